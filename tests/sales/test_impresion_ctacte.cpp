@@ -17,8 +17,10 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TextoDePdf.h"
 #include "clsConexion.h"
 
+#include <QFile>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,33 @@ TEST_P(ImpresionCtaCtePrueba, EveryNoPrintsAllCopiesAgainWithTheReprintOnTheirCo
     }
     EXPECT_EQ(texto.count(QStringLiteral("Servicio de")), 18) << "the concept on each copy";
     EXPECT_EQ(texto.count(QStringLiteral("121,00")), 18) << "the total once per copy";
+}
+
+TEST_P(ImpresionCtaCtePrueba, ThePdfIsNamedAfterTheHolderNumberAndCodeAndReadsBack)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Ventas"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI141FC101'"));
+    fila(QStringLiteral("SI141FC101"), filaImpresionCtaCte({{1, QStringLiteral("ORIGINAL")},
+                                                            {16, QStringLiteral("S")},
+                                                            {17, QStringLiteral("01")},
+                                                            {19, QStringLiteral("01")},
+                                                            {21, QStringLiteral("01")},
+                                                            {23, QStringLiteral("1")},
+                                                            {24, QStringLiteral("1")},
+                                                            {25, QStringLiteral("0")},
+                                                            {26, QStringLiteral("S")},
+                                                            {72, QStringLiteral("2")}}));
+    SesionCtaCteClientes s;
+    Cabecera c;
+    comprobante(s, c);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    Impresion(s, c);
+    const QString pdf = carpeta + QStringLiteral("CC0000001-000100000042-FP.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ferreteria Sur"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Servicio de"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("121,00"))) << texto.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionCtaCtePrueba);
