@@ -786,7 +786,7 @@ void AceptacionCtaCte::pidoCai(Cabecera &c)
                           : c.emision;
     s.VencimientoCaiLeido = vencimiento;
     if (c.emision.toString(QStringLiteral("yyyyMMdd")) > corte && m_dialogos.PidoCai)
-        m_dialogos.PidoCai(s, vencimiento);
+        m_dialogos.PidoCai(s, c, vencimiento);
 }
 
 bool AceptacionCtaCte::GrabaMovimiento(const Cabecera &c)

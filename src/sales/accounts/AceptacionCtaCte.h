@@ -48,7 +48,7 @@ struct DialogosAceptacion
     // it, which gives it back.
     std::function<bool(const Cabecera &)> ConfirmoNumero;
     // The printing authorisation code and its expiry, asked with the date proposed.
-    std::function<void(SesionCtaCteClientes &, const QDate &vencimiento)> PidoCai;
+    std::function<void(SesionCtaCteClientes &, const Cabecera &, const QDate &vencimiento)> PidoCai;
 };
 
 // The voucher's output, which lives apart from the acceptance. An empty print run prints

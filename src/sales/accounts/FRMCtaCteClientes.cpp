@@ -14,6 +14,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EliminacionCtaCte.h"
+#include "FRMCAI.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -299,6 +300,28 @@ bool pidoLeyendaCtaCte(QWidget *padre, SesionCtaCteClientes &s)
     return aceptada;
 }
 
+// The printing authorisation code and its expiry asked, with the expiry proposed.
+void pidoCaiCtaCte(QWidget *padre, SesionCtaCteClientes &s, const Cabecera &c,
+                   const QDate &vencimiento)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    ParametrosTexto[1] = QStringLiteral("C");
+    ParametrosTexto[2] = s.codigo.tipo;
+    ParametrosTexto[3] = s.LetraComprobante;
+    ParametrosTexto[4] = c.fiscal;
+    ParametrosTexto[5] = s.CaiLeido;
+    ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
+    {
+        FRMCAI dialogo(padre);
+        dialogo.exec();
+    }
+    s.CaiLeido = ParametrosTexto[5].trimmed();
+    s.VencimientoCaiLeido = FRMCAI::DeSerial(ParametrosNumero[1]);
+    RutinasGenerales::LimpioParametros();
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
@@ -311,7 +334,9 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
                return pidoNumeroCtaCte(this, s, c, modo);
            },
            {},
-           {}},
+           [this](SesionCtaCteClientes &s, const Cabecera &c, const QDate &vencimiento) {
+               pidoCaiCtaCte(this, s, c, vencimiento);
+           }},
           {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
       m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
