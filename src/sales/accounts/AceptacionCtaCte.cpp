@@ -62,9 +62,10 @@ double totalRetenido(const ImportesCtaCte &m)
     return total;
 }
 
-bool habilitado(const Cabecera &c, const char *control, bool siNoDicho = true)
+// A box the steps left open; one never named is closed.
+bool habilitado(const Cabecera &c, const char *control)
 {
-    return c.habilitados.value(QString::fromLatin1(control), siNoDicho);
+    return c.habilitados.value(QString::fromLatin1(control), false);
 }
 
 // The fiscal printer of this workstation issues invoices and notes itself, numbering them.
@@ -530,11 +531,11 @@ std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
         return para(0, "TXTFecVto");
     if (c.vendedor.trimmed().isEmpty())
         return para(0, "COMVendedor");
-    if (habilitado(c, "COMOperacion", false) && c.operacion.trimmed().isEmpty())
+    if (habilitado(c, "COMOperacion") && c.operacion.trimmed().isEmpty())
         return para(0, "COMOperacion");
-    if (habilitado(c, "TXTNroReal", false) && c.nroReal.trimmed().isEmpty())
+    if (habilitado(c, "TXTNroReal") && c.nroReal.trimmed().isEmpty())
         return para(0, "TXTNroReal");
-    if (habilitado(c, "TXTHastaNumero", false)) {
+    if (habilitado(c, "TXTHastaNumero")) {
         if (c.hastaNumero.trimmed().isEmpty())
             return para(0, "TXTHastaNumero");
         if (c.hastaNumero.trimmed() < c.nroReal.trimmed()) {
@@ -542,7 +543,7 @@ std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
             return para(0, "TXTHastaNumero");
         }
     }
-    if (tipo == QLatin1String("NC") && habilitado(c, "COMFiscal", false) &&
+    if (tipo == QLatin1String("NC") && habilitado(c, "COMFiscal") &&
         c.fiscal.trimmed() == QLatin1String("L")) {
         avisoAceptacion(
             QStringLiteral("Las Notas de Crédito NO pueden ser Comprobantes de Liquidación."));
@@ -551,11 +552,10 @@ std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
     if (!s.LeoImputacion(c))
         return para(0, "TXTImputacion");
     QString nombre;
-    if (habilitado(c, "TXTCCostos", false) &&
+    if (habilitado(c, "TXTCCostos") &&
         !RutinasSarvel::LeoCentroCostos(c.centroCostos, nombre, true))
         return para(0, "TXTCCostos");
-    if (habilitado(c, "TXTANegocio", false) &&
-        !RutinasSarvel::LeoAreaNegocio(c.areaNegocio, nombre, true))
+    if (habilitado(c, "TXTANegocio") && !RutinasSarvel::LeoAreaNegocio(c.areaNegocio, nombre, true))
         return para(0, "TXTANegocio");
     const bool impreso = !s.codigo.formato.isEmpty();
     const bool factura = EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"});
@@ -584,7 +584,7 @@ std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
         RutinasDorsel::ControloVencimientoCAI(c.sucursal, c.emision, DatosGenerales.PAIS) == 7)
         return para(-1, nullptr);
     if ((c.letra == QLatin1String("E") || c.letra == QLatin1String("Z")) &&
-        habilitado(c, "TabExportacion", false)) {
+        habilitado(c, "TabExportacion")) {
         if (c.tipoExportacion.trimmed().isEmpty())
             return para(4, "COMTipoExportacion");
         if (c.incoterms.trimmed().isEmpty())
