@@ -2,7 +2,13 @@
 // SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL: the program's posting (item,
 // stock, average cost under the article's lock, item costs) beside, in the same run, a plain
 // baseline that writes the same rows by prepared QSqlQuery statements with the same commits.
+// Then 1,000 customer invoices of 121 accepted as the customer movements window accepts them
+// (checks, the number from the counter with its pending row, the posting: voucher, head,
+// audit, the pending row removed), each a durable commit, beside the same rows by prepared
+// QSqlQuery statements; vouchers per second of each and their ratio are printed.
 
+#include "AceptacionCtaCte.h"
+#include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
@@ -12,7 +18,10 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelStock.h"
 #include "TablasComunes.h"
+#include "TablasSeguridad.h"
 #include "Transaccion.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasVentas.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +38,7 @@ namespace {
 constexpr int kItems = 10000;
 constexpr int kPorDocumento = 10;
 constexpr int kArticulos = 50;
+constexpr int kComprobantes = 1000;
 
 struct Empresa
 {
@@ -50,6 +60,29 @@ struct Empresa
             lista = gestion->Execute(
                 QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO,PPPML) VALUES (?,'S',0)"),
                 QVariantList{QStringLiteral("B%1").arg(a)});
+        // The customer invoices' company: code FP printed, tax code 01 (letter A), branch
+        // 0001, seller 007, customer 0000001 and the counter of invoices A of branch 0001.
+        const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
+            QString f(100, QLatin1Char(' '));
+            for (const auto &[posicion, texto] : campos)
+                f.replace(posicion - 1, int(qstrlen(texto)), QString::fromLatin1(texto));
+            return f;
+        };
+        const std::pair<const char *, QString> tablas[] = {
+            {"SI121FP", fila({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}})},
+            {"SI021C01", fila({{1, "Inscripto"}, {16, "01"}, {18, "A"}})},
+            {"SI2610001", fila({{1, "Central"}})},
+            {"SI091FC0001A", QStringLiteral("00000000")}};
+        for (const auto &[clave, funcion] : tablas)
+            lista = lista && gestion->Execute(
+                                 QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                                 {QString::fromLatin1(clave), funcion});
+        lista = lista &&
+                gestion->Execute(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES "
+                                                "('007','Siete')")) &&
+                gestion->Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,"
+                                                "VENDEDOR,COBRADOR,CALCPIBPR) VALUES ('0000001',"
+                                                "'Cliente','01','007','007','N')"));
     }
 };
 
@@ -61,12 +94,16 @@ Empresa *empresa(benchmark::State &state, MotorDePrueba motor)
     if (!e)
         e = std::make_unique<Empresa>(motor);
     if (!e->lista) {
-        state.SkipWithError(e->base->motivo().toStdString().c_str());
+        state.SkipWithError(
+            QString(e->base->motivo() + e->gestion->ErrDescription()).toStdString().c_str());
         return nullptr;
     }
     ConexionGestion.swap(e->gestion);
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
     RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     return e.get();
 }
 
@@ -184,6 +221,140 @@ void Piso(benchmark::State &state, MotorDePrueba motor)
     devuelvo(e);
 }
 
+std::map<MotorDePrueba, std::pair<double, double>> g_porSegundo; // program, plain
+
+// Customer invoices accepted as the movements window accepts them; the header's reads of
+// "C&ontinuar" are left out of the time measured.
+void CtaCte(benchmark::State &state, MotorDePrueba motor)
+{
+    Empresa *e = empresa(state, motor);
+    if (!e)
+        return;
+    using namespace CtaCteClientes;
+    for (auto _ : state) {
+        double segundos = 0;
+        bool bien = true;
+        for (int i = 0; bien && i < kComprobantes; ++i) {
+            SesionCtaCteClientes s;
+            Cabecera c;
+            s.ModoOperacion = QStringLiteral("N");
+            s.CamposLimpio(c);
+            c.cliente = QStringLiteral("0000001");
+            c.codigo = QStringLiteral("FP");
+            c.sucursal = QStringLiteral("0001");
+            c.vendedor = QStringLiteral("007");
+            if (!s.Continuar(c).aceptada) {
+                state.SkipWithError("header refused");
+                bien = false;
+                break;
+            }
+            c.Habilito(QStringLiteral("COMOperacion"), false);
+            s.importes.ml = {};
+            s.importes.ml[kGravado] = 100;
+            s.importes.ml[kIva] = 21;
+            s.importes.ml[kTotal] = 121;
+            s.importes.comprobanteLeido = true;
+            AceptacionCtaCte a(s, {}, {});
+            QElapsedTimer reloj;
+            reloj.start();
+            if (a.Acepto(c) != FinAceptacion::Registrada) {
+                state.SkipWithError("voucher not posted");
+                bien = false;
+                break;
+            }
+            segundos += double(reloj.nsecsElapsed()) / 1e9;
+        }
+        state.SetIterationTime(segundos);
+        if (bien)
+            g_porSegundo[motor].first = kComprobantes / segundos;
+    }
+    state.SetItemsProcessed(state.iterations() * kComprobantes);
+    devuelvo(e);
+}
+
+// The same rows by hand: the counter read locked and raised with the pending row in one
+// commit, then the voucher, its head, its balance, the audit row and the pending row's delete
+// in another.
+void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
+{
+    Empresa *e = empresa(state, motor);
+    if (!e)
+        return;
+    QSqlDatabase db = e->piso.ConexionActiva();
+    const bool postgres = motor == MotorDePrueba::Postgres;
+    QSqlQuery contador(db), sube(db), pendiente(db), comprobante(db), cabeza(db), saldo(db),
+        auditoria(db), borro(db);
+    contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091FC0009A'") +
+                     (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
+    sube.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091FC0009A'"));
+    pendiente.prepare(QStringLiteral("INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,"
+                                     "LETRA,ESTADO,SESION,ORIGEN) VALUES ('SI091FC0009A',1,?,"
+                                     "'FP','A','N',?,'CC')"));
+    comprobante.prepare(QStringLiteral(
+        "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,FECEMISION,FECVENC,"
+        "VENDEDOR,SIGNO,SIGNOSALDO,GRAVT1ML,IVAT1ML,TOTALML,MONEDAORIG,MONEDAIMP,ESTADOFC) VALUES "
+        "('0000001',?,'FP','A',?,'2026-03-10','2026-03-10','007',1,1,100,21,121,'L','L','N')"));
+    cabeza.prepare(QStringLiteral(
+        "INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,LETRA,"
+        "NROREAL,FECEMISION,FECVENC,VENDEDOR,SIGNO,SIGNOSALDO,TOTALML,MONEDAORIG) VALUES "
+        "('0000001',?,'FP','000000000000','FP',?,'A',?,'2026-03-10','2026-03-10','007',1,1,121,"
+        "'L')"));
+    saldo.prepare(QStringLiteral(
+        "UPDATE CTACLI SET SALDOML = (SELECT SUM(TOTALML * SIGNO * SIGNOSALDO) FROM CTACLI C "
+        "WHERE C.CLIENTE = '0000001' AND C.CABEZA = ? AND C.CODCABEZA = 'FP') WHERE CLIENTE = "
+        "'0000001' AND CABEZA = ? AND CODCABEZA = 'FP' AND APLICADO = '000000000000'"));
+    auditoria.prepare(QStringLiteral("INSERT INTO AUDITA (USUARIO,FECHA,MENU,OPERACION,CLAVE,"
+                                     "TABLA) VALUES ('BENCH',?,'CC','N',?,'CTACLI')"));
+    borro.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE NUMERO = ? AND ORIGEN = 'CC'"));
+    QSqlQuery(db).exec(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                                      "('SI091FC0009A','00000000')"));
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int i = 0; i < kComprobantes; ++i) {
+            db.transaction();
+            contador.exec();
+            const int siguiente =
+                contador.next() ? contador.value(0).toString().left(8).toInt() + 1 : 1;
+            const QString ocho = QString::number(siguiente).rightJustified(8, QLatin1Char('0'));
+            const QString numero = QStringLiteral("0009") + ocho;
+            sube.addBindValue(ocho);
+            sube.exec();
+            pendiente.addBindValue(numero);
+            pendiente.addBindValue(QString(600, QLatin1Char('x')));
+            pendiente.exec();
+            db.commit();
+            db.transaction();
+            comprobante.addBindValue(numero);
+            comprobante.addBindValue(numero);
+            comprobante.exec();
+            cabeza.addBindValue(numero);
+            cabeza.addBindValue(numero);
+            cabeza.addBindValue(numero);
+            cabeza.exec();
+            saldo.addBindValue(numero);
+            saldo.addBindValue(numero);
+            saldo.exec();
+            auditoria.addBindValue(QDateTime::currentDateTime());
+            auditoria.addBindValue(QString(QStringLiteral("0000001") + numero));
+            auditoria.exec();
+            borro.addBindValue(numero);
+            borro.exec();
+            db.commit();
+        }
+        const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(segundos);
+        g_porSegundo[motor].second = kComprobantes / segundos;
+    }
+    state.SetItemsProcessed(state.iterations() * kComprobantes);
+    devuelvo(e);
+}
+
+void Manual(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+}
+
 void UnaVez(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -195,16 +366,35 @@ BENCHMARK_CAPTURE(Posteo, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
 BENCHMARK_CAPTURE(Piso, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
 BENCHMARK_CAPTURE(Posteo, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
 BENCHMARK_CAPTURE(Piso, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
+BENCHMARK_CAPTURE(CtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
+BENCHMARK_CAPTURE(PisoCtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
+BENCHMARK_CAPTURE(CtaCte, Postgres, MotorDePrueba::Postgres)->Apply(Manual);
+BENCHMARK_CAPTURE(PisoCtaCte, Postgres, MotorDePrueba::Postgres)->Apply(Manual);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Every table the program's start-up registers, the customers' whole.
     TablasComunes::Registro();
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
+    VentanasVentas::Registro();
     DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+    DatosGenerales.EstructuraClientes = QStringLiteral("17");
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
     DatosGenerales.DecimalPrecios = 2;
     DatosGenerales.DecimalCantidades = 2;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    for (const auto &[motor, porSegundo] : g_porSegundo)
+        if (porSegundo.first > 0 && porSegundo.second > 0)
+            std::printf("comprobantes de cuenta corriente por segundo, %s: programa %.1f, "
+                        "sentencias preparadas %.1f, relación %.2f\n",
+                        motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", porSegundo.first,
+                        porSegundo.second, porSegundo.second / porSegundo.first);
     g_empresas.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();

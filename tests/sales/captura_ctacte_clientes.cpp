@@ -1,7 +1,8 @@
 // Draws the customer movements window of a small SQLite company: the ledger with its heads and
-// negative balances marked, the header of a new invoice accepted, and its local-currency amounts
-// typed; and saves them as PNG images: captura_ctacte_clientes <folder>. Run it under a
-// 1366 x 768 display (Xvfb) to look at the real drawing.
+// negative balances marked, the header of a new invoice accepted, its local-currency amounts
+// typed, and the ledger again with the invoice posted by "&Aceptar"; and saves them as PNG images:
+// captura_ctacte_clientes <folder>. Run it under a 1366 x 768 display (Xvfb) to look at the real
+// drawing.
 
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -43,12 +44,18 @@ int main(int argc, char *argv[])
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    // The invoice is numbered from its counter.
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
     DialogosDePrueba dialogos;
 
     const char *filas[][2] = {
-        {"SI121FA", "Factura        FC"}, {"SI121RB", "Recibo         RC"},
-        {"SI2610001", "Casa Central"},    {"SI08101", "Contado                       V"},
-        {"SI24101", "Venta en plaza"},    {"SI021C01", "Resp. Inscripto01AA"},
+        {"SI121FA", "Factura        FC 1 A"},
+        {"SI121RB", "Recibo         RC"},
+        {"SI091FC0001A", "00000103"},
+        {"SI2610001", "Casa Central"},
+        {"SI08101", "Contado                       V"},
+        {"SI24101", "Venta en plaza"},
+        {"SI021C01", "Resp. Inscripto01AA"},
     };
     for (const auto &[clave, funcion] : filas)
         ConexionGestion->Execute(
@@ -101,6 +108,13 @@ int main(int argc, char *argv[])
     ventana.control<EditNumero>("TXTML(2)")->setValor(21000);
     ventana.control<EditNumero>("TXTML(7)")->setValor(121000);
     if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMCtaCteClientesImportes.png")))
+        estado = 1;
+
+    ventana.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
+    ventana.AceptarEntrada();
+    ventana.CancelarEntrada();
+    ventana.ArmoLista();
+    if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMCtaCteClientesRegistrado.png")))
         estado = 1;
 
     for (const auto &m : dialogos.mostrados())

@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "Esquema.h"
 #include "FRMCtaCteClientes.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
@@ -221,7 +222,7 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled()) << "the header locks";
     EXPECT_TRUE(v.TabDatos()->isTabEnabled(1));
     EXPECT_FALSE(v.TabDatos()->isTabEnabled(3)) << "retentions are a receipt's";
-    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled()) << "no saving yet";
+    EXPECT_TRUE(v.control<QPushButton>("CMDAceptar2")->isEnabled()) << "the voucher may be saved";
 
     // The net typed and left gives the total.
     auto *neto = v.control<EditNumero>("TXTML(0)");
@@ -273,6 +274,109 @@ TEST_P(VentanaCtaCte, ANewVoucherIsAcceptedAndItsAmountsFollowWhatIsTyped)
     v.control<QLineEdit>("TXTReferencia")->setFocus();
     FocoDePrueba::CorroPendientes();
     EXPECT_TRUE(QTest::qWaitFor([&] { return remito->text() == QLatin1String("0012"); }));
+}
+
+TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCleared)
+{
+    // A printed invoice numbered from its counter, which stands at 41.
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FP'"));
+    filaTablas(QStringLiteral("SI121FP"),
+               filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    auto *neto = v.control<EditNumero>("TXTML(0)");
+    auto *iva = v.control<EditNumero>("TXTML(2)");
+    v.TabDatos()->setCurrentIndex(1);
+    neto->setFocus();
+    neto->selectAll();
+    QTest::keyClicks(neto, QStringLiteral("100"));
+    iva->setFocus();
+    FocoDePrueba::CorroPendientes();
+    iva->selectAll();
+    QTest::keyClicks(iva, QStringLiteral("21"));
+    neto->setFocus();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTML(7)")->Valor() == 121; }));
+
+    auto *aceptar = v.control<QPushButton>("CMDAceptar2");
+    ASSERT_TRUE(aceptar->isEnabled());
+    // Without an operation type the voucher goes back to its box.
+    v.control<ComboMultiColumna>("COMOperacion")->setValor(QString());
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), v.Control(QStringLiteral("COMOperacion")));
+    EXPECT_EQ(v.TabDatos()->currentIndex(), 0);
+    v.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QString());
+    Recordset rst;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT NROINTERNO, TOTALML FROM CTACLICOMP"), {}, rst,
+        ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor));
+    EXPECT_EQ(rst.Texto(QStringLiteral("NROINTERNO")), QStringLiteral("000100000042"));
+    EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("TOTALML")).toDouble(), 121);
+    rst.MoveNext();
+    EXPECT_TRUE(rst.Eof()) << "one voucher";
+    // Mode "N": the panel is cleared for the next voucher, from its customer.
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_TRUE(v.Control(QStringLiteral("TXTCliente"))->isEnabled());
+    EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty());
+    EXPECT_FALSE(aceptar->isEnabled());
+}
+
+TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
+{
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FP'"));
+    filaTablas(QStringLiteral("SI121FP"),
+               filaCodificada({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
+    // The audit table gone: the posting's audit row fails after the number was taken.
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    ejecuto(QStringLiteral("DROP TABLE AUDITA"));
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.control<ComboMultiColumna>("COMOperacion")->setValor(QStringLiteral("01"));
+    v.control<EditNumero>("TXTML(7)")->setValor(121);
+    auto *aceptar = v.control<QPushButton>("CMDAceptar2");
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("El comprobante 000100000042 quedó numerado e "
+                                                   "impreso pero no se registró.")))
+        << mensajes().toStdString();
+    EXPECT_TRUE(aceptar->isEnabled()) << "Aceptar posts it";
+    EXPECT_FALSE(v.Control(QStringLiteral("TXTFecEmision"))->isEnabled()) << "the panel locked";
+    dialogos.olvido();
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelEntrada()->isVisible()) << "a voucher numbered is not cancelled";
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("ya fue numerado"))) << mensajes().toStdString();
+
+    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion));
+    dialogos.olvido();
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QString());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000100000042")});
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")).left(8), QStringLiteral("00000042"))
+        << "no second number";
+    EXPECT_TRUE(v.control<QLineEdit>("TXTCliente")->text().isEmpty()) << "the panel cleared";
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
 }
 
 TEST_P(VentanaCtaCte, TheHeaderAsksTheTerminalsFiscalPrinter)
@@ -442,7 +546,8 @@ TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
         EXPECT_EQ(v.Sesion().Modificable, *k.mensaje == '\0');
         EXPECT_EQ(v.Sesion().ReciboReaplicado, k.reaplicado);
         EXPECT_FALSE(v.Control(QStringLiteral("TXTCliente"))->isEnabled());
-        EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+        EXPECT_EQ(v.control<QPushButton>("CMDAceptar2")->isEnabled(), *k.mensaje == '\0')
+            << "saved only when it may be changed";
         EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(7)")->Valor(), 100);
         v.CancelarEntrada();
     }

@@ -1,8 +1,8 @@
 #include "FRMCtaCteClientes.h"
 
 #include "Auditoria.h"
-#include "BrowseGrid.h"
 #include "Bloqueos.h"
+#include "BrowseGrid.h"
 #include "BusquedaFiscal.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
@@ -13,9 +13,14 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EliminacionCtaCte.h"
+#include "FRMCAI.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
+#include "FRMLeyenda.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionCtaCte.h"
 #include "ImpresoraFiscal.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
@@ -233,10 +238,106 @@ SesionFacturacion::Servicios serviciosFiscales(SesionFacturacion::Servicios s,
     return s;
 }
 
+// The suggested-numbering dialog over the voucher of the panel, in its mode.
+std::optional<DialogosAceptacion::NumeroElegido>
+pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &c, int modo)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    ParametrosTexto[1] = s.codigo.tipo;
+    ParametrosTexto[2] = s.LetraComprobante;
+    ParametrosTexto[3] = c.nroRealS;
+    ParametrosTexto[4] =
+        s.codigo.grupoFacturas == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    ParametrosEntero[0] = s.codigo.numerador;
+    ParametrosEntero[1] = modo;
+    {
+        FRMNumera numera(padre);
+        numera.exec();
+    }
+    const QString numero = ParametrosTexto[4].trimmed();
+    DialogosAceptacion::NumeroElegido elegido{
+        ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+            numero.rightJustified(8, QLatin1Char('0')),
+        ParametrosTexto[5].trimmed()};
+    RutinasGenerales::LimpioParametros();
+    if (numero.isEmpty())
+        return std::nullopt;
+    return elegido;
+}
+
+// The concept dialog over the voucher of the panel, when it is to be asked; false when the user
+// cancelled it.
+bool pidoLeyendaCtaCte(QWidget *padre, SesionCtaCteClientes &s)
+{
+    const CtaCteClientes::PedidoLeyenda pedido = CtaCteClientes::LeyendaAPedir(s);
+    if (!pedido.abre)
+        return true;
+    auto &p = RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosEntero[0] = pedido.lineas;
+    p[0] = pedido.titulo;
+    p[100] = pedido.modo;
+    for (int i = 0; i < pedido.propuestas.size() && i + 1 < RutinasGenerales::kParametros; ++i)
+        p[std::size_t(i + 1)] = pedido.propuestas[i];
+    Encontrado = false;
+    int lineas = 0;
+    {
+        FRMLeyenda leyenda(padre);
+        leyenda.exec();
+        lineas = leyenda.Lineas();
+    }
+    const bool aceptada = Encontrado;
+    if (aceptada) {
+        QStringList devueltas;
+        for (int i = 1; i <= lineas && i < RutinasGenerales::kParametros; ++i)
+            devueltas << p[std::size_t(i)];
+        CtaCteClientes::TomoLeyenda(s, devueltas);
+    }
+    RutinasGenerales::LimpioParametros();
+    Encontrado = aceptada;
+    return aceptada;
+}
+
+// The printing authorisation code and its expiry asked, with the expiry proposed.
+void pidoCaiCtaCte(QWidget *padre, SesionCtaCteClientes &s, const Cabecera &c,
+                   const QDate &vencimiento)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    ParametrosTexto[1] = QStringLiteral("C");
+    ParametrosTexto[2] = s.codigo.tipo;
+    ParametrosTexto[3] = s.LetraComprobante;
+    ParametrosTexto[4] = c.fiscal;
+    ParametrosTexto[5] = s.CaiLeido;
+    ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
+    {
+        FRMCAI dialogo(padre);
+        dialogo.exec();
+    }
+    s.CaiLeido = ParametrosTexto[5].trimmed();
+    s.VencimientoCaiLeido = FRMCAI::DeSerial(ParametrosNumero[1]);
+    RutinasGenerales::LimpioParametros();
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre), m_sesion(serviciosFiscales(std::move(servicios), m_salida, m_sesion)),
+      m_aceptacion(
+          m_sesion,
+          {[this](SesionCtaCteClientes &) { PideDatos99(); },
+           [this](SesionCtaCteClientes &s, const Cabecera &) { return pidoLeyendaCtaCte(this, s); },
+           [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+               return pidoNumeroCtaCte(this, s, c, modo);
+           },
+           {},
+           [this](SesionCtaCteClientes &s, const Cabecera &c, const QDate &vencimiento) {
+               pidoCaiCtaCte(this, s, c, vencimiento);
+           }},
+          {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
       m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
       m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
@@ -289,6 +390,21 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
                                                         QStringLiteral("Ver Comprobantes")));
     muestroLista(control<QCheckBox>("CHKComprobantes")->isChecked());
     muestroEntrada(false);
+    // The voucher of the row read by the menu, deleted or annulled from its ledger row.
+    Elimina = [this](const QString &modo) {
+        const ClsCtacli &l = m_sesion.cuenta;
+        FilaLista fila;
+        fila.cliente = l.CLIENTE();
+        fila.cabeza = l.Cabeza();
+        fila.codCabeza = l.CODCABEZA();
+        fila.aplicado = l.APLICADO();
+        fila.codAplicado = l.CODAPLICAD();
+        if (CtaCteClientes::Elimina(m_sesion, fila, modo) && m_listaCargada)
+            RutinasGrilla::RefrescoGrilla(estadoVisible());
+    };
+    // What a crash of this workstation left numbered and not posted is taken up first.
+    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes(
+        {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}});
     resize(1000, 640);
 }
 
@@ -690,6 +806,7 @@ void FRMCtaCteClientes::armoEntrada()
                 foco->setFocus();
         }
     });
+    connect(m_aceptar2, &QPushButton::clicked, this, [this] { AceptarEntrada(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
     m_aceptar2->setEnabled(false);
 
@@ -1296,6 +1413,7 @@ void FRMCtaCteClientes::cargoModificacion()
     if (soloImporte)
         c.fiscal = QStringLiteral("N");
     c.Habilito(QStringLiteral("COMFiscal"), !soloImporte);
+    c.Habilito(QStringLiteral("CMDAceptar2"), s.Modificable);
     muestroCabecera();
     aplico(c.habilitados);
     muestroImportes();
@@ -1319,8 +1437,74 @@ void FRMCtaCteClientes::Continuar()
     }
 }
 
+void FRMCtaCteClientes::AceptarEntrada()
+{
+    SesionCtaCteClientes &s = m_sesion;
+    if (!m_aceptacion.Retenido()) {
+        m_cabecera = leoCabecera();
+        leoImportes();
+    }
+    const FinAceptacion fin = m_aceptacion.Acepto(m_cabecera);
+    muestroCabecera();
+    muestroImportes();
+    switch (fin) {
+    case FinAceptacion::Detenida: {
+        const CtaCteClientes::Parada &p = m_aceptacion.Detencion();
+        if (p.pestania >= 0)
+            m_tabs->setCurrentIndex(p.pestania);
+        if (QWidget *foco = Control(p.foco)) {
+            RutinasGenerales::MuestroPaginaDe(foco);
+            foco->setFocus();
+        } else {
+            m_aceptar2->setFocus();
+        }
+        return;
+    }
+    case FinAceptacion::Retenida:
+    case FinAceptacion::SoloCancelar: {
+        // The voucher stays as numbered: nothing on the panel changes it any longer; its
+        // tabs are still shown.
+        const bool retenida = fin == FinAceptacion::Retenida;
+        m_panelCabeza->setEnabled(false);
+        for (int p = 0; p < m_tabs->count(); ++p)
+            m_tabs->widget(p)->setEnabled(false);
+        m_aceptar2->setEnabled(retenida);
+        (retenida ? m_aceptar2 : m_cancelar2)->setFocus();
+        return;
+    }
+    case FinAceptacion::Registrada:
+        break;
+    }
+    SesionFacturacion::RestauroNumeracion();
+    m_panelCabeza->setEnabled(true);
+    for (int p = 0; p < m_tabs->count(); ++p)
+        m_tabs->widget(p)->setEnabled(true);
+    if (s.ModoOperacion == QLatin1String("N")) {
+        s.CamposLimpio(m_cabecera);
+        muestroCabecera();
+        aplico(m_cabecera.habilitados);
+        muestroImportes();
+        control<QLineEdit>("TXTCliente")->setFocus();
+        return;
+    }
+    muestroEntrada(false);
+    if (m_listaCargada) {
+        RutinasGrilla::RefrescoGrilla(estadoVisible());
+        grillaVisible()->Vista()->setFocus();
+    }
+}
+
 void FRMCtaCteClientes::CancelarEntrada()
 {
+    if (m_aceptacion.Retenido()) {
+        Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_cabecera.numeroS +
+                             m_cabecera.numero +
+                             QStringLiteral(" ya fue numerado: no puede cancelarse, se registra "
+                                            "con Aceptar."),
+                         Dialogos::Icono::Exclamacion, kTitulo);
+        return;
+    }
+    SesionFacturacion::RestauroNumeracion();
     muestroEntrada(false);
     if (m_listaCargada)
         grillaVisible()->Vista()->setFocus();
@@ -1538,7 +1722,7 @@ void FRMCtaCteClientes::aplico(const QHash<QString, bool> &habilitados)
     for (auto i = habilitados.cbegin(); i != habilitados.cend(); ++i) {
         const QString &nombre = i.key();
         if (grupos.contains(nombre))
-            continue; // the entry panel's "&Aceptar" waits for the save
+            continue;
         const int pagina = nombre == QLatin1String("TabME")            ? 2
                            : nombre == QLatin1String("TabRetenciones") ? 3
                            : nombre == QLatin1String("TabExportacion") ? 4
@@ -1548,7 +1732,8 @@ void FRMCtaCteClientes::aplico(const QHash<QString, bool> &habilitados)
         else if (QWidget *c = Control(nombre))
             c->setEnabled(i.value());
     }
-    m_aceptar2->setEnabled(false);
+    m_aceptar2->setEnabled(habilitados.value(QStringLiteral("CMDAceptar2"), false) &&
+                           m_sesion.Modificable);
 }
 
 void FRMCtaCteClientes::muestroImportes()
@@ -1750,7 +1935,8 @@ EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
 void FRMCtaCteClientes::closeEvent(QCloseEvent *evento)
 {
     if (m_panelEntrada->isVisible()) {
-        // Escape and the close of the entry panel go back to the list first.
+        // Escape and the close of the entry panel go back to the list first; a voucher held
+        // keeps the window open until it is posted.
         CancelarEntrada();
         evento->ignore();
         return;

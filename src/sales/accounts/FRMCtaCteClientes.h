@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AceptacionCtaCte.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -39,6 +40,9 @@ public:
     void Procesar(const QString &modo);
     // "C&ontinuar": the header checked; the tabs open when it is accepted.
     void Continuar();
+    // The entry panel's "&Aceptar": the voucher checked, numbered and posted; one held after a
+    // failed posting stays on the panel, locked, for the next Accept.
+    void AceptarEntrada();
     // The entry panel's "&Cancelar": back to the list.
     void CancelarEntrada();
     // The occasional party's data, once per voucher, in their dialog when the customer's code
@@ -114,6 +118,7 @@ private:
     // The output record of the fiscal printer, which the header's checks open.
     RegistroListado m_salida;
     CtaCteClientes::SesionCtaCteClientes m_sesion;
+    CtaCteClientes::AceptacionCtaCte m_aceptacion;
     CtaCteClientes::Cabecera m_cabecera;
     CtaCteClientes::Marcas m_marcas;
     CtaCteClientes::Condicion m_whereLista;

@@ -548,6 +548,11 @@ void SesionCtaCteClientes::CamposLimpio(Cabecera &c)
     ControlComprobante.clear();
     TasasLeidas.clear();
     VencimientoCaiLeido = {};
+    NumeroControlImpresion.clear();
+    CantidadReimpresiones = 0;
+    ComprobanteFiscalAbierto = false;
+    ComentarioCliente.clear();
+    LineasLeyenda.clear();
     MotivoComprobante = QStringLiteral("00");
     MonedaEmisionCliente = QStringLiteral("L");
     importes.datos.percepcionIvaAplicado = 0;

@@ -173,6 +173,15 @@ public:
     QString CodigoCabeza, NumeroAplicado, CaiComprobante, CaiLeido, ConceptoLeido,
         ControlComprobante, TasasLeidas, MotivoComprobante = QStringLiteral("00");
     QDate VencimientoCaiLeido;
+    // The print of a new voucher: the control row it registered (empty when none), how many
+    // times it was printed again, a fiscal voucher left open on the printer, and installation
+    // KURV's comment.
+    QString NumeroControlImpresion;
+    int CantidadReimpresiones = 0;
+    bool ComprobanteFiscalAbierto = false;
+    QString ComentarioCliente;
+    // The concept lines the voucher prints, one per item line, as the concept dialog gave them.
+    QStringList LineasLeyenda;
 
     // The occasional party of the voucher, asked once per voucher.
     struct Ocasional
@@ -217,6 +226,9 @@ public:
 
     // The numbering switches back as loaded, the fiscal port closed.
     void Descargo();
+
+    // The customer's tax code as read: names and letters of each column (2 the customer's).
+    const RutinasSarvel::NombresImpuesto &LetrasImpuesto() const { return m_letras; }
 
 private:
     Resultado rechazo(const char *foco) const { return {false, QString::fromLatin1(foco)}; }

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ComprobantePendiente.h"
+#include "SesionCtaCteClientes.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// "&Aceptar" of the customer movements window's entry panel apart from its widgets: the checks
+// of the voucher in order, its number, its print or fiscal issue, and its posting in one real
+// transaction. Nothing numbered or printed is lost: a posting that fails leaves the voucher
+// held, with its number, and the next Accept posts it without a second number or print.
+namespace CtaCteClientes {
+
+// Where a stop sends the user: the tab to select (-1 none) and the control to focus (empty:
+// the Accept button).
+struct Parada
+{
+    int pestania = -1;
+    QString foco;
+};
+
+// The dialogs the acceptance shows, each answered by the window (or a test); an empty one asks
+// nothing and takes the values as they are.
+struct DialogosAceptacion
+{
+    // The party written on the voucher (SesionCtaCteClientes::PreparoOcasional) and, for an
+    // occasional customer, its data asked.
+    std::function<void(SesionCtaCteClientes &)> PidoDatosOcasional;
+    // The concept lines; false when the user cancelled them, which ends the acceptance.
+    std::function<bool(SesionCtaCteClientes &, const Cabecera &)> PidoLeyenda;
+    // The suggested-numbering dialog in its mode (1 before printing, 0 after it): the branch
+    // and number chosen (12) and the last number of a group; nothing when cancelled.
+    struct NumeroElegido
+    {
+        QString numero, hasta;
+    };
+    std::function<std::optional<NumeroElegido>(const SesionCtaCteClientes &, const Cabecera &,
+                                               int modo)>
+        PidoNumero;
+    // Installation "GISP": the number taken shown until the user accepts it (true) or cancels
+    // it, which gives it back.
+    std::function<bool(const Cabecera &)> ConfirmoNumero;
+    // The printing authorisation code and its expiry, asked with the date proposed.
+    std::function<void(SesionCtaCteClientes &, const Cabecera &, const QDate &vencimiento)> PidoCai;
+};
+
+// The voucher's output, which lives apart from the acceptance. An empty print run prints
+// nothing and registers nothing; an empty fiscal issue fails, since a workstation without its
+// printer's service cannot number a fiscal voucher.
+struct ServiciosAceptacion
+{
+    // The print run: the control row in `NumeroControlImpresion`, the reprints counted in
+    // `CantidadReimpresiones`.
+    std::function<void(SesionCtaCteClientes &, Cabecera &)> Impresion;
+    // The fiscal issue: true when the printer accepted the voucher, its number then in the
+    // header's `numeroS` and `numero`.
+    std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
+};
+
+// What the concept dialog is asked for the voucher of the panel: nothing (no dialog), or its
+// mode ("C" the concept of a voucher that does not print, "CN" that of a new printed one, with
+// the customer's standing legend), caption and number of lines (0: the dialog's own), and the
+// lines it proposes.
+struct PedidoLeyenda
+{
+    bool abre = false;
+    QString modo, titulo;
+    int lineas = 0;
+    QStringList propuestas;
+};
+PedidoLeyenda LeyendaAPedir(const SesionCtaCteClientes &s);
+// The lines the dialog accepted: each the voucher prints without its trailing blanks, and the
+// concept stored with the voucher made of those that are not blank.
+void TomoLeyenda(SesionCtaCteClientes &s, const QStringList &lineas);
+
+// The electronic authorisation of the voucher of the panel by the tax authority's service (the
+// export one for letters "E" and "Z"): its code, expiry and motive then in the session.
+// `rechazado` tells a refusal from a service that did not answer.
+bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado);
+// A voucher numbered by hand registered for its authorisation later.
+void RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c);
+
+// The voucher of the panel as the text its pending row keeps, and back; false when the text is
+// not one this program wrote, which leaves the voucher unposted.
+QByteArray ComprobanteEnTexto(SesionCtaCteClientes &s, Cabecera &c);
+bool ComprobanteDeTexto(const QByteArray &texto, SesionCtaCteClientes &s, Cabecera &c);
+
+// How a run of the acceptance ended.
+enum class FinAceptacion {
+    Detenida,    // a check or a dialog stopped it: nothing taken, the panel as it was
+    Registrada,  // posted
+    Retenida,    // numbered (printed) but not posted: the voucher stays, locked
+    SoloCancelar // the fiscal printer failed: the voucher can only be cancelled
+};
+
+class AceptacionCtaCte final
+{
+public:
+    AceptacionCtaCte(SesionCtaCteClientes &sesion, DialogosAceptacion dialogos,
+                     ServiciosAceptacion servicios);
+
+    // The run from the first step not done. While a voucher is held, `c` is replaced by the
+    // voucher as it was numbered.
+    FinAceptacion Acepto(Cabecera &c);
+    // The checks of the voucher, in order; the first refusal answers where to go.
+    std::optional<Parada> Controlo(Cabecera &c);
+    // Writes the voucher's rows inside the caller's transaction; false at the first failure,
+    // after its message.
+    bool GrabaMovimiento(const Cabecera &c);
+
+    bool Retenido() const { return m_etapa != Etapa::Libre; }
+    // Where the last stop asked to go.
+    const Parada &Detencion() const { return m_parada; }
+    // The voucher held let go (the panel cleared or the window closed).
+    void Suelto();
+
+    // The pending rows of this computer's customer vouchers whose window is gone (closed, its
+    // program ended or crashed). One only numbered from its counter gives its number back while
+    // the counter still holds it as its last; every other is posted as it was left. What was
+    // posted and what stays is told; how many were posted.
+    static int ReanudoPendientes(const ServiciosAceptacion &servicios = {});
+
+private:
+    enum class Etapa { Libre, Numerado, Impreso };
+    // The numbering of a new voucher; false when the run stops (`fin` says how).
+    bool numero(Cabecera &c, FinAceptacion &fin);
+    bool imprimo(Cabecera &c, FinAceptacion &fin);
+    // The authorisation of the number taken: a refusal gives it back (the run then stops), a
+    // service that did not answer keeps it held for the next Accept.
+    bool autorizo(Cabecera &c, FinAceptacion &fin);
+    bool electronico() const;
+    void armoCodigoBarras(Cabecera &c);
+    void pidoCai(Cabecera &c);
+    FinAceptacion registro(Cabecera &c);
+    bool duplicado(const Cabecera &c, bool real) const;
+    bool nuevo() const;
+    // The pending row's contents for the voucher as it stands, at the state given.
+    ComprobantePendiente::Datos pendiente(Cabecera &c, const QString &estado);
+    // The row written or rewritten after printing; a failure leaves the voucher held here.
+    void guardoImpreso(Cabecera &c);
+    QString claveNumeracion(const Cabecera &c) const;
+    FinAceptacion detengo(int pestania = -1, const char *foco = nullptr);
+
+    SesionCtaCteClientes &m_sesion;
+    DialogosAceptacion m_dialogos;
+    ServiciosAceptacion m_servicios;
+    Etapa m_etapa = Etapa::Libre;
+    Cabecera m_retenida;
+    QString m_clave; // the numbering row the number came from, as resolved
+    int m_casilla = 1;
+    bool m_delContador = false; // the number came from the counter
+    ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};
+    Parada m_parada;
+};
+
+} // namespace CtaCteClientes

@@ -1,0 +1,242 @@
+#include "CamposImpresionCtaCte.h"
+
+#include "DatosGenerales.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "SesionFacturacion.h"
+
+namespace CtaCteClientes {
+
+namespace {
+
+// The amounts in the printing currency (P) and in the other one (C), with its rate lines.
+struct MonedasImpresion
+{
+    const std::array<double, kCamposImporte> &p, &c;
+    const ArregloLineas &tasasP, &tasasC;
+};
+
+MonedasImpresion monedas(const SesionCtaCteClientes &s, const Cabecera &c)
+{
+    const ImportesCtaCte &m = s.importes;
+    if (c.monedaImpresion == QLatin1String("E"))
+        return {m.me, m.ml, m.tasasME, m.tasasML};
+    return {m.ml, m.me, m.tasasML, m.tasasME};
+}
+
+QString dia(const QDate &d, const char *formato)
+{
+    return d.isValid() ? d.toString(QString::fromLatin1(formato)) : QString();
+}
+
+QString nombreMoneda(const QString &moneda)
+{
+    return (moneda == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+        .trimmed();
+}
+
+QString deCliente(const SesionCtaCteClientes &s, const char *columna)
+{
+    return s.clientes.Propiedad(QString::fromLatin1(columna)).toString().trimmed();
+}
+
+} // namespace
+
+double FactorDiscriminaIva(const SesionCtaCteClientes &s)
+{
+    if (DatosGenerales.PAIS == QLatin1String("P"))
+        return s.codigo.noDiscriminaIva == QLatin1String("B") ? 0 : 1;
+    return s.LetrasImpuesto()[2][1].startsWith(QLatin1Char('B')) ? 0 : 1;
+}
+
+QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
+                                 const CopiaImpresionCtaCte &copia)
+{
+    QStringList t(kTextosCabeceraCtaCte);
+    const SesionCtaCteClientes::Ocasional &o = s.ocasional;
+    t[0] = DatosGenerales.NombreEmpresa.trimmed();
+    t[1] = c.cliente;
+    t[2] = o.razonSocial;
+    t[3] = o.domicilio;
+    t[4] = o.codigoPostal;
+    t[5] = o.localidad;
+    t[6] = s.NombreProvincia;
+    t[7] = o.cuit;
+    t[8] = o.ingresosBrutos;
+    t[9] = s.LetrasImpuesto()[2][0].trimmed();
+    for (std::size_t i = 0; i < copia.auxiliares.size(); ++i)
+        t[10 + int(i)] = copia.auxiliares[i];
+    t[14] = copia.nombre;
+    t[15] = RutinasDorsel::FormateoNumeroComprobante(c.numeroS + c.numero, DatosGenerales.PAIS);
+    t[16] = s.condicion.nombre;
+    t[17] = dia(c.emision, "dd/MM/yy");
+    t[18] = dia(c.vencimiento, "dd/MM/yy");
+    t[19] = deCliente(s, "COBRANZAS");
+    t[20] = deCliente(s, "DOMENTREGA");
+    if (!c.pedido.trimmed().isEmpty())
+        t[21] = RutinasDorsel::FormateoNumeroComprobante(c.pedidoS + c.pedido, DatosGenerales.PAIS);
+    t[24] = c.referencia;
+    t[25] = c.vendedor;
+    t[26] = s.vendedor.Propiedad(QStringLiteral("APEYNOM")).toString().trimmed();
+    t[27] = nombreMoneda(c.monedaImpresion);
+    t[28] = s.LetraComprobante;
+    t[37] = copia.leyenda;
+    t[38] = s.NumeroAplicado;
+    t[39] = QStringLiteral("Hoja 1 de 1.");
+    t[40] = dia(c.emision, "dd");
+    t[41] = c.emision.isValid() ? RutinasGenerales::NombreMes(c.emision.month()) : QString();
+    t[42] = dia(c.emision, "yy");
+    t[44] = deCliente(s, "CONTACTO");
+    t[45] = deCliente(s, "TELEFONOS");
+    t[46] = copia.hora;
+    t[47] = s.NumeroControlImpresion + QLatin1Char('/') + QString::number(copia.reimpresion);
+    if (s.SucursalElectronica) {
+        t[50] = s.CaiLeido;
+        t[51] = dia(s.VencimientoCaiLeido, "dd/MM/yyyy");
+    }
+    // Cash when it falls due the day it is issued.
+    t[c.vencimiento == c.emision ? 52 : 53] = QStringLiteral("X");
+    t[65] = deCliente(s, "PAIS");
+    return t;
+}
+
+QList<double> ImportesItemCtaCte(const SesionCtaCteClientes &s, const Cabecera &c)
+{
+    QList<double> n(kImportesItemCtaCte, 0.0);
+    const MonedasImpresion m = monedas(s, c);
+    const double i = 1 - FactorDiscriminaIva(s);
+    const auto neto = [i](const std::array<double, kCamposImporte> &v) {
+        double x = v[kGravado] + v[kNoGravado] + v[kBonificacion] - v[kRecargo] +
+                   (v[kInternos] + v[kIva] + v[kNoInscripto] + v[kPercepcionIva]) * i;
+        if (SesionFacturacion::InstalacionEs({"QUIB"}))
+            x -= v[kExtra1] + v[kExtra2] + v[kIngresosBrutos] + v[kTasaIngresosBrutos];
+        return x;
+    };
+    n[10] = neto(m.p);
+    n[15] = neto(m.c);
+    if (DatosGenerales.PAIS == QLatin1String("P")) {
+        using RutinasDorsel::SumoTasa;
+        const auto tasa = [i](const ArregloLineas &l, qint16 k) {
+            return SumoTasa(k, l, QStringLiteral("GR")) + SumoTasa(k, l, QStringLiteral("IV")) * i;
+        };
+        n[16] = m.p[kNoGravado] + SumoTasa(0, m.tasasP, QStringLiteral("SI"));
+        n[17] = m.c[kNoGravado] + SumoTasa(0, m.tasasC, QStringLiteral("SI"));
+        n[18] = tasa(m.tasasP, 1);
+        n[19] = tasa(m.tasasC, 1);
+        n[20] = tasa(m.tasasP, 2);
+        n[21] = tasa(m.tasasC, 2);
+        // The bonus goes to the exempt part, else to rate 1, else to rate 2.
+        const bool exento = n[16] != 0;
+        const int destino = exento ? 16 : n[18] != 0 ? 18 : 20;
+        n[destino] += m.p[kBonificacion];
+        n[destino + 1] += m.c[kBonificacion];
+        if (!exento) {
+            n[22] = n[10] - n[16];
+            n[23] = n[15] - n[17];
+        }
+    }
+    n[8] = n[10];
+    n[13] = n[15];
+    return n;
+}
+
+QStringList TextosItemCtaCte(const QString &lineaConcepto)
+{
+    QStringList t(40);
+    t[2] = t[39] = lineaConcepto;
+    return t;
+}
+
+QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c)
+{
+    QList<double> n(kImportesPieCtaCte, 0.0);
+    const MonedasImpresion m = monedas(s, c);
+    const double d = FactorDiscriminaIva(s);
+    const double i = 1 - d;
+    const bool quib = SesionFacturacion::InstalacionEs({"QUIB"});
+    const auto doce = [&](const std::array<double, kCamposImporte> &v, int base) {
+        double subtotal = v[kGravado] + v[kNoGravado] + v[kBonificacion] - v[kRecargo] +
+                          (v[kInternos] + v[kIva] + v[kNoInscripto] + v[kPercepcionIva]) * i;
+        if (quib)
+            subtotal -= v[kExtra1] + v[kExtra2] + v[kIngresosBrutos] + v[kTasaIngresosBrutos];
+        n[base + 1] = RutinasGenerales::RedondeoImportes(subtotal);
+        n[base + 2] = v[kRecargo];
+        n[base + 3] = n[base + 1] + n[base + 2];
+        n[base + 4] = v[kBonificacion];
+        n[base + 5] = n[base + 3] - n[base + 4];
+        n[base + 6] = v[kIva] * d;
+        n[base + 7] = v[kNoInscripto] * d;
+        n[base + 8] = v[kInternos] * d;
+        n[base + 9] = v[kPercepcionIva] * d;
+        n[base + 10] = v[kTotal];
+        n[base + 11] = v[kGravado];
+        n[base + 12] = v[kNoGravado];
+    };
+    doce(m.p, 0);
+    doce(m.c, 12);
+    n[42] = c.cotizacion;
+    using RutinasDorsel::CalculoTasa;
+    using RutinasDorsel::SumoTasa;
+    n[45] = CalculoTasa(n[6], n[11]);
+    n[46] = CalculoTasa(n[7], n[11]);
+    for (const auto &[tasa, base] :
+         {std::pair<qint16, int>{1, 51}, std::pair<qint16, int>{2, 56}}) {
+        n[base] = SumoTasa(tasa, m.tasasP, QStringLiteral("GR")) * d;
+        n[base + 1] = SumoTasa(tasa, m.tasasP, QStringLiteral("IV")) * d;
+        n[base + 2] = SumoTasa(tasa, m.tasasP, QStringLiteral("NI")) * d;
+        n[base + 3] = CalculoTasa(n[base + 1], n[base]);
+        n[base + 4] = CalculoTasa(n[base + 2], n[base]);
+    }
+    // No VAT: no breakdown by rate either.
+    if (n[6] == 0)
+        for (const int k : {51, 52, 53, 56, 57, 58})
+            n[k] = 0;
+    n[63] = n[4];
+    // The early-payment terms of the sale condition.
+    for (int t = 1; t <= 3; ++t) {
+        const double dias = s.condicion.dias[std::size_t(t - 1)];
+        const double porcentaje = s.condicion.porcentajes[std::size_t(t - 1)];
+        if (dias + porcentaje == 0)
+            continue;
+        n[24 + t] = porcentaje;
+        n[27 + t] = porcentaje * n[10] / 100;
+        n[30 + t] = n[10] - n[27 + t];
+    }
+    return n;
+}
+
+QStringList TextosPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
+                            const CopiaImpresionCtaCte &copia)
+{
+    QStringList t(kTextosPieCtaCte);
+    t[0] = DatosGenerales.NombreEmpresa.trimmed();
+    t[1] = s.condicion.nombre;
+    t[2] = dia(c.emision, "dd/MM/yy");
+    t[3] = dia(c.vencimiento, "dd/MM/yy");
+    t[4] = deCliente(s, "COBRANZAS");
+    t[5] = deCliente(s, "DOMENTREGA");
+    t[6] = nombreMoneda(c.monedaImpresion);
+    t[7] = nombreMoneda(c.monedaImpresion == QLatin1String("E") ? QStringLiteral("L")
+                                                                : QStringLiteral("E"));
+    for (std::size_t i = 0; i < copia.auxiliares.size(); ++i)
+        t[9 + int(i)] = copia.auxiliares[i];
+    for (int k = 1; k <= 3; ++k) {
+        const double dias = s.condicion.dias[std::size_t(k - 1)];
+        if (dias + s.condicion.porcentajes[std::size_t(k - 1)] != 0)
+            t[12 + k] = dia(c.emision.addDays(qint64(dias)), "dd/MM/yy");
+    }
+    t[21] = copia.nombre;
+    t[25] = copia.leyenda;
+    if (DatosGenerales.PAIS != QLatin1String("Z"))
+        t[29] = c.cliente;
+    t[30] = s.ocasional.razonSocial;
+    if (s.SucursalElectronica) {
+        t[38] = s.CaiLeido;
+        t[39] = dia(s.VencimientoCaiLeido, "dd/MM/yyyy");
+    }
+    return t;
+}
+
+} // namespace CtaCteClientes

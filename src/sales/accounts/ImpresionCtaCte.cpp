@@ -1,0 +1,233 @@
+#include "ImpresionCtaCte.h"
+
+#include "CamposImpresionCtaCte.h"
+#include "DatosGenerales.h"
+#include "ImpresionWindows.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselFormatos.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "Sistema.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+
+#include <QTime>
+
+#include <vector>
+
+namespace CtaCteClientes {
+
+namespace {
+
+using RutinasDorsel::FormatoComprobante;
+using RutinasDorsel::LineasImpresion;
+
+// A copy row of the voucher's code as the run takes it.
+struct CopiaCtaCte
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    FormatoComprobante formato;
+};
+
+// The valued copy rows of the code that go to paper, or those that go by mail.
+std::vector<CopiaCtaCte> copiasCtaCte(const SesionCtaCteClientes &s, bool mail)
+{
+    const QString tipo = s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo;
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   QStringLiteral("SI141") + tipo + s.codigo.formato.left(1));
+    std::vector<CopiaCtaCte> copias;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        CopiaCtaCte c;
+        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
+            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), s.LetraComprobante);
+        if (c.copia.valorizada != QLatin1String("S") ||
+            (c.copia.mail == QLatin1String("S")) != mail)
+            continue;
+        c.nombre = RutinasSarvel::ReemplazoNombreComprobante(c.copia.nombre, s.codigo.tipo);
+        if (c.nombre.trimmed().isEmpty())
+            c.nombre = s.codigo.descripcion.trimmed();
+        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
+        copias.push_back(std::move(c));
+    }
+    return copias;
+}
+
+// Where the lines of a copy go: the listing of its row, or the body of a mail.
+class DestinoCtaCte final
+{
+public:
+    explicit DestinoCtaCte(RegistroListado &listado) : m_listado(&listado) {}
+    explicit DestinoCtaCte(QStringList &lineas) : m_lineas(&lineas) {}
+
+    // False once the user cancelled the output.
+    bool Linea(const QString &texto, const QString &inicio, const QString &fin)
+    {
+        if (m_lineas) {
+            m_lineas->append(texto);
+            return true;
+        }
+        RegistroListado &r = *m_listado;
+        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
+        std::vector<QString> lineas{{}, texto};
+        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+        r.Linea = RutinasImpresion::LineaConAtributos;
+        RutinasImpresion::ImprimoLinea(r);
+        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+        return !r.Cancelado;
+    }
+    void Fondo(const FormatoComprobante &formato)
+    {
+        if (m_listado && m_listado->TipoImpresora == QLatin1String("W") &&
+            !formato.Imagen.isEmpty())
+            RutinasImpresion::ImprimoImagenFondo(*m_listado, formato.Imagen, int(formato.ImagenX),
+                                                 int(formato.ImagenY));
+    }
+
+private:
+    RegistroListado *m_listado = nullptr;
+    QStringList *m_lineas = nullptr;
+};
+
+// One copy: header, blank lines, the concept lines (the amounts on the first only), foot and
+// the closing lines. False once the user cancelled the output.
+bool imprimoCopiaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, const CopiaCtaCte &fila,
+                        CopiaImpresionCtaCte datos, DestinoCtaCte &destino,
+                        const QStringList &concepto)
+{
+    const FormatoComprobante &f = fila.formato;
+    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
+    bool conEmpresa = false;
+    datos.nombre = fila.nombre;
+    datos.leyenda = fila.copia.leyenda;
+    const auto imprimo = [&](const LineasImpresion &l, int n) {
+        conEmpresa =
+            conEmpresa || (!empresa.isEmpty() && l.Lineas[std::size_t(n)].contains(empresa));
+        return destino.Linea(l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
+                             l.Control[2][std::size_t(n)]);
+    };
+    const auto blancos = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            if (!destino.Linea(QString(), {}, {}))
+                return false;
+        return true;
+    };
+    destino.Fondo(f);
+    LineasImpresion cabeza;
+    QString seccion = QStringLiteral("C");
+    const QStringList textos = TextosCabeceraCtaCte(s, c, datos);
+    RutinasDorsel::ArmoLineasImpresion(int(f.Cabeza.size()), seccion, f, cabeza, {}, {}, textos);
+    for (int n = 1; n <= f.MaximoCabeza; ++n)
+        if (!imprimo(cabeza, n))
+            return false;
+    if (!blancos(fila.copia.lineasCabecera))
+        return false;
+    QList<double> importes = ImportesItemCtaCte(s, c);
+    for (int n = 0; n < fila.copia.lineasItems; ++n) {
+        LineasImpresion item;
+        seccion = QStringLiteral("I");
+        RutinasDorsel::ArmoLineasImpresion(int(f.Items.size()), seccion, f, item, {}, importes,
+                                           TextosItemCtaCte(concepto.value(n)));
+        importes.fill(0);
+        if (!imprimo(item, 1))
+            return false;
+    }
+    LineasImpresion pie;
+    seccion = QStringLiteral("P");
+    RutinasDorsel::ArmoLineasImpresion(int(f.Pie.size()), seccion, f, pie, ImportesPieCtaCte(s, c),
+                                       {}, TextosPieCtaCte(s, c, datos));
+    for (int n = 1; n <= f.MaximoPie; ++n)
+        if (!imprimo(pie, n))
+            return false;
+    // The company's name closes a copy that did not print it.
+    if (!destino.Linea(conEmpresa ? QString() : empresa, {}, {}))
+        return false;
+    return blancos(fila.copia.lineasPie - 1);
+}
+
+} // namespace
+
+void Impresion(SesionCtaCteClientes &s, Cabecera &c)
+{
+    s.CantidadReimpresiones = 0;
+    if (s.codigo.formato.isEmpty() ||
+        (s.SucursalElectronica && DatosGenerales.HabilitarFE != QLatin1String("S")))
+        return;
+    const QString tipo = s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo;
+    if (!RutinasDorsel::ExistenCopiasComprobante(tipo, s.codigo.formato.left(1)))
+        return;
+    const QString email =
+        s.clientes.LeerEmail(s.SucursalElectronica ? QStringLiteral("FE") : QStringLiteral("CO"))
+            .trimmed();
+    const QString numero = c.numeroS + c.numero;
+    s.NumeroControlImpresion = RutinasDorsel::GraboControl(
+        c.codigo, s.codigo.descripcion, QStringLiteral("Cuenta Corriente"), c.emision,
+        s.codigo.tipo, s.LetraComprobante, numero, c.cliente, s.ocasional.razonSocial,
+        s.importes.ml[kTotal], s.importes.me[kTotal]);
+    CopiaImpresionCtaCte datos;
+    QStringList auxiliares;
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), s.clientes, auxiliares);
+    for (std::size_t i = 0; i < datos.auxiliares.size(); ++i)
+        datos.auxiliares[i] = auxiliares.value(int(i));
+    datos.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    // The lines the concept dialog gave, else those of the concept stored.
+    const QStringList concepto =
+        s.LineasLeyenda.isEmpty() ? s.ConceptoLeido.split(QStringLiteral("\r\n")) : s.LineasLeyenda;
+    const int copiasCliente =
+        std::max(1, s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt());
+    const QString titulo = kTitulo;
+    for (;;) {
+        bool cancelado = false;
+        for (const CopiaCtaCte &fila : copiasCtaCte(s, false)) {
+            RegistroListado r;
+            r.Destino = QStringLiteral("I");
+            r.Impresora = fila.copia.impresora.trimmed();
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado)
+                return; // no copy, no question, no mail
+            if (!c.numero.trimmed().isEmpty()) {
+                r.DatosMail[0] = fila.nombre;
+                r.DatosMail[1] =
+                    RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
+                r.DatosMail[2] = c.emision.toString(QStringLiteral("dd/MM/yy"));
+                r.DatosMail[3] = c.cliente;
+                r.DatosMail[4] = s.ocasional.razonSocial;
+                r.MailDestinatarios = email;
+                r.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') + numero +
+                               QLatin1Char('-') + c.codigo;
+            }
+            DestinoCtaCte destino(r);
+            for (int cc = 0; !cancelado && cc < copiasCliente; ++cc)
+                for (int n = 0; !cancelado && n < fila.copia.copias; ++n) {
+                    const Sistema::RelojDeArena reloj;
+                    RutinasDorsel::AvisoColocarFormulario(
+                        fila.copia.continuo, fila.nombre,
+                        QLatin1Char('\'') + s.LetraComprobante + QLatin1Char('\''), titulo, r);
+                    cancelado = !imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
+                }
+            RutinasImpresion::PreparoImpresoraWindows(r, false);
+            if (cancelado)
+                break;
+        }
+        // Output cancelled while printing: the mail pass still runs.
+        if (cancelado || RutinasDorsel::PreguntoImpresionCorrecta(titulo))
+            break;
+        ++datos.reimpresion;
+        ++s.CantidadReimpresiones;
+    }
+    if (email.isEmpty())
+        return;
+    for (const CopiaCtaCte &fila : copiasCtaCte(s, true))
+        for (int n = 0; n < fila.copia.copias; ++n) {
+            QStringList lineas;
+            DestinoCtaCte destino(lineas);
+            imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
+            RutinasDorsel::EnvioComprobanteMail(email, fila.nombre, lineas);
+        }
+}
+
+} // namespace CtaCteClientes

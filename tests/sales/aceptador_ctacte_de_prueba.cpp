@@ -1,0 +1,80 @@
+// One workstation accepting customer vouchers as the customer movements window does: invoices
+// of 121 of code FP for customer 0000001 on branch 0001, each numbered from the company's one
+// numbering row before it is printed (a print run that prints nothing) and posted. It first
+// takes up what an earlier run left pending, as the window does when it opens. The race test
+// starts two at once on the same database.
+
+#include "AceptacionCtaCte.h"
+#include "Auditoria.h"
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "PerfilUsuario.h"
+#include "RutinasBaseDatos.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        QTextStream(stderr) << "uso: aceptador_ctacte_de_prueba sqlite|postgres archivo cantidad\n";
+        return 2;
+    }
+    const bool sqlite = args[1] == QLatin1String("sqlite");
+    ConstantesInicio::CreoConexiones();
+    clsConexion &cn = *ConexionGestion;
+    ConfiguroConexionDePrueba(cn, sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
+                              args[2]);
+    cn.MostrarErrores = false;
+    cn.ClaseServidora = true;
+    if (!cn.OpenDB())
+        return 3;
+    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = cn.FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = cn.EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = cn.Concatenacion;
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+    DatosGenerales.EstructuraClientes = QStringLiteral("17");
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    PerfilUsuario = QStringLiteral("VENTAS");
+
+    using namespace CtaCteClientes;
+    AceptacionCtaCte::ReanudoPendientes();
+    const int cantidad = args[3].toInt();
+    for (int i = 0; i < cantidad; ++i) {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        s.ModoOperacion = QStringLiteral("N");
+        s.CamposLimpio(c);
+        c.cliente = QStringLiteral("0000001");
+        c.codigo = QStringLiteral("FP");
+        c.sucursal = QStringLiteral("0001");
+        c.vendedor = QStringLiteral("007");
+        if (!s.Continuar(c).aceptada)
+            return 4;
+        c.operacion.clear();
+        c.Habilito(QStringLiteral("COMOperacion"), false);
+        c.cotizacion = s.importes.cotizacion = 0;
+        s.importes.ml = {};
+        s.importes.me = {};
+        s.importes.ml[kGravado] = 100;
+        s.importes.ml[kIva] = 21;
+        s.importes.ml[kTotal] = 121;
+        s.importes.comprobanteLeido = true;
+        AceptacionCtaCte a(s, {}, {});
+        if (a.Acepto(c) != FinAceptacion::Registrada) {
+            QTextStream(stderr) << "no se registró el comprobante " << i + 1 << ": "
+                                << cn.ErrDescription() << '\n';
+            return 5;
+        }
+    }
+    ConstantesInicio::CierroConexiones();
+    return 0;
+}

@@ -1,0 +1,848 @@
+// "&Aceptar" of the customer movements window apart from its widgets, on each engine: the
+// checks in order with their message, tab and focus; the vouchers of each kind and mode posted
+// with their rows; a posting refused at each of its statements in turn leaving nothing of the
+// voucher and the next Accept posting it with its number; and the duplicate checks made again
+// inside the posting.
+
+#include "AFIPWSTicket.h"
+#include "AceptacionCtaCte.h"
+#include "Auditoria.h"
+#include "ConexionQueFalla.h"
+#include "CtaCteDePrueba.h"
+#include "RutasDePrueba.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasDorselRetenciones.h"
+#include "ServidorSoapAfip.h"
+#include "Transaccion.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace {
+
+using namespace CtaCteClientes;
+using CtaCteClientes::Cabecera;
+
+class AceptacionCtaCtePrueba : public CtaCteDePrueba
+{
+public:
+    // What the cases of a table prepare and check with.
+    using CtaCteDePrueba::comprobanteDe;
+    using CtaCteDePrueba::cuento;
+    using CtaCteDePrueba::dialogos;
+    using CtaCteDePrueba::libro;
+
+protected:
+    void SetUp() override
+    {
+        CtaCteDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Signs at 60: notes and receipts lower the balance. NN is a credit note not printed.
+        ejecuto(
+            QStringLiteral("DELETE FROM TABLAS WHERE CLAVE IN ('SI121FA','SI121FP','SI121RB')"));
+        for (const auto &[codigo, tipo, formato, signo] :
+             {std::tuple{"FA", "FC", "", "+"}, std::tuple{"FP", "FC", "A", "+"},
+              std::tuple{"NN", "NC", "", "-"}, std::tuple{"RB", "RC", "", "-"}})
+            filaTablas(
+                QStringLiteral("SI121") + QLatin1String(codigo),
+                filaCodificada({{1, tipo}, {16, tipo}, {19, "1"}, {21, formato}, {60, signo}}));
+        contador();
+        // The company numbers its printed vouchers from their counters.
+        DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+        DatosGenerales.Audit = true;
+        DatosGenerales.DatosAudit = true;
+        ControlDeClaves = true;
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Audit = false;
+        DatosGenerales.DatosAudit = false;
+        DatosGenerales.MinimoFC = 0;
+        ControlDeClaves = false;
+        CtaCteDePrueba::TearDown();
+    }
+
+    // A voucher of the code accepted by "C&ontinuar", with a total of 100 + VAT 21.
+    void preparo(SesionCtaCteClientes &s, Cabecera &c, const char *codigo, const char *modo = "N")
+    {
+        s.ModoOperacion = QString::fromLatin1(modo);
+        if (s.ModoOperacion != QLatin1String("A")) {
+            s.CamposLimpio(c);
+            c.cliente = QStringLiteral("0000001");
+        }
+        c.codigo = QString::fromLatin1(codigo);
+        c.sucursal = QStringLiteral("0001");
+        c.vendedor = QStringLiteral("007");
+        const Resultado r = s.Continuar(c);
+        ASSERT_TRUE(r.aceptada) << mensajes().toStdString();
+        if (c.habilitados.value(QStringLiteral("COMOperacion")))
+            c.operacion = QStringLiteral("01");
+        c.cotizacion = s.importes.cotizacion = 0;
+        s.importes.ml = {};
+        s.importes.me = {};
+        s.importes.ml[kGravado] = 100;
+        s.importes.ml[kIva] = 21;
+        s.importes.ml[kTotal] = 121;
+        s.importes.comprobanteLeido = true;
+        dialogos.olvido();
+    }
+    // The number the suggested-numbering dialog answers.
+    DialogosAceptacion numeroTecleado(const char *numero)
+    {
+        DialogosAceptacion d;
+        d.PidoNumero = [this, numero](const SesionCtaCteClientes &, const Cabecera &, int modo) {
+            ++pedidos;
+            EXPECT_EQ(modo, 1);
+            return std::optional<DialogosAceptacion::NumeroElegido>{
+                {QString::fromLatin1(numero), QString()}};
+        };
+        return d;
+    }
+
+public:
+    QVariant leo(const QString &sentencia, const QVariantList &valores = {})
+    {
+        Recordset rst;
+        EXPECT_TRUE(ConexionGestion->OpenRecordset(sentencia, valores, rst,
+                                                   ConexionGestion->TipoDeCursor,
+                                                   ConexionGestion->UbicacionCursor));
+        return rst.Eof() ? QVariant() : rst.Fields(0);
+    }
+    int filas(const char *tabla) { return cuento(QString::fromLatin1(tabla), {}); }
+
+protected:
+    // Back to the fixture's company: no voucher, the counter at 41.
+    void limpio()
+    {
+        for (const char *t :
+             {"CTACLI", "CTACLICOMP", "CTACLIRETEN", "CTACLITASAS", "AUDITA", "CONTROL"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        contador();
+    }
+    // The invoices' counter of branch 0001 and letter A at 41.
+    void contador()
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI091FC0001A'"));
+        filaTablas(QStringLiteral("SI091FC0001A"), QStringLiteral("00000041"));
+    }
+    // The places of the writing statements of one acceptance of a new voucher of the code,
+    // counted as ConexionQueFalla counts them; what the count posted is removed.
+    std::vector<int> escrituras(const char *codigo, const std::function<DialogosAceptacion()> &d,
+                                const char *desde = "")
+    {
+        std::vector<int> lugares;
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, codigo);
+        AceptacionCtaCte a(s, d(), {});
+        {
+            ConexionQueFalla contador(*ConexionGestion, 1 << 30);
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            const QStringList &t = contador.sentencias();
+            const auto primera = std::find_if(t.cbegin(), t.cend(), [desde](const QString &x) {
+                return x.trimmed().startsWith(QLatin1String(desde));
+            });
+            for (int i = int(primera - t.cbegin()); i < t.size(); ++i)
+                for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
+                    if (t[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive))
+                        lugares.push_back(i + 1);
+        }
+        limpio();
+        return lugares;
+    }
+    int pedidos = 0;
+};
+
+TEST_P(AceptacionCtaCtePrueba, TheChecksStopInOrderWithTheirMessageTabAndFocus)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &)> preparo;
+        const char *mensaje; // the last one shown; empty: none
+        int pestania;
+        const char *foco;      // nullptr: the voucher passes
+        bool pregunta = false; // answered No
+    };
+    const auto cotizacion = [](double me) {
+        return [me](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &c) {
+            c.cotizacion = s.importes.cotizacion = 10;
+            s.importes.me[kTotal] = me;
+        };
+    };
+    const auto inhabilitado = [](int dias) {
+        return [dias](AceptacionCtaCtePrueba &p, SesionCtaCteClientes &s, Cabecera &c) {
+            p.ejecuto(QStringLiteral("UPDATE CLIENTES SET FECINHAB=") +
+                      ConexionGestion->Fecha(c.emision.addDays(dias)));
+            s.clientes.Leer(QStringLiteral("0000001"));
+        };
+    };
+    const Caso casos[] = {
+        {"a difference of exactly 1 passes", cotizacion(11.1), "", -1, nullptr},
+        {"a difference of 1.01 asks", cotizacion(11.09),
+         "El Total del Comprobante en Moneda Local no coincide con el Total del Comprobante en "
+         "Moneda Extranjera por la Cotización. Haga Click sobre el botón Recalcular o Corrija "
+         "los Importes Manualmente.\n\nDesea Continuar sin Modificar los Importes ?.",
+         2, "CMDRecalculoME", true},
+        {"rate 0, origin local, a foreign total of 0.01",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &) {
+             s.importes.me[kTotal] = 0.01;
+         },
+         "Los Importes en Moneda Extranjera deben ser Cero porque la Cotización es Cero y la "
+         "Moneda de Origen es Local.",
+         2, "TDBTasasME"},
+        {"rate 0, origin foreign, a local total",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.monedaOrigen = QStringLiteral("E");
+         },
+         "Los Importes en Moneda Local deben ser Cero porque la Cotización es Cero y la Moneda "
+         "de Origen es Extranjera.",
+         1, "TDBTasasML"},
+        {"rate 0 with both totals 0 asks only for the zero total",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &) { s.importes.ml = {}; },
+         "El Total del Comprobante es cero.\n\nDesea Continuar ?.", -1, "", true},
+        {"barred on the issue date itself passes", inhabilitado(0), "", -1, nullptr},
+        {"barred the day before", inhabilitado(-1),
+         "Cliente Inhabilitado, la fecha de inhabilitación es inferior a la fecha de emisión "
+         "del comprobante.",
+         0, "TXTFecEmision"},
+        {"no seller",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) { c.vendedor.clear(); },
+         "", 0, "COMVendedor"},
+        {"no operation type while its box is open",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) { c.operacion.clear(); },
+         "", 0, "COMOperacion"},
+        {"a blank printed number",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.Habilito(QStringLiteral("TXTNroReal"), true);
+         },
+         "", 0, "TXTNroReal"},
+        {"a blank 'Hasta' stops without a message",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.Habilito(QStringLiteral("TXTHastaNumero"), true);
+             c.nroReal = QStringLiteral("00000010");
+         },
+         "", 0, "TXTHastaNumero"},
+        {"a 'Hasta' below the number",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.Habilito(QStringLiteral("TXTHastaNumero"), true);
+             c.nroReal = QStringLiteral("00000010");
+             c.hastaNumero = QStringLiteral("00000009");
+         },
+         "El Número Hasta es menor al Número de Comprobante", 0, "TXTHastaNumero"},
+        {"a 'Hasta' equal to the number passes",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.Habilito(QStringLiteral("TXTHastaNumero"), true);
+             c.nroReal = c.hastaNumero = QStringLiteral("00000010");
+         },
+         "", -1, nullptr},
+        {"an invoice of kind L passes",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &c) {
+             c.Habilito(QStringLiteral("COMFiscal"), true);
+             c.fiscal = QStringLiteral("L");
+         },
+         "", -1, nullptr},
+        {"a credit note of kind L",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &c) {
+             s.codigo.tipo = QStringLiteral("NC");
+             c.Habilito(QStringLiteral("COMFiscal"), true);
+             c.fiscal = QStringLiteral("L");
+         },
+         "Las Notas de Crédito NO pueden ser Comprobantes de Liquidación.", 0, "COMFiscal"},
+        {"a retention without the payment order",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &c) {
+             s.importes.retenciones(0, kRetImporteML) = QStringLiteral("5");
+             c.ordenPagoS = QStringLiteral("0001");
+         },
+         "No se ingreso el número de Orden de Pago.", 3, "TXTOrdenPago"},
+        {"a retention with an order but no date",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &c) {
+             s.importes.retenciones(0, kRetImporteML) = QStringLiteral("5");
+             c.ordenPagoS = QStringLiteral("0001");
+             c.ordenPago = QStringLiteral("00000007");
+         },
+         "Fecha de emisión de la Orden de Pago inválida.", 3, "TXTFecODP"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FA");
+        if (s.importes.retenciones.Filas() == 0)
+            s.importes.retenciones = ArregloLineas(1, RutinasDorsel::kColumnasRetenciones);
+        k.preparo(*this, s, c);
+        dialogos.olvido();
+        if (k.pregunta)
+            dialogos.respondo(Dialogos::Respuesta::No);
+        AceptacionCtaCte a(s, {}, {});
+        const std::optional<Parada> p = a.Controlo(c);
+        EXPECT_EQ(p.has_value(), k.foco != nullptr);
+        if (p) {
+            EXPECT_EQ(p->pestania, k.pestania);
+            EXPECT_EQ(p->foco, QString::fromLatin1(k.foco));
+        }
+        const auto m = dialogos.mostrados();
+        EXPECT_EQ(m.isEmpty() ? QString() : m.last().texto, QString::fromUtf8(k.mensaje));
+        dialogos.sinRespuestas();
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET FECINHAB=NULL"));
+    }
+}
+
+TEST_P(AceptacionCtaCtePrueba, EachKindAndModePostsItsRowsAndItsAudit)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *modo;
+        std::function<void(AceptacionCtaCtePrueba &, SesionCtaCteClientes &, Cabecera &)> preparo;
+        std::function<void(AceptacionCtaCtePrueba &, const QString &interno)> compruebo;
+    };
+    const Caso casos[] = {
+        {"an invoice of 100 + VAT 21 numbered by its counter and printed",
+         "FP",
+         "N",
+         {},
+         [](AceptacionCtaCtePrueba &p, const QString &interno) {
+             EXPECT_EQ(interno, QStringLiteral("000100000042"));
+             EXPECT_EQ(p.cuento(QStringLiteral("CTACLI"),
+                                {QStringLiteral(" WHERE CABEZA=? AND APLICADO=?"),
+                                 {interno, kSinAplicar}}),
+                       1);
+             EXPECT_DOUBLE_EQ(p.leo(QStringLiteral("SELECT SALDOML FROM CTACLI")).toDouble(), 121);
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT CLAVE FROM AUDITA WHERE MENU='CC' AND "
+                                            "OPERACION='N'"))
+                           .toString(),
+                       QStringLiteral("0000001") + interno + QStringLiteral("FP") + kSinAplicar +
+                           QStringLiteral("FP"));
+             EXPECT_EQ(p.filas("CONTROL"), 0) << "the print's control row goes with the posting";
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT DETALLES FROM AUDITA")).toString(),
+                       QStringLiteral("2 Reimpresiones"));
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                             {QStringLiteral("SI091FC0001A")})
+                           .toString()
+                           .left(8),
+                       QStringLiteral("00000042"));
+         }},
+        {"a credit note applied to an invoice lowers its balance", "NN", "A",
+         [](AceptacionCtaCtePrueba &p, SesionCtaCteClientes &s, Cabecera &c) {
+             p.libro("0000001", "000100000001", "000000000000", "FA", 121, 121);
+             p.comprobanteDe("0000001", "000100000001", "FA", 121);
+             s.ModoOperacion = QStringLiteral("A");
+             FilaLista f;
+             f.cliente = QStringLiteral("0000001");
+             f.cabeza = QStringLiteral("000100000001");
+             f.codCabeza = QStringLiteral("FA");
+             f.aplicado = kSinAplicar;
+             f.codAplicado = QStringLiteral("FA");
+             ASSERT_TRUE(s.LeoMovimiento(f));
+             ASSERT_TRUE(s.Nuevo(c, &f));
+         },
+         [](AceptacionCtaCtePrueba &p, const QString &interno) {
+             EXPECT_EQ(p.cuento(QStringLiteral("CTACLI"),
+                                {QStringLiteral(" WHERE CABEZA=? AND APLICADO=? AND SALDOML=0"),
+                                 {QStringLiteral("000100000001"), interno}}),
+                       1);
+             EXPECT_EQ(p.filas("CTACLI"), 2) << "no head row of its own";
+             EXPECT_DOUBLE_EQ(
+                 p.leo(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE APLICADO=?"), {kSinAplicar})
+                     .toDouble(),
+                 0);
+         }},
+        {"a receipt with a retention", "RB", "N",
+         [](AceptacionCtaCtePrueba &, SesionCtaCteClientes &s, Cabecera &c) {
+             ArregloLineas &r = s.importes.retenciones;
+             if (r.Filas() == 0)
+                 r = ArregloLineas(1, RutinasDorsel::kColumnasRetenciones);
+             r(0, kRetNombre) = QStringLiteral("Ganancias");
+             r(0, kRetTipo) = QStringLiteral("G");
+             r(0, kRetJurisdiccion) = QStringLiteral("01");
+             r(0, kRetCertificado) = QStringLiteral("C-1");
+             r(0, kRetImporteML) = QStringLiteral("5");
+             c.ordenPagoS = QStringLiteral("0001");
+             c.ordenPago = QStringLiteral("00000077");
+             c.fechaOrdenPago = QDate(2026, 3, 9);
+         },
+         [](AceptacionCtaCtePrueba &p, const QString &interno) {
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT NROOP FROM CTACLIRETEN WHERE NROINTERNO=? "
+                                            "AND TIPO='G' AND IMPRETEN=5"),
+                             {interno})
+                           .toString(),
+                       QStringLiteral("000100000077"));
+         }},
+        {"an invoice with nothing in it is born annulled", "FA", "N",
+         [](AceptacionCtaCtePrueba &p, SesionCtaCteClientes &s, Cabecera &) {
+             s.importes.ml = {};
+             p.dialogos.respondo(Dialogos::Respuesta::Si);
+         },
+         [](AceptacionCtaCtePrueba &p, const QString &interno) {
+             for (const char *t : {"CTACLICOMP", "CTACLI"})
+                 EXPECT_EQ(p.leo(QStringLiteral("SELECT FECANULACION FROM ") + QLatin1String(t) +
+                                     QStringLiteral(" WHERE NROINTERNO=?"),
+                                 {interno})
+                               .toDate(),
+                           FacturacionDePrueba::Trabajo())
+                     << t;
+         }},
+        {"a credit-invoice customer over the minimum", "FA", "N",
+         [](AceptacionCtaCtePrueba &p, SesionCtaCteClientes &s, Cabecera &c) {
+             p.ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC='V'"));
+             s.clientes.Leer(QStringLiteral("0000001"));
+             DatosGenerales.MinimoFC = 100;
+             c.vencimiento = c.emision.addDays(31);
+         },
+         [](AceptacionCtaCtePrueba &p, const QString &interno) {
+             EXPECT_EQ(p.leo(QStringLiteral("SELECT ESTADOFC FROM CTACLICOMP WHERE NROINTERNO=?"),
+                             {interno})
+                           .toString(),
+                       QStringLiteral("S"));
+         }},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        s.CamposLimpio(c);
+        if (k.preparo && std::string(k.modo) == "A")
+            k.preparo(*this, s, c);
+        preparo(s, c, k.codigo, k.modo);
+        if (k.preparo && std::string(k.modo) != "A")
+            k.preparo(*this, s, c);
+        int impresiones = 0;
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&impresiones](SesionCtaCteClientes &sesion, Cabecera &cabecera) {
+            ++impresiones;
+            sesion.CantidadReimpresiones = 2; // printed again twice
+            sesion.NumeroControlImpresion = RutinasDorsel::GraboControl(
+                cabecera.codigo, QStringLiteral("Factura"), QStringLiteral("Cuenta Corriente"),
+                cabecera.emision, sesion.codigo.tipo, sesion.LetraComprobante,
+                cabecera.numeroS + cabecera.numero, cabecera.cliente, QString(), 121, 0);
+        };
+        AceptacionCtaCte a(s, numeroTecleado("000100000300"), servicios);
+        ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_FALSE(a.Retenido());
+        EXPECT_EQ(impresiones, s.codigo.formato.isEmpty() ? 0 : 1);
+        const QString interno = c.numeroS + c.numero;
+        EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                         {QStringLiteral(" WHERE NROINTERNO=? AND CODIGO=?"), {interno, c.codigo}}),
+                  1);
+        k.compruebo(*this, interno);
+        limpio();
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC=NULL"));
+        DatosGenerales.MinimoFC = 0;
+        dialogos.sinRespuestas();
+    }
+}
+
+TEST_P(AceptacionCtaCtePrueba, AModificationWritesAnEmptyDueDateAsNullIntoItsGoodsHeader)
+{
+    libro("0000001", "000100000005", "000000000000", "FA", 121, 121);
+    comprobanteDe("0000001", "000100000005", "FA", 121);
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC) "
+                           "VALUES (") +
+            ConexionGestion->Fecha(QDate(2026, 3, 1)) +
+            QStringLiteral(",'FA','000100000005','A',") +
+            ConexionGestion->Fecha(QDate(2026, 4, 1)) + QLatin1Char(')'));
+    SesionCtaCteClientes s;
+    s.ModoOperacion = QStringLiteral("M");
+    FilaLista f;
+    f.cliente = QStringLiteral("0000001");
+    f.cabeza = QStringLiteral("000100000005");
+    f.codCabeza = QStringLiteral("FA");
+    f.aplicado = kSinAplicar;
+    f.codAplicado = QStringLiteral("FA");
+    ASSERT_TRUE(s.LeoMovimiento(f));
+    ASSERT_TRUE(s.LeoCodMovimiento(QStringLiteral("FA")));
+    Cabecera c;
+    s.CamposLimpio(c);
+    ASSERT_TRUE(s.CamposPone(c));
+    c.vencimiento = QDate();
+    c.vendedor = QStringLiteral("007");
+    AceptacionCtaCte a(s, {}, {});
+    Transaccion t(*ConexionGestion);
+    ASSERT_TRUE(a.GrabaMovimiento(c)) << mensajes().toStdString();
+    ASSERT_TRUE(t.commit());
+    EXPECT_TRUE(leo(QStringLiteral("SELECT FECVENC FROM ITCABEZA")).isNull());
+    EXPECT_EQ(leo(QStringLiteral("SELECT VENDEDOR FROM ITCABEZA")).toString(),
+              QStringLiteral("007"));
+}
+
+TEST_P(AceptacionCtaCtePrueba, AWriteRefusedAtAnyStatementLeavesNothingAndTheNextAcceptPostsIt)
+{
+    const std::vector<int> lugares = escrituras("FP", [] { return DialogosAceptacion{}; });
+    ASSERT_GT(lugares.size(), 5u) << "the counter, the voucher, its head, its audit";
+    for (const int enesima : lugares) {
+        SCOPED_TRACE(enesima);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        int impresiones = 0;
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+        AceptacionCtaCte a(s, {}, servicios);
+        FinAceptacion fin;
+        std::optional<ConexionQueFalla> falla(std::in_place, *ConexionGestion, enesima);
+        fin = a.Acepto(c);
+        ASSERT_TRUE(falla->fallo());
+        const QString refusada = falla->sentencias().at(enesima - 1);
+        SCOPED_TRACE(refusada.left(40).toStdString());
+        falla.reset();
+        if (fin != FinAceptacion::Registrada) {
+            for (const char *t : {"CTACLICOMP", "CTACLI", "CTACLITASAS", "AUDITA"})
+                EXPECT_EQ(filas(t), 0) << t;
+        }
+        if (fin == FinAceptacion::Retenida) {
+            EXPECT_TRUE(a.Retenido());
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("pero no se registró")));
+            const QString numero = c.numeroS + c.numero;
+            Cabecera otra;
+            ASSERT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(otra.numeroS + otra.numero, numero) << "no second number";
+            EXPECT_EQ(impresiones, 1) << "no second print";
+        } else if (fin == FinAceptacion::Detenida) {
+            // The counter's own write refused: nothing was taken.
+            EXPECT_EQ(impresiones, 0);
+            ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        } else {
+            // The numbering routine tries its refused write again, as it does on a conflict; a
+            // pending row not rewritten after printing is deleted by the posting all the same.
+            EXPECT_TRUE(refusada.contains(QStringLiteral("INTO TABLAS")) ||
+                        refusada.startsWith(QStringLiteral("UPDATE FACPENDIENTES")));
+        }
+        EXPECT_EQ(filas("CTACLICOMP"), 1);
+        EXPECT_EQ(filas("CTACLI"), 1);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0) << "the pending row goes with the posting";
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                      {QStringLiteral("SI091FC0001A")})
+                      .toString()
+                      .left(8),
+                  QStringLiteral("00000042"))
+            << "one number taken";
+        limpio();
+    }
+}
+
+TEST_P(AceptacionCtaCtePrueba, ANumberFoundUsedAfterTakingItLeavesTheCounterPastIt)
+{
+    comprobanteDe("0000001", "000100000042", "FP", 10);
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    AceptacionCtaCte a(s, {}, {});
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+    EXPECT_FALSE(a.Retenido());
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("ya estaba usado"))) << mensajes().toStdString();
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000043"));
+}
+
+TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsideThePosting)
+{
+    const std::vector<int> lugares = escrituras(
+        "FA", [this] { return numeroTecleado("000100000300"); }, "INSERT INTO CTACLICOMP");
+    ASSERT_FALSE(lugares.empty());
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FA");
+    AceptacionCtaCte a(s, numeroTecleado("000100000300"), {});
+    {
+        // The first posting fails at its voucher's write, after the number was typed.
+        ConexionQueFalla falla(*ConexionGestion, lugares.front());
+        ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida);
+    }
+    // Another workstation posts a voucher with the same number meanwhile.
+    libro("0000001", "000100000300", "000000000000", "FA", 5, 5);
+    dialogos.olvido();
+    Cabecera otra;
+    EXPECT_EQ(a.Acepto(otra), FinAceptacion::Detenida);
+    EXPECT_FALSE(a.Retenido()) << "nothing printed with it: numbered again by the next Accept";
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate check's message";
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
+    EXPECT_EQ(filas("CTACLI"), 1);
+}
+
+TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
+{
+    const std::vector<int> lugares = escrituras(
+        "FP", [] { return DialogosAceptacion{}; }, "INSERT INTO CTACLICOMP");
+    ASSERT_FALSE(lugares.empty());
+    struct Caso
+    {
+        const char *nombre;
+        bool imprime; // printed: posted by the opening; only numbered: its number given back
+    };
+    for (const Caso &k : {Caso{"printed", true}, Caso{"only numbered", false}}) {
+        SCOPED_TRACE(k.nombre);
+        QString numero;
+        {
+            SesionCtaCteClientes s;
+            Cabecera c;
+            preparo(s, c, "FP");
+            AceptacionCtaCte a(s, {}, {});
+            if (k.imprime) {
+                ConexionQueFalla falla(*ConexionGestion, lugares.front());
+                ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+                numero = c.numeroS + c.numero;
+            } else {
+                // The window went away right after the number was taken with its row.
+                Transaccion t(*ConexionGestion);
+                QString clave = QStringLiteral("SI091FC0001A");
+                int casilla = 1;
+                c.numeroS = QStringLiteral("0001");
+                c.numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+                numero = c.numeroS + c.numero;
+                ComprobantePendiente fila(ComprobantePendiente::CuentaCorriente);
+                ComprobantePendiente::Datos datos;
+                datos.clave = clave;
+                datos.casilla = casilla;
+                datos.numero = numero;
+                datos.codigo = c.codigo;
+                datos.estado = QStringLiteral("N");
+                datos.sesion = ComprobanteEnTexto(s, c);
+                ASSERT_TRUE(fila.Escribo(datos, kTitulo));
+                ASSERT_TRUE(t.commit());
+            }
+            ASSERT_EQ(filas("FACPENDIENTES"), 1);
+        } // the window closes: its row's owner is gone
+        EXPECT_EQ(numero, QStringLiteral("000100000042"));
+        dialogos.olvido();
+        EXPECT_EQ(AceptacionCtaCte::ReanudoPendientes(), k.imprime ? 1 : 0);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                         {QStringLiteral(" WHERE NROINTERNO=? AND TOTALML=121"), {numero}}),
+                  k.imprime ? 1 : 0);
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                      {QStringLiteral("SI091FC0001A")})
+                      .toString()
+                      .left(8),
+                  k.imprime ? QStringLiteral("00000042") : QStringLiteral("00000041"));
+        if (k.imprime) {
+            EXPECT_EQ(mensajes(), QStringLiteral("Se registraron los comprobantes pendientes "
+                                                 "000100000042."));
+        }
+        limpio();
+    }
+}
+
+TEST_P(AceptacionCtaCtePrueba, TheConceptDialogIsAskedByTheVoucherAndItsCopies)
+{
+    // Copies of invoices of format A: a mailed one, one not valued, then the valued original.
+    const auto copia = [this](const char *orden, const char *valorizada, const char *items,
+                              const char *mail) {
+        filaTablas(QStringLiteral("SI141FCA") + QLatin1String(orden),
+                   filaCodificada({{1, "Copia"}, {16, valorizada}, {19, items}, {71, mail}}));
+    };
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *modo;
+        std::function<void(AceptacionCtaCtePrueba &)> copias;
+        const char *dialogo; // nullptr: none
+        int lineas;
+    };
+    const Caso casos[] = {
+        {"an invoice that does not print", "FA", "N", {}, "C", 2},
+        {"a receipt asks nothing", "RB", "N", {}, nullptr, 0},
+        {"a printed invoice takes its first valued paper copy's lines", "FP", "N",
+         [&copia](AceptacionCtaCtePrueba &) {
+             copia("01", "S", "05", "S");
+             copia("02", "N", "04", " ");
+             copia("03", "S", "03", " ");
+         },
+         "CN", 3},
+        {"a printed invoice without a valued copy asks nothing", "FP", "N",
+         [&copia](AceptacionCtaCtePrueba &) { copia("01", "N", "04", " "); }, nullptr, 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        if (k.copias)
+            k.copias(*this);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, k.codigo, k.modo);
+        s.ConceptoLeido = QStringLiteral("Uno\r\nDos");
+        const PedidoLeyenda p = LeyendaAPedir(s);
+        EXPECT_EQ(p.abre, k.dialogo != nullptr);
+        if (p.abre) {
+            EXPECT_EQ(p.modo, QLatin1String(k.dialogo));
+            EXPECT_EQ(p.lineas, k.lineas);
+        }
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+    }
+
+    SesionCtaCteClientes s;
+    TomoLeyenda(s, {QStringLiteral("Servicio  "), QString(), QStringLiteral("de marzo")});
+    EXPECT_EQ(s.LineasLeyenda,
+              (QStringList{QStringLiteral("Servicio"), QString(), QStringLiteral("de marzo")}));
+    EXPECT_EQ(s.ConceptoLeido, QStringLiteral("Servicio\r\nde marzo")) << "blank lines left out";
+}
+
+// Two workstations accept 500 vouchers each for one customer, numbered from one numbering row:
+// every number once, every head equal to its rows, no pending row left, the database sound.
+TEST_P(AceptacionCtaCtePrueba, TwoWorkstationsNumberFromOneRowWithoutRepeatingOrSkipping)
+{
+    constexpr int kPorPuesto = 500;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const QStringList n = columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP ORDER BY "
+                                                 "NROINTERNO"));
+    ASSERT_EQ(n.size(), 2 * kPorPuesto);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(42 + i).rightJustified(8, u'0'));
+    EXPECT_EQ(filas("CTACLI"), 2 * kPorPuesto);
+    EXPECT_EQ(cuento(QStringLiteral("CTACLI"),
+                     {QStringLiteral(" WHERE SALDOML=TOTALML AND TOTALML=121"), {}}),
+              2 * kPorPuesto)
+        << "each head's balance is its own row's";
+    EXPECT_EQ(filas("AUDITA"), 2 * kPorPuesto);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                  {QStringLiteral("SI091FC0001A")})
+                  .toString()
+                  .left(8),
+              QStringLiteral("00001041"));
+    if (sqlite) {
+        EXPECT_EQ(leo(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    } else {
+        ConexionGestion->Execute(
+            QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public"));
+        EXPECT_GT(leo(QStringLiteral(
+                          "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index "
+                          "i JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                          "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE a.amname "
+                          "= 'btree' AND n.nspname = current_schema()"))
+                      .toInt(),
+                  0);
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(AceptacionCtaCtePrueba);
+
+// Vouchers of the electronic branch 0002, authorised by the test's tax-authority service.
+class AutorizacionCtaCtePrueba : public AceptacionCtaCtePrueba
+{
+protected:
+    void SetUp() override
+    {
+        AceptacionCtaCtePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(m_dir.path());
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        servidor->apunto(3); // a silent service is given up soon
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','FE','fe@cliente.com.ar')"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
+        filaTablas(QStringLiteral("SI091FC0002A"), QStringLiteral("00000000"));
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        DatosGenerales.UsarWS.clear();
+        AceptacionCtaCtePrueba::TearDown();
+    }
+    // A new invoice of code FP on the electronic branch, accepted by "C&ontinuar".
+    void electronica(SesionCtaCteClientes &s, Cabecera &c)
+    {
+        s.ModoOperacion = QStringLiteral("N");
+        s.CamposLimpio(c);
+        c.cliente = QStringLiteral("0000001");
+        c.codigo = QStringLiteral("FP");
+        c.sucursal = QStringLiteral("0002");
+        c.vendedor = QStringLiteral("007");
+        ASSERT_TRUE(s.Continuar(c).aceptada) << mensajes().toStdString();
+        ASSERT_TRUE(s.SucursalElectronica);
+        c.operacion = QStringLiteral("01");
+        c.cotizacion = s.importes.cotizacion = 0;
+        s.importes.ml = {};
+        s.importes.me = {};
+        s.importes.ml[kGravado] = 100;
+        s.importes.ml[kIva] = 21;
+        s.importes.ml[kTotal] = 121;
+        s.importes.comprobanteLeido = true;
+    }
+    QString contadorElectronico()
+    {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                   {QStringLiteral("SI091FC0002A")})
+            .toString()
+            .left(8);
+    }
+    int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOneIsAskedAgain)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinAceptacion fin;
+        const char *contador;
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinAceptacion::Registrada, "00000001"},
+        {"answer lost", "silencio_tras_proceso", FinAceptacion::Retenida, "00000002"},
+        {"refused: the next voucher takes the number", "R", FinAceptacion::Detenida, "00000002"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        SesionCtaCteClientes s;
+        Cabecera c;
+        electronica(s, c);
+        int impresiones = 0;
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+        AceptacionCtaCte a(s, {}, servicios);
+        EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+        EXPECT_EQ(contadorElectronico(), QLatin1String(k.contador));
+        EXPECT_EQ(impresiones, k.fin == FinAceptacion::Registrada ? 1 : 0)
+            << "printed only once authorised";
+        if (k.fin == FinAceptacion::Retenida) {
+            EXPECT_EQ(filas("FACPENDIENTES"), 1);
+            const int antes = pedidosAfip();
+            servidor->ordeno({});
+            Cabecera otra;
+            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000200000002"));
+            EXPECT_EQ(pedidosAfip(), antes + 1) << "asked once more for the same number";
+            EXPECT_EQ(impresiones, 1);
+        }
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        dialogos.olvido();
+    }
+    EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                     {QStringLiteral(" WHERE LENGTH(CAI)=14 AND VTOCAI IS NOT NULL"), {}}),
+              2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(AutorizacionCtaCtePrueba);
+
+} // namespace

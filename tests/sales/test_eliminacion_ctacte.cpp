@@ -1,0 +1,267 @@
+// Deleting and annulling a customer voucher apart from the window, on each engine: the
+// refusals that write nothing, the ledger and voucher rows removed or annulled with the balance
+// of the head they belong to, a receipt's generated vouchers but for an authorised electronic
+// one, and the goods voucher undone: serial numbers, order quantities and its serial history.
+
+#include "Auditoria.h"
+#include "CtaCteDePrueba.h"
+#include "EliminacionCtaCte.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace CtaCteClientes;
+using CtaCteClientes::FilaLista;
+
+class EliminacionCtaCtePrueba : public CtaCteDePrueba
+{
+public:
+    // What the cases of a table prepare with.
+    using CtaCteDePrueba::comprobanteDe;
+    using CtaCteDePrueba::libro;
+    using EmpresaDePrueba::filaTablas;
+
+protected:
+    void SetUp() override
+    {
+        CtaCteDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE IN ('SI121FS')"));
+        // FS moves stock; NS is a credit note that does.
+        filaTablas(QStringLiteral("SI121FS"), filaCodificada({{1, "FC"}, {16, "FC"}, {22, "S"}}));
+        filaTablas(QStringLiteral("SI121NS"), filaCodificada({{1, "NC"}, {16, "NC"}, {22, "S"}}));
+        DatosGenerales.Audit = true;
+        ControlDeClaves = true;
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Audit = false;
+        DatosGenerales.HistorialSerie.clear();
+        ControlDeClaves = false;
+        CtaCteDePrueba::TearDown();
+    }
+    // The ledger row of the list read into the session as the menu reads it (the fixture's
+    // heads are of code FA).
+    FilaLista fila(const char *cabeza, const char *aplicado, const char *codCabeza,
+                   const char *codAplicado, SesionCtaCteClientes &s)
+    {
+        FilaLista f;
+        f.cliente = QStringLiteral("0000001");
+        f.cabeza = QString::fromLatin1(cabeza);
+        f.codCabeza = QString::fromLatin1(codCabeza);
+        f.aplicado = QString::fromLatin1(aplicado);
+        f.codAplicado = QString::fromLatin1(codAplicado);
+        EXPECT_TRUE(s.LeoMovimiento(f));
+        return f;
+    }
+    QVariant leo(const QString &sentencia)
+    {
+        Recordset rst;
+        EXPECT_TRUE(ConexionGestion->OpenRecordset(
+            sentencia, {}, rst, ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor));
+        return rst.Eof() ? QVariant() : rst.Fields(0);
+    }
+    int filas(const char *tabla, const char *donde = "")
+    {
+        return leo(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(tabla) +
+                   QLatin1String(donde))
+            .toInt();
+    }
+};
+
+TEST_P(EliminacionCtaCtePrueba, ARefusalWritesNothing)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *modo;
+        std::function<void(EliminacionCtaCtePrueba &)> preparo;
+        const char *mensaje; // the last one shown
+    };
+    const Caso casos[] = {
+        {"a voucher with a receipt applied to it", "E",
+         [](EliminacionCtaCtePrueba &p) {
+             p.libro("0000001", "000100000001", "000100000009", "RB", 60, 0);
+         },
+         "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
+        {"a born-settled voucher whose value was deposited", "A",
+         [](EliminacionCtaCtePrueba &p) {
+             p.filaTablas(QStringLiteral("SI08199"), filaCodificada({{1, "Contado"}, {31, "S"}}));
+             p.ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CONDCOMPRA='99'"));
+             p.ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CODIGO,"
+                                      "NUMERO,COPORIGEN,CTAORIGEN,CASA,CDE) VALUES ('CH','0001',"
+                                      "'00000055','FA','00000001','C','0000001','0001','D')"));
+         },
+         "Hay valores depositados o entregados para este comprobante, Imposible dar de baja el "
+         "comprobante."},
+        {"No to the confirmation",
+         "E",
+         {},
+         "                      !!! ATENCION !!!\n\nAl eliminar el Comprobante se borrarán "
+         "automáticamente todos los movimientos de dicho comprobante.\n\nConfirma la "
+         "eliminación ?."},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+        comprobanteDe("0000001", "000100000001", "FA", 100);
+        if (k.preparo)
+            k.preparo(*this);
+        SesionCtaCteClientes s;
+        const FilaLista f = fila("000100000001", "000000000000", "FA", "FA", s);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::No);
+        EXPECT_FALSE(Elimina(s, f, QString::fromLatin1(k.modo)));
+        const auto m = dialogos.mostrados();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last().texto, QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(filas("CTACLICOMP"), 1);
+        EXPECT_EQ(filas("CTACLI", " WHERE FECANULACION IS NULL"), filas("CTACLI"));
+        EXPECT_EQ(filas("AUDITA"), 0);
+        for (const char *t : {"CTACLI", "CTACLICOMP", "VALOR"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        dialogos.sinRespuestas();
+    }
+}
+
+TEST_P(EliminacionCtaCtePrueba, ANoteAppliedToAnInvoiceGivesItsBalanceBackWhenRemoved)
+{
+    for (const char *modo : {"E", "A"}) {
+        SCOPED_TRACE(modo);
+        libro("0000001", "000100000001", "000000000000", "FA", 121, 0);
+        comprobanteDe("0000001", "000100000001", "FA", 121);
+        libro("0000001", "000100000001", "000100000002", "DB", 121, 0, -1);
+        comprobanteDe("0000001", "000100000002", "DB", 121);
+        SesionCtaCteClientes s;
+        const FilaLista f = fila("000100000001", "000100000002", "FA", "DB", s);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(Elimina(s, f, QString::fromLatin1(modo))) << mensajes().toStdString();
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "APLICADO='000000000000'"))
+                             .toDouble(),
+                         121)
+            << "the invoice's balance without the note";
+        if (*modo == 'E') {
+            EXPECT_EQ(filas("CTACLI"), 1);
+            EXPECT_EQ(filas("CTACLICOMP"), 1);
+        } else {
+            EXPECT_EQ(filas("CTACLI", " WHERE FECANULACION IS NOT NULL AND SIGNO=0"), 1);
+            EXPECT_EQ(filas("CTACLICOMP", " WHERE FECANULACION IS NOT NULL AND SIGNO=0 AND "
+                                          "TOTALML=121"),
+                      1)
+                << "the voucher row keeps its amounts";
+        }
+        EXPECT_EQ(leo(QStringLiteral("SELECT CLAVE FROM AUDITA WHERE MENU='CC'")).toString(),
+                  QStringLiteral("0000001000100000001FA000100000002DB"));
+        EXPECT_EQ(leo(QStringLiteral("SELECT OPERACION FROM AUDITA")).toString(),
+                  QString::fromLatin1(modo));
+        for (const char *t : {"CTACLI", "CTACLICOMP", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+}
+
+TEST_P(EliminacionCtaCtePrueba, AReceiptTakesItsGeneratedVouchersButAnAuthorisedElectronicOne)
+{
+    libro("0000001", "000100000005", "000000000000", "RB", 50, -50, -1);
+    comprobanteDe("0000001", "000100000005", "RB", 50);
+    // Two notes the receipt generated: a plain one and an authorised electronic one.
+    libro("0000001", "000100000006", "000000000000", "DB", 5, 5);
+    comprobanteDe("0000001", "000100000006", "DB", 5);
+    libro("0000001", "000100000007", "000000000000", "DB", 5, 5);
+    comprobanteDe("0000001", "000100000007", "DB", 5, QDate(2026, 3, 5), "E", "71234567890123");
+    ejecuto(QStringLiteral("UPDATE CTACLI SET USOINTERNO='000100000005RB' WHERE CABEZA IN "
+                           "('000100000006','000100000007')"));
+    SesionCtaCteClientes s;
+    const FilaLista f = fila("000100000005", "000000000000", "FA", "RB", s);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(Elimina(s, f, QStringLiteral("E"))) << mensajes().toStdString();
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(
+        QStringLiteral("Los Comprobantes Electrónicos con CAE asignado NO serán eliminados ni "
+                       "anulados.")));
+    EXPECT_EQ(filas("CTACLI"), 1);
+    EXPECT_EQ(filas("CTACLICOMP"), 1);
+    EXPECT_EQ(leo(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")).toString(),
+              QStringLiteral("000100000007"));
+}
+
+TEST_P(EliminacionCtaCtePrueba, TheGoodsVoucherIsUndoneSerialsOrdersAndHistory)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('ART1','Uno')"));
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *modo;
+        bool historial;
+        const char *comsalida; // the serial's exit voucher afterwards; nullptr: released
+        double bultosFacturados;
+        int series; // ITSERIE rows left
+    };
+    const Caso casos[] = {
+        {"an invoice deleted", "FS", "E", false, nullptr, 0, 0},
+        {"an invoice annulled keeps its serial history", "FS", "A", false, nullptr, 0, 1},
+        {"a credit note applied, history on", "NS", "E", true, "000100000001", 4, 0},
+        {"a credit note, history off", "NS", "E", false, "000100000002", 4, 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.HistorialSerie = k.historial ? QStringLiteral("S") : QStringLiteral("N");
+        const bool nota = std::string(k.codigo) == "NS";
+        const char *interno = nota ? "000100000002" : "000100000001";
+        // The note's head is a plain invoice: only the note moves goods.
+        libro("0000001", "000100000001", "000000000000", nota ? "FA" : "FS", 100, 100);
+        comprobanteDe("0000001", "000100000001", nota ? "FA" : "FS", 100);
+        if (nota) {
+            libro("0000001", "000100000001", "000100000002", "NS", 10, 0, -1);
+            comprobanteDe("0000001", "000100000002", "NS", 10);
+        }
+        const QString fecha = ConexionGestion->Fecha(QDate(2026, 3, 1));
+        const QString claveItems = fecha + QStringLiteral(",'") + QLatin1String(k.codigo) +
+                                   QStringLiteral("','") + QLatin1String(interno) +
+                                   QStringLiteral("','A'");
+        ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                               "PEDREM,NROPEDIDO) VALUES (") +
+                claveItems + QStringLiteral(",'0000001','P','00010000000A')"));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,BULTOS,UNIDADES,ITEMPED,SIGNO,REGISTRO) VALUES (") +
+                claveItems + QStringLiteral(",'001','ART1',2,2,'003',-1,'01')"));
+        ejecuto(QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "NROSERIE,ARTICULO) VALUES (") +
+                claveItems + QStringLiteral(",'001','S-1','ART1')"));
+        ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,BULTFAC,"
+                               "CANTFAC,BULTREM,CANTREM) VALUES ('P','0000001','00010000000A',"
+                               "'003','ART1',2,2,2,2)"));
+        ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,COMSALIDA,FECSALIDA,"
+                               "CLIENTE) VALUES ('ART1','S-1','") +
+                QLatin1String(interno) + QStringLiteral("',") + fecha +
+                QStringLiteral(",'0000001')"));
+
+        SesionCtaCteClientes s;
+        const FilaLista f = nota ? fila("000100000001", "000100000002", "FA", "NS", s)
+                                 : fila("000100000001", "000000000000", "FA", "FS", s);
+        ASSERT_FALSE(HasFailure());
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(Elimina(s, f, QString::fromLatin1(k.modo))) << mensajes().toStdString();
+        const QVariant salida = leo(QStringLiteral("SELECT COMSALIDA FROM NROSERIE"));
+        if (k.comsalida == nullptr)
+            EXPECT_TRUE(salida.isNull() || salida.toString().isEmpty()) << "back in stock";
+        else
+            EXPECT_EQ(salida.toString(), QString::fromLatin1(k.comsalida));
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT BULTFAC FROM PDITEMS")).toDouble(),
+                         k.bultosFacturados)
+            << "an invoice lowers the order's invoiced packages, a note raises them";
+        EXPECT_EQ(filas("ITSERIE"), k.series);
+        EXPECT_EQ(filas("ITITEMS"), *k.modo == 'A' ? 1 : 0);
+        for (const char *t : {"CTACLI", "CTACLICOMP", "AUDITA", "ITCABEZA", "ITITEMS", "ITSERIE",
+                              "PDITEMS", "NROSERIE", "STOCK"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(EliminacionCtaCtePrueba);
+
+} // namespace
