@@ -11,8 +11,10 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtMovCarga.h"
+#include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionMovimiento.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -25,6 +27,7 @@
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasPemrinConsultas.h"
@@ -33,6 +36,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
 
@@ -670,6 +674,8 @@ void FRMArtMovimientos::ProcesoOpcion(const QString &comando)
         anulo();
         break;
     case Accion::Reimprimir:
+        reimprimo();
+        return;
     case Accion::Nada:
         break;
     }
@@ -1139,7 +1145,52 @@ GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
             return std::nullopt;
         return elegido;
     };
+    s.Imprimo = [this](GrabacionMovimiento::Movimiento &m, QString &control) {
+        control = ImpresionMovimiento::ImprimoMovimiento(
+            m, m_items,
+            m.Nuevo() ? ImpresionMovimiento::Motivo::Nuevo
+                      : ImpresionMovimiento::Motivo::Modificacion,
+            preguntasImpresion());
+    };
     return s;
+}
+
+ImpresionMovimiento::Preguntas FRMArtMovimientos::preguntasImpresion()
+{
+    ImpresionMovimiento::Preguntas p;
+    p.PidoComentario = [this] {
+        FRMComentario dialogo(this);
+        dialogo.exec();
+    };
+    p.EligoLado = [this] {
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("MenuLado"));
+        for (const auto &[texto, lado] : {std::pair{"Listar Entradas y Salidas", "A"},
+                                          std::pair{"Listar Entradas", "E"},
+                                          std::pair{"Listar Salidas", "S"}})
+            menu.addAction(QString::fromUtf8(texto))->setData(QString::fromLatin1(lado));
+        const QAction *elegida = menu.exec(mapToGlobal(rect().center()));
+        // A menu closed without a choice prints every row.
+        return elegida != nullptr ? elegida->data().toString() : QStringLiteral("A");
+    };
+    return p;
+}
+
+void FRMArtMovimientos::reimprimo()
+{
+    if (!abroMovimiento())
+        return;
+    if (m_sesion.comandoActual != QLatin1String("M")) {
+        m_items.CargoItems(filaActual(), QStringLiteral("M"), {}, windowTitle());
+        refrescoItems();
+    }
+    m_pnlCabeza->setEnabled(false);
+    m_tabla->setEnabled(false);
+    m_siguiente->setEnabled(false);
+    GrabacionMovimiento::Movimiento m = movimiento();
+    ImpresionMovimiento::ImprimoMovimiento(m, m_items, ImpresionMovimiento::Motivo::Reimpresion,
+                                           preguntasImpresion());
+    VuelvoALaLista();
 }
 
 void FRMArtMovimientos::Acepto()

@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "ClsItcabeza.h"
 #include "GrabacionMovimiento.h"
+#include "ImpresionMovimiento.h"
 #include "MovimientosStock.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
@@ -96,6 +97,8 @@ private:
     QString sentidoActual() const;
     GrabacionMovimiento::Movimiento movimiento() const;
     GrabacionMovimiento::Servicios servicios();
+    ImpresionMovimiento::Preguntas preguntasImpresion();
+    void reimprimo();
     void elimino();
     void anulo();
 
