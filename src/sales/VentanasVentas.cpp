@@ -27,7 +27,6 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
-    SesionFacturacion::RegistroTablasConfirmacion();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());

@@ -1,6 +1,7 @@
 #include "TablasComunes.h"
 
 #include "ClsCuentaCorriente.h"
+#include "ComprobantePendiente.h"
 #include "Esquema.h"
 #include "TablasContabilidad.h"
 #include "TablasRegistros.h"
@@ -62,6 +63,9 @@ void Registro()
           {QStringLiteral("RETENCIO")},
           {{QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP")},
            {QStringLiteral("INTEGRANTE")}}}});
+
+    // The vouchers numbered and not yet posted, of every kind.
+    Esquema::Registro({ComprobantePendiente::Descripcion()});
 
     TablasContabilidad::RegistroEmpresa();
 }

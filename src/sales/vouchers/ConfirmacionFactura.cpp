@@ -6,7 +6,6 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "Esquema.h"
 #include "ImpresoraFiscal.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
@@ -23,15 +22,9 @@
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "SesionGuardada.h"
-#include "Sistema.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
-
-#include <QDateTime>
-#include <QLockFile>
-#include <QStandardPaths>
-#include <QUuid>
 
 #include <optional>
 #include <utility>
@@ -39,10 +32,6 @@
 namespace SesionFacturacion {
 
 namespace {
-
-const QString kPendientes = QStringLiteral("FACPENDIENTES");
-// A voucher of 400 lines written whole stays well below it.
-constexpr int kLargoSesion = 4000000;
 
 QString tituloConfirmacion()
 {
@@ -105,21 +94,6 @@ bool llevaFacturasCredito(const DatosPosteo &d)
 }
 
 } // namespace
-
-void RegistroTablasConfirmacion()
-{
-    using Esquema::De;
-    using Esquema::Texto;
-    using Esquema::Tipo;
-    Esquema::Registro(
-        {{kPendientes,
-          {De("ID", Tipo::Autonumerico), Texto("CLAVE", 20), De("CASILLA", Tipo::Entero),
-           Texto("NUMERO", 12), Texto("CODIGO", 2), Texto("LETRA", 1), Texto("ESTADO", 1),
-           Texto("CONTROL", 8), Texto("SESION", kLargoSesion), Texto("USUARIO", 8),
-           Texto("COMPUTADORA", 15), De("FECHAALTA", Tipo::FechaHora), Texto("DUENIO", 255)},
-          {QStringLiteral("ID")},
-          {{QStringLiteral("COMPUTADORA")}}}});
-}
 
 bool ControlaQueHayaItems(const LineasComprobante &l)
 {
@@ -378,10 +352,9 @@ ConfirmacionFactura::~ConfirmacionFactura() = default;
 
 void ConfirmacionFactura::Suelto()
 {
-    m_duenio.reset();
+    m_fila.Suelto();
     m_impresoGuardado = false;
     m_etapa = Etapa::Libre;
-    m_pendiente = 0;
     m_control.clear();
     m_clave.clear();
     m_casilla = 1;
@@ -548,66 +521,32 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
         ProrrateoBrindel(d, m_prorrateo);
 }
 
+ComprobantePendiente::Datos ConfirmacionFactura::filaPendiente(const DatosPosteo &d,
+                                                               const QString &clave, int casilla,
+                                                               const QString &estado) const
+{
+    return {clave,
+            casilla,
+            d.confirmacion.numeroComprobante,
+            d.cabecera.codigo,
+            d.cliente.letra,
+            estado,
+            m_control,
+            SesionEnTexto(d)};
+}
+
 bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
                                            const QString &estado)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    const QString sql = QStringLiteral("INSERT INTO ") + kPendientes +
-                        QStringLiteral(" (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
-                                       "USUARIO,COMPUTADORA,FECHAALTA,DUENIO) VALUES "
-                                       "(?,?,?,?,?,?,?,?,?,?,?,?) RETURNING ID");
-    const QString propio = duenio();
-    if (propio.isEmpty())
-        return false;
-    if (RutinasBaseDatos::LeoEnGrabacion(
-            rst, sql,
-            {clave, casilla, d.confirmacion.numeroComprobante, d.cabecera.codigo, d.cliente.letra,
-             estado, m_control, QString::fromUtf8(SesionEnTexto(d)), cn.AppUserLoggin.left(8),
-             Sistema::nombreComputadora().left(15), QDateTime::currentDateTime(), propio},
-            cn, d.titulo) != 1)
-        return false;
-    m_pendiente = rst.Fields(QStringLiteral("ID")).toLongLong();
-    return m_pendiente != 0;
-}
-
-QString ConfirmacionFactura::duenio()
-{
-    // One lock file per confirmation holding a voucher: another window of this program or
-    // another program on this computer cannot take it while it is held, and a crash leaves it
-    // stale, which QLockFile then hands over.
-    if (!m_duenio) {
-        const QString archivo =
-            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-            QStringLiteral("/") + kPendientes.toLower() + QLatin1Char('-') +
-            QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
-        auto cerrojo = std::make_unique<QLockFile>(archivo);
-        cerrojo->setStaleLockTime(0);
-        if (archivo.size() > 255 || !cerrojo->tryLock(0)) {
-            Dialogos::MsgBox(QStringLiteral("No se puede crear el archivo ") + archivo +
-                                 QStringLiteral(" que reserva el comprobante."),
-                             Dialogos::Icono::Critico, tituloConfirmacion());
-            return {};
-        }
-        m_duenio = std::move(cerrojo);
-    }
-    return m_duenio->fileName();
+    return m_fila.Escribo(filaPendiente(d, clave, casilla, estado), d.titulo);
 }
 
 bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
 {
-    qint32 filas = 0;
-    if (!RutinasBaseDatos::EjecutoContando(
-            QStringLiteral("UPDATE ") + kPendientes +
-                QStringLiteral(" SET NUMERO = ?, ESTADO = ?, CONTROL = ?, SESION = ? WHERE ID = ?"),
-            {d.confirmacion.numeroComprobante, estado, m_control,
-             QString::fromUtf8(SesionEnTexto(d)), m_pendiente},
-            *ConexionGestion, d.titulo, filas))
-        return false;
-    if (filas == 1)
+    if (m_fila.Actualizo(filaPendiente(d, m_clave, m_casilla, estado), d.titulo))
         return true;
-    // Its row gone, the voucher was posted meanwhile by another window's taking it up.
-    otroPuesto(d);
+    if (m_fila.PorOtroPuesto())
+        otroPuesto(d);
     return false;
 }
 
@@ -651,10 +590,7 @@ bool ConfirmacionFactura::devuelvo(DatosPosteo &d)
     ConfirmacionComprobante &c = d.confirmacion;
     Transaccion devolucion(*ConexionGestion);
     RutinasDorsel::DevuelvoNumero(m_clave, m_casilla, c.numeroComprobante, 1);
-    if (!RutinasBaseDatos::EjecutoUnRegistro(QStringLiteral("DELETE FROM ") + kPendientes +
-                                                 QStringLiteral(" WHERE ID = ?"),
-                                             {m_pendiente}, *ConexionGestion, d.titulo) ||
-        !devolucion.commit()) {
+    if (!m_fila.Borro(d.titulo) || !devolucion.commit()) {
         m_retenido = d;
         return false;
     }
@@ -796,7 +732,7 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         // A duplicate rolls the number back with the transaction: the counter stays as it was.
         if (duplicado(true) || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
             c.numeroComprobante.clear();
-            m_pendiente = 0;
+            m_fila.Suelto();
             return false;
         }
         m_etapa = Etapa::Numerado;
@@ -873,7 +809,7 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         }
         Transaccion t(*ConexionGestion);
         if (!t.Iniciada() || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
-            m_pendiente = 0;
+            m_fila.Suelto();
             c.numeroComprobante.clear();
             return false;
         }
@@ -990,7 +926,7 @@ bool ConfirmacionFactura::guardoImpreso(DatosPosteo &d, ModoNumeracion modo)
 {
     if (m_impresoGuardado)
         return true;
-    if (m_pendiente != 0) {
+    if (m_fila.Tiene()) {
         m_impresoGuardado = actualizoPendiente(d, kImpreso);
         return m_impresoGuardado;
     }
@@ -1006,7 +942,7 @@ bool ConfirmacionFactura::guardoImpreso(DatosPosteo &d, ModoNumeracion modo)
         RutinasDorsel::ActualizoNumeroMayor(clave, casilla, c.numeroComprobante.right(8),
                                             c.numeroHasta, 1);
     if (!escriboPendiente(d, clave, casilla, kImpreso) || !t.commit()) {
-        m_pendiente = 0;
+        m_fila.Suelto();
         return false;
     }
     m_impresoGuardado = true;
@@ -1052,13 +988,10 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
         // The pending row goes with the posting: its delete touching no row means another
         // workstation posted the voucher meanwhile, and nothing is written twice.
         Transaccion t(cn);
-        qint32 borradas = 0;
-        if (t.Iniciada() &&
-            RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kPendientes +
-                                                  QStringLiteral(" WHERE ID = ?"),
-                                              {m_pendiente}, cn, d.titulo, borradas)) {
-            otroPuesto = borradas != 1;
-            if (!otroPuesto && GraboFactura(d)) {
+        if (t.Iniciada()) {
+            const bool borrada = m_fila.Borro(d.titulo);
+            otroPuesto = m_fila.PorOtroPuesto();
+            if (borrada && GraboFactura(d)) {
                 RutinasDorsel::BorroControl(m_control);
                 if (t.commit()) {
                     Suelto();
@@ -1173,56 +1106,20 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
 int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
 {
     clsConexion &cn = *ConexionGestion;
-    Recordset rst;
     const QString titulo = tituloConfirmacion();
-    if (RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT ID, CLAVE, CASILLA, NUMERO, ESTADO, CONTROL, SESION, DUENIO "
-                           "FROM ") +
-                kPendientes + QStringLiteral(" WHERE COMPUTADORA = ? ORDER BY ID"),
-            {Sistema::nombreComputadora().left(15)}, 0, 0, cn) == 0)
-        return 0;
-    struct Fila
-    {
-        qint64 id;
-        QString clave, numero, estado, control, duenio;
-        int casilla;
-        QByteArray sesion;
-    };
-    std::vector<Fila> filas;
-    for (; !rst.Eof(); rst.MoveNext())
-        filas.push_back({rst.Fields(QStringLiteral("ID")).toLongLong(),
-                         rst.Texto(QStringLiteral("CLAVE")), rst.Texto(QStringLiteral("NUMERO")),
-                         rst.Texto(QStringLiteral("ESTADO")), rst.Texto(QStringLiteral("CONTROL")),
-                         rst.Texto(QStringLiteral("DUENIO")),
-                         rst.Fields(QStringLiteral("CASILLA")).toInt(),
-                         rst.Texto(QStringLiteral("SESION")).toUtf8()});
-    rst.Close();
     int registradas = 0;
     QStringList quedan;
-    for (Fila &f : filas) {
-        ConfirmacionFactura c({}, {});
-        if (!f.duenio.isEmpty()) {
-            // A row whose owner still holds its lock belongs to a live window: left alone. The
-            // lock taken here keeps any other opening off the row while it is resumed.
-            auto cerrojo = std::make_unique<QLockFile>(f.duenio);
-            cerrojo->setStaleLockTime(0);
-            if (!cerrojo->tryLock(0))
-                continue;
-            c.m_duenio = std::move(cerrojo);
-        }
+    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::Facturacion)) {
+        const ComprobantePendiente::Datos f = fila->Leido();
         if (f.estado == kNumerado) {
             // Neither printed nor authorised: its number goes back while the counter still
             // holds it as its last.
             Transaccion t(cn);
             const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
-            RutinasDorsel::DevuelvoNumero(f.clave, f.casilla, f.numero, 0);
-            if (RutinasPemrin::LeoFuncionTablas(f.clave) != antes) {
-                qint32 borradas = 0;
-                if (RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kPendientes +
-                                                          QStringLiteral(" WHERE ID = ?"),
-                                                      {f.id}, cn, titulo, borradas) &&
-                    borradas == 1)
+            QString clave = f.clave;
+            RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero, 0);
+            if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
+                if (fila->Borro(titulo))
                     t.commit();
                 continue;
             }
@@ -1232,7 +1129,8 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
             quedan << f.numero;
             continue;
         }
-        c.m_pendiente = f.id;
+        ConfirmacionFactura c({}, {});
+        c.m_fila = std::move(*fila);
         c.m_control = f.control;
         c.m_clave = f.clave;
         c.m_casilla = f.casilla;
@@ -1242,7 +1140,7 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
             c.m_etapa = Etapa::Numerado;
             FinConfirmacion fin = FinConfirmacion::Retenida;
             if (!c.autorizo(*d, fin)) {
-                if (fin != FinConfirmacion::Detenida && c.m_pendiente != 0)
+                if (fin != FinConfirmacion::Detenida && c.m_fila.Tiene())
                     quedan << f.numero;
                 continue;
             }
@@ -1253,7 +1151,7 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
             // or the voucher waits.
             if (!dialogos.PidoCobro || !dialogos.PidoCobro(*d) ||
                 !c.actualizoPendiente(*d, kCobrado)) {
-                if (c.m_pendiente != 0)
+                if (c.m_fila.Tiene())
                     quedan << f.numero;
                 continue;
             }

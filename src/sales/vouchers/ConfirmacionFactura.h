@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComprobantePendiente.h"
 #include "GrabacionComprobante.h"
 #include "ServiciosImpresionFactura.h"
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 class ClsCtacliWSFE;
-class QLockFile;
 
 // The acceptance of a wholesale voucher apart from its window: the checks, the data still
 // missing, the number in one of five ways, the electronic authorisation, the print, the
@@ -157,15 +157,14 @@ private:
     void armoCodigoBarras(DatosPosteo &d);
     void pidoCai(DatosPosteo &d);
     void umbralesPercepcion(DatosPosteo &d);
+    ComprobantePendiente::Datos filaPendiente(const DatosPosteo &d, const QString &clave,
+                                              int casilla, const QString &estado) const;
     bool escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
                           const QString &estado);
     bool actualizoPendiente(const DatosPosteo &d, const QString &estado);
     // The voucher printed kept in its pending row (with the counter raised to the fiscal
     // printer's number); retried by the next Accept until it is written.
     bool guardoImpreso(DatosPosteo &d, ModoNumeracion modo);
-    // The lock file that tells this confirmation's pending row from one whose owner is gone,
-    // taken with the row; empty when it cannot be taken.
-    QString duenio();
     FinConfirmacion registro(DatosPosteo &d);
     // The voucher's pending row found gone: told, and the voucher let go.
     void otroPuesto(const DatosPosteo &d);
@@ -178,19 +177,15 @@ private:
     DialogosConfirmacion m_dialogos;
     Etapa m_etapa = Etapa::Libre;
     DatosPosteo m_retenido;
-    qint64 m_pendiente = 0; // the pending row's ID, 0 when none
-    QString m_control;      // the control row the print wrote
-    QString m_clave;        // the numbering row the number came from, as resolved
+    ComprobantePendiente m_fila{ComprobantePendiente::Facturacion};
+    QString m_control; // the control row the print wrote
+    QString m_clave;   // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_prorrateo = false;
     bool m_impresoGuardado = false;
-    std::unique_ptr<QLockFile> m_duenio;
     bool m_registradoPorOtro = false;
     QString m_foco;
     int m_pestania = -1;
 };
-
-// The pending rows' table, registered with the company schema.
-void RegistroTablasConfirmacion();
 
 } // namespace SesionFacturacion

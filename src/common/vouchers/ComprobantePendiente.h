@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Esquema.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QLockFile;
+
+// The row that keeps a voucher between the moment it takes its number and the commit of its
+// posting, so that nothing numbered, printed, fiscal-issued or authorised is lost: it is written
+// in the transaction that takes the number, rewritten at each step the voucher reaches (the
+// state letter and the whole voucher as its window's session text), and deleted in the posting's
+// own transaction. Every kind of voucher keeps its rows in the one table, told apart by its
+// origin.
+//
+// A row belongs to the object that wrote it through a lock file named in the row: while the
+// object lives (its window open, its program running) no other can take the row up; once its
+// owner is gone (closed, ended or crashed) the lock is stale and `Huerfanos` hands the row to a
+// new owner, which resumes the voucher at the step it had reached.
+class ComprobantePendiente final
+{
+public:
+    // The origins of the vouchers that keep pending rows.
+    static const QString Facturacion;     // "FA": the invoicing window's vouchers
+    static const QString CuentaCorriente; // "CC": the customer movements window's vouchers
+    static const QString Recibo;          // "RC": receipts and their discount notes
+    static const QString Stock;           // "ST": stock movements
+
+    // What a row holds: the numbering row and slot the number came from (to give it back), the
+    // voucher's number, code and letter, the state the voucher reached (a letter of the
+    // caller's), the `CONTROL` row of its print and the voucher itself as its session text.
+    struct Datos
+    {
+        QString clave;
+        int casilla = 0;
+        QString numero;
+        QString codigo;
+        QString letra;
+        QString estado;
+        QString control;
+        QByteArray sesion;
+    };
+
+    explicit ComprobantePendiente(QString origen);
+    ~ComprobantePendiente();
+    ComprobantePendiente(const ComprobantePendiente &) = delete;
+    ComprobantePendiente &operator=(const ComprobantePendiente &) = delete;
+    ComprobantePendiente(ComprobantePendiente &&) noexcept;
+    ComprobantePendiente &operator=(ComprobantePendiente &&) noexcept;
+
+    // The row written, on the company connection and in the caller's transaction (the one that
+    // takes the number), owned by this object's lock file. False after the user was told why
+    // (the lock file cannot be made, the statement failed).
+    bool Escribo(const Datos &datos, const QString &titulo);
+    // The row rewritten with the voucher as it now stands. False when it cannot be written or
+    // when the row is gone: `PorOtroPuesto()` then tells that another workstation took the
+    // voucher up and posted it, and this object lets the row go.
+    bool Actualizo(const Datos &datos, const QString &titulo);
+    // The row deleted, in the caller's posting (or number-giving-back) transaction. False when
+    // the statement failed or no row was deleted; in the latter case `PorOtroPuesto()` is true:
+    // the voucher was posted by another workstation and must not be written twice.
+    bool Borro(const QString &titulo);
+    // The row and its lock let go (after the transaction that deleted it was committed, or when
+    // the window stops holding the voucher).
+    void Suelto();
+
+    bool Tiene() const { return m_id != 0; }
+    qint64 Id() const { return m_id; }
+    const QString &Origen() const { return m_origen; }
+    // What the row held when `Huerfanos` took it up, or what was last written.
+    const Datos &Leido() const { return m_datos; }
+    bool PorOtroPuesto() const { return m_porOtroPuesto; }
+
+    // This computer's rows of the origin whose owner is gone, oldest first, each taken up by
+    // the object returned (its lock held, so that no other window resumes it meanwhile). Rows a
+    // live owner holds are left alone. A failed read is reported by the connection.
+    static std::vector<std::unique_ptr<ComprobantePendiente>> Huerfanos(const QString &origen);
+
+    // The table's description, registered with the company tables.
+    static Esquema::Tabla Descripcion();
+
+private:
+    // The lock file that tells this object's row from one whose owner is gone; empty (after
+    // the user was told) when it cannot be made.
+    QString duenio(const QString &titulo);
+
+    QString m_origen;
+    qint64 m_id = 0;
+    Datos m_datos;
+    bool m_porOtroPuesto = false;
+    std::unique_ptr<QLockFile> m_cerrojo;
+};

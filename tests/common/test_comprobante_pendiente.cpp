@@ -1,0 +1,109 @@
+// The pending row of a voucher numbered and not yet posted: who may take it up, what it keeps,
+// and what tells that another workstation posted it meanwhile.
+
+#include "ComprobantePendiente.h"
+#include "Conexiones.h"
+#include "EmpresaDePrueba.h"
+#include "Transaccion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PendienteEnBase : public EmpresaDePrueba
+{
+protected:
+    static ComprobantePendiente::Datos datos(const char *numero, const char *estado)
+    {
+        return {QStringLiteral("SI001FCA0001"),
+                2,
+                QString::fromLatin1(numero),
+                QStringLiteral("FC"),
+                QStringLiteral("A"),
+                QString::fromLatin1(estado),
+                QStringLiteral("77"),
+                QByteArrayLiteral("sesi\xc3\xb3n completa")};
+    }
+    static QStringList numeros(const QString &origen)
+    {
+        QStringList n;
+        for (const auto &p : ComprobantePendiente::Huerfanos(origen))
+            n << p->Leido().numero;
+        return n;
+    }
+};
+
+TEST_P(PendienteEnBase, OnlyARowWhoseOwnerIsGoneIsTakenUpAndOnlyUnderItsOrigin)
+{
+    const QString titulo = QStringLiteral("Prueba");
+    auto vivo = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
+    ASSERT_TRUE(vivo->Escribo(datos("000100000001", "N"), titulo));
+    {
+        ComprobantePendiente cerrado(ComprobantePendiente::Recibo);
+        ASSERT_TRUE(cerrado.Escribo(datos("000100000002", "I"), titulo));
+        ComprobantePendiente otroOrigen(ComprobantePendiente::Stock);
+        ASSERT_TRUE(otroOrigen.Escribo(datos("000100000003", "N"), titulo));
+    }
+    // A row another computer left is never this computer's to resume.
+    ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA' WHERE NUMERO = "
+                           "'000100000003'"));
+    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList());
+
+    auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Recibo);
+    ASSERT_EQ(tomados.size(), 1u);
+    const ComprobantePendiente::Datos &leido = tomados.front()->Leido();
+    EXPECT_EQ(leido.numero, QStringLiteral("000100000002"));
+    EXPECT_EQ(leido.clave, QStringLiteral("SI001FCA0001"));
+    EXPECT_EQ(leido.casilla, 2);
+    EXPECT_EQ(leido.estado, QStringLiteral("I"));
+    EXPECT_EQ(leido.control, QStringLiteral("77"));
+    EXPECT_EQ(leido.sesion, QByteArrayLiteral("sesi\xc3\xb3n completa"));
+    // While it is being resumed, no other opening takes it again.
+    EXPECT_EQ(numeros(ComprobantePendiente::Recibo), QStringList());
+
+    vivo.reset();
+    EXPECT_EQ(numeros(ComprobantePendiente::Recibo), QStringList{QStringLiteral("000100000001")});
+}
+
+TEST_P(PendienteEnBase, ARowPostedByAnotherWorkstationIsToldAndNeverWrittenTwice)
+{
+    const QString titulo = QStringLiteral("Prueba");
+    ComprobantePendiente mio(ComprobantePendiente::CuentaCorriente);
+    ASSERT_TRUE(mio.Escribo(datos("000200000010", "N"), titulo));
+    ASSERT_TRUE(mio.Actualizo(datos("000200000010", "I"), titulo));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ESTADO FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("I")});
+
+    // The row deleted by the workstation that took it up and posted it.
+    ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+    EXPECT_FALSE(mio.Actualizo(datos("000200000010", "A"), titulo));
+    EXPECT_TRUE(mio.PorOtroPuesto());
+    EXPECT_FALSE(mio.Tiene());
+
+    ComprobantePendiente otro(ComprobantePendiente::CuentaCorriente);
+    ASSERT_TRUE(otro.Escribo(datos("000200000011", "N"), titulo));
+    {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(otro.Borro(titulo));
+        EXPECT_FALSE(otro.PorOtroPuesto());
+        ASSERT_TRUE(t.commit());
+    }
+    EXPECT_FALSE(otro.Borro(titulo));
+    EXPECT_TRUE(otro.PorOtroPuesto());
+}
+
+TEST_P(PendienteEnBase, ARowWrittenInARolledBackTransactionLeavesNothing)
+{
+    ComprobantePendiente p(ComprobantePendiente::Stock);
+    {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(p.Escribo(datos("000300000001", "N"), QStringLiteral("Prueba")));
+    }
+    p.Suelto();
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_TRUE(ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock).empty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(PendienteEnBase);
+
+} // namespace
