@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolTip>
@@ -412,6 +413,10 @@ void FRMArtMovimientos::conecto()
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { VuelvoALaLista(); });
     connect(m_aceptar2, &QPushButton::clicked, this, [this] { Acepto(); });
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar2);
+    // The movements this computer left numbered and not posted are posted as the window opens.
+    QTimer::singleShot(0, this, [this] {
+        GrabacionMovimiento::Grabacion::ReanudoPendientes(servicios(), windowTitle());
+    });
     RutinasGenerales::CalculadoraConClicDerecho({Control(QStringLiteral("TXTCotizacion"))});
     // The accounting picker on the account, the cost centre and the business area; the last
     // only when the accounts come from the accounting database.
@@ -1145,9 +1150,10 @@ GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
             return std::nullopt;
         return elegido;
     };
-    s.Imprimo = [this](GrabacionMovimiento::Movimiento &m, QString &control) {
+    s.Imprimo = [this](GrabacionMovimiento::Movimiento &m,
+                       const MovimientosStock::ItemsMovimiento &items, QString &control) {
         control = ImpresionMovimiento::ImprimoMovimiento(
-            m, m_items,
+            m, items,
             m.Nuevo() ? ImpresionMovimiento::Motivo::Nuevo
                       : ImpresionMovimiento::Motivo::Modificacion,
             preguntasImpresion());

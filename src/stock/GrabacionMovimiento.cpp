@@ -26,6 +26,8 @@
 #include "Transaccion.h"
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace GrabacionMovimiento {
@@ -690,7 +692,111 @@ QString TextoAviso(const Movimiento &m)
     return texto;
 }
 
+QByteArray SesionEnTexto(const Movimiento &m, const ItemsMovimiento &items)
+{
+    const auto fecha = [](const QDate &d) { return d.toString(Qt::ISODate); };
+    const QJsonObject movimiento{
+        {QStringLiteral("comando"), m.comando},
+        {QStringLiteral("codigo"), m.codigoMovimiento},
+        {QStringLiteral("letra"), m.letra},
+        {QStringLiteral("emision"), fecha(m.emision)},
+        {QStringLiteral("sucursal"), m.sucursal},
+        {QStringLiteral("sucursalNumero"), m.sucursalNumero},
+        {QStringLiteral("numero"), m.numero},
+        {QStringLiteral("cuenta"), m.cuenta},
+        {QStringLiteral("centroCostos"), m.centroCostos},
+        {QStringLiteral("areaNegocio"), m.areaNegocio},
+        {QStringLiteral("concepto"), m.concepto},
+        {QStringLiteral("transporte"), m.transporte},
+        {QStringLiteral("ordenProduccion"), m.ordenProduccion},
+        {QStringLiteral("referencia"), m.referencia},
+        {QStringLiteral("cotizacion"), m.cotizacion},
+        {QStringLiteral("fechaControl"), fecha(m.fechaControl)},
+        {QStringLiteral("origenEmision"), fecha(m.origen.emision)},
+        {QStringLiteral("origenCodigo"), m.origen.codigo},
+        {QStringLiteral("origenNumero"), m.origen.numero},
+        {QStringLiteral("origenLetra"), m.origen.letra},
+        {QStringLiteral("opciones"), m.opciones},
+        {QStringLiteral("comentario"), m.comentario},
+        {QStringLiteral("ordenImportacion"), m.ordenImportacion}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("movimiento"), movimiento},
+                                     {QStringLiteral("items"), items.Sesion()}})
+        .toJson(QJsonDocument::Compact);
+}
+
+bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &items)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(texto);
+    const QJsonObject o = doc.object().value(QStringLiteral("movimiento")).toObject();
+    if (!doc.isObject() || o.isEmpty() || !items.TomoSesion(doc.object()
+                                                                 .value(QStringLiteral("items"))
+                                                                 .toObject()))
+        return false;
+    const auto texto_ = [&o](const char *clave) {
+        return o.value(QString::fromLatin1(clave)).toString();
+    };
+    const auto fecha = [&](const char *clave) {
+        return QDate::fromString(texto_(clave), Qt::ISODate);
+    };
+    m = Movimiento{};
+    m.comando = texto_("comando");
+    m.codigoMovimiento = texto_("codigo");
+    m.codigo = MovimientosStock::LeoCodigoMovimiento(m.codigoMovimiento);
+    m.letra = texto_("letra");
+    m.emision = fecha("emision");
+    m.sucursal = texto_("sucursal");
+    m.sucursalNumero = texto_("sucursalNumero");
+    m.numero = texto_("numero");
+    m.cuenta = texto_("cuenta");
+    m.centroCostos = texto_("centroCostos");
+    m.areaNegocio = texto_("areaNegocio");
+    m.concepto = texto_("concepto");
+    m.transporte = texto_("transporte");
+    m.ordenProduccion = texto_("ordenProduccion");
+    m.referencia = texto_("referencia");
+    m.cotizacion = o.value(QStringLiteral("cotizacion")).toDouble();
+    m.fechaControl = fecha("fechaControl");
+    m.origen.emision = fecha("origenEmision");
+    m.origen.codigo = texto_("origenCodigo");
+    m.origen.numero = texto_("origenNumero");
+    m.origen.letra = texto_("origenLetra");
+    m.opciones = texto_("opciones");
+    m.comentario = texto_("comentario");
+    m.ordenImportacion = texto_("ordenImportacion");
+    return m.emision.isValid() && !m.codigoMovimiento.isEmpty();
+}
+
 Grabacion::Grabacion(Servicios servicios) : m_servicios(std::move(servicios)) {}
+
+Grabacion::~Grabacion() = default;
+
+ComprobantePendiente::Datos Grabacion::pendiente(const Movimiento &m, const ItemsMovimiento &items,
+                                                 const QString &estado) const
+{
+    ComprobantePendiente::Datos d;
+    d.clave = QStringLiteral("SI091") + m.codigo.tipo + m.sucursalNumero + m.letra;
+    d.casilla = m.codigo.numerador;
+    d.numero = m.NumeroInterno();
+    d.codigo = m.codigoMovimiento;
+    d.letra = m.letra;
+    d.estado = estado;
+    d.control = m_control;
+    d.sesion = SesionEnTexto(m, items);
+    return d;
+}
+
+Fin Grabacion::otroPuesto()
+{
+    Dialogos::MsgBox(QStringLiteral("El movimiento ") + m_retenida.NumeroInterno() +
+                         QStringLiteral(" fue grabado por otro puesto."),
+                     Dialogos::Icono::Informacion, QStringLiteral("Movimientos de Artículos"));
+    if (m_pendiente)
+        m_pendiente->Suelto();
+    m_pendiente.reset();
+    m_reservado = m_impreso = false;
+    m_control.clear();
+    return Fin::Grabada;
+}
 
 Fin Grabacion::detengo(const char *foco)
 {
@@ -712,16 +818,25 @@ bool Grabacion::numero(Movimiento &m, const QString &titulo)
     return true;
 }
 
-bool Grabacion::reservo(Movimiento &m, ClsItcabeza &cabeza, const QString &titulo)
+bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
+                        const QString &titulo)
 {
     if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
                                                m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
                                                m.codigo.tipo, true, DatosGenerales.PAIS))
         return false;
+    // The header that reserves the number and the pending row that holds the movement go
+    // together.
+    auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Stock);
     Transaccion t(Gestion());
-    if (!t.Iniciada() || !GraboCabeza(m, cabeza, m_reservada) || !t.commit())
+    if (!t.Iniciada() || !GraboCabeza(m, cabeza, m_reservada) ||
+        !fila->Escribo(pendiente(m, items, m_impreso ? QStringLiteral("I") : QStringLiteral("N")),
+                       titulo) ||
+        !t.commit()) {
+        fila->Suelto();
         return false;
-    Q_UNUSED(titulo)
+    }
+    m_pendiente = std::move(fila);
     m_reservado = true;
     return true;
 }
@@ -732,8 +847,15 @@ bool Grabacion::borroReserva(const Movimiento &m)
     ClsItcabeza c;
     c.setConexionActiva(Gestion());
     const Clave k = m.ClaveMovimiento();
-    return t.Iniciada() && c.Eliminar(k.emision, k.codigo, k.numero, k.letra) &&
-           RutinasDorsel::BorroControl(m_control) && t.commit();
+    if (!t.Iniciada() || !c.Eliminar(k.emision, k.codigo, k.numero, k.letra) ||
+        !RutinasDorsel::BorroControl(m_control) ||
+        (m_pendiente && !m_pendiente->Borro(QStringLiteral("Movimientos de Artículos"))) ||
+        !t.commit())
+        return false;
+    if (m_pendiente)
+        m_pendiente->Suelto();
+    m_pendiente.reset();
+    return true;
 }
 
 Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza)
@@ -781,7 +903,7 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
             } else if (!numero(m, titulo)) {
                 return detengo();
             }
-            if (!reservo(m, cabeza, titulo)) {
+            if (!reservo(m, items, cabeza, titulo)) {
                 m.sucursalNumero.clear();
                 m.numero.clear();
                 return detengo();
@@ -812,16 +934,20 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
     const QString titulo = QStringLiteral("Movimientos de Artículos");
     if (!m_impreso) {
         if (m_servicios.Imprimo)
-            m_servicios.Imprimo(m, m_control);
+            m_servicios.Imprimo(m, items, m_control);
         if (m.Nuevo()) {
             m_impreso = true;
             m_retenida.comentario = m.comentario;
+            if (m_pendiente &&
+                !m_pendiente->Actualizo(pendiente(m, items, QStringLiteral("I")), titulo) &&
+                m_pendiente->PorOtroPuesto())
+                return otroPuesto();
         }
     }
     if (m.Nuevo() && !m_reservado) {
         // A delivery note on pre-printed forms: its number, typed after the print, must pass the
         // duplicate check before it reserves.
-        if (!numero(m, titulo) || !reservo(m, cabeza, titulo)) {
+        if (!numero(m, titulo) || !reservo(m, items, cabeza, titulo)) {
             m.sucursalNumero.clear();
             m.numero.clear();
             m_retenida = m;
@@ -845,11 +971,17 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
     // The comment goes with the posting; rolled back, the header is known as it was again.
     const RegistroBase::Conocido reservada = m_reservada.LoConocido();
     m_reservada.setCOMENTARIO(m.comentario);
-    if (!m_reservada.ActualizarComentario() || !GraboItems(m, items) ||
-        !RutinasDorsel::BorroControl(m_control) || !t.commit()) {
+    const bool bien = m_reservada.ActualizarComentario() && GraboItems(m, items) &&
+                      RutinasDorsel::BorroControl(m_control) &&
+                      (!m_pendiente || m_pendiente->Borro(titulo)) && t.commit();
+    if (!bien) {
+        t.rollback();
         m_reservada.VuelvoA(reservada);
-        return Fin::Retenida;
+        return m_pendiente && m_pendiente->PorOtroPuesto() ? otroPuesto() : Fin::Retenida;
     }
+    if (m_pendiente)
+        m_pendiente->Suelto();
+    m_pendiente.reset();
     m_reservado = m_impreso = false;
     m_control.clear();
     if (m.comando == QLatin1String("C"))
@@ -857,6 +989,52 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
     else if (m.comando == QLatin1String("I"))
         AvisosDeEventos::Aviso(QStringLiteral("2040109"), TextoAviso(m));
     return Fin::Grabada;
+}
+
+int Grabacion::ReanudoPendientes(const Servicios &servicios, const QString &titulo)
+{
+    int posteados = 0;
+    for (std::unique_ptr<ComprobantePendiente> &fila :
+         ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock)) {
+        const ComprobantePendiente::Datos &d = fila->Leido();
+        Movimiento m;
+        ItemsMovimiento items;
+        if (!SesionDeTexto(d.sesion, m, items)) {
+            Dialogos::MsgBox(QStringLiteral("El movimiento pendiente ") + d.numero +
+                                 QStringLiteral(" no puede leerse y queda sin grabar."),
+                             Dialogos::Icono::Critico, titulo);
+            fila->Suelto();
+            continue;
+        }
+        Grabacion g(servicios);
+        g.m_retenida = m;
+        g.m_control = d.control;
+        g.m_reservado = true;
+        g.m_impreso = d.estado == QLatin1String("I");
+        g.m_reservada.setConexionActiva(Gestion());
+        const Clave k = m.ClaveMovimiento();
+        if (!g.m_reservada.Leer(k.emision, k.codigo, k.numero, k.letra)) {
+            fila->Suelto();
+            continue;
+        }
+        g.m_pendiente = std::move(fila);
+        ClsItcabeza cabeza;
+        if (g.Acepto(m, items, cabeza) == Fin::Grabada) {
+            ++posteados;
+            Dialogos::MsgBox(QStringLiteral("Se grabó el movimiento pendiente ") +
+                                 RutinasDorsel::FormateoNumeroComprobante(m.NumeroInterno(),
+                                                                          DatosGenerales.PAIS) +
+                                 QLatin1Char('.'),
+                             Dialogos::Icono::Informacion, titulo);
+        } else {
+            Dialogos::MsgBox(QStringLiteral("El movimiento pendiente ") +
+                                 RutinasDorsel::FormateoNumeroComprobante(m.NumeroInterno(),
+                                                                          DatosGenerales.PAIS) +
+                                 QStringLiteral(" no pudo grabarse y sigue pendiente."),
+                             Dialogos::Icono::Exclamacion, titulo);
+        }
+    }
+    return posteados;
 }
 
 bool Grabacion::Cancelo(const QString &titulo)
@@ -868,6 +1046,7 @@ bool Grabacion::Cancelo(const QString &titulo)
         return false;
     if (!m_reservado && !RutinasDorsel::BorroControl(m_control))
         return false;
+    m_pendiente.reset();
     m_reservado = m_impreso = false;
     m_control.clear();
     return true;

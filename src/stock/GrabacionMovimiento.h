@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ClsItcabeza.h"
+#include "ComprobantePendiente.h"
 #include "MovimientosStock.h"
 
 #include <QDate>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ClsItitems;
@@ -83,15 +85,20 @@ struct Movimiento
     Clave ClaveMovimiento() const { return {emision, codigoMovimiento, NumeroInterno(), letra}; }
 };
 
+// The movement and its items as the text of its pending row, and back; nothing when the text is
+// not one of these.
+QByteArray SesionEnTexto(const Movimiento &m, const ItemsMovimiento &items);
+bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &items);
+
 // The dialogs the save shows, answered by the window (or a test).
 struct Servicios
 {
     // The numbering dialog for the movement: the branch (4) and number (8) chosen, nothing
     // when cancelled.
     std::function<std::optional<QString>(const Movimiento &)> PidoNumero;
-    // The print of the movement: its comment into `comentario`, and for a new movement the
-    // control row it registered (empty when none).
-    std::function<void(Movimiento &, QString &control)> Imprimo;
+    // The print of the movement and its items: its comment into `comentario`, and for a new
+    // movement the control row it registered (empty when none).
+    std::function<void(Movimiento &, const ItemsMovimiento &, QString &control)> Imprimo;
 };
 
 // How a press of "&Aceptar" ended.
@@ -103,10 +110,21 @@ enum class Fin {
     Fallida,   // a modification that could not be written: nothing of it stays
 };
 
+// From the moment its number is taken to the commit of its posting, a new movement keeps a
+// pending row that holds it whole: a movement numbered and not posted (its window closed, its
+// program ended or crashed) is taken up again by the next window that opens on this computer.
 class Grabacion final
 {
 public:
     explicit Grabacion(Servicios servicios);
+    ~Grabacion();
+    Grabacion(const Grabacion &) = delete;
+    Grabacion &operator=(const Grabacion &) = delete;
+
+    // The movements this computer left numbered and not posted whose owner is gone, each posted
+    // as it was left (printed first when it had not been); what was posted and what stays is
+    // told. How many were posted.
+    static int ReanudoPendientes(const Servicios &servicios, const QString &titulo);
 
     // The save of the movement and its items; `cabeza` is the header read when the movement was
     // opened (the source's, for a transfer received or generated; cleared for a new one).
@@ -120,8 +138,13 @@ public:
 
 private:
     bool numero(Movimiento &m, const QString &titulo);
-    bool reservo(Movimiento &m, ClsItcabeza &cabeza, const QString &titulo);
+    bool reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
+                 const QString &titulo);
     bool borroReserva(const Movimiento &m);
+    ComprobantePendiente::Datos pendiente(const Movimiento &m, const ItemsMovimiento &items,
+                                          const QString &estado) const;
+    // The pending row found gone: another workstation took the movement up and posted it.
+    Fin otroPuesto();
     Fin posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza);
     Fin detengo(const char *foco = "Tabla");
 
@@ -132,6 +155,7 @@ private:
     bool m_impreso = false;
     QString m_control;
     QString m_foco;
+    std::unique_ptr<ComprobantePendiente> m_pendiente;
 };
 
 // The header written with its audit row: a new one inserted into `escrita` from the movement

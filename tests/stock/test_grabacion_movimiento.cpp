@@ -137,7 +137,7 @@ protected:
             return QStringLiteral("0001") +
                    QString::number(++m_ultimoNumero).rightJustified(8, QLatin1Char('0'));
         };
-        s.Imprimo = [this](Movimiento &m, QString &control) {
+        s.Imprimo = [this](Movimiento &m, const ItemsMovimiento &, QString &control) {
             ++m_impresiones;
             m.comentario = QStringLiteral("COMENTARIO");
             if (m.Nuevo())
@@ -408,9 +408,19 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         const Fin fin = g.Acepto(m, filas, cabeza);
         m_fallaEn = 0;
         ASSERT_TRUE(m_falla && m_falla->fallo());
-        EXPECT_EQ(m_falla->sentencias().last().trimmed(), s);
+        EXPECT_EQ(m_falla->sentencias().at(n - 1).trimmed(), s);
+        const bool ultima = m_falla->sentencias().size() == n;
         m_falla.reset();
         const Clave k = m.ClaveMovimiento();
+        if (s.startsWith(QLatin1String("UPDATE FACPENDIENTES"))) {
+            // The state the print reached is not part of the posting: the row keeps the
+            // earlier one and the posting goes on, deleting it.
+            EXPECT_EQ(fin, Fin::Grabada);
+            EXPECT_EQ(items(k), 2);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+            continue;
+        }
+        EXPECT_TRUE(ultima);
         EXPECT_EQ(fin, Fin::Retenida);
         EXPECT_TRUE(g.Retenida());
         EXPECT_EQ(items(k), 0);
@@ -423,6 +433,8 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
                              .arg(k.numero)),
                   1);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 1);
+        EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
+                  QStringList{QStringLiteral("STI") + k.numero});
 
         const int pedidos = m_numerosPedidos;
         Movimiento otra = movimiento(QStringLiteral("EN"));
@@ -437,6 +449,7 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
                               .arg(k.numero)),
                   QStringList{QStringLiteral("COMENTARIO")});
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
     }
     // The comment, two items, their stock, cost and dispatch, two serials with their history,
     // the control row.
@@ -448,7 +461,7 @@ TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
 {
     const Clave previa =
         grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1)});
-    m_fallaEn = 1;
+    m_fallaEn = 2; // the comment, the first write of the posting
     ItemsMovimiento lista;
     lista.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 5, 1));
     Grabacion g(servicios());
@@ -462,6 +475,44 @@ TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
     EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
     EXPECT_EQ(items(previa), 1);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), 1);
+}
+
+// A movement numbered and printed whose window went away is taken up by the next one that opens:
+// posted as it was left, under its number, without printing it again; one a live window holds is
+// left alone.
+TEST_P(GrabacionMovimientoPrueba, UnMovimientoRetenidoSinVentanaSeGrabaAlAbrirLaSiguiente)
+{
+    RegItemMovimiento conSerie = item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5,
+                                      {QStringLiteral("R-1")});
+    Clave k;
+    {
+        auto viva = std::make_unique<Grabacion>(servicios());
+        m_fallaEn = 2;
+        ItemsMovimiento lista;
+        lista.TomoRegistro(conSerie);
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(viva->Acepto(m, lista, cabeza), Fin::Retenida);
+        m_falla.reset();
+        m_fallaEn = 0;
+        k = m.ClaveMovimiento();
+        EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
+        EXPECT_EQ(items(k), 0);
+    }
+    const int impresiones = m_impresiones;
+    dialogos.olvido();
+    EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 1);
+    EXPECT_EQ(m_impresiones, impresiones);
+    EXPECT_EQ(items(k), 1);
+    EXPECT_EQ(serie(QStringLiteral("R-1")), QStringLiteral("01||"));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 1);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("COMENTARIO")});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("0001-00000001")));
+    EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
 }
 
 TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockYDejaSuHistoria)
