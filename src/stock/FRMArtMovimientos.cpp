@@ -11,10 +11,12 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtMovCarga.h"
+#include "FRMArtMovCargaAutomatica.h"
 #include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionMovimiento.h"
+#include "MDIMenuPrincipal.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -973,8 +975,21 @@ void FRMArtMovimientos::menuItems()
         items[3]->setText(QStringLiteral("Eliminar Todo"));
         items[3]->setVisible(nuevoPlano && enUso);
         items[4]->setVisible(false);
+        items[5]->setVisible(nuevoPlano);
+        const bool archivo = !MovimientosStock::Barrada(m_sesion.opciones, 20) &&
+                             m_items.UltimaFila() == -1 && !Gestion().Talle;
+        for (const auto &[texto, codigo] : {std::pair{"Nuevo Según Archivo Excel", "6"},
+                                            std::pair{"Nuevo Según Archivo de Texto", "7"}}) {
+            QAction *a = menu.addAction(QString::fromUtf8(texto));
+            a->setData(QString::fromLatin1(codigo));
+            a->setVisible(nuevoPlano);
+            a->setEnabled(archivo);
+        }
     });
-    if (respuesta == QLatin1String("N"))
+    if (respuesta == QLatin1String("6") || respuesta == QLatin1String("7"))
+        nuevoSegunArchivo(respuesta == QLatin1String("6") ? QStringLiteral("E")
+                                                          : QStringLiteral("T"));
+    else if (respuesta == QLatin1String("N"))
         TeclaItems(Qt::Key_Insert);
     else if (respuesta == QLatin1String("E"))
         TeclaItems(Qt::Key_Delete);
@@ -982,6 +997,25 @@ void FRMArtMovimientos::menuItems()
         TeclaItems(Qt::Key_Return);
     else if (respuesta == QLatin1String("C"))
         TeclaItems(-1);
+}
+
+void FRMArtMovimientos::nuevoSegunArchivo(const QString &clase)
+{
+    const MovimientosStock::CodigoMovimiento &codigo = m_sesion.codigo;
+    FRMArtMovCargaAutomatica dialogo(
+        clase, codigo.depositoEntrada, codigo.depositoSalida,
+        codigo.sentido == QLatin1String("E") ? QStringLiteral("D") : QStringLiteral("B"), this);
+    CargaAutomaticaMovimiento::Eleccion eleccion;
+    if (!dialogo.Mostrar(eleccion))
+        return;
+    {
+        const Sistema::RelojDeArena reloj;
+        CargaAutomaticaMovimiento::NuevoSegunArchivo(
+            eleccion, clase, codigo, control<ComboMultiColumna>("COMSucursal")->Valor().trimmed(),
+            control<EditNumero>("TXTCotizacion")->Valor(), m_sesion.opciones, m_items,
+            windowTitle());
+    }
+    refrescoItems();
 }
 
 void FRMArtMovimientos::TeclaItems(int tecla)
@@ -1169,15 +1203,18 @@ ImpresionMovimiento::Preguntas FRMArtMovimientos::preguntasImpresion()
         dialogo.exec();
     };
     p.EligoLado = [this] {
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("MenuLado"));
-        for (const auto &[texto, lado] : {std::pair{"Listar Entradas y Salidas", "A"},
-                                          std::pair{"Listar Entradas", "E"},
-                                          std::pair{"Listar Salidas", "S"}})
-            menu.addAction(QString::fromUtf8(texto))->setData(QString::fromLatin1(lado));
-        const QAction *elegida = menu.exec(mapToGlobal(rect().center()));
-        // A menu closed without a choice prints every row.
-        return elegida != nullptr ? elegida->data().toString() : QStringLiteral("A");
+        MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        QMenu *menu =
+            principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUp")) : nullptr;
+        if (menu == nullptr)
+            return QStringLiteral("A");
+        // The answer of an earlier menu is not taken for this one: closed without a choice, it
+        // prints every row.
+        OpcionMenuContextual.clear();
+        menu->exec(mapToGlobal(rect().center()));
+        const QString lado = std::exchange(OpcionMenuContextual, QString());
+        return lado == QLatin1String("E") || lado == QLatin1String("S") ? lado
+                                                                          : QStringLiteral("A");
     };
     return p;
 }

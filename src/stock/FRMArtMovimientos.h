@@ -99,6 +99,7 @@ private:
     GrabacionMovimiento::Servicios servicios();
     ImpresionMovimiento::Preguntas preguntasImpresion();
     void reimprimo();
+    void nuevoSegunArchivo(const QString &clase);
     void elimino();
     void anulo();
 
