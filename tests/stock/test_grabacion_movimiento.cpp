@@ -12,7 +12,10 @@
 #include "EmpresaAuditada.h"
 #include "GrabacionMovimiento.h"
 #include "MovimientosStock.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
+
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -646,5 +649,55 @@ TEST_P(GrabacionMovimientoPrueba, UnaSerieRepetidaEnElMismoArticuloDetieneLaGrab
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionMovimientoPrueba);
+
+// Two workstations save 500 exits each of one code, branch and article, each exit a serial of
+// one pool of 1000 that both walk, each in its own durable transaction: no number is taken
+// twice, no serial goes out twice, and the stock holds every unit they took.
+class CarreraDeMovimientos : public GrabacionMovimientoPrueba
+{
+};
+
+TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
+{
+    constexpr int kPorPuesto = 500;
+    std::vector<RegItemMovimiento> pool;
+    for (int fila = 0; fila < 2 * kPorPuesto / 40; ++fila) {
+        QStringList series;
+        for (int k = 0; k < 40; ++k)
+            series << QStringLiteral("P%1").arg(fila * 40 + k, 4, 10, QLatin1Char('0'));
+        pool.push_back(item(QStringLiteral("S1"), QStringLiteral("01"), {}, 40, 5, series));
+    }
+    grabo(QStringLiteral("EN"), pool);
+    ASSERT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 2 * kPorPuesto);
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    int lado = 0;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("movedor_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto),
+                 lado++ == 0 ? QStringLiteral("A") : QStringLiteral("D")});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    const auto uno = [this](const char *consulta) { return cuento(QLatin1String(consulta)); };
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'"), 2 * kPorPuesto)
+        << "a reservation given up leaves no header";
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROSERIE) FROM ITSERIE WHERE CODMOV='SA'"),
+              2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITSERIE WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM NROSERIE WHERE FECSALIDA IS NULL"), 0);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM NROSERIE N WHERE COMSALIDA <> (SELECT MIN(I.NROCOMP) "
+                  "FROM ITSERIE I WHERE I.CODMOV='SA' AND I.NROSERIE=N.NUMERO)"),
+              0)
+        << "each serial stamped by the one exit that holds it";
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 0);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CarreraDeMovimientos);
 
 } // namespace
