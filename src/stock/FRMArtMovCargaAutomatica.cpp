@@ -50,8 +50,10 @@ FRMArtMovCargaAutomatica::FRMArtMovCargaAutomatica(const QString &clase,
         b->setAutoDefault(false);
 
     auto *archivo = new QHBoxLayout;
-    archivo->addWidget(new QLabel(clase == QLatin1String("E") ? QStringLiteral("A&rchivo Excel")
-                                                              : QStringLiteral("A&rchivo de Texto")));
+    auto *rotulo = new QLabel(clase == QLatin1String("E") ? QStringLiteral("A&rchivo Excel")
+                                                          : QStringLiteral("A&rchivo de Texto"));
+    rotulo->setBuddy(TXTArchivo);
+    archivo->addWidget(rotulo);
     archivo->addWidget(TXTArchivo);
     archivo->addWidget(CMDExaminar);
     auto *grilla = new QGridLayout;
