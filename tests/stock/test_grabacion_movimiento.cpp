@@ -16,6 +16,7 @@
 #include "RutinasDorselControl.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -458,6 +459,45 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
     // the control row.
     EXPECT_GE(probadas, 10);
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// The company's transaction switch off does not leave a posting half done: its transaction is a
+// real one all the same.
+TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDejaNada)
+{
+    ConexionGestion->Transacciones = false;
+    int corrida = 0;
+    const auto lista = [&corrida] {
+        ++corrida;
+        ItemsMovimiento filas;
+        filas.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 5, 1));
+        filas.TomoRegistro(item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5,
+                                {QStringLiteral("T%1").arg(corrida)}));
+        return filas;
+    };
+    QStringList sentencias;
+    for (int vez = 0; vez < 2; ++vez) {
+        m_fallaEn = 1 << 30;
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(g.Acepto(m, lista(), cabeza), Fin::Grabada);
+        sentencias = m_falla->sentencias();
+        m_falla.reset();
+    }
+    const qsizetype serie = sentencias.indexOf(
+        QRegularExpression(QStringLiteral("^\\s*INSERT INTO NROSERIE.*")));
+    ASSERT_GT(serie, 0);
+    const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
+    m_fallaEn = int(serie) + 1;
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, lista(), cabeza), Fin::Retenida);
+    m_falla.reset();
+    ConexionGestion->Transacciones = true;
+    EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
 }
 
 TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
