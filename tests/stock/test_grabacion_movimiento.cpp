@@ -606,6 +606,19 @@ TEST_P(GrabacionMovimientoPrueba, UnaEntradaCuyaSerieSalioNoSeBorraNiSeAnula)
         EXPECT_EQ(items(entrada), 1);
         EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 1);
     }
+
+    // A transfer whose serial has gone out of the deposit it took it to is not undone either.
+    const Clave transferencia =
+        grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                          QStringLiteral("01"), 1, 5, {QStringLiteral("V-1")})});
+    ejecuto(QStringLiteral("UPDATE NROSERIE SET DEPOSITO='03' WHERE NUMERO='V-1'"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(EliminoMovimiento(fila(transferencia), {}, {}, QStringLiteral("Prueba")));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("V-1")));
+    EXPECT_EQ(items(transferencia), 2);
+    EXPECT_EQ(serie(QStringLiteral("V-1")), QStringLiteral("03||"));
 }
 
 // A serial statement changes its one unit or fails: an exit of a unit that is not in the exit
@@ -709,7 +722,13 @@ TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
     }
     grabo(QStringLiteral("EN"), pool);
     ASSERT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 2 * kPorPuesto);
+    const auto uno = [this](const char *consulta) { return cuento(QLatin1String(consulta)); };
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (!sqlite) {
+        ConexionGestion->Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck "
+                                                "SCHEMA public"));
+        ASSERT_EQ(uno("SELECT COUNT(*) FROM pg_extension WHERE extname = 'amcheck'"), 1);
+    }
     std::array<QProcess, 2> puestos;
     int lado = 0;
     for (QProcess &p : puestos)
@@ -721,7 +740,6 @@ TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
         ASSERT_TRUE(p.waitForFinished(600000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
-    const auto uno = [this](const char *consulta) { return cuento(QLatin1String(consulta)); };
     EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
     EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
     EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'"), 2 * kPorPuesto)
@@ -736,6 +754,16 @@ TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
         << "each serial stamped by the one exit that holds it";
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 0);
     EXPECT_EQ(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 0);
+    // The tables and every index of them sound after the race.
+    if (sqlite)
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    else
+        EXPECT_GT(uno("SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = c.relam "
+                      "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE a.amname = 'btree' "
+                      "AND n.nspname = current_schema()"),
+                  0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CarreraDeMovimientos);
