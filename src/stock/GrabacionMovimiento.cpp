@@ -804,7 +804,7 @@ Fin Grabacion::detengo(const char *foco)
     return Fin::Detenida;
 }
 
-bool Grabacion::numero(Movimiento &m, const QString &titulo)
+bool Grabacion::numero(Movimiento &m)
 {
     if (!m_servicios.PidoNumero)
         return false;
@@ -814,7 +814,6 @@ bool Grabacion::numero(Movimiento &m, const QString &titulo)
     const QString n = elegido->trimmed();
     m.sucursalNumero = n.left(4);
     m.numero = n.mid(4);
-    Q_UNUSED(titulo)
     return true;
 }
 
@@ -841,7 +840,7 @@ bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza
     return true;
 }
 
-bool Grabacion::borroReserva(const Movimiento &m)
+bool Grabacion::borroReserva(const Movimiento &m, const QString &titulo)
 {
     Transaccion t(Gestion());
     ClsItcabeza c;
@@ -849,7 +848,7 @@ bool Grabacion::borroReserva(const Movimiento &m)
     const Clave k = m.ClaveMovimiento();
     if (!t.Iniciada() || !c.Eliminar(k.emision, k.codigo, k.numero, k.letra) ||
         !RutinasDorsel::BorroControl(m_control) ||
-        (m_pendiente && !m_pendiente->Borro(QStringLiteral("Movimientos de Artículos"))) ||
+        (m_pendiente && !m_pendiente->Borro(titulo)) ||
         !t.commit())
         return false;
     if (m_pendiente)
@@ -900,7 +899,7 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
                 m.numero = n;
                 if (n.isEmpty())
                     return detengo();
-            } else if (!numero(m, titulo)) {
+            } else if (!numero(m)) {
                 return detengo();
             }
             if (!reservo(m, items, cabeza, titulo)) {
@@ -919,7 +918,7 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
             return Fin::Retenida;
         if (respuesta == 2) {
             // The service refuses this number: the header that reserved it goes, alone.
-            borroReserva(m);
+            borroReserva(m, titulo);
             m_reservado = false;
             m.sucursalNumero.clear();
             m.numero.clear();
@@ -947,7 +946,7 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
     if (m.Nuevo() && !m_reservado) {
         // A delivery note on pre-printed forms: its number, typed after the print, must pass the
         // duplicate check before it reserves.
-        if (!numero(m, titulo) || !reservo(m, items, cabeza, titulo)) {
+        if (!numero(m) || !reservo(m, items, cabeza, titulo)) {
             m.sucursalNumero.clear();
             m.numero.clear();
             m_retenida = m;
@@ -1039,10 +1038,9 @@ int Grabacion::ReanudoPendientes(const Servicios &servicios, const QString &titu
 
 bool Grabacion::Cancelo(const QString &titulo)
 {
-    Q_UNUSED(titulo)
     if (!m_reservado && !m_impreso)
         return true;
-    if (m_reservado && !borroReserva(m_retenida))
+    if (m_reservado && !borroReserva(m_retenida, titulo))
         return false;
     if (!m_reservado && !RutinasDorsel::BorroControl(m_control))
         return false;

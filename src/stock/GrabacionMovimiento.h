@@ -137,10 +137,10 @@ public:
     const QString &Foco() const { return m_foco; }
 
 private:
-    bool numero(Movimiento &m, const QString &titulo);
+    bool numero(Movimiento &m);
     bool reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
                  const QString &titulo);
-    bool borroReserva(const Movimiento &m);
+    bool borroReserva(const Movimiento &m, const QString &titulo);
     ComprobantePendiente::Datos pendiente(const Movimiento &m, const ItemsMovimiento &items,
                                           const QString &estado) const;
     // The pending row found gone: another workstation took the movement up and posted it.
