@@ -461,6 +461,42 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A delivery note on pre-printed forms is printed before it has a number: the number typed
+// afterwards must not be one in use, and a refused one is asked again on the next press without
+// printing again.
+TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSinRepetir)
+{
+    QString f(100, QLatin1Char(' '));
+    f.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
+    f.replace(15, 2, QStringLiteral("RE"));
+    f[18] = QLatin1Char('1');
+    f[20] = QLatin1Char('1');
+    f[21] = QLatin1Char('S');
+    f.replace(55, 2, QStringLiteral("01"));
+    filaTablas(QStringLiteral("SI121RM"), f);
+    grabo(QStringLiteral("RM"), {item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1)});
+    ASSERT_EQ(m_ultimoNumero, 1);
+    ItemsMovimiento lista;
+    lista.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 2, 1));
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("RM"));
+    ClsItcabeza cabeza;
+    const int impresiones = m_impresiones;
+    m_ultimoNumero = 0; // the dialog proposes the number already used
+    dialogos.olvido();
+    EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Retenida);
+    EXPECT_EQ(m_impresiones, impresiones + 1);
+    EXPECT_TRUE(m.NumeroInterno().isEmpty());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate is told";
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='RM'")), 1);
+    Movimiento otra = movimiento(QStringLiteral("RM"));
+    EXPECT_EQ(g.Acepto(otra, lista, cabeza), Fin::Grabada);
+    EXPECT_EQ(m_impresiones, impresiones + 1);
+    EXPECT_EQ(otra.NumeroInterno(), QStringLiteral("000100000002"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")), QStringList{});
+    EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
+}
+
 // The company's transaction switch off does not leave a posting half done: its transaction is a
 // real one all the same.
 TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDejaNada)
