@@ -1154,6 +1154,12 @@ GrabacionMovimiento::Movimiento FRMArtMovimientos::movimiento() const
     m.comentario = m_cabeza.COMENTARIO();
     if (m.comando == QLatin1String("M"))
         m.ordenImportacion = m_cabeza.ORDENIMP().trimmed();
+    m.parte = m_cabeza.CLIENTE().trimmed();
+    m.condicionVenta = m_cabeza.CONDVENTA().trimmed();
+    m.pedido = m_cabeza.NROPEDIDO().trimmed();
+    m.comprobanteProveedor = m_cabeza.NROCOMPROV().trimmed();
+    m.aplicado = m_cabeza.APLICADO().trimmed();
+    m.vencimiento = m_cabeza.FECVENC();
     return m;
 }
 

@@ -80,6 +80,9 @@ struct Movimiento
     QString opciones;                   // the user's options of form "ST"
     QString comentario;                 // captured by the print
     QString ordenImportacion;           // of a stored movement: the order its entry received
+    // What a stored movement's header says of its party, for the supplier voucher's print.
+    QString parte, condicionVenta, pedido, comprobanteProveedor, aplicado;
+    QDate vencimiento;
     bool Nuevo() const { return comando != QLatin1String("M"); }
     QString NumeroInterno() const { return sucursalNumero + numero; }
     Clave ClaveMovimiento() const { return {emision, codigoMovimiento, NumeroInterno(), letra}; }

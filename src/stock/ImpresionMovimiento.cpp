@@ -3,6 +3,7 @@
 #include "ApoyoRutinas.h"
 #include "ClsArticulo.h"
 #include "ClsDespacho.h"
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -68,6 +69,15 @@ public:
 
 private:
     bool produccion() const { return m_m.codigo.tipo == QLatin1String("VP"); }
+    // The supplier voucher's layout: a supplier's voucher modified or reprinted.
+    bool proveedor() const
+    {
+        const QString &t = m_m.codigo.tipo;
+        return m_motivo != Motivo::Nuevo &&
+               (t == QLatin1String("FP") || t == QLatin1String("DP") || t == QLatin1String("CP"));
+    }
+    QString tipoCopias() const { return proveedor() ? QStringLiteral("IR") : m_m.codigo.tipo; }
+    void cabezaProveedor(const CopiaMovimiento &c, Campos &k) const;
     bool remito() const { return m_m.codigo.tipo == QLatin1String("RE"); }
     std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
@@ -87,6 +97,8 @@ private:
     QString m_entrada, m_salida; // names of the first entry and exit deposits
     QString m_inicio;
     QString m_control;
+    ClsProveedo m_proveedor;
+    QString m_condicion;
     int m_reimpresiones = 0;
     int m_hoja = 1, m_hojas = 1;
     // The running totals of the movement: packages, quantity, amount and foreign amount.
@@ -97,7 +109,7 @@ std::vector<CopiaMovimiento> Corrida::copias() const
 {
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + m_m.codigo.tipo + m_m.codigo.formato);
+                                   QStringLiteral("SI141") + tipoCopias() + m_m.codigo.formato);
     std::vector<CopiaMovimiento> leidas;
     for (; !rst.Eof(); rst.MoveNext()) {
         CopiaMovimiento c;
@@ -152,6 +164,10 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
 {
     QStringList &a = k.textos;
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (proveedor()) {
+        cabezaProveedor(c, k);
+        return;
+    }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
         a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
@@ -185,6 +201,48 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[29] = m_m.referencia;
 }
 
+void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
+{
+    QStringList &a = k.textos;
+    const ClsProveedo &p = m_proveedor;
+    QString nombre, funcion;
+    a[1] = m_m.parte;
+    a[2] = p.RAZONSOC().trimmed();
+    a[3] = p.DIRECCION().trimmed();
+    a[4] = p.CODPOSTAL().trimmed();
+    a[5] = p.LOCALIDAD().trimmed();
+    RutinasSarvel::LeoProvincia(p.PROVINCIA(), nombre, funcion);
+    a[6] = nombre.trimmed();
+    a[7] = p.Cuit().trimmed();
+    a[8] = p.IGRBRT().trimmed();
+    const QString impuesto =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021") + p.IMPUESTO().trimmed());
+    a[9] = impuesto.left(15).trimmed();
+    a[28] = impuesto.mid(17, 1);
+    a[14] = c.nombre;
+    a[15] = m_numero;
+    a[16] = m_condicion;
+    a[17] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[18] = m_m.vencimiento.toString(QStringLiteral("dd/MM/yy"));
+    a[21] = m_m.pedido;
+    a[23] = m_m.comprobanteProveedor.isEmpty()
+                ? QString()
+                : RutinasDorsel::FormateoNumeroComprobante(m_m.comprobanteProveedor,
+                                                           DatosGenerales.PAIS);
+    a[24] = m_m.referencia;
+    a[29] = m_m.concepto;
+    for (int i = 0; i < 4; ++i)
+        a[30 + i] = TextoComentario[std::size_t(i)];
+    a[34] = m_transporte;
+    a[35] = m_domicilioTransporte;
+    a[36] = m_localidadTransporte;
+    a[37] = c.copia.leyenda;
+    a[38] = m_m.aplicado.isEmpty()
+                ? QString()
+                : RutinasDorsel::FormateoNumeroComprobante(m_m.aplicado, DatosGenerales.PAIS);
+    a[45] = p.TELEFONOS().trimmed();
+}
+
 void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
 {
     using E = ItemsMovimiento;
@@ -210,6 +268,29 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     for (int s = 0; s < MovimientosStock::kSeries; ++s)
         series << m_items.SeriesFilas()(f, s);
     const QStringList camposSeries = CamposDeSeries(series);
+    const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
+    const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
+    if (proveedor()) {
+        double unidades = 0;
+        RutinasSarvel::LeoPresentacion(x(f, E::Presentacion).trimmed(), nombre, unidades, false,
+                                       funcion);
+        a[3] = nombre.trimmed();
+        n[3] = unidades;
+        a[4] = marca;
+        a[5] = origen;
+        a[30] = art.CODBARRAS().trimmed();
+        a[32] = salida.isEmpty() ? entrada : salida;
+        a[33] = art.EQUIVALENC().trimmed();
+        for (int i = 0; i < 10; ++i)
+            a[19 + i] = camposSeries.at(i);
+        n[1] = ApoyoRutinas::Numero(x, f, E::Bultos);
+        n[2] = cantidad;
+        n[7] = precio;
+        n[10] = precio * cantidad;
+        n[12] = precioME;
+        n[15] = precioME * cantidad;
+        return;
+    }
     if (produccion()) {
         a[3] = marca;
         a[4] = origen;
@@ -265,8 +346,6 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
             talles[std::size_t(s)] = ApoyoRutinas::Numero(m_items.TallesFilas(), f, s);
         RutinasDorsel::CargoTallesImpresion(art.CODTALLE().trimmed(), a, talles);
     }
-    const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
-    const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
     n[1] = cantidad;
     n[2] = precio;
     n[3] = cantidad * precio;
@@ -280,6 +359,25 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
     QStringList &a = k.textos;
     QList<double> &n = k.numeros;
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (proveedor()) {
+        a[1] = m_condicion;
+        a[2] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+        a[8] = m_transporte;
+        a[16] = m_m.concepto;
+        for (int i = 0; i < 4; ++i)
+            a[17 + i] = TextoComentario[std::size_t(i)];
+        a[21] = c.nombre;
+        a[22] = m_numero;
+        a[23] = m_domicilioTransporte;
+        a[24] = m_localidadTransporte;
+        a[25] = c.copia.leyenda;
+        n[1] = n[10] = m_importe;
+        n[13] = n[22] = m_importeME;
+        n[40] = m_bultos;
+        n[50] = m_cantidad;
+        n[42] = m_m.cotizacion * c.valor;
+        return;
+    }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
         a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
@@ -347,10 +445,16 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
     const auto transporte = [&] {
         Campos k;
         k.textos[2] = QStringLiteral("Transporte");
-        k.numeros[1] = m_cantidad;
-        k.numeros[3] = m_importe;
-        k.numeros[4] = m_bultos;
-        k.numeros[7] = m_importeME;
+        if (proveedor()) {
+            k.textos[39] = k.textos[2];
+            k.numeros[10] = m_importe;
+            k.numeros[15] = m_importeME;
+        } else {
+            k.numeros[1] = m_cantidad;
+            k.numeros[3] = m_importe;
+            k.numeros[4] = m_bultos;
+            k.numeros[7] = m_importeME;
+        }
         return seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k);
     };
     m_hoja = 1;
@@ -376,10 +480,17 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
         if (!seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k))
             return false;
         lineas += bloque;
-        m_bultos += k.numeros[4];
-        m_cantidad += k.numeros[1];
-        m_importe += k.numeros[3];
-        m_importeME += k.numeros[7];
+        if (proveedor()) {
+            m_bultos += k.numeros[1];
+            m_cantidad += k.numeros[2];
+            m_importe += k.numeros[10];
+            m_importeME += k.numeros[15];
+        } else {
+            m_bultos += k.numeros[4];
+            m_cantidad += k.numeros[1];
+            m_importe += k.numeros[3];
+            m_importeME += k.numeros[7];
+        }
     }
     Campos k;
     pie(c, k);
@@ -392,8 +503,15 @@ QString Corrida::Corro()
     const bool nuevo = m_motivo == Motivo::Nuevo;
     if (m.codigo.formato.trimmed().isEmpty() || (remito() && !nuevo))
         return {};
-    if (!RutinasDorsel::ExistenCopiasComprobante(m.codigo.tipo, m.codigo.formato))
+    if (!RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
         return {};
+    if (proveedor()) {
+        m_proveedor.setConexionActiva(Gestion());
+        m_proveedor.Leer(m.parte);
+        QString marca, funcion;
+        RutinasSarvel::LeoCondicion(m.condicionVenta, m_condicion, marca, false, funcion);
+        m_condicion = m_condicion.left(30).trimmed();
+    }
     if (!nuevo && Dialogos::MsgBox(QStringLiteral("Desea Reimprimir el Comprobante ?."),
                                    Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
                                    Dialogos::Botones::SiNo,

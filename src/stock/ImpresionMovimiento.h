@@ -8,7 +8,8 @@
 #include <functional>
 
 // The print of a stock movement through the copies and formats its code's kind keeps: the
-// general layout, and the production slip's for kind "VP"; the comment it captures, the control
+// general layout, the production slip's for kind "VP", and the supplier voucher's (copies of
+// kind "IR") for a supplier's voucher modified or reprinted; the comment it captures, the control
 // row it registers for a new movement, the transfer's printed side, carried totals, serials four
 // to a field, and the reprint after "Impresión Correcta ?" answered No.
 namespace ImpresionMovimiento {

@@ -103,24 +103,25 @@ protected:
                 RutinasBaseDatos::ComillasSQL(clave) + QLatin1Char(',') +
                 RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
     }
-    void formato(const QString &seccion, const QStringList &entradas)
+    void formato(const QString &seccion, const QStringList &entradas, QChar letra = u'1')
     {
         for (int i = 0; i < entradas.size(); ++i)
-            fila(QStringLiteral("SI6411") + seccion +
+            fila(QStringLiteral("SI641") + letra + seccion +
                      QString::number(i + 1).rightJustified(3, u'0'),
                  entradas.at(i));
     }
-    // A copy of kind "VM" with format "1" on printer 01.
-    void copia(const QString &orden, const QString &nombre, bool valorizada)
+    // A copy of kind "VM" (or another) with format "1" on printer 01.
+    void copia(const QString &orden, const QString &nombre, bool valorizada,
+               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1')
     {
-        fila(QStringLiteral("SI141VM1") + orden,
+        fila(QStringLiteral("SI141") + tipo + orden,
              Codificada({{1, nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
                          {17, QStringLiteral("00")},
                          {19, QStringLiteral("00")},
                          {21, QStringLiteral("00")},
                          {23, QStringLiteral("1")},
-                         {24, QStringLiteral("1")},
+                         {24, QString(formato)},
                          {25, QStringLiteral("0")},
                          {26, QStringLiteral("S")},
                          {72, QStringLiteral("1")}}));
@@ -155,10 +156,10 @@ protected:
     // The lines the port received while the movement printed, without control codes or
     // trailing blanks, and the control number the print answered.
     QStringList imprimo(Movimiento &m, const ItemsMovimiento &items, const Preguntas &p,
-                        QString *control = nullptr)
+                        QString *control = nullptr, Motivo motivo = Motivo::Nuevo)
     {
         ExtremoDelPuerto extremo(m_puerto);
-        const QString c = ImprimoMovimiento(m, items, Motivo::Nuevo, p);
+        const QString c = ImprimoMovimiento(m, items, motivo, p);
         if (control)
             *control = c;
         QByteArray limpio;
@@ -255,6 +256,41 @@ TEST_P(ImpresionMovimientoPrueba, UnaTransferenciaImprimeElLadoElegidoYLasSeries
         EXPECT_TRUE(lineas.contains(primeras));
         EXPECT_TRUE(lineas.contains(QStringLiteral("SER5            SER6")));
     }
+}
+
+// A supplier's voucher reprinted takes the supplier layout through the copies of kind "IR":
+// the supplier's name, and the amount in its field; no control row for a reprint.
+TEST_P(ImpresionMovimientoPrueba, UnComprobanteDeProveedorSeReimprimeConSusDatos)
+{
+    fila(QStringLiteral("SI121FP"), Codificada({{1, QStringLiteral("FACT PROV")},
+                                                {16, QStringLiteral("FP")},
+                                                {21, QStringLiteral("2")},
+                                                {22, QStringLiteral("E")},
+                                                {54, QStringLiteral("01")}}));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('000007','ACME SA')"));
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A02"), 10),
+                                  Campo(u'1', 12, QStringLiteral("A15"), 13)},
+            u'2');
+    formato(QStringLiteral("I"), {Campo(u'1', 1, QStringLiteral("A01"), 4),
+                                  Campo(u'1', 6, QStringLiteral("N02"), 6, u'2'),
+                                  Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')},
+            u'2');
+    formato(QStringLiteral("P"), {Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')}, u'2');
+    copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR2"), u'2');
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 2, 5));
+    Movimiento m = movimiento(QStringLiteral("FP"));
+    m.parte = QStringLiteral("000007");
+    dialogos.respondo(Dialogos::Respuesta::Si); // reprint it
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    QString control;
+    const QStringList lineas = imprimo(m, items, {}, &control, Motivo::Reimpresion);
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("ACME SA    0001-00000042"),
+                                   QStringLiteral("A1     2,00    10,00"),
+                                   QString(15, QLatin1Char(' ')) + QStringLiteral("10,00")}));
+    EXPECT_TRUE(control.isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Desea Reimprimir el Comprobante ?."));
 }
 
 TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)
