@@ -135,7 +135,8 @@ public:
     // A movement held: its reserved header (and the control row of its print) deleted, alone, in
     // a transaction of its own. True when nothing is held any longer.
     bool Cancelo(const QString &titulo);
-    bool Retenida() const { return m_reservado; }
+    // Whether a movement is held: numbered, or printed and waiting for its number.
+    bool Retenida() const { return m_reservado || m_impreso; }
     // The control to focus after a stop ("Tabla" for the items grid); empty otherwise.
     const QString &Foco() const { return m_foco; }
 

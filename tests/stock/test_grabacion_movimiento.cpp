@@ -485,6 +485,7 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSi
     m_ultimoNumero = 0; // the dialog proposes the number already used
     dialogos.olvido();
     EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Retenida);
+    EXPECT_TRUE(g.Retenida()) << "printed, its items stay as they were printed";
     EXPECT_EQ(m_impresiones, impresiones + 1);
     EXPECT_TRUE(m.NumeroInterno().isEmpty());
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate is told";
