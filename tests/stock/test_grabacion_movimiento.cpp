@@ -693,6 +693,33 @@ TEST_P(GrabacionMovimientoPrueba, UnaSerieQueNoEstaEnElDepositoDeSalidaNoSePoste
     }
 }
 
+TEST_P(GrabacionMovimientoPrueba, UnMovimientoSinItemsSeGrabaSoloSiSeConfirma)
+{
+    for (Dialogos::Respuesta r : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        SCOPED_TRACE(r == Dialogos::Respuesta::Si);
+        dialogos.olvido();
+        dialogos.respondo(r);
+        const int pedidos = m_numerosPedidos;
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        const Fin fin = g.Acepto(m, ItemsMovimiento{}, cabeza);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QStringLiteral("No se ha ingresado ningún Item, Desea Continuar ?"));
+        if (r == Dialogos::Respuesta::No) {
+            EXPECT_EQ(fin, Fin::Detenida);
+            EXPECT_EQ(g.Foco(), QStringLiteral("Tabla"));
+            EXPECT_EQ(m_numerosPedidos, pedidos);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 0);
+        } else {
+            EXPECT_EQ(fin, Fin::Grabada);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 1);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
+        }
+    }
+}
+
 TEST_P(GrabacionMovimientoPrueba, UnaSerieRepetidaEnElMismoArticuloDetieneLaGrabacion)
 {
     struct Caso
