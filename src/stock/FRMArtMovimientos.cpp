@@ -5,12 +5,18 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ConfiguracionGrilla.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtMovCarga.h"
+#include "FRMArtMovCargaAutomatica.h"
+#include "FRMComentario.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionMovimiento.h"
+#include "MDIMenuPrincipal.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -23,6 +29,7 @@
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasPemrinConsultas.h"
@@ -31,6 +38,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
 
@@ -41,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolTip>
@@ -119,7 +128,7 @@ FRMArtMovimientos::FRMArtMovimientos(QWidget *padre)
       m_talleT(new GrillaArreglo), m_lblSuc(new QLabel), m_lblNumero(new QLabel),
       m_siguiente(new QPushButton(QStringLiteral("Cont&inuar"))),
       m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
-      m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
+      m_cancelar2(new QPushButton(QStringLiteral("&Cancelar"))), m_grabacion(servicios())
 {
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMArtMovimientos"));
@@ -404,7 +413,12 @@ void FRMArtMovimientos::conecto()
             [this] { cambioCodigo(); });
     connect(m_siguiente, &QPushButton::clicked, this, [this] { Continuo(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { VuelvoALaLista(); });
+    connect(m_aceptar2, &QPushButton::clicked, this, [this] { Acepto(); });
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar2);
+    // The movements this computer left numbered and not posted are posted as the window opens.
+    QTimer::singleShot(0, this, [this] {
+        GrabacionMovimiento::Grabacion::ReanudoPendientes(servicios(), windowTitle());
+    });
     RutinasGenerales::CalculadoraConClicDerecho({Control(QStringLiteral("TXTCotizacion"))});
     // The accounting picker on the account, the cost centre and the business area; the last
     // only when the accounts come from the accounting database.
@@ -661,8 +675,14 @@ void FRMArtMovimientos::ProcesoOpcion(const QString &comando)
         break;
     }
     case Accion::Eliminar:
-    case Accion::Reimprimir:
+        elimino();
+        break;
     case Accion::Anular:
+        anulo();
+        break;
+    case Accion::Reimprimir:
+        reimprimo();
+        return;
     case Accion::Nada:
         break;
     }
@@ -886,9 +906,7 @@ void FRMArtMovimientos::Continuo()
         refrescoItems();
     }
     m_pnlCabeza->setEnabled(false);
-    // No movement is saved from this window yet: Accept stays off, so that a movement typed is
-    // never taken for saved.
-    m_aceptar2->setEnabled(false);
+    m_aceptar2->setEnabled(m_sesion.modificable);
     m_tabla->setEnabled(true);
     RutinasGenerales::DoyFoco(m_tabla->Vista());
 }
@@ -957,8 +975,21 @@ void FRMArtMovimientos::menuItems()
         items[3]->setText(QStringLiteral("Eliminar Todo"));
         items[3]->setVisible(nuevoPlano && enUso);
         items[4]->setVisible(false);
+        items[5]->setVisible(nuevoPlano);
+        const bool archivo = !MovimientosStock::Barrada(m_sesion.opciones, 20) &&
+                             m_items.UltimaFila() == -1 && !Gestion().Talle;
+        for (const auto &[texto, codigo] : {std::pair{"Nuevo Según Archivo Excel", "6"},
+                                            std::pair{"Nuevo Según Archivo de Texto", "7"}}) {
+            QAction *a = menu.addAction(QString::fromUtf8(texto));
+            a->setData(QString::fromLatin1(codigo));
+            a->setVisible(nuevoPlano);
+            a->setEnabled(archivo);
+        }
     });
-    if (respuesta == QLatin1String("N"))
+    if (respuesta == QLatin1String("6") || respuesta == QLatin1String("7"))
+        nuevoSegunArchivo(respuesta == QLatin1String("6") ? QStringLiteral("E")
+                                                          : QStringLiteral("T"));
+    else if (respuesta == QLatin1String("N"))
         TeclaItems(Qt::Key_Insert);
     else if (respuesta == QLatin1String("E"))
         TeclaItems(Qt::Key_Delete);
@@ -966,6 +997,25 @@ void FRMArtMovimientos::menuItems()
         TeclaItems(Qt::Key_Return);
     else if (respuesta == QLatin1String("C"))
         TeclaItems(-1);
+}
+
+void FRMArtMovimientos::nuevoSegunArchivo(const QString &clase)
+{
+    const MovimientosStock::CodigoMovimiento &codigo = m_sesion.codigo;
+    FRMArtMovCargaAutomatica dialogo(
+        clase, codigo.depositoEntrada, codigo.depositoSalida,
+        codigo.sentido == QLatin1String("E") ? QStringLiteral("D") : QStringLiteral("B"), this);
+    CargaAutomaticaMovimiento::Eleccion eleccion;
+    if (!dialogo.Mostrar(eleccion))
+        return;
+    {
+        const Sistema::RelojDeArena reloj;
+        CargaAutomaticaMovimiento::NuevoSegunArchivo(
+            eleccion, clase, codigo, control<ComboMultiColumna>("COMSucursal")->Valor().trimmed(),
+            control<EditNumero>("TXTCotizacion")->Valor(), m_sesion.opciones, m_items,
+            windowTitle());
+    }
+    refrescoItems();
 }
 
 void FRMArtMovimientos::TeclaItems(int tecla)
@@ -1074,8 +1124,208 @@ void FRMArtMovimientos::eliminoTodo()
     refrescoItems();
 }
 
+GrabacionMovimiento::Movimiento FRMArtMovimientos::movimiento() const
+{
+    GrabacionMovimiento::Movimiento m;
+    m.comando = m_sesion.comandoActual == QLatin1String("M") ? QStringLiteral("M")
+                : m_sesion.comandoActual.isEmpty()        ? QStringLiteral("N")
+                                                          : m_sesion.comandoActual;
+    if (m.comando != QLatin1String("M") && m.comando != QLatin1String("C") &&
+        m.comando != QLatin1String("I"))
+        m.comando = QStringLiteral("N");
+    m.codigoMovimiento = control<ComboMultiColumna>("COMCodMov")->Valor().trimmed();
+    m.codigo = m_sesion.codigo;
+    m.letra = m_sesion.letra;
+    m.emision = control<EditFecha>("TXTEmision")->Valor();
+    m.sucursal = control<ComboMultiColumna>("COMSucursal")->Valor().trimmed();
+    m.sucursalNumero = m_lblSuc->text().trimmed();
+    m.numero = m_lblNumero->text().trimmed();
+    m.cuenta = control<QLineEdit>("TXTCuenta")->text().trimmed();
+    m.centroCostos = control<QLineEdit>("TXTCCosto")->text().trimmed();
+    m.areaNegocio = control<QLineEdit>("TXTANegocio")->text().trimmed();
+    m.concepto = control<QLineEdit>("TXTConcepto")->text().trimmed();
+    m.transporte = control<ComboMultiColumna>("COMTransporte")->Valor().trimmed();
+    m.ordenProduccion = control<QLineEdit>("TXTOrdenProduccion")->text().trimmed();
+    m.referencia = control<QLineEdit>("TXTReferencia")->text().trimmed();
+    m.cotizacion = control<EditNumero>("TXTCotizacion")->Valor();
+    m.fechaControl = control<EditFecha>("TXTFechaControl")->Valor();
+    m.origen = m_sesion.origen;
+    m.opciones = m_sesion.opciones;
+    m.comentario = m_cabeza.COMENTARIO();
+    if (m.comando == QLatin1String("M"))
+        m.ordenImportacion = m_cabeza.ORDENIMP().trimmed();
+    m.parte = m_cabeza.CLIENTE().trimmed();
+    m.condicionVenta = m_cabeza.CONDVENTA().trimmed();
+    m.pedido = m_cabeza.NROPEDIDO().trimmed();
+    m.comprobanteProveedor = m_cabeza.NROCOMPROV().trimmed();
+    m.aplicado = m_cabeza.APLICADO().trimmed();
+    m.vencimiento = m_cabeza.FECVENC();
+    return m;
+}
+
+GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
+{
+    GrabacionMovimiento::Servicios s;
+    s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &m) -> std::optional<QString> {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = m.codigo.tipo;
+        ParametrosTexto[2] = m.letra;
+        ParametrosTexto[3] = m.sucursal;
+        ParametrosTexto[4] = QStringLiteral("N");
+        ParametrosTexto[5] = MovimientosStock::Barrada(m.opciones, 18) ? QStringLiteral("S")
+                                                                       : QStringLiteral("N");
+        ParametrosEntero[0] = qint16(m.codigo.numerador);
+        ParametrosEntero[1] = 0;
+        {
+            FRMNumera numera(this);
+            numera.exec();
+        }
+        const QString numero = ParametrosTexto[4].trimmed();
+        const QString elegido = ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                                numero.rightJustified(8, QLatin1Char('0'));
+        RutinasGenerales::LimpioParametros();
+        if (numero.isEmpty())
+            return std::nullopt;
+        return elegido;
+    };
+    s.Imprimo = [this](GrabacionMovimiento::Movimiento &m,
+                       const MovimientosStock::ItemsMovimiento &items, QString &control) {
+        control = ImpresionMovimiento::ImprimoMovimiento(
+            m, items,
+            m.Nuevo() ? ImpresionMovimiento::Motivo::Nuevo
+                      : ImpresionMovimiento::Motivo::Modificacion,
+            preguntasImpresion());
+    };
+    return s;
+}
+
+ImpresionMovimiento::Preguntas FRMArtMovimientos::preguntasImpresion()
+{
+    ImpresionMovimiento::Preguntas p;
+    p.PidoComentario = [this] {
+        FRMComentario dialogo(this);
+        dialogo.exec();
+    };
+    p.EligoLado = [this] {
+        MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+        QMenu *menu =
+            principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUp")) : nullptr;
+        if (menu == nullptr)
+            return QStringLiteral("A");
+        // The answer of an earlier menu is not taken for this one: closed without a choice, it
+        // prints every row.
+        OpcionMenuContextual.clear();
+        menu->exec(mapToGlobal(rect().center()));
+        const QString lado = std::exchange(OpcionMenuContextual, QString());
+        return lado == QLatin1String("E") || lado == QLatin1String("S") ? lado
+                                                                          : QStringLiteral("A");
+    };
+    return p;
+}
+
+void FRMArtMovimientos::reimprimo()
+{
+    if (!abroMovimiento())
+        return;
+    if (m_sesion.comandoActual != QLatin1String("M")) {
+        m_items.CargoItems(filaActual(), QStringLiteral("M"), {}, windowTitle());
+        refrescoItems();
+    }
+    m_pnlCabeza->setEnabled(false);
+    m_tabla->setEnabled(false);
+    m_siguiente->setEnabled(false);
+    GrabacionMovimiento::Movimiento m = movimiento();
+    ImpresionMovimiento::ImprimoMovimiento(m, m_items, ImpresionMovimiento::Motivo::Reimpresion,
+                                           preguntasImpresion());
+    VuelvoALaLista();
+}
+
+void FRMArtMovimientos::Acepto()
+{
+    GrabacionMovimiento::Movimiento m = movimiento();
+    m_tabla->setEnabled(false);
+    m_aceptar2->setEnabled(false);
+    m_cancelar2->setEnabled(false);
+    const GrabacionMovimiento::Fin fin = m_grabacion.Acepto(m, m_items, m_cabeza);
+    m_lblSuc->setText(m.sucursalNumero);
+    m_lblNumero->setText(m.numero);
+    m_cabeza.setCOMENTARIO(m.comentario);
+    m_cancelar2->setEnabled(true);
+    switch (fin) {
+    case GrabacionMovimiento::Fin::Detenida: {
+        m_tabla->setEnabled(!m_grabacion.Retenida());
+        m_aceptar2->setEnabled(true);
+        const QString foco = m_grabacion.Foco();
+        if (foco.startsWith(QLatin1String("Tabla:")))
+            m_tabla->Vista()->setCurrentIndex(
+                m_tabla->Vista()->model()->index(foco.mid(6).toInt(), 1));
+        RutinasGenerales::DoyFoco(m_tabla->Vista());
+        return;
+    }
+    case GrabacionMovimiento::Fin::Retenida:
+        // Numbered and not posted: the items stay as they were numbered; Accept posts them under
+        // the same number, Cancel gives the reservation up.
+        m_aceptar2->setEnabled(true);
+        RutinasGenerales::DoyFoco(m_aceptar2);
+        return;
+    case GrabacionMovimiento::Fin::Grabada:
+    case GrabacionMovimiento::Fin::Fallida:
+        break;
+    }
+    if (m.comando != QLatin1String("N")) {
+        VuelvoALaLista();
+        return;
+    }
+    m_pnlCabeza->setEnabled(true);
+    m_cabeza.Limpiar();
+    limpioMovimiento();
+    RutinasGenerales::DoyFoco(Control(QStringLiteral("COMCodMov")));
+}
+
+void FRMArtMovimientos::elimino()
+{
+    const MovimientosStock::FilaLista f = filaActual();
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    const QString orden =
+        cabeza.Leer(f.emision, f.codigo, f.numero, f.letra) ? cabeza.ORDENIMP().trimmed() : QString();
+    QStringList items;
+    if (m_grillaActiva == 2) {
+        const ModeloGrilla *modelo = m_tablaI->Modelo();
+        if (modelo == nullptr)
+            return;
+        for (int fila : m_tablaI->FilasEnOrdenDeSeleccion())
+            if (fila >= 0 && fila < modelo->rowCount())
+                items << modelo->Valor(fila, QStringLiteral("ITEM")).toString().trimmed();
+        if (items.isEmpty())
+            return;
+    }
+    if (!GrabacionMovimiento::EliminoMovimiento(f, orden, items, windowTitle()))
+        return;
+    if (items.isEmpty())
+        RutinasGrilla::RefrescoGrilla(m_estadoC);
+    else
+        cargoItemsGrilla();
+}
+
+void FRMArtMovimientos::anulo()
+{
+    const MovimientosStock::FilaLista f = filaActual();
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(Gestion());
+    const QString orden =
+        cabeza.Leer(f.emision, f.codigo, f.numero, f.letra) ? cabeza.ORDENIMP().trimmed() : QString();
+    if (!GrabacionMovimiento::Anular(f, orden, windowTitle()))
+        return;
+    RutinasGrilla::RefrescoGrilla(m_estadoC);
+}
+
 void FRMArtMovimientos::VuelvoALaLista()
 {
+    if (!m_grabacion.Cancelo(windowTitle()))
+        return;
     m_panel1->hide();
     m_panel0->show();
     RutinasGrilla::RefrescoGrilla(m_estadoC);

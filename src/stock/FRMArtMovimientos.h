@@ -2,6 +2,8 @@
 
 #include "ArregloLineas.h"
 #include "ClsItcabeza.h"
+#include "GrabacionMovimiento.h"
+#include "ImpresionMovimiento.h"
 #include "MovimientosStock.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
@@ -39,7 +41,10 @@ public:
     // The items grid's keys: Enter or Insert open the item dialog, Delete removes the selected
     // items, "Eliminar Todo" every item of a new movement.
     void TeclaItems(int tecla);
-    // "&Cancelar" of the entry panel: back to the list.
+    // "&Aceptar" of the entry panel: the movement numbered, printed and posted.
+    void Acepto();
+    // "&Cancelar" of the entry panel: back to the list; a movement numbered and not posted gives
+    // its reservation up first.
     void VuelvoALaLista();
 
     EfectoEnter AlEnter(QWidget *control) override;
@@ -90,6 +95,13 @@ private:
     void eliminoItems();
     void eliminoTodo();
     QString sentidoActual() const;
+    GrabacionMovimiento::Movimiento movimiento() const;
+    GrabacionMovimiento::Servicios servicios();
+    ImpresionMovimiento::Preguntas preguntasImpresion();
+    void reimprimo();
+    void nuevoSegunArchivo(const QString &clase);
+    void elimino();
+    void anulo();
 
     MovimientosStock::Sesion m_sesion;
     MovimientosStock::ItemsMovimiento m_items;
@@ -119,4 +131,5 @@ private:
     QString m_sentidoFila; // the movement type of the list row, read as the row changes
     int m_grillaActiva = 1;
     bool m_enTecla = false;
+    GrabacionMovimiento::Grabacion m_grabacion;
 };

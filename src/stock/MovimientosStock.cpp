@@ -13,6 +13,8 @@
 #include "RutinasDorselStock.h"
 #include "TablasFilas.h"
 
+#include <QJsonArray>
+
 namespace MovimientosStock {
 
 namespace {
@@ -740,6 +742,68 @@ void ItemsMovimiento::EliminoFila(int fila)
 void ItemsMovimiento::EliminoTodo()
 {
     Limpio();
+}
+
+namespace {
+
+QJsonArray FilaEnJson(const ArregloLineas &tabla, int fila)
+{
+    QJsonArray a;
+    for (int c = 0; c < tabla.Columnas(); ++c)
+        a.append(tabla(fila, c));
+    return a;
+}
+
+bool FilaDeJson(const QJsonValue &v, ArregloLineas &tabla, int fila)
+{
+    const QJsonArray a = v.toArray();
+    if (a.size() != tabla.Columnas())
+        return false;
+    for (int c = 0; c < tabla.Columnas(); ++c)
+        tabla(fila, c) = a.at(c).toString();
+    return true;
+}
+
+} // namespace
+
+QJsonObject ItemsMovimiento::Sesion() const
+{
+    QJsonArray filas;
+    for (int f = 0; f <= m_ultimaFila; ++f)
+        filas.append(QJsonObject{{QStringLiteral("marca"), m_marcas[f]},
+                                 {QStringLiteral("items"), FilaEnJson(m_items, f)},
+                                 {QStringLiteral("extras"), FilaEnJson(m_extras, f)},
+                                 {QStringLiteral("talles"), FilaEnJson(m_talles, f)},
+                                 {QStringLiteral("series"), FilaEnJson(m_series, f)},
+                                 {QStringLiteral("vencimientos"), FilaEnJson(m_vencimientos, f)}});
+    return {{QStringLiteral("ultimoNumero"), m_ultimoNumero},
+            {QStringLiteral("contador"), m_contador},
+            {QStringLiteral("filas"), filas}};
+}
+
+bool ItemsMovimiento::TomoSesion(const QJsonObject &sesion)
+{
+    Limpio();
+    const QJsonArray filas = sesion.value(QStringLiteral("filas")).toArray();
+    if (filas.size() >= kFilasArreglo)
+        return false;
+    for (int f = 0; f < filas.size(); ++f) {
+        const QJsonObject o = filas.at(f).toObject();
+        if (!FilaDeJson(o.value(QStringLiteral("items")), m_items, f) ||
+            !FilaDeJson(o.value(QStringLiteral("extras")), m_extras, f) ||
+            !FilaDeJson(o.value(QStringLiteral("talles")), m_talles, f) ||
+            !FilaDeJson(o.value(QStringLiteral("series")), m_series, f) ||
+            !FilaDeJson(o.value(QStringLiteral("vencimientos")), m_vencimientos, f)) {
+            Limpio();
+            return false;
+        }
+        m_marcas[f] = o.value(QStringLiteral("marca")).toString();
+        ItemEnCarga(f);
+    }
+    m_ultimaFila = int(filas.size()) - 1;
+    m_ultimoNumero = sesion.value(QStringLiteral("ultimoNumero")).toInt();
+    m_contador = sesion.value(QStringLiteral("contador")).toInt();
+    return true;
 }
 
 } // namespace MovimientosStock

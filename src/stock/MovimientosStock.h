@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 
 #include <QDate>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -229,6 +230,11 @@ public:
                                  const QString &comando, double cotizacion) const;
     // Takes an accepted record into its row (a new one after the last); the row taken.
     int TomoRegistro(const RegItemMovimiento &registro);
+
+    // The table as it stands, rows, markers and counters, for a movement held across runs of the
+    // program; false (the table then cleared) when the text is not one of these.
+    QJsonObject Sesion() const;
+    bool TomoSesion(const QJsonObject &sesion);
 
     // Removes a row: a loaded one keeps its "E" marker, a new one leaves nothing.
     void EliminoFila(int fila);

@@ -8,12 +8,14 @@
 #include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
 namespace VentanasStock {
 
 void Registro()
 {
+    GrabacionMovimiento::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),

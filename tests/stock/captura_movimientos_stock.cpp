@@ -1,5 +1,6 @@
 // Draws the stock movement window's list (headers, items and serials), its entry panel with an
-// item, and the item dialog over a small SQLite company, and saves them as PNG images:
+// item, the item dialog and the automatic load dialog over a small SQLite company, and saves
+// them as PNG images:
 // captura_movimientos_stock <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ClsArticulo.h"
@@ -8,6 +9,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMArtMovCarga.h"
+#include "FRMArtMovCargaAutomatica.h"
 #include "FRMArtMovimientos.h"
 #include "PerfilUsuario.h"
 #include "Renumeracion.h"
@@ -130,6 +132,12 @@ int main(int argc, char *argv[])
                                &ventana);
         dialogo.show();
         if (!guardo(dialogo, carpeta + QStringLiteral("FRMArtMovCarga.png")))
+            estado = 1;
+        dialogo.hide();
+        FRMArtMovCargaAutomatica carga(QStringLiteral("E"), QStringLiteral("01"), {},
+                                       QStringLiteral("D"), &ventana);
+        carga.show();
+        if (!guardo(carga, carpeta + QStringLiteral("FRMArtMovCargaAutomatica.png")))
             estado = 1;
     }
     for (const auto &m : avisos.mostrados())

@@ -1,6 +1,7 @@
 // Every company database that this test program creates holds the tables of the folders the
 // article window reads, as the program's start-up registers them.
 
+#include "GrabacionMovimiento.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
 #include "TablasConsulta.h"
@@ -11,5 +12,6 @@
 namespace {
 const bool g_registradas =
     (TablasRegistros::Registro(), TablasComunes::Registro(), TablasSeguridad::Registro(),
-     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(), true);
+     TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(),
+     GrabacionMovimiento::RegistroTablas(), true);
 } // namespace

@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "MovimientosStock.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 

@@ -12,6 +12,7 @@
 #include "FRMArtMovCarga.h"
 #include "FRMArtMovimientos.h"
 #include "FRMConsDespachos.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
@@ -154,7 +155,7 @@ TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza
     EXPECT_EQ(v.Sesion().vista, MovimientosStock::Vista::SoloStock);
 }
 
-TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDelDialogo)
+TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroTomaElItemYSeGraba)
 {
     FRMArtMovimientos v;
     v.show();
@@ -207,6 +208,29 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroYTomaElItemDel
     EXPECT_DOUBLE_EQ(
         RutinasGenerales::ConviertoNumero(t(0, MovimientosStock::ItemsMovimiento::Importe)), 24);
     EXPECT_EQ(v.Items().Marca(0), "N0001");
+
+    // "&Aceptar" numbers it in the numbering dialog and posts it; the window is ready for the
+    // next movement.
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar2"));
+    ASSERT_TRUE(aceptar->isEnabled());
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    aceptar->click();
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE "
+                                                        "CODMOV='EN' AND NROCOMP LIKE '0001%'")),
+              1);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='EN' AND "
+                                      "ARTICULO='A1' AND UNIDADES=3")),
+              1);
+    EXPECT_DOUBLE_EQ(ValorDe(*ConexionGestion,
+                             QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO='A1'"))
+                         .toDouble(),
+                     3);
+    EXPECT_EQ(v.Items().UltimaFila(), -1);
+    EXPECT_FALSE(v.Tabla()->isEnabled());
+    EXPECT_FALSE(aceptar->isEnabled());
+    EXPECT_TRUE(v.Control(QStringLiteral("COMCodMov"))->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(VentanaMovimientos, LaRecepcionDeUnaTransferenciaCargaSusEntradasYNoAdmiteItemsNuevos)

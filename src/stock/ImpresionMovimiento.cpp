@@ -1,0 +1,619 @@
+#include "ImpresionMovimiento.h"
+
+#include "ApoyoRutinas.h"
+#include "ClsArticulo.h"
+#include "ClsDespacho.h"
+#include "ClsProveedo.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "ImpresionWindows.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselFormatos.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasDorselTextos.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "Sistema.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+#include "TextoComentario.h"
+
+#include <QTime>
+
+#include <memory>
+
+namespace ImpresionMovimiento {
+
+namespace {
+
+using MovimientosStock::ItemsMovimiento;
+using RutinasDorsel::FormatoComprobante;
+using RutinasDorsel::LineasImpresion;
+
+QString NombreDeposito(const QString &codigo)
+{
+    QString nombre, funcion;
+    if (!codigo.trimmed().isEmpty())
+        RutinasSarvel::LeoDeposito(codigo.trimmed(), nombre, false, funcion);
+    return nombre.trimmed();
+}
+
+// A copy row of the movement's kind, with its format read.
+struct CopiaMovimiento
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    double valor = 1; // 0 when the copy prints no prices or amounts
+    FormatoComprobante formato;
+};
+
+// One printed item: its row and its article.
+struct ItemImpreso
+{
+    int fila = 0;
+    std::unique_ptr<ClsArticulo> articulo;
+};
+
+class Corrida final
+{
+public:
+    Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items, Motivo motivo,
+            const Preguntas &preguntas)
+        : m_m(m), m_items(items), m_motivo(motivo), m_preguntas(preguntas)
+    {
+    }
+    QString Corro();
+
+private:
+    bool produccion() const { return m_m.codigo.tipo == QLatin1String("VP"); }
+    // The supplier voucher's layout: a supplier's voucher modified or reprinted.
+    bool proveedor() const
+    {
+        const QString &t = m_m.codigo.tipo;
+        return m_motivo != Motivo::Nuevo &&
+               (t == QLatin1String("FP") || t == QLatin1String("DP") || t == QLatin1String("CP"));
+    }
+    QString tipoCopias() const { return proveedor() ? QStringLiteral("IR") : m_m.codigo.tipo; }
+    void cabezaProveedor(const CopiaMovimiento &c, Campos &k) const;
+    bool remito() const { return m_m.codigo.tipo == QLatin1String("RE"); }
+    std::vector<CopiaMovimiento> copias() const;
+    std::vector<ItemImpreso> impresos() const;
+    void comentario();
+    void cabeza(const CopiaMovimiento &c, Campos &k) const;
+    void item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const;
+    void pie(const CopiaMovimiento &c, Campos &k) const;
+    bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
+
+    GrabacionMovimiento::Movimiento &m_m;
+    const ItemsMovimiento &m_items;
+    Motivo m_motivo;
+    const Preguntas &m_preguntas;
+    QString m_lado;
+    QString m_numero;
+    QString m_transporte, m_domicilioTransporte, m_localidadTransporte;
+    QString m_entrada, m_salida; // names of the first entry and exit deposits
+    QString m_inicio;
+    QString m_control;
+    ClsProveedo m_proveedor;
+    QString m_condicion;
+    int m_reimpresiones = 0;
+    int m_hoja = 1, m_hojas = 1;
+    // The running totals of the movement: packages, quantity, amount and foreign amount.
+    double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
+};
+
+std::vector<CopiaMovimiento> Corrida::copias() const
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   QStringLiteral("SI141") + tipoCopias() + m_m.codigo.formato);
+    std::vector<CopiaMovimiento> leidas;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        CopiaMovimiento c;
+        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
+            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), QStringLiteral("A"));
+        c.nombre = c.copia.nombre.trimmed().isEmpty() ? m_m.codigo.nombre.trimmed()
+                                                      : c.copia.nombre.trimmed();
+        c.valor = c.copia.valorizada == QLatin1String("S") ? 1 : 0;
+        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
+        leidas.push_back(std::move(c));
+    }
+    return leidas;
+}
+
+std::vector<ItemImpreso> Corrida::impresos() const
+{
+    std::vector<ItemImpreso> lista;
+    for (int f = 0; f <= m_items.UltimaFila(); ++f) {
+        const QString articulo = m_items.Tabla()(f, ItemsMovimiento::Articulo).trimmed();
+        if (articulo.isEmpty() || m_items.Marca(f).startsWith(QLatin1Char('E')))
+            continue;
+        if ((m_lado == QLatin1String("E") &&
+             m_items.Tabla()(f, ItemsMovimiento::Entrada).trimmed().isEmpty()) ||
+            (m_lado == QLatin1String("S") &&
+             m_items.Tabla()(f, ItemsMovimiento::Salida).trimmed().isEmpty()))
+            continue;
+        auto a = std::make_unique<ClsArticulo>();
+        a->setConexionActiva(Gestion());
+        if (!a->Leer(articulo))
+            continue;
+        if (ApoyoRutinas::Numero(m_items.Tabla(), f, ItemsMovimiento::Cantidad) == 0 &&
+            a->MODIFDESCR() != QLatin1String("S"))
+            continue;
+        lista.push_back({f, std::move(a)});
+    }
+    return lista;
+}
+
+void Corrida::comentario()
+{
+    RutinasDorsel::LimpioComentario();
+    const QStringList lineas = m_m.comentario.split(QStringLiteral("\r\n"));
+    for (int i = 0; i < 4 && i < lineas.size(); ++i)
+        TextoComentario[std::size_t(i)] = lineas.at(i);
+    TextoComentario[50] = m_m.comentario;
+    if (m_preguntas.PidoComentario)
+        m_preguntas.PidoComentario();
+    m_m.comentario = TextoComentario[50];
+}
+
+void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
+{
+    QStringList &a = k.textos;
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (proveedor()) {
+        cabezaProveedor(c, k);
+        return;
+    }
+    if (produccion()) {
+        a[3] = m_m.ordenProduccion;
+        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+        a[9] = c.nombre;
+        a[10] = m_numero;
+        for (int i = 0; i < 4; ++i)
+            a[11 + i] = TextoComentario[std::size_t(i)];
+        a[15] = c.copia.leyenda;
+        return;
+    }
+    a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[2] = c.nombre;
+    a[3] = m_numero;
+    a[4] = m_entrada;
+    a[5] = m_salida;
+    a[6] = m_m.concepto;
+    a[7] = c.copia.leyenda;
+    a[14] = m_transporte;
+    a[15] = m_domicilioTransporte;
+    a[16] = m_localidadTransporte;
+    if (remito())
+        a[17] = QStringLiteral("Hoja %1 de %2.").arg(m_hoja).arg(m_hojas);
+    a[18] = m_m.cuenta;
+    a[20] = m_m.centroCostos;
+    for (int i = 0; i < 4; ++i)
+        a[22 + i] = TextoComentario[std::size_t(i)];
+    a[26] = DatosGenerales.NMOD == QLatin1String("YELB") ? m_m.codigoMovimiento
+                                                         : m_m.ordenProduccion;
+    a[27] = m_inicio;
+    a[28] = m_control + QLatin1Char('/') + QString::number(m_reimpresiones);
+    a[29] = m_m.referencia;
+}
+
+void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
+{
+    QStringList &a = k.textos;
+    const ClsProveedo &p = m_proveedor;
+    QString nombre, funcion;
+    a[1] = m_m.parte;
+    a[2] = p.RAZONSOC().trimmed();
+    a[3] = p.DIRECCION().trimmed();
+    a[4] = p.CODPOSTAL().trimmed();
+    a[5] = p.LOCALIDAD().trimmed();
+    RutinasSarvel::LeoProvincia(p.PROVINCIA(), nombre, funcion);
+    a[6] = nombre.trimmed();
+    a[7] = p.Cuit().trimmed();
+    a[8] = p.IGRBRT().trimmed();
+    const QString impuesto =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021") + p.IMPUESTO().trimmed());
+    a[9] = impuesto.left(15).trimmed();
+    a[28] = impuesto.mid(17, 1);
+    a[14] = c.nombre;
+    a[15] = m_numero;
+    a[16] = m_condicion;
+    a[17] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[18] = m_m.vencimiento.toString(QStringLiteral("dd/MM/yy"));
+    a[21] = m_m.pedido;
+    a[23] = m_m.comprobanteProveedor.isEmpty()
+                ? QString()
+                : RutinasDorsel::FormateoNumeroComprobante(m_m.comprobanteProveedor,
+                                                           DatosGenerales.PAIS);
+    a[24] = m_m.referencia;
+    a[29] = m_m.concepto;
+    for (int i = 0; i < 4; ++i)
+        a[30 + i] = TextoComentario[std::size_t(i)];
+    a[34] = m_transporte;
+    a[35] = m_domicilioTransporte;
+    a[36] = m_localidadTransporte;
+    a[37] = c.copia.leyenda;
+    a[38] = m_m.aplicado.isEmpty()
+                ? QString()
+                : RutinasDorsel::FormateoNumeroComprobante(m_m.aplicado, DatosGenerales.PAIS);
+    a[45] = p.TELEFONOS().trimmed();
+}
+
+void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
+{
+    using E = ItemsMovimiento;
+    const ArregloLineas &t = m_items.Tabla();
+    const ArregloLineas &x = m_items.Extras();
+    const int f = it.fila;
+    const ClsArticulo &art = *it.articulo;
+    QStringList &a = k.textos;
+    QList<double> &n = k.numeros;
+    QString nombre, funcion;
+    a[1] = art.NUMERO().trimmed();
+    a[2] = t(f, E::Descripcion).trimmed();
+    RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
+    const QString marca = nombre.trimmed();
+    const QString origenCodigo = x(f, E::Origen).trimmed().isEmpty() ? art.ORIGEN()
+                                                                     : x(f, E::Origen).trimmed();
+    RutinasSarvel::LeoOrigen(origenCodigo, nombre, false, funcion);
+    const QString origen = nombre.trimmed();
+    const QString entrada = t(f, E::Entrada).trimmed();
+    const QString salida = t(f, E::Salida).trimmed();
+    const double cantidad = ApoyoRutinas::Numero(t, f, E::Cantidad);
+    QStringList series;
+    for (int s = 0; s < MovimientosStock::kSeries; ++s)
+        series << m_items.SeriesFilas()(f, s);
+    const QStringList camposSeries = CamposDeSeries(series);
+    const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
+    const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
+    if (proveedor()) {
+        double unidades = 0;
+        RutinasSarvel::LeoPresentacion(x(f, E::Presentacion).trimmed(), nombre, unidades, false,
+                                       funcion);
+        a[3] = nombre.trimmed();
+        n[3] = unidades;
+        a[4] = marca;
+        a[5] = origen;
+        a[30] = art.CODBARRAS().trimmed();
+        a[32] = salida.isEmpty() ? entrada : salida;
+        a[33] = art.EQUIVALENC().trimmed();
+        for (int i = 0; i < 10; ++i)
+            a[19 + i] = camposSeries.at(i);
+        n[1] = ApoyoRutinas::Numero(x, f, E::Bultos);
+        n[2] = cantidad;
+        n[7] = precio;
+        n[10] = precio * cantidad;
+        n[12] = precioME;
+        n[15] = precioME * cantidad;
+        return;
+    }
+    if (produccion()) {
+        a[3] = marca;
+        a[4] = origen;
+        a[9] = t(f, E::Item).trimmed();
+        a[12] = art.CODBARRAS().trimmed();
+        a[24] = entrada.isEmpty() ? salida : entrada;
+        for (int i = 0; i < 10; ++i)
+            a[13 + i] = camposSeries.at(i);
+        n[1] = cantidad;
+        return;
+    }
+    a[3] = marca;
+    a[4] = origen;
+    a[5] = NombreDeposito(entrada);
+    a[6] = NombreDeposito(salida);
+    a[7] = salida.isEmpty() ? a[5] : a[6];
+    a[12] = t(f, E::Item).trimmed();
+    a[30] = art.CODBARRAS().trimmed();
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(x(f, E::Presentacion).trimmed(), nombre, unidades, false,
+                                   funcion);
+    a[31] = nombre.trimmed();
+    n[5] = unidades;
+    a[32] = art.EQUIVALENC().trimmed();
+    if (art.DESPACHO() == QLatin1String("S")) {
+        a[10] = x(f, E::Despacho).trimmed();
+        a[29] = x(f, E::Partida).trimmed();
+        ClsDespacho d;
+        d.setConexionActiva(Gestion());
+        const bool hay = d.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
+        QString aduana = x(f, E::Aduana).trimmed();
+        QString origenDespacho = x(f, E::Origen).trimmed();
+        if (hay) {
+            if (aduana.isEmpty())
+                aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
+            if (origenDespacho.isEmpty())
+                origenDespacho = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
+            a[34] = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
+            a[44] = d.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
+            const QDate vence = d.Propiedad(QStringLiteral("FECHAVTO")).toDate();
+            if (vence.isValid())
+                a[36] = vence.toString(QStringLiteral("dd/MM/yyyy"));
+        }
+        RutinasSarvel::DescripcionAduana(aduana, a[25]);
+        RutinasSarvel::LeoOrigen(origenDespacho, nombre, false, funcion);
+        a[26] = nombre.trimmed();
+    }
+    for (int i = 0; i < 10; ++i)
+        a[19 + i] = camposSeries.at(i);
+    if (!art.CODTALLE().trimmed().isEmpty()) {
+        std::array<double, 15> talles{};
+        for (int s = 0; s < 15; ++s)
+            talles[std::size_t(s)] = ApoyoRutinas::Numero(m_items.TallesFilas(), f, s);
+        RutinasDorsel::CargoTallesImpresion(art.CODTALLE().trimmed(), a, talles);
+    }
+    n[1] = cantidad;
+    n[2] = precio;
+    n[3] = cantidad * precio;
+    n[4] = ApoyoRutinas::Numero(x, f, E::Bultos);
+    n[6] = precioME;
+    n[7] = cantidad * precioME;
+}
+
+void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
+{
+    QStringList &a = k.textos;
+    QList<double> &n = k.numeros;
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    if (proveedor()) {
+        a[1] = m_condicion;
+        a[2] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+        a[8] = m_transporte;
+        a[16] = m_m.concepto;
+        for (int i = 0; i < 4; ++i)
+            a[17 + i] = TextoComentario[std::size_t(i)];
+        a[21] = c.nombre;
+        a[22] = m_numero;
+        a[23] = m_domicilioTransporte;
+        a[24] = m_localidadTransporte;
+        a[25] = c.copia.leyenda;
+        n[1] = n[10] = m_importe;
+        n[13] = n[22] = m_importeME;
+        n[40] = m_bultos;
+        n[50] = m_cantidad;
+        n[42] = m_m.cotizacion * c.valor;
+        return;
+    }
+    if (produccion()) {
+        a[3] = m_m.ordenProduccion;
+        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+        a[9] = c.nombre;
+        a[10] = m_numero;
+        for (int i = 0; i < 4; ++i)
+            a[11 + i] = TextoComentario[std::size_t(i)];
+        a[15] = c.copia.leyenda;
+        n[1] = m_cantidad;
+        return;
+    }
+    a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[2] = c.nombre;
+    a[3] = m_numero;
+    a[4] = m_entrada;
+    a[5] = m_salida;
+    a[7] = c.copia.leyenda;
+    a[8] = m_transporte;
+    a[9] = m_domicilioTransporte;
+    a[10] = m_localidadTransporte;
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = TextoComentario[std::size_t(i)];
+    a[18] = m_m.cuenta;
+    a[20] = m_m.centroCostos;
+    n[1] = m_cantidad;
+    n[2] = m_importe;
+    n[3] = m_m.cotizacion * c.valor;
+    n[4] = m_bultos;
+    n[5] = m_importeME;
+}
+
+bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
+{
+    const FormatoComprobante &formato = c.formato;
+    const auto linea = [&r](const LineasImpresion &l, int n) {
+        std::vector<std::array<QString, 2>> atributos{
+            {}, {l.Control[1][std::size_t(n)], l.Control[2][std::size_t(n)]}};
+        std::vector<QString> lineas{{}, l.Lineas[std::size_t(n)]};
+        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+        r.Linea = RutinasImpresion::LineaConAtributos;
+        RutinasImpresion::ImprimoLinea(r);
+        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+        return !r.Cancelado;
+    };
+    const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
+                             const Campos &k) {
+        LineasImpresion l;
+        QString s = letra;
+        RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, formato, l, k.numeros,
+                                           k.numeros, k.textos);
+        for (int n = 1; n <= maximo; ++n)
+            if (!linea(l, n))
+                return false;
+        return true;
+    };
+    const auto cabecera = [&] {
+        if (r.TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
+            RutinasImpresion::ImprimoImagenFondo(r, formato.Imagen, int(formato.ImagenX),
+                                                 int(formato.ImagenY));
+        Campos k;
+        cabeza(c, k);
+        return seccion(QStringLiteral("C"), formato.Cabeza, formato.MaximoCabeza, k);
+    };
+    // The running totals' block: "Transporte" and the totals in the quantity and amount fields.
+    const auto transporte = [&] {
+        Campos k;
+        k.textos[2] = QStringLiteral("Transporte");
+        if (proveedor()) {
+            k.textos[39] = k.textos[2];
+            k.numeros[10] = m_importe;
+            k.numeros[15] = m_importeME;
+        } else {
+            k.numeros[1] = m_cantidad;
+            k.numeros[3] = m_importe;
+            k.numeros[4] = m_bultos;
+            k.numeros[7] = m_importeME;
+        }
+        return seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k);
+    };
+    m_hoja = 1;
+    m_bultos = m_cantidad = m_importe = m_importeME = 0;
+    if (!cabecera())
+        return false;
+    const int porHoja = c.copia.lineasItems;
+    int lineas = 0;
+    for (const ItemImpreso &it : impresos()) {
+        Campos k;
+        item(c, it, k);
+        const int bloque = qMax(1, formato.MaximoItems);
+        if (porHoja > 0 && lineas > 0 && lineas + bloque > porHoja) {
+            Campos finHoja;
+            if (!transporte() || !seccion(QStringLiteral("T"), formato.Pie, formato.MaximoPie,
+                                          finHoja))
+                return false;
+            ++m_hoja;
+            if (!cabecera() || !transporte())
+                return false;
+            lineas = 1;
+        }
+        if (!seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k))
+            return false;
+        lineas += bloque;
+        if (proveedor()) {
+            m_bultos += k.numeros[1];
+            m_cantidad += k.numeros[2];
+            m_importe += k.numeros[10];
+            m_importeME += k.numeros[15];
+        } else {
+            m_bultos += k.numeros[4];
+            m_cantidad += k.numeros[1];
+            m_importe += k.numeros[3];
+            m_importeME += k.numeros[7];
+        }
+    }
+    Campos k;
+    pie(c, k);
+    return seccion(QStringLiteral("P"), formato.Pie, formato.MaximoPie, k);
+}
+
+QString Corrida::Corro()
+{
+    const GrabacionMovimiento::Movimiento &m = m_m;
+    const bool nuevo = m_motivo == Motivo::Nuevo;
+    if (m.codigo.formato.trimmed().isEmpty() || (remito() && !nuevo))
+        return {};
+    if (!RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
+        return {};
+    if (proveedor()) {
+        m_proveedor.setConexionActiva(Gestion());
+        m_proveedor.Leer(m.parte);
+        QString marca, funcion;
+        RutinasSarvel::LeoCondicion(m.condicionVenta, m_condicion, marca, false, funcion);
+        m_condicion = m_condicion.left(30).trimmed();
+    }
+    if (!nuevo && Dialogos::MsgBox(QStringLiteral("Desea Reimprimir el Comprobante ?."),
+                                   Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
+                                   Dialogos::Botones::SiNo,
+                                   Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return {};
+    comentario();
+    if (nuevo)
+        m_control = RutinasDorsel::GraboControl(
+            m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,
+            m.codigo.tipo, m.letra, m.NumeroInterno(), m.numero, {}, 0, 0);
+    m_lado = m.codigo.sentido;
+    if (m_lado == QLatin1String("T"))
+        m_lado = m_preguntas.EligoLado ? m_preguntas.EligoLado() : QStringLiteral("A");
+    {
+        const Sistema::RelojDeArena reloj;
+        const bool preimpreso =
+            remito() && RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) ==
+                            QLatin1String("N");
+        m_numero = preimpreso || m.NumeroInterno().trimmed().isEmpty()
+                       ? QString()
+                       : RutinasDorsel::FormateoNumeroComprobante(m.NumeroInterno(),
+                                                                  DatosGenerales.PAIS);
+        QString postal, funcion;
+        RutinasSarvel::LeoTransporte(m.transporte, m_transporte, m_domicilioTransporte,
+                                     m_localidadTransporte, postal, false, funcion);
+        m_transporte = m_transporte.trimmed();
+        for (int f = 0; f <= m_items.UltimaFila(); ++f) {
+            if (m_entrada.isEmpty())
+                m_entrada = NombreDeposito(m_items.Tabla()(f, ItemsMovimiento::Entrada));
+            if (m_salida.isEmpty())
+                m_salida = NombreDeposito(m_items.Tabla()(f, ItemsMovimiento::Salida));
+            if ((m_lado == QLatin1String("E") && !m_entrada.isEmpty()) ||
+                (m_lado == QLatin1String("S") && !m_salida.isEmpty()))
+                break;
+        }
+        m_inicio = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    }
+    for (;;) {
+        const std::vector<CopiaMovimiento> filas = copias();
+        for (const CopiaMovimiento &c : filas) {
+            if (remito()) {
+                int porHoja = c.copia.lineasItems, reservadas = 0;
+                RutinasDorsel::CalculoHojasImpresion(
+                    int(impresos().size()) * qMax(1, c.formato.MaximoItems), porHoja, reservadas,
+                    m_hojas);
+            }
+            RegistroListado r;
+            r.Destino = QStringLiteral("I");
+            r.Impresora = c.copia.impresora.trimmed();
+            if (nuevo && !m.numero.isEmpty())
+                r.PDFArchivo = QStringLiteral("ST") +
+                               m.emision.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+                               m.codigoMovimiento + QLatin1Char('-') + m.NumeroInterno() +
+                               QLatin1Char('-') + m.letra;
+            r.DatosMail[0] = c.nombre;
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado)
+                return m_control;
+            bool bien = true;
+            for (int n = 0; bien && n < qMax(1, c.copia.copias); ++n) {
+                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {},
+                                                      QStringLiteral("Movimientos de Artículos"),
+                                                      r);
+                bien = imprimoCopia(r, c);
+            }
+            RutinasImpresion::PreparoImpresoraWindows(r, false);
+            if (!bien)
+                return m_control;
+        }
+        if (filas.empty() ||
+            RutinasDorsel::PreguntoImpresionCorrecta(QStringLiteral("Movimientos de Artículos")))
+            break;
+        ++m_reimpresiones;
+    }
+    return m_control;
+}
+
+} // namespace
+
+QStringList CamposDeSeries(const QStringList &series)
+{
+    QString juntas;
+    int cuantas = 0;
+    for (const QString &s : series) {
+        const QString serie = s.trimmed();
+        if (serie.isEmpty() || cuantas == MovimientosStock::kSeries)
+            continue;
+        juntas += serie.left(15).leftJustified(15) + QLatin1Char(' ');
+        ++cuantas;
+    }
+    juntas = juntas.leftJustified(640);
+    QStringList campos;
+    for (int i = 0; i < 10; ++i)
+        campos << juntas.mid(i * 64, 63);
+    return campos;
+}
+
+QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
+                          const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
+                          const Preguntas &preguntas)
+{
+    return Corrida(m, items, motivo, preguntas).Corro();
+}
+
+} // namespace ImpresionMovimiento

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GrabacionMovimiento.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The print of a stock movement through the copies and formats its code's kind keeps: the
+// general layout, the production slip's for kind "VP", and the supplier voucher's (copies of
+// kind "IR") for a supplier's voucher modified or reprinted; the comment it captures, the control
+// row it registers for a new movement, the transfer's printed side, carried totals, serials four
+// to a field, and the reprint after "Impresión Correcta ?" answered No.
+namespace ImpresionMovimiento {
+
+// Why it prints: a new movement's save, a modification's, or the list's reprint.
+enum class Motivo { Nuevo, Modificacion, Reimpresion };
+
+// What it asks the user, answered by the window (or a test); an empty one asks nothing.
+struct Preguntas
+{
+    // The comment dialog on the comment buffer (its lines and whole text already loaded).
+    std::function<void()> PidoComentario;
+    // The printed side of a transfer: "A" both, "E" entries, "S" exits.
+    std::function<QString()> EligoLado;
+};
+
+// The texts (A00 to A70) and amounts (N00 to N70) of one section, as the format reads them.
+struct Campos
+{
+    QStringList textos = QStringList(71);
+    QList<double> numeros = QList<double>(71, 0.0);
+};
+
+// The serials of an item, each padded to 15 and a blank, at most 40, in ten fields of four.
+QStringList CamposDeSeries(const QStringList &series);
+
+// Prints the movement; its comment ends in `m.comentario`. The control number of the row a new
+// movement registered, empty when none (nothing printed, or the control table off).
+QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
+                          const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
+                          const Preguntas &preguntas);
+
+} // namespace ImpresionMovimiento

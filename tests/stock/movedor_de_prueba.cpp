@@ -1,0 +1,108 @@
+// One workstation saving stock exits of one code, branch and article, each taking a serial of
+// the shared pool and its number from the shared numbering row, each posted in its own durable
+// transaction: the race test starts two of them on the same database. A serial the other
+// workstation took first is refused by its posting; the movement then gives its reservation up
+// and the next serial of the pool is tried.
+
+#include "Auditoria.h"
+#include "BaseDePrueba.h"
+#include "ClsItcabeza.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "GrabacionMovimiento.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 5) {
+        QTextStream(stderr) << "uso: movedor_de_prueba sqlite|postgres archivo cantidad sentido\n";
+        return 2;
+    }
+    const bool sqlite = args[1] == QLatin1String("sqlite");
+    ConstantesInicio::CreoConexiones();
+    clsConexion &cn = *ConexionGestion;
+    ConfiguroConexionDePrueba(cn, sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
+                              args[2]);
+    cn.MostrarErrores = false;
+    cn.ClaseServidora = true;
+    if (!cn.OpenDB())
+        return 3;
+    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = cn.FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = cn.EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = cn.Concatenacion;
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.HistorialSerie = QStringLiteral("S");
+
+    const int cantidad = args[3].toInt();
+    // The pool is walked from either end, so that the two workstations meet in the middle
+    // and then race for the same serials.
+    const bool ascendente = args[4] == QLatin1String("A");
+    GrabacionMovimiento::Servicios servicios;
+    servicios.PidoNumero = [](const GrabacionMovimiento::Movimiento &m) -> std::optional<QString> {
+        QString clave = QStringLiteral("SI091") + m.codigo.tipo + m.sucursal + m.letra;
+        int casilla = m.codigo.numerador;
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+        if (numero.isEmpty())
+            return std::nullopt;
+        return m.sucursal + numero;
+    };
+    int grabados = 0;
+    while (grabados < cantidad) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT NUMERO FROM NROSERIE WHERE ARTICULO = 'S1' AND DEPOSITO = '01' "
+                           "AND FECSALIDA IS NULL ORDER BY NUMERO ") +
+                (ascendente ? QStringLiteral("ASC") : QStringLiteral("DESC")),
+            {}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        if (rst.Eof()) {
+            QTextStream(stderr) << "sin series después de " << grabados << " movimientos\n";
+            return 4;
+        }
+        GrabacionMovimiento::Movimiento m;
+        m.codigoMovimiento = QStringLiteral("SA");
+        m.codigo = MovimientosStock::LeoCodigoMovimiento(m.codigoMovimiento);
+        m.emision = QDate(2026, 4, 6);
+        m.sucursal = QStringLiteral("0001");
+        MovimientosStock::RegItemMovimiento r;
+        r.articulo = QStringLiteral("S1");
+        r.sentido = QStringLiteral("S");
+        r.depositoSalida = QStringLiteral("01");
+        r.unidades = 1;
+        r.series[0] = rst.Texto(QStringLiteral("NUMERO")).trimmed();
+        MovimientosStock::ItemsMovimiento items;
+        items.TomoRegistro(r);
+        GrabacionMovimiento::Grabacion g(servicios);
+        ClsItcabeza cabeza;
+        switch (g.Acepto(m, items, cabeza)) {
+        case GrabacionMovimiento::Fin::Grabada:
+            ++grabados;
+            break;
+        case GrabacionMovimiento::Fin::Retenida:
+            if (!g.Cancelo(QStringLiteral("Carrera"))) {
+                QTextStream(stderr) << "no se liberó " << m.NumeroInterno() << '\n';
+                return 5;
+            }
+            break;
+        default:
+            QTextStream(stderr) << "detenido en " << grabados << ": " << cn.ErrDescription()
+                                << '\n';
+            return 6;
+        }
+    }
+    ConstantesInicio::CierroConexiones();
+    return 0;
+}

@@ -1,0 +1,835 @@
+// The save of a stock movement on SQLite and on PostgreSQL: a new movement reserved under its
+// number, printed and posted row by row (stock, average cost, dispatch, serials and their
+// history) in one transaction; a failure at any writer of that transaction leaving nothing but
+// the reservation, which the next press posts under the same number without printing again or
+// the cancel gives up; modifications, deletions and annulments putting stock, serials and the
+// import order back, and refusing to undo a serial that has moved on since.
+
+#include "ClsArticulo.h"
+#include "ClsItcabeza.h"
+#include "ConexionQueFalla.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "GrabacionMovimiento.h"
+#include "MovimientosStock.h"
+#include "RutasDePrueba.h"
+#include "RutinasDorselControl.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace GrabacionMovimiento;
+using MovimientosStock::FilaLista;
+using MovimientosStock::ItemsMovimiento;
+using MovimientosStock::RegItemMovimiento;
+
+const QDate kEmision(2026, 4, 6);
+
+class GrabacionMovimientoPrueba : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalPreciosME = 2;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalBultos = 2;
+        DatosGenerales.HistorialSerie = QStringLiteral("S");
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.PAIS.clear();
+        // An entry to deposit 01 that updates both costs, an exit from 01 and a transfer to 02.
+        codigo(QStringLiteral("EN"), 'E', QStringLiteral("01"), {}, "SS");
+        codigo(QStringLiteral("SA"), 'S', {}, QStringLiteral("01"), "NN");
+        codigo(QStringLiteral("TR"), 'T', QStringLiteral("02"), {}, "NN");
+        articulo(QStringLiteral("D1"), "N", "S", "N");
+        articulo(QStringLiteral("S1"), "S", "N", "N");
+        articulo(QStringLiteral("A1"), "N", "N", "N");
+        articulo(QStringLiteral("T1"), "N", "N", "S");
+    }
+    void TearDown() override
+    {
+        m_falla.reset();
+        DatosGenerales = m_datos;
+        EmpresaAuditada::TearDown();
+    }
+
+    void codigo(const QString &cod, char sentido, const QString &entrada, const QString &salida,
+                const char *costos)
+    {
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 15, QStringLiteral("CODIGO %1").arg(cod).leftJustified(15));
+        f.replace(15, 2, QStringLiteral("VM"));
+        f[18] = QLatin1Char('1');
+        f[20] = QLatin1Char('1');
+        f[21] = QLatin1Char(sentido);
+        f[22] = QLatin1Char(costos[0]);
+        f[23] = QLatin1Char(costos[1]);
+        f.replace(53, 2, entrada.leftJustified(2));
+        f.replace(55, 2, salida.leftJustified(2));
+        filaTablas(QStringLiteral("SI121") + cod, f);
+    }
+    void articulo(const QString &numero, const char *series, const char *despacho,
+                  const char *descripcion)
+    {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(numero);
+        a.setDESCRIP(QStringLiteral("ARTICULO ") + numero);
+        a.setNROSERIE(QString::fromLatin1(series));
+        a.setDESPACHO(QString::fromLatin1(despacho));
+        a.setMODIFDESCR(QString::fromLatin1(descripcion));
+        a.setINVENTARIO(QStringLiteral("S"));
+        a.setPPPML(12.5);
+        a.setPPPME(1.25);
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+
+    static RegItemMovimiento item(const QString &articulo, const QString &entrada,
+                                  const QString &salida, double unidades, double precio,
+                                  const QStringList &series = {})
+    {
+        RegItemMovimiento r;
+        r.articulo = articulo;
+        r.descripcion = QStringLiteral("TEXTO ") + articulo;
+        r.depositoEntrada = entrada;
+        r.depositoSalida = salida;
+        r.sentido = !entrada.isEmpty() && !salida.isEmpty() ? QStringLiteral("T")
+                    : entrada.isEmpty()                     ? QStringLiteral("S")
+                                                            : QStringLiteral("E");
+        r.unidades = unidades;
+        r.bultos = unidades;
+        r.precioML = precio;
+        r.precioME = precio / 10;
+        r.valorizacion = QStringLiteral("D");
+        r.talles[0] = unidades;
+        for (qsizetype k = 0; k < series.size(); ++k)
+            r.series[std::size_t(k)] = series.at(k);
+        return r;
+    }
+
+    Movimiento movimiento(const QString &cod, const QString &comando = QStringLiteral("N"))
+    {
+        Movimiento m;
+        m.comando = comando;
+        m.codigoMovimiento = cod;
+        m.codigo = MovimientosStock::LeoCodigoMovimiento(cod);
+        m.emision = kEmision;
+        m.sucursal = QStringLiteral("0001");
+        m.transporte = QStringLiteral("001");
+        m.concepto = QStringLiteral("PRUEBA");
+        return m;
+    }
+
+    // The save with a numbering dialog that answers the next number of branch 0001 and a print
+    // that registers its control row (and, when asked, arms the failure of the posting).
+    Servicios servicios()
+    {
+        Servicios s;
+        s.PidoNumero = [this](const Movimiento &) -> std::optional<QString> {
+            ++m_numerosPedidos;
+            return QStringLiteral("0001") +
+                   QString::number(++m_ultimoNumero).rightJustified(8, QLatin1Char('0'));
+        };
+        s.Imprimo = [this](Movimiento &m, const ItemsMovimiento &, QString &control) {
+            ++m_impresiones;
+            m.comentario = QStringLiteral("COMENTARIO");
+            if (m.Nuevo())
+                control = RutinasDorsel::GraboControl(m.codigoMovimiento, QStringLiteral("CODIGO"),
+                                                      QStringLiteral("N"), m.emision,
+                                                      m.codigo.tipo, m.letra, m.NumeroInterno(),
+                                                      m.numero, {}, 0, 0);
+            if (m_fallaEn > 0)
+                m_falla = std::make_unique<ConexionQueFalla>(*ConexionGestion, m_fallaEn);
+        };
+        return s;
+    }
+
+    // A new movement of the items given, saved; the key it took.
+    Clave grabo(const QString &cod, const std::vector<RegItemMovimiento> &registros,
+                Fin esperado = Fin::Grabada)
+    {
+        ItemsMovimiento items;
+        for (const RegItemMovimiento &r : registros)
+            items.TomoRegistro(r);
+        Grabacion g(servicios());
+        Movimiento m = movimiento(cod);
+        ClsItcabeza cabeza;
+        EXPECT_EQ(g.Acepto(m, items, cabeza), esperado);
+        return m.ClaveMovimiento();
+    }
+
+    static FilaLista fila(const Clave &k)
+    {
+        FilaLista f;
+        f.emision = k.emision;
+        f.codigo = k.codigo;
+        f.numero = k.numero;
+        f.letra = k.letra;
+        return f;
+    }
+
+    double stock(const QString &articulo, const QString &deposito)
+    {
+        const QStringList v = columna(
+            QStringLiteral("SELECT COALESCE(SUM(UNIDADES),0) FROM STOCK WHERE ARTICULO='%1' AND "
+                           "DEPOSITO='%2'")
+                .arg(articulo, deposito));
+        return v.isEmpty() ? -1 : v.first().toDouble();
+    }
+    // Deposit, exit date given or not, exit voucher: how the serial stands; "-" when missing.
+    QString serie(const QString &numero)
+    {
+        const QStringList v = columna(
+            QStringLiteral("SELECT DEPOSITO || '|' || CASE WHEN FECSALIDA IS NULL THEN '' ELSE "
+                           "'F' END || '|' || COALESCE(COMSALIDA,'') FROM NROSERIE WHERE "
+                           "ARTICULO='S1' AND NUMERO='%1'")
+                .arg(numero));
+        return v.isEmpty() ? QStringLiteral("-") : v.first().trimmed();
+    }
+    int cuento(const QString &consulta)
+    {
+        const QStringList v = columna(consulta);
+        return v.isEmpty() ? -1 : v.first().toInt();
+    }
+    int items(const Clave &k)
+    {
+        return cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='%1' AND "
+                                     "NROCOMP='%2'")
+                          .arg(k.codigo, k.numero));
+    }
+    QStringList auditoria()
+    {
+        return columna(QStringLiteral("SELECT MENU || '/' || OPERACION || '/' || CLAVE FROM AUDITA "
+                                      "ORDER BY SECUENCIA"));
+    }
+
+    struct DatosGenerales m_datos;
+    int m_ultimoNumero = 0;
+    int m_numerosPedidos = 0;
+    int m_impresiones = 0;
+    int m_fallaEn = 0;
+    std::unique_ptr<ConexionQueFalla> m_falla;
+};
+
+TEST_P(GrabacionMovimientoPrueba, CadaFilaSePosteaPorSuMarcaConStockCostoDespachoYSeries)
+{
+    // An entry of 10 with its dispatch, two serials, a text line and a line of nothing.
+    RegItemMovimiento conDespacho = item(QStringLiteral("D1"), QStringLiteral("01"), {}, 10, 20);
+    conDespacho.despacho = QStringLiteral("DSP-1");
+    conDespacho.partida = QStringLiteral("P1");
+    const Clave entrada =
+        grabo(QStringLiteral("EN"),
+              {conDespacho,
+               item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+                    {QStringLiteral("S-1"), QStringLiteral("S-2")}),
+               item(QStringLiteral("T1"), QStringLiteral("01"), {}, 0, 0),
+               item(QStringLiteral("A1"), QStringLiteral("01"), {}, 0, 0)});
+    EXPECT_EQ(entrada.numero, QStringLiteral("000100000001"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || ARTICULO || ':' || ES || ':' || "
+                                     "REGISTRO FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{"0001:D1:E:01", "0002:S1:E:01", "0003:T1:E:01"}));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), 10);
+    ClsArticulo d1;
+    d1.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(d1.Leer(QStringLiteral("D1")));
+    EXPECT_DOUBLE_EQ(d1.PPPML(), 20);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM DESPACHO WHERE ARTICULO='D1' AND "
+                                    "DESPACHO='DSP-1' AND PARTIDA='P1'")),
+              1);
+    EXPECT_EQ(serie(QStringLiteral("S-1")), QStringLiteral("01||"));
+    EXPECT_EQ(serie(QStringLiteral("S-2")), QStringLiteral("01||"));
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITSERIE WHERE ITEM='0002'")), 2);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("COMENTARIO")});
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+
+    // An exit stamps its serial; a transfer line gives two rows, exit first, and moves it.
+    const Clave salida = grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {},
+                                                           QStringLiteral("01"), 1, 5,
+                                                           {QStringLiteral("S-1")})});
+    EXPECT_EQ(serie(QStringLiteral("S-1")), QStringLiteral("01|F|") + salida.numero);
+    const Clave transferencia =
+        grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                          QStringLiteral("01"), 1, 5, {QStringLiteral("S-2")})});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || ES || ':' || REGISTRO FROM ITITEMS "
+                                     "WHERE CODMOV='TR' ORDER BY ITEM")),
+              (QStringList{"0001:S:01", "0002:E:02"}));
+    EXPECT_EQ(serie(QStringLiteral("S-2")), QStringLiteral("02||"));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 0);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("02")), 1);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITSERIE WHERE CODMOV='TR'")), 2);
+
+    // The entry changed: the dispatch row down to 8, the text line removed; the serial row is
+    // untouched and so is its stock.
+    ItemsMovimiento cargados;
+    ASSERT_TRUE(cargados.CargoItems(fila(entrada), QStringLiteral("M"), {}, {}));
+    const MovimientosStock::CodigoMovimiento en =
+        MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN"));
+    RegItemMovimiento cambiado = cargados.RegistroDe(0, en, QStringLiteral("M"),
+                                                     QStringLiteral("M"), 1);
+    cambiado.unidades = 8;
+    cambiado.talles[0] = 8;
+    cargados.TomoRegistro(cambiado);
+    cargados.EliminoFila(2);
+    Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("M"));
+    m.sucursalNumero = entrada.numero.left(4);
+    m.numero = entrada.numero.mid(4);
+    m.transporte = QStringLiteral("002");
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(cabeza.Leer(entrada.emision, entrada.codigo, entrada.numero, entrada.letra));
+    Grabacion g(servicios());
+    EXPECT_EQ(g.Acepto(m, cargados, cabeza), Fin::Grabada);
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(UNIDADES AS INTEGER) FROM ITITEMS WHERE "
+                                     "CODMOV='EN' ORDER BY ITEM")),
+              (QStringList{"0001:8", "0002:2"}));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), 8);
+    EXPECT_EQ(columna(QStringLiteral("SELECT TRANSPORTE FROM ITCABEZA WHERE CODMOV='EN'")),
+              QStringList{QStringLiteral("002")});
+    const QString clave = kEmision.toString(QStringLiteral("dd/MM/yyyy")) +
+                          QStringLiteral("EN") + entrada.numero + QStringLiteral("X");
+    EXPECT_TRUE(auditoria().contains(QStringLiteral("ST/M/") + clave));
+
+    // Changed again to nothing: the row goes as a removed one, with its stock.
+    ItemsMovimiento otraVez;
+    ASSERT_TRUE(otraVez.CargoItems(fila(entrada), QStringLiteral("M"), {}, {}));
+    RegItemMovimiento vacio = otraVez.RegistroDe(0, en, QStringLiteral("M"), QStringLiteral("M"), 1);
+    vacio.unidades = 0;
+    vacio.talles[0] = 0;
+    otraVez.TomoRegistro(vacio);
+    ASSERT_TRUE(cabeza.Leer(entrada.emision, entrada.codigo, entrada.numero, entrada.letra));
+    EXPECT_EQ(g.Acepto(m, otraVez, cabeza), Fin::Grabada);
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM FROM ITITEMS WHERE CODMOV='EN'")),
+              QStringList{QStringLiteral("0002")});
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), 0);
+    EXPECT_EQ(m_impresiones, 5);
+}
+
+TEST_P(GrabacionMovimientoPrueba, LaOrdenDeImportacionRecibidaVuelveAlBorrarItemYMovimiento)
+{
+    const Clave k = grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"),
+                                                      {}, 4, 10),
+                                                 item(QStringLiteral("T1"), QStringLiteral("01"),
+                                                      {}, 3, 10)});
+    ejecuto(QStringLiteral("UPDATE ITCABEZA SET ORDENIMP='00000007-01-00'"));
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET ITEMPED=ITEM"));
+    ejecuto(QStringLiteral("INSERT INTO OICABEZA (ORDENIMP,SECUENCIA,HISTORICO,COMPREC,FECHAREC) "
+                           "VALUES ('00000007','01','00','000100000001','2026-04-06')"));
+    for (const char *it : {"0001", "0002"})
+        ejecuto(QStringLiteral("INSERT INTO OIITEMS (ORDENIMP,SECUENCIA,HISTORICO,ITEM,CANTREC,"
+                               "BULTREC) VALUES ('00000007','01','00','%1',10,5)")
+                    .arg(QString::fromLatin1(it)));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(EliminoMovimiento(fila(k), QStringLiteral("00000007-01-00"),
+                                  {QStringLiteral("0001")}, QStringLiteral("Prueba")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || CAST(BULTREC AS INTEGER) FROM "
+                                     "OIITEMS ORDER BY ITEM")),
+              (QStringList{"0001:6:1", "0002:10:5"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE COMPREC IS NULL")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), 0);
+    EXPECT_EQ(items(k), 1);
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(EliminoMovimiento(fila(k), QStringLiteral("00000007-01-00"), {},
+                                  QStringLiteral("Prueba")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ITEM || ':' || CAST(CANTREC AS INTEGER) || ':' || CAST(BULTREC AS INTEGER) FROM "
+                                     "OIITEMS ORDER BY ITEM")),
+              (QStringList{"0001:6:1", "0002:7:2"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM OICABEZA WHERE COMPREC IS NULL AND "
+                                     "FECHAREC IS NULL")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 0);
+    const QString clave = kEmision.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("EN") +
+                          k.numero + QStringLiteral("X");
+    const QStringList audita = auditoria();
+    EXPECT_TRUE(audita.contains(QStringLiteral("ST/E/") + clave + QStringLiteral("0001")));
+    EXPECT_TRUE(audita.contains(QStringLiteral("ST/E/") + clave));
+}
+
+// Each write of the posting refused in turn: nothing of the items stays, the reservation does,
+// and the next press posts it under the same number without printing it again.
+TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaReservaYSeReintenta)
+{
+    // Each run takes a dispatch and serials of its own, so that every run after the first (which
+    // also brings the article's first stock in) makes the same statements: those of the second,
+    // counted.
+    int corrida = 0;
+    const auto lista = [&corrida] {
+        ++corrida;
+        RegItemMovimiento conDespacho =
+            item(QStringLiteral("D1"), QStringLiteral("01"), {}, 10, 20);
+        conDespacho.despacho = QStringLiteral("DSP-%1").arg(corrida);
+        conDespacho.partida = QStringLiteral("P1");
+        const QString s = QStringLiteral("F%1-").arg(corrida);
+        ItemsMovimiento filas;
+        filas.TomoRegistro(conDespacho);
+        filas.TomoRegistro(
+            item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5, {s + "a", s + "b"}));
+        return filas;
+    };
+    QStringList sentencias;
+    for (int vez = 0; vez < 2; ++vez) {
+        m_fallaEn = 1 << 30;
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(g.Acepto(m, lista(), cabeza), Fin::Grabada);
+        sentencias = m_falla->sentencias();
+        m_falla.reset();
+    }
+    int probadas = 0;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        const QString s = sentencias.at(n - 1).trimmed();
+        if (!s.startsWith(QLatin1String("INSERT")) && !s.startsWith(QLatin1String("UPDATE")) &&
+            !s.startsWith(QLatin1String("DELETE")))
+            continue;
+        SCOPED_TRACE(s.toStdString());
+        ++probadas;
+        const double antes = stock(QStringLiteral("D1"), QStringLiteral("01"));
+        const int series = cuento(QStringLiteral("SELECT COUNT(*) FROM NROSERIE"));
+        const int despachos = cuento(QStringLiteral("SELECT COUNT(*) FROM DESPACHO"));
+        const QString costo = columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE "
+                                                     "NUMERO='D1'"))
+                                  .value(0);
+        const ItemsMovimiento filas = lista();
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        const int impresiones = m_impresiones;
+        m_fallaEn = n;
+        const Fin fin = g.Acepto(m, filas, cabeza);
+        m_fallaEn = 0;
+        ASSERT_TRUE(m_falla && m_falla->fallo());
+        EXPECT_EQ(m_falla->sentencias().at(n - 1).trimmed(), s);
+        const bool ultima = m_falla->sentencias().size() == n;
+        m_falla.reset();
+        const Clave k = m.ClaveMovimiento();
+        if (s.startsWith(QLatin1String("UPDATE FACPENDIENTES"))) {
+            // The state the print reached is not part of the posting: the row keeps the
+            // earlier one and the posting goes on, deleting it.
+            EXPECT_EQ(fin, Fin::Grabada);
+            EXPECT_EQ(items(k), 2);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+            continue;
+        }
+        EXPECT_TRUE(ultima);
+        EXPECT_EQ(fin, Fin::Retenida);
+        EXPECT_TRUE(g.Retenida());
+        EXPECT_EQ(items(k), 0);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), antes);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM NROSERIE")), series);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM DESPACHO")), despachos);
+        EXPECT_EQ(columna(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO='D1'")).value(0),
+                  costo);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE NROCOMP='%1'")
+                             .arg(k.numero)),
+                  1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 1);
+        EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
+                  QStringList{QStringLiteral("STI") + k.numero});
+
+        const int pedidos = m_numerosPedidos;
+        Movimiento otra = movimiento(QStringLiteral("EN"));
+        EXPECT_EQ(g.Acepto(otra, filas, cabeza), Fin::Grabada);
+        EXPECT_EQ(otra.NumeroInterno(), k.numero);
+        EXPECT_EQ(m_numerosPedidos, pedidos);
+        EXPECT_EQ(m_impresiones, impresiones + 1);
+        EXPECT_EQ(items(k), 2);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("D1"), QStringLiteral("01")), antes + 10);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM NROSERIE")), series + 2);
+        EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA WHERE NROCOMP='%1'")
+                              .arg(k.numero)),
+                  QStringList{QStringLiteral("COMENTARIO")});
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    }
+    // The comment, two items, their stock, cost and dispatch, two serials with their history,
+    // the control row.
+    EXPECT_GE(probadas, 10);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A delivery note on pre-printed forms is printed before it has a number: the number typed
+// afterwards must not be one in use, and a refused one is asked again on the next press without
+// printing again.
+TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSinRepetir)
+{
+    QString f(100, QLatin1Char(' '));
+    f.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
+    f.replace(15, 2, QStringLiteral("RE"));
+    f[18] = QLatin1Char('1');
+    f[20] = QLatin1Char('1');
+    f[21] = QLatin1Char('S');
+    f.replace(55, 2, QStringLiteral("01"));
+    filaTablas(QStringLiteral("SI121RM"), f);
+    grabo(QStringLiteral("RM"), {item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1)});
+    ASSERT_EQ(m_ultimoNumero, 1);
+    ItemsMovimiento lista;
+    lista.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 2, 1));
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("RM"));
+    ClsItcabeza cabeza;
+    const int impresiones = m_impresiones;
+    m_ultimoNumero = 0; // the dialog proposes the number already used
+    dialogos.olvido();
+    EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Retenida);
+    EXPECT_TRUE(g.Retenida()) << "printed, its items stay as they were printed";
+    EXPECT_EQ(m_impresiones, impresiones + 1);
+    EXPECT_TRUE(m.NumeroInterno().isEmpty());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate is told";
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='RM'")), 1);
+    Movimiento otra = movimiento(QStringLiteral("RM"));
+    EXPECT_EQ(g.Acepto(otra, lista, cabeza), Fin::Grabada);
+    EXPECT_EQ(m_impresiones, impresiones + 1);
+    EXPECT_EQ(otra.NumeroInterno(), QStringLiteral("000100000002"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")), QStringList{});
+    EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
+}
+
+// The company's transaction switch off does not leave a posting half done: its transaction is a
+// real one all the same.
+TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDejaNada)
+{
+    ConexionGestion->Transacciones = false;
+    int corrida = 0;
+    const auto lista = [&corrida] {
+        ++corrida;
+        ItemsMovimiento filas;
+        filas.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 5, 1));
+        filas.TomoRegistro(item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5,
+                                {QStringLiteral("T%1").arg(corrida)}));
+        return filas;
+    };
+    QStringList sentencias;
+    for (int vez = 0; vez < 2; ++vez) {
+        m_fallaEn = 1 << 30;
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(g.Acepto(m, lista(), cabeza), Fin::Grabada);
+        sentencias = m_falla->sentencias();
+        m_falla.reset();
+    }
+    const qsizetype serie = sentencias.indexOf(
+        QRegularExpression(QStringLiteral("^\\s*INSERT INTO NROSERIE.*")));
+    ASSERT_GT(serie, 0);
+    const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
+    m_fallaEn = int(serie) + 1;
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, lista(), cabeza), Fin::Retenida);
+    m_falla.reset();
+    ConexionGestion->Transacciones = true;
+    EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
+}
+
+TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
+{
+    const Clave previa =
+        grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1)});
+    m_fallaEn = 2; // the comment, the first write of the posting
+    ItemsMovimiento lista;
+    lista.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 5, 1));
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Retenida);
+    m_falla.reset();
+    EXPECT_TRUE(g.Cancelo(QStringLiteral("Prueba")));
+    EXPECT_FALSE(g.Retenida());
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")), QStringList{previa.numero});
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+    EXPECT_EQ(items(previa), 1);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), 1);
+}
+
+// A movement numbered and printed whose window went away is taken up by the next one that opens:
+// posted as it was left, under its number, without printing it again; one a live window holds is
+// left alone.
+TEST_P(GrabacionMovimientoPrueba, UnMovimientoRetenidoSinVentanaSeGrabaAlAbrirLaSiguiente)
+{
+    RegItemMovimiento conSerie = item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5,
+                                      {QStringLiteral("R-1")});
+    Clave k;
+    {
+        auto viva = std::make_unique<Grabacion>(servicios());
+        m_fallaEn = 2;
+        ItemsMovimiento lista;
+        lista.TomoRegistro(conSerie);
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(viva->Acepto(m, lista, cabeza), Fin::Retenida);
+        m_falla.reset();
+        m_fallaEn = 0;
+        k = m.ClaveMovimiento();
+        EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
+        EXPECT_EQ(items(k), 0);
+    }
+    const int impresiones = m_impresiones;
+    dialogos.olvido();
+    EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 1);
+    EXPECT_EQ(m_impresiones, impresiones);
+    EXPECT_EQ(items(k), 1);
+    EXPECT_EQ(serie(QStringLiteral("R-1")), QStringLiteral("01||"));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 1);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("COMENTARIO")});
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("0001-00000001")));
+    EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
+}
+
+TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockYDejaSuHistoria)
+{
+    grabo(QStringLiteral("EN"),
+          {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("S")})});
+    const Clave t = grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                                      QStringLiteral("01"), 1, 5,
+                                                      {QStringLiteral("S")})});
+    ASSERT_EQ(serie(QStringLiteral("S")), QStringLiteral("02||"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(Anular(fila(t), {}, QStringLiteral("Prueba")));
+    EXPECT_EQ(serie(QStringLiteral("S")), QStringLiteral("01||"));
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT SIGNO || ':' || FECANULACION FROM ITITEMS WHERE "
+                                     "CODMOV='TR' ORDER BY ITEM")),
+              (QStringList{QStringLiteral("0:") + hoy, QStringLiteral("0:") + hoy}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT FECANULACION FROM ITCABEZA WHERE CODMOV='TR'")),
+              QStringList{hoy});
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITSERIE WHERE CODMOV='TR'")), 2);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 1);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("02")), 0);
+    EXPECT_TRUE(auditoria().contains(QStringLiteral("ST/7/") +
+                                     kEmision.toString(QStringLiteral("yyyyMMdd")) +
+                                     QStringLiteral("TR") + t.numero + QStringLiteral("X")));
+}
+
+// An entry's serial that has moved on since cannot be undone: the deletion and the annulment
+// are refused naming it, and nothing changes.
+TEST_P(GrabacionMovimientoPrueba, UnaEntradaCuyaSerieSalioNoSeBorraNiSeAnula)
+{
+    const Clave entrada = grabo(
+        QStringLiteral("EN"),
+        {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+              {QStringLiteral("V-1"), QStringLiteral("V-2")})});
+    grabo(QStringLiteral("SA"),
+          {item(QStringLiteral("S1"), {}, QStringLiteral("01"), 1, 5, {QStringLiteral("V-2")})});
+    for (bool anulo : {false, true}) {
+        SCOPED_TRACE(anulo);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_FALSE(anulo ? Anular(fila(entrada), {}, QStringLiteral("Prueba"))
+                           : EliminoMovimiento(fila(entrada), {}, {}, QStringLiteral("Prueba")));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("V-2")));
+        EXPECT_EQ(serie(QStringLiteral("V-1")), QStringLiteral("01||"));
+        EXPECT_NE(serie(QStringLiteral("V-2")), QStringLiteral("-"));
+        EXPECT_EQ(items(entrada), 1);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 1);
+    }
+
+    // A transfer whose serial has gone out of the deposit it took it to is not undone either.
+    const Clave transferencia =
+        grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                          QStringLiteral("01"), 1, 5, {QStringLiteral("V-1")})});
+    ejecuto(QStringLiteral("UPDATE NROSERIE SET DEPOSITO='03' WHERE NUMERO='V-1'"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(EliminoMovimiento(fila(transferencia), {}, {}, QStringLiteral("Prueba")));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("V-1")));
+    EXPECT_EQ(items(transferencia), 2);
+    EXPECT_EQ(serie(QStringLiteral("V-1")), QStringLiteral("03||"));
+}
+
+// A serial statement changes its one unit or fails: an exit of a unit that is not in the exit
+// deposit, or already out, posts nothing.
+TEST_P(GrabacionMovimientoPrueba, UnaSerieQueNoEstaEnElDepositoDeSalidaNoSePostea)
+{
+    grabo(QStringLiteral("EN"),
+          {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 2, 5,
+                {QStringLiteral("U-1"), QStringLiteral("U-2")})});
+    grabo(QStringLiteral("TR"), {item(QStringLiteral("S1"), QStringLiteral("02"),
+                                      QStringLiteral("01"), 1, 5, {QStringLiteral("U-1")})});
+    grabo(QStringLiteral("SA"),
+          {item(QStringLiteral("S1"), {}, QStringLiteral("01"), 1, 5, {QStringLiteral("U-2")})});
+    struct Caso
+    {
+        const char *codigo;
+        const char *serie;
+        const char *entrada;
+    };
+    for (const Caso &c : {Caso{"SA", "U-1", ""}, Caso{"SA", "U-2", ""}, Caso{"TR", "U-1", "02"},
+                          Caso{"SA", "U-9", ""}}) {
+        SCOPED_TRACE(c.serie);
+        const QString antes1 = serie(QStringLiteral("U-1"));
+        const QString antes2 = serie(QStringLiteral("U-2"));
+        dialogos.olvido();
+        const Clave k = grabo(QString::fromLatin1(c.codigo),
+                              {item(QStringLiteral("S1"), QString::fromLatin1(c.entrada),
+                                    QStringLiteral("01"), 1, 5, {QString::fromLatin1(c.serie)})},
+                              Fin::Retenida);
+        EXPECT_EQ(items(k), 0);
+        EXPECT_EQ(serie(QStringLiteral("U-1")), antes1);
+        EXPECT_EQ(serie(QStringLiteral("U-2")), antes2);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QString::fromLatin1(c.serie)));
+    }
+}
+
+TEST_P(GrabacionMovimientoPrueba, UnMovimientoSinItemsSeGrabaSoloSiSeConfirma)
+{
+    for (Dialogos::Respuesta r : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        SCOPED_TRACE(r == Dialogos::Respuesta::Si);
+        dialogos.olvido();
+        dialogos.respondo(r);
+        const int pedidos = m_numerosPedidos;
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        const Fin fin = g.Acepto(m, ItemsMovimiento{}, cabeza);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QStringLiteral("No se ha ingresado ningún Item, Desea Continuar ?"));
+        if (r == Dialogos::Respuesta::No) {
+            EXPECT_EQ(fin, Fin::Detenida);
+            EXPECT_EQ(g.Foco(), QStringLiteral("Tabla"));
+            EXPECT_EQ(m_numerosPedidos, pedidos);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 0);
+        } else {
+            EXPECT_EQ(fin, Fin::Grabada);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), 1);
+            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
+        }
+    }
+}
+
+TEST_P(GrabacionMovimientoPrueba, UnaSerieRepetidaEnElMismoArticuloDetieneLaGrabacion)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::vector<RegItemMovimiento> filas;
+        bool detiene;
+    };
+    const std::vector<Caso> casos{
+        {"mismo articulo",
+         {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 1, {QStringLiteral("A1")}),
+          item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 1, {QStringLiteral("A1")})},
+         true},
+        {"dos articulos",
+         {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 1, {QStringLiteral("A1")}),
+          item(QStringLiteral("D1"), QStringLiteral("01"), {}, 1, 1, {QStringLiteral("A1")})},
+         false},
+        {"cantidad cero",
+         {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 1, {QStringLiteral("A1")}),
+          item(QStringLiteral("S1"), QStringLiteral("01"), {}, 0, 1, {QStringLiteral("A1")})},
+         false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ItemsMovimiento lista;
+        for (const RegItemMovimiento &r : c.filas)
+            lista.TomoRegistro(r);
+        const std::optional<SerieRepetida> r = BuscoSerieRepetida(lista);
+        EXPECT_EQ(r.has_value(), c.detiene);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->serie, QStringLiteral("A1"));
+        dialogos.olvido();
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        const int pedidos = m_numerosPedidos;
+        EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Detenida);
+        EXPECT_EQ(m_numerosPedidos, pedidos);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().texto,
+                  QStringLiteral("El número de serie A1 del item 0002\nse repite en el item 0001"));
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(GrabacionMovimientoPrueba);
+
+// Two workstations save 500 exits each of one code, branch and article, each exit a serial of
+// one pool of 1000 that both walk, each in its own durable transaction: no number is taken
+// twice, no serial goes out twice, and the stock holds every unit they took.
+class CarreraDeMovimientos : public GrabacionMovimientoPrueba
+{
+};
+
+TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
+{
+    constexpr int kPorPuesto = 500;
+    std::vector<RegItemMovimiento> pool;
+    for (int fila = 0; fila < 2 * kPorPuesto / 40; ++fila) {
+        QStringList series;
+        for (int k = 0; k < 40; ++k)
+            series << QStringLiteral("P%1").arg(fila * 40 + k, 4, 10, QLatin1Char('0'));
+        pool.push_back(item(QStringLiteral("S1"), QStringLiteral("01"), {}, 40, 5, series));
+    }
+    grabo(QStringLiteral("EN"), pool);
+    ASSERT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 2 * kPorPuesto);
+    const auto uno = [this](const char *consulta) { return cuento(QLatin1String(consulta)); };
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (!sqlite) {
+        ConexionGestion->Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck "
+                                                "SCHEMA public"));
+        ASSERT_EQ(uno("SELECT COUNT(*) FROM pg_extension WHERE extname = 'amcheck'"), 1);
+    }
+    std::array<QProcess, 2> puestos;
+    int lado = 0;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("movedor_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto),
+                 lado++ == 0 ? QStringLiteral("A") : QStringLiteral("D")});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROCOMP) FROM ITITEMS WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'"), 2 * kPorPuesto)
+        << "a reservation given up leaves no header";
+    EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROSERIE) FROM ITSERIE WHERE CODMOV='SA'"),
+              2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM ITSERIE WHERE CODMOV='SA'"), 2 * kPorPuesto);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM NROSERIE WHERE FECSALIDA IS NULL"), 0);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM NROSERIE N WHERE COMSALIDA <> (SELECT MIN(I.NROCOMP) "
+                  "FROM ITSERIE I WHERE I.CODMOV='SA' AND I.NROSERIE=N.NUMERO)"),
+              0)
+        << "each serial stamped by the one exit that holds it";
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("S1"), QStringLiteral("01")), 0);
+    EXPECT_EQ(uno("SELECT COUNT(*) FROM FACPENDIENTES"), 0);
+    // The tables and every index of them sound after the race.
+    if (sqlite)
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    else
+        EXPECT_GT(uno("SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = c.relam "
+                      "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE a.amname = 'btree' "
+                      "AND n.nspname = current_schema()"),
+                  0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CarreraDeMovimientos);
+
+} // namespace

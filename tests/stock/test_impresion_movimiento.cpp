@@ -1,0 +1,312 @@
+// The print of a stock movement on each engine, through its code's copies and format to a
+// direct printer's port: the valued flag, the printed side of a transfer, the serials four to a
+// field, the reprint after "Impresión Correcta ?" answered No, and the control row of a new
+// movement.
+
+#include "ClsArticulo.h"
+#include "DatosGenerales.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "ImpresionMovimiento.h"
+#include "ImpresorasEstacion.h"
+#include "RutinasBaseDatos.h"
+#include "TextoComentario.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ImpresionMovimiento;
+using GrabacionMovimiento::Movimiento;
+using MovimientosStock::ItemsMovimiento;
+using MovimientosStock::RegItemMovimiento;
+
+QString Codificada(const QList<std::pair<int, QString>> &campos, int largo = 100)
+{
+    QString f(largo, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// The entry of a format field: line, column, field, length, decimals.
+QString Campo(QChar linea, int columna, const QString &id, int largo, QChar decimales = u' ')
+{
+    return QString(linea) + QString::number(columna).rightJustified(3, u'0') + id.leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
+}
+
+class ImpresionMovimientoPrueba : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalBultos = 2;
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.PAIS.clear();
+        TextoComentario = {};
+        for (const auto &[codigo, sentido, entrada] :
+             {std::tuple{"EN", "E", "01"}, std::tuple{"TR", "T", "02"}})
+            fila(QStringLiteral("SI121") + QLatin1String(codigo),
+                 Codificada({{1, QStringLiteral("MOV ") + QLatin1String(codigo)},
+                             {16, QStringLiteral("VM")},
+                             {19, QStringLiteral("1")},
+                             {21, QStringLiteral("1")},
+                             {22, QLatin1String(sentido)},
+                             {54, QLatin1String(entrada)}}));
+        fila(QStringLiteral("SI15101"), Codificada({{1, QStringLiteral("CENTRAL")}}));
+        fila(QStringLiteral("SI15102"), Codificada({{1, QStringLiteral("SUCURSAL")}}));
+        for (const char *a : {"A1", "S1"}) {
+            ClsArticulo art;
+            art.setConexionActiva(*ConexionGestion);
+            art.setNUMERO(QLatin1String(a));
+            art.setDESCRIP(QStringLiteral("ARTICULO ") + QLatin1String(a));
+            art.setMODIFDESCR(QStringLiteral("N"));
+            art.setNROSERIE(a[0] == 'S' ? QStringLiteral("S") : QStringLiteral("N"));
+            ASSERT_TRUE(art.Grabar(QStringLiteral("I")));
+        }
+        definoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        // Header: number and control/reprint; item: article, deposit, quantity, price, amount
+        // and the first two serial fields; foot: total amount.
+        formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A03"), 13),
+                                      Campo(u'1', 20, QStringLiteral("A28"), 12)});
+        formato(QStringLiteral("I"), {Campo(u'1', 1, QStringLiteral("A01"), 4),
+                                      Campo(u'1', 6, QStringLiteral("A07"), 10),
+                                      Campo(u'1', 17, QStringLiteral("N01"), 6, u'2'),
+                                      Campo(u'1', 24, QStringLiteral("N02"), 8, u'2'),
+                                      Campo(u'1', 33, QStringLiteral("N03"), 8, u'2'),
+                                      Campo(u'2', 1, QStringLiteral("A19"), 63),
+                                      Campo(u'3', 1, QStringLiteral("A20"), 63)});
+        formato(QStringLiteral("P"), {Campo(u'1', 33, QStringLiteral("N02"), 8, u'2')});
+    }
+    void TearDown() override
+    {
+        TextoComentario = {};
+        DatosGenerales = m_datos;
+        EstacionDePrueba::TearDown();
+    }
+    void fila(const QString &clave, const QString &funcion)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                RutinasBaseDatos::ComillasSQL(clave) + QLatin1Char(',') +
+                RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+    }
+    void formato(const QString &seccion, const QStringList &entradas, QChar letra = u'1')
+    {
+        for (int i = 0; i < entradas.size(); ++i)
+            fila(QStringLiteral("SI641") + letra + seccion +
+                     QString::number(i + 1).rightJustified(3, u'0'),
+                 entradas.at(i));
+    }
+    // A copy of kind "VM" (or another) with format "1" on printer 01.
+    void copia(const QString &orden, const QString &nombre, bool valorizada,
+               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1')
+    {
+        fila(QStringLiteral("SI141") + tipo + orden,
+             Codificada({{1, nombre},
+                         {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
+                         {17, QStringLiteral("00")},
+                         {19, QStringLiteral("00")},
+                         {21, QStringLiteral("00")},
+                         {23, QStringLiteral("1")},
+                         {24, QString(formato)},
+                         {25, QStringLiteral("0")},
+                         {26, QStringLiteral("S")},
+                         {72, QStringLiteral("1")}}));
+    }
+    static RegItemMovimiento item(const QString &articulo, const QString &entrada,
+                                  const QString &salida, double unidades, double precio,
+                                  const QStringList &series = {})
+    {
+        RegItemMovimiento r;
+        r.articulo = articulo;
+        r.depositoEntrada = entrada;
+        r.depositoSalida = salida;
+        r.sentido = !entrada.isEmpty() && !salida.isEmpty() ? QStringLiteral("T")
+                    : entrada.isEmpty()                     ? QStringLiteral("S")
+                                                            : QStringLiteral("E");
+        r.unidades = unidades;
+        r.precioML = precio;
+        for (qsizetype k = 0; k < series.size(); ++k)
+            r.series[std::size_t(k)] = series.at(k);
+        return r;
+    }
+    Movimiento movimiento(const QString &codigo)
+    {
+        Movimiento m;
+        m.codigoMovimiento = codigo;
+        m.codigo = MovimientosStock::LeoCodigoMovimiento(codigo);
+        m.emision = QDate(2026, 4, 6);
+        m.sucursalNumero = QStringLiteral("0001");
+        m.numero = QStringLiteral("00000042");
+        return m;
+    }
+    // The lines the port received while the movement printed, without control codes or
+    // trailing blanks, and the control number the print answered.
+    QStringList imprimo(Movimiento &m, const ItemsMovimiento &items, const Preguntas &p,
+                        QString *control = nullptr, Motivo motivo = Motivo::Nuevo)
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        const QString c = ImprimoMovimiento(m, items, motivo, p);
+        if (control)
+            *control = c;
+        QByteArray limpio;
+        const QByteArray recibido = extremo.recibido();
+        for (qsizetype i = 0; i < recibido.size(); ++i) {
+            const char ch = recibido.at(i);
+            if (ch == '\x1B')
+                ++i;
+            else if (static_cast<unsigned char>(ch) >= 32 || ch == '\n')
+                limpio += ch;
+        }
+        QStringList lineas;
+        for (QString l : QString::fromLatin1(limpio).split(QLatin1Char('\n'))) {
+            while (l.endsWith(QLatin1Char(' ')))
+                l.chop(1);
+            if (!l.isEmpty())
+                lineas << l;
+        }
+        return lineas;
+    }
+
+    struct DatosGenerales m_datos;
+    QString m_puerto;
+};
+
+TEST_P(ImpresionMovimientoPrueba, LaCopiaSinValorizarImprimeCerosYLaValorizadaSusImportes)
+{
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    copia(QStringLiteral("2"), QStringLiteral("DUPLICADO"), false);
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString control;
+    const QStringList lineas = imprimo(m, items, {}, &control);
+    EXPECT_FALSE(control.isEmpty());
+    const QString numero = QStringLiteral("0001-00000042");
+    // The format leaves a zero amount blank: the copy without prices shows the quantity alone.
+    const QStringList esperadas{numero + QStringLiteral("      ") + control + QStringLiteral("/0"),
+                                QStringLiteral("A1   CENTRAL      3,00    12,50    37,50"),
+                                QString(35, QLatin1Char(' ')) + QStringLiteral("37,50"),
+                                numero + QStringLiteral("      ") + control + QStringLiteral("/0"),
+                                QStringLiteral("A1   CENTRAL      3,00")};
+    EXPECT_EQ(lineas, esperadas);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Impresión Correcta ?"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")),
+              QStringList{QStringLiteral("000100000042")});
+}
+
+TEST_P(ImpresionMovimientoPrueba, ImpresionIncorrectaVuelveAImprimirConElContador)
+{
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString control;
+    const QStringList lineas = imprimo(m, items, {}, &control);
+    ASSERT_EQ(lineas.size(), 6);
+    EXPECT_TRUE(lineas.at(0).endsWith(control + QStringLiteral("/0")));
+    EXPECT_TRUE(lineas.at(3).endsWith(control + QStringLiteral("/1")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"1"});
+}
+
+TEST_P(ImpresionMovimientoPrueba, UnaTransferenciaImprimeElLadoElegidoYLasSeriesDeACuatro)
+{
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    QStringList series;
+    for (int i = 1; i <= 6; ++i)
+        series << QStringLiteral("SER%1").arg(i);
+    ItemsMovimiento items;
+    items.TomoRegistro(
+        item(QStringLiteral("S1"), QStringLiteral("02"), QStringLiteral("01"), 6, 2, series));
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("02"), {}, 1, 1));
+    struct Caso
+    {
+        const char *lado;
+        QStringList articulos;
+    };
+    for (const Caso &c : {Caso{"S", {"S1"}}, Caso{"A", {"S1", "A1"}}, Caso{"E", {"S1", "A1"}}}) {
+        SCOPED_TRACE(c.lado);
+        Movimiento m = movimiento(QStringLiteral("TR"));
+        Preguntas p;
+        p.EligoLado = [&c] { return QString::fromLatin1(c.lado); };
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(m, items, p);
+        QStringList articulos;
+        for (const QString &l : lineas)
+            if (l.startsWith(QLatin1String("S1 ")) || l.startsWith(QLatin1String("A1 ")))
+                articulos << l.left(2);
+        EXPECT_EQ(articulos, c.articulos);
+        const QString primeras = QStringLiteral("SER1            SER2            SER3            SER4");
+        EXPECT_TRUE(lineas.contains(primeras));
+        EXPECT_TRUE(lineas.contains(QStringLiteral("SER5            SER6")));
+    }
+}
+
+// A supplier's voucher reprinted takes the supplier layout through the copies of kind "IR":
+// the supplier's name, and the amount in its field; no control row for a reprint.
+TEST_P(ImpresionMovimientoPrueba, UnComprobanteDeProveedorSeReimprimeConSusDatos)
+{
+    fila(QStringLiteral("SI121FP"), Codificada({{1, QStringLiteral("FACT PROV")},
+                                                {16, QStringLiteral("FP")},
+                                                {21, QStringLiteral("2")},
+                                                {22, QStringLiteral("E")},
+                                                {54, QStringLiteral("01")}}));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('000007','ACME SA')"));
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A02"), 10),
+                                  Campo(u'1', 12, QStringLiteral("A15"), 13)},
+            u'2');
+    formato(QStringLiteral("I"), {Campo(u'1', 1, QStringLiteral("A01"), 4),
+                                  Campo(u'1', 6, QStringLiteral("N02"), 6, u'2'),
+                                  Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')},
+            u'2');
+    formato(QStringLiteral("P"), {Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')}, u'2');
+    copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR2"), u'2');
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 2, 5));
+    Movimiento m = movimiento(QStringLiteral("FP"));
+    m.parte = QStringLiteral("000007");
+    dialogos.respondo(Dialogos::Respuesta::Si); // reprint it
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    QString control;
+    const QStringList lineas = imprimo(m, items, {}, &control, Motivo::Reimpresion);
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("ACME SA    0001-00000042"),
+                                   QStringLiteral("A1     2,00    10,00"),
+                                   QString(15, QLatin1Char(' ')) + QStringLiteral("10,00")}));
+    EXPECT_TRUE(control.isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Desea Reimprimir el Comprobante ?."));
+}
+
+TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)
+{
+    QStringList series;
+    for (int i = 1; i <= 42; ++i)
+        series << (i == 3 ? QString() : QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QStringList campos = CamposDeSeries(series);
+    ASSERT_EQ(campos.size(), 10);
+    for (const QString &c : campos)
+        EXPECT_EQ(c.size(), 63);
+    EXPECT_EQ(campos.at(0).simplified(), QStringLiteral("N001 N002 N004 N005"));
+    EXPECT_EQ(campos.at(9).simplified(), QStringLiteral("N038 N039 N040 N041"));
+    EXPECT_EQ(CamposDeSeries({QStringLiteral("X")}).at(1).trimmed(), QString());
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionMovimientoPrueba);
+
+} // namespace
