@@ -19,8 +19,30 @@ target_precompile_headers(tmox_pch_object PRIVATE [["tmox_pch_ventanas.h"]])
 set_target_properties(tmox_pch_object PROPERTIES AUTOMOC OFF)
 
 function(tmox_use_pch target)
-    target_precompile_headers(${target} REUSE_FROM tmox_pch_object)
+    get_target_property(tipo ${target} TYPE)
+    set(pruebas "${CMAKE_SOURCE_DIR}/tests")
+    cmake_path(IS_PREFIX pruebas "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE deLasPruebas)
+    if(tipo STREQUAL "EXECUTABLE" AND deLasPruebas)
+        # Decided when the folder's list file ends, once the program's links are known.
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL tmox_pch_de_ayudante \"${target}\")")
+    else()
+        target_precompile_headers(${target} REUSE_FROM tmox_pch_object)
+    endif()
     tmox_moc_si_hace_falta(${target})
+endfunction()
+
+# The helper programs of the tests over the test support (captures, the other workstations of
+# concurrency tests) are compiled as the test programs are: their own code at the tests' level
+# (tmox_nivel_pruebas, tests/CMakeLists.txt) over the tests' header, the libraries they drive
+# optimised. That header holds the test framework's definitions, which the support brings.
+function(tmox_pch_de_ayudante target)
+    get_target_property(enlaces ${target} LINK_LIBRARIES)
+    if(tmox_test_support IN_LIST enlaces)
+        target_precompile_headers(${target} REUSE_FROM tmox_pch_pruebas_object)
+        target_compile_options(${target} PRIVATE ${tmox_nivel_pruebas})
+    else()
+        target_precompile_headers(${target} REUSE_FROM tmox_pch_object)
+    endif()
 endfunction()
 
 # Qt's code generator runs on a target only when one of the files it would look at (the sources
@@ -76,7 +98,34 @@ set_target_properties(tmox_pch_base_object PROPERTIES AUTOMOC OFF)
 # hands one checkout's batches to any other, CI's clean clone included. A target leaves the
 # batches with the property TMOX_LOTES OFF, a source with SKIP_UNITY_BUILD_INCLUSION; sources
 # with the same TMOX_LOTE property are batched apart from the rest.
-set(TMOX_UNITY_BATCH 8 CACHE STRING "Sources compiled together in one translation unit")
+# Sizes by measurement: a library's routines in batches of sixteen compile in about a tenth
+# less CPU than in batches of eight (the inline code of the headers they share is compiled once
+# instead of twice); its windows (tmox_es_ventana) stay in batches of eight, so that a window
+# touched recompiles in seconds. The test programs' sources are mostly the test framework's
+# templates and the assertions over them, instantiated again in every translation unit: in
+# batches of sixteen a test program compiles in a fifth less CPU than in batches of eight.
+set(TMOX_UNITY_BATCH 16 CACHE STRING
+    "Sources of a library's routines compiled together in one translation unit")
+set(TMOX_UNITY_BATCH_VENTANAS 8 CACHE STRING
+    "Window sources of a library compiled together in one translation unit")
+set(TMOX_UNITY_BATCH_PRUEBAS 16 CACHE STRING
+    "Sources of a test program compiled together in one translation unit")
+
+# The windows' own code (the sources named FRM...) waits on the user and on the database, never
+# the other way round: in the development build it is optimised at -O1, which compiles in
+# markedly less time than -O2, while the routines beside it, which the benchmarks and the tests
+# measure, keep -O2. Windows are therefore batched apart from the other sources of their library.
+# A Release build optimises everything alike. GCC takes the -O2 precompiled header under -O1.
+set(tmox_nivel_ventanas $<$<CONFIG:RelWithDebInfo>:-O1>)
+function(tmox_es_ventana target fuente salida)
+    get_target_property(deCarpeta ${target} TMOX_CARPETA_CON_VENTANAS)
+    cmake_path(GET fuente FILENAME nombre)
+    if(deCarpeta AND nombre MATCHES "^FRM.*\\.cpp$")
+        set(${salida} TRUE PARENT_SCOPE)
+    else()
+        set(${salida} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
 function(tmox_use_unity target)
     set_target_properties(${target} PROPERTIES TMOX_LOTES ON)
     # Written when the folder's list file ends, once every source and property is known.
@@ -106,13 +155,11 @@ function(tmox_escribo_lotes target)
     # Sources with a TMOX_LOTE property of their own are batched with those of the same value
     # alone, after the others: files whose names would meet those of the rest of the target
     # still share the cost of the headers among themselves.
+    # A window's group is its TMOX_LOTE, if any, marked as the windows' (tmox_nivel_ventanas).
     set(grupos "")
     set(enGrupo_ "")
     foreach(fuente IN LISTS fuentes)
-        get_source_file_property(grupo ${fuente} TMOX_LOTE)
-        if(NOT grupo)
-            set(grupo "")
-        endif()
+        tmox_grupo_de_lote(${target} ${fuente} grupo)
         if(NOT grupo IN_LIST grupos)
             list(APPEND grupos "${grupo}")
         endif()
@@ -124,6 +171,10 @@ function(tmox_escribo_lotes target)
             list(APPEND ordenadas ${enGrupo_${grupo}})
         endif()
     endforeach()
+    get_target_property(tamano ${target} TMOX_TAMANO_LOTE)
+    if(NOT tamano)
+        set(tamano ${TMOX_UNITY_BATCH_PRUEBAS})
+    endif()
     set(texto "")
     set(enLote 0)
     set(numero 0)
@@ -135,6 +186,10 @@ function(tmox_escribo_lotes target)
         endif()
         get_source_file_property(aparte ${fuente} SKIP_UNITY_BUILD_INCLUSION)
         if(aparte OR fuente IN_LIST compartidas)
+            tmox_es_ventana(${target} ${fuente} ventana)
+            if(ventana)
+                set_property(SOURCE ${fuente} APPEND PROPERTY COMPILE_OPTIONS ${tmox_nivel_ventanas})
+            endif()
             continue()
         endif()
         cmake_path(ABSOLUTE_PATH fuente BASE_DIRECTORY ${carpeta} NORMALIZE
@@ -143,12 +198,9 @@ function(tmox_escribo_lotes target)
         if(NOT adentro)
             continue()
         endif()
-        get_source_file_property(grupo ${fuente} TMOX_LOTE)
-        if(NOT grupo)
-            set(grupo "")
-        endif()
+        tmox_grupo_de_lote(${target} ${fuente} grupo)
         if(enLote GREATER 0 AND NOT grupo STREQUAL grupoDelLote)
-            tmox_lote(${target} ${numero} "${texto}" archivos)
+            tmox_lote(${target} ${numero} "${texto}" "${grupoDelLote}" archivos)
             math(EXPR numero "${numero} + 1")
             set(texto "")
             set(enLote 0)
@@ -158,24 +210,45 @@ function(tmox_escribo_lotes target)
         string(APPEND texto "#include \"${relativa}\"\n")
         set_source_files_properties(${fuente} PROPERTIES HEADER_FILE_ONLY ON)
         math(EXPR enLote "${enLote} + 1")
-        if(enLote EQUAL TMOX_UNITY_BATCH)
-            tmox_lote(${target} ${numero} "${texto}" archivos)
+        if(grupo MATCHES "\\+ventanas$")
+            set(limite ${TMOX_UNITY_BATCH_VENTANAS})
+        else()
+            set(limite ${tamano})
+        endif()
+        if(enLote EQUAL limite)
+            tmox_lote(${target} ${numero} "${texto}" "${grupoDelLote}" archivos)
             math(EXPR numero "${numero} + 1")
             set(texto "")
             set(enLote 0)
         endif()
     endforeach()
     if(enLote GREATER 0)
-        tmox_lote(${target} ${numero} "${texto}" archivos)
+        tmox_lote(${target} ${numero} "${texto}" "${grupoDelLote}" archivos)
     endif()
     target_sources(${target} PRIVATE ${archivos})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
 endfunction()
 
+# The batch group of a source: its TMOX_LOTE, followed by "+ventanas" for a window.
+function(tmox_grupo_de_lote target fuente salida)
+    get_source_file_property(grupo ${fuente} TMOX_LOTE)
+    if(NOT grupo)
+        set(grupo "")
+    endif()
+    tmox_es_ventana(${target} ${fuente} ventana)
+    if(ventana)
+        string(APPEND grupo "+ventanas")
+    endif()
+    set(${salida} "${grupo}" PARENT_SCOPE)
+endfunction()
+
 # One batch file, rewritten only when its list of sources changes.
-function(tmox_lote target numero texto salida)
+function(tmox_lote target numero texto grupo salida)
     set(archivo ${CMAKE_CURRENT_BINARY_DIR}/lotes/${target}_${numero}.cpp)
     file(CONFIGURE OUTPUT ${archivo} CONTENT "/* generated: a batch of ${target} */\n${texto}")
+    if(grupo MATCHES "\\+ventanas$")
+        set_property(SOURCE ${archivo} APPEND PROPERTY COMPILE_OPTIONS ${tmox_nivel_ventanas})
+    endif()
     set(${salida} ${${salida}} ${archivo} PARENT_SCOPE)
 endfunction()
 
@@ -197,6 +270,8 @@ function(tmox_library name)
     else()
         target_link_libraries(${name} PUBLIC tmox_qt ${ARG_DEPENDS})
         tmox_use_pch(${name})
+        set_target_properties(${name} PROPERTIES TMOX_CARPETA_CON_VENTANAS ON)
     endif()
+    set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH})
     tmox_use_unity(${name})
 endfunction()

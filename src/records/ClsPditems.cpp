@@ -158,7 +158,7 @@ std::vector<Campo> camposPditems()
 }
 
 // The table's order, which the insert follows: the sizes size by size after the user.
-QStringList ordenDeTabla()
+QStringList ordenDeTablaPditems()
 {
     QStringList orden{
         QStringLiteral("TIPO"),         QStringLiteral("CLIENTE"),  QStringLiteral("NROPED"),
@@ -193,7 +193,7 @@ ClsPditems::ClsPditems()
     : RegistroBase(QStringLiteral("PDITEMS"), QStringLiteral("Items"),
                    DescripcionTabla::Columnas(camposPditems()), Sellos{})
 {
-    setOrdenDeInsercion(ordenDeTabla());
+    setOrdenDeInsercion(ordenDeTablaPditems());
 }
 
 Esquema::Tabla ClsPditems::Descripcion()

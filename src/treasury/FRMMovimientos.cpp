@@ -29,6 +29,7 @@
 #include "MantenimientoValores.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"

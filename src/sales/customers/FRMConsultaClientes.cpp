@@ -5,6 +5,7 @@
 #include "ClicDerecho.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultaClientes.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kSeccion = QStringLiteral("Consulta Items\\");
+const QString kSeccionConsultaItems = QStringLiteral("Consulta Items\\");
 
 } // namespace
 
@@ -90,7 +90,7 @@ FRMConsultaItems::FRMConsultaItems(QWidget *padre)
                              .Caption = QStringLiteral("Números de Serie"),
                              .Width = 2600});
     RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("AMI"), DatosGenerales.PAIS, *m_items);
-    RutinasGenerales::LeoPosicionVentana(this, kSeccion);
+    RutinasGenerales::LeoPosicionVentana(this, kSeccionConsultaItems);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_items, QStringLiteral("CONSULTA ITEMS"));
     if (DatosGenerales.HistorialSerie == QLatin1String("S"))
         ConfiguracionGrilla::CargoConfiguracionGrilla(*m_series,
@@ -161,6 +161,6 @@ bool FRMConsultaItems::eventFilter(QObject *objeto, QEvent *evento)
 
 void FRMConsultaItems::done(int resultado)
 {
-    RutinasGenerales::GraboPosicionVentana(this, kSeccion);
+    RutinasGenerales::GraboPosicionVentana(this, kSeccionConsultaItems);
     QDialog::done(resultado);
 }

@@ -50,7 +50,7 @@ namespace {
 using namespace EdicionDatosGenerales;
 using FilasDatosGenerales::Codificacion;
 
-const QString kTitulo = QStringLiteral("Datos Generales");
+const QString kTituloDatosGenerales = QStringLiteral("Datos Generales");
 const QString kNoGenerar = QStringLiteral(";No Generar");
 
 template <class T> T *nombrado(T *control, const QString &nombre)
@@ -210,7 +210,7 @@ FRMDatosGenerales::FRMDatosGenerales(QWidget *parent)
 {
     const Sistema::RelojDeArena reloj;
     setObjectName(QStringLiteral("FRMDatosGenerales"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(kTituloDatosGenerales);
     m_paginas->setObjectName(QStringLiteral("TABDatos"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));

@@ -40,7 +40,7 @@
 
 namespace {
 
-const QString kDiseno = QStringLiteral("DESCRIPCIONES ARTICULOS/CLIENTES-PROVEEDORES");
+const QString kDisenoDescripciones = QStringLiteral("DESCRIPCIONES ARTICULOS/CLIENTES-PROVEEDORES");
 // The computed column, which the grid can neither sort nor filter by.
 const QString kRazonSocial = QStringLiteral("RAZONSOCIAL");
 
@@ -152,13 +152,13 @@ FRMDescripcionesArticulosClientesProveedores::FRMDescripcionesArticulosClientesP
     OpcionMenuContextual.clear();
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("DA"), PerfilUsuario);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, kDiseno);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, kDisenoDescripciones);
 
     const DescripcionesArticulos::SentenciaGrilla sentencia =
         DescripcionesArticulos::Grilla(ConexionGestionData->TipoDeBase);
     m_estado.grilla = m_grilla;
     m_estado.conexion = ConexionGestionData.get();
-    m_estado.nombre = kDiseno;
+    m_estado.nombre = kDisenoDescripciones;
     m_estado.select = sentencia.select;
     m_estado.where = sentencia.where;
     m_estado.orden = sentencia.orden;

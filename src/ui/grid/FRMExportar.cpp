@@ -29,8 +29,8 @@
 
 namespace {
 
-const QString kTitulo = QStringLiteral("Exportación de datos a Archivo");
-const QString kParametro = QStringLiteral("00138");
+const QString kTituloExportar = QStringLiteral("Exportación de datos a Archivo");
+const QString kParametroExportar = QStringLiteral("00138");
 
 QLineEdit *texto(QWidget *padre, const char *nombre)
 {
@@ -50,7 +50,7 @@ FRMExportar::FRMExportar(Grilla &grilla, QAbstractItemModel &filas, QWidget *pad
     : QDialog(padre), m_grilla(grilla), m_filas(filas)
 {
     setObjectName(QStringLiteral("FRMExportar"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(kTituloExportar);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Sistema::RelojDeArena reloj;
 
@@ -119,7 +119,7 @@ FRMExportar::FRMExportar(Grilla &grilla, QAbstractItemModel &filas, QWidget *pad
     todo->addLayout(botones);
     todo->addWidget(m_estado);
 
-    TXTArchivo->setText(baseAbierta() ? RutinasGenerales::LeoParametro(kParametro)
+    TXTArchivo->setText(baseAbierta() ? RutinasGenerales::LeoParametro(kParametroExportar)
                                       : DirectorioEmpresaActual);
     RutinasGenerales::InicializoFormulario(this);
     setFixedHeight(Twips::APixeles(2940, logicalDpiY()));
@@ -191,20 +191,20 @@ void FRMExportar::Aceptar()
         m_extension = extension;
     if (nombre.endsWith(QLatin1Char('/')) || nombre.endsWith(QLatin1Char('\\'))) {
         Dialogos::MsgBox(QStringLiteral("No se ha Ingresado el Nombre del Archivo."),
-                         Dialogos::Icono::Informacion, kTitulo);
+                         Dialogos::Icono::Informacion, kTituloExportar);
         return;
     }
     const QString ruta = nombre + QLatin1Char('.') + m_extension;
     if (QFileInfo::exists(ruta) &&
         Dialogos::MsgBox(QStringLiteral("El archivo ") + ruta +
                              QStringLiteral(" ya Existe.\r\n\r\nDesea Borrarlo ?."),
-                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Icono::Pregunta, kTituloExportar, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
         TXTArchivo->setFocus();
         return;
     }
     if (baseAbierta())
-        RutinasGenerales::GraboParametro(kParametro, TXTArchivo->text());
+        RutinasGenerales::GraboParametro(kParametroExportar, TXTArchivo->text());
 
     const qsizetype seleccionadas = m_grilla.FilasSeleccionadas().size();
     qsizetype cantidad = 1;
@@ -227,7 +227,7 @@ void FRMExportar::Aceptar()
     if (const std::optional<int> escritas = Proceso(ruta))
         Dialogos::MsgBox(QStringLiteral("Proceso terminado.\r\n\r\nSe ha(n) grabado ") +
                              QString::number(*escritas) + QStringLiteral(" registro(s)."),
-                         Dialogos::Icono::Informacion, kTitulo);
+                         Dialogos::Icono::Informacion, kTituloExportar);
     accept();
 }
 
@@ -298,7 +298,7 @@ std::optional<int> FRMExportar::Proceso(const QString &ruta)
         Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(archivo.CodigoError()) +
                              QStringLiteral("\r\n   ") + archivo.Error() + QStringLiteral(": ") +
                              ruta + QStringLiteral("\r\n\r\n"),
-                         Dialogos::Icono::Critico, kTitulo);
+                         Dialogos::Icono::Critico, kTituloExportar);
         return std::nullopt;
     }
     return escritas;

@@ -35,7 +35,7 @@ QString seccion()
     return QStringLiteral("Filtrar\\") + PerfilUsuario.left(8).trimmed();
 }
 
-const QString kBlanco = QStringLiteral("__/__/____");
+const QString kBlancoFiltro = QStringLiteral("__/__/____");
 constexpr int kLargoMaximo = 50;
 
 // A number as the filter bar reads it: the workstation's decimal mark, no thousands marks.
@@ -51,7 +51,7 @@ QString textoNumero(double valor)
     return t.replace(QLatin1Char('.'), RutinasGenerales::MarcasRegionales().decimal);
 }
 
-QDateTime fechaDe(const QVariant &v)
+QDateTime fechaHoraDe(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QDate)
         return QDateTime(v.toDate(), QTime(0, 0));
@@ -149,7 +149,7 @@ FRMFiltro::FRMFiltro(QWidget *parent)
     case Tipo::Fecha:
     case Tipo::FechaHora:
         if (!actual.isNull() && actual.isValid()) {
-            const QDateTime dt = fechaDe(actual);
+            const QDateTime dt = fechaHoraDe(actual);
             m_desdeF->setValor(dt.date());
             m_hastaF->setValor(dt.time() != QTime(0, 0) ? dt.date().addDays(1) : dt.date());
         }
@@ -251,7 +251,7 @@ void FRMFiltro::acepto()
     case Tipo::FechaHora: {
         for (EditFecha *f : {m_desdeF, m_hastaF}) {
             const QString t = f->Texto().trimmed();
-            if (t.isEmpty() || t == kBlanco) {
+            if (t.isEmpty() || t == kBlancoFiltro) {
                 Dialogos::MsgBox(f == m_desdeF ? QStringLiteral("Falta ingresar la fecha desde.")
                                                : QStringLiteral("Falta ingresar la fecha hasta."),
                                  Dialogos::Icono::Informacion, windowTitle());
@@ -319,7 +319,7 @@ bool FRMFiltro::eventFilter(QObject *objeto, QEvent *evento)
         auto *f = static_cast<EditFecha *>(objeto);
         QWidget *destino = QApplication::focusWidget();
         const QString t = f->Texto().trimmed();
-        if (destino != m_cancelar && destino != m_anular && !t.isEmpty() && t != kBlanco &&
+        if (destino != m_cancelar && destino != m_anular && !t.isEmpty() && t != kBlancoFiltro &&
             !f->Valor().isValid() && isVisible()) {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
                              windowTitle());
