@@ -28,6 +28,7 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "TablasFilas.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>

@@ -173,7 +173,7 @@ TEST_P(ContinuacionOrdenPagoEnBase, EachCheckStopsOnItsFieldWithItsMessageInOrde
         e.ModoProceso = QStringLiteral("N");
         c.cambio(cab, e);
         dialogos.olvido();
-        const Resultado r = Continuo(cab, proveedor, e, consultas, ganchos);
+        const ContinuacionOrdenPago::Resultado r = Continuo(cab, proveedor, e, consultas, ganchos);
         EXPECT_FALSE(r.abre);
         EXPECT_FALSE(r.cancela);
         EXPECT_EQ(r.foco, c.foco);
@@ -191,7 +191,7 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
     Cabecera cab = valida();
     int preparadas = 0;
     ganchos.preparoRetenciones = [&](Cabecera &, EstadoOrdenPago &) { return ++preparadas > 0; };
-    const Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
+    const ContinuacionOrdenPago::Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
     ASSERT_TRUE(r.abre);
     EXPECT_EQ(preparadas, 1);
     EXPECT_DOUBLE_EQ(estado.FactorGanancias, 0.7);
@@ -228,7 +228,8 @@ TEST_P(ContinuacionOrdenPagoEnBase, ASupplierAboveTheUsersLevelIsNotFound)
         PerfilUsuario = QString::fromLatin1(c.perfil);
         dialogos.olvido();
         Cabecera cab = valida();
-        const Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
+        const ContinuacionOrdenPago::Resultado r =
+            Continuo(cab, proveedor, estado, consultas, ganchos);
         EXPECT_EQ(r.abre, c.abre);
         if (!c.abre) {
             EXPECT_EQ(r.foco, Campo::Proveedor);
@@ -251,7 +252,7 @@ TEST_P(ContinuacionOrdenPagoEnBase, ADefinitiveOrderOnFundsAsksTheCostCentreUnti
         pedidos << clase;
         return pedidos.size() < 3 ? QString() : QStringLiteral("CC01");
     };
-    const Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
+    const ContinuacionOrdenPago::Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
     ASSERT_TRUE(r.abre);
     EXPECT_EQ(pedidos,
               (QStringList{QStringLiteral("CC"), QStringLiteral("CC"), QStringLiteral("CC")}));
