@@ -70,8 +70,9 @@ FRMFormato::FRMFormato(QWidget *padre)
       m_cargarComprobante(new QPushButton(QStringLiteral("Cargar Comprobante"))),
       m_imprimirComprobante(new QPushButton(QStringLiteral("Imprimir Comprobante"))),
       m_coordenadas(new QLabel(this)),
-      m_leyenda(
-          new QLabel(QStringLiteral("Literal Antepuesto  Numérico  Alfanumérico  Literal"), this)),
+      m_leyenda(LeyendaColores({PanelFormato::Clase::Prefijo, PanelFormato::Clase::Numerico,
+                                PanelFormato::Clase::Alfanumerico, PanelFormato::Clase::Literal},
+                               this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this))
 {
     setObjectName(QStringLiteral("FRMFormato"));
@@ -85,7 +86,7 @@ FRMFormato::FRMFormato(QWidget *padre)
     m_tipo->setObjectName(QStringLiteral("COMTipoComp"));
     RutinasDorsel::CargoComboClaseFormato(*m_tipo);
     m_coordenadas->setObjectName(QStringLiteral("LBLCoordenadas"));
-    m_leyenda->setObjectName(QStringLiteral("LBLColores"));
+    m_leyenda->setObjectName(QStringLiteral("PNLLeyenda"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
 
     auto *comprobante = new QWidget;

@@ -104,7 +104,7 @@ private:
     QPushButton *m_cargarComprobante;
     QPushButton *m_imprimirComprobante;
     QLabel *m_coordenadas;
-    QLabel *m_leyenda;
+    QWidget *m_leyenda;
     QPushButton *m_aceptar;
     QList<QPushButton *> m_conLista;
 };

@@ -32,7 +32,9 @@ FRMFormatoCheque::FRMFormatoCheque(QWidget *padre)
       m_formato(new QLineEdit), m_nombre(new QLineEdit),
       m_lienzo(new LienzoFormato(FilaFormato::kColumnas, DisenoCheque::kLineas)),
       m_coordenadas(new QLabel(this)),
-      m_leyenda(new QLabel(QStringLiteral("Numérico  Alfanumérico  Literal"), this)),
+      m_leyenda(LeyendaColores({PanelFormato::Clase::Numerico, PanelFormato::Clase::Alfanumerico,
+                                PanelFormato::Clase::Literal},
+                               this)),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this))
 {
     setObjectName(QStringLiteral("FRMFormatoCheque"));
@@ -44,7 +46,7 @@ FRMFormatoCheque::FRMFormatoCheque(QWidget *padre)
     m_nombre->setMaxLength(25);
     m_lienzo->setObjectName(QStringLiteral("LBLSector"));
     m_coordenadas->setObjectName(QStringLiteral("LBLCoordenadas"));
-    m_leyenda->setObjectName(QStringLiteral("LBLColores"));
+    m_leyenda->setObjectName(QStringLiteral("PNLLeyenda"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_lienzo->setGeometria(kAnchoColumnaCheque, kAltoLineaCheque);
     m_lista->setHeaderLabels({QStringLiteral("Modelo"), QStringLiteral("Descripción")});

@@ -68,7 +68,7 @@ private:
     ReglaLienzo *m_reglaHorizontal = nullptr;
     ReglaLienzo *m_reglaVertical = nullptr;
     QLabel *m_coordenadas;
-    QLabel *m_leyenda;
+    QWidget *m_leyenda;
     QPushButton *m_aceptar;
     QList<QPushButton *> m_conLista;
 };

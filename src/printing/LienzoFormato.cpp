@@ -3,6 +3,8 @@
 #include "Twips.h"
 
 #include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -70,6 +72,36 @@ int celda(double twips, int paso)
 PanelFormato::PanelFormato(int indice, Clase clase) : m_indice(indice), m_clase(clase)
 {
     setZValue(clase == Clase::Prefijo ? 1 : 2);
+}
+
+QWidget *LeyendaColores(std::initializer_list<PanelFormato::Clase> clases, QWidget *padre)
+{
+    auto *leyenda = new QWidget(padre);
+    auto *fila = new QHBoxLayout(leyenda);
+    fila->setContentsMargins(0, 0, 0, 0);
+    int i = 0;
+    for (const PanelFormato::Clase clase : clases) {
+        auto *panel = new QLabel(leyenda);
+        panel->setObjectName(QStringLiteral("PNLColores%1").arg(i));
+        panel->setFixedSize(16, 12);
+        panel->setFrameShape(QFrame::Box);
+        panel->setAutoFillBackground(true);
+        QPalette colores = panel->palette();
+        colores.setColor(QPalette::Window, PanelFormato::ColorDe(clase));
+        panel->setPalette(colores);
+        const char *nombre = clase == PanelFormato::Clase::Prefijo        ? "Literal Antepuesto"
+                             : clase == PanelFormato::Clase::Numerico     ? "Numérico"
+                             : clase == PanelFormato::Clase::Alfanumerico ? "Alfanumérico"
+                                                                          : "Literal";
+        auto *rotulo = new QLabel(QString::fromUtf8(nombre), leyenda);
+        rotulo->setObjectName(QStringLiteral("LBLColores%1").arg(i));
+        fila->addWidget(panel);
+        fila->addWidget(rotulo);
+        fila->addSpacing(8);
+        ++i;
+    }
+    fila->addStretch(1);
+    return leyenda;
 }
 
 QColor PanelFormato::ColorDe(Clase clase)

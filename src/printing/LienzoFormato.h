@@ -7,6 +7,8 @@
 #include <QGraphicsView>
 #include <QHash>
 
+#include <initializer_list>
+
 class QRubberBand;
 
 // One panel of a designer's canvas: an element (or its prefix literal) at its cell, coloured
@@ -34,6 +36,10 @@ private:
     bool m_color = true;
     bool m_borde = true;
 };
+
+// The colour legend of a designer: a panel of each kind's colour beside its name
+// ("PNLColores" and "LBLColores" with the kind's place in the list).
+QWidget *LeyendaColores(std::initializer_list<PanelFormato::Clase> clases, QWidget *padre);
 
 // A designer's character grid as a Qt Graphics View: a scene in twips (columns of a width,
 // lines of a height), the grid drawn behind the panels, and the mouse: a right click asks for

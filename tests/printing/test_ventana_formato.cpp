@@ -251,6 +251,21 @@ TEST_P(VentanaFormato, LasReglasSiguenAlLienzoYAlAltoDeLosRenglones)
     }
     EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLReglaLetra1"))->text(),
               QStringLiteral("Letra"));
+    // The colour legend: each kind's colour beside its name, as the canvases paint them.
+    const std::pair<const char *, PanelFormato::Clase> leyenda[] = {
+        {"Literal Antepuesto", PanelFormato::Clase::Prefijo},
+        {"Numérico", PanelFormato::Clase::Numerico},
+        {"Alfanumérico", PanelFormato::Clase::Alfanumerico},
+        {"Literal", PanelFormato::Clase::Literal}};
+    for (int i = 0; i < 4; ++i) {
+        const auto *rotulo = v.findChild<QLabel *>(QStringLiteral("LBLColores%1").arg(i));
+        const auto *panel = v.findChild<QLabel *>(QStringLiteral("PNLColores%1").arg(i));
+        ASSERT_NE(rotulo, nullptr);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(leyenda[i].first));
+        EXPECT_EQ(panel->palette().color(QPalette::Window),
+                  PanelFormato::ColorDe(leyenda[i].second));
+    }
 
     // Scrolled ten columns and five lines, the rulers start where the canvas does.
     v.TABDatos()->setCurrentIndex(1);
