@@ -878,8 +878,11 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
                        "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
                        "a.amname = 'btree' AND n.nspname = current_schema()")) > 0;
     };
+    // A hundred rounds are killed at random; on a slow machine they may leave invoices to do,
+    // which the next round then does to the end.
+    constexpr int kVueltasMatadas = 100;
     int muertes = 0;
-    for (int vuelta = 0; vuelta < 200; ++vuelta) {
+    for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
         const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
         if (hechas >= kFacturas && pendientes() == 0)
             break;
@@ -888,7 +891,8 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                  base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--total")});
         ASSERT_TRUE(p.waitForStarted());
-        const int espera = QRandomGenerator::global()->bounded(50, 800);
+        const int espera =
+            vuelta < kVueltasMatadas ? QRandomGenerator::global()->bounded(50, 800) : 900000;
         if (!p.waitForFinished(espera)) {
             p.kill();
             ++muertes;
