@@ -1,5 +1,8 @@
 #include "NumeracionOrdenPago.h"
 
+#include "Conexiones.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
 
 namespace NumeracionOrdenPago {
@@ -47,21 +50,55 @@ Copias CopiasPorDefecto(const Tipos &imprime)
     return copias;
 }
 
+namespace {
+
+// The defaults' row as stored; false when there is none.
+bool leoFilaCopias(clsConexion &cn, QString &funcion)
+{
+    Recordset rst;
+    if (RutinasBaseDatos::AbroRecordset(rst,
+                                        QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                                        {RutinasBaseDatos::ValorTexto(kClaveCopias)},
+                                        cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0)
+        return false;
+    funcion = rst.Texto(QStringLiteral("FUNCION"));
+    return true;
+}
+
+} // namespace
+
 void GraboCopias(const Copias &copias)
 {
-    QString fila = RutinasPemrin::LeoFuncionTablas(kClaveCopias);
-    if (fila.isEmpty())
-        fila = QString(100, QLatin1Char(' '));
-    bool cambia = false;
-    for (int i = 0; i < kTiposCertificado; ++i) {
-        const int n = copias[std::size_t(i)];
-        if (n > 0 && n <= 9 && fila.mid(i, 1) != QString::number(n)) {
-            fila.replace(i, 1, QString::number(n));
-            cambia = true;
+    clsConexion &cn = Gestion();
+    for (;;) {
+        QString leida;
+        const bool existe = leoFilaCopias(cn, leida);
+        QString fila = RutinasPemrin::CompletoEspacios(leida, 100);
+        bool cambia = false;
+        for (int i = 0; i < kTiposCertificado; ++i) {
+            const int n = copias[std::size_t(i)];
+            if (n > 0 && n <= 9 && fila.mid(i, 1) != QString::number(n)) {
+                fila.replace(i, 1, QString::number(n));
+                cambia = true;
+            }
         }
+        if (!cambia)
+            return;
+        if (!existe) {
+            RutinasPemrin::GraboFuncionTablas(kClaveCopias, fila);
+            return;
+        }
+        // Written only over the text that was read: another workstation's change to the other
+        // kinds meanwhile leaves no row to change, and is read again and kept.
+        qint32 afectados = 0;
+        if (!RutinasBaseDatos::EjecutoContando(
+                QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE=? AND "
+                               "COALESCE(FUNCION,'')=?"),
+                {fila, kClaveCopias, leida.isEmpty() ? QStringLiteral("") : leida}, cn,
+                QStringLiteral("Actualiza Tablas"), afectados) ||
+            afectados == 1)
+            return;
     }
-    if (cambia)
-        RutinasPemrin::GraboFuncionTablas(kClaveCopias, fila);
 }
 
 QString TextoCopias(const Copias &copias)

@@ -7,6 +7,7 @@
 #include "FRMNumeraOP.h"
 #include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
+#include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "RutasDePrueba.h"
 #include "TablasFilas.h"
@@ -122,6 +123,27 @@ TEST_P(NumeracionOrdenPagoEnBase, TheCopiesChosenBecomeTheDefaultsAndAZeroKeepsO
     Tipos algunos{};
     algunos[0] = algunos[1] = algunos[9] = true;
     EXPECT_EQ(TextoCopias(CopiasPorDefecto(algunos)), QStringLiteral("2400000003"));
+}
+
+// Another workstation keeps its default of another kind between this one's read and its write:
+// both defaults stay.
+TEST_P(NumeracionOrdenPagoEnBase, ADefaultKeptMeanwhileByAnotherWorkstationStays)
+{
+    GraboCopias({2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool cruzada = false;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (!cruzada && s.startsWith(QLatin1String("UPDATE TABLAS"))) {
+            cruzada = true;
+            otro.actuo([] { GraboCopias({0, 0, 0, 0, 7, 0, 0, 0, 0, 0}); });
+        }
+        return std::nullopt;
+    });
+    GraboCopias({0, 4, 0, 0, 0, 0, 0, 0, 0, 0});
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(cruzada);
+    EXPECT_EQ(funcion(kClaveCopias).left(10), QStringLiteral("24  7     "));
 }
 
 // Two workstations take 500 numbers each from one row, as the dialog does: every number from 1
