@@ -110,5 +110,5 @@ bool ClsOpcabeza::Eliminar(const QString &IDProveedor, const QString &IDNumero)
                      QStringLiteral(" OPITEMS WHERE PROVEEDOR = ? AND NUMERO = ?"),
                  valores, QStringLiteral("Eliminando OPT Items")))
         return false;
-    return EliminarPorClave(claves);
+    return EliminarPorClave(claves, true);
 }

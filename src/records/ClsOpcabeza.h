@@ -76,8 +76,10 @@ public:
               bool MensajeInexistente = false, const QString &poClausula = {});
     bool Existe(const QString &IDProveedor = {}, const QString &IDNumero = {},
                 bool MensajeExistente = false);
-    // The order's rows, then its header; when the rows' statement fails the header stays. An
-    // order that is not there is deleted all the same.
+    // The order's rows, then its header; when the rows' statement fails the header stays. The
+    // order this instance read goes only as it was read (one approved or changed meanwhile by
+    // another workstation is refused, for the caller to roll back); an order that is not there
+    // is deleted all the same.
     bool Eliminar(const QString &IDProveedor = {}, const QString &IDNumero = {});
 
 protected:

@@ -10,6 +10,7 @@
 #include "EmpresaAuditada.h"
 #include "EstadoOrdenPago.h"
 #include "OrdenesTransitorias.h"
+#include "OtroPuesto.h"
 #include "RutasDePrueba.h"
 
 #include <QProcess>
@@ -379,5 +380,46 @@ TEST_P(OrdenesTransitoriasEnBase, TwoWorkstationsApprovingAtOnceNeverClearALevel
 }
 
 TMOX_MOTORES_DE_PRUEBA(OrdenesTransitoriasEnBase);
+
+// Another workstation approves the order after the deletion has read it and before its header
+// goes: the deletion is refused and the order stays with its rows. SQLite's transaction holds
+// the whole database from its first write, so only PostgreSQL can interleave a workstation.
+class OrdenesTransitoriasEnDosPuestos : public OrdenesTransitoriasEnBase
+{
+};
+
+TEST_P(OrdenesTransitoriasEnDosPuestos, AnOrderApprovedAfterTheDeletionReadItStaysWithItsRows)
+{
+    orden({}, {}, {});
+    ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM) VALUES "
+                           "('0000009','000100000001','1000')"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool aprobada = false;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (!aprobada && s.contains(QLatin1String("OPITEMS"))) {
+            aprobada = true;
+            EXPECT_TRUE(otro.conexion().Execute(
+                QStringLiteral("UPDATE OPCABEZA SET USRAUTORIZO1 = 'JEFE'")));
+        }
+        return std::nullopt;
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const Resultado r = OrdenesTransitorias::Elimino(cab, kProveedorOrden, kNumeroOrden, estado);
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(aprobada);
+    EXPECT_NE(r, Resultado::Hecho);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("OPCABEZA")), 1);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("OPITEMS")), 1);
+    EXPECT_TRUE(auditoria().isEmpty());
+    EXPECT_EQ(niveles(), QStringLiteral("JEFE(sin fecha)// N"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
+                             "para volver a intentar."));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrdenesTransitoriasEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 } // namespace
