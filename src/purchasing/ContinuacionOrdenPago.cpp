@@ -250,20 +250,30 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
             return corrijo(Campo::Imputacion, QStringLiteral("Imputación Inexistente."));
         c.imputacion = rst.Texto(QStringLiteral("NROCUENTA")).trimmed();
         if (e.ModoDefinitivo()) {
-            const auto pidoHasta = [&](const QString &clase, const QString &aviso) {
-                QString elegido;
-                while (consultas.centroOArea &&
-                       (elegido = consultas.centroOArea(clase).trimmed()).isEmpty())
+            // Asked again for as long as nothing is chosen; false when no lookup can open, so
+            // that the account can be changed instead.
+            const auto pidoHasta = [&](QString &destino, const QString &clase,
+                                       const QString &aviso) {
+                while (consultas.centroOArea) {
+                    const std::optional<QString> elegido = consultas.centroOArea(clase);
+                    if (!elegido)
+                        return false;
+                    destino = elegido->trimmed();
+                    if (!destino.isEmpty())
+                        return true;
                     informo(aviso);
-                return elegido;
+                }
+                return true;
             };
-            if (rst.Texto(QStringLiteral("GENCCOSTO")).trimmed() == u"S")
-                e.CentroCostos = pidoHasta(QStringLiteral("CC"),
-                                           QStringLiteral("Debe seleccionar un Centro de Costos"));
+            const QString sinCentro = QStringLiteral("Debe seleccionar un Centro de Costos");
+            if (rst.Texto(QStringLiteral("GENCCOSTO")).trimmed() == u"S" &&
+                !pidoHasta(e.CentroCostos, QStringLiteral("CC"), sinCentro))
+                return corrijo(Campo::Imputacion, sinCentro);
+            const QString sinArea = QStringLiteral("Debe seleccionar un Area de Negocio");
             if (rst.Texto(QStringLiteral("GENANEGOC")).trimmed() == u"S" &&
-                DatosGenerales.PeriodoFondos.TipoContab == u"C")
-                e.AreaNegocio = pidoHasta(QStringLiteral("AN"),
-                                          QStringLiteral("Debe seleccionar un Area de Negocio"));
+                DatosGenerales.PeriodoFondos.TipoContab == u"C" &&
+                !pidoHasta(e.AreaNegocio, QStringLiteral("AN"), sinArea))
+                return corrijo(Campo::Imputacion, sinArea);
         }
     }
     if (ganchos.preparoRetenciones && !ganchos.preparoRetenciones(c, e))

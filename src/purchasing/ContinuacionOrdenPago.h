@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ClsProveedo;
 struct EstadoOrdenPago;
@@ -51,8 +52,9 @@ struct Consultas
 {
     // The supplier's tax identifier on the provincial seizure register: true to go on.
     std::function<bool(const QString &cuit, const QDate &emision)> embargos;
-    // The cost centre ("CC") or business area ("AN") chosen; empty when none was.
-    std::function<QString(const QString &clase)> centroOArea;
+    // The cost centre ("CC") or business area ("AN") chosen; empty when none was, no value
+    // when no lookup can open.
+    std::function<std::optional<QString>(const QString &clase)> centroOArea;
     // The automatic conversion's value code, bank and funds account; empty cancels.
     std::function<QString()> valor;
     std::function<QString()> banco;

@@ -7,6 +7,7 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ConfiguracionGrilla.h"
+#include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -810,10 +811,11 @@ void FRMOrdenPago::Continuar()
         return RutinasDorsel::ControloPadronEmbargos(cuit, emision, DirectorioEmpresaActual,
                                                      DirectorioEmpresas);
     };
-    consultas.centroOArea = [this](const QString &clase) {
-        CodigoConsulta = clase;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaCtaCC"));
-        return std::exchange(CodigoConsulta, QString()).trimmed();
+    consultas.centroOArea = [this](const QString &clase) -> std::optional<QString> {
+        if (!RutinasPemrin::ConsultaContableAbre(clase))
+            return std::nullopt;
+        return RutinasPemrin::ConsultoCuentasContables(
+            clase, m_cabecera->Control(QStringLiteral("TXTImputacion")));
     };
     // The automatic conversion's lookups answer in a field of their own, never shown.
     const auto porTabla = [this](const QString &prefijo, int largoCodigo, int largoNombre) {

@@ -346,6 +346,48 @@ TEST_P(VentanaOrdenPago, TheFundsPickersOpenByFormName)
     EXPECT_EQ(ventana->Estado().CentroCostos, QStringLiteral("CC01"));
 }
 
+// The lookup closed without a choice is opened again after the message; with no lookup to open,
+// the header stops on the account with no cost centre taken.
+TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhenNoneCanBe)
+{
+    int cerradas = 0;
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [&](QWidget *padre) {
+        m_clases << CodigoConsulta;
+        if (cerradas++ == 0) {
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::reject);
+            return d;
+        }
+        return static_cast<QDialog *>(
+            new ConsultaDePrueba(padre, &CodigoConsulta, QStringLiteral("CC01"), &m_centros));
+    });
+    const auto continuo = [&] {
+        ventana->Procesar(QStringLiteral("15"));
+        nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OF"));
+        ventana->Cabecera().setValor(QStringLiteral("TXTImputacion"), QStringLiteral("CAJA"));
+        dialogos.olvido();
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                          Qt::LeftButton);
+    };
+    continuo();
+    EXPECT_TRUE(ventana->TABDatos()->isEnabled());
+    EXPECT_EQ(cerradas, 2);
+    EXPECT_EQ(m_clases, (QStringList{QStringLiteral("CC"), QStringLiteral("CC")}));
+    EXPECT_EQ(ventana->Estado().CentroCostos, QStringLiteral("CC01"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Debe seleccionar un Centro de Costos"));
+
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                      Qt::LeftButton);
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    continuo();
+    EXPECT_FALSE(ventana->TABDatos()->isEnabled());
+    EXPECT_TRUE(ventana->Estado().CentroCostos.isEmpty());
+    EXPECT_EQ(ventana->focusWidget(), campo("TXTImputacion"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Debe seleccionar un Centro de Costos"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
 
 } // namespace

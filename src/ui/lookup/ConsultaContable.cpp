@@ -11,11 +11,16 @@
 
 namespace RutinasPemrin {
 
-QString ConsultoCuentasContables(const QString &clase, QWidget *control)
+bool ConsultaContableAbre(const QString &clase)
 {
     const QString &modo = DatosGenerales.ImpProv;
-    if (!Ventanas::Registrado(kConsultaContable) || modo == QLatin1String("N") ||
-        (clase == QLatin1String("AN") && modo != QLatin1String("C")))
+    return Ventanas::Registrado(kConsultaContable) && modo != QLatin1String("N") &&
+           (clase != QLatin1String("AN") || modo == QLatin1String("C"));
+}
+
+QString ConsultoCuentasContables(const QString &clase, QWidget *control)
+{
+    if (!ConsultaContableAbre(clase))
         return {};
     CodigoConsulta = clase;
     control->setEnabled(false);
