@@ -600,12 +600,6 @@ void FRMOrdenPago::Procesar(const QString &codigo)
             RutinasGenerales::DoyFoco(m_tabla);
             return;
         }
-        // Whichever way it is asked for, an order approved at any level is not changed.
-        if (modo == u"M" && !OrdenesTransitorias::PuedeModificar(
-                                {ColumnaActual(QStringLiteral("USRAUTORIZO1")), {}, {}, {}})) {
-            RutinasGenerales::DoyFoco(m_tabla);
-            return;
-        }
         MuestroEntrada(true);
         m_explicacion->setText(modo == u"C"   ? QStringLiteral("Convertir")
                                : modo == u"7" ? QStringLiteral("Definitiva")
@@ -614,7 +608,11 @@ void FRMOrdenPago::Procesar(const QString &codigo)
             RutinasGenerales::DoyFoco(m_cabecera->Control(QStringLiteral("TXTProveedor")));
             return;
         }
-        if (!LeeOPT()) {
+        // Whichever way it is asked for, an order approved at any level is not changed: as it
+        // was just read, since the list may be older than another workstation's approval.
+        if (!LeeOPT() ||
+            (modo == u"M" &&
+             !OrdenesTransitorias::PuedeModificar({m_opcabeza.USRAUTORIZO1(), {}, {}, {}}))) {
             MuestroEntrada(false);
             return;
         }

@@ -346,6 +346,24 @@ TEST_P(VentanaOrdenPago, TheFundsPickersOpenByFormName)
     EXPECT_EQ(ventana->Estado().CentroCostos, QStringLiteral("CC01"));
 }
 
+// The list still shows the order as not approved; the order as read for the change is.
+TEST_P(VentanaOrdenPago, AnOrderApprovedSinceTheListWasReadOpensForNoChange)
+{
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET USRAUTORIZO1 = 'JEFE' WHERE NUMERO = "
+                           "'000100000001'"));
+    voyAOrden(QStringLiteral("000100000001"));
+    dialogos.olvido();
+    ventana->Procesar(QStringLiteral("M"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No tiene permisos para modificar una OPT Aprobada, consulte con el "
+                             "ADMINISTRADOR."));
+    EXPECT_FALSE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+    EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_0"))->isVisible());
+}
+
 // The lookup closed without a choice is opened again after the message; with no lookup to open,
 // the header stops on the account with no cost centre taken.
 TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhenNoneCanBe)
