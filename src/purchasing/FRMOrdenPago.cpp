@@ -167,10 +167,7 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     RutinasGenerales::InicializoFormulario(this);
 
     m_estado.Instalaciones = EstadoOrdenPago::InstalacionesDe(DatosGenerales.NMOD);
-    QString usuario;
-    m_estado.OpcionesUsuario =
-        RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OP"), PerfilUsuario);
-    m_estado.Usuario = PerfilUsuario.left(8).trimmed();
+    LeoOpciones();
     m_filtro->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoProveedores.IngresoDesde);
     m_filtro->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoProveedores.IngresoHasta);
     const auto combo = [this](const char *nombre) {
@@ -632,6 +629,8 @@ void FRMOrdenPago::Procesar(const QString &codigo)
         return;
     }
     if (!proveedor.isEmpty()) {
+        // The menu that offered the action may be older than a change of the user's rights.
+        LeoOpciones();
         OrdenesTransitorias::Resultado r = OrdenesTransitorias::Resultado::Cancelada;
         if (codigo == u"E") {
             if (!ColumnaActual(QStringLiteral("USRAUTORIZO1")).isEmpty())
@@ -663,6 +662,14 @@ void FRMOrdenPago::LeoProveedor(bool reemplazo)
         m_enviarPorMail->setEnabled(c.enviarPorMailHabilitado);
         m_enviarPorMail->setChecked(c.enviarPorMail);
     }
+}
+
+void FRMOrdenPago::LeoOpciones()
+{
+    QString usuario;
+    m_estado.OpcionesUsuario =
+        RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OP"), PerfilUsuario);
+    m_estado.Usuario = PerfilUsuario.left(8).trimmed();
 }
 
 bool FRMOrdenPago::LeeOPT()

@@ -74,6 +74,8 @@ private:
     void RefrescoLista();
     // Loads the order of the list's current row into the entry; false when it cannot open.
     bool LeeOPT();
+    // The user's rights on the window, read from the database as they stand now.
+    void LeoOpciones();
     void LeoProveedor(bool reemplazo);
     void AbroPestanias(const ContinuacionOrdenPago::Pestanias &pestanias);
     void EnfocoCampo(ContinuacionOrdenPago::Campo campo);

@@ -166,7 +166,8 @@ Resultado Apruebo(const QString &codigo, const QString &proveedor, const QString
     if (nivel == 0)
         return Resultado::Cancelada;
     const bool apruebo = EsAprobacion(codigo);
-    // The menu that offered the action may be older than a change of the user's rights.
+    // Checked again on the options the caller holds: the menu that offered the action may have
+    // been built before they were last read.
     if (apruebo && RutinasGenerales::VerificoInhabilitacion(static_cast<int>(opcionDeNivel(nivel)),
                                                             estado.OpcionesUsuario))
         return Resultado::Barrada;

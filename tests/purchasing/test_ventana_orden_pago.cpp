@@ -364,6 +364,21 @@ TEST_P(VentanaOrdenPago, AnOrderApprovedSinceTheListWasReadOpensForNoChange)
     EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_0"))->isVisible());
 }
 
+// Rights taken away after the window opened bar the deletion the menu offered.
+TEST_P(VentanaOrdenPago, RightsTakenAwayWhileTheWindowIsOpenBarTheDeletion)
+{
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    filaTablas(QStringLiteral("SI051COMPRAS OP"), QString(100, u'S'));
+    voyAOrden(QStringLiteral("000100000001"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ventana->Procesar(QStringLiteral("E"));
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_NE(m.texto, QStringLiteral("Confirma la eliminación de la OPT 000100000001"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("OPCABEZA")), 3);
+}
+
 // The lookup closed without a choice is opened again after the message; with no lookup to open,
 // the header stops on the account with no cost centre taken.
 TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhenNoneCanBe)
