@@ -818,17 +818,34 @@ bool Grabacion::numero(Movimiento &m)
 }
 
 bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
-                        const QString &titulo)
+                        const QString &titulo, bool delContador)
 {
-    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
-                                               m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
-                                               m.codigo.tipo, true, DatosGenerales.PAIS))
-        return false;
-    // The header that reserves the number and the pending row that holds the movement go
-    // together.
+    // The number taken from the counter, its duplicate check, the header that reserves it and
+    // the pending row that holds the movement go together: a failure or a crash leaves the
+    // counter as it was.
     auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Stock);
     Transaccion t(Gestion());
-    if (!t.Iniciada() || !GraboCabeza(m, cabeza, m_reservada) ||
+    if (!t.Iniciada())
+        return false;
+    if (delContador) {
+        QString clave = QStringLiteral("SI091RE") + m.sucursal + m.letra;
+        int casilla = m.codigo.numerador;
+        const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (n.isEmpty())
+            return false;
+        m.sucursalNumero = m.sucursal;
+        m.numero = n;
+    }
+    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
+                                               m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
+                                               m.codigo.tipo, true, DatosGenerales.PAIS)) {
+        // A number already used stays taken: given back, the counter would offer it again to
+        // every later delivery note.
+        if (delContador)
+            t.commit();
+        return false;
+    }
+    if (!GraboCabeza(m, cabeza, m_reservada) ||
         !fila->Escribo(pendiente(m, items, m_impreso ? QStringLiteral("I") : QStringLiteral("N")),
                        titulo) ||
         !t.commit()) {
@@ -891,18 +908,9 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) == QLatin1String("S");
     if (!m_reservado && !m_impreso) {
         if (!remito || automatico) {
-            if (remito) {
-                QString clave = QStringLiteral("SI091RE") + m.sucursal + m.letra;
-                int casilla = m.codigo.numerador;
-                const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-                m.sucursalNumero = m.sucursal;
-                m.numero = n;
-                if (n.isEmpty())
-                    return detengo();
-            } else if (!numero(m)) {
+            if (!remito && !numero(m))
                 return detengo();
-            }
-            if (!reservo(m, items, cabeza, titulo)) {
+            if (!reservo(m, items, cabeza, titulo, remito)) {
                 m.sucursalNumero.clear();
                 m.numero.clear();
                 return detengo();

@@ -498,6 +498,47 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSi
     EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
 }
 
+// An automatically numbered delivery note takes its number with the reservation: a reservation
+// that fails gives the number back to the counter, and the next one takes it.
+TEST_P(GrabacionMovimientoPrueba, UnRemitoNumeradoQueNoSeReservaNoPierdeSuNumero)
+{
+    QString f(100, QLatin1Char(' '));
+    f.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
+    f.replace(15, 2, QStringLiteral("RE"));
+    f[18] = QLatin1Char('1');
+    f[20] = QLatin1Char('1');
+    f[21] = QLatin1Char('S');
+    f.replace(55, 2, QStringLiteral("01"));
+    filaTablas(QStringLiteral("SI121RM"), f);
+    QString general(100, QLatin1Char(' '));
+    general[54] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI00106"), general);
+    const auto remito = [this] {
+        return std::vector<RegItemMovimiento>{
+            item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1)};
+    };
+    EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000001"));
+    // The statements of a second one, to find where its header is written.
+    int cabeza = 0;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000002"));
+        for (int n = 0; n < cuenta.sentencias().size() && cabeza == 0; ++n)
+            if (cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("INSERT INTO ITCABEZA")))
+                cabeza = n + 1;
+    }
+    ASSERT_GT(cabeza, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, cabeza);
+        const Clave k = grabo(QStringLiteral("RM"), remito(), Fin::Detenida);
+        EXPECT_TRUE(falla.fallo());
+        EXPECT_TRUE(k.numero.isEmpty());
+    }
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='RM'")), 2);
+    EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000003"));
+}
+
 // The company's transaction switch off does not leave a posting half done: its transaction is a
 // real one all the same.
 TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDejaNada)
