@@ -147,6 +147,22 @@ bool SeriePuedeVolver(const SerieLeida &s, const QString &depositoDejado, bool e
     return false;
 }
 
+// A serial statement that must change exactly the one unit it names; otherwise the user is told
+// why not.
+bool UnaSerie(const QString &sentencia, const QVariantList &valores, const QString &serie,
+              const QString &motivo, const QString &titulo)
+{
+    qint32 cambiadas = 0;
+    if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, cambiadas))
+        return false;
+    if (cambiadas == 1)
+        return true;
+    AvisoMovimiento(QStringLiteral("El Número de Serie ") + serie + QLatin1Char(' ') + motivo +
+                        QLatin1Char('.'),
+                    titulo);
+    return false;
+}
+
 // The serial numbers of the items of the key put back as they were before the movement.
 bool ReviertoSeries(const Clave &k, const QString &item, const Contexto &c)
 {
@@ -192,9 +208,15 @@ bool ReviertoSeries(const Clave &k, const QString &item, const Contexto &c)
                                                     QStringLiteral("Elimina Número de Serie")))
                 return false;
         } else if (sentido == QLatin1String("S")) {
-            if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NROSERIE SET ") +
-                                                        reinicio + donde,
-                                                    clave, cn, titulo))
+            // Only the stamp this exit left: a unit that came back and went out again belongs
+            // to the later voucher.
+            if (!UnaSerie(QStringLiteral("UPDATE NROSERIE SET ") + reinicio + donde +
+                              QStringLiteral(" AND COMSALIDA = ? AND FECSALIDA = ?"),
+                          clave + QVariantList{ValorTexto(k.numero.trimmed()), k.emision}, s.serie,
+                          QStringLiteral("del artículo ") + s.articulo +
+                              QStringLiteral(" salió después con otro comprobante: el movimiento "
+                                             "no puede deshacerse"),
+                          titulo))
                 return false;
         } else if (s.es == QLatin1String("S")) {
             const QString dejado = entradaDe.value(s.articulo + QLatin1Char('\n') + s.serie);
@@ -215,22 +237,6 @@ bool BorroHistorialSeries(const Clave &k, const QString &item)
     const QString filtro = FiltroItems(QStringLiteral("ITSERIE"), k, item, valores);
     return RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom + QStringLiteral(" ITSERIE") + filtro,
                                               valores, cn, QStringLiteral("Elimina Items Serie"));
-}
-
-// A serial statement that must change exactly the one unit it names.
-bool UnaSerie(const QString &sentencia, const QVariantList &valores, const QString &serie,
-              const QString &deposito, const QString &titulo)
-{
-    qint32 cambiadas = 0;
-    if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, cambiadas))
-        return false;
-    if (cambiadas == 1)
-        return true;
-    AvisoMovimiento(QStringLiteral("El Número de Serie ") + serie +
-                        QStringLiteral(" no está en stock en el depósito ") + deposito +
-                        QLatin1Char('.'),
-                    titulo);
-    return false;
 }
 
 // The serial numbers of one row written: an entry brings each unit in, an exit stamps it out of
@@ -273,11 +279,13 @@ bool GraboSeries(const Movimiento &m, const ItemsMovimiento &items, int fila,
                                 disponible,
                             {m.emision, ValorTexto(m.NumeroInterno()), art, ValorTexto(serie),
                              ValorTexto(salida)},
-                            serie, salida, titulo);
+                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
+                            titulo);
         } else if (sentido == QLatin1String("T") && item.ES() == QLatin1String("S")) {
             bien = UnaSerie(QStringLiteral("UPDATE NROSERIE SET DEPOSITO = ?") + disponible,
                             {ValorTexto(entrada), art, ValorTexto(serie), ValorTexto(salida)},
-                            serie, salida, titulo);
+                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
+                            titulo);
         }
         if (bien && historia)
             bien = RutinasBaseDatos::EjecutoSentencia(

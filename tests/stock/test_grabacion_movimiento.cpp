@@ -699,6 +699,39 @@ TEST_P(GrabacionMovimientoPrueba, UnaEntradaCuyaSerieSalioNoSeBorraNiSeAnula)
     EXPECT_EQ(serie(QStringLiteral("V-1")), QStringLiteral("03||"));
 }
 
+// Undoing an exit puts back only the stamp it left: a unit that came back and went out again on
+// a later voucher stays out with it, and the old exit cannot be undone; the later one can.
+TEST_P(GrabacionMovimientoPrueba, DeshacerUnaSalidaNoBorraLaSalidaPosteriorDeSuSerie)
+{
+    grabo(QStringLiteral("EN"),
+          {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("R-1")})});
+    const auto salida = [this] {
+        return grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {}, QStringLiteral("01"),
+                                                 1, 5, {QStringLiteral("R-1")})});
+    };
+    const Clave primera = salida();
+    // The unit comes back to the deposit, and goes out again.
+    ejecuto(QStringLiteral("UPDATE NROSERIE SET FECSALIDA=NULL,COMSALIDA=NULL WHERE NUMERO='R-1'"));
+    const Clave segunda = salida();
+    const QString fuera = QStringLiteral("01|F|") + segunda.numero;
+    ASSERT_EQ(serie(QStringLiteral("R-1")), fuera);
+    for (bool anulo : {false, true}) {
+        SCOPED_TRACE(anulo);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_FALSE(anulo ? Anular(fila(primera), {}, QStringLiteral("Prueba"))
+                           : EliminoMovimiento(fila(primera), {}, {}, QStringLiteral("Prueba")));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("R-1")));
+        EXPECT_EQ(serie(QStringLiteral("R-1")), fuera);
+        EXPECT_EQ(items(primera), 1);
+    }
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(EliminoMovimiento(fila(segunda), {}, {}, QStringLiteral("Prueba")));
+    EXPECT_EQ(serie(QStringLiteral("R-1")), QStringLiteral("01||"));
+}
+
 // A serial statement changes its one unit or fails: an exit of a unit that is not in the exit
 // deposit, or already out, posts nothing.
 TEST_P(GrabacionMovimientoPrueba, UnaSerieQueNoEstaEnElDepositoDeSalidaNoSePostea)
