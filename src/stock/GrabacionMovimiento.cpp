@@ -934,7 +934,8 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
             return Fin::Retenida;
         if (respuesta == 2) {
             // The service refuses this number: the header that reserved it goes, alone.
-            borroReserva(m, titulo);
+            if (!borroReserva(m, titulo))
+                return Fin::Retenida;
             m_reservado = false;
             m.sucursalNumero.clear();
             m.numero.clear();

@@ -5,15 +5,18 @@
 // the cancel gives up; modifications, deletions and annulments putting stock, serials and the
 // import order back, and refusing to undo a serial that has moved on since.
 
+#include "ArchivoIni.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "GrabacionMovimiento.h"
 #include "MovimientosStock.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -840,6 +843,85 @@ TEST_P(GrabacionMovimientoPrueba, UnaSerieRepetidaEnElMismoArticuloDetieneLaGrab
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionMovimientoPrueba);
+
+// Installation "GISP": the web service validates each exit numbered, and refuses its number.
+class MovimientoConServicioWeb : public GrabacionMovimientoPrueba
+{
+protected:
+    void SetUp() override
+    {
+        GrabacionMovimientoPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSMOVIMIENTOSVALIDACION")});
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("WSCODIGOSMOVIMIENTOS"), QStringLiteral("SA"),
+                                      QStringLiteral("OP5")));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
+                QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='A1'"));
+        m_nmod = ConexionGestion->NMOD;
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+        servidor->respondo("E0001: remito repetido");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        DirectorioEmpresaActual.clear();
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+        GrabacionMovimientoPrueba::TearDown();
+    }
+    std::unique_ptr<ServidorSoap> servidor;
+    QString m_nmod;
+};
+
+// A refused number whose reservation cannot be deleted keeps the movement held on it: let go,
+// its header and pending row would be posted at the next opening beside the one numbered anew.
+TEST_P(MovimientoConServicioWeb, UnRechazoCuyaReservaNoSeBorraRetieneElMovimiento)
+{
+    const auto salida = [] {
+        ItemsMovimiento items;
+        items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1));
+        return items;
+    };
+    int borrado = 0;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("SA"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(g.Acepto(m, salida(), cabeza), Fin::Detenida);
+        EXPECT_FALSE(g.Retenida());
+        for (int n = 0; n < cuenta.sentencias().size() && borrado == 0; ++n)
+            if (cuenta.sentencias().at(n).contains(QLatin1String("ITCABEZA")) &&
+                cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("DELETE")))
+                borrado = n + 1;
+    }
+    ASSERT_GT(borrado, 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("SA"));
+    ClsItcabeza cabeza;
+    {
+        ConexionQueFalla falla(*ConexionGestion, borrado);
+        EXPECT_EQ(g.Acepto(m, salida(), cabeza), Fin::Retenida);
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(g.Retenida());
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")), 1);
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("STN") + m.NumeroInterno()});
+    EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);
 
 // Two workstations save 500 exits each of one code, branch and article, each exit a serial of
 // one pool of 1000 that both walk, each in its own durable transaction: no number is taken
