@@ -954,10 +954,11 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         if (m.Nuevo()) {
             m_impreso = true;
             m_retenida.comentario = m.comentario;
+            // Posted on a row that still says "not printed", a crash before the commit would
+            // print it again at the next opening.
             if (m_pendiente &&
-                !m_pendiente->Actualizo(pendiente(m, items, QStringLiteral("I")), titulo) &&
-                m_pendiente->PorOtroPuesto())
-                return otroPuesto();
+                !m_pendiente->Actualizo(pendiente(m, items, QStringLiteral("I")), titulo))
+                return m_pendiente->PorOtroPuesto() ? otroPuesto() : Fin::Retenida;
         }
     }
     if (m.Nuevo() && !m_reservado) {

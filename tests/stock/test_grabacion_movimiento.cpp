@@ -419,14 +419,11 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         const bool ultima = m_falla->sentencias().size() == n;
         m_falla.reset();
         const Clave k = m.ClaveMovimiento();
-        if (s.startsWith(QLatin1String("UPDATE FACPENDIENTES"))) {
-            // The state the print reached is not part of the posting: the row keeps the
-            // earlier one and the posting goes on, deleting it.
-            EXPECT_EQ(fin, Fin::Grabada);
-            EXPECT_EQ(items(k), 2);
-            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
-            continue;
-        }
+        // A row that could not be told of the print holds the movement as unprinted: a crash
+        // then prints it again rather than posting it twice.
+        const QString estado =
+            s.startsWith(QLatin1String("UPDATE FACPENDIENTES")) ? QStringLiteral("N")
+                                                                 : QStringLiteral("I");
         EXPECT_TRUE(ultima);
         EXPECT_EQ(fin, Fin::Retenida);
         EXPECT_TRUE(g.Retenida());
@@ -441,7 +438,7 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
                   1);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 1);
         EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
-                  QStringList{QStringLiteral("STI") + k.numero});
+                  QStringList{QStringLiteral("ST") + estado + k.numero});
 
         const int pedidos = m_numerosPedidos;
         Movimiento otra = movimiento(QStringLiteral("EN"));
