@@ -147,6 +147,22 @@ bool SeriePuedeVolver(const SerieLeida &s, const QString &depositoDejado, bool e
     return false;
 }
 
+// A serial statement that must change exactly the one unit it names; otherwise the user is told
+// why not.
+bool UnaSerie(const QString &sentencia, const QVariantList &valores, const QString &serie,
+              const QString &motivo, const QString &titulo)
+{
+    qint32 cambiadas = 0;
+    if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, cambiadas))
+        return false;
+    if (cambiadas == 1)
+        return true;
+    AvisoMovimiento(QStringLiteral("El Número de Serie ") + serie + QLatin1Char(' ') + motivo +
+                        QLatin1Char('.'),
+                    titulo);
+    return false;
+}
+
 // The serial numbers of the items of the key put back as they were before the movement.
 bool ReviertoSeries(const Clave &k, const QString &item, const Contexto &c)
 {
@@ -192,9 +208,15 @@ bool ReviertoSeries(const Clave &k, const QString &item, const Contexto &c)
                                                     QStringLiteral("Elimina Número de Serie")))
                 return false;
         } else if (sentido == QLatin1String("S")) {
-            if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NROSERIE SET ") +
-                                                        reinicio + donde,
-                                                    clave, cn, titulo))
+            // Only the stamp this exit left: a unit that came back and went out again belongs
+            // to the later voucher.
+            if (!UnaSerie(QStringLiteral("UPDATE NROSERIE SET ") + reinicio + donde +
+                              QStringLiteral(" AND COMSALIDA = ? AND FECSALIDA = ?"),
+                          clave + QVariantList{ValorTexto(k.numero.trimmed()), k.emision}, s.serie,
+                          QStringLiteral("del artículo ") + s.articulo +
+                              QStringLiteral(" salió después con otro comprobante: el movimiento "
+                                             "no puede deshacerse"),
+                          titulo))
                 return false;
         } else if (s.es == QLatin1String("S")) {
             const QString dejado = entradaDe.value(s.articulo + QLatin1Char('\n') + s.serie);
@@ -215,22 +237,6 @@ bool BorroHistorialSeries(const Clave &k, const QString &item)
     const QString filtro = FiltroItems(QStringLiteral("ITSERIE"), k, item, valores);
     return RutinasBaseDatos::EjecutoSentencia(cn.DeleteFrom + QStringLiteral(" ITSERIE") + filtro,
                                               valores, cn, QStringLiteral("Elimina Items Serie"));
-}
-
-// A serial statement that must change exactly the one unit it names.
-bool UnaSerie(const QString &sentencia, const QVariantList &valores, const QString &serie,
-              const QString &deposito, const QString &titulo)
-{
-    qint32 cambiadas = 0;
-    if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, Gestion(), titulo, cambiadas))
-        return false;
-    if (cambiadas == 1)
-        return true;
-    AvisoMovimiento(QStringLiteral("El Número de Serie ") + serie +
-                        QStringLiteral(" no está en stock en el depósito ") + deposito +
-                        QLatin1Char('.'),
-                    titulo);
-    return false;
 }
 
 // The serial numbers of one row written: an entry brings each unit in, an exit stamps it out of
@@ -273,11 +279,13 @@ bool GraboSeries(const Movimiento &m, const ItemsMovimiento &items, int fila,
                                 disponible,
                             {m.emision, ValorTexto(m.NumeroInterno()), art, ValorTexto(serie),
                              ValorTexto(salida)},
-                            serie, salida, titulo);
+                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
+                            titulo);
         } else if (sentido == QLatin1String("T") && item.ES() == QLatin1String("S")) {
             bien = UnaSerie(QStringLiteral("UPDATE NROSERIE SET DEPOSITO = ?") + disponible,
                             {ValorTexto(entrada), art, ValorTexto(serie), ValorTexto(salida)},
-                            serie, salida, titulo);
+                            serie, QStringLiteral("no está en stock en el depósito ") + salida,
+                            titulo);
         }
         if (bien && historia)
             bien = RutinasBaseDatos::EjecutoSentencia(
@@ -818,17 +826,34 @@ bool Grabacion::numero(Movimiento &m)
 }
 
 bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
-                        const QString &titulo)
+                        const QString &titulo, bool delContador)
 {
-    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
-                                               m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
-                                               m.codigo.tipo, true, DatosGenerales.PAIS))
-        return false;
-    // The header that reserves the number and the pending row that holds the movement go
-    // together.
+    // The number taken from the counter, its duplicate check, the header that reserves it and
+    // the pending row that holds the movement go together: a failure or a crash leaves the
+    // counter as it was.
     auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Stock);
     Transaccion t(Gestion());
-    if (!t.Iniciada() || !GraboCabeza(m, cabeza, m_reservada) ||
+    if (!t.Iniciada())
+        return false;
+    if (delContador) {
+        QString clave = QStringLiteral("SI091RE") + m.sucursal + m.letra;
+        int casilla = m.codigo.numerador;
+        const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        if (n.isEmpty())
+            return false;
+        m.sucursalNumero = m.sucursal;
+        m.numero = n;
+    }
+    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
+                                               m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
+                                               m.codigo.tipo, true, DatosGenerales.PAIS)) {
+        // A number already used stays taken: given back, the counter would offer it again to
+        // every later delivery note.
+        if (delContador)
+            t.commit();
+        return false;
+    }
+    if (!GraboCabeza(m, cabeza, m_reservada) ||
         !fila->Escribo(pendiente(m, items, m_impreso ? QStringLiteral("I") : QStringLiteral("N")),
                        titulo) ||
         !t.commit()) {
@@ -891,18 +916,9 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) == QLatin1String("S");
     if (!m_reservado && !m_impreso) {
         if (!remito || automatico) {
-            if (remito) {
-                QString clave = QStringLiteral("SI091RE") + m.sucursal + m.letra;
-                int casilla = m.codigo.numerador;
-                const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-                m.sucursalNumero = m.sucursal;
-                m.numero = n;
-                if (n.isEmpty())
-                    return detengo();
-            } else if (!numero(m)) {
+            if (!remito && !numero(m))
                 return detengo();
-            }
-            if (!reservo(m, items, cabeza, titulo)) {
+            if (!reservo(m, items, cabeza, titulo, remito)) {
                 m.sucursalNumero.clear();
                 m.numero.clear();
                 return detengo();
@@ -918,7 +934,8 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
             return Fin::Retenida;
         if (respuesta == 2) {
             // The service refuses this number: the header that reserved it goes, alone.
-            borroReserva(m, titulo);
+            if (!borroReserva(m, titulo))
+                return Fin::Retenida;
             m_reservado = false;
             m.sucursalNumero.clear();
             m.numero.clear();
@@ -937,10 +954,11 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         if (m.Nuevo()) {
             m_impreso = true;
             m_retenida.comentario = m.comentario;
+            // Posted on a row that still says "not printed", a crash before the commit would
+            // print it again at the next opening.
             if (m_pendiente &&
-                !m_pendiente->Actualizo(pendiente(m, items, QStringLiteral("I")), titulo) &&
-                m_pendiente->PorOtroPuesto())
-                return otroPuesto();
+                !m_pendiente->Actualizo(pendiente(m, items, QStringLiteral("I")), titulo))
+                return m_pendiente->PorOtroPuesto() ? otroPuesto() : Fin::Retenida;
         }
     }
     if (m.Nuevo() && !m_reservado) {

@@ -142,8 +142,10 @@ public:
 
 private:
     bool numero(Movimiento &m);
+    // The number reserved by the header and the pending row; taken from the counter when
+    // delContador (an automatically numbered delivery note).
     bool reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
-                 const QString &titulo);
+                 const QString &titulo, bool delContador = false);
     bool borroReserva(const Movimiento &m, const QString &titulo);
     ComprobantePendiente::Datos pendiente(const Movimiento &m, const ItemsMovimiento &items,
                                           const QString &estado) const;

@@ -5,15 +5,18 @@
 // the cancel gives up; modifications, deletions and annulments putting stock, serials and the
 // import order back, and refusing to undo a serial that has moved on since.
 
+#include "ArchivoIni.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "GrabacionMovimiento.h"
 #include "MovimientosStock.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
+#include "ServidorSoapDePrueba.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -416,14 +419,11 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
         const bool ultima = m_falla->sentencias().size() == n;
         m_falla.reset();
         const Clave k = m.ClaveMovimiento();
-        if (s.startsWith(QLatin1String("UPDATE FACPENDIENTES"))) {
-            // The state the print reached is not part of the posting: the row keeps the
-            // earlier one and the posting goes on, deleting it.
-            EXPECT_EQ(fin, Fin::Grabada);
-            EXPECT_EQ(items(k), 2);
-            EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
-            continue;
-        }
+        // A row that could not be told of the print holds the movement as unprinted: a crash
+        // then prints it again rather than posting it twice.
+        const QString estado =
+            s.startsWith(QLatin1String("UPDATE FACPENDIENTES")) ? QStringLiteral("N")
+                                                                 : QStringLiteral("I");
         EXPECT_TRUE(ultima);
         EXPECT_EQ(fin, Fin::Retenida);
         EXPECT_TRUE(g.Retenida());
@@ -438,7 +438,7 @@ TEST_P(GrabacionMovimientoPrueba, UnaFallaEnCadaEscrituraDelPosteoDejaSoloLaRese
                   1);
         EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 1);
         EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
-                  QStringList{QStringLiteral("STI") + k.numero});
+                  QStringList{QStringLiteral("ST") + estado + k.numero});
 
         const int pedidos = m_numerosPedidos;
         Movimiento otra = movimiento(QStringLiteral("EN"));
@@ -496,6 +496,47 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSi
     EXPECT_EQ(otra.NumeroInterno(), QStringLiteral("000100000002"));
     EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")), QStringList{});
     EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
+}
+
+// An automatically numbered delivery note takes its number with the reservation: a reservation
+// that fails gives the number back to the counter, and the next one takes it.
+TEST_P(GrabacionMovimientoPrueba, UnRemitoNumeradoQueNoSeReservaNoPierdeSuNumero)
+{
+    QString f(100, QLatin1Char(' '));
+    f.replace(0, 15, QStringLiteral("REMITO").leftJustified(15));
+    f.replace(15, 2, QStringLiteral("RE"));
+    f[18] = QLatin1Char('1');
+    f[20] = QLatin1Char('1');
+    f[21] = QLatin1Char('S');
+    f.replace(55, 2, QStringLiteral("01"));
+    filaTablas(QStringLiteral("SI121RM"), f);
+    QString general(100, QLatin1Char(' '));
+    general[54] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI00106"), general);
+    const auto remito = [this] {
+        return std::vector<RegItemMovimiento>{
+            item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1)};
+    };
+    EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000001"));
+    // The statements of a second one, to find where its header is written.
+    int cabeza = 0;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000002"));
+        for (int n = 0; n < cuenta.sentencias().size() && cabeza == 0; ++n)
+            if (cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("INSERT INTO ITCABEZA")))
+                cabeza = n + 1;
+    }
+    ASSERT_GT(cabeza, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, cabeza);
+        const Clave k = grabo(QStringLiteral("RM"), remito(), Fin::Detenida);
+        EXPECT_TRUE(falla.fallo());
+        EXPECT_TRUE(k.numero.isEmpty());
+    }
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='RM'")), 2);
+    EXPECT_EQ(grabo(QStringLiteral("RM"), remito()).numero, QStringLiteral("000100000003"));
 }
 
 // The company's transaction switch off does not leave a posting half done: its transaction is a
@@ -658,6 +699,39 @@ TEST_P(GrabacionMovimientoPrueba, UnaEntradaCuyaSerieSalioNoSeBorraNiSeAnula)
     EXPECT_EQ(serie(QStringLiteral("V-1")), QStringLiteral("03||"));
 }
 
+// Undoing an exit puts back only the stamp it left: a unit that came back and went out again on
+// a later voucher stays out with it, and the old exit cannot be undone; the later one can.
+TEST_P(GrabacionMovimientoPrueba, DeshacerUnaSalidaNoBorraLaSalidaPosteriorDeSuSerie)
+{
+    grabo(QStringLiteral("EN"),
+          {item(QStringLiteral("S1"), QStringLiteral("01"), {}, 1, 5, {QStringLiteral("R-1")})});
+    const auto salida = [this] {
+        return grabo(QStringLiteral("SA"), {item(QStringLiteral("S1"), {}, QStringLiteral("01"),
+                                                 1, 5, {QStringLiteral("R-1")})});
+    };
+    const Clave primera = salida();
+    // The unit comes back to the deposit, and goes out again.
+    ejecuto(QStringLiteral("UPDATE NROSERIE SET FECSALIDA=NULL,COMSALIDA=NULL WHERE NUMERO='R-1'"));
+    const Clave segunda = salida();
+    const QString fuera = QStringLiteral("01|F|") + segunda.numero;
+    ASSERT_EQ(serie(QStringLiteral("R-1")), fuera);
+    for (bool anulo : {false, true}) {
+        SCOPED_TRACE(anulo);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_FALSE(anulo ? Anular(fila(primera), {}, QStringLiteral("Prueba"))
+                           : EliminoMovimiento(fila(primera), {}, {}, QStringLiteral("Prueba")));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("R-1")));
+        EXPECT_EQ(serie(QStringLiteral("R-1")), fuera);
+        EXPECT_EQ(items(primera), 1);
+    }
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_TRUE(EliminoMovimiento(fila(segunda), {}, {}, QStringLiteral("Prueba")));
+    EXPECT_EQ(serie(QStringLiteral("R-1")), QStringLiteral("01||"));
+}
+
 // A serial statement changes its one unit or fails: an exit of a unit that is not in the exit
 // deposit, or already out, posts nothing.
 TEST_P(GrabacionMovimientoPrueba, UnaSerieQueNoEstaEnElDepositoDeSalidaNoSePostea)
@@ -766,6 +840,85 @@ TEST_P(GrabacionMovimientoPrueba, UnaSerieRepetidaEnElMismoArticuloDetieneLaGrab
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionMovimientoPrueba);
+
+// Installation "GISP": the web service validates each exit numbered, and refuses its number.
+class MovimientoConServicioWeb : public GrabacionMovimientoPrueba
+{
+protected:
+    void SetUp() override
+    {
+        GrabacionMovimientoPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorSoap>(base->carpeta(), false);
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        ApuntoAlServicio(base->carpeta(), servidor->direccion(),
+                         {QStringLiteral("WSMOVIMIENTOSVALIDACION")});
+        ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                      QStringLiteral("WSCODIGOSMOVIMIENTOS"), QStringLiteral("SA"),
+                                      QStringLiteral("OP5")));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI401ZU','") +
+                QString(30, QLatin1Char(' ')) + QStringLiteral("S')"));
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET MARCA='ZU' WHERE NUMERO='A1'"));
+        m_nmod = ConexionGestion->NMOD;
+        ConexionGestion->NMOD = DatosGenerales.NMOD = QStringLiteral("GISP");
+        servidor->respondo("E0001: remito repetido");
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        qunsetenv("TMOX_INSTALACION");
+        DirectorioEmpresaActual.clear();
+        if (ConexionGestion)
+            ConexionGestion->NMOD = m_nmod;
+        GrabacionMovimientoPrueba::TearDown();
+    }
+    std::unique_ptr<ServidorSoap> servidor;
+    QString m_nmod;
+};
+
+// A refused number whose reservation cannot be deleted keeps the movement held on it: let go,
+// its header and pending row would be posted at the next opening beside the one numbered anew.
+TEST_P(MovimientoConServicioWeb, UnRechazoCuyaReservaNoSeBorraRetieneElMovimiento)
+{
+    const auto salida = [] {
+        ItemsMovimiento items;
+        items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1));
+        return items;
+    };
+    int borrado = 0;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("SA"));
+        ClsItcabeza cabeza;
+        ASSERT_EQ(g.Acepto(m, salida(), cabeza), Fin::Detenida);
+        EXPECT_FALSE(g.Retenida());
+        for (int n = 0; n < cuenta.sentencias().size() && borrado == 0; ++n)
+            if (cuenta.sentencias().at(n).contains(QLatin1String("ITCABEZA")) &&
+                cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("DELETE")))
+                borrado = n + 1;
+    }
+    ASSERT_GT(borrado, 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")), 0);
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+
+    Grabacion g(servicios());
+    Movimiento m = movimiento(QStringLiteral("SA"));
+    ClsItcabeza cabeza;
+    {
+        ConexionQueFalla falla(*ConexionGestion, borrado);
+        EXPECT_EQ(g.Acepto(m, salida(), cabeza), Fin::Retenida);
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(g.Retenida());
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")), 1);
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("STN") + m.NumeroInterno()});
+    EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);
 
 // Two workstations save 500 exits each of one code, branch and article, each exit a serial of
 // one pool of 1000 that both walk, each in its own durable transaction: no number is taken
