@@ -397,6 +397,14 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    // What the posting would refuse on every retry stops the receipt before it takes a number.
+    if (s.LetraRecibo.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El cliente no tiene letra de comprobante: revise su "
+                                        "categoría de IVA antes de emitir el recibo."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo(nullptr, -1);
+        return false;
+    }
     return true;
 }
 
@@ -452,10 +460,12 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
 
 void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r)
 {
+    // The receipt stays held, to be voided on the next Accept, unless its rows are gone.
     {
         Transaccion t(Gestion());
-        if (m_pendiente && m_pendiente->Borro(r.titulo) && RutinasDorsel::BorroControl(r.control))
-            t.commit();
+        if (!t.Iniciada() || (m_pendiente && !m_pendiente->Borro(r.titulo)) ||
+            !RutinasDorsel::BorroControl(r.control) || !t.commit())
+            return;
     }
     Suelto();
     Dialogos::MsgBox(QStringLiteral("El número ") + r.Interno() +

@@ -83,8 +83,9 @@ private:
     // The posting transaction; true when committed. When false, `numeroUsado` tells whether
     // another workstation posted the receipt's number meanwhile.
     bool posteo(ReciboAceptado &r, bool &numeroUsado);
-    // The number another workstation used let go with the receipt's pending and control rows:
-    // the receipt, kept as entered, is numbered and printed again by the next Accept.
+    // The number another workstation used let go with the receipt's pending and control rows,
+    // and the user told once that is committed: the receipt, kept as entered, is numbered and
+    // printed again by the next Accept.
     void dejoNumero(const ReciboAceptado &r);
     Fin detengo(const char *foco, int pestania);
     // The pending row written with the receipt as it now stands, in the state given: "N"

@@ -607,6 +607,15 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
              r.numeroOP = QStringLiteral("00000001");
          },
          "Fecha de emisión de la Orden de Pago inválida.", "TXTFecODP", 4},
+        {"un cliente sin letra de comprobante",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.localML = 1000;
+             r.sesion.LetraRecibo.clear();
+         },
+         "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
+         "el recibo.",
+         nullptr, -1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
