@@ -405,6 +405,16 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    // The discount notes are not yet authorised electronically: one numbered in the
+    // electronic sequence would break it.
+    if (PosteoRecibo(r).LlevaNotaElectronica()) {
+        Dialogos::MsgBox(QStringLiteral("Las notas de descuento electrónicas todavía no se pueden "
+                                        "autorizar: quite el descuento del recibo o use un código "
+                                        "de nota no electrónico."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo("Tabla2", 0);
+        return false;
+    }
     return true;
 }
 

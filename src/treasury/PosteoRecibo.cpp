@@ -88,6 +88,14 @@ bool leoCodigoPosteo(const QString &codigo, CodigoPosteo &c)
     return true;
 }
 
+// A discount note of the code is electronic when invoicing is electronic, the code is marked
+// so and printed, and the customer has a mail for electronic vouchers.
+bool notaReciboElectronica(const CodigoPosteo &kn, const QString &mailFE)
+{
+    return !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
+           DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
+}
+
 double columna(const RegistroBase &r, const QString &nombre)
 {
     return r.Propiedad(nombre).toDouble();
@@ -908,6 +916,23 @@ bool PosteoRecibo::redondeo()
         Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
 }
 
+bool PosteoRecibo::LlevaNotaElectronica()
+{
+    const SesionRecibo &s = m_r.sesion;
+    const QString mailFE = s.Ocasional() ? QString() : m_cliente.LeerEmail(QStringLiteral("FE"));
+    for (int fila = 0; fila < SesionRecibo::kFilas && !s.MatrizComprobantes.Vacia(fila); ++fila) {
+        const QString modo = s.MatrizDatosComprobantes(fila, Col::DModoNota);
+        CodigoPosteo kn;
+        if ((modo == QLatin1String("S") || modo == QLatin1String("P")) &&
+            numeroPosteo(s.MatrizComprobantes(fila, Col::CImporte)) != 0 &&
+            s.MatrizComprobantes(fila, Col::CNumero) != SesionRecibo::kAnticipo &&
+            leoCodigoPosteo(s.MatrizDatosComprobantes(fila, Col::DCodigoNota).trimmed(), kn) &&
+            notaReciboElectronica(kn, mailFE))
+            return true;
+    }
+    return false;
+}
+
 bool PosteoRecibo::GraboNotasDescuento()
 {
     SesionRecibo &s = m_r.sesion;
@@ -955,9 +980,7 @@ bool PosteoRecibo::GraboNotasDescuento()
                 return false;
             continue;
         }
-        const bool electronica =
-            !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
-            DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
+        const bool electronica = notaReciboElectronica(kn, mailFE);
         QString sucursal = DatosGenerales.VariosPre != QLatin1String("N") ? v.NroReal().left(4)
                                                                           : QStringLiteral("8888");
         if (electronica) {

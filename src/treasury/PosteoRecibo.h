@@ -67,6 +67,8 @@ public:
     void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
 
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
+    // Whether a discount note of the receipt would be an electronic voucher.
+    bool LlevaNotaElectronica();
 
 private:
     struct Linea;

@@ -616,6 +616,23 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
          "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
          "el recibo.",
          nullptr, -1},
+        {"una nota de descuento que seria electronica",
+         [this](ReciboAceptado &r) {
+             DatosGenerales.HabilitarFE = QStringLiteral("S");
+             QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
+             nota[20] = nota[25] = QLatin1Char('S');
+             filaTablas(QStringLiteral("SI121NE"), nota);
+             ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                                    "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+             r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
+             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NE");
+             r.efectivo.localML = 1000;
+         },
+         "Las notas de descuento electrónicas todavía no se pueden autorizar: quite el descuento "
+         "del recibo o use un código de nota no electrónico.",
+         "Tabla2", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -642,6 +659,7 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
         EXPECT_EQ(vistos, esperados);
         dialogos.olvido();
     }
+    DatosGenerales.HabilitarFE.clear();
     // With everything in order, a cancelled number stops too, and keeps nothing.
     ReciboAceptado r = recibo();
     aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
