@@ -439,9 +439,9 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
     return sinDuplicados(r);
 }
 
-bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
+bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado)
 {
-    numeroUsado = false;
+    anulado.clear();
     clsConexion &cn = Gestion();
     Transaccion t(cn);
     if (!t.Iniciada())
@@ -454,7 +454,11 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
     if (cn.Fallo())
         return false;
     if (!sinDuplicados(r)) {
-        numeroUsado = !cn.Fallo();
+        if (!cn.Fallo())
+            anulado = QStringLiteral("El número ") + r.Interno() +
+                      QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
+                                     "queda sin efecto. Acepte de nuevo para numerarlo e "
+                                     "imprimirlo con otro número.");
         return false;
     }
     // The pending row goes with the posting: its delete touching no row means another
@@ -462,13 +466,24 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
     if (m_pendiente && !m_pendiente->Borro(r.titulo))
         return false;
     PosteoRecibo posteo(r);
-    if (!posteo.GraboCuentaCorriente() || !posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
+    if (!posteo.GraboCuentaCorriente()) {
+        if (!posteo.CobradoPorOtro().isEmpty())
+            anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
+                      posteo.CobradoPorOtro() +
+                      QStringLiteral(" mientras tanto y su saldo ya no alcanza para lo aplicado: "
+                                     "el recibo impreso con el número ") +
+                      r.Interno() +
+                      QStringLiteral(" queda sin efecto. Revise los comprobantes y acepte de "
+                                     "nuevo.");
+        return false;
+    }
+    if (!posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
         !RutinasDorsel::BorroControl(r.control))
         return false;
     return t.commit();
 }
 
-void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r)
+void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r, const QString &motivo)
 {
     // The receipt stays held, to be voided on the next Accept, unless its rows are gone.
     {
@@ -478,11 +493,7 @@ void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r)
             return;
     }
     Suelto();
-    Dialogos::MsgBox(QStringLiteral("El número ") + r.Interno() +
-                         QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
-                                        "queda sin efecto. Acepte de nuevo para numerarlo e "
-                                        "imprimirlo con otro número."),
-                     Dialogos::Icono::Exclamacion, r.titulo);
+    Dialogos::MsgBox(motivo, Dialogos::Icono::Exclamacion, r.titulo);
 }
 
 Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
@@ -514,10 +525,10 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
         pendiente(r, QStringLiteral("I"));
     }
     // The posting works on a copy, so that a retry starts from the receipt as it was printed.
-    bool numeroUsado = false;
-    if (!posteo(r, numeroUsado)) {
-        if (numeroUsado) {
-            dejoNumero(*m_retenido);
+    QString anulado;
+    if (!posteo(r, anulado)) {
+        if (!anulado.isEmpty()) {
+            dejoNumero(*m_retenido, anulado);
             return Fin::Detenido;
         }
         const bool otroPuesto = m_pendiente && m_pendiente->PorOtroPuesto();

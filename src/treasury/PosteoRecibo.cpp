@@ -228,6 +228,14 @@ bool PosteoRecibo::GraboCuentaCorriente()
             ml = RedondeoImportes(importe);
             me = aExtranjera(ml, r);
         }
+        // The head's balance read locked bounds what is applied: an invoice paid meanwhile by
+        // another workstation is not paid twice.
+        const bool enExtranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
+        if (hallada && std::abs(enExtranjera ? me : ml) >
+                           std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
+            m_cobradoPorOtro = cabeza;
+            return false;
+        }
         if (m_comisionPendiente > 0) {
             // The card commission is taken from the first rows until it is used up.
             if (m_comisionPendiente < ml) {

@@ -69,6 +69,9 @@ public:
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
     // Whether a discount note of the receipt would be an electronic voucher.
     bool LlevaNotaElectronica();
+    // The voucher whose balance, read locked, was less than what the receipt applies to it:
+    // another workstation collected it meanwhile. Empty unless the posting stopped for that.
+    const QString &CobradoPorOtro() const { return m_cobradoPorOtro; }
 
 private:
     struct Linea;
@@ -86,6 +89,7 @@ private:
     ClsClientes m_cliente;
     int m_signo = 1;
     double m_comisionPendiente = 0;
+    QString m_cobradoPorOtro;
 
     // The fund movement being written.
     int m_renglon = 0;
