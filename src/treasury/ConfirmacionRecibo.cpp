@@ -439,9 +439,10 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
     return sinDuplicados(r);
 }
 
-bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado)
+bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos)
 {
     anulado.clear();
+    avisos.clear();
     clsConexion &cn = Gestion();
     Transaccion t(cn);
     if (!t.Iniciada())
@@ -466,7 +467,11 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado)
     if (m_pendiente && !m_pendiente->Borro(r.titulo))
         return false;
     PosteoRecibo posteo(r);
-    if (!posteo.GraboCuentaCorriente()) {
+    const bool cuenta = posteo.GraboCuentaCorriente();
+    const bool escrito = cuenta && posteo.GraboFondos() && posteo.GraboNotasDescuento() &&
+                         RutinasDorsel::BorroControl(r.control);
+    avisos = posteo.Avisos();
+    if (!cuenta) {
         if (!posteo.CobradoPorOtro().isEmpty())
             anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
                       posteo.CobradoPorOtro() +
@@ -477,10 +482,7 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado)
                                      "nuevo.");
         return false;
     }
-    if (!posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
-        !RutinasDorsel::BorroControl(r.control))
-        return false;
-    return t.commit();
+    return escrito && t.commit();
 }
 
 void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r, const QString &motivo)
@@ -526,7 +528,12 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
     }
     // The posting works on a copy, so that a retry starts from the receipt as it was printed.
     QString anulado;
-    if (!posteo(r, anulado)) {
+    QStringList avisos;
+    const bool registrado = posteo(r, anulado, avisos);
+    // Told once the posting's locks are let go, so that no workstation waits on the reading.
+    for (const QString &aviso : avisos)
+        Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+    if (!registrado) {
         if (!anulado.isEmpty()) {
             dejoNumero(*m_retenido, anulado);
             return Fin::Detenido;

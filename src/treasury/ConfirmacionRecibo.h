@@ -82,8 +82,9 @@ private:
     bool sinDuplicados(const ReciboAceptado &r);
     // The posting transaction; true when committed. When false, `anulado` holds why the printed
     // receipt cannot be posted on any retry (another workstation posted its number or
-    // collected a voucher it applies meanwhile), empty when a retry may post it.
-    bool posteo(ReciboAceptado &r, QString &anulado);
+    // collected a voucher it applies meanwhile), empty when a retry may post it. `avisos` are
+    // the fund movement's messages, for the user once the transaction has ended.
+    bool posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos);
     // The printed receipt voided with its pending and control rows, and `motivo` told once
     // that is committed: the receipt, kept as entered, is numbered and printed again by the
     // next Accept.

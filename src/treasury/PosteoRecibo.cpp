@@ -8,7 +8,6 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
-#include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -442,11 +441,10 @@ bool PosteoRecibo::escriboLinea(Linea l)
         l.extranjero = std::abs(l.extranjero);
     }
     if (l.cuenta.trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Hay una cuenta de Fondos que no se definio en "
-                                        "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/"
-                                        "Bancos. Para no cancelar el proceso el sistema asignara "
-                                        "el número 000000000001 a esta cuenta."),
-                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        m_avisos << QStringLiteral("Hay una cuenta de Fondos que no se definio en "
+                                   "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/Bancos. "
+                                   "Para no cancelar el proceso el sistema asignara el número "
+                                   "000000000001 a esta cuenta.");
         l.cuenta = kCuentaSinDefinir;
     }
     const QString rng = QStringLiteral("%1").arg(++m_renglon, 4, 10, QLatin1Char('0'));
@@ -900,8 +898,7 @@ bool PosteoRecibo::redondeo()
     const double unidadML = std::pow(10.0, -DatosGenerales.DecimalImporte);
     const double tolerancia = 0.5 * m_renglon + 1e-9;
     if (std::abs(saldoML) > unidadML * tolerancia) {
-        Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
-                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        m_avisos << QStringLiteral("El asiento de fondos del recibo no balancea.");
         return false;
     }
     const bool credito = !m_mayorCredito.isEmpty();
