@@ -397,6 +397,24 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    // What the posting would refuse on every retry stops the receipt before it takes a number.
+    if (s.LetraRecibo.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("El cliente no tiene letra de comprobante: revise su "
+                                        "categoría de IVA antes de emitir el recibo."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo(nullptr, -1);
+        return false;
+    }
+    // The discount notes are not yet authorised electronically: one numbered in the
+    // electronic sequence would break it.
+    if (PosteoRecibo(r).LlevaNotaElectronica()) {
+        Dialogos::MsgBox(QStringLiteral("Las notas de descuento electrónicas todavía no se pueden "
+                                        "autorizar: quite el descuento del recibo o use un código "
+                                        "de nota no electrónico."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo("Tabla2", 0);
+        return false;
+    }
     return true;
 }
 
@@ -421,9 +439,10 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
     return sinDuplicados(r);
 }
 
-bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
+bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos)
 {
-    numeroUsado = false;
+    anulado.clear();
+    avisos.clear();
     clsConexion &cn = Gestion();
     Transaccion t(cn);
     if (!t.Iniciada())
@@ -436,7 +455,11 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
     if (cn.Fallo())
         return false;
     if (!sinDuplicados(r)) {
-        numeroUsado = !cn.Fallo();
+        if (!cn.Fallo())
+            anulado = QStringLiteral("El número ") + r.Interno() +
+                      QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
+                                     "queda sin efecto. Acepte de nuevo para numerarlo e "
+                                     "imprimirlo con otro número.");
         return false;
     }
     // The pending row goes with the posting: its delete touching no row means another
@@ -444,25 +467,35 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, bool &numeroUsado)
     if (m_pendiente && !m_pendiente->Borro(r.titulo))
         return false;
     PosteoRecibo posteo(r);
-    if (!posteo.GraboCuentaCorriente() || !posteo.GraboFondos() || !posteo.GraboNotasDescuento() ||
-        !RutinasDorsel::BorroControl(r.control))
+    const bool cuenta = posteo.GraboCuentaCorriente();
+    const bool escrito = cuenta && posteo.GraboFondos() && posteo.GraboNotasDescuento() &&
+                         RutinasDorsel::BorroControl(r.control);
+    avisos = posteo.Avisos();
+    if (!cuenta) {
+        if (!posteo.CobradoPorOtro().isEmpty())
+            anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
+                      posteo.CobradoPorOtro() +
+                      QStringLiteral(" mientras tanto y su saldo ya no alcanza para lo aplicado: "
+                                     "el recibo impreso con el número ") +
+                      r.Interno() +
+                      QStringLiteral(" queda sin efecto. Revise los comprobantes y acepte de "
+                                     "nuevo.");
         return false;
-    return t.commit();
+    }
+    return escrito && t.commit();
 }
 
-void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r)
+void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r, const QString &motivo)
 {
+    // The receipt stays held, to be voided on the next Accept, unless its rows are gone.
     {
         Transaccion t(Gestion());
-        if (m_pendiente && m_pendiente->Borro(r.titulo) && RutinasDorsel::BorroControl(r.control))
-            t.commit();
+        if (!t.Iniciada() || (m_pendiente && !m_pendiente->Borro(r.titulo)) ||
+            !RutinasDorsel::BorroControl(r.control) || !t.commit())
+            return;
     }
     Suelto();
-    Dialogos::MsgBox(QStringLiteral("El número ") + r.Interno() +
-                         QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
-                                        "queda sin efecto. Acepte de nuevo para numerarlo e "
-                                        "imprimirlo con otro número."),
-                     Dialogos::Icono::Exclamacion, r.titulo);
+    Dialogos::MsgBox(motivo, Dialogos::Icono::Exclamacion, r.titulo);
 }
 
 Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
@@ -494,10 +527,15 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
         pendiente(r, QStringLiteral("I"));
     }
     // The posting works on a copy, so that a retry starts from the receipt as it was printed.
-    bool numeroUsado = false;
-    if (!posteo(r, numeroUsado)) {
-        if (numeroUsado) {
-            dejoNumero(*m_retenido);
+    QString anulado;
+    QStringList avisos;
+    const bool registrado = posteo(r, anulado, avisos);
+    // Told once the posting's locks are let go, so that no workstation waits on the reading.
+    for (const QString &aviso : avisos)
+        Dialogos::MsgBox(aviso, Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+    if (!registrado) {
+        if (!anulado.isEmpty()) {
+            dejoNumero(*m_retenido, anulado);
             return Fin::Detenido;
         }
         const bool otroPuesto = m_pendiente && m_pendiente->PorOtroPuesto();

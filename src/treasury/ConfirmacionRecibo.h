@@ -80,12 +80,15 @@ private:
     bool numero(ReciboAceptado &r);
     // The duplicate checks of the number: the receipt's own and the printed number's.
     bool sinDuplicados(const ReciboAceptado &r);
-    // The posting transaction; true when committed. When false, `numeroUsado` tells whether
-    // another workstation posted the receipt's number meanwhile.
-    bool posteo(ReciboAceptado &r, bool &numeroUsado);
-    // The number another workstation used let go with the receipt's pending and control rows:
-    // the receipt, kept as entered, is numbered and printed again by the next Accept.
-    void dejoNumero(const ReciboAceptado &r);
+    // The posting transaction; true when committed. When false, `anulado` holds why the printed
+    // receipt cannot be posted on any retry (another workstation posted its number or
+    // collected a voucher it applies meanwhile), empty when a retry may post it. `avisos` are
+    // the fund movement's messages, for the user once the transaction has ended.
+    bool posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos);
+    // The printed receipt voided with its pending and control rows, and `motivo` told once
+    // that is committed: the receipt, kept as entered, is numbered and printed again by the
+    // next Accept.
+    void dejoNumero(const ReciboAceptado &r, const QString &motivo);
     Fin detengo(const char *foco, int pestania);
     // The pending row written with the receipt as it now stands, in the state given: "N"
     // numbered, "I" printed.

@@ -8,7 +8,6 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
-#include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -86,6 +85,14 @@ bool leoCodigoPosteo(const QString &codigo, CodigoPosteo &c)
     c.comision = f.mid(26, 1).trimmed();
     c.signo = f.mid(59, 1) == QLatin1String("-") ? -1 : 1;
     return true;
+}
+
+// A discount note of the code is electronic when invoicing is electronic, the code is marked
+// so and printed, and the customer has a mail for electronic vouchers.
+bool notaReciboElectronica(const CodigoPosteo &kn, const QString &mailFE)
+{
+    return !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
+           DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
 }
 
 double columna(const RegistroBase &r, const QString &nombre)
@@ -219,6 +226,14 @@ bool PosteoRecibo::GraboCuentaCorriente()
         } else {
             ml = RedondeoImportes(importe);
             me = aExtranjera(ml, r);
+        }
+        // The head's balance read locked bounds what is applied: an invoice paid meanwhile by
+        // another workstation is not paid twice.
+        const bool enExtranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
+        if (hallada && std::abs(enExtranjera ? me : ml) >
+                           std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
+            m_cobradoPorOtro = cabeza;
+            return false;
         }
         if (m_comisionPendiente > 0) {
             // The card commission is taken from the first rows until it is used up.
@@ -426,11 +441,10 @@ bool PosteoRecibo::escriboLinea(Linea l)
         l.extranjero = std::abs(l.extranjero);
     }
     if (l.cuenta.trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Hay una cuenta de Fondos que no se definio en "
-                                        "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/"
-                                        "Bancos. Para no cancelar el proceso el sistema asignara "
-                                        "el número 000000000001 a esta cuenta."),
-                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        m_avisos << QStringLiteral("Hay una cuenta de Fondos que no se definio en "
+                                   "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/Bancos. "
+                                   "Para no cancelar el proceso el sistema asignara el número "
+                                   "000000000001 a esta cuenta.");
         l.cuenta = kCuentaSinDefinir;
     }
     const QString rng = QStringLiteral("%1").arg(++m_renglon, 4, 10, QLatin1Char('0'));
@@ -884,8 +898,7 @@ bool PosteoRecibo::redondeo()
     const double unidadML = std::pow(10.0, -DatosGenerales.DecimalImporte);
     const double tolerancia = 0.5 * m_renglon + 1e-9;
     if (std::abs(saldoML) > unidadML * tolerancia) {
-        Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
-                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        m_avisos << QStringLiteral("El asiento de fondos del recibo no balancea.");
         return false;
     }
     const bool credito = !m_mayorCredito.isEmpty();
@@ -906,6 +919,23 @@ bool PosteoRecibo::redondeo()
         {ml, me, ml * firmado, me * firmado, s.Emision, s.CodigoRecibo.codigo, s.SucursalRecibo,
          m_r.numero, s.LetraRecibo, rng},
         Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
+}
+
+bool PosteoRecibo::LlevaNotaElectronica()
+{
+    const SesionRecibo &s = m_r.sesion;
+    const QString mailFE = s.Ocasional() ? QString() : m_cliente.LeerEmail(QStringLiteral("FE"));
+    for (int fila = 0; fila < SesionRecibo::kFilas && !s.MatrizComprobantes.Vacia(fila); ++fila) {
+        const QString modo = s.MatrizDatosComprobantes(fila, Col::DModoNota);
+        CodigoPosteo kn;
+        if ((modo == QLatin1String("S") || modo == QLatin1String("P")) &&
+            numeroPosteo(s.MatrizComprobantes(fila, Col::CImporte)) != 0 &&
+            s.MatrizComprobantes(fila, Col::CNumero) != SesionRecibo::kAnticipo &&
+            leoCodigoPosteo(s.MatrizDatosComprobantes(fila, Col::DCodigoNota).trimmed(), kn) &&
+            notaReciboElectronica(kn, mailFE))
+            return true;
+    }
+    return false;
 }
 
 bool PosteoRecibo::GraboNotasDescuento()
@@ -955,9 +985,7 @@ bool PosteoRecibo::GraboNotasDescuento()
                 return false;
             continue;
         }
-        const bool electronica =
-            !mailFE.trimmed().isEmpty() && kn.electronico == QLatin1String("S") &&
-            DatosGenerales.HabilitarFE == QLatin1String("S") && !kn.impresion.isEmpty();
+        const bool electronica = notaReciboElectronica(kn, mailFE);
         QString sucursal = DatosGenerales.VariosPre != QLatin1String("N") ? v.NroReal().left(4)
                                                                           : QStringLiteral("8888");
         if (electronica) {

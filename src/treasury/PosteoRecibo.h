@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // A receipt as its confirmation hands it to the postings: the session entered, the single
 // fields of the cash, deposit and retentions tabs, and what the confirmation worked out (its
@@ -67,6 +68,14 @@ public:
     void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
 
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
+    // Whether a discount note of the receipt would be an electronic voucher.
+    bool LlevaNotaElectronica();
+    // The voucher whose balance, read locked, was less than what the receipt applies to it:
+    // another workstation collected it meanwhile. Empty unless the posting stopped for that.
+    const QString &CobradoPorOtro() const { return m_cobradoPorOtro; }
+    // The fund movement's messages for the user (a blank funds account, an unbalanced entry),
+    // kept to be shown once the posting's transaction has ended.
+    const QStringList &Avisos() const { return m_avisos; }
 
 private:
     struct Linea;
@@ -84,6 +93,8 @@ private:
     ClsClientes m_cliente;
     int m_signo = 1;
     double m_comisionPendiente = 0;
+    QString m_cobradoPorOtro;
+    QStringList m_avisos;
 
     // The fund movement being written.
     int m_renglon = 0;

@@ -13,6 +13,7 @@
 #include "EmpresaDePrueba.h"
 #include "FilaFormato.h"
 #include "ImpresionRecibo.h"
+#include "OtroPuesto.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -341,8 +343,9 @@ TEST_P(ConfirmacionDeRecibos, CadaReciboDejaSuCuentaSusFondosYSusNotas)
          }},
         {"dos comprobantes y un anticipo dan tres filas",
          [this](ReciboAceptado &r) {
+             factura(QStringLiteral("000100000022"), 1000, 0, 1000);
              factura(QStringLiteral("000100000011"), 300, 0, 300);
-             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             aplico(r, 0, QStringLiteral("000100000022"), "1000,00");
              aplico(r, 1, QStringLiteral("000100000011"), "300,00");
              aplico(r, 2, SesionRecibo::kAnticipo, "200,00");
              r.efectivo.localML = 1500;
@@ -607,6 +610,32 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
              r.numeroOP = QStringLiteral("00000001");
          },
          "Fecha de emisión de la Orden de Pago inválida.", "TXTFecODP", 4},
+        {"un cliente sin letra de comprobante",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.localML = 1000;
+             r.sesion.LetraRecibo.clear();
+         },
+         "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
+         "el recibo.",
+         nullptr, -1},
+        {"una nota de descuento que seria electronica",
+         [this](ReciboAceptado &r) {
+             DatosGenerales.HabilitarFE = QStringLiteral("S");
+             QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
+             nota[20] = nota[25] = QLatin1Char('S');
+             filaTablas(QStringLiteral("SI121NE"), nota);
+             ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                                    "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+             r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
+             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NE");
+             r.efectivo.localML = 1000;
+         },
+         "Las notas de descuento electrónicas todavía no se pueden autorizar: quite el descuento "
+         "del recibo o use un código de nota no electrónico.",
+         "Tabla2", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -633,6 +662,7 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
         EXPECT_EQ(vistos, esperados);
         dialogos.olvido();
     }
+    DatosGenerales.HabilitarFE.clear();
     // With everything in order, a cancelled number stops too, and keeps nothing.
     ReciboAceptado r = recibo();
     aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
@@ -789,6 +819,48 @@ TEST_P(ConfirmacionDeRecibos, UnNumeroUsadoPorOtroPuestoAlRegistrarSeDejaYElReci
                                     "CODIGO='RC'"),
                      {QStringLiteral("000100000006")}),
               1);
+}
+
+TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoSeAplicaDosVeces)
+{
+    const auto armo = [this](const char *cheque) {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        valor(r, 0, QLatin1String(cheque), "1000,00");
+        return r;
+    };
+    // Between this workstation's checks and its posting, another one posts a receipt of the
+    // whole invoice through its own connection.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool cobrada = false;
+    alImprimir = [&] {
+        if (std::exchange(cobrada, true))
+            return;
+        otro.actuo([&] {
+            ReciboAceptado delOtro = armo("00000901");
+            EXPECT_EQ(confirmacion(QStringLiteral("00000901")).Confirmo(delOtro),
+                      Fin::Registrado);
+        });
+    };
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000900"));
+    ReciboAceptado r = armo("00000900");
+    EXPECT_EQ(c.Confirmo(r), Fin::Detenido);
+    EXPECT_FALSE(c.Retenido()) << "a receipt refused on every retry would stay held for good";
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "CABEZA='000100000010' AND APLICADO='000000000000'"))
+                         .toDouble(),
+                     0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000100000010' AND "
+                                    "APLICADO<>'000000000000'")),
+              1);
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000900")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Otro puesto cobró el comprobante 000100000010")))
+        << dialogos.mostrados().last().texto.toStdString();
 }
 
 TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
