@@ -566,6 +566,11 @@ TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsi
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate check's message";
     EXPECT_EQ(filas("CTACLICOMP"), 0);
     EXPECT_EQ(filas("CTACLI"), 1);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0) << "the abandoned number keeps no pending row";
+    // Once the other workstation's voucher is gone, the next opening has nothing to post.
+    ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+    EXPECT_EQ(AceptacionCtaCte::ReanudoPendientes(), 0) << mensajes().toStdString();
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
 }
 
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)

@@ -1071,7 +1071,7 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
     }
     if (m_etapa == Etapa::Libre)
         return detengo(); // a change: the failing step said why, nothing was taken
-    if (repetido && m_etapa == Etapa::Numerado && !m_delContador) {
+    if (repetido && m_etapa == Etapa::Numerado && !m_delContador && sueltoRepetido()) {
         // A typed number another workstation posted meanwhile: nothing was printed with it, so
         // the voucher goes back to the panel to be numbered again.
         c.numeroS.clear();
@@ -1090,6 +1090,22 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
                     Dialogos::Icono::Critico);
     m_retenida = c;
     return FinAceptacion::Retenida;
+}
+
+bool AceptacionCtaCte::sueltoRepetido()
+{
+    // Its rows go in a transaction of their own before the voucher is let go: a row left
+    // behind would have the next opening post the abandoned number next to the other one.
+    SesionCtaCteClientes &s = m_sesion;
+    Transaccion t(*ConexionGestion);
+    if (!t.Iniciada() || !RutinasDorsel::BorroControl(s.NumeroControlImpresion))
+        return false;
+    if (m_fila.Tiene() && !m_fila.Borro(kTitulo) && !m_fila.PorOtroPuesto())
+        return false;
+    if (!t.commit())
+        return false;
+    s.NumeroControlImpresion.clear();
+    return true;
 }
 
 void AceptacionCtaCte::Suelto()

@@ -140,6 +140,9 @@ private:
     void pidoCai(Cabecera &c);
     FinAceptacion registro(Cabecera &c);
     bool duplicado(const Cabecera &c, bool real) const;
+    // The pending and control rows of a typed number found posted elsewhere deleted, in a
+    // transaction of their own; false (the voucher then stays held) when they could not be.
+    bool sueltoRepetido();
     bool nuevo() const;
     // The pending row's contents for the voucher as it stands, at the state given.
     ComprobantePendiente::Datos pendiente(Cabecera &c, const QString &estado);
