@@ -573,6 +573,22 @@ TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsi
     EXPECT_EQ(filas("CTACLICOMP"), 0);
 }
 
+TEST_P(AceptacionCtaCtePrueba, AVoucherTheFiscalPrinterWouldIssueSaysWhyOnlyCancelIsLeft)
+{
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    // The header passed as the fiscal printer of the first model group's allows it.
+    FISCAL::InstaloBuscador([] { return true; });
+    ImpresoraFiscalTerminal = true;
+    AceptacionCtaCte a(s, {}, {});
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::SoloCancelar);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("sólo puede cancelarse"))) << mensajes().toStdString();
+    EXPECT_TRUE(c.numero.isEmpty());
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
+}
+
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
 {
     const std::vector<int> lugares = escrituras(

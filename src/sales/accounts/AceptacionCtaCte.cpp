@@ -721,8 +721,16 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
     if (s.codigo.formato.isEmpty())
         return true;
     if (fiscalEmite(s)) {
-        if (!m_servicios.ListadoFiscal || !m_servicios.ListadoFiscal(s, c) ||
-            c.numero.trimmed().isEmpty()) {
+        if (!m_servicios.ListadoFiscal) {
+            avisoAceptacion(QStringLiteral("Este puesto emite los comprobantes ") + s.codigo.tipo +
+                                QStringLiteral(" por la impresora fiscal, que esta ventana no "
+                                               "usa: el comprobante no se numeró y sólo puede "
+                                               "cancelarse."),
+                            Dialogos::Icono::Critico);
+            fin = FinAceptacion::SoloCancelar;
+            return false;
+        }
+        if (!m_servicios.ListadoFiscal(s, c) || c.numero.trimmed().isEmpty()) {
             fin = FinAceptacion::SoloCancelar;
             return false;
         }
