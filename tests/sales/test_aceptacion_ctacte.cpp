@@ -629,7 +629,8 @@ TEST_P(AceptacionCtaCtePrueba, AVoucherTheFiscalPrinterWouldIssueSaysWhyOnlyCanc
     ImpresoraFiscalTerminal = true;
     AceptacionCtaCte a(s, {}, {});
     EXPECT_EQ(a.Acepto(c), FinAceptacion::SoloCancelar);
-    EXPECT_TRUE(mensajes().contains(QStringLiteral("sólo puede cancelarse"))) << mensajes().toStdString();
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("sólo puede cancelarse")))
+        << mensajes().toStdString();
     EXPECT_TRUE(c.numero.isEmpty());
     EXPECT_EQ(filas("FACPENDIENTES"), 0);
     EXPECT_EQ(filas("CTACLICOMP"), 0);
