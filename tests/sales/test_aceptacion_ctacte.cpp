@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -511,10 +512,8 @@ TEST_P(AceptacionCtaCtePrueba, AWriteRefusedAtAnyStatementLeavesNothingAndTheNex
             EXPECT_EQ(impresiones, 0);
             ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
         } else {
-            // The numbering routine tries its refused write again, as it does on a conflict; a
-            // pending row not rewritten after printing is deleted by the posting all the same.
-            EXPECT_TRUE(refusada.contains(QStringLiteral("INTO TABLAS")) ||
-                        refusada.startsWith(QStringLiteral("UPDATE FACPENDIENTES")));
+            // The numbering routine tries its refused write again, as it does on a conflict.
+            EXPECT_TRUE(refusada.contains(QStringLiteral("INTO TABLAS")));
         }
         EXPECT_EQ(filas("CTACLICOMP"), 1);
         EXPECT_EQ(filas("CTACLI"), 1);
@@ -566,6 +565,75 @@ TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsi
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate check's message";
     EXPECT_EQ(filas("CTACLICOMP"), 0);
     EXPECT_EQ(filas("CTACLI"), 1);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0) << "the abandoned number keeps no pending row";
+    // Once the other workstation's voucher is gone, the next opening has nothing to post.
+    ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+    EXPECT_EQ(AceptacionCtaCte::ReanudoPendientes(), 0) << mensajes().toStdString();
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
+}
+
+TEST_P(AceptacionCtaCtePrueba, APrintedVoucherIsNotPostedBeforeItsRowSaysPrinted)
+{
+    const std::vector<int> lugares = escrituras(
+        "FP", [] { return DialogosAceptacion{}; }, "UPDATE FACPENDIENTES");
+    ASSERT_FALSE(lugares.empty());
+    struct Caso
+    {
+        const char *nombre;
+        bool otraVentana; // the row gone meanwhile: another window posted the voucher
+        FinAceptacion fin;
+    };
+    for (const Caso &k : {Caso{"the rewrite fails", false, FinAceptacion::Retenida},
+                          Caso{"posted by another window", true, FinAceptacion::Registrada}}) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        int impresiones = 0;
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&](SesionCtaCteClientes &, Cabecera &) {
+            ++impresiones;
+            if (k.otraVentana)
+                ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+        };
+        AceptacionCtaCte a(s, {}, servicios);
+        {
+            std::optional<ConexionQueFalla> falla;
+            if (!k.otraVentana)
+                falla.emplace(*ConexionGestion, lugares.front());
+            EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+        }
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(filas("CTACLICOMP"), 0) << "never posted by this window before its row";
+        EXPECT_EQ(a.Retenido(), !k.otraVentana);
+        if (!k.otraVentana) {
+            EXPECT_EQ(filas("FACPENDIENTES"), 1);
+            Cabecera otra;
+            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(impresiones, 1) << "not printed again";
+            EXPECT_EQ(filas("CTACLICOMP"), 1);
+        }
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        limpio();
+        dialogos.olvido();
+    }
+}
+
+TEST_P(AceptacionCtaCtePrueba, AVoucherTheFiscalPrinterWouldIssueSaysWhyOnlyCancelIsLeft)
+{
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    // The header passed as the fiscal printer of the first model group's allows it.
+    FISCAL::InstaloBuscador([] { return true; });
+    ImpresoraFiscalTerminal = true;
+    AceptacionCtaCte a(s, {}, {});
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::SoloCancelar);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("sólo puede cancelarse")))
+        << mensajes().toStdString();
+    EXPECT_TRUE(c.numero.isEmpty());
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
 }
 
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
@@ -841,6 +909,45 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
     EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
                      {QStringLiteral(" WHERE LENGTH(CAI)=14 AND VTOCAI IS NOT NULL"), {}}),
               2);
+}
+
+TEST_P(AutorizacionCtaCtePrueba, NoRequestLeavesBeforeThePendingRowSaysAsked)
+{
+    // Where the rewrite to "asked" falls in a voucher's run, counted on a second voucher so
+    // that the first's one-time statements do not shift it.
+    int lugar = 0;
+    for (int vez = 0; vez < 2; ++vez) {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        electronica(s, c);
+        AceptacionCtaCte a(s, {}, {});
+        ConexionQueFalla contador(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        const QStringList &t = contador.sentencias();
+        for (int i = 0; i < t.size() && lugar == 0 && vez == 1; ++i)
+            if (t[i].trimmed().startsWith(QLatin1String("UPDATE FACPENDIENTES")))
+                lugar = i + 1;
+    }
+    ASSERT_GT(lugar, 0);
+    dialogos.olvido();
+    SesionCtaCteClientes s;
+    Cabecera c;
+    electronica(s, c);
+    AceptacionCtaCte a(s, {}, {});
+    const int antes = pedidosAfip();
+    {
+        ConexionQueFalla falla(*ConexionGestion, lugar);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(pedidosAfip(), antes) << "not asked while the row does not say so";
+    EXPECT_TRUE(a.Retenido());
+    EXPECT_EQ(filas("FACPENDIENTES"), 1);
+    Cabecera otra;
+    EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000200000003")) << "its number kept";
+    EXPECT_EQ(pedidosAfip(), antes + 1);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(AutorizacionCtaCtePrueba);

@@ -158,6 +158,23 @@ TEST_P(ImpresionCtaCtePrueba, EveryNoPrintsAllCopiesAgainWithTheReprintOnTheirCo
     EXPECT_EQ(texto.count(QStringLiteral("121,00")), 18) << "the total once per copy";
 }
 
+TEST_P(ImpresionCtaCtePrueba, ACustomerWithNoInvoiceCopiesGetsNoPaper)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT=0 WHERE NUMERO='0000001'"));
+    SesionCtaCteClientes s;
+    Cabecera c;
+    comprobante(s, c);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        Impresion(s, c);
+        recibido = extremo.recibido();
+    }
+    EXPECT_FALSE(recibido.contains("121,00")) << recibido.toStdString();
+    EXPECT_EQ(s.CantidadReimpresiones, 0);
+}
+
 TEST_P(ImpresionCtaCtePrueba, ThePdfIsNamedAfterTheHolderNumberAndCodeAndReadsBack)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Ventas"));

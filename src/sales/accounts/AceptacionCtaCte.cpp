@@ -426,8 +426,10 @@ void AceptacionCtaCte::armoCodigoBarras(Cabecera &c)
 bool AceptacionCtaCte::autorizo(Cabecera &c, FinAceptacion &fin)
 {
     fin = FinAceptacion::Retenida;
-    // Once asked, the number may be authorised whatever answer arrives: the row says so first.
-    m_fila.Actualizo(pendiente(c, kSolicitadoCC), kTitulo);
+    // Once asked, the number may be authorised whatever answer arrives: the row says so before
+    // the request leaves, or the request does not leave.
+    if (!reescribo(c, kSolicitadoCC, fin))
+        return false;
     bool rechazado = false;
     if (!ObtenerCAE(m_sesion, c, rechazado)) {
         if (rechazado) {
@@ -444,8 +446,7 @@ bool AceptacionCtaCte::autorizo(Cabecera &c, FinAceptacion &fin)
         m_retenida = c;
         return false;
     }
-    m_fila.Actualizo(pendiente(c, kAutorizadoCC), kTitulo);
-    return true;
+    return reescribo(c, kAutorizadoCC, fin);
 }
 
 ComprobantePendiente::Datos AceptacionCtaCte::pendiente(Cabecera &c, const QString &estado)
@@ -465,16 +466,53 @@ ComprobantePendiente::Datos AceptacionCtaCte::pendiente(Cabecera &c, const QStri
     return d;
 }
 
-void AceptacionCtaCte::guardoImpreso(Cabecera &c)
+bool AceptacionCtaCte::reescribo(Cabecera &c, const QString &estado, FinAceptacion &fin)
 {
-    if (m_fila.Tiene()) {
-        m_fila.Actualizo(pendiente(c, kImpresoCC), kTitulo);
-        return;
+    m_retenida = c;
+    if (m_fila.Actualizo(pendiente(c, estado), kTitulo))
+        return true;
+    fin = FinAceptacion::Retenida;
+    if (m_fila.PorOtroPuesto()) {
+        registradoPorOtra(c);
+        fin = FinAceptacion::Registrada;
+    } else {
+        avisoRetenida(c);
     }
+    return false;
+}
+
+void AceptacionCtaCte::avisoRetenida(const Cabecera &c)
+{
+    QString que = QStringLiteral("numerado");
+    if (m_etapa == Etapa::Impreso)
+        que += QStringLiteral(" e impreso");
+    if (!m_sesion.CaiLeido.isEmpty() && m_sesion.SucursalElectronica)
+        que += QStringLiteral(", autorizado");
+    avisoAceptacion(QStringLiteral("El comprobante ") + interno(c) + QStringLiteral(" quedó ") +
+                        que +
+                        QStringLiteral(" pero no se registró. Acepte de nuevo para registrarlo."),
+                    Dialogos::Icono::Critico);
+}
+
+void AceptacionCtaCte::registradoPorOtra(const Cabecera &c)
+{
+    avisoAceptacion(QStringLiteral("El comprobante ") + interno(c) +
+                    QStringLiteral(" fue registrado por otra ventana."));
+    Suelto();
+}
+
+bool AceptacionCtaCte::guardoImpreso(Cabecera &c, FinAceptacion &fin)
+{
+    if (m_fila.Tiene())
+        return m_fila.Leido().estado == kImpresoCC || reescribo(c, kImpresoCC, fin);
+    fin = FinAceptacion::Retenida;
+    m_retenida = c;
     Transaccion t(*ConexionGestion);
     if (t.Iniciada() && m_fila.Escribo(pendiente(c, kImpresoCC), kTitulo) && t.commit())
-        return;
+        return true;
     m_fila.Suelto();
+    avisoRetenida(c);
+    return false;
 }
 
 std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
@@ -721,14 +759,21 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
     if (s.codigo.formato.isEmpty())
         return true;
     if (fiscalEmite(s)) {
-        if (!m_servicios.ListadoFiscal || !m_servicios.ListadoFiscal(s, c) ||
-            c.numero.trimmed().isEmpty()) {
+        if (!m_servicios.ListadoFiscal) {
+            avisoAceptacion(QStringLiteral("Este puesto emite los comprobantes ") + s.codigo.tipo +
+                                QStringLiteral(" por la impresora fiscal, que esta ventana no "
+                                               "usa: el comprobante no se numeró y sólo puede "
+                                               "cancelarse."),
+                            Dialogos::Icono::Critico);
+            fin = FinAceptacion::SoloCancelar;
+            return false;
+        }
+        if (!m_servicios.ListadoFiscal(s, c) || c.numero.trimmed().isEmpty()) {
             fin = FinAceptacion::SoloCancelar;
             return false;
         }
         m_etapa = Etapa::Impreso;
-        guardoImpreso(c);
-        return true;
+        return guardoImpreso(c, fin);
     }
     if (m_servicios.Impresion)
         m_servicios.Impresion(s, c);
@@ -753,8 +798,7 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
         RutinasDorsel::ActualizoControl(s.NumeroControlImpresion, interno(c), c.hastaNumero);
     }
     m_etapa = Etapa::Impreso;
-    guardoImpreso(c);
-    return true;
+    return guardoImpreso(c, fin);
 }
 
 void AceptacionCtaCte::pidoCai(Cabecera &c)
@@ -1064,14 +1108,12 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
         }
     }
     if (otroPuesto) {
-        avisoAceptacion(QStringLiteral("El comprobante ") + interno(c) +
-                        QStringLiteral(" fue registrado por otra ventana."));
-        Suelto();
+        registradoPorOtra(c);
         return FinAceptacion::Registrada;
     }
     if (m_etapa == Etapa::Libre)
         return detengo(); // a change: the failing step said why, nothing was taken
-    if (repetido && m_etapa == Etapa::Numerado && !m_delContador) {
+    if (repetido && m_etapa == Etapa::Numerado && !m_delContador && sueltoRepetido()) {
         // A typed number another workstation posted meanwhile: nothing was printed with it, so
         // the voucher goes back to the panel to be numbered again.
         c.numeroS.clear();
@@ -1079,17 +1121,25 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
         Suelto();
         return detengo();
     }
-    QString que = QStringLiteral("numerado");
-    if (m_etapa == Etapa::Impreso)
-        que += QStringLiteral(" e impreso");
-    if (!s.CaiLeido.isEmpty() && s.SucursalElectronica)
-        que += QStringLiteral(", autorizado");
-    avisoAceptacion(QStringLiteral("El comprobante ") + interno(c) + QStringLiteral(" quedó ") +
-                        que +
-                        QStringLiteral(" pero no se registró. Acepte de nuevo para registrarlo."),
-                    Dialogos::Icono::Critico);
+    avisoRetenida(c);
     m_retenida = c;
     return FinAceptacion::Retenida;
+}
+
+bool AceptacionCtaCte::sueltoRepetido()
+{
+    // Its rows go in a transaction of their own before the voucher is let go: a row left
+    // behind would have the next opening post the abandoned number next to the other one.
+    SesionCtaCteClientes &s = m_sesion;
+    Transaccion t(*ConexionGestion);
+    if (!t.Iniciada() || !RutinasDorsel::BorroControl(s.NumeroControlImpresion))
+        return false;
+    if (m_fila.Tiene() && !m_fila.Borro(kTitulo) && !m_fila.PorOtroPuesto())
+        return false;
+    if (!t.commit())
+        return false;
+    s.NumeroControlImpresion.clear();
+    return true;
 }
 
 void AceptacionCtaCte::Suelto()
@@ -1123,6 +1173,10 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
             }
             pidoCai(c);
             m_retenida = c;
+        } else if (m_etapa == Etapa::Impreso && !guardoImpreso(c, fin)) {
+            // Printed, the voucher is never posted before its row says so: a crash would
+            // otherwise give back, or print again, what went out on paper.
+            return fin;
         }
         return registro(c);
     }

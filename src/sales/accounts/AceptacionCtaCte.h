@@ -140,11 +140,21 @@ private:
     void pidoCai(Cabecera &c);
     FinAceptacion registro(Cabecera &c);
     bool duplicado(const Cabecera &c, bool real) const;
+    // The pending and control rows of a typed number found posted elsewhere deleted, in a
+    // transaction of their own; false (the voucher then stays held) when they could not be.
+    bool sueltoRepetido();
     bool nuevo() const;
     // The pending row's contents for the voucher as it stands, at the state given.
     ComprobantePendiente::Datos pendiente(Cabecera &c, const QString &estado);
-    // The row written or rewritten after printing; a failure leaves the voucher held here.
-    void guardoImpreso(Cabecera &c);
+    // The pending row rewritten at the state given; false when it could not be (`fin` then
+    // Retenida: the voucher stays held) or when another window posted the voucher meanwhile
+    // (`fin` then Registrada, after telling so: the voucher is let go).
+    bool reescribo(Cabecera &c, const QString &estado, FinAceptacion &fin);
+    void registradoPorOtra(const Cabecera &c);
+    // The user told that the voucher stays held, numbered (printed, authorised) but not posted.
+    void avisoRetenida(const Cabecera &c);
+    // The row written or rewritten after printing; false, as `reescribo`, when it is not.
+    bool guardoImpreso(Cabecera &c, FinAceptacion &fin);
     QString claveNumeracion(const Cabecera &c) const;
     FinAceptacion detengo(int pestania = -1, const char *foco = nullptr);
 

@@ -177,8 +177,8 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     // The lines the concept dialog gave, else those of the concept stored.
     const QStringList concepto =
         s.LineasLeyenda.isEmpty() ? s.ConceptoLeido.split(QStringLiteral("\r\n")) : s.LineasLeyenda;
-    const int copiasCliente =
-        std::max(1, s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt());
+    // The customer's number of copies, none for one that takes none on paper.
+    const int copiasCliente = s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt();
     const QString titulo = kTitulo;
     for (;;) {
         bool cancelado = false;

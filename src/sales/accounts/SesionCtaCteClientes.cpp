@@ -550,7 +550,6 @@ void SesionCtaCteClientes::CamposLimpio(Cabecera &c)
     VencimientoCaiLeido = {};
     NumeroControlImpresion.clear();
     CantidadReimpresiones = 0;
-    ComprobanteFiscalAbierto = false;
     ComentarioCliente.clear();
     LineasLeyenda.clear();
     MotivoComprobante = QStringLiteral("00");

@@ -174,11 +174,9 @@ public:
         ControlComprobante, TasasLeidas, MotivoComprobante = QStringLiteral("00");
     QDate VencimientoCaiLeido;
     // The print of a new voucher: the control row it registered (empty when none), how many
-    // times it was printed again, a fiscal voucher left open on the printer, and installation
-    // KURV's comment.
+    // times it was printed again, and installation KURV's comment.
     QString NumeroControlImpresion;
     int CantidadReimpresiones = 0;
-    bool ComprobanteFiscalAbierto = false;
     QString ComentarioCliente;
     // The concept lines the voucher prints, one per item line, as the concept dialog gave them.
     QStringList LineasLeyenda;
