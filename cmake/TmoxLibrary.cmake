@@ -104,7 +104,7 @@ set_target_properties(tmox_pch_base_object PROPERTIES AUTOMOC OFF)
 # touched recompiles in seconds. The test programs' sources are mostly the test framework's
 # templates and the assertions over them, instantiated again in every translation unit: in
 # batches of sixteen a test program compiles in a fifth less CPU than in batches of eight.
-set(TMOX_UNITY_BATCH 16 CACHE STRING
+set(TMOX_UNITY_BATCH_RUTINAS 16 CACHE STRING
     "Sources of a library's routines compiled together in one translation unit")
 set(TMOX_UNITY_BATCH_VENTANAS 8 CACHE STRING
     "Window sources of a library compiled together in one translation unit")
@@ -272,6 +272,6 @@ function(tmox_library name)
         tmox_use_pch(${name})
         set_target_properties(${name} PROPERTIES TMOX_CARPETA_CON_VENTANAS ON)
     endif()
-    set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH})
+    set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH_RUTINAS})
     tmox_use_unity(${name})
 endfunction()

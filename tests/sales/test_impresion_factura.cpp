@@ -533,6 +533,27 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
 
+// The second row's output does not open after the first row went to paper: the printed form
+// keeps the run's control row.
+TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTrasUnaCopiaImpresaConservaElControl)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    Copia duplicado(QStringLiteral("DUPLICADO"));
+    duplicado.impresora = QStringLiteral("07"); // not defined
+    copia(QStringLiteral("02"), duplicado);
+    DatosPosteo d = factura();
+    ResultadoCorrida resultado;
+    const QStringList lineas = renglones(imprimo(d, {}, &resultado));
+    EXPECT_TRUE(resultado.abortada);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("ORIGINAL")), 1);
+    EXPECT_EQ(cuantas(lineas, QStringLiteral("DUPLICADO")), 0);
+    EXPECT_TRUE(m_pedidos.isEmpty());
+    EXPECT_FALSE(resultado.numeroControl.isEmpty());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 1);
+}
+
 TEST_P(ImpresionDeFactura, ElRemitoQueSaleConLaFacturaPideSuNumeroUnaVezPorPasada)
 {
     DatosGenerales.VariosPre = QStringLiteral("N");

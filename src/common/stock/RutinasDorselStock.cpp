@@ -299,12 +299,9 @@ double SumoUnidadesStock(const QString &articulo, clsConexion &cn)
 {
     if (articulo.trimmed().isEmpty())
         return 0;
-    Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT SUM(UNIDADES) AS U FROM STOCK WHERE ARTICULO = ?"),
-            {articulo.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0)
-        return 0;
-    return ApoyoRutinas::Cantidad(rst.Fields(0).toDouble());
+    return leoSumas(QStringLiteral("SELECT SUM(UNIDADES) AS U FROM STOCK WHERE ARTICULO = ?"),
+                    {articulo.trimmed()}, false, cn)
+        .unidades;
 }
 
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,

@@ -40,7 +40,11 @@ using RutinasSarvel::CopiaComprobante;
 class DestinoFactura final
 {
 public:
-    explicit DestinoFactura(RegistroListado &listado) : m_listado(&listado) {}
+    // `impreso` turns true with the first line written to the listing.
+    DestinoFactura(RegistroListado &listado, bool &impreso)
+        : m_listado(&listado), m_impreso(&impreso)
+    {
+    }
     explicit DestinoFactura(QStringList &lineas) : m_lineas(&lineas) {}
 
     // False when the line could not be written.
@@ -57,6 +61,8 @@ public:
         r.Linea = RutinasImpresion::LineaConAtributos;
         RutinasImpresion::ImprimoLinea(r);
         const bool escrita = !r.Cancelado;
+        if (escrita)
+            *m_impreso = true;
         RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
         return escrita;
     }
@@ -73,6 +79,7 @@ public:
 private:
     RegistroListado *m_listado = nullptr;
     QStringList *m_lineas = nullptr;
+    bool *m_impreso = nullptr;
 };
 
 // A copy row of the voucher's code, as the run takes it.
@@ -131,6 +138,7 @@ private:
     ResultadoCorrida m_resultado;
     bool m_resumida = false;
     bool m_pidioRemito = false;
+    bool m_enPapel = false; // a line of this run went to paper
     int m_hojasUltimaFila = 1;
 };
 
@@ -513,7 +521,7 @@ bool CorridaFactura::imprimoFila(const FilaCopia &fila)
         if (comprobante)
             r.PDFArchivo += QLatin1Char('-') + c.codigo;
     }
-    DestinoFactura destino(r);
+    DestinoFactura destino(r, m_enPapel);
     bool impresa = true;
     for (int cc = 0; impresa && cc < copiasCliente; ++cc)
         for (int n = 0; impresa && n < fila.copia.copias; ++n) {
@@ -600,9 +608,10 @@ ResultadoCorrida CorridaFactura::Corro()
     if (imprime)
         for (;;) {
             if (!pasadaPapel()) {
-                // Not issued: the control row goes, so that none is left for a voucher that
-                // was not printed; the next run registers it again.
-                if (RutinasDorsel::BorroControl(m_resultado.numeroControl))
+                // Not issued: when nothing went to paper the control row goes, so that none is
+                // left for a voucher that was not printed; the next run registers it again.
+                // Forms already printed keep theirs, the only trace of them.
+                if (!m_enPapel && RutinasDorsel::BorroControl(m_resultado.numeroControl))
                     m_resultado.numeroControl.clear();
                 m_resultado.abortada = true;
                 m_resultado.numeroRemito = m_contexto.numeroRemito;
