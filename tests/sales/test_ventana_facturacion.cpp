@@ -1931,14 +1931,52 @@ TEST_P(ItemsFacturacion, AnInvoiceTypedInTheWindowPrintsToPdfAndPosts)
                     .arg(QLatin1String(articulo)));
     }
 
+    // What the item dialog reads of each line: its deposit (the seller's), presentation, price
+    // list and the article codes' structure.
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+    filaTablas(QStringLiteral("SI01101"),
+               QStringLiteral("Unidad").leftJustified(20) + QStringLiteral("1"));
+    QString lista(40, QLatin1Char(' '));
+    lista.replace(0, 8, QStringLiteral("Lista 01"));
+    lista[16] = QLatin1Char('L');
+    lista[18] = QLatin1Char('N');
+    filaTablas(QStringLiteral("SI20101"), lista);
+    ejecuto(QStringLiteral("UPDATE VENDEDOR SET DEPOSITO = '01' WHERE NUMERO = '001'"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01' WHERE NUMERO = '0000001'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET PRESVENTA = '01', FACTURABLE = 'S' WHERE NUMERO "
+                           "IN ('A1','A2')"));
+
     FRMFacturacion v;
+    const auto propio = v.ArtFacCarga;
     abro(v);
-    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
-        const bool aceptado = juego(r);
-        r.Deposito = QStringLiteral("01");
-        return aceptado;
-    };
-    agrego(v, {{"A1", 2, 100.00}, {"A2", 1, 50.00}});
+    v.ArtFacCarga = propio;
+    // Both lines typed into the window's own item dialog.
+    QStringList rechazos;
+    for (const auto &[articulo, unidades, precio] :
+         {std::tuple{"A1", 2.0, 100.00}, std::tuple{"A2", 1.0, 50.00}}) {
+        alMostrarse<FRMArtFacCarga>([&, articulo, unidades, precio](FRMArtFacCarga *d) {
+            const auto numero = [d](const char *nombre) {
+                return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
+            };
+            auto *codigo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+            codigo->setFocus(Qt::OtherFocusReason);
+            codigo->setText(QString::fromLatin1(articulo));
+            QTest::keyClick(codigo, Qt::Key_Return);
+            numero("TXTCantidad")->setValor(unidades);
+            numero("TXTBultos")->setValor(unidades);
+            numero("TXTPrecio")->setValor(precio);
+            d->Aceptar();
+            if (d->isVisible()) {
+                for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                    rechazos << m.texto;
+                d->reject();
+            }
+        });
+        tecla(v, Qt::Key_Insert);
+    }
+    ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(v.Comprobante().ultimoItem, 1);
     // 200 + 50 net, 21 % of it, 302.50 in all.
     EXPECT_DOUBLE_EQ(caja(v, 0), 250.00);
     EXPECT_DOUBLE_EQ(caja(v, 4), 52.50);
