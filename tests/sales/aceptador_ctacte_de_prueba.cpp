@@ -24,19 +24,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const bool sqlite = args[1] == QLatin1String("sqlite");
-    ConstantesInicio::CreoConexiones();
-    clsConexion &cn = *ConexionGestion;
-    ConfiguroConexionDePrueba(cn, sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
-                              args[2]);
-    cn.MostrarErrores = false;
-    cn.ClaseServidora = true;
-    if (!cn.OpenDB())
+    if (!AbroEmpresaDeOtroProceso(sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
+                                  args[2]))
         return 3;
-    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
-    RutinasBaseDatos::Base().TRANSACCIONES = true;
-    RutinasBaseDatos::Base().FORMATOFECHA = cn.FormatoFecha;
-    RutinasBaseDatos::Base().FECHA = cn.EntrecomilladorFecha;
-    RutinasBaseDatos::Base().CONCATENACION = cn.Concatenacion;
+    clsConexion &cn = *ConexionGestion;
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
     DatosGenerales.EstructuraClientes = QStringLiteral("17");

@@ -1,6 +1,8 @@
 #include "BaseDePrueba.h"
 
+#include "Conexiones.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -246,4 +248,21 @@ void PruebaDeMotor::abro(clsConexion &cn)
     base->configuro(cn);
     cn.MostrarErrores = false;
     ASSERT_TRUE(cn.OpenDB(QStringLiteral("Prueba"))) << cn.ErrDescription().toStdString();
+}
+
+bool AbroEmpresaDeOtroProceso(MotorDePrueba motor, const QString &archivoSqlite)
+{
+    ConstantesInicio::CreoConexiones();
+    clsConexion &cn = *ConexionGestion;
+    ConfiguroConexionDePrueba(cn, motor, archivoSqlite);
+    cn.MostrarErrores = false;
+    cn.ClaseServidora = true;
+    if (!cn.OpenDB())
+        return false;
+    RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    RutinasBaseDatos::Base().FORMATOFECHA = cn.FormatoFecha;
+    RutinasBaseDatos::Base().FECHA = cn.EntrecomilladorFecha;
+    RutinasBaseDatos::Base().CONCATENACION = cn.Concatenacion;
+    return true;
 }

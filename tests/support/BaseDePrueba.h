@@ -21,6 +21,10 @@
 // TMOX_TEST_PG (in the schema that PGOPTIONS sets, as BaseDePrueba leaves it for its process
 // and the processes it starts).
 void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite);
+// The company connection of a test's other process (another workstation), opened on the engine
+// and database given without messages, with the base ini's settings it reads; false when it does
+// not open.
+bool AbroEmpresaDeOtroProceso(MotorDePrueba motor, const QString &archivoSqlite);
 
 // What tests read back of a database. A query that fails fails the test with the connection's
 // error, so that a failed read never passes for no rows, a count of 0 or an empty value.
