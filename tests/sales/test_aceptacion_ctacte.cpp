@@ -9,6 +9,8 @@
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
+#include "FiscalDePrueba.h"
+#include "ImpresionCtaCte.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselNumeracion.h"
@@ -634,6 +636,128 @@ TEST_P(AceptacionCtaCtePrueba, AVoucherTheFiscalPrinterWouldIssueSaysWhyOnlyCanc
     EXPECT_TRUE(c.numero.isEmpty());
     EXPECT_EQ(filas("FACPENDIENTES"), 0);
     EXPECT_EQ(filas("CTACLICOMP"), 0);
+}
+
+TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecordsARefusedOneAnnulled)
+{
+    using SesionFacturacion::kFiscalAbro;
+    using SesionFacturacion::kFiscalAnulo;
+    using SesionFacturacion::kFiscalCierro;
+    using SesionFacturacion::kFiscalItem;
+    const QString abro = QLatin1String(kFiscalAbro), item = QLatin1String(kFiscalItem),
+                  cierro = QLatin1String(kFiscalCierro), anulo = QLatin1String(kFiscalAnulo);
+    struct Caso
+    {
+        const char *nombre;
+        int rechazada;          // the printer's call refused, from 0; -1 none
+        const char *anulado;    // the number the annulment reports
+        FinAceptacion cancelar; // what Cancel then does
+        QString operaciones;
+    };
+    const Caso casos[] = {
+        {"accepted", -1, "", FinAceptacion::Detenida, abro + item + cierro},
+        {"item refused", 1, "000300000078", FinAceptacion::Registrada, abro + item + anulo},
+        {"closing refused", 2, "000300000078", FinAceptacion::Registrada,
+         abro + item + cierro + anulo},
+        {"opening refused: nothing open", 0, "000300000078", FinAceptacion::Detenida, abro},
+        {"annulled without a number", 1, "", FinAceptacion::Detenida, abro + item + anulo},
+    };
+    const QString empresa =
+        std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("  Empresa Uno  "));
+    const QString moneda = std::exchange(DatosGenerales.MonedaLocal, QStringLiteral("Pesos"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        c.vencimiento = c.emision.addDays(30);
+        s.importes.ml[kInternos] = 5;
+        s.importes.ml[kNoGravado] = 10;
+        s.importes.ml[kTotal] = 136;
+        FISCAL::InstaloBuscador([] { return true; });
+        ImpresoraFiscalTerminal = true;
+        ImpresoraGrabadora impresora;
+        impresora.rechazada = k.rechazada;
+        impresora.numero = QStringLiteral("000300000077");
+        SesionFacturacion::BuffersFiscales buffers;
+        const std::array<QString, 4> comentario{QStringLiteral("Uno  "), QString(),
+                                                QStringLiteral("  "),
+                                                QStringLiteral("x").repeated(52)};
+        ServiciosAceptacion servicios;
+        servicios.ListadoFiscal = [&](SesionCtaCteClientes &ss, Cabecera &cc) {
+            return ListadoFiscal(ss, cc, QStringLiteral("C"), comentario, buffers,
+                                 impresora.driver());
+        };
+        servicios.AnuloFiscal = [&](SesionCtaCteClientes &, Cabecera &cc) {
+            impresora.numero = QString::fromLatin1(k.anulado);
+            return AnuloFiscal(cc, buffers, impresora.driver());
+        };
+        AceptacionCtaCte a(s, {}, servicios);
+        const bool acepta = k.rechazada < 0;
+        EXPECT_EQ(a.Acepto(c), acepta ? FinAceptacion::Registrada : FinAceptacion::SoloCancelar)
+            << mensajes().toStdString();
+        EXPECT_EQ(c.numeroS + c.numero, acepta ? QStringLiteral("000300000077") : QString());
+        EXPECT_EQ(a.CanceloFiscal(c), k.cancelar) << mensajes().toStdString();
+        EXPECT_EQ(impresora.operaciones(), k.operaciones);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                      {QStringLiteral("SI091FC0001A")})
+                      .toString()
+                      .left(8),
+                  QStringLiteral("00000041"))
+            << "the printer numbers it, not the counter";
+        const bool registrado = acepta || k.cancelar == FinAceptacion::Registrada;
+        EXPECT_EQ(filas("CTACLICOMP"), registrado ? 1 : 0);
+        EXPECT_EQ(filas("CTACLI"), registrado ? 1 : 0);
+        if (acepta) {
+            ASSERT_EQ(impresora.llamadas.size(), 3);
+            const auto &abierto = impresora.llamadas[0];
+            EXPECT_EQ(abierto.textos[0], QStringLiteral("Empresa Uno"));
+            EXPECT_EQ(abierto.textos[1], QStringLiteral("0000001"));
+            EXPECT_EQ(abierto.textos[25], QStringLiteral("007"));
+            EXPECT_EQ(abierto.textos[26], QStringLiteral("Siete"));
+            EXPECT_EQ(abierto.textos[27], QStringLiteral("Pesos"));
+            EXPECT_EQ(abierto.textos[28], QStringLiteral("A"));
+            EXPECT_EQ(abierto.textos[39], QStringLiteral("Hoja 1 de 1."));
+            EXPECT_EQ(abierto.textos[18], c.vencimiento.toString(QStringLiteral("dd/MM/yy")));
+            EXPECT_EQ(abierto.datos[1], QStringLiteral("A"));
+            EXPECT_EQ(abierto.datos[4], QStringLiteral("FC"));
+            const auto &linea = impresora.llamadas[1];
+            EXPECT_DOUBLE_EQ(linea.items[2], 1);
+            EXPECT_DOUBLE_EQ(linea.items[4], 21);
+            EXPECT_DOUBLE_EQ(linea.items[20], 5);
+            EXPECT_DOUBLE_EQ(linea.items[22], 0.05);
+            EXPECT_DOUBLE_EQ(linea.items[23], 110);
+            EXPECT_EQ(linea.textos[2], QStringLiteral("."));
+            EXPECT_EQ(linea.textos[13], QStringLiteral("Uno  "));
+            EXPECT_EQ(linea.textos[19],
+                      QString(100, QLatin1Char(' ')) + QStringLiteral("x").repeated(50));
+            const auto &cierre = impresora.llamadas[2];
+            EXPECT_TRUE(cierre.textos[1].isEmpty()) << "the closing carries no opening text";
+            EXPECT_EQ(leo(QStringLiteral("SELECT FISCAL FROM CTACLICOMP")).toString(),
+                      QStringLiteral("C"));
+            EXPECT_EQ(leo(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP")).toString(),
+                      QStringLiteral("Uno\r\n") + QStringLiteral("x").repeated(52));
+            EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")).toDouble(), 136);
+            EXPECT_FALSE(
+                leo(QStringLiteral("SELECT FECANULACION FROM CTACLICOMP")).toDate().isValid());
+        } else if (registrado) {
+            EXPECT_EQ(leo(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")).toString(),
+                      QStringLiteral("000300000078"));
+            EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT TOTALML FROM CTACLICOMP")).toDouble(), 0);
+            EXPECT_EQ(leo(QStringLiteral("SELECT FECANULACION FROM CTACLICOMP")).toDate(),
+                      c.emision)
+                << "recorded annulled";
+            EXPECT_EQ(leo(QStringLiteral("SELECT FECANULACION FROM CTACLI")).toDate(), c.emision);
+        }
+        EXPECT_EQ(buffers.DocumentoFiscalAbierto, SesionFacturacion::DocumentoFiscal::Ninguno);
+        limpio();
+        dialogos.olvido();
+        ImpresoraFiscalTerminal = false;
+        FISCAL::InstaloBuscador({});
+    }
+    DatosGenerales.NombreEmpresa = empresa;
+    DatosGenerales.MonedaLocal = moneda;
 }
 
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)

@@ -22,6 +22,7 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelCuentas.h"
 #include "SesionFacturacion.h"
@@ -32,6 +33,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -741,10 +743,15 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
         return true;
     };
     if (DatosGenerales.NMOD == QLatin1String("GISP") && !s.SucursalElectronica &&
-        m_dialogos.ConfirmoNumero && !m_dialogos.ConfirmoNumero(c)) {
-        if (!devuelvo())
-            fin = FinAceptacion::Retenida;
-        return false;
+        m_dialogos.ConfirmoNumero) {
+        if (!m_dialogos.ConfirmoNumero(c)) {
+            if (!devuelvo())
+                fin = FinAceptacion::Retenida;
+            return false;
+        }
+    } else if (m_dialogos.MuestroNumero) {
+        m_dialogos.MuestroNumero(s, c);
+        m_numeroMostrado = true;
     }
     if (electronico() && !autorizo(c, fin))
         return false;
@@ -1152,10 +1159,46 @@ void AceptacionCtaCte::Suelto()
     m_retenida = {};
 }
 
+void AceptacionCtaCte::cierroNumero()
+{
+    if (!m_numeroMostrado)
+        return;
+    m_numeroMostrado = false;
+    if (m_dialogos.CierroNumero)
+        m_dialogos.CierroNumero();
+}
+
+FinAceptacion AceptacionCtaCte::CanceloFiscal(Cabecera &c)
+{
+    SesionCtaCteClientes &s = m_sesion;
+    if (m_etapa != Etapa::Libre || c.cliente.trimmed().isEmpty() || s.codigo.formato.isEmpty() ||
+        !fiscalEmite(s) || !m_servicios.AnuloFiscal || !m_servicios.AnuloFiscal(s, c) ||
+        c.numero.trimmed().isEmpty())
+        return FinAceptacion::Detenida;
+    ImportesCtaCte &m = s.importes;
+    m.ml = {};
+    m.me = {};
+    RutinasDorsel::LimpioImportesTasas(m.tasasML, m.tasasME);
+    for (int f = 0; f < m.percepciones.Filas(); ++f)
+        for (const int columna : {RutinasDorsel::kPercImporte, RutinasDorsel::kPercImporteME})
+            m.percepciones(f, columna) = RutinasGenerales::TextoNumero(0);
+    for (int f = 0; f < m.retenciones.Filas(); ++f)
+        for (const int columna : {kRetImporteML, kRetImporteME})
+            m.retenciones(f, columna) = RutinasGenerales::TextoNumero(0);
+    // The printer used the number: held as printed until it is posted.
+    m_etapa = Etapa::Impreso;
+    FinAceptacion fin = FinAceptacion::Retenida;
+    if (!guardoImpreso(c, fin))
+        return fin;
+    return registro(c);
+}
+
 FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
 {
     SesionCtaCteClientes &s = m_sesion;
     m_parada = {};
+    // The number display goes whatever ends the run.
+    const auto cierre = qScopeGuard([this] { cierroNumero(); });
     if (m_etapa != Etapa::Libre) {
         c = m_retenida;
         FinAceptacion fin = FinAceptacion::Retenida;
@@ -1224,6 +1267,7 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
         }
     }
     pidoCai(c);
+    cierroNumero();
     m_retenida = c;
     return registro(c);
 }

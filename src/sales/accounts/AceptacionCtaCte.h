@@ -49,6 +49,11 @@ struct DialogosAceptacion
     std::function<bool(const Cabecera &)> ConfirmoNumero;
     // The printing authorisation code and its expiry, asked with the date proposed.
     std::function<void(SesionCtaCteClientes &, const Cabecera &, const QDate &vencimiento)> PidoCai;
+    // Outside "GISP" the number taken shown while the voucher is authorised and printed (with the
+    // notice of the authorisation's wait instead of buttons for an electronic voucher), and
+    // closed once the voucher is printed or the run stops.
+    std::function<void(const SesionCtaCteClientes &, const Cabecera &)> MuestroNumero;
+    std::function<void()> CierroNumero;
 };
 
 // The voucher's output, which lives apart from the acceptance. An empty print run prints
@@ -62,6 +67,10 @@ struct ServiciosAceptacion
     // The fiscal issue: true when the printer accepted the voucher, its number then in the
     // header's `numeroS` and `numero`.
     std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
+    // Cancel on a voucher the fiscal issue left open: annulled on the printer; true when the
+    // printer annulled it and gave the number it consumed, then in the header's `numeroS` and
+    // `numero`.
+    std::function<bool(SesionCtaCteClientes &, Cabecera &)> AnuloFiscal;
 };
 
 // What the concept dialog is asked for the voucher of the panel: nothing (no dialog), or its
@@ -115,6 +124,12 @@ public:
     // after its message.
     bool GrabaMovimiento(const Cabecera &c);
 
+    // "&Cancelar" on a voucher the fiscal printer left open: annulled there, and the number it
+    // consumed recorded as a voucher with every amount 0, which is born annulled. Registrada
+    // once recorded; Retenida when the posting failed (the voucher then stays held as printed,
+    // for Accept to post); Detenida when nothing was open or the printer gave no number.
+    FinAceptacion CanceloFiscal(Cabecera &c);
+
     bool Retenido() const { return m_etapa != Etapa::Libre; }
     // Where the last stop asked to go.
     const Parada &Detencion() const { return m_parada; }
@@ -157,6 +172,7 @@ private:
     bool guardoImpreso(Cabecera &c, FinAceptacion &fin);
     QString claveNumeracion(const Cabecera &c) const;
     FinAceptacion detengo(int pestania = -1, const char *foco = nullptr);
+    void cierroNumero();
 
     SesionCtaCteClientes &m_sesion;
     DialogosAceptacion m_dialogos;
@@ -166,6 +182,7 @@ private:
     QString m_clave; // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_delContador = false; // the number came from the counter
+    bool m_numeroMostrado = false;
     ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};
     Parada m_parada;
 };

@@ -15,9 +15,11 @@
 #include "EditNumero.h"
 #include "EliminacionCtaCte.h"
 #include "FRMCAI.h"
+#include "FRMComentario.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
+#include "FRMMuestraNumero.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionCtaCte.h"
@@ -38,6 +40,7 @@
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasDorselTextos.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -322,6 +325,28 @@ void pidoCaiCtaCte(QWidget *padre, SesionCtaCteClientes &s, const Cabecera &c,
     RutinasGenerales::LimpioParametros();
 }
 
+// The comment's first four lines, as the comment dialog leaves them for the fiscal issue.
+std::array<QString, 4> pidoComentarioCtaCte(QWidget *padre)
+{
+    RutinasDorsel::LimpioComentario();
+    {
+        FRMComentario comentario(padre);
+        comentario.exec();
+    }
+    return {TextoComentario[0], TextoComentario[1], TextoComentario[2], TextoComentario[3]};
+}
+
+// The number display is handed the kind, the letter and the number, and whether it waits for a
+// button (1) or shows the electronic wait (the second integer).
+void preparoNumeroCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, bool espera)
+{
+    RutinasGenerales::ParametrosTexto[0] = s.codigo.tipo;
+    RutinasGenerales::ParametrosTexto[1] = s.LetraComprobante;
+    RutinasGenerales::ParametrosTexto[2] = c.numeroS + c.numero;
+    RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
+    RutinasGenerales::ParametrosEntero[1] = !espera && s.SucursalElectronica ? 1 : 0;
+}
+
 } // namespace
 
 FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicios servicios)
@@ -333,11 +358,34 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
            [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
                return pidoNumeroCtaCte(this, s, c, modo);
            },
-           {},
+           [this](const Cabecera &c) {
+               preparoNumeroCtaCte(m_sesion, c, true);
+               {
+                   FRMMuestraNumero muestra(this);
+                   muestra.Muestro();
+               }
+               return CodigoConsulta == QLatin1String("Aceptar");
+           },
            [this](SesionCtaCteClientes &s, const Cabecera &c, const QDate &vencimiento) {
                pidoCaiCtaCte(this, s, c, vencimiento);
-           }},
-          {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}}),
+           },
+           [this](const SesionCtaCteClientes &s, const Cabecera &c) {
+               preparoNumeroCtaCte(s, c, false);
+               m_muestraNumero = std::make_unique<FRMMuestraNumero>(this);
+               m_muestraNumero->Muestro();
+           },
+           [this] { m_muestraNumero.reset(); }},
+          {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); },
+           [this](SesionCtaCteClientes &s, Cabecera &c) {
+               const std::array<QString, 4> comentario = pidoComentarioCtaCte(this);
+               return CtaCteClientes::ListadoFiscal(s, c, m_salida.ComprobanteFiscal, comentario,
+                                                    m_fiscal,
+                                                    SesionFacturacion::DriverFiscal(m_salida));
+           },
+           [this](SesionCtaCteClientes &, Cabecera &c) {
+               return CtaCteClientes::AnuloFiscal(c, m_fiscal,
+                                                  SesionFacturacion::DriverFiscal(m_salida));
+           }}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
       m_tabs(new QTabWidget), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid),
       m_comp(new BrowseGrid), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
@@ -403,8 +451,11 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
             RutinasGrilla::RefrescoGrilla(estadoVisible());
     };
     // What a crash of this workstation left numbered and not posted is taken up first.
-    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes(
-        {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); }, {}});
+    CtaCteClientes::ServiciosAceptacion reanudacion;
+    reanudacion.Impresion = [](SesionCtaCteClientes &s, Cabecera &c) {
+        CtaCteClientes::Impresion(s, c);
+    };
+    CtaCteClientes::AceptacionCtaCte::ReanudoPendientes(reanudacion);
     resize(1000, 640);
 }
 
@@ -1496,6 +1547,24 @@ void FRMCtaCteClientes::AceptarEntrada()
 
 void FRMCtaCteClientes::CancelarEntrada()
 {
+    SesionCtaCteClientes &s = m_sesion;
+    auto *cliente = control<QLineEdit>("TXTCliente");
+    if (m_consulta->isVisible()) {
+        cierroConsulta();
+        cliente->setEnabled(true);
+        cliente->clear();
+        cliente->setFocus();
+        return;
+    }
+    // A voucher the fiscal printer left open is annulled there, and the number it consumed
+    // recorded; one whose record failed stays held for Accept.
+    if (m_aceptacion.CanceloFiscal(m_cabecera) == FinAceptacion::Retenida) {
+        muestroCabecera();
+        muestroImportes();
+        m_aceptar2->setEnabled(true);
+        m_aceptar2->setFocus();
+        return;
+    }
     if (m_aceptacion.Retenido()) {
         Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_cabecera.numeroS +
                              m_cabecera.numero +
@@ -1505,9 +1574,24 @@ void FRMCtaCteClientes::CancelarEntrada()
         return;
     }
     SesionFacturacion::RestauroNumeracion();
+    // What a failed fiscal issue locked opens again.
+    m_panelCabeza->setEnabled(true);
+    for (int p = 0; p < m_tabs->count(); ++p)
+        m_tabs->widget(p)->setEnabled(true);
+    if (s.ModoOperacion == QLatin1String("N") && !cliente->text().trimmed().isEmpty()) {
+        s.CamposLimpio(m_cabecera);
+        muestroCabecera();
+        aplico(m_cabecera.habilitados);
+        muestroImportes();
+        cliente->setFocus();
+        return;
+    }
     muestroEntrada(false);
-    if (m_listaCargada)
+    if (m_listaCargada) {
+        if (s.ModoOperacion == QLatin1String("N"))
+            RutinasGrilla::RefrescoGrilla(estadoVisible());
         grillaVisible()->Vista()->setFocus();
+    }
 }
 
 void FRMCtaCteClientes::PideDatos99()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AceptacionCtaCte.h"
+#include "ImpresionFiscalFactura.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -13,6 +14,7 @@
 #include <memory>
 
 class BrowseGrid;
+class FRMMuestraNumero;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
@@ -115,8 +117,12 @@ private:
     void muestroEntrada(bool entrada);
     void cargoModificacion();
 
-    // The output record of the fiscal printer, which the header's checks open.
+    // The output record of the fiscal printer, which the header's checks open, and the driver's
+    // buffers, which note what the fiscal issue left open for Cancel.
     RegistroListado m_salida;
+    SesionFacturacion::BuffersFiscales m_fiscal;
+    // The number display kept open while the voucher is authorised and printed.
+    std::unique_ptr<FRMMuestraNumero> m_muestraNumero;
     CtaCteClientes::SesionCtaCteClientes m_sesion;
     CtaCteClientes::AceptacionCtaCte m_aceptacion;
     CtaCteClientes::Cabecera m_cabecera;

@@ -8,11 +8,14 @@
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 
 #include <QTime>
 
@@ -228,6 +231,129 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
             imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
             RutinasDorsel::EnvioComprobanteMail(email, fila.nombre, lineas);
         }
+}
+
+bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFiscal,
+                   const std::array<QString, 4> &comentario, SesionFacturacion::BuffersFiscales &b,
+                   const SesionFacturacion::ImpresoraFiscal &impresora)
+{
+    using namespace SesionFacturacion;
+    const auto sinBlancosFinales = [](QString linea) {
+        while (!linea.isEmpty() && linea.back().isSpace())
+            linea.chop(1);
+        return linea;
+    };
+    QStringList concepto;
+    if (!s.ConceptoLeido.isEmpty())
+        concepto << s.ConceptoLeido;
+    for (const QString &linea : comentario)
+        if (!linea.trimmed().isEmpty())
+            concepto << sinBlancosFinales(linea);
+    s.ConceptoLeido = concepto.join(QStringLiteral("\r\n"));
+    c.fiscal = marcaFiscal;
+
+    b.Limpio();
+    const auto corta = [](const QDate &d, const char *formato) {
+        return d.isValid() ? d.toString(QString::fromLatin1(formato)) : QString();
+    };
+    const auto deCliente = [&s](const char *columna) {
+        return s.clientes.Propiedad(QString::fromLatin1(columna)).toString().trimmed();
+    };
+    const SesionCtaCteClientes::Ocasional &o = s.ocasional;
+    QStringList &t = b.TextosImpresion;
+    t[0] = DatosGenerales.NombreEmpresa.trimmed();
+    t[1] = c.cliente;
+    t[2] = o.razonSocial;
+    t[3] = o.domicilio;
+    t[4] = o.codigoPostal;
+    t[5] = o.localidad;
+    t[6] = s.NombreProvincia;
+    t[7] = o.cuit;
+    t[8] = o.ingresosBrutos;
+    t[9] = s.LetrasImpuesto()[2][0].trimmed();
+    t[16] = s.condicion.nombre;
+    t[17] = corta(c.emision, "dd/MM/yy");
+    t[18] = corta(c.vencimiento, "dd/MM/yy");
+    t[19] = deCliente("COBRANZAS");
+    t[20] = deCliente("DOMENTREGA");
+    t[25] = c.vendedor;
+    t[26] = s.vendedor.Propiedad(QStringLiteral("APEYNOM")).toString().trimmed();
+    t[27] = (c.monedaImpresion == QLatin1String("E") ? DatosGenerales.MonedaExt
+                                                     : DatosGenerales.MonedaLocal)
+                .trimmed();
+    t[28] = s.LetraComprobante;
+    t[38] = s.NumeroAplicado;
+    t[39] = QStringLiteral("Hoja 1 de 1.");
+    t[40] = corta(c.emision, "dd");
+    t[42] = corta(c.emision, "yy");
+    t[44] = deCliente("CONTACTO");
+    t[45] = deCliente("TELEFONOS");
+    QStringList &f = b.DatosFiscales;
+    // The driver reads the voucher's letter from the first slot.
+    f[1] = s.LetraComprobante;
+    f[2] = s.CondicionIvaAfip;
+    f[3] = s.clientes.CodigoCUIT();
+    f[4] = s.codigo.tipo;
+
+    const auto fallo = [&c] {
+        c.numeroS.clear();
+        c.numero.clear();
+        return false;
+    };
+    if (!impresora(QLatin1String(kFiscalAbro), b))
+        return fallo();
+    b.DocumentoFiscalAbierto = DocumentoFiscal::Comprobante;
+
+    const std::array<double, kCamposImporte> &ml = s.importes.ml;
+    t.fill(QString(), 71);
+    QList<double> &item = b.NumerosItemImpresion;
+    item.fill(0, 31);
+    item[2] = 1;
+    item[20] = ml[kInternos];
+    item[23] = RutinasGenerales::RedondeoImportes(ml[kGravado] + ml[kNoGravado]);
+    if (ml[kGravado] != 0) {
+        item[4] = RutinasGenerales::RedondeoDecimales(ml[kIva] / ml[kGravado] * 100, 1);
+        item[22] = ml[kInternos] / ml[kGravado];
+    }
+    t[13] = comentario[0];
+    for (std::size_t i = 1; i < comentario.size(); ++i)
+        t[19] += comentario[i].left(50).leftJustified(50);
+    t[2] = QStringLiteral(".");
+    if (!impresora(QLatin1String(kFiscalItem), b))
+        return fallo();
+
+    t.fill(QString(), 71);
+    QList<double> &pie = b.NumerosImpresion;
+    pie.fill(0, 71);
+    pie[7] = ml[kNoInscripto];
+    pie[9] = ml[kPercepcionIva];
+    pie[10] = ml[kTotal];
+    RutinasDorsel::CargoPercepcionesImpresion(QStringLiteral("L"), c.monedaImpresion,
+                                              s.importes.percepciones, 0, 1, pie, t,
+                                              QStringLiteral("S"));
+    if (!impresora(QLatin1String(kFiscalCierro), b))
+        return fallo();
+    b.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
+    // The driver leaves the number the printer gave in the first text.
+    c.numeroS = t[0].left(4);
+    c.numero = t[0].right(8);
+    return true;
+}
+
+bool AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
+                 const SesionFacturacion::ImpresoraFiscal &impresora)
+{
+    using SesionFacturacion::DocumentoFiscal;
+    if (buffers.DocumentoFiscalAbierto != DocumentoFiscal::Comprobante)
+        return false;
+    QString numero;
+    const bool anulado = SesionFacturacion::AnuloDocumentoFiscal(buffers, impresora, numero);
+    buffers.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
+    if (!anulado || numero.trimmed().isEmpty())
+        return false;
+    c.numeroS = numero.left(4);
+    c.numero = numero.right(8);
+    return true;
 }
 
 } // namespace CtaCteClientes

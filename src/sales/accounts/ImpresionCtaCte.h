@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ImpresionFiscalFactura.h"
 #include "SesionCtaCteClientes.h"
+
+#include <array>
 
 // The print run of a new customer voucher entered by hand, apart from its window: the voucher
 // registered in the control table, each valued copy row of its code (the electronic copies "CE"
@@ -12,5 +15,22 @@
 namespace CtaCteClientes {
 
 void Impresion(SesionCtaCteClientes &s, Cabecera &c);
+
+// The voucher issued on the workstation's fiscal printer instead: the comment's first four
+// lines (as the comment dialog left them) join its concept and make its one item, the local
+// amounts its item and closing, the output record's fiscal mark its own. True when the printer
+// accepted the opening, the item and the closing; the header's branch and number then hold the
+// number the printer gave it. On a refusal they are emptied and the voucher stays noted as open
+// in the buffers, for Cancel to annul.
+bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFiscal,
+                   const std::array<QString, 4> &comentario,
+                   SesionFacturacion::BuffersFiscales &buffers,
+                   const SesionFacturacion::ImpresoraFiscal &impresora);
+
+// Cancel's annulment of the voucher the fiscal issue left open: true when the printer annulled
+// it and gave the number it consumed, then in the header's branch and number. Nothing is noted
+// open afterwards, whatever the printer answered.
+bool AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
+                 const SesionFacturacion::ImpresoraFiscal &impresora);
 
 } // namespace CtaCteClientes

@@ -116,12 +116,9 @@ ResultadoCancelacion CanceloComprobante(DatosPosteo &d, BuffersFiscales &b,
     if (ImpresoraFiscalTerminal && !d.comprobante.codigo.formato.isEmpty()) {
         const DocumentoFiscal abierto = b.DocumentoFiscalAbierto;
         if (abierto != DocumentoFiscal::Ninguno) {
-            // Only what the printer answers counts as the number it consumed: slot 0 still
-            // holds the opening's company name when no item reached the printer.
-            b.TextosImpresion[0].clear();
-            r.anulado = impresora(QLatin1String(kFiscalAnulo), b);
-            if (r.anulado && abierto == DocumentoFiscal::Comprobante &&
-                !b.TextosImpresion[0].isEmpty())
+            QString numero;
+            r.anulado = AnuloDocumentoFiscal(b, impresora, numero);
+            if (r.anulado && abierto == DocumentoFiscal::Comprobante && !numero.isEmpty())
                 r.registrado = registroAnulado(d, b, servicios);
         } else {
             b.Limpio();

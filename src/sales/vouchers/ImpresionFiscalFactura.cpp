@@ -341,10 +341,10 @@ ResultadoFiscal EmisionFiscal::CierroComprobante()
             t[9 + i] = TextoComentario[std::size_t(i)];
 
     // Each total in the print currency, its twin in the other one 12 slots on.
-    const std::pair<int, double> totales[] = {
-        {2, tot.TotalRecFin},   {4, tot.TotalBonific},   {6, tot.TotalLinea[1]},
-        {7, tot.TotalLinea[2]}, {8, tot.TotalLinea[3]},  {9, tot.TotalLinea[4]},
-        {10, tot.TotalRecalculado}};
+    const std::pair<int, double> totales[] = {{2, tot.TotalRecFin},      {4, tot.TotalBonific},
+                                              {6, tot.TotalLinea[1]},    {7, tot.TotalLinea[2]},
+                                              {8, tot.TotalLinea[3]},    {9, tot.TotalLinea[4]},
+                                              {10, tot.TotalRecalculado}};
     for (const auto &[slot, total] : totales)
         std::tie(n[slot], n[slot + 12]) = EnMonedas(m_d, total);
     n[3] = n[1] + n[2];
@@ -400,6 +400,19 @@ ResultadoFiscal CierroComprobanteFiscal(const DatosPosteo &datos, BuffersFiscale
                                         const ImpresoraFiscal &impresora)
 {
     return EmisionFiscal(datos, buffers, impresora).CierroComprobante();
+}
+
+bool AnuloDocumentoFiscal(BuffersFiscales &buffers, const ImpresoraFiscal &impresora,
+                          QString &numero)
+{
+    buffers.TextosImpresion.resize(71);
+    buffers.TextosImpresion[0].clear();
+    numero.clear();
+    if (!impresora(QLatin1String(kFiscalAnulo), buffers))
+        return false;
+    buffers.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
+    numero = buffers.TextosImpresion[0];
+    return true;
 }
 
 void ConImpresoraFiscal(ServiciosImpresionFactura &servicios, BuffersFiscales &buffers,

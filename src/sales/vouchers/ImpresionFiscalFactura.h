@@ -69,6 +69,13 @@ bool ImpresionNoConcomitante(const DatosPosteo &datos, BuffersFiscales &buffers,
 ResultadoFiscal CierroComprobanteFiscal(const DatosPosteo &datos, BuffersFiscales &buffers,
                                         const ImpresoraFiscal &impresora);
 
+// The document left open on the printer annulled: true when the printer annulled it, and then
+// nothing is noted open any longer. `numero` is the number it consumed, which only the printer's
+// answer gives: slot 0 is emptied first, since it still holds the opening's texts when no item
+// reached the printer.
+bool AnuloDocumentoFiscal(BuffersFiscales &buffers, const ImpresoraFiscal &impresora,
+                          QString &numero);
+
 // The confirmation's fiscal steps on these buffers and printer: installation "HOLV"'s delivery
 // note (its number into the voucher), the opening with every item, and the closing. The
 // buffers outlive the confirmation's run, so that Cancel annuls what it left open.
