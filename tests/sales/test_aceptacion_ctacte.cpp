@@ -760,6 +760,57 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
     DatosGenerales.MonedaLocal = moneda;
 }
 
+TEST_P(AceptacionCtaCtePrueba, TheNumberTakenIsShownWhileItPrintsAndClosedBeforeThePosting)
+{
+    struct Caso
+    {
+        const char *nombre, *instalacion;
+        bool confirma; // the answer of installation GISP's display
+        QString pasos;
+    };
+    for (const Caso &k :
+         {Caso{"shown without waiting", "", true, "muestro 000100000042|imprimo|cierro 0|"},
+          Caso{"GISP accepted", "GISP", true, "confirmo 000100000042|imprimo|"},
+          Caso{"GISP cancelled", "GISP", false, "confirmo 000100000042|"}}) {
+        SCOPED_TRACE(k.nombre);
+        const QString nmod = std::exchange(DatosGenerales.NMOD, QString::fromLatin1(k.instalacion));
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        QString pasos;
+        DialogosAceptacion d;
+        d.ConfirmoNumero = [&](const Cabecera &cc) {
+            pasos += QStringLiteral("confirmo ") + cc.numeroS + cc.numero + QLatin1Char('|');
+            return k.confirma;
+        };
+        d.MuestroNumero = [&](const SesionCtaCteClientes &, const Cabecera &cc) {
+            pasos += QStringLiteral("muestro ") + cc.numeroS + cc.numero + QLatin1Char('|');
+        };
+        d.CierroNumero = [&] {
+            pasos +=
+                QStringLiteral("cierro ") + QString::number(filas("CTACLICOMP")) + QLatin1Char('|');
+        };
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&](SesionCtaCteClientes &, Cabecera &) {
+            pasos += QStringLiteral("imprimo|");
+        };
+        AceptacionCtaCte a(s, d, servicios);
+        EXPECT_EQ(a.Acepto(c), k.confirma ? FinAceptacion::Registrada : FinAceptacion::Detenida)
+            << mensajes().toStdString();
+        EXPECT_EQ(pasos, k.pasos);
+        EXPECT_EQ(filas("CTACLICOMP"), k.confirma ? 1 : 0);
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                      {QStringLiteral("SI091FC0001A")})
+                      .toString()
+                      .left(8),
+                  k.confirma ? QStringLiteral("00000042") : QStringLiteral("00000041"))
+            << "a cancelled display gives the number back";
+        DatosGenerales.NMOD = nmod;
+        limpio();
+        dialogos.olvido();
+    }
+}
+
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
 {
     const std::vector<int> lugares = escrituras(
