@@ -73,7 +73,17 @@ protected:
                          QString::number(i + 1).rightJustified(3, u'0'),
                      entradas.at(i));
         };
-        formato("C", {campoCtaCte(u'1', 1, "A00", 20), campoCtaCte(u'1', 25, "A47", 12)});
+        formato("C", {campoCtaCte(u'1', 1, "A00", 20), campoCtaCte(u'1', 25, "A47", 12),
+                      campoCtaCte(u'1', 40, "A50", 14)});
+        fila(QStringLiteral("SI121FP"), filaImpresionCtaCte({{1, QStringLiteral("FACTURA")},
+                                                             {16, QStringLiteral("FC")},
+                                                             {21, QStringLiteral("1")}}));
+        // The printing authorisation of the invoices "A" of branch 0001, found once per run.
+        fila(QStringLiteral("SI271FC0001A01"),
+             filaImpresionCtaCte({{1, QStringLiteral("00000001")},
+                                  {11, QStringLiteral("99999999")},
+                                  {21, QStringLiteral("51234567890123")},
+                                  {41, QStringLiteral("31/12/2099")}}));
         formato("I", {campoCtaCte(u'1', 1, "A02", 12), campoCtaCte(u'1', 20, "N10", 10, u'I')});
         formato("P", {campoCtaCte(u'1', 20, "N10", 10, u'I')});
         // Three copies of the original on printer 01, on continuous forms.
@@ -156,6 +166,7 @@ TEST_P(ImpresionCtaCtePrueba, EveryNoPrintsAllCopiesAgainWithTheReprintOnTheirCo
     }
     EXPECT_EQ(texto.count(QStringLiteral("Servicio de")), 18) << "the concept on each copy";
     EXPECT_EQ(texto.count(QStringLiteral("121,00")), 18) << "the total once per copy";
+    EXPECT_EQ(texto.count(QStringLiteral("51234567890123")), 18) << "the authorisation";
 }
 
 TEST_P(ImpresionCtaCtePrueba, ACustomerWithNoInvoiceCopiesGetsNoPaper)

@@ -1,11 +1,20 @@
 #include "CamposImpresionCtaCte.h"
 
 #include "DatosGenerales.h"
+#include "EncriptaBarras.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCodigosAfip.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselIdentificadores.h"
+#include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "SesionFacturacion.h"
+#include "TablasFilas.h"
 
 namespace CtaCteClientes {
 
@@ -42,7 +51,84 @@ QString deCliente(const SesionCtaCteClientes &s, const char *columna)
     return s.clientes.Propiedad(QString::fromLatin1(columna)).toString().trimmed();
 }
 
+bool exportacionCtaCte(const Cabecera &c)
+{
+    return c.letra == QLatin1String("E") || c.letra == QLatin1String("Z");
+}
+
+// The export fields header and foot share, from the first of seven places.
+void camposExportacionCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, QStringList &t,
+                             int primero)
+{
+    const auto fila = [](const QString &clave) {
+        return RutinasPemrin::LeoFuncionTablas(clave).left(30).trimmed();
+    };
+    t[primero] = deCliente(s, "IDTRIBUTARIA1");
+    t[primero + 1] = deCliente(s, "IDTRIBUTARIA2");
+    t[primero + 2] = fila(QStringLiteral("SI281") + s.ocasional.pais);
+    t[primero + 3] = c.incoterms;
+    t[primero + 4] = c.despacho;
+    t[primero + 5] = fila(QStringLiteral("SI331") + deCliente(s, "MONEDAEXPORTACION"));
+    t[primero + 6] = c.tipoExportacion.mid(2).trimmed();
+}
+
+QString codigoBarrasCtaCte(const SesionCtaCteClientes &s)
+{
+    return EncriptaBarras::ArmoTextoBarras(s.ControlComprobante, EncriptaBarras::FuenteBarrasActual,
+                                           DatosGenerales.PAIS, DatosGenerales.NMOD);
+}
+
+// The authorisation a copy prints: the one the service granted an electronic voucher, or the
+// printing authorisation of its range.
+std::pair<QString, QString> autorizacionCtaCte(const SesionCtaCteClientes &s,
+                                               const CopiaImpresionCtaCte &copia)
+{
+    if (s.SucursalElectronica)
+        return {s.CaiLeido, dia(s.VencimientoCaiLeido, "dd/MM/yyyy")};
+    return {copia.cai, copia.vencimientoCai};
+}
+
+// The perception lines of the foot, in both currencies, with their names.
+void percepcionesCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, QList<double> &n,
+                        QStringList &t)
+{
+    RutinasDorsel::CargoPercepcionesImpresion(QStringLiteral("L"), c.monedaImpresion,
+                                              s.importes.percepciones, 0, 1, n, t,
+                                              QStringLiteral("S"));
+}
+
+// Installation JOFT's instalments of the sale condition: share and due date of each of 20.
+struct CuotasCtaCte
+{
+    std::array<float, 51> dias{};
+    std::array<double, 51> partes{};
+};
+CuotasCtaCte cuotasCtaCte(const Cabecera &c)
+{
+    CuotasCtaCte k;
+    RutinasSarvel::LeoCuotasCondicion(c.condicion, k.dias, k.partes);
+    return k;
+}
+
 } // namespace
+
+void AutorizacionImpresaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
+                               CopiaImpresionCtaCte &copia)
+{
+    copia.cai.clear();
+    copia.vencimientoCai.clear();
+    if (s.SucursalElectronica)
+        return;
+    RutinasDorsel::BuscoCAIComprobante(s.codigo.tipo, c.numeroS + c.numero, s.LetraComprobante,
+                                       copia.cai, copia.vencimientoCai, c.emision, false,
+                                       DatosGenerales.PAIS);
+    // The routine has told of an expired one, which prints nothing.
+    const QDate vence = QDate::fromString(copia.vencimientoCai, QStringLiteral("dd/MM/yyyy"));
+    if (vence.isValid() && c.emision.isValid() && vence < c.emision) {
+        copia.cai.clear();
+        copia.vencimientoCai.clear();
+    }
+}
 
 double FactorDiscriminaIva(const SesionCtaCteClientes &s)
 {
@@ -92,13 +178,27 @@ QStringList TextosCabeceraCtaCte(const SesionCtaCteClientes &s, const Cabecera &
     t[45] = deCliente(s, "TELEFONOS");
     t[46] = copia.hora;
     t[47] = s.NumeroControlImpresion + QLatin1Char('/') + QString::number(copia.reimpresion);
-    if (s.SucursalElectronica) {
-        t[50] = s.CaiLeido;
-        t[51] = dia(s.VencimientoCaiLeido, "dd/MM/yyyy");
-    }
+    t[48] = codigoBarrasCtaCte(s);
+    t[49] = RutinasDorsel::ObtengoCodigoAFIP(c.codigo, s.LetraComprobante, DatosGenerales.PAIS);
+    std::tie(t[50], t[51]) = autorizacionCtaCte(s, copia);
     // Cash when it falls due the day it is issued.
     t[c.vencimiento == c.emision ? 52 : 53] = QStringLiteral("X");
+    if (s.SucursalElectronica)
+        RutinasDorsel::CargoLeyendaMotivo(s.MotivoComprobante, QStringLiteral("C"), t);
+    if (!c.operacion.trimmed().isEmpty())
+        t[62] = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + c.operacion);
     t[65] = deCliente(s, "PAIS");
+    if (DatosGenerales.PAIS == QLatin1String("Z")) {
+        t[7] = RutinasDorsel::FormateoCuit(o.cuit, s.clientes.CodigoCUIT());
+        t[8] = RutinasGenerales::FormateoMascara(o.ingresosBrutos.trimmed(),
+                                                 QStringLiteral("&&&.&&&.&&&"));
+        // The nature of the operation and its code take the barcode's places.
+        const QString operacion = t[62].leftJustified(26);
+        t[48] = operacion.left(20);
+        t[49] = operacion.mid(20, 6);
+    }
+    if (exportacionCtaCte(c))
+        camposExportacionCtaCte(s, c, t, 70);
     return t;
 }
 
@@ -176,9 +276,31 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
     };
     doce(m.p, 0);
     doce(m.c, 12);
-    n[42] = c.cotizacion;
     using RutinasDorsel::CalculoTasa;
     using RutinasDorsel::SumoTasa;
+    if (DatosGenerales.PAIS == QLatin1String("P")) {
+        // The subtotals by exempt part and rate, the bonus in the first that has an amount.
+        const auto porTasa = [i](const ArregloLineas &l, qint16 k) {
+            return SumoTasa(k, l, QStringLiteral("GR")) + SumoTasa(k, l, QStringLiteral("IV")) * i;
+        };
+        for (const auto &[v, tasas, base] :
+             {std::tuple{&m.p, &m.tasasP, 0}, std::tuple{&m.c, &m.tasasC, 12}}) {
+            const auto &x = *v;
+            n[base + 1] = x[kGravado] + x[kNoGravado] + x[kBonificacion] - x[kRecargo] +
+                          (x[kInternos] + x[kIva] + x[kNoInscripto] + x[kPercepcionIva]) * i;
+            n[base + 2] = x[kNoGravado] + SumoTasa(0, *tasas, QStringLiteral("SI"));
+            n[base + 3] = porTasa(*tasas, 1);
+            n[base + 6] = x[kIva];
+            n[base + 8] = porTasa(*tasas, 2);
+            n[base + 7] = x[kDescuento];
+            const int destino = n[base + 2] != 0 ? 2 : n[base + 3] != 0 ? 3 : 8;
+            n[base + destino] += x[kBonificacion];
+            n[base + 5] = n[base + 1] - n[base + 4];
+        }
+    }
+    QStringList nombres(kTextosPieCtaCte);
+    percepcionesCtaCte(s, c, n, nombres);
+    n[42] = c.cotizacion;
     n[45] = CalculoTasa(n[6], n[11]);
     n[46] = CalculoTasa(n[7], n[11]);
     for (const auto &[tasa, base] :
@@ -193,6 +315,21 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
     if (n[6] == 0)
         for (const int k : {51, 52, 53, 56, 57, 58})
             n[k] = 0;
+    if (DatosGenerales.PAIS == QLatin1String("U")) {
+        // "Subtotal + C.O.F.I." and its twin.
+        n[9] = n[5] + n[7];
+        n[21] = n[17] + n[19];
+        n[45] = CalculoTasa(n[6], n[9]);
+    }
+    if (SesionFacturacion::InstalacionEs({"ZOFE", "QUIB"})) {
+        n[49] = m.p[kExtra1];
+        n[50] = m.p[kExtra2];
+    }
+    if (quib) {
+        n[36] = m.p[kIngresosBrutos];
+        n[37] = m.p[kTasaIngresosBrutos];
+        n[5] += n[49] + n[50] + n[36] + n[37];
+    }
     n[63] = n[4];
     // The early-payment terms of the sale condition.
     for (int t = 1; t <= 3; ++t) {
@@ -203,6 +340,11 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
         n[24 + t] = porcentaje;
         n[27 + t] = porcentaje * n[10] / 100;
         n[30 + t] = n[10] - n[27 + t];
+    }
+    if (SesionFacturacion::InstalacionEs({"JOFT"})) {
+        const CuotasCtaCte k = cuotasCtaCte(c);
+        for (int q = 1; q <= 20; ++q)
+            n[12 + q] = k.partes[std::size_t(q)] != 0 ? n[10] * k.partes[std::size_t(q)] : 0;
     }
     return n;
 }
@@ -232,9 +374,46 @@ QStringList TextosPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
     if (DatosGenerales.PAIS != QLatin1String("Z"))
         t[29] = c.cliente;
     t[30] = s.ocasional.razonSocial;
-    if (s.SucursalElectronica) {
-        t[38] = s.CaiLeido;
-        t[39] = dia(s.VencimientoCaiLeido, "dd/MM/yyyy");
+    t[31] = codigoBarrasCtaCte(s);
+    {
+        QList<double> importes(kImportesPieCtaCte, 0.0);
+        QStringList nombres = t;
+        percepcionesCtaCte(s, c, importes, nombres);
+        for (int k = 32; k <= 36; ++k)
+            t[k] = nombres[k];
+    }
+    std::tie(t[38], t[39]) = autorizacionCtaCte(s, copia);
+    if (s.SucursalElectronica)
+        RutinasDorsel::CargoLeyendaMotivo(s.MotivoComprobante, QStringLiteral("P"), t);
+    // The total in words over the widths the copy's format gives its three lines.
+    QList<int> largos;
+    RutinasDorsel::LeoLongitudCampos(copia.claveFormato + QLatin1Char('P'),
+                                     QStringLiteral("262728"), largos);
+    std::array<qint16, 4> anchos{};
+    for (int k = 0; k < 3; ++k)
+        anchos[std::size_t(k)] = qint16(largos.value(k + 1));
+    std::array<QString, 4> palabras;
+    RutinasDorsel::ArmoImporteEnLetras(monedas(s, c).p[kTotal], QString(), anchos, palabras,
+                                       deCliente(s, "IDIOMACOMP"));
+    for (int k = 0; k < 3; ++k) {
+        QString linea = palabras[std::size_t(k)];
+        if (DatosGenerales.PAIS == QLatin1String("P")) {
+            while (linea.endsWith(QLatin1Char(' ')))
+                linea.chop(1);
+            linea = linea.leftJustified(anchos[std::size_t(k)], QLatin1Char('-'));
+        }
+        t[26 + k] = linea;
+    }
+    if (exportacionCtaCte(c))
+        camposExportacionCtaCte(s, c, t, 50);
+    if (SesionFacturacion::InstalacionEs({"JOFT"})) {
+        const CuotasCtaCte k = cuotasCtaCte(c);
+        for (int q = 1; q <= 20; ++q)
+            t[28 + q] = k.partes[std::size_t(q)] != 0
+                            ? dia(c.emision.addDays(qint64(k.dias[std::size_t(q)])), "dd/MM/yy")
+                            : QString();
+        t[49] = t[31];
+        t[31] = codigoBarrasCtaCte(s);
     }
     return t;
 }

@@ -13,15 +13,22 @@
 // field in the voucher formats' catalogue. A field not given stays empty or 0.
 namespace CtaCteClientes {
 
-// What a copy row and the run add to the voucher: the copy's name and auxiliary legend, the
-// time the run started, how many times it printed again, and the customer's four auxiliary
-// fields.
+// What a copy row and the run add to the voucher: the copy's name, auxiliary legend and print
+// format (its key, whose field widths the amount in words takes), the time the run started, how
+// many times it printed again, the customer's four auxiliary fields, and the printing
+// authorisation of a voucher not authorised on line.
 struct CopiaImpresionCtaCte
 {
-    QString nombre, leyenda, hora;
+    QString nombre, leyenda, hora, claveFormato;
     int reimpresion = 0;
     std::array<QString, 4> auxiliares;
+    QString cai, vencimientoCai;
 };
+
+// The printing authorisation of the range that holds the voucher's number, for a voucher not
+// authorised on line, once per print run: an expired one is told and prints empty.
+void AutorizacionImpresaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
+                               CopiaImpresionCtaCte &copia);
 
 inline constexpr int kTextosCabeceraCtaCte = 77;
 inline constexpr int kImportesItemCtaCte = 31;

@@ -107,6 +107,7 @@ bool imprimoCopiaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, const 
     bool conEmpresa = false;
     datos.nombre = fila.nombre;
     datos.leyenda = fila.copia.leyenda;
+    datos.claveFormato = fila.copia.formato;
     const auto imprimo = [&](const LineasImpresion &l, int n) {
         conEmpresa =
             conEmpresa || (!empresa.isEmpty() && l.Lineas[std::size_t(n)].contains(empresa));
@@ -177,6 +178,7 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     for (std::size_t i = 0; i < datos.auxiliares.size(); ++i)
         datos.auxiliares[i] = auxiliares.value(int(i));
     datos.hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    AutorizacionImpresaCtaCte(s, c, datos);
     // The lines the concept dialog gave, else those of the concept stored.
     const QStringList concepto =
         s.LineasLeyenda.isEmpty() ? s.ConceptoLeido.split(QStringLiteral("\r\n")) : s.LineasLeyenda;
