@@ -811,6 +811,38 @@ TEST_P(AceptacionCtaCtePrueba, TheNumberTakenIsShownWhileItPrintsAndClosedBefore
     }
 }
 
+TEST_P(AceptacionCtaCtePrueba, AHeldVoucherTakenUpElsewhereKeepsWhatItsAuthorisationAndPrintRead)
+{
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    s.CondicionIvaAfip = QStringLiteral("01");
+    s.NombreProvincia = QStringLiteral("Buenos Aires");
+    s.condicion.nombre = QStringLiteral("Cuenta Corriente 30");
+    s.condicion.dias = {10, 20, 0};
+    s.condicion.porcentajes = {5, 2.5, 0};
+    s.NumeroAplicado = QStringLiteral("0001-00000007");
+    s.CaiComprobante = QStringLiteral("61234567890123");
+    s.MotivoComprobante = QStringLiteral("08");
+    s.LineasLeyenda = {QStringLiteral("Servicio"), QString(), QStringLiteral("de marzo")};
+    const QByteArray texto = ComprobanteEnTexto(s, c);
+    SesionCtaCteClientes otra;
+    Cabecera otraCabecera;
+    ASSERT_TRUE(ComprobanteDeTexto(texto, otra, otraCabecera));
+    EXPECT_EQ(otra.CondicionIvaAfip, s.CondicionIvaAfip) << "the authority's condition";
+    EXPECT_EQ(otra.NombreProvincia, s.NombreProvincia);
+    EXPECT_EQ(otra.condicion.nombre, s.condicion.nombre);
+    EXPECT_EQ(otra.condicion.dias, s.condicion.dias) << "the terms printed";
+    EXPECT_EQ(otra.condicion.porcentajes, s.condicion.porcentajes);
+    EXPECT_EQ(otra.NumeroAplicado, s.NumeroAplicado);
+    EXPECT_EQ(otra.CaiComprobante, s.CaiComprobante) << "the applied voucher sent for export";
+    EXPECT_EQ(otra.MotivoComprobante, s.MotivoComprobante);
+    EXPECT_EQ(otra.LineasLeyenda, s.LineasLeyenda) << "the concept lines, blank ones included";
+    EXPECT_EQ(otraCabecera.codigo, c.codigo);
+    // A text of another layout is refused whole, never half read.
+    EXPECT_FALSE(ComprobanteDeTexto(texto.left(texto.size() / 2), otra, otraCabecera));
+}
+
 TEST_P(AceptacionCtaCtePrueba, AVoucherLeftHeldIsTakenUpByTheNextOpening)
 {
     const std::vector<int> lugares = escrituras(

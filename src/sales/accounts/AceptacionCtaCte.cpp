@@ -175,7 +175,13 @@ template <class V> void camposPendiente(V &v, SesionCtaCteClientes &s, Cabecera 
                        &s.ocasional.cuit,
                        &s.ocasional.ingresosBrutos,
                        &s.ocasional.pais,
-                       &s.importes.monedaOrigen})
+                       &s.importes.monedaOrigen,
+                       &s.CondicionIvaAfip,
+                       &s.NombreProvincia,
+                       &s.condicion.nombre,
+                       &s.NumeroAplicado,
+                       &s.CaiComprobante,
+                       &s.MotivoComprobante})
         v(*t);
     for (QDate *d :
          {&c.emision, &c.vencimiento, &c.entrega, &c.fechaOrdenPago, &s.VencimientoCaiLeido})
@@ -183,6 +189,10 @@ template <class V> void camposPendiente(V &v, SesionCtaCteClientes &s, Cabecera 
     for (double *n : {&c.cotizacion, &c.importeML, &c.importeME, &c.saldoML, &c.saldoME,
                       &s.importes.cotizacion})
         v(*n);
+    for (auto *plazos : {&s.condicion.dias, &s.condicion.porcentajes})
+        for (double &n : *plazos)
+            v(n);
+    v(s.LineasLeyenda);
     for (bool *b : {&c.monedaLibre, &c.esquema, &s.ReciboReaplicado, &s.SucursalElectronica,
                     &s.importes.comprobanteLeido})
         v(*b);
@@ -236,7 +246,7 @@ struct LecturaPendiente
 };
 
 // The first word of the text: a text of another layout is refused whole.
-constexpr quint32 kMarcaPendiente = 0x43430001;
+constexpr quint32 kMarcaPendiente = 0x43430002;
 
 } // namespace
 
