@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -120,6 +124,100 @@ TEST_P(EliminacionCtaCtePrueba, ARefusalWritesNothing)
         ASSERT_FALSE(m.isEmpty());
         EXPECT_EQ(m.last().texto, QString::fromUtf8(k.mensaje));
         EXPECT_EQ(filas("CTACLICOMP"), 1);
+        EXPECT_EQ(filas("CTACLI", " WHERE FECANULACION IS NULL"), filas("CTACLI"));
+        EXPECT_EQ(filas("AUDITA"), 0);
+        for (const char *t : {"CTACLI", "CTACLICOMP", "VALOR"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        dialogos.sinRespuestas();
+    }
+}
+
+// The fixture's answers, with another workstation's change made while the confirmation is
+// open.
+class ConfirmacionConCambio final : public Dialogos::Interfaz
+{
+public:
+    ConfirmacionConCambio(DialogosDePrueba &respuestas, std::function<void()> cambio)
+        : m_respuestas(respuestas), m_cambio(std::move(cambio))
+    {
+        Dialogos::instalar(this);
+    }
+    ~ConfirmacionConCambio() override { Dialogos::instalar(&m_respuestas); }
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
+    {
+        if (mensaje.texto.contains(QStringLiteral("Confirma la")) && m_cambio)
+            std::exchange(m_cambio, {})();
+        return m_respuestas.mostrar(mensaje);
+    }
+    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
+    {
+        return m_respuestas.elegirCarpeta(titulo, inicial);
+    }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
+    {
+        return m_respuestas.elegirArchivo(eleccion);
+    }
+    std::optional<QColor> elegirColor(const QColor &inicial) override
+    {
+        return m_respuestas.elegirColor(inicial);
+    }
+    std::optional<QFont> elegirFuente(const QFont &inicial) override
+    {
+        return m_respuestas.elegirFuente(inicial);
+    }
+
+private:
+    DialogosDePrueba &m_respuestas;
+    std::function<void()> m_cambio;
+};
+
+TEST_P(EliminacionCtaCtePrueba, AChangeMadeElsewhereWhileTheConfirmationIsOpenStillRefusesIt)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *modo;
+        std::function<void(EliminacionCtaCtePrueba &)> preparo, cambio;
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"a receipt applied meanwhile",
+         "E",
+         {},
+         [](EliminacionCtaCtePrueba &p) {
+             p.libro("0000001", "000100000001", "000100000009", "RB", 60, 0);
+         },
+         "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
+        {"its value deposited meanwhile", "A",
+         [](EliminacionCtaCtePrueba &p) {
+             p.filaTablas(QStringLiteral("SI08199"), filaCodificada({{1, "Contado"}, {31, "S"}}));
+             p.ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CONDCOMPRA='99'"));
+             p.ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CODIGO,"
+                                      "NUMERO,COPORIGEN,CTAORIGEN,CASA,CDE) VALUES ('CH','0001',"
+                                      "'00000055','FA','00000001','C','0000001','0001','C')"));
+         },
+         [](EliminacionCtaCtePrueba &p) { p.ejecuto(QStringLiteral("UPDATE VALOR SET CDE='D'")); },
+         "Hay valores depositados o entregados para este comprobante, Imposible dar de baja el "
+         "comprobante."},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+        comprobanteDe("0000001", "000100000001", "FA", 100);
+        if (k.preparo)
+            k.preparo(*this);
+        SesionCtaCteClientes s;
+        const FilaLista f = fila("000100000001", "000000000000", "FA", "FA", s);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        {
+            ConfirmacionConCambio confirmacion(dialogos, [this, &k] { k.cambio(*this); });
+            EXPECT_FALSE(Elimina(s, f, QString::fromLatin1(k.modo)));
+        }
+        const auto m = dialogos.mostrados();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last().texto, QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(filas("CTACLICOMP", " WHERE FECANULACION IS NULL"), 1) << "left as it was";
         EXPECT_EQ(filas("CTACLI", " WHERE FECANULACION IS NULL"), filas("CTACLI"));
         EXPECT_EQ(filas("AUDITA"), 0);
         for (const char *t : {"CTACLI", "CTACLICOMP", "VALOR"})

@@ -6,6 +6,7 @@
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -280,26 +281,42 @@ bool Elimina(SesionCtaCteClientes &s, const FilaLista &fila, const QString &modo
     const auto aviso = [](const QString &texto) {
         Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTitulo);
     };
-    if (!anulo && RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), cliente, interno, codigo)) {
-        aviso(
-            QStringLiteral("El comprobante tiene aplicaciones. Primero elimine las aplicaciones."));
-        return false;
-    }
     QString nombre, saldoCero, funcion;
     RutinasSarvel::LeoCondicion(k.CONDCOMPRA().trimmed(), nombre, saldoCero, false, funcion);
     const bool conFondos = saldoCero == QLatin1String("S") || EsUno(tipo, {"RC", "RR"});
-    if (conFondos) {
-        const auto valores = filasBaja(
-            QStringLiteral("SELECT CDE FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
-                           "CODIGO=? AND CASA=? AND NUMERO=? AND CDE IN ('D','E')"),
-            {cliente, codigo, interno.left(4), interno.right(8)});
-        if (!valores)
-            return false;
-        if (!valores->empty()) {
-            aviso(QStringLiteral("Hay valores depositados o entregados para este comprobante, "
-                                 "Imposible dar de baja el comprobante."));
-            return false;
+    // Why the voucher may not go (empty: it may; nothing: a read failed, shown). Asked before
+    // the confirmation, and again inside the removal with the voucher's head row and values
+    // held, so that an application or a deposit another workstation made meanwhile stops it.
+    const auto negativa = [&](bool bloqueo) -> std::optional<QString> {
+        const QString bloqueando = bloqueo ? Dialecto::Bloqueando(cn.TipoDeBase) : QString();
+        if (bloqueo && !filasBaja(QStringLiteral("SELECT CABEZA FROM CTACLI WHERE CLIENTE=? AND "
+                                                 "CABEZA=? AND CODCABEZA=? AND APLICADO=?") +
+                                      bloqueando,
+                                  {cliente, interno, codigo, kSinAplicar}))
+            return std::nullopt;
+        if (!anulo &&
+            RutinasSarvel::TieneAplicaciones(QStringLiteral("C"), cliente, interno, codigo))
+            return QStringLiteral(
+                "El comprobante tiene aplicaciones. Primero elimine las aplicaciones.");
+        if (conFondos) {
+            const auto valores = filasBaja(
+                QStringLiteral("SELECT CDE FROM VALOR WHERE COPORIGEN='C' AND CTAORIGEN=? AND "
+                               "CODIGO=? AND CASA=? AND NUMERO=?") +
+                    bloqueando,
+                {cliente, codigo, interno.left(4), interno.right(8)});
+            if (!valores)
+                return std::nullopt;
+            for (const QVariantMap &v : *valores)
+                if (EsUno(textoDe(v, "CDE").trimmed(), {"D", "E"}))
+                    return QStringLiteral("Hay valores depositados o entregados para este "
+                                          "comprobante, Imposible dar de baja el comprobante.");
         }
+        return QString();
+    };
+    if (const auto antes = negativa(false); !antes || !antes->isEmpty()) {
+        if (antes)
+            aviso(*antes);
+        return false;
     }
     QString pregunta = QStringLiteral("                      !!! ATENCION !!!\n\nAl ") +
                        (anulo ? QStringLiteral("anular") : QStringLiteral("eliminar")) +
@@ -316,66 +333,84 @@ bool Elimina(SesionCtaCteClientes &s, const FilaLista &fila, const QString &modo
         return false;
 
     // One real transaction, whatever the base ini says: all of it or nothing.
-    Transaccion t(cn);
-    bool bien = t.Iniciada();
-    QString condicion = QStringLiteral("CLIENTE=? AND NROINTERNO=? AND CODAPLICAD=?");
-    QVariantList valores = {cliente, interno, codigo};
-    if (tipo == QLatin1String("RC")) {
-        condicion =
-            QLatin1Char('(') + condicion + QStringLiteral(") OR (CLIENTE=? AND USOINTERNO=?)");
-        valores << cliente << QString(interno + codigo);
-    }
-    const auto filas =
-        bien ? filasBaja(QStringLiteral("SELECT CLIENTE, CABEZA, CODCABEZA, APLICADO, CODAPLICAD, "
-                                        "NROINTERNO FROM CTACLI WHERE ") +
-                             condicion +
-                             QStringLiteral(" ORDER BY CABEZA, CODCABEZA, APLICADO, CODAPLICAD"),
-                         valores)
-             : std::nullopt;
-    bien = bien && filas.has_value();
-    bool propio = false; // the voucher's own row removed in the loop
-    ClsCtacli libro;
-    libro.setConexionActiva(cn);
-    for (std::size_t i = 0; bien && filas && i < filas->size(); ++i) {
-        const QVariantMap &f = (*filas)[i];
-        k.setFISCAL(QStringLiteral("N"));
-        k.setCai(QString());
-        const QString suyo = textoDe(f, "NROINTERNO");
-        const QString suCodigo = textoDe(f, "CODAPLICAD");
-        k.Leer(textoDe(f, "CLIENTE"), suyo, suCodigo);
-        if (k.FISCAL().trimmed() == QLatin1String("E") && !k.Cai().trimmed().isEmpty())
-            continue;
-        if (tipo == QLatin1String("FR"))
-            bien = ejecutoBaja(QStringLiteral("UPDATE FACCRED SET ESTADO=?, RETENCIONML=0, "
-                                              "RETENCIONME=0 WHERE CLIENTE=? AND NUMERO=?"),
-                               {anulo ? QStringLiteral("ANULADA") : QStringLiteral("EMITIDA"),
-                                cliente, textoDe(f, "CABEZA")},
-                               "Actualizar Factura de Credito");
-        const QStringList l = {textoDe(f, "CLIENTE"), textoDe(f, "CABEZA"), textoDe(f, "CODCABEZA"),
-                               textoDe(f, "APLICADO"), suCodigo};
-        bien = bien && (anulo ? libro.Anular(l[0], l[1], l[2], l[3], l[4])
-                              : libro.Eliminar(l[0], l[1], l[2], l[3], l[4]));
-        bien = bien && (anulo ? k.Anular(l[0], suyo, suCodigo) : k.Eliminar(l[0], suyo, suCodigo));
-        propio = propio || (suyo == interno && suCodigo == codigo);
-    }
-    if (bien && !propio)
-        bien = anulo ? k.Anular(cliente, interno, codigo) : k.Eliminar(cliente, interno, codigo);
-    if (bien && conFondos) {
-        ClsMovfdosc movimiento;
-        movimiento.setConexionActiva(cn);
-        if (anulo) {
-            movimiento.setFILLER(QStringLiteral("**ANULAR**"));
-            movimiento.setTexto(QStringLiteral("Recibo Anulado el ") +
-                                QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    QString rechazo;
+    bool eliminado = false;
+    {
+        Transaccion t(cn);
+        bool bien = t.Iniciada();
+        if (bien) {
+            const auto ahora = negativa(true);
+            bien = ahora && ahora->isEmpty();
+            if (ahora)
+                rechazo = *ahora;
         }
-        bien = movimiento.Borrar(emision, codigo, interno.left(4), interno.right(8), letra, true);
+        QString condicion = QStringLiteral("CLIENTE=? AND NROINTERNO=? AND CODAPLICAD=?");
+        QVariantList valores = {cliente, interno, codigo};
+        if (tipo == QLatin1String("RC")) {
+            condicion =
+                QLatin1Char('(') + condicion + QStringLiteral(") OR (CLIENTE=? AND USOINTERNO=?)");
+            valores << cliente << QString(interno + codigo);
+        }
+        const auto filas =
+            bien ? filasBaja(
+                       QStringLiteral("SELECT CLIENTE, CABEZA, CODCABEZA, APLICADO, CODAPLICAD, "
+                                      "NROINTERNO FROM CTACLI WHERE ") +
+                           condicion +
+                           QStringLiteral(" ORDER BY CABEZA, CODCABEZA, APLICADO, CODAPLICAD"),
+                       valores)
+                 : std::nullopt;
+        bien = bien && filas.has_value();
+        bool propio = false; // the voucher's own row removed in the loop
+        ClsCtacli libro;
+        libro.setConexionActiva(cn);
+        for (std::size_t i = 0; bien && filas && i < filas->size(); ++i) {
+            const QVariantMap &f = (*filas)[i];
+            k.setFISCAL(QStringLiteral("N"));
+            k.setCai(QString());
+            const QString suyo = textoDe(f, "NROINTERNO");
+            const QString suCodigo = textoDe(f, "CODAPLICAD");
+            k.Leer(textoDe(f, "CLIENTE"), suyo, suCodigo);
+            if (k.FISCAL().trimmed() == QLatin1String("E") && !k.Cai().trimmed().isEmpty())
+                continue;
+            if (tipo == QLatin1String("FR"))
+                bien = ejecutoBaja(QStringLiteral("UPDATE FACCRED SET ESTADO=?, RETENCIONML=0, "
+                                                  "RETENCIONME=0 WHERE CLIENTE=? AND NUMERO=?"),
+                                   {anulo ? QStringLiteral("ANULADA") : QStringLiteral("EMITIDA"),
+                                    cliente, textoDe(f, "CABEZA")},
+                                   "Actualizar Factura de Credito");
+            const QStringList l = {textoDe(f, "CLIENTE"), textoDe(f, "CABEZA"),
+                                   textoDe(f, "CODCABEZA"), textoDe(f, "APLICADO"), suCodigo};
+            bien = bien && (anulo ? libro.Anular(l[0], l[1], l[2], l[3], l[4])
+                                  : libro.Eliminar(l[0], l[1], l[2], l[3], l[4]));
+            bien =
+                bien && (anulo ? k.Anular(l[0], suyo, suCodigo) : k.Eliminar(l[0], suyo, suCodigo));
+            propio = propio || (suyo == interno && suCodigo == codigo);
+        }
+        if (bien && !propio)
+            bien =
+                anulo ? k.Anular(cliente, interno, codigo) : k.Eliminar(cliente, interno, codigo);
+        if (bien && conFondos) {
+            ClsMovfdosc movimiento;
+            movimiento.setConexionActiva(cn);
+            if (anulo) {
+                movimiento.setFILLER(QStringLiteral("**ANULAR**"));
+                movimiento.setTexto(QStringLiteral("Recibo Anulado el ") +
+                                    QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            bien =
+                movimiento.Borrar(emision, codigo, interno.left(4), interno.right(8), letra, true);
+        }
+        bien = bien && EliminaItems(s, fila, modo, letra);
+        bien = bien && RutinasSarvel::GraboAuditoria(QStringLiteral("CC"), modo,
+                                                     fila.cliente + fila.cabeza + fila.codCabeza +
+                                                         fila.aplicado + fila.codAplicado,
+                                                     QString(), QStringLiteral("CTACLI"));
+        eliminado = bien && t.commit();
     }
-    bien = bien && EliminaItems(s, fila, modo, letra);
-    bien = bien && RutinasSarvel::GraboAuditoria(QStringLiteral("CC"), modo,
-                                                 fila.cliente + fila.cabeza + fila.codCabeza +
-                                                     fila.aplicado + fila.codAplicado,
-                                                 QString(), QStringLiteral("CTACLI"));
-    if (!bien || !t.commit())
+    // Told once the removal's locks are gone.
+    if (!rechazo.isEmpty())
+        aviso(rechazo);
+    if (!eliminado)
         return false;
     FRMMailWinsock::SendMail(
         anulo ? QStringLiteral("3040109") : QStringLiteral("3040105"),
