@@ -4,6 +4,8 @@
 // one, and the goods voucher undone: serial numbers, order quantities and its serial history.
 
 #include "Auditoria.h"
+#include "AvisosDePrueba.h"
+#include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
 #include "EliminacionCtaCte.h"
 
@@ -286,6 +288,134 @@ TEST_P(EliminacionCtaCtePrueba, AReceiptTakesItsGeneratedVouchersButAnAuthorised
               QStringLiteral("000100000007"));
 }
 
+TEST_P(EliminacionCtaCtePrueba, TheFundMovementAndTheCreditInvoiceFollowTheVoucher)
+{
+    // FK is a credit invoice.
+    filaTablas(QStringLiteral("SI121FK"), filaCodificada({{1, "FR"}, {16, "FR"}}));
+    struct Caso
+    {
+        const char *nombre, *codigo, *modo;
+        int cabezasFondos;         // fund-movement headers left
+        const char *estadoFactura; // nullptr: no credit invoice
+    };
+    const QString anulado = QStringLiteral("Recibo Anulado el ") +
+                            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const Caso casos[] = {
+        {"a receipt deleted takes its fund movement", "RB", "E", 0, nullptr},
+        {"a receipt annulled keeps the movement's header", "RB", "A", 1, nullptr},
+        {"a credit invoice deleted is issued again", "FK", "E", 0, "EMITIDA"},
+        {"a credit invoice annulled", "FK", "A", 0, "ANULADA"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const QString codigo = QString::fromLatin1(k.codigo);
+        const bool recibo = codigo == QLatin1String("RB");
+        libro("0000001", "000100000005", "000000000000", k.codigo, 50, recibo ? -50 : 50,
+              recibo ? -1 : 1);
+        comprobanteDe("0000001", "000100000005", k.codigo, 50);
+        const QString fecha = ConexionGestion->Fecha(QDate(2026, 3, 1));
+        ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO) "
+                               "VALUES (") +
+                fecha + QStringLiteral(",'") + codigo +
+                QStringLiteral("','0001','00000005','A','Cobranza')"));
+        ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,"
+                               "DH) VALUES (") +
+                fecha + QStringLiteral(",'") + codigo +
+                QStringLiteral("','0001','00000005','A','001','CAJA','D')"));
+        ejecuto(QStringLiteral("INSERT INTO FACCRED (CLIENTE,NUMERO,CODIGO,ESTADO,RETENCIONML,"
+                               "RETENCIONME) VALUES ('0000001','000100000005','FK','COBRADA',5,"
+                               "0.5)"));
+        SesionCtaCteClientes s;
+        const FilaLista f = fila("000100000005", "000000000000", "FA", k.codigo, s);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(Elimina(s, f, QString::fromLatin1(k.modo))) << mensajes().toStdString();
+        EXPECT_EQ(filas("MOVFDOSI"), recibo ? 0 : 1) << "the lines go with a receipt only";
+        EXPECT_EQ(filas("MOVFDOSC"), recibo ? k.cabezasFondos : 1);
+        if (recibo && k.cabezasFondos == 1) {
+            EXPECT_EQ(leo(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).toString().trimmed(),
+                      anulado);
+        }
+        if (k.estadoFactura) {
+            EXPECT_EQ(leo(QStringLiteral("SELECT ESTADO FROM FACCRED")).toString().trimmed(),
+                      QString::fromLatin1(k.estadoFactura));
+            EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT RETENCIONML FROM FACCRED")).toDouble(), 0);
+        } else {
+            EXPECT_EQ(leo(QStringLiteral("SELECT ESTADO FROM FACCRED")).toString().trimmed(),
+                      QStringLiteral("COBRADA"))
+                << "another kind leaves the credit invoice alone";
+        }
+        for (const char *t : {"CTACLI", "CTACLICOMP", "AUDITA", "MOVFDOSC", "MOVFDOSI", "FACCRED"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        dialogos.sinRespuestas();
+    }
+}
+
+TEST_P(EliminacionCtaCtePrueba, TheKitSlipsAndTheSizesOfTheOrderAreUndoneWithTheInvoice)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('ART1','Uno')"));
+    const QString salida = std::exchange(DatosGenerales.SalidaKit, QStringLiteral("KS"));
+    const QString entrada = std::exchange(DatosGenerales.EntradaKit, QStringLiteral("KE"));
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    for (const char *modo : {"E", "A"}) {
+        SCOPED_TRACE(modo);
+        libro("0000001", "000100000001", "000000000000", "FS", 100, 100);
+        comprobanteDe("0000001", "000100000001", "FS", 100);
+        const QString fecha = ConexionGestion->Fecha(QDate(2026, 3, 1));
+        ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                               "PEDREM,NROPEDIDO) VALUES (") +
+                fecha + QStringLiteral(",'FS','000100000001','A','0000001','P','00010000000A')"));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,BULTOS,UNIDADES,CANTALLE00,CANTALLE03,ITEMPED,SIGNO,"
+                               "REGISTRO) VALUES (") +
+                fecha +
+                QStringLiteral(",'FS','000100000001','A','001','ART1',3,3,1,2,'003',-1,"
+                               "'01')"));
+        ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,BULTFAC,"
+                               "CANTFAC,CANTFACT00,CANTFACT03,CANTREMT03) VALUES ('P','0000001',"
+                               "'00010000000A','003','ART1',3,3,1,2,2)"));
+        // The slips of the kit's components, out and in, under the invoice's number.
+        for (const char *vale : {"KS", "KE"}) {
+            ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,NROREF) "
+                                   "VALUES (") +
+                    fecha + QStringLiteral(",'") + QLatin1String(vale) +
+                    QStringLiteral("','000100000077','X','00000001')"));
+            ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "ARTICULO,BULTOS,UNIDADES,SIGNO,REGISTRO) VALUES (") +
+                    fecha + QStringLiteral(",'") + QLatin1String(vale) +
+                    QStringLiteral("','000100000077','X','001','ART1',1,1,1,'01')"));
+            ejecuto(QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                   "NROSERIE,ARTICULO) VALUES (") +
+                    fecha + QStringLiteral(",'") + QLatin1String(vale) +
+                    QStringLiteral("','000100000077','X','001','K-1','ART1')"));
+        }
+        SesionCtaCteClientes s;
+        const FilaLista f = fila("000100000001", "000000000000", "FA", "FS", s);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(Elimina(s, f, QString::fromLatin1(modo))) << mensajes().toStdString();
+        const bool anulo = *modo == 'A';
+        EXPECT_EQ(filas("ITCABEZA", " WHERE LETRA='X'"), anulo ? 2 : 0);
+        EXPECT_EQ(filas("ITITEMS", " WHERE LETRA='X'"), anulo ? 2 : 0);
+        if (anulo) {
+            EXPECT_EQ(filas("ITITEMS", " WHERE LETRA='X' AND SIGNO=0 AND FECANULACION IS NOT NULL"),
+                      2);
+            EXPECT_EQ(filas("ITCABEZA", " WHERE LETRA='X' AND FECANULACION IS NOT NULL"), 2);
+        }
+        EXPECT_EQ(filas("ITSERIE", " WHERE LETRA='X'"), 2) << "a slip keeps its serial history";
+        EXPECT_EQ(filas("STOCK", " WHERE ARTICULO='ART1'"), 1) << "the stock moved back";
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT CANTFACT00 FROM PDITEMS")).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT CANTFACT03 FROM PDITEMS")).toDouble(), 0);
+        EXPECT_DOUBLE_EQ(leo(QStringLiteral("SELECT CANTREMT03 FROM PDITEMS")).toDouble(), 0)
+            << "delivered back too while orders are not invoiced alone";
+        for (const char *t : {"CTACLI", "CTACLICOMP", "AUDITA", "ITCABEZA", "ITITEMS", "ITSERIE",
+                              "PDITEMS", "STOCK"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        dialogos.sinRespuestas();
+    }
+    ConexionGestion->Talle = talle;
+    DatosGenerales.SalidaKit = salida;
+    DatosGenerales.EntradaKit = entrada;
+}
+
 TEST_P(EliminacionCtaCtePrueba, TheGoodsVoucherIsUndoneSerialsOrdersAndHistory)
 {
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES ('ART1','Uno')"));
@@ -358,6 +488,58 @@ TEST_P(EliminacionCtaCtePrueba, TheGoodsVoucherIsUndoneSerialsOrdersAndHistory)
                               "PDITEMS", "NROSERIE", "STOCK"})
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     }
+}
+
+TEST_P(EliminacionCtaCtePrueba, TheNoticeIsMailedOnlyOnceTheRemovalIsCommitted)
+{
+    AvisosDePrueba avisos(
+        QStringLiteral("VENTAS"), {QStringLiteral("3040105"), QStringLiteral("3040109")},
+        QStringLiteral("jefe@otra.com"), [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
+    const auto preparo = [this](SesionCtaCteClientes &s) {
+        libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+        comprobanteDe("0000001", "000100000001", "FA", 100);
+        return fila("000100000001", "000000000000", "FA", "FA", s);
+    };
+    // Where the removal's first write runs, counted as the failing connection counts.
+    int primera = 0;
+    {
+        SesionCtaCteClientes s;
+        const FilaLista f = preparo(s);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ConexionQueFalla contador(*ConexionGestion, 1 << 30);
+        ASSERT_TRUE(Elimina(s, f, QStringLiteral("E"))) << mensajes().toStdString();
+        const QStringList &t = contador.sentencias();
+        for (int i = 0; i < t.size() && primera == 0; ++i)
+            if (t[i].trimmed().startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive))
+                primera = i + 1;
+    }
+    ASSERT_GT(primera, 0);
+    ASSERT_EQ(avisos.recibidos().size(), 1);
+    const QString texto = avisos.recibidos().front()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Comprobante: 0001-00000001")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: 0000001"))) << texto.toStdString();
+    ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    dialogos.olvido();
+
+    SesionCtaCteClientes s;
+    const FilaLista f = preparo(s);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        ConexionQueFalla falla(*ConexionGestion, primera);
+        EXPECT_FALSE(Elimina(s, f, QStringLiteral("A")));
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(avisos.recibidos().size(), 1) << "no notice of a removal rolled back";
+    EXPECT_EQ(filas("CTACLI", " WHERE FECANULACION IS NULL"), 1);
+    EXPECT_EQ(filas("AUDITA"), 0);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(Elimina(s, f, QStringLiteral("A"))) << mensajes().toStdString();
+    ASSERT_EQ(avisos.recibidos().size(), 2);
+    EXPECT_TRUE(avisos.recibidos().back()[QStringLiteral("texto")].toString().contains(
+        QStringLiteral("Comprobante: 0001-00000001")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(EliminacionCtaCtePrueba);
