@@ -4,6 +4,7 @@
 // voucher and the next Accept posting it with its number; and the duplicate checks made again
 // inside the posting.
 
+#include "AFIPWSAutorizacion.h"
 #include "AFIPWSTicket.h"
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
@@ -1100,6 +1102,19 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
         EXPECT_EQ(contadorElectronico(), QLatin1String(k.contador));
         EXPECT_EQ(impresiones, k.fin == FinAceptacion::Registrada ? 1 : 0)
             << "printed only once authorised";
+        if (k.fin == FinAceptacion::Registrada) {
+            // The barcode printed: the company, type, branch, code and its expiry, and a check
+            // digit; an expiry the routine cannot read would leave none, after a message.
+            EXPECT_EQ(s.ControlComprobante.size(), 40) << s.ControlComprobante.toStdString();
+            EXPECT_TRUE(
+                s.ControlComprobante.endsWith(
+                    s.CaiLeido + s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd")),
+                    Qt::CaseSensitive) ||
+                s.ControlComprobante.left(39).endsWith(
+                    s.CaiLeido + s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd"))));
+            EXPECT_FALSE(mensajes().contains(QStringLiteral("Inexistente")))
+                << mensajes().toStdString();
+        }
         if (k.fin == FinAceptacion::Retenida) {
             EXPECT_EQ(filas("FACPENDIENTES"), 1);
             const int antes = pedidosAfip();
@@ -1155,6 +1170,100 @@ TEST_P(AutorizacionCtaCtePrueba, NoRequestLeavesBeforeThePendingRowSaysAsked)
     EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000200000003")) << "its number kept";
     EXPECT_EQ(pedidosAfip(), antes + 1);
     EXPECT_EQ(filas("FACPENDIENTES"), 0);
+}
+
+TEST_P(AutorizacionCtaCtePrueba, AnExportVoucherSendsItsCurrencyTotalAndConceptLines)
+{
+    // Customer 0000002 pays from abroad (letter E) in dollars; branch 0003 issues its vouchers.
+    cliente("0000002", "05");
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET MONEDAEXPORTACION='DOL',CODPAIS='212',"
+                           "CUIT='55000002-1' WHERE NUMERO='0000002'"));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000002','FE','fe@exterior.com')"));
+    filaTablas(QStringLiteral("SI091FC0003E"), QStringLiteral("00000000"));
+    struct Caso
+    {
+        const char *nombre;
+        const char *origen;
+        const char *concepto;
+        QString moneda, total;
+        QStringList items; // description and total of each item sent
+    };
+    const Caso casos[] = {
+        {"in local currency, no concept",
+         "L",
+         "",
+         QStringLiteral("PES"),
+         AFIPWS::Importe(121),
+         {QString(), AFIPWS::Importe(121)}},
+        {"in foreign currency, two concept lines",
+         "E",
+         "Servicio\r\nde marzo",
+         QStringLiteral("DOL"),
+         AFIPWS::Importe(12.1),
+         {QStringLiteral("Servicio"), AFIPWS::Importe(12.1), QStringLiteral("de marzo"),
+          AFIPWS::Importe(0)}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfex", QStringLiteral("A")}});
+        const int antes = int(servidor->pedidosA(QStringLiteral("/wsfex/")).size());
+        SesionCtaCteClientes s;
+        Cabecera c;
+        s.ModoOperacion = QStringLiteral("N");
+        s.CamposLimpio(c);
+        c.cliente = QStringLiteral("0000002");
+        c.codigo = QStringLiteral("FP");
+        c.sucursal = QStringLiteral("0003");
+        c.vendedor = QStringLiteral("007");
+        ASSERT_TRUE(s.Continuar(c).aceptada) << mensajes().toStdString();
+        ASSERT_TRUE(s.SucursalElectronica);
+        ASSERT_EQ(c.letra, QStringLiteral("E"));
+        c.operacion = QStringLiteral("01");
+        c.monedaOrigen = s.importes.monedaOrigen = QString::fromLatin1(k.origen);
+        c.cotizacion = s.importes.cotizacion = 10;
+        c.tipoExportacion = QStringLiteral("2");
+        c.incoterms = QStringLiteral("FOB");
+        s.importes.ml = {};
+        s.importes.me = {};
+        s.importes.ml[kNoGravado] = 121;
+        s.importes.ml[kTotal] = 121;
+        s.importes.me[kNoGravado] = 12.1;
+        s.importes.me[kTotal] = 12.1;
+        s.importes.comprobanteLeido = true;
+        s.ConceptoLeido = QString::fromLatin1(k.concepto);
+        dialogos.olvido();
+        AceptacionCtaCte a(s, {}, {});
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        const QStringList pedidos = servidor->pedidosA(QStringLiteral("/wsfex/"));
+        ASSERT_EQ(pedidos.size(), antes + 1);
+        QXmlStreamReader x(pedidos.back());
+        QString moneda, total;
+        QStringList items;
+        while (!x.atEnd()) {
+            if (!x.readNextStartElement())
+                continue;
+            const QString n = x.name().toString();
+            if (n == QLatin1String("Moneda_Id"))
+                moneda = x.readElementText();
+            else if (n == QLatin1String("Imp_total"))
+                total = x.readElementText();
+            else if (n == QLatin1String("Pro_ds") || n == QLatin1String("Pro_total_item"))
+                items << x.readElementText();
+            else if (n == QLatin1String("Pro_umed")) {
+                EXPECT_EQ(x.readElementText(), QStringLiteral("0"));
+            }
+        }
+        EXPECT_EQ(moneda, k.moneda);
+        EXPECT_EQ(total, k.total);
+        EXPECT_EQ(items, k.items);
+        EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
+                         {QStringLiteral(" WHERE CLIENTE='0000002' AND LENGTH(CAI)=14"), {}}),
+                  1);
+        EXPECT_FALSE(mensajes().contains(QStringLiteral("Inexistente")))
+            << mensajes().toStdString();
+        limpio();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(AutorizacionCtaCtePrueba);

@@ -204,7 +204,7 @@ TEST_P(CamposImpresionCtaCtePrueba, EachVoucherFillsTheFieldsItsFormatPrints)
              v.s.ocasional.pais = QStringLiteral("US");
              v.c.incoterms = QStringLiteral("FOB");
              v.c.despacho = QStringLiteral("D-77");
-             v.c.tipoExportacion = QStringLiteral("1 Bienes");
+             v.c.tipoExportacion = QStringLiteral("1");
          },
          [](const QStringList &t, const QList<double> &, const QList<double> &,
             const QStringList &tp) {

@@ -209,12 +209,17 @@ void CargoLeyendaMotivo(const QString &motivo, const QString &lado, QStringList 
     etiquetas[primera + 3] = QStringLiteral("como crédito fiscal del impuesto al valor agregado.");
 }
 
+QStringList TiposExportacion()
+{
+    return {QStringLiteral("1;Bienes"), QStringLiteral("2;Servicios"), QStringLiteral("4;Otros")};
+}
+
 void CargoComboTipoExportacion(ControlDeLista &combo)
 {
     combo.Clear();
     combo.ConfiguroColumnas(QStringLiteral(";"), 0, false, 0);
-    for (const char *fila : {"1;Bienes", "2;Servicios", "4;Otros"})
-        combo.AddItem(QString::fromLatin1(fila));
+    for (const QString &fila : TiposExportacion())
+        combo.AddItem(fila);
     combo.setListIndex(0);
 }
 

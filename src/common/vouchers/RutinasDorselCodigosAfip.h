@@ -38,6 +38,8 @@ void CargoMensajesRechazoAfip(MensajesRechazo &mensajes);
 // cleared first; the array grows when it is shorter than that.
 void CargoLeyendaMotivo(const QString &motivo, const QString &lado, QStringList &etiquetas);
 
+// The export types the tax authority codes, each as its list shows it: "code;name".
+QStringList TiposExportacion();
 void CargoComboTipoExportacion(ControlDeLista &combo);
 void CargoComboIncoterms(ControlDeLista &combo);
 

@@ -69,7 +69,10 @@ void camposExportacionCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, Q
     t[primero + 3] = c.incoterms;
     t[primero + 4] = c.despacho;
     t[primero + 5] = fila(QStringLiteral("SI331") + deCliente(s, "MONEDAEXPORTACION"));
-    t[primero + 6] = c.tipoExportacion.mid(2).trimmed();
+    // The type chosen is kept by its code; its list text prints from the third character on.
+    for (const QString &tipo : RutinasDorsel::TiposExportacion())
+        if (tipo.section(QLatin1Char(';'), 0, 0) == c.tipoExportacion.trimmed())
+            t[primero + 6] = tipo.mid(2).trimmed();
 }
 
 QString codigoBarrasCtaCte(const SesionCtaCteClientes &s)
