@@ -1106,12 +1106,8 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
             // The barcode printed: the company, type, branch, code and its expiry, and a check
             // digit; an expiry the routine cannot read would leave none, after a message.
             EXPECT_EQ(s.ControlComprobante.size(), 40) << s.ControlComprobante.toStdString();
-            EXPECT_TRUE(
-                s.ControlComprobante.endsWith(
-                    s.CaiLeido + s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd")),
-                    Qt::CaseSensitive) ||
-                s.ControlComprobante.left(39).endsWith(
-                    s.CaiLeido + s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd"))));
+            EXPECT_TRUE(s.ControlComprobante.left(39).endsWith(
+                s.CaiLeido + s.VencimientoCaiLeido.toString(QStringLiteral("yyyyMMdd"))));
             EXPECT_FALSE(mensajes().contains(QStringLiteral("Inexistente")))
                 << mensajes().toStdString();
         }
