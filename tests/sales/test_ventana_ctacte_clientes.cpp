@@ -332,6 +332,29 @@ TEST_P(VentanaCtaCte, AVoucherTypedFromItsCustomerIsPostedByAceptarAndThePanelCl
     EXPECT_FALSE(aceptar->isEnabled());
 }
 
+TEST_P(VentanaCtaCte, CancelOnANewVoucherWithItsCustomerClearsThePanelForTheNext)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    auto *cliente = v.control<QLineEdit>("TXTCliente");
+    cliente->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    ASSERT_FALSE(cliente->isEnabled()) << "the header accepted";
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelEntrada()->isVisible()) << "still entering vouchers";
+    EXPECT_TRUE(cliente->isEnabled());
+    EXPECT_TRUE(cliente->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([cliente] { return cliente->hasFocus(); }));
+    // With no customer typed, Cancel goes back to the list.
+    v.CancelarEntrada();
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+}
+
 TEST_P(VentanaCtaCte, AVoucherWhosePostingFailsStaysLockedUntilAceptarPostsIt)
 {
     DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");

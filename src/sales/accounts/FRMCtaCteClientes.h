@@ -25,8 +25,8 @@ class QTabWidget;
 // of vouchers (`TablaUnicos`) over a range of customers and dates, the voucher of the ledger's
 // row beside it (`TablaComp`), and the entry panel in which a voucher is entered by hand, its
 // header accepted by "C&ontinuar" and its amounts typed in both currencies. The work is
-// SesionCtaCteClientes'; this window shows it. Saving is not offered yet: the entry panel's
-// "&Aceptar" stays disabled.
+// SesionCtaCteClientes'; this window shows it. Its "&Aceptar" checks, numbers, prints (or
+// issues on the fiscal printer) and posts the voucher through AceptacionCtaCte.
 class FRMCtaCteClientes final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
@@ -45,7 +45,9 @@ public:
     // The entry panel's "&Aceptar": the voucher checked, numbered and posted; one held after a
     // failed posting stays on the panel, locked, for the next Accept.
     void AceptarEntrada();
-    // The entry panel's "&Cancelar": back to the list.
+    // The entry panel's "&Cancelar": the quick lookup closed, or a voucher the fiscal printer
+    // left open annulled and recorded, then the panel cleared (a new voucher with its customer
+    // typed) or back to the list.
     void CancelarEntrada();
     // The occasional party's data, once per voucher, in their dialog when the customer's code
     // begins with "99" (the save asks for them).
@@ -55,8 +57,7 @@ public:
     // The right-click menu of the visible list at a place, its choice run.
     void MenuLista(const QPoint &donde);
 
-    // Deleting ("E") and annulling ("A") a voucher, which the save's issue fills; until then
-    // nothing happens.
+    // Deleting ("E") and annulling ("A") the voucher of the ledger row read (EliminacionCtaCte).
     std::function<void(const QString &modo)> Elimina;
 
     CtaCteClientes::SesionCtaCteClientes &Sesion() { return m_sesion; }
