@@ -685,16 +685,18 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
         const std::array<QString, 4> comentario{QStringLiteral("Uno  "), QString(),
                                                 QStringLiteral("  "),
                                                 QStringLiteral("x").repeated(52)};
+        DialogosAceptacion d;
+        d.PidoComentarioFiscal = [&] { return comentario; };
         ServiciosAceptacion servicios;
-        servicios.ListadoFiscal = [&](SesionCtaCteClientes &ss, Cabecera &cc) {
-            return ListadoFiscal(ss, cc, QStringLiteral("C"), comentario, buffers,
-                                 impresora.driver());
+        servicios.ListadoFiscal = [&](SesionCtaCteClientes &ss, Cabecera &cc,
+                                      const std::array<QString, 4> &pedido) {
+            return ListadoFiscal(ss, cc, QStringLiteral("C"), pedido, buffers, impresora.driver());
         };
         servicios.AnuloFiscal = [&](SesionCtaCteClientes &, Cabecera &cc) {
             impresora.numero = QString::fromLatin1(k.anulado);
             return AnuloFiscal(cc, buffers, impresora.driver());
         };
-        AceptacionCtaCte a(s, {}, servicios);
+        AceptacionCtaCte a(s, d, servicios);
         const bool acepta = k.rechazada < 0;
         EXPECT_EQ(a.Acepto(c), acepta ? FinAceptacion::Registrada : FinAceptacion::SoloCancelar)
             << mensajes().toStdString();
@@ -760,6 +762,85 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
     }
     DatosGenerales.NombreEmpresa = empresa;
     DatosGenerales.MonedaLocal = moneda;
+}
+
+// A concept longer than its column would be numbered and printed and then never posted, every
+// later Accept failing alike: it is refused before the number is taken, the fiscal comment
+// lines counted with it.
+TEST_P(AceptacionCtaCtePrueba, AConceptLongerThanItsColumnIsRefusedBeforeTheNumberIsTaken)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool fiscal;                       // issued by the workstation's fiscal printer
+        QStringList leyenda;               // the concept dialog's lines
+        std::array<QString, 4> comentario; // the fiscal comment's lines
+        bool registrado;
+    };
+    const QString treinta = QStringLiteral("x").repeated(30);
+    const Caso casos[] = {
+        {"legend over the width", false, {treinta, treinta}, {}, false},
+        {"legend at the width", false, {treinta, QStringLiteral("y").repeated(28)}, {}, true},
+        {"fiscal comment over the width",
+         true,
+         {},
+         {treinta, QString(), QStringLiteral("y").repeated(29) + QStringLiteral("   ")},
+         false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        if (k.fiscal) {
+            FISCAL::InstaloBuscador([] { return true; });
+            ImpresoraFiscalTerminal = true;
+        }
+        ImpresoraGrabadora impresora;
+        impresora.numero = QStringLiteral("000300000077");
+        SesionFacturacion::BuffersFiscales buffers;
+        int impresiones = 0;
+        DialogosAceptacion d;
+        d.PidoLeyenda = [&](SesionCtaCteClientes &ss, const Cabecera &) {
+            if (!k.leyenda.isEmpty())
+                TomoLeyenda(ss, k.leyenda);
+            return true;
+        };
+        d.PidoComentarioFiscal = [&] { return k.comentario; };
+        ServiciosAceptacion servicios;
+        servicios.Impresion = [&](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+        servicios.ListadoFiscal = [&](SesionCtaCteClientes &ss, Cabecera &cc,
+                                      const std::array<QString, 4> &comentario) {
+            return ListadoFiscal(ss, cc, QStringLiteral("C"), comentario, buffers,
+                                 impresora.driver());
+        };
+        AceptacionCtaCte a(s, d, servicios);
+        const FinAceptacion fin = a.Acepto(c);
+        if (k.registrado) {
+            EXPECT_EQ(fin, FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(leo(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP")).toString().size(), 60);
+        } else {
+            EXPECT_EQ(fin, FinAceptacion::Detenida) << mensajes().toStdString();
+            EXPECT_FALSE(a.Retenido());
+            EXPECT_EQ(a.Detencion().pestania, 0);
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("no puede superar los 60")))
+                << mensajes().toStdString();
+            EXPECT_EQ(impresiones, 0);
+            EXPECT_TRUE(impresora.operaciones().isEmpty()) << "nothing sent to the printer";
+            EXPECT_EQ(filas("FACPENDIENTES"), 0);
+            EXPECT_EQ(filas("CTACLICOMP"), 0);
+            EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                          {QStringLiteral("SI091FC0001A")})
+                          .toString()
+                          .left(8),
+                      QStringLiteral("00000041"))
+                << "no number taken";
+        }
+        limpio();
+        dialogos.olvido();
+        ImpresoraFiscalTerminal = false;
+        FISCAL::InstaloBuscador({});
+    }
 }
 
 TEST_P(AceptacionCtaCtePrueba, TheNumberTakenIsShownWhileItPrintsAndClosedBeforeThePosting)

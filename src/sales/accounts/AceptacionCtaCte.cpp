@@ -7,6 +7,8 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "Esquema.h"
+#include "ImpresionCtaCte.h"
 #include "ImpresoraFiscal.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
@@ -75,6 +77,12 @@ bool fiscalEmite(const SesionCtaCteClientes &s)
 {
     return FISCAL::BuscoImpresoraFiscal() && ImpresoraFiscalTerminal &&
            EsUno(s.codigo.tipo, {"FC", "NC", "ND", "FO"});
+}
+
+// A new printed voucher the fiscal printer issues, numbering it.
+bool emiteFiscal(const SesionCtaCteClientes &s)
+{
+    return s.ModoOperacion != QLatin1String("M") && !s.codigo.formato.isEmpty() && fiscalEmite(s);
 }
 
 QString interno(const Cabecera &c)
@@ -305,7 +313,7 @@ PedidoLeyenda LeyendaAPedir(const SesionCtaCteClientes &s)
 {
     PedidoLeyenda p;
     const bool nuevoImpreso = s.ModoOperacion != QLatin1String("M") && !s.codigo.formato.isEmpty();
-    if (nuevoImpreso && fiscalEmite(s))
+    if (emiteFiscal(s))
         return p; // the fiscal printer asks for its own comment lines
     if (!nuevoImpreso) {
         if (!EsUno(s.codigo.tipo, {"FC", "NC", "ND", "FO"}) || !s.codigo.mueveStock.isEmpty())
@@ -787,7 +795,7 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
             fin = FinAceptacion::SoloCancelar;
             return false;
         }
-        if (!m_servicios.ListadoFiscal(s, c) || c.numero.trimmed().isEmpty()) {
+        if (!m_servicios.ListadoFiscal(s, c, m_comentarioFiscal) || c.numero.trimmed().isEmpty()) {
             fin = FinAceptacion::SoloCancelar;
             return false;
         }
@@ -818,6 +826,23 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
     }
     m_etapa = Etapa::Impreso;
     return guardoImpreso(c, fin);
+}
+
+std::optional<Parada> AceptacionCtaCte::controloConcepto() const
+{
+    const SesionCtaCteClientes &s = m_sesion;
+    const QString concepto = emiteFiscal(s)
+                                 ? ConceptoConComentario(s.ConceptoLeido, m_comentarioFiscal)
+                                 : s.ConceptoLeido;
+    const int largo = Esquema::LargoDe(QStringLiteral("CTACLICOMP"), QStringLiteral("CONCEPTO"));
+    if (largo == 0 || concepto.size() <= largo)
+        return std::nullopt;
+    avisoAceptacion(QStringLiteral("El Concepto del Comprobante tiene %1 caracteres (contando "
+                                   "los cambios de línea) y no puede superar los %2. Acorte sus "
+                                   "líneas y acepte de nuevo.")
+                        .arg(concepto.size())
+                        .arg(largo));
+    return Parada{0, {}};
 }
 
 void AceptacionCtaCte::pidoCai(Cabecera &c)
@@ -1263,6 +1288,13 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
         s.PreparoOcasional();
     if (m_dialogos.PidoLeyenda && !m_dialogos.PidoLeyenda(s, c))
         return detengo();
+    m_comentarioFiscal = {};
+    if (emiteFiscal(s) && m_dialogos.PidoComentarioFiscal)
+        m_comentarioFiscal = m_dialogos.PidoComentarioFiscal();
+    if (const auto parada = controloConcepto()) {
+        m_parada = *parada;
+        return FinAceptacion::Detenida;
+    }
     FinAceptacion fin = FinAceptacion::Detenida;
     if (nuevo()) {
         if (!numero(c, fin)) {

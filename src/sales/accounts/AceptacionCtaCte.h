@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,9 @@ struct DialogosAceptacion
     std::function<void(SesionCtaCteClientes &)> PidoDatosOcasional;
     // The concept lines; false when the user cancelled them, which ends the acceptance.
     std::function<bool(SesionCtaCteClientes &, const Cabecera &)> PidoLeyenda;
+    // A voucher the workstation's fiscal printer issues: the first four lines of its comment,
+    // asked before the printer numbers it.
+    std::function<std::array<QString, 4>()> PidoComentarioFiscal;
     // The suggested-numbering dialog in its mode (1 before printing, 0 after it): the branch
     // and number chosen (12) and the last number of a group; nothing when cancelled.
     struct NumeroElegido
@@ -64,9 +68,10 @@ struct ServiciosAceptacion
     // The print run: the control row in `NumeroControlImpresion`, the reprints counted in
     // `CantidadReimpresiones`.
     std::function<void(SesionCtaCteClientes &, Cabecera &)> Impresion;
-    // The fiscal issue: true when the printer accepted the voucher, its number then in the
-    // header's `numeroS` and `numero`.
-    std::function<bool(SesionCtaCteClientes &, Cabecera &)> ListadoFiscal;
+    // The fiscal issue with the comment asked: true when the printer accepted the voucher, its
+    // number then in the header's `numeroS` and `numero`.
+    std::function<bool(SesionCtaCteClientes &, Cabecera &, const std::array<QString, 4> &)>
+        ListadoFiscal;
     // Cancel on a voucher the fiscal issue left open: annulled on the printer; true when the
     // printer annulled it and gave the number it consumed, then in the header's `numeroS` and
     // `numero`.
@@ -147,6 +152,9 @@ private:
     // The numbering of a new voucher; false when the run stops (`fin` says how).
     bool numero(Cabecera &c, FinAceptacion &fin);
     bool imprimo(Cabecera &c, FinAceptacion &fin);
+    // The concept the voucher would be stored with fits its column; refused otherwise, before
+    // anything is numbered or printed.
+    std::optional<Parada> controloConcepto() const;
     // The authorisation of the number taken: a refusal gives it back (the run then stops), a
     // service that did not answer keeps it held for the next Accept.
     bool autorizo(Cabecera &c, FinAceptacion &fin);
@@ -183,6 +191,7 @@ private:
     int m_casilla = 1;
     bool m_delContador = false; // the number came from the counter
     bool m_numeroMostrado = false;
+    std::array<QString, 4> m_comentarioFiscal; // for the fiscal issue of the run
     ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};
     Parada m_parada;
 };

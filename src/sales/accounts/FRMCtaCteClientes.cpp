@@ -355,6 +355,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
           m_sesion,
           {[this](SesionCtaCteClientes &) { PideDatos99(); },
            [this](SesionCtaCteClientes &s, const Cabecera &) { return pidoLeyendaCtaCte(this, s); },
+           [this] { return pidoComentarioCtaCte(this); },
            [this](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
                return pidoNumeroCtaCte(this, s, c, modo);
            },
@@ -376,8 +377,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
            },
            [this] { m_muestraNumero.reset(); }},
           {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); },
-           [this](SesionCtaCteClientes &s, Cabecera &c) {
-               const std::array<QString, 4> comentario = pidoComentarioCtaCte(this);
+           [this](SesionCtaCteClientes &s, Cabecera &c, const std::array<QString, 4> &comentario) {
                return CtaCteClientes::ListadoFiscal(s, c, m_salida.ComprobanteFiscal, comentario,
                                                     m_fiscal,
                                                     SesionFacturacion::DriverFiscal(m_salida));

@@ -235,23 +235,27 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
         }
 }
 
+QString ConceptoConComentario(const QString &concepto, const std::array<QString, 4> &comentario)
+{
+    QStringList lineas;
+    if (!concepto.isEmpty())
+        lineas << concepto;
+    for (QString linea : comentario) {
+        if (linea.trimmed().isEmpty())
+            continue;
+        while (linea.back().isSpace())
+            linea.chop(1);
+        lineas << linea;
+    }
+    return lineas.join(QStringLiteral("\r\n"));
+}
+
 bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFiscal,
                    const std::array<QString, 4> &comentario, SesionFacturacion::BuffersFiscales &b,
                    const SesionFacturacion::ImpresoraFiscal &impresora)
 {
     using namespace SesionFacturacion;
-    const auto sinBlancosFinales = [](QString linea) {
-        while (!linea.isEmpty() && linea.back().isSpace())
-            linea.chop(1);
-        return linea;
-    };
-    QStringList concepto;
-    if (!s.ConceptoLeido.isEmpty())
-        concepto << s.ConceptoLeido;
-    for (const QString &linea : comentario)
-        if (!linea.trimmed().isEmpty())
-            concepto << sinBlancosFinales(linea);
-    s.ConceptoLeido = concepto.join(QStringLiteral("\r\n"));
+    s.ConceptoLeido = ConceptoConComentario(s.ConceptoLeido, comentario);
     c.fiscal = marcaFiscal;
 
     b.Limpio();

@@ -22,6 +22,10 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c);
 // accepted the opening, the item and the closing; the header's branch and number then hold the
 // number the printer gave it. On a refusal they are emptied and the voucher stays noted as open
 // in the buffers, for Cancel to annul.
+// The concept a voucher the fiscal printer issues is stored with: the concept's own lines
+// followed by each comment line that is not blank, without its trailing blanks.
+QString ConceptoConComentario(const QString &concepto, const std::array<QString, 4> &comentario);
+
 bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFiscal,
                    const std::array<QString, 4> &comentario,
                    SesionFacturacion::BuffersFiscales &buffers,
