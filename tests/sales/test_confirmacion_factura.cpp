@@ -991,6 +991,15 @@ TEST_P(ConfirmacionElectronica, SoloElRechazoDevuelveElNumeroYUnaRespuestaPerdid
         EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
         EXPECT_EQ(pendientes(), k.pendientes);
         EXPECT_EQ(contador(), QLatin1String(k.contador));
+        if (k.fin == FinConfirmacion::Registrada) {
+            // The barcode printed: the company, type, branch, code and its expiry, and a check
+            // digit; an expiry the routine cannot read would leave none, after a message.
+            const ConfirmacionComprobante &f = d.confirmacion;
+            EXPECT_EQ(f.codigoBarrasFiscal.size(), 40) << f.codigoBarrasFiscal.toStdString();
+            EXPECT_TRUE(f.codigoBarrasFiscal.left(39).endsWith(
+                f.cai + f.vencimientoCai.toString(QStringLiteral("yyyyMMdd"))));
+            EXPECT_FALSE(mostrado("Inexistente")) << mensajes();
+        }
         if (k.fin == FinConfirmacion::Retenida) {
             // Asked again: the answer the service kept authorises the same number.
             servidor->ordeno({});

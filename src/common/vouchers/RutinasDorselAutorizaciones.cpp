@@ -316,6 +316,20 @@ QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, cons
     return cuerpo + digitoVerificador(cuerpo);
 }
 
+QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, const QString &numero,
+                               const QDate &fechaEmision, const QString &cuitCliente,
+                               double totalML, double cotizacion, const QString &monedaComprobante,
+                               const QString &monedaImpresion, const QString &cai,
+                               const QDate &vencimiento, const QString &pais,
+                               const RutinasGenerales::DecimalesEmpresa &decimales)
+{
+    return ArmoCodigoBarrasFiscal(
+        codigo, letra, numero, fechaEmision, cuitCliente, totalML, cotizacion, monedaComprobante,
+        monedaImpresion, cai,
+        vencimiento.isValid() ? vencimiento.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+        pais, decimales);
+}
+
 void CargoComboTipoFiscal(ControlDeLista &combo, bool listaCompleta, const QString &pais)
 {
     const QString p = RutinasGenerales::PaisNormalizado(pais);

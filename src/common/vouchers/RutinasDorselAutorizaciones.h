@@ -48,6 +48,14 @@ QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, cons
                                const QString &monedaImpresion, const QString &cai,
                                const QString &vencimiento, const QString &pais,
                                const RutinasGenerales::DecimalesEmpresa &decimales);
+// The same with the code's expiry as a date (an electronic authorisation's), passed on day first
+// as the authorisation rows keep it; an invalid date is no expiry.
+QString ArmoCodigoBarrasFiscal(const QString &codigo, const QString &letra, const QString &numero,
+                               const QDate &fechaEmision, const QString &cuitCliente,
+                               double totalML, double cotizacion, const QString &monedaComprobante,
+                               const QString &monedaImpresion, const QString &cai,
+                               const QDate &vencimiento, const QString &pais,
+                               const RutinasGenerales::DecimalesEmpresa &decimales);
 
 // The fiscal kinds of the country as caption;mode letter, the second group only with the full
 // list; the first entry selected.

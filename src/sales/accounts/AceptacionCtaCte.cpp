@@ -438,11 +438,7 @@ void AceptacionCtaCte::armoCodigoBarras(Cabecera &c)
     s.ControlComprobante = RutinasDorsel::ArmoCodigoBarrasFiscal(
         c.codigo, s.LetraComprobante, interno(c), c.emision, s.ocasional.cuit,
         s.importes.ml[kTotal], c.cotizacion, QStringLiteral("L"), c.monedaImpresion, s.CaiLeido,
-        // Day first, as the authorisation rows keep an expiry.
-        s.VencimientoCaiLeido.isValid()
-            ? s.VencimientoCaiLeido.toString(QStringLiteral("dd/MM/yyyy"))
-            : QString(),
-        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+        s.VencimientoCaiLeido, DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
 }
 
 bool AceptacionCtaCte::autorizo(Cabecera &c, FinAceptacion &fin)

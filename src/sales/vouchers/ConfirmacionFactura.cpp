@@ -637,10 +637,8 @@ void ConfirmacionFactura::armoCodigoBarras(DatosPosteo &d)
     c.codigoBarrasFiscal = RutinasDorsel::ArmoCodigoBarrasFiscal(
         d.cabecera.codigo, d.cliente.letra, c.numeroComprobante, d.cabecera.fechaEmision,
         d.cliente.cuit, d.totales.TotalRecalculado, d.cabecera.cotizacion, d.cabecera.monedaOrigen,
-        d.cabecera.monedaImpresion, c.cai,
-        c.vencimientoCai.isValid() ? c.vencimientoCai.toString(QStringLiteral("yyyyMMdd"))
-                                   : QString(),
-        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+        d.cabecera.monedaImpresion, c.cai, c.vencimientoCai, DatosGenerales.PAIS,
+        RutinasGenerales::DecimalesDeLaEmpresa());
 }
 
 bool ConfirmacionFactura::remitoConFactura(DatosPosteo &d)
