@@ -90,8 +90,7 @@ QString ClsRetencio::Titulo(Operacion operacion) const
 }
 
 bool ClsRetencio::Leer(const QString &IDTipo, const QString &IDProveedor, const QDate &IDFecha,
-                       const QString &IDNumero, bool MensajeInexistente,
-                       const QString &poClausula)
+                       const QString &IDNumero, bool MensajeInexistente, const QString &poClausula)
 {
     return LeerPorClave({IDTipo, IDProveedor, claveFecha(IDFecha), IDNumero}, MensajeInexistente,
                         poClausula);

@@ -150,8 +150,8 @@ TEST_P(RegistroRetenciones, KeysAndMessages)
         // The object's date is never taken: no date compares with NULL.
         {"no date finds nothing", [&] { return ret.Leer({}, {}, QDate(), {}, true); }, false,
          "Leyendo Retención | Retención Inexistente."},
-        {"another kind", [&] { return ret.Leer(QStringLiteral("G"), {}, kFecha, {}, true); },
-         false, "Leyendo Retención | Retención Inexistente."},
+        {"another kind", [&] { return ret.Leer(QStringLiteral("G"), {}, kFecha, {}, true); }, false,
+         "Leyendo Retención | Retención Inexistente."},
         {"an existing row", [&] { return ret.Existe({}, {}, kFecha, {}, true); }, true,
          "Leyendo Retención | Retención Existente para el Proveedor."},
         {"flag off", [&] { return ret.Existe({}, {}, kFecha.addDays(1), {}); }, false, nullptr},
