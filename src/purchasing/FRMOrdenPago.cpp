@@ -9,6 +9,7 @@
 #include "ConfiguracionGrilla.h"
 #include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
+#include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -18,6 +19,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPadrones.h"
@@ -34,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,6 +190,10 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     if (!(m_estado.Instalaciones &
           (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo | InstalacionOrdenPago::Gisp)))
         m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+    Ganchos.preparoRetenciones = [this](ContinuacionOrdenPago::Cabecera &c, EstadoOrdenPago &) {
+        return PreparoRetenciones(c);
+    };
+    Ganchos.labelApagar = [this] { LabelApagar(); };
     LimpiaCampos();
     MuestroEntrada(false);
 }
@@ -338,7 +345,7 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     m_pestanias->setObjectName(QStringLiteral("TABDatos"));
     for (const char *titulo :
          {"Comprobantes a &Pagar", "&Medios de Pago", "&Efectivo", "&Totales", "&Imputaciones"}) {
-        auto *pagina = new QWidget;
+        auto *pagina = m_pestanias->count() == 3 ? ArmoTotales() : new QWidget;
         m_pestanias->addTab(pagina, QString::fromUtf8(titulo));
     }
     m_aPagar = new QLabel;
@@ -393,6 +400,112 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     return panel;
 }
 
+QWidget *FRMOrdenPago::ArmoTotales()
+{
+    auto *pagina = new QWidget;
+    auto *rejilla = new QGridLayout(pagina);
+    // Two columns of slots: 0 to 6 on the left, 7 to 13 on the right.
+    for (int i = 0; i < 14; ++i) {
+        auto *titulo = new QLabel;
+        titulo->setObjectName(QStringLiteral("LabelT%1").arg(i));
+        auto *importe = new QLineEdit;
+        importe->setObjectName(QStringLiteral("TXTRetencion%1").arg(i));
+        importe->setAlignment(Qt::AlignRight);
+        // Always computed, never typed: read-only and out of the tab order.
+        importe->setReadOnly(true);
+        importe->setFocusPolicy(Qt::ClickFocus);
+        importe->installEventFilter(this);
+        titulo->setBuddy(importe);
+        m_labelT[std::size_t(i)] = titulo;
+        m_retencion[std::size_t(i)] = importe;
+        rejilla->addWidget(titulo, i % 7, (i / 7) * 2);
+        rejilla->addWidget(importe, i % 7, (i / 7) * 2 + 1);
+    }
+    rejilla->setRowStretch(7, 1);
+    return pagina;
+}
+
+void FRMOrdenPago::PongoTitulos(const std::array<QString, 14> &titulos)
+{
+    for (std::size_t i = 0; i < titulos.size(); ++i)
+        m_labelT[i]->setText(titulos[i]);
+}
+
+bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
+{
+    RetencionesOrdenPago::Preguntas preguntas;
+    preguntas.calculaSUSS = [] {
+        return Dialogos::MsgBox(QStringLiteral("Calcula la Retención del SUSS RG 1784/04 de la "
+                                               "A.F.I.P."),
+                                Dialogos::Icono::Pregunta, QStringLiteral("Orden de Pago"),
+                                Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
+    };
+    preguntas.deducciones =
+        [this](const RetencionesOrdenPago::Deducciones &d,
+               const QString &retconstru) -> std::optional<RetencionesOrdenPago::Deducciones> {
+        RutinasGenerales::LimpioParametros();
+        for (std::size_t j = 0; j < d.jurisdicciones.size(); ++j) {
+            RutinasGenerales::ParametrosTexto[j] = d.jurisdicciones[j];
+            RutinasGenerales::ParametrosTexto[6 + j] = d.codigos[j];
+        }
+        RutinasGenerales::ParametrosTexto[12] = retconstru;
+        Encontrado = false;
+        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMDeducciones")) || !Encontrado)
+            return std::nullopt;
+        RetencionesOrdenPago::Deducciones vuelta;
+        for (std::size_t j = 0; j < vuelta.jurisdicciones.size(); ++j) {
+            vuelta.jurisdicciones[j] = RutinasGenerales::ParametrosTexto[j];
+            vuelta.codigos[j] = RutinasGenerales::ParametrosTexto[6 + j];
+        }
+        vuelta.deduccion = RutinasGenerales::ParametrosNumero[0];
+        return vuelta;
+    };
+    ConsultasRetenciones consultas(*ConexionGestion);
+    if (!RetencionesOrdenPago::Preparo(m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion,
+                                       consultas, preguntas))
+        return false;
+    const CalculoRetenciones::Foto &f = m_estado.Retencion;
+    PongoTitulos(RetencionesOrdenPago::Titulos(f.ajustes.pais, f.ajustes.aplicar2682,
+                                               m_estado.CondicionImpositiva, f.iibb));
+    return true;
+}
+
+void FRMOrdenPago::LabelApagar()
+{
+    const double cotizacion = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    if (!m_estado.Ocasional()) {
+        ConsultasRetenciones consultas(*ConexionGestion);
+        RetencionesOrdenPago::Recalculo(m_estado, cotizacion, consultas);
+    }
+    RetencionesOrdenPago::Totales(m_estado, cotizacion, [] {
+        return Dialogos::MsgBox(
+                   QStringLiteral("La retención a Constructoras es mayor al importe del pago.\n\n"
+                                  "Aplique un importe mayor al comprobante a pagar o si es el "
+                                  "último pago seleccione 'Si' para ajustar la retención.\n\n"
+                                  "Desea ajustar la retención al importe del pago ?."),
+                   Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                   Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    });
+    PoneTotales();
+}
+
+void FRMOrdenPago::PoneTotales()
+{
+    EstadoOrdenPago &e = m_estado;
+    e.SaldoOrden = RutinasGenerales::RedondeoImportes(e.ImporteAPagar - e.ImporteAsignado);
+    std::array<double, 14> casilleros = e.Retenciones.Casilleros();
+    casilleros[0] = e.TotalComprobantesML;
+    const QString &formato = DatosGenerales.FormatoImportes;
+    for (std::size_t i = 0; i < casilleros.size(); ++i)
+        m_retencion[i]->setText(RutinasGenerales::FormateoPatron(casilleros[i], formato));
+    m_aPagar->setText(QStringLiteral("A Pagar: ") +
+                      RutinasGenerales::FormateoPatron(e.ImporteAPagar, formato));
+    m_asignado->setText(QStringLiteral("Asignado: ") +
+                        RutinasGenerales::FormateoPatron(e.ImporteAsignado, formato));
+    m_saldo->setText(QStringLiteral("Saldo: ") +
+                     RutinasGenerales::FormateoPatron(e.SaldoOrden, formato));
+}
+
 void FRMOrdenPago::MuestroEntrada(bool entrada)
 {
     m_panelLista->setVisible(!entrada);
@@ -442,6 +555,10 @@ void FRMOrdenPago::LeoCotizacion()
 void FRMOrdenPago::LimpiaCampos()
 {
     m_estado.Limpio();
+    PongoTitulos(RetencionesOrdenPago::Titulos(DatosGenerales.PAIS.trimmed(),
+                                               DatosGenerales.RG2682 == u"S", {}, {}));
+    for (QLineEdit *importe : m_retencion)
+        importe->clear();
     const QString cero = RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes);
     m_aPagar->setText(QStringLiteral("A Pagar: ") + cero);
     m_asignado->setText(QStringLiteral("Asignado: ") + cero);
@@ -607,9 +724,8 @@ void FRMOrdenPago::Procesar(const QString &codigo)
         }
         // Whichever way it is asked for, an order approved at any level is not changed: as it
         // was just read, since the list may be older than another workstation's approval.
-        if (!LeeOPT() ||
-            (modo == u"M" &&
-             !OrdenesTransitorias::PuedeModificar({m_opcabeza.USRAUTORIZO1(), {}, {}, {}}))) {
+        if (!LeeOPT() || (modo == u"M" && !OrdenesTransitorias::PuedeModificar(
+                                              {m_opcabeza.USRAUTORIZO1(), {}, {}, {}}))) {
             MuestroEntrada(false);
             return;
         }

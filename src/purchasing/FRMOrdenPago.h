@@ -11,11 +11,13 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class BrowseGrid;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 namespace Campos {
@@ -52,6 +54,14 @@ public:
     // empty, "Co&ntinuar" skips what they stand for.
     ContinuacionOrdenPago::Ganchos Ganchos;
 
+    // The withholdings and the amount to pay recomputed, then shown.
+    void LabelApagar();
+    // The totals and the balance under the tabs and in the withholding slots.
+    void PoneTotales();
+    // Slot i of the totals tab: its caption and its amount.
+    QLabel *LabelT(int i) const { return m_labelT[std::size_t(i)]; }
+    QLineEdit *TXTRetencion(int i) const { return m_retencion[std::size_t(i)]; }
+
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
@@ -60,6 +70,9 @@ protected:
 private:
     QWidget *ArmoLista();
     QWidget *ArmoEntrada();
+    QWidget *ArmoTotales();
+    void PongoTitulos(const std::array<QString, 14> &titulos);
+    bool PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
     void LimpiaCampos();
     void LeoCotizacion();
     // The voucher code chosen read into the state, and the cash-flow item it proposes.
@@ -114,4 +127,6 @@ private:
     QPushButton *m_continua = nullptr;
     QPushButton *m_aceptar2 = nullptr;
     QPushButton *m_cancelar2 = nullptr;
+    std::array<QLabel *, 14> m_labelT{};
+    std::array<QLineEdit *, 14> m_retencion{};
 };
