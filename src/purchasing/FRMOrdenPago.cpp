@@ -6,6 +6,7 @@
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ComprobantesOrdenPago.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
@@ -14,6 +15,8 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
+#include "FRMMovProvCli.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
@@ -56,6 +59,21 @@ using ContinuacionOrdenPago::Campo;
 using O = OpcionOrdenPago;
 
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
+
+// The vouchers' checks speak through the window's messages and questions.
+ComprobantesOrdenPago::Avisos avisosOrdenPago()
+{
+    ComprobantesOrdenPago::Avisos avisos;
+    avisos.informo = [](const QString &texto) {
+        Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTituloOrdenPago);
+    };
+    avisos.pregunto = [](const QString &texto) {
+        return Dialogos::MsgBox(texto, Dialogos::Icono::Pregunta, kTituloOrdenPago,
+                                Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    return avisos;
+}
 
 // The field of the header each check sends the user back to.
 QString nombreDeCampo(Campo campo)
@@ -345,7 +363,9 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     m_pestanias->setObjectName(QStringLiteral("TABDatos"));
     for (const char *titulo :
          {"Comprobantes a &Pagar", "&Medios de Pago", "&Efectivo", "&Totales", "&Imputaciones"}) {
-        auto *pagina = m_pestanias->count() == 3 ? ArmoTotales() : new QWidget;
+        auto *pagina = m_pestanias->count() == 0   ? ArmoComprobantes()
+                       : m_pestanias->count() == 3 ? ArmoTotales()
+                                                   : new QWidget;
         m_pestanias->addTab(pagina, QString::fromUtf8(titulo));
     }
     m_aPagar = new QLabel;
@@ -398,6 +418,188 @@ QWidget *FRMOrdenPago::ArmoEntrada()
                           LeoProveedor(true);
                   });
     return panel;
+}
+
+QWidget *FRMOrdenPago::ArmoComprobantes()
+{
+    auto *pagina = new QWidget;
+    m_comprobantes = new GrillaArreglo;
+    m_comprobantes->setObjectName(QStringLiteral("Tabla1"));
+    const std::pair<const char *, int> columnas[] = {
+        {"Código", 700},      {"Descripción", 2000},        {"Comprobante", 1500},
+        {"Moneda", 700},      {"Importe", 1400},            {"Sujeto a Retención", 1600},
+        {"Número Real", 1500}};
+    for (const auto &[caption, ancho] : columnas) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(caption);
+        c.Width = ancho;
+        m_comprobantes->AgregoColumna(c);
+    }
+    m_comprobantes->setSoloLectura(true);
+    m_comprobantes->Enlazo(&m_estado.Comprobantes);
+    m_comprobantes->Vista()->installEventFilter(this);
+    connect(m_comprobantes->Vista(), &QTableView::doubleClicked, this, [this] {
+        ProcesarComprobantes(m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()))
+                                 ? QStringLiteral("N")
+                                 : QStringLiteral("M"));
+    });
+    connect(m_comprobantes, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuComprobantes);
+    (new QVBoxLayout(pagina))->addWidget(m_comprobantes);
+    return pagina;
+}
+
+void FRMOrdenPago::MenuComprobantes()
+{
+    const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
+    QMenu menu(this);
+    const std::tuple<const char *, const char *, bool> items[] = {
+        {"Nuevo", "N", true},
+        {"Eliminar", "E", enUso},
+        {"Modificar", "M", enUso},
+        {"Eliminar Todo", "C", enUso},
+        {nullptr, nullptr, false},
+        {"Seleccionar Varios", "6", true},
+        {"Todos los Impagos", "7", true}};
+    for (const auto &[texto, opcion, habilitado] : items) {
+        if (texto == nullptr) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *a = menu.addAction(QString::fromUtf8(texto));
+        a->setData(QString::fromLatin1(opcion));
+        a->setEnabled(habilitado);
+    }
+    const QAction *elegida = menu.exec(QCursor::pos());
+    ProcesarComprobantes(elegida != nullptr ? elegida->data().toString() : QString());
+}
+
+void FRMOrdenPago::ProcesarComprobantes(const QString &opcion)
+{
+    if (m_estado.ModoProceso == u"C") {
+        Dialogos::MsgBox(QStringLiteral("Al encontrarse convirtiendo una O.P. transitoria en "
+                                        "definitiva no permite agregar nuevos comprobantes a la "
+                                        "O.P. como tampoco modificarlos."),
+                         Dialogos::Icono::Informacion, kTituloOrdenPago);
+        RutinasGenerales::DoyFoco(m_pestanias);
+        return;
+    }
+    CodigoConsulta = opcion;
+    const ComprobantesOrdenPago::Avisos avisos = avisosOrdenPago();
+    const QString regimen = m_cabecera->Valor(QStringLiteral("COMCodRetGan")).toString();
+    if (opcion == u"E") {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_comprobantes, m_estado.Comprobantes,
+                                              &m_estado.DatosComprobantes, QStringLiteral("S"));
+    } else if (opcion == u"C") {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los "
+                                            "Comprobantes"),
+                             Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            ComprobantesOrdenPago::EliminoTodos(m_estado);
+    } else if (opcion == u"6") {
+        MovimientosCuenta::Pedido pedido;
+        pedido.lado = QStringLiteral("P");
+        pedido.parte = m_estado.Proveedor;
+        pedido.nombre = m_nombre->text();
+        pedido.modo = m_estado.Barrada(O::PagarNoAprobados) ? QStringLiteral("S") : QString();
+        pedido.maximo = ComprobantesOrdenPago::UltimaFila();
+        pedido.desde = QDate(1990, 1, 1);
+        pedido.hasta = DatosGenerales.PeriodoProveedores.IngresoHasta;
+        if (const auto elegidos = FRMMovProvCli::Elijo(this, pedido)) {
+            QList<ComprobantesOrdenPago::Candidato> candidatos;
+            for (const FRMMovProvCli::Cabeza &c : *elegidos)
+                candidatos.append({c.numero, c.codigo});
+            ComprobantesOrdenPago::CargoVarios(m_estado, regimen, candidatos, avisos);
+        }
+    } else if (opcion == u"7") {
+        ComprobantesOrdenPago::CargoVarios(m_estado, regimen,
+                                           ComprobantesOrdenPago::Impagos(m_estado), avisos);
+    } else if (opcion == u"N" || opcion == u"M") {
+        CargoUno(opcion);
+    }
+    m_comprobantes->Refresco();
+    LabelApagar();
+    RutinasGenerales::DoyFoco(m_comprobantes);
+}
+
+void FRMOrdenPago::CargoUno(const QString &opcion)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    const bool nueva = opcion == u"N";
+    const int fila = nueva ? ComprobantesOrdenPago::PrimeraLibre(m_estado)
+                           : std::max(0, m_comprobantes->FilaActual());
+    if (fila > ComprobantesOrdenPago::UltimaFila()) {
+        Dialogos::MsgBox(QStringLiteral("No se cargara el comprobante porque excede el limite de %1 "
+                                        "comprobantes.")
+                             .arg(ComprobantesOrdenPago::UltimaFila()),
+                         Dialogos::Icono::Informacion, kTituloOrdenPago);
+        return;
+    }
+    const ArregloLineas &v = m_estado.Comprobantes;
+    const ArregloLineas &d = m_estado.DatosComprobantes;
+    RutinasGenerales::LimpioParametros();
+    if (v.Vacia(fila)) {
+        const QString codigo = m_cabecera->Valor(QStringLiteral("COMCodMov")).toString();
+        ParametrosTexto[0] = codigo;
+        ParametrosTexto[1] = m_estado.DescripcionMovimiento;
+        ParametrosTexto[2] = QStringLiteral("0000");
+        ParametrosTexto[3] = QStringLiteral("00000000");
+        ParametrosTexto[4] = QStringLiteral("L");
+    } else {
+        for (int k = 0; k < 2; ++k)
+            ParametrosTexto[std::size_t(k)] = v(fila, k);
+        ParametrosTexto[2] = v(fila, 2).left(4);
+        ParametrosTexto[3] = v(fila, 2).right(8);
+        ParametrosTexto[4] = v(fila, 3);
+        ParametrosNumero[0] = RutinasGenerales::ConviertoNumero(v(fila, 4));
+        ParametrosNumero[1] = RutinasGenerales::ConviertoNumero(v(fila, 5));
+    }
+    ParametrosTexto[5] = d(fila, 0);
+    ParametrosTexto[6] = d(fila, 1);
+    ParametrosTexto[7] = d(fila, 2);
+    ParametrosTexto[9] = d(fila, 5);
+    ParametrosNumero[3] = RutinasGenerales::ConviertoNumero(d(fila, 7));
+    ParametrosNumero[5] = RutinasGenerales::ConviertoNumero(d(fila, 8));
+    ParametrosNumero[6] = RutinasGenerales::ConviertoNumero(d(fila, 9));
+    ParametrosNumero[9] = RutinasGenerales::ConviertoNumero(d(fila, 18));
+    ParametrosNumero[7] = RutinasGenerales::ConviertoNumero(d(fila, 6));
+    ParametrosNumero[8] = RutinasGenerales::ConviertoNumero(d(fila, 17));
+    ParametrosNumero[20] = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    ParametrosNumero[21] = m_estado.SaldoOrden;
+    ParametrosNumero[22] = m_estado.MinimoNoImponible;
+    ParametrosTexto[19] = m_estado.Proveedor;
+    ParametrosTexto[20] = QStringLiteral("P");
+    ParametrosTexto[21] = m_cabecera->Valor(QStringLiteral("COMCodRetGan")).toString().trimmed();
+    ParametrosTexto[22] = m_cabecera->Valor(QStringLiteral("TXTPartida")).toString();
+    CodigoConsulta = opcion;
+    Encontrado = false;
+    if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga1")) || !Encontrado)
+        return;
+    ComprobantesOrdenPago::Respuesta r;
+    r.codigo = ParametrosTexto[0];
+    r.descripcion = ParametrosTexto[1];
+    r.sucursal = ParametrosTexto[2];
+    r.numero = ParametrosTexto[3];
+    r.moneda = ParametrosTexto[4];
+    r.codCabeza = ParametrosTexto[5];
+    r.nroReal = ParametrosTexto[6];
+    r.monedaOrigen = ParametrosTexto[7];
+    r.letra = ParametrosTexto[8];
+    r.clase = ParametrosTexto[9];
+    r.importe = ParametrosNumero[0];
+    r.sujeto = ParametrosNumero[1];
+    r.ivaContenido = ParametrosNumero[3];
+    r.retconspor = ParametrosNumero[5];
+    r.retcons = ParametrosNumero[6];
+    r.total = ParametrosNumero[7];
+    r.cotizacion = ParametrosNumero[8];
+    r.retconsarq = ParametrosNumero[9];
+    const ComprobantesOrdenPago::Avisos avisos = avisosOrdenPago();
+    if (!ComprobantesOrdenPago::Escribo(m_estado, fila, nueva, r, avisos))
+        return;
+    m_comprobantes->Refresco();
+    const int siguiente = nueva && fila < ComprobantesOrdenPago::UltimaFila() ? fila + 1 : fila;
+    m_comprobantes->setFilaActual(siguiente);
 }
 
 QWidget *FRMOrdenPago::ArmoTotales()
@@ -1021,6 +1223,36 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
+        evento->type() == QEvent::KeyPress) {
+        const bool enUso =
+            !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
+        switch (static_cast<QKeyEvent *>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ProcesarComprobantes(enUso ? QStringLiteral("M") : QStringLiteral("N"));
+            return true;
+        case Qt::Key_Insert:
+            ProcesarComprobantes(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            ProcesarComprobantes(QStringLiteral("E"));
+            return true;
+        case Qt::Key_Menu:
+            MenuComprobantes();
+            return true;
+        default:
+            break;
+        }
+    }
+    // The withholding slots belong to the totals tab; leaving one shows the computed amounts
+    // again.
+    if (std::find(m_retencion.begin(), m_retencion.end(), objeto) != m_retencion.end()) {
+        if (evento->type() == QEvent::FocusIn)
+            m_pestanias->setCurrentIndex(3);
+        else if (evento->type() == QEvent::FocusOut && m_pestanias->isEnabled())
+            LabelApagar();
+    }
     if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         switch (tecla->key()) {

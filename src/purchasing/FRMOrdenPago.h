@@ -15,6 +15,7 @@
 #include <memory>
 
 class BrowseGrid;
+class GrillaArreglo;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,11 @@ public:
     // empty, "Co&ntinuar" skips what they stand for.
     ContinuacionOrdenPago::Ganchos Ganchos;
 
+    // One action on the vouchers paid: "N" new, "M" the current row, "E" the selected rows,
+    // "C" every row, "6" several from the supplier's movements, "7" every unpaid one; any
+    // other option only recomputes the amount to pay.
+    void ProcesarComprobantes(const QString &opcion);
+    GrillaArreglo *Tabla1() const { return m_comprobantes; }
     // The withholdings and the amount to pay recomputed, then shown.
     void LabelApagar();
     // The totals and the balance under the tabs and in the withholding slots.
@@ -71,6 +77,10 @@ private:
     QWidget *ArmoLista();
     QWidget *ArmoEntrada();
     QWidget *ArmoTotales();
+    QWidget *ArmoComprobantes();
+    void MenuComprobantes();
+    // One voucher through the voucher-to-pay dialog.
+    void CargoUno(const QString &opcion);
     void PongoTitulos(const std::array<QString, 14> &titulos);
     bool PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
     void LimpiaCampos();
@@ -127,6 +137,7 @@ private:
     QPushButton *m_continua = nullptr;
     QPushButton *m_aceptar2 = nullptr;
     QPushButton *m_cancelar2 = nullptr;
+    GrillaArreglo *m_comprobantes = nullptr;
     std::array<QLabel *, 14> m_labelT{};
     std::array<QLineEdit *, 14> m_retencion{};
 };
