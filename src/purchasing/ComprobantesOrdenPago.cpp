@@ -1,16 +1,14 @@
 #include "ComprobantesOrdenPago.h"
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
-#include "Conexiones.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
-
-#include <algorithm>
 
 namespace ComprobantesOrdenPago {
 
@@ -208,20 +206,6 @@ void CargoVarios(EstadoOrdenPago &e, const QString &codRetGan, const QList<Candi
         d(libre, 17) = texto(comp.Fields(QStringLiteral("COTIZACION")).toDouble());
         d(libre, 18) = texto(comp.Fields(QStringLiteral("RETCONSARQ")).toDouble());
         ++libre;
-    }
-}
-
-void Elimino(EstadoOrdenPago &e, QList<int> filas)
-{
-    std::sort(filas.begin(), filas.end(), std::greater<>());
-    for (const int fila : filas) {
-        if (fila < 0 || fila >= e.Comprobantes.Filas() || e.Comprobantes.Vacia(fila))
-            continue;
-        for (ArregloLineas *a : {&e.Comprobantes, &e.DatosComprobantes}) {
-            for (int i = fila; i + 1 < a->Filas(); ++i)
-                a->MuevoFila(i + 1, i);
-            a->VacioFila(a->Filas() - 1);
-        }
     }
 }
 

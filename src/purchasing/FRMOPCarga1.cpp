@@ -61,8 +61,8 @@ QLineEdit *campoDeDigitos(const char *nombre, int largo)
 
 FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     : QDialog(padre), m_sucursal(campoDeDigitos("TXTNumS", 4)),
-      m_numero(campoDeDigitos("TXTNum", 8)), m_numeroReal(new QLabel),
-      m_moneda(new ListaOpciones), m_importe(new EditNumero), m_sujeto(new EditNumero),
+      m_numero(campoDeDigitos("TXTNum", 8)), m_numeroReal(new QLabel), m_moneda(new ListaOpciones),
+      m_importe(new EditNumero), m_sujeto(new EditNumero),
       m_buscar(new QPushButton(QStringLiteral("&Buscar"))), m_tabla(new BrowseGrid(this))
 {
     setObjectName(QStringLiteral("FRMOPCarga1"));
@@ -111,7 +111,8 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     todo->addWidget(m_tabla, 1);
     todo->addLayout(Botonera(aceptar, cancelar));
     m_tabla->hide();
-    for (const auto &[caption, campo] : std::initializer_list<std::pair<const char *, const char *>>{
+    for (const auto &[caption, campo] :
+         std::initializer_list<std::pair<const char *, const char *>>{
              {"Cabeza", "CABEZA"},
              {"Código", "CODCABEZA"},
              {"Letra", "LETRA"},
@@ -146,7 +147,8 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
 
     QString usuario;
     m_opciones = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OP"), PerfilUsuario);
-    m_porFecha = RutinasGenerales::LeoOpcionUsuario(kSeccionOrden, QStringLiteral("OrdenarPorFecha"));
+    m_porFecha =
+        RutinasGenerales::LeoOpcionUsuario(kSeccionOrden, QStringLiteral("OrdenarPorFecha"));
     m_nueva = CodigoConsulta != u"M";
     m_codigo = ParametrosTexto[0];
     m_descripcion = ParametrosTexto[1];
@@ -169,12 +171,13 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     m_cotizacion = ParametrosNumero[20];
     m_saldoOrden = ParametrosNumero[21];
     m_minimoNoImponible = ParametrosNumero[22];
-    m_numeroReal->setText(RutinasDorsel::FormateoNumeroComprobante(m_nroReal,
-                                                                   DatosGenerales.PAIS.trimmed()));
+    m_numeroReal->setText(
+        RutinasDorsel::FormateoNumeroComprobante(m_nroReal, DatosGenerales.PAIS.trimmed()));
     CambioMoneda();
     m_sujeto->setEnabled(m_sucursal->text() + m_numero->text() == kCeros);
     if (!m_nueva)
-        for (QWidget *w : std::initializer_list<QWidget *>{m_sucursal, m_numero, m_buscar, m_moneda})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{m_sucursal, m_numero, m_buscar, m_moneda})
             w->setEnabled(false);
     ArmoConsulta();
     if (m_sucursal->text() + m_numero->text() != kCeros) {
@@ -271,10 +274,10 @@ void FRMOPCarga1::RecalculoBase()
     const double gravado = extranjera ? m_gravadoME : m_gravadoML;
     if (m_sucursal->text() + m_numero->text() == kCeros)
         return;
-    m_sujeto->setValor(total != 0 ? RutinasGenerales::RedondeoDecimales(
-                                        m_importe->Valor() / total * gravado,
-                                        qint16(m_sujeto->FmtDecDigits()))
-                                  : 0);
+    m_sujeto->setValor(
+        total != 0 ? RutinasGenerales::RedondeoDecimales(m_importe->Valor() / total * gravado,
+                                                         qint16(m_sujeto->FmtDecDigits()))
+                   : 0);
 }
 
 void FRMOPCarga1::ProponeImporte()
@@ -289,12 +292,13 @@ void FRMOPCarga1::ProponeImporte()
                 RutinasGenerales::RedondeoDosDecimales(std::abs(m_saldoOrden / m_cotizacion)));
     } else if (!m_nueva) {
         if (!extranjera)
-            m_importe->setValor(RutinasGenerales::RedondeoImportes(std::abs(importe - m_saldoOrden)));
+            m_importe->setValor(
+                RutinasGenerales::RedondeoImportes(std::abs(importe - m_saldoOrden)));
         else if (m_cotizacion != 0)
-            m_importe->setValor(RutinasGenerales::RedondeoDosDecimales(
-                RutinasGenerales::RedondeoImportes(
-                    std::abs(m_saldoOrden - importe * m_cotizacion)) /
-                m_cotizacion));
+            m_importe->setValor(
+                RutinasGenerales::RedondeoDosDecimales(RutinasGenerales::RedondeoImportes(std::abs(
+                                                           m_saldoOrden - importe * m_cotizacion)) /
+                                                       m_cotizacion));
     } else {
         return;
     }
@@ -359,9 +363,7 @@ void FRMOPCarga1::PoneCampos()
     const int fila = m_tabla->FilaActual();
     if (m == nullptr || fila < 0 || fila >= m->Cantidad())
         return;
-    const auto valor = [&](const char *campo) {
-        return m->Valor(fila, QLatin1String(campo));
-    };
+    const auto valor = [&](const char *campo) { return m->Valor(fila, QLatin1String(campo)); };
     const QString cabeza = valor("CABEZA").toString().trimmed();
     if (cabeza.isEmpty()) {
         LimpioComprobante();
@@ -428,11 +430,10 @@ void FRMOPCarga1::Aceptar()
                                                     QStringLiteral("CTAPRO.CODAPLICAD"));
         Recordset rst;
         clsConexion &cn = Gestion();
-        if (RutinasBaseDatos::AbroRecordset(
-                rst, sentencia,
-                {txtCarga(m_proveedor), txtCarga(cabeza), txtCarga(m_codCabeza),
-                 txtCarga(m_codCabeza)},
-                cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0) {
+        if (RutinasBaseDatos::AbroRecordset(rst, sentencia,
+                                            {txtCarga(m_proveedor), txtCarga(cabeza),
+                                             txtCarga(m_codCabeza), txtCarga(m_codCabeza)},
+                                            cn.TipoDeCursor, cn.UbicacionCursor, cn) == 0) {
             rechazo(QStringLiteral("No existe el comprobante seleccionado o no tiene saldo."),
                     m_numero);
             return;
@@ -531,8 +532,7 @@ bool FRMOPCarga1::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_numero && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
-        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
-            !LeoComprobante())
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !LeoComprobante())
             return true;
     }
     if (objeto == m_importe && evento->type() == QEvent::MouseButtonDblClick) {

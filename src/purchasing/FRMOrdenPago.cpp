@@ -426,9 +426,8 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
     m_comprobantes = new GrillaArreglo;
     m_comprobantes->setObjectName(QStringLiteral("Tabla1"));
     const std::pair<const char *, int> columnas[] = {
-        {"Código", 700},      {"Descripción", 2000},        {"Comprobante", 1500},
-        {"Moneda", 700},      {"Importe", 1400},            {"Sujeto a Retención", 1600},
-        {"Número Real", 1500}};
+        {"Código", 700},   {"Descripción", 2000},        {"Comprobante", 1500}, {"Moneda", 700},
+        {"Importe", 1400}, {"Sujeto a Retención", 1600}, {"Número Real", 1500}};
     for (const auto &[caption, ancho] : columnas) {
         ColumnaGrilla c;
         c.Caption = QString::fromUtf8(caption);
@@ -452,14 +451,13 @@ void FRMOrdenPago::MenuComprobantes()
 {
     const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
     QMenu menu(this);
-    const std::tuple<const char *, const char *, bool> items[] = {
-        {"Nuevo", "N", true},
-        {"Eliminar", "E", enUso},
-        {"Modificar", "M", enUso},
-        {"Eliminar Todo", "C", enUso},
-        {nullptr, nullptr, false},
-        {"Seleccionar Varios", "6", true},
-        {"Todos los Impagos", "7", true}};
+    const std::tuple<const char *, const char *, bool> items[] = {{"Nuevo", "N", true},
+                                                                  {"Eliminar", "E", enUso},
+                                                                  {"Modificar", "M", enUso},
+                                                                  {"Eliminar Todo", "C", enUso},
+                                                                  {nullptr, nullptr, false},
+                                                                  {"Seleccionar Varios", "6", true},
+                                                                  {"Todos los Impagos", "7", true}};
     for (const auto &[texto, opcion, habilitado] : items) {
         if (texto == nullptr) {
             menu.addSeparator();
@@ -529,10 +527,11 @@ void FRMOrdenPago::CargoUno(const QString &opcion)
     const int fila = nueva ? ComprobantesOrdenPago::PrimeraLibre(m_estado)
                            : std::max(0, m_comprobantes->FilaActual());
     if (fila > ComprobantesOrdenPago::UltimaFila()) {
-        Dialogos::MsgBox(QStringLiteral("No se cargara el comprobante porque excede el limite de %1 "
-                                        "comprobantes.")
-                             .arg(ComprobantesOrdenPago::UltimaFila()),
-                         Dialogos::Icono::Informacion, kTituloOrdenPago);
+        Dialogos::MsgBox(
+            QStringLiteral("No se cargara el comprobante porque excede el limite de %1 "
+                           "comprobantes.")
+                .arg(ComprobantesOrdenPago::UltimaFila()),
+            Dialogos::Icono::Informacion, kTituloOrdenPago);
         return;
     }
     const ArregloLineas &v = m_estado.Comprobantes;
@@ -1225,8 +1224,7 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
         evento->type() == QEvent::KeyPress) {
-        const bool enUso =
-            !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
+        const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
         switch (static_cast<QKeyEvent *>(evento)->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
