@@ -432,6 +432,9 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
         ColumnaGrilla c;
         c.Caption = QString::fromUtf8(caption);
         c.Width = ancho;
+        // The amount and its subject part, as numbers.
+        if (m_comprobantes->CantidadColumnas() == 4 || m_comprobantes->CantidadColumnas() == 5)
+            c.Alignment = Qt::AlignRight;
         m_comprobantes->AgregoColumna(c);
     }
     m_comprobantes->setSoloLectura(true);
@@ -1035,7 +1038,7 @@ bool FRMOrdenPago::LeeOPT()
         ConexionGestion->UbicacionCursor, *ConexionGestion);
     const QString formatoML = DatosGenerales.FormatoImportes;
     const QString formatoME = DatosGenerales.FormatoImportes2;
-    for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas - 1;
+    for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas;
          ++k, rst.MoveNext()) {
         m_opitems.LeerDeRecordset(rst);
         if (m_estado.Ocasional()) {
