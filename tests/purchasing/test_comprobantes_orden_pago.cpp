@@ -204,6 +204,18 @@ TEST_P(VouchersTabOrdenPago, OneVoucherThroughTheDialogAndItsRefusals)
         EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0));
     }
 
+    // Only digits are taken in the branch and the number.
+    alMostrarse<FRMOPCarga1>([](FRMOPCarga1 *d) {
+        d->TXTNumS()->clear();
+        d->TXTNum()->clear();
+        QTest::keyClicks(d->TXTNumS(), QStringLiteral("0' OR 1"));
+        QTest::keyClicks(d->TXTNum(), QStringLiteral("2;--x"));
+        EXPECT_EQ(d->TXTNumS()->text(), QStringLiteral("01"));
+        EXPECT_EQ(d->TXTNum()->text(), QStringLiteral("2"));
+        d->Cancelar();
+    });
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+
     // A part of the second voucher: the subject amount follows the amount typed.
     alMostrarse<FRMOPCarga1>([](FRMOPCarga1 *d) {
         d->TXTNumS()->setText(QStringLiteral("1"));

@@ -291,6 +291,13 @@ TEST_P(VentanaOrdenPago, AStoredOrderLoadsEveryRowUpToRowFourHundred)
     ventana->Procesar(QStringLiteral("M"));
     ASSERT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
     EXPECT_FALSE(ventana->Estado().Comprobantes.Vacia(400));
+    // A full order opens no voucher dialog and says why, naming the last row.
+    dialogos.olvido();
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("No se cargara el comprobante porque excede el limite de 400 "
+                             "comprobantes."));
 }
 
 TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
