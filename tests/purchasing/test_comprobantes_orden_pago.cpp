@@ -3,6 +3,7 @@
 // through the voucher-to-pay dialog with its refusals, the limit of the rows, and the deductions
 // dialog that "Co&ntinuar" opens for a supplier with jurisdictions.
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ComprobantesOrdenPago.h"
 #include "DatosGenerales.h"
@@ -10,6 +11,7 @@
 #include "EmpresaDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "FRMDeducciones.h"
+#include "FRMMovProvCli.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
 #include "GrillaArreglo.h"
@@ -83,12 +85,14 @@ protected:
     }
     void comprobante(const char *numero, double total, double saldo, double neto, const char *letra)
     {
-        ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
-                               "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,NROREAL) VALUES "
-                               "('0000009','%1','FC','000000000000','FC','%1','L',%2,%3,'%1')")
-                    .arg(QLatin1String(numero))
-                    .arg(total)
-                    .arg(saldo));
+        ejecuto(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                           "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,NROREAL,FECEMISION,"
+                           "FECCONTAB) VALUES ('0000009','%1','FC','000000000000','FC','%1',"
+                           "'L',%2,%3,'%1','2026-03-01','2026-03-01')")
+                .arg(QLatin1String(numero))
+                .arg(total)
+                .arg(saldo));
         ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
                                "GRAVT1ML,GRAVGANML,IVAT1ML,SIGNO,LETRA,CODRETGAN) VALUES "
                                "('0000009','%1','FC',%2,%3,%3,%4,1,'%5','5')")
@@ -167,6 +171,26 @@ TEST_P(VouchersTabOrdenPago, EveryUnpaidVoucherEntersAndTheSlotsFollowEachChange
     ventana->ProcesarComprobantes(QStringLiteral("C"));
     EXPECT_TRUE(e.Comprobantes.Vacia(0));
     EXPECT_DOUBLE_EQ(casillero(0), 0);
+}
+
+TEST_P(VouchersTabOrdenPago, SeveralChosenInTheSupplierMovementsEnterInTheOrderChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(abroOrden());
+    bool visto = false;
+    alMostrarse<FRMMovProvCli>([&](FRMMovProvCli *d) {
+        visto = true;
+        d->Continuar();
+        d->Tabla1()->VoyAFila(0);
+        d->SeleccionarTodos();
+    });
+    ventana->ProcesarComprobantes(QStringLiteral("6"));
+    ASSERT_TRUE(visto);
+    EXPECT_EQ(avisos(), QStringList{});
+    const EstadoOrdenPago &e = ventana->Estado();
+    EXPECT_EQ(e.Comprobantes(0, 2), QStringLiteral("000100000001"));
+    EXPECT_EQ(e.Comprobantes(1, 2), QStringLiteral("000100000002"));
+    EXPECT_TRUE(e.Comprobantes.Vacia(2));
+    EXPECT_DOUBLE_EQ(casillero(1), 190);
 }
 
 TEST_P(VouchersTabOrdenPago, OneVoucherThroughTheDialogAndItsRefusals)
