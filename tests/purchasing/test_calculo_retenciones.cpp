@@ -2,6 +2,10 @@
 // and the transitory orders, and each case builds the snapshot of one order.
 
 #include "CalculoRetenciones.h"
+#include "DatosGenerales.h"
+#include "EstadoOrdenPago.h"
+#include "RetencionesOrdenPago.h"
+#include "RutinasGeneralesRedondeo.h"
 
 #include <gtest/gtest.h>
 
@@ -711,6 +715,52 @@ TEST(CalculoRetencionesDriver, TheAccumulationsTakeTheMonthAndTheOtherTransitory
     const Acumulados b = LeoAcumulados(f, registro);
     EXPECT_DOUBLE_EQ(b.PagadoMesGanancias, 120);
     EXPECT_FALSE(b.ExcedeTopeMonotributo);
+}
+
+TEST(TotalesOrdenPago, TheAmountToPayLessEveryWithholdingAndTheConstructionAdjusted)
+{
+    const qint16 decimales = DatosGenerales.DecimalImporte;
+    DatosGenerales.DecimalImporte = 2;
+    EstadoOrdenPago e;
+    e.Proveedor = kProvRet;
+    e.Comprobantes(0, 0) = QStringLiteral("FC");
+    e.Comprobantes(0, 3) = QStringLiteral("L");
+    e.Comprobantes(0, 4) = QStringLiteral("1000");
+    e.Comprobantes(1, 0) = QStringLiteral("FC");
+    e.Comprobantes(1, 3) = QStringLiteral("E");
+    e.Comprobantes(1, 4) = QStringLiteral("10");
+    e.Retencion.ajustes.aplicar2682 = true;
+    e.Retenciones.RetencionGanancias = 50;
+    e.Retenciones.RetencionCereales = 5;
+    e.Retenciones.RetencionIIBB[2] = 5;
+    struct Caso
+    {
+        const char *nombre;
+        bool ajusta;
+        double ingenieria, arquitectura, neto;
+    };
+    // The vouchers: 1000 and 10 at a rate of 3, less 60 withheld: 970 before construction.
+    const Caso casos[] = {
+        {"not adjusted: the order pays less than nothing", false, 300, 900, -230},
+        {"adjusted to the payment", true, 970, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        e.Retenciones.RetencionConstruccion = {300, 900};
+        int preguntas = 0;
+        RetencionesOrdenPago::Totales(e, 3, [&] {
+            ++preguntas;
+            return c.ajusta;
+        });
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_DOUBLE_EQ(e.TotalComprobantesML, 1030);
+        EXPECT_DOUBLE_EQ(e.TotalComprobantesME, 343.33);
+        EXPECT_DOUBLE_EQ(e.Retenciones.RetencionConstruccion[0], c.ingenieria);
+        EXPECT_DOUBLE_EQ(e.Retenciones.RetencionConstruccion[1], c.arquitectura);
+        EXPECT_DOUBLE_EQ(e.ImporteAPagar, c.neto);
+        EXPECT_DOUBLE_EQ(e.NetoAPagarME, RutinasGenerales::RedondeoDosDecimales(c.neto / 3));
+    }
+    DatosGenerales.DecimalImporte = decimales;
 }
 
 } // namespace PruebaCalculoRetenciones
