@@ -240,6 +240,24 @@ TEST_P(VouchersTabOrdenPago, OneVoucherThroughTheDialogAndItsRefusals)
     });
     ventana->ProcesarComprobantes(QStringLiteral("N"));
 
+    // The browse offers the vouchers with a balance, by date or by number, and the row chosen
+    // fills the voucher.
+    alMostrarse<FRMOPCarga1>([](FRMOPCarga1 *d) {
+        d->OrdenoPorFecha(false);
+        d->Buscar();
+        ASSERT_TRUE(d->Tabla1()->isVisible());
+        ASSERT_EQ(d->Tabla1()->CantidadFilas(), 2);
+        d->Tabla1()->VoyAFila(1);
+        EXPECT_EQ(d->TXTNumS()->text() + d->TXTNum()->text(), QStringLiteral("000100000002"));
+        EXPECT_DOUBLE_EQ(d->TXTImporte()->Valor(), 605);
+        EXPECT_DOUBLE_EQ(d->TXTSujeto()->Valor(), 500);
+        d->Buscar();
+        EXPECT_FALSE(d->Tabla1()->isVisible());
+        d->Cancelar();
+    });
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+    EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0));
+
     // A part of the second voucher: the subject amount follows the amount typed.
     alMostrarse<FRMOPCarga1>([](FRMOPCarga1 *d) {
         d->TXTNumS()->setText(QStringLiteral("1"));
