@@ -61,9 +61,8 @@ struct Consultas
     std::function<QString()> cuentaFondos;
 };
 
-// What the window's tabs hook in: the withholding computation and the payment's entry are not
-// part of the window yet; until they are, these stay empty and the steps they stand for are
-// skipped.
+// What the window's tabs hook in; a hook left empty skips the step it stands for (the means
+// tab's automatic cheque until that tab comes to the window).
 struct Ganchos
 {
     // The gross-income deductions, the withholding settings and the month's and year's

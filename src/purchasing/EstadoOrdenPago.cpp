@@ -32,6 +32,10 @@ void EstadoOrdenPago::Limpio()
     HayLetraM = false;
     AsientoGenerado = false;
     Jurisdicciones = {};
+    Retencion = {};
+    Retenciones = {};
+    ImporteAPagar = TotalComprobantesML = TotalComprobantesME = 0;
+    NetoAPagarML = NetoAPagarME = ImporteAsignado = SaldoOrden = 0;
     CodigosIB = {};
     Comprobantes.Redimensiono(kFilas, kColumnasComprobantes);
     DatosComprobantes.Redimensiono(kFilas, kColumnasDatosComprobantes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CalculoRetenciones.h"
 
 #include <QDate>
 #include <QFlags>
@@ -111,6 +112,16 @@ struct EstadoOrdenPago
     bool HayLetraM = false;
     bool AsientoParcial = true;
     bool AsientoGenerado = false;
+
+    // The withholdings: what "Co&ntinuar" read for them (settings, regimes, the month's and the
+    // year's amounts) and what the last recomputation gave; the totals under the tabs.
+    CalculoRetenciones::Foto Retencion;
+    CalculoRetenciones::Resultado Retenciones;
+    double ImporteAPagar = 0;
+    double TotalComprobantesML = 0, TotalComprobantesME = 0;
+    double NetoAPagarML = 0, NetoAPagarME = 0;
+    double ImporteAsignado = 0;
+    double SaldoOrden = 0;
 
     ArregloLineas Comprobantes{kFilas, kColumnasComprobantes};
     ArregloLineas DatosComprobantes{kFilas, kColumnasDatosComprobantes};

@@ -6,18 +6,23 @@
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ComprobantesOrdenPago.h"
 #include "ConfiguracionGrilla.h"
 #include "ConsultaContable.h"
 #include "ConsultaCuentasFondos.h"
+#include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
+#include "FRMMovProvCli.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPadrones.h"
@@ -34,6 +39,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +59,21 @@ using ContinuacionOrdenPago::Campo;
 using O = OpcionOrdenPago;
 
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
+
+// The vouchers' checks speak through the window's messages and questions.
+ComprobantesOrdenPago::Avisos avisosOrdenPago()
+{
+    ComprobantesOrdenPago::Avisos avisos;
+    avisos.informo = [](const QString &texto) {
+        Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTituloOrdenPago);
+    };
+    avisos.pregunto = [](const QString &texto) {
+        return Dialogos::MsgBox(texto, Dialogos::Icono::Pregunta, kTituloOrdenPago,
+                                Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    return avisos;
+}
 
 // The field of the header each check sends the user back to.
 QString nombreDeCampo(Campo campo)
@@ -187,6 +208,10 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     if (!(m_estado.Instalaciones &
           (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo | InstalacionOrdenPago::Gisp)))
         m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+    Ganchos.preparoRetenciones = [this](ContinuacionOrdenPago::Cabecera &c, EstadoOrdenPago &) {
+        return PreparoRetenciones(c);
+    };
+    Ganchos.labelApagar = [this] { LabelApagar(); };
     LimpiaCampos();
     MuestroEntrada(false);
 }
@@ -338,7 +363,9 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     m_pestanias->setObjectName(QStringLiteral("TABDatos"));
     for (const char *titulo :
          {"Comprobantes a &Pagar", "&Medios de Pago", "&Efectivo", "&Totales", "&Imputaciones"}) {
-        auto *pagina = new QWidget;
+        auto *pagina = m_pestanias->count() == 0   ? ArmoComprobantes()
+                       : m_pestanias->count() == 3 ? ArmoTotales()
+                                                   : new QWidget;
         m_pestanias->addTab(pagina, QString::fromUtf8(titulo));
     }
     m_aPagar = new QLabel;
@@ -393,6 +420,296 @@ QWidget *FRMOrdenPago::ArmoEntrada()
     return panel;
 }
 
+QWidget *FRMOrdenPago::ArmoComprobantes()
+{
+    auto *pagina = new QWidget;
+    m_comprobantes = new GrillaArreglo;
+    m_comprobantes->setObjectName(QStringLiteral("Tabla1"));
+    const std::pair<const char *, int> columnas[] = {
+        {"Código", 700},   {"Descripción", 2000},        {"Comprobante", 1500}, {"Moneda", 700},
+        {"Importe", 1400}, {"Sujeto a Retención", 1600}, {"Número Real", 1500}};
+    for (const auto &[caption, ancho] : columnas) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(caption);
+        c.Width = ancho;
+        // The amount and its subject part, as numbers.
+        if (m_comprobantes->CantidadColumnas() == 4 || m_comprobantes->CantidadColumnas() == 5)
+            c.Alignment = Qt::AlignRight;
+        m_comprobantes->AgregoColumna(c);
+    }
+    m_comprobantes->setSoloLectura(true);
+    m_comprobantes->Enlazo(&m_estado.Comprobantes);
+    m_comprobantes->Vista()->installEventFilter(this);
+    connect(m_comprobantes->Vista(), &QTableView::doubleClicked, this, [this] {
+        ProcesarComprobantes(m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()))
+                                 ? QStringLiteral("N")
+                                 : QStringLiteral("M"));
+    });
+    connect(m_comprobantes, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuComprobantes);
+    (new QVBoxLayout(pagina))->addWidget(m_comprobantes);
+    return pagina;
+}
+
+void FRMOrdenPago::MenuComprobantes()
+{
+    const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
+    QMenu menu(this);
+    const std::tuple<const char *, const char *, bool> items[] = {{"Nuevo", "N", true},
+                                                                  {"Eliminar", "E", enUso},
+                                                                  {"Modificar", "M", enUso},
+                                                                  {"Eliminar Todo", "C", enUso},
+                                                                  {nullptr, nullptr, false},
+                                                                  {"Seleccionar Varios", "6", true},
+                                                                  {"Todos los Impagos", "7", true}};
+    for (const auto &[texto, opcion, habilitado] : items) {
+        if (texto == nullptr) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *a = menu.addAction(QString::fromUtf8(texto));
+        a->setData(QString::fromLatin1(opcion));
+        a->setEnabled(habilitado);
+    }
+    const QAction *elegida = menu.exec(QCursor::pos());
+    ProcesarComprobantes(elegida != nullptr ? elegida->data().toString() : QString());
+}
+
+void FRMOrdenPago::ProcesarComprobantes(const QString &opcion)
+{
+    if (m_estado.ModoProceso == u"C") {
+        Dialogos::MsgBox(QStringLiteral("Al encontrarse convirtiendo una O.P. transitoria en "
+                                        "definitiva no permite agregar nuevos comprobantes a la "
+                                        "O.P. como tampoco modificarlos."),
+                         Dialogos::Icono::Informacion, kTituloOrdenPago);
+        RutinasGenerales::DoyFoco(m_pestanias);
+        return;
+    }
+    CodigoConsulta = opcion;
+    const ComprobantesOrdenPago::Avisos avisos = avisosOrdenPago();
+    const QString regimen = m_cabecera->Valor(QStringLiteral("COMCodRetGan")).toString();
+    if (opcion == u"E") {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_comprobantes, m_estado.Comprobantes,
+                                              &m_estado.DatosComprobantes, QStringLiteral("S"));
+    } else if (opcion == u"C") {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los "
+                                            "Comprobantes"),
+                             Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            ComprobantesOrdenPago::EliminoTodos(m_estado);
+    } else if (opcion == u"6") {
+        MovimientosCuenta::Pedido pedido;
+        pedido.lado = QStringLiteral("P");
+        pedido.parte = m_estado.Proveedor;
+        pedido.nombre = m_nombre->text();
+        pedido.modo = m_estado.Barrada(O::PagarNoAprobados) ? QStringLiteral("S") : QString();
+        pedido.maximo = ComprobantesOrdenPago::UltimaFila();
+        pedido.desde = QDate(1990, 1, 1);
+        pedido.hasta = DatosGenerales.PeriodoProveedores.IngresoHasta;
+        if (const auto elegidos = FRMMovProvCli::Elijo(this, pedido)) {
+            QList<ComprobantesOrdenPago::Candidato> candidatos;
+            for (const FRMMovProvCli::Cabeza &c : *elegidos)
+                candidatos.append({c.numero, c.codigo});
+            ComprobantesOrdenPago::CargoVarios(m_estado, regimen, candidatos, avisos);
+        }
+    } else if (opcion == u"7") {
+        ComprobantesOrdenPago::CargoVarios(m_estado, regimen,
+                                           ComprobantesOrdenPago::Impagos(m_estado), avisos);
+    } else if (opcion == u"N" || opcion == u"M") {
+        CargoUno(opcion);
+    }
+    m_comprobantes->Refresco();
+    LabelApagar();
+    RutinasGenerales::DoyFoco(m_comprobantes);
+}
+
+void FRMOrdenPago::CargoUno(const QString &opcion)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    const bool nueva = opcion == u"N";
+    const int fila = nueva ? ComprobantesOrdenPago::PrimeraLibre(m_estado)
+                           : std::max(0, m_comprobantes->FilaActual());
+    if (fila > ComprobantesOrdenPago::UltimaFila()) {
+        Dialogos::MsgBox(
+            QStringLiteral("No se cargara el comprobante porque excede el limite de %1 "
+                           "comprobantes.")
+                .arg(ComprobantesOrdenPago::UltimaFila()),
+            Dialogos::Icono::Informacion, kTituloOrdenPago);
+        return;
+    }
+    const ArregloLineas &v = m_estado.Comprobantes;
+    const ArregloLineas &d = m_estado.DatosComprobantes;
+    RutinasGenerales::LimpioParametros();
+    if (v.Vacia(fila)) {
+        const QString codigo = m_cabecera->Valor(QStringLiteral("COMCodMov")).toString();
+        ParametrosTexto[0] = codigo;
+        ParametrosTexto[1] = m_estado.DescripcionMovimiento;
+        ParametrosTexto[2] = QStringLiteral("0000");
+        ParametrosTexto[3] = QStringLiteral("00000000");
+        ParametrosTexto[4] = QStringLiteral("L");
+    } else {
+        for (int k = 0; k < 2; ++k)
+            ParametrosTexto[std::size_t(k)] = v(fila, k);
+        ParametrosTexto[2] = v(fila, 2).left(4);
+        ParametrosTexto[3] = v(fila, 2).right(8);
+        ParametrosTexto[4] = v(fila, 3);
+        ParametrosNumero[0] = RutinasGenerales::ConviertoNumero(v(fila, 4));
+        ParametrosNumero[1] = RutinasGenerales::ConviertoNumero(v(fila, 5));
+    }
+    ParametrosTexto[5] = d(fila, 0);
+    ParametrosTexto[6] = d(fila, 1);
+    ParametrosTexto[7] = d(fila, 2);
+    ParametrosTexto[9] = d(fila, 5);
+    ParametrosNumero[3] = RutinasGenerales::ConviertoNumero(d(fila, 7));
+    ParametrosNumero[5] = RutinasGenerales::ConviertoNumero(d(fila, 8));
+    ParametrosNumero[6] = RutinasGenerales::ConviertoNumero(d(fila, 9));
+    ParametrosNumero[9] = RutinasGenerales::ConviertoNumero(d(fila, 18));
+    ParametrosNumero[7] = RutinasGenerales::ConviertoNumero(d(fila, 6));
+    ParametrosNumero[8] = RutinasGenerales::ConviertoNumero(d(fila, 17));
+    ParametrosNumero[20] = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    ParametrosNumero[21] = m_estado.SaldoOrden;
+    ParametrosNumero[22] = m_estado.MinimoNoImponible;
+    ParametrosTexto[19] = m_estado.Proveedor;
+    ParametrosTexto[20] = QStringLiteral("P");
+    ParametrosTexto[21] = m_cabecera->Valor(QStringLiteral("COMCodRetGan")).toString().trimmed();
+    ParametrosTexto[22] = m_cabecera->Valor(QStringLiteral("TXTPartida")).toString();
+    CodigoConsulta = opcion;
+    Encontrado = false;
+    if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga1")) || !Encontrado)
+        return;
+    ComprobantesOrdenPago::Respuesta r;
+    r.codigo = ParametrosTexto[0];
+    r.descripcion = ParametrosTexto[1];
+    r.sucursal = ParametrosTexto[2];
+    r.numero = ParametrosTexto[3];
+    r.moneda = ParametrosTexto[4];
+    r.codCabeza = ParametrosTexto[5];
+    r.nroReal = ParametrosTexto[6];
+    r.monedaOrigen = ParametrosTexto[7];
+    r.letra = ParametrosTexto[8];
+    r.clase = ParametrosTexto[9];
+    r.importe = ParametrosNumero[0];
+    r.sujeto = ParametrosNumero[1];
+    r.ivaContenido = ParametrosNumero[3];
+    r.retconspor = ParametrosNumero[5];
+    r.retcons = ParametrosNumero[6];
+    r.total = ParametrosNumero[7];
+    r.cotizacion = ParametrosNumero[8];
+    r.retconsarq = ParametrosNumero[9];
+    const ComprobantesOrdenPago::Avisos avisos = avisosOrdenPago();
+    if (!ComprobantesOrdenPago::Escribo(m_estado, fila, nueva, r, avisos))
+        return;
+    m_comprobantes->Refresco();
+    const int siguiente = nueva && fila < ComprobantesOrdenPago::UltimaFila() ? fila + 1 : fila;
+    m_comprobantes->setFilaActual(siguiente);
+}
+
+QWidget *FRMOrdenPago::ArmoTotales()
+{
+    auto *pagina = new QWidget;
+    auto *rejilla = new QGridLayout(pagina);
+    // Two columns of slots: 0 to 6 on the left, 7 to 13 on the right.
+    for (int i = 0; i < 14; ++i) {
+        auto *titulo = new QLabel;
+        titulo->setObjectName(QStringLiteral("LabelT%1").arg(i));
+        auto *importe = new QLineEdit;
+        importe->setObjectName(QStringLiteral("TXTRetencion%1").arg(i));
+        importe->setAlignment(Qt::AlignRight);
+        // Always computed, never typed: read-only and out of the tab order.
+        importe->setReadOnly(true);
+        importe->setFocusPolicy(Qt::ClickFocus);
+        importe->installEventFilter(this);
+        titulo->setBuddy(importe);
+        m_labelT[std::size_t(i)] = titulo;
+        m_retencion[std::size_t(i)] = importe;
+        rejilla->addWidget(titulo, i % 7, (i / 7) * 2);
+        rejilla->addWidget(importe, i % 7, (i / 7) * 2 + 1);
+    }
+    rejilla->setRowStretch(7, 1);
+    return pagina;
+}
+
+void FRMOrdenPago::PongoTitulos(const std::array<QString, 14> &titulos)
+{
+    for (std::size_t i = 0; i < titulos.size(); ++i)
+        m_labelT[i]->setText(titulos[i]);
+}
+
+bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
+{
+    RetencionesOrdenPago::Preguntas preguntas;
+    preguntas.calculaSUSS = [] {
+        return Dialogos::MsgBox(QStringLiteral("Calcula la Retención del SUSS RG 1784/04 de la "
+                                               "A.F.I.P."),
+                                Dialogos::Icono::Pregunta, QStringLiteral("Orden de Pago"),
+                                Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
+    };
+    preguntas.deducciones =
+        [this](const RetencionesOrdenPago::Deducciones &d,
+               const QString &retconstru) -> std::optional<RetencionesOrdenPago::Deducciones> {
+        RutinasGenerales::LimpioParametros();
+        for (std::size_t j = 0; j < d.jurisdicciones.size(); ++j) {
+            RutinasGenerales::ParametrosTexto[j] = d.jurisdicciones[j];
+            RutinasGenerales::ParametrosTexto[6 + j] = d.codigos[j];
+        }
+        RutinasGenerales::ParametrosTexto[12] = retconstru;
+        Encontrado = false;
+        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMDeducciones")) || !Encontrado)
+            return std::nullopt;
+        RetencionesOrdenPago::Deducciones vuelta;
+        for (std::size_t j = 0; j < vuelta.jurisdicciones.size(); ++j) {
+            vuelta.jurisdicciones[j] = RutinasGenerales::ParametrosTexto[j];
+            vuelta.codigos[j] = RutinasGenerales::ParametrosTexto[6 + j];
+        }
+        vuelta.deduccion = RutinasGenerales::ParametrosNumero[0];
+        return vuelta;
+    };
+    ConsultasRetenciones consultas(*ConexionGestion);
+    if (!RetencionesOrdenPago::Preparo(m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion,
+                                       consultas, preguntas))
+        return false;
+    const CalculoRetenciones::Foto &f = m_estado.Retencion;
+    PongoTitulos(RetencionesOrdenPago::Titulos(f.ajustes.pais, f.ajustes.aplicar2682,
+                                               m_estado.CondicionImpositiva, f.iibb));
+    return true;
+}
+
+void FRMOrdenPago::LabelApagar()
+{
+    const double cotizacion = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    if (!m_estado.Ocasional()) {
+        ConsultasRetenciones consultas(*ConexionGestion);
+        RetencionesOrdenPago::Recalculo(m_estado, cotizacion, consultas);
+    }
+    RetencionesOrdenPago::Totales(m_estado, cotizacion, [] {
+        return Dialogos::MsgBox(
+                   QStringLiteral("La retención a Constructoras es mayor al importe del pago.\n\n"
+                                  "Aplique un importe mayor al comprobante a pagar o si es el "
+                                  "último pago seleccione 'Si' para ajustar la retención.\n\n"
+                                  "Desea ajustar la retención al importe del pago ?."),
+                   Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                   Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    });
+    PoneTotales();
+}
+
+void FRMOrdenPago::PoneTotales()
+{
+    EstadoOrdenPago &e = m_estado;
+    e.SaldoOrden = RutinasGenerales::RedondeoImportes(e.ImporteAPagar - e.ImporteAsignado);
+    std::array<double, 14> casilleros = e.Retenciones.Casilleros();
+    casilleros[0] = e.TotalComprobantesML;
+    const QString &formato = DatosGenerales.FormatoImportes;
+    for (std::size_t i = 0; i < casilleros.size(); ++i)
+        m_retencion[i]->setText(RutinasGenerales::FormateoPatron(casilleros[i], formato));
+    m_aPagar->setText(QStringLiteral("A Pagar: ") +
+                      RutinasGenerales::FormateoPatron(e.ImporteAPagar, formato));
+    m_asignado->setText(QStringLiteral("Asignado: ") +
+                        RutinasGenerales::FormateoPatron(e.ImporteAsignado, formato));
+    m_saldo->setText(QStringLiteral("Saldo: ") +
+                     RutinasGenerales::FormateoPatron(e.SaldoOrden, formato));
+}
+
 void FRMOrdenPago::MuestroEntrada(bool entrada)
 {
     m_panelLista->setVisible(!entrada);
@@ -442,6 +759,10 @@ void FRMOrdenPago::LeoCotizacion()
 void FRMOrdenPago::LimpiaCampos()
 {
     m_estado.Limpio();
+    PongoTitulos(RetencionesOrdenPago::Titulos(DatosGenerales.PAIS.trimmed(),
+                                               DatosGenerales.RG2682 == u"S", {}, {}));
+    for (QLineEdit *importe : m_retencion)
+        importe->clear();
     const QString cero = RutinasGenerales::FormateoPatron(0, DatosGenerales.FormatoImportes);
     m_aPagar->setText(QStringLiteral("A Pagar: ") + cero);
     m_asignado->setText(QStringLiteral("Asignado: ") + cero);
@@ -607,9 +928,8 @@ void FRMOrdenPago::Procesar(const QString &codigo)
         }
         // Whichever way it is asked for, an order approved at any level is not changed: as it
         // was just read, since the list may be older than another workstation's approval.
-        if (!LeeOPT() ||
-            (modo == u"M" &&
-             !OrdenesTransitorias::PuedeModificar({m_opcabeza.USRAUTORIZO1(), {}, {}, {}}))) {
+        if (!LeeOPT() || (modo == u"M" && !OrdenesTransitorias::PuedeModificar(
+                                              {m_opcabeza.USRAUTORIZO1(), {}, {}, {}}))) {
             MuestroEntrada(false);
             return;
         }
@@ -718,7 +1038,7 @@ bool FRMOrdenPago::LeeOPT()
         ConexionGestion->UbicacionCursor, *ConexionGestion);
     const QString formatoML = DatosGenerales.FormatoImportes;
     const QString formatoME = DatosGenerales.FormatoImportes2;
-    for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas - 1;
+    for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas;
          ++k, rst.MoveNext()) {
         m_opitems.LeerDeRecordset(rst);
         if (m_estado.Ocasional()) {
@@ -905,6 +1225,35 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
+        evento->type() == QEvent::KeyPress) {
+        const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
+        switch (static_cast<QKeyEvent *>(evento)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ProcesarComprobantes(enUso ? QStringLiteral("M") : QStringLiteral("N"));
+            return true;
+        case Qt::Key_Insert:
+            ProcesarComprobantes(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            ProcesarComprobantes(QStringLiteral("E"));
+            return true;
+        case Qt::Key_Menu:
+            MenuComprobantes();
+            return true;
+        default:
+            break;
+        }
+    }
+    // The withholding slots belong to the totals tab; leaving one shows the computed amounts
+    // again.
+    if (std::find(m_retencion.begin(), m_retencion.end(), objeto) != m_retencion.end()) {
+        if (evento->type() == QEvent::FocusIn)
+            m_pestanias->setCurrentIndex(3);
+        else if (evento->type() == QEvent::FocusOut && m_pestanias->isEnabled())
+            LabelApagar();
+    }
     if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         switch (tecla->key()) {

@@ -11,11 +11,14 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class BrowseGrid;
+class GrillaArreglo;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 namespace Campos {
@@ -52,6 +55,19 @@ public:
     // empty, "Co&ntinuar" skips what they stand for.
     ContinuacionOrdenPago::Ganchos Ganchos;
 
+    // One action on the vouchers paid: "N" new, "M" the current row, "E" the selected rows,
+    // "C" every row, "6" several from the supplier's movements, "7" every unpaid one; any
+    // other option only recomputes the amount to pay.
+    void ProcesarComprobantes(const QString &opcion);
+    GrillaArreglo *Tabla1() const { return m_comprobantes; }
+    // The withholdings and the amount to pay recomputed, then shown.
+    void LabelApagar();
+    // The totals and the balance under the tabs and in the withholding slots.
+    void PoneTotales();
+    // Slot i of the totals tab: its caption and its amount.
+    QLabel *LabelT(int i) const { return m_labelT[std::size_t(i)]; }
+    QLineEdit *TXTRetencion(int i) const { return m_retencion[std::size_t(i)]; }
+
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
@@ -60,6 +76,13 @@ protected:
 private:
     QWidget *ArmoLista();
     QWidget *ArmoEntrada();
+    QWidget *ArmoTotales();
+    QWidget *ArmoComprobantes();
+    void MenuComprobantes();
+    // One voucher through the voucher-to-pay dialog.
+    void CargoUno(const QString &opcion);
+    void PongoTitulos(const std::array<QString, 14> &titulos);
+    bool PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
     void LimpiaCampos();
     void LeoCotizacion();
     // The voucher code chosen read into the state, and the cash-flow item it proposes.
@@ -114,4 +137,7 @@ private:
     QPushButton *m_continua = nullptr;
     QPushButton *m_aceptar2 = nullptr;
     QPushButton *m_cancelar2 = nullptr;
+    GrillaArreglo *m_comprobantes = nullptr;
+    std::array<QLabel *, 14> m_labelT{};
+    std::array<QLineEdit *, 14> m_retencion{};
 };

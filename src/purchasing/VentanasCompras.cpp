@@ -1,7 +1,9 @@
 #include "VentanasCompras.h"
 
 #include "FRMConsultaProveedores.h"
+#include "FRMDeducciones.h"
 #include "FRMNumeraOP.h"
+#include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
@@ -23,7 +25,9 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
+    Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
     Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());

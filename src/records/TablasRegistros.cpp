@@ -13,6 +13,7 @@
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ClsProveedo.h"
+#include "ClsRetencio.h"
 #include "ClsStock.h"
 #include "Esquema.h"
 
@@ -281,10 +282,6 @@ void Registro()
         // supplier's deletion reads the tables of other folders.
         {QStringLiteral("OCCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
         {QStringLiteral("OIITEMS"), {Texto("PROVEEDOR", 7)}, {}, {}},
-        {QStringLiteral("RETENCIO"),
-         {Texto("PROVEEDOR", 7), Texto("INTEGRANTE", 7)},
-         {},
-         {Nombres({"INTEGRANTE"})}},
         {QStringLiteral("PROVPERCEP"),
          {Texto("PROVEEDOR", 7), Texto("JURISDICCION", 2)},
          Nombres({"PROVEEDOR", "JURISDICCION"}),
@@ -297,8 +294,10 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
-    // The transitory payment orders, whose header keeps its supplier from being deleted.
-    Esquema::Registro({ClsOpcabeza::Descripcion(), ClsOpitems::Descripcion()});
+    // The transitory payment orders, whose header keeps its supplier from being deleted, and
+    // the withholdings register, whose rows keep their supplier and partner from it too.
+    Esquema::Registro(
+        {ClsOpcabeza::Descripcion(), ClsOpitems::Descripcion(), ClsRetencio::Descripcion()});
     // The current accounts of both sides, with the customers' credit invoices: the posting, the
     // exchange difference and the deletion checks of customers, suppliers and sellers read them.
     Esquema::Registro({ClsCtaclicomp::Descripcion(), ClsCtacli::Descripcion(),

@@ -160,9 +160,9 @@ TEST_P(Retenciones, NumeroDeCertificadoYBajaDeRetenciones)
     for (const char *op : {"000000000005", "000000000006"})
         inserto(QStringLiteral("RETENCIO"),
                 {QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP"),
-                 QStringLiteral("TIPO"), QStringLiteral("IMPRETEN")},
+                 QStringLiteral("TIPO"), QStringLiteral("NRORETEN"), QStringLiteral("IMPRETEN")},
                 {QStringLiteral("P'1"), QDate(2024, 3, 4), QLatin1String(op), QStringLiteral("G"),
-                 10.0});
+                 QLatin1String(op), 10.0});
     EXPECT_TRUE(RutinasSarvel::EliminoRetenciones(QStringLiteral("P'1"), QDate(2024, 3, 4),
                                                   QStringLiteral("000000000005")));
     Recordset rst;

@@ -1,5 +1,6 @@
 // Draws the payment-order window over a small SQLite company, on its list with two transitory
-// orders and on a new definitive order's header taken to its tabs, and saves them as PNG images:
+// orders, on a new definitive order's header taken to its tabs, on its vouchers tab with every
+// unpaid voucher loaded and on its totals tab with the withholdings, and saves them as PNG images:
 // captura_orden_pago <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ClsOpcabeza.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -48,7 +50,20 @@ int main(int argc, char *argv[])
     const char *const filas[] = {
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021PRI','Resp. Inscripto')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI2610001','Casa Central')",
-        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4912','Bienes         100')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI4912','Bienes         100       2')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FC','Factura        FP')",
+        "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+        "MONEDAORIG,TOTALML,SALDOML,NROREAL) VALUES ('0000001','000100000101','FC',"
+        "'000000000000','FC','000100000101','L',121000,121000,'000100000101')",
+        "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+        "MONEDAORIG,TOTALML,SALDOML,NROREAL) VALUES ('0000001','000100000102','FC',"
+        "'000000000000','FC','000100000102','L',60500,30250,'000100000102')",
+        "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,GRAVT1ML,GRAVGANML,IVAT1ML,"
+        "SIGNO,LETRA,CODRETGAN) VALUES ('0000001','000100000101','FC',121000,100000,100000,"
+        "21000,1,'A','2')",
+        "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,GRAVT1ML,GRAVGANML,IVAT1ML,"
+        "SIGNO,LETRA,CODRETGAN) VALUES ('0000001','000100000102','FC',60500,50000,50000,10500,1,"
+        "'A','2')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI911E01','Pagos a proveedores')",
         "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
         "('0000001','Constructora del Sur S.A.','RI','2')",
@@ -89,6 +104,12 @@ int main(int argc, char *argv[])
     ventana.Cabecera().setValor(QStringLiteral("TXTCotizacion"), 1.0);
     ventana.Continuar();
     if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Definitiva.png")))
+        estado = 1;
+    ventana.ProcesarComprobantes(QStringLiteral("7"));
+    if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Comprobantes.png")))
+        estado = 1;
+    ventana.TABDatos()->setCurrentIndex(3);
+    if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Totales.png")))
         estado = 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

@@ -581,7 +581,8 @@ TEST_P(GrabacionProveedores, ADeletionIsRefusedByEachTableThatNamesTheSupplier)
          " Con Ordenes de Compra. No puede ser Eliminado."},
         {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000005','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},
-        {"INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE) VALUES ('0000001','0000005')",
+        {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,INTEGRANTE) VALUES "
+         "('S','0000001','2024-03-01','000100000001','0000005')",
          " Con Retenciones. No puede ser Eliminado."},
         {"INSERT INTO OIITEMS (PROVEEDOR) VALUES ('0000005')",
          " Con Ordenes de Importación. No puede ser Eliminado."}};

@@ -6,6 +6,7 @@
 
 #include "BrowseGrid.h"
 #include "ClsOpcabeza.h"
+#include "ClsOpitems.h"
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -277,6 +278,28 @@ TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNot
     EXPECT_TRUE(e.Comprobantes.Vacia(2));
 }
 
+TEST_P(VentanaOrdenPago, AStoredOrderLoadsEveryRowUpToRowFourHundred)
+{
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    for (int i = 0; i < EstadoOrdenPago::kFilas; ++i)
+        ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,NROCOMP,CODCOMP,"
+                               "MONEDA,IMPORTE) VALUES ('0000009','000100000001','%1','OP',"
+                               "'000000000000','OP','L',1)")
+                    .arg(ClsOpitems::ItemDeFila(i)));
+    voyAOrden(QStringLiteral("000100000001"));
+    ventana->Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible());
+    EXPECT_FALSE(ventana->Estado().Comprobantes.Vacia(400));
+    // A full order opens no voucher dialog and says why, naming the last row.
+    dialogos.olvido();
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("No se cargara el comprobante porque excede el limite de 400 "
+                             "comprobantes."));
+}
+
 TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
 {
     struct Caso
@@ -408,7 +431,8 @@ TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhen
     EXPECT_EQ(m_clases, (QStringList{QStringLiteral("CC"), QStringLiteral("CC")}));
     EXPECT_EQ(ventana->Estado().CentroCostos, QStringLiteral("CC01"));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Debe seleccionar un Centro de Costos"));
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Debe seleccionar un Centro de Costos"));
 
     QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
                       Qt::LeftButton);
@@ -418,7 +442,8 @@ TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhen
     EXPECT_TRUE(ventana->Estado().CentroCostos.isEmpty());
     EXPECT_EQ(ventana->focusWidget(), campo("TXTImputacion"));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Debe seleccionar un Centro de Costos"));
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Debe seleccionar un Centro de Costos"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);

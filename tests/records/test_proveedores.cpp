@@ -206,10 +206,12 @@ TEST_P(Proveedores, LaEliminacionSeNiegaPorCadaTablaQueLoNombra)
          " Con Ordenes de Compra. No puede ser Eliminado."},
         {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000001','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},
-        {"INSERT INTO RETENCIO (PROVEEDOR) VALUES ('0000001')",
+        {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN) VALUES "
+         "('G','0000001','2024-03-01','000100000001')",
          " Con Retenciones. No puede ser Eliminado."},
         // Withheld from a partnership it belongs to: its own number is only the member's.
-        {"INSERT INTO RETENCIO (PROVEEDOR,INTEGRANTE) VALUES ('0000077','0000001')",
+        {"INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,INTEGRANTE) VALUES "
+         "('S','0000077','2024-03-01','000100000001','0000001')",
          " Con Retenciones. No puede ser Eliminado."},
         {"INSERT INTO OIITEMS (PROVEEDOR) VALUES ('0000001')",
          " Con Ordenes de Importación. No puede ser Eliminado."},

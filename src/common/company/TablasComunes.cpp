@@ -1,6 +1,7 @@
 #include "TablasComunes.h"
 
 #include "ClsCuentaCorriente.h"
+#include "ClsRetencio.h"
 #include "ComprobantePendiente.h"
 #include "Esquema.h"
 #include "TablasContabilidad.h"
@@ -36,7 +37,7 @@ void Registro()
 
     // A voucher's amounts by tax rate and its perceptions by jurisdiction (described with
     // their record classes), the jurisdictions in which each party bears perceptions, and the
-    // retentions: the voucher postings write them through the tax routines, on the customer
+    // withholdings: the voucher postings write them through the tax routines, on the customer
     // side and on the supplier side.
     const auto importes = [](std::initializer_list<const char *> nombres) {
         std::vector<Columna> columnas;
@@ -54,15 +55,7 @@ void Registro()
                   importes({"ALICUOTALOCAL", "ALICUOTAMULTI", "COEFICIENTE"})),
               {QString::fromLatin1(parte), QStringLiteral("JURISDICCION")},
               {}}});
-    Esquema::Registro(
-        {ClsCtaclireten::Descripcion(),
-         {QStringLiteral("RETENCIO"),
-          {De("RETENCIO", Tipo::Autonumerico), Texto("PROVEEDOR", 7), De("FECRETEN", Tipo::Fecha),
-           Texto("NROOP", 12), Texto("TIPO", 1), De("IMPRETEN", Tipo::Doble),
-           Texto("INTEGRANTE", 7)},
-          {QStringLiteral("RETENCIO")},
-          {{QStringLiteral("PROVEEDOR"), QStringLiteral("FECRETEN"), QStringLiteral("NROOP")},
-           {QStringLiteral("INTEGRANTE")}}}});
+    Esquema::Registro({ClsCtaclireten::Descripcion(), ClsRetencio::Descripcion()});
 
     // The vouchers numbered and not yet posted, of every kind.
     Esquema::Registro({ComprobantePendiente::Descripcion()});
