@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace DiferenciasInventario;
+namespace DI = DiferenciasInventario;
 
 const QDate kToma(2026, 6, 30);
 
@@ -96,9 +96,9 @@ protected:
             c.setSTKTALLE(t, talles[t]);
         ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
     }
-    static Pedido pedido()
+    static DI::Pedido pedido()
     {
-        Pedido p;
+        DI::Pedido p;
         p.depositos = {QStringLiteral("01"), QStringLiteral("02")};
         p.desdeFecha = QDate(2026, 1, 1);
         p.hastaFecha = QDate(2026, 12, 31);
@@ -158,7 +158,7 @@ TEST_P(DiferenciasPrueba, CadaTalleLlegaALoContadoYSoloLoQueDifiereSeAjusta)
     articulo(QStringLiteral("FUERA"), "N");
     conteo(QStringLiteral("FUERA"), 9, {9});
 
-    EXPECT_EQ(ProcesoDiferencias(pedido(), nullptr), Resultado::Terminado);
+    EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Teminado."));
     EXPECT_EQ(items(), (QStringList{QStringLiteral("AE/0001/CRUZADO/1/0/1/-1"),
                                     QStringLiteral("AE/0002/SOBRANTE/1/3/0/3"),
@@ -205,7 +205,7 @@ TEST_P(DiferenciasPrueba, QuinientosItemsPorComprobanteYUnComprobantePorFecha)
         conteo(QStringLiteral("OTRA"), 2, {}, kToma.addDays(1));
         ASSERT_TRUE(t.commit());
     }
-    ASSERT_EQ(ProcesoDiferencias(pedido(), nullptr), Resultado::Terminado);
+    ASSERT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
     EXPECT_EQ(columna(QStringLiteral("SELECT FECEMISION || '/' || NROCOMP || '/' || COUNT(*) || "
                                      "'/' || MIN(ITEM) || '/' || MAX(ITEM) FROM ITITEMS GROUP BY "
                                      "FECEMISION, NROCOMP ORDER BY NROCOMP")),
@@ -225,10 +225,10 @@ TEST_P(DiferenciasPrueba, LaFechaDelMovimientoComparaYAjustaATodosEnEsaFecha)
                            "REGISTRO,DESPACHO,PARTIDA,ES,SIGNO,UNIDADES) VALUES ('2026-07-15',"
                            "'EN','000100000009','X','0001','A1','01','0','0','E',1,4)"));
     conteo(QStringLiteral("A1"), 5);
-    Pedido p = pedido();
+    DI::Pedido p = pedido();
     p.fechaToma = false;
     p.fechaMovimiento = QDate(2026, 7, 10);
-    ASSERT_EQ(ProcesoDiferencias(p, nullptr), Resultado::Terminado);
+    ASSERT_EQ(DI::ProcesoDiferencias(p, nullptr), DI::Resultado::Terminado);
     EXPECT_EQ(items(), (QStringList{QStringLiteral("AE/0001/A1/1/2/0/0"),
                                     QStringLiteral("EN/0001/A1/1/4/0/0")}));
     EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT FECEMISION FROM ITCABEZA "
@@ -245,14 +245,16 @@ TEST_P(DiferenciasPrueba, ElListadoSoloNoEscribeNadaYValorizaLaDiferencia)
     conteo(QStringLiteral("A1"), 5);
     const QString carpeta =
         definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
-    Pedido p = pedido();
+    DI::Pedido p = pedido();
     p.generar = false;
     p.listar = true;
     p.valorizacion = QStringLiteral("G");
     bool impreso = false;
     const QString texto = ListadoEnPdf(
         carpeta,
-        [&p](RegistroListado &r) { return ProcesoDiferencias(p, &r) == Resultado::Terminado; },
+        [&p](RegistroListado &r) {
+            return DI::ProcesoDiferencias(p, &r) == DI::Resultado::Terminado;
+        },
         impreso);
     ASSERT_TRUE(impreso);
     EXPECT_TRUE(texto.contains(QStringLiteral("Control de Inventario"))) << texto.toStdString();
@@ -285,7 +287,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
         std::vector<int> escrituras;
         Transaccion t(*ConexionGestion);
         ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
-        EXPECT_EQ(ProcesoDiferencias(pedido(), nullptr), Resultado::Terminado);
+        EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
         for (int n = 0; n < cuenta.sentencias().size(); ++n) {
             const QString s = cuenta.sentencias().at(n).trimmed();
             if (!s.startsWith(QLatin1String("SELECT")) && !s.startsWith(QLatin1String("LOCK")) &&
@@ -300,7 +302,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
     ASSERT_GE(escrituras.size(), 6u) << "audit, header, two items, two postings";
     for (int n : escrituras) {
         ConexionQueFalla falla(*ConexionGestion, n);
-        EXPECT_EQ(ProcesoDiferencias(pedido(), nullptr), Resultado::Fallo);
+        EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Fallo);
         SCOPED_TRACE(falla.sentencias().last().toStdString());
         EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("El proceso fue cancelado."));
         EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
@@ -308,7 +310,7 @@ TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
         EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 0);
         EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("A1")), 7);
     }
-    EXPECT_EQ(ProcesoDiferencias(pedido(), nullptr), Resultado::Terminado);
+    EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
     EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("A2")), 5);
 }
 
