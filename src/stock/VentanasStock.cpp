@@ -6,6 +6,8 @@
 #include "FRMArticulos.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
+#include "FRMDepuracionInventario.h"
+#include "FRMDepuracionMovimientosStock.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "GrabacionMovimiento.h"
@@ -30,6 +32,12 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
+        return new FRMDepuracionInventario(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMDepuracionMovimientosStock"),
+        [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

@@ -36,8 +36,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
-    "FRMDepuracionInventario",
-    "FRMDepuracionMovimientosStock",
     "FRMDepuracionNumerosSerie",
     "FRMDepuracionOrdenCompra",
     "FRMDepuracionOrdenesImportacion",
