@@ -8,6 +8,7 @@
 #include "FRMConsultaArticulos.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
+#include "FRMGenDifinv.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "GrabacionMovimiento.h"
@@ -38,6 +39,8 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMDepuracionMovimientosStock"),
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGenDifinv"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGenDifinv(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

@@ -54,7 +54,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",
-    "FRMGenDifinv",
     "FRMGeneracionCatalogoPedidos",
     "FRMGraficacion",
     "FRMImpresionFacturas",

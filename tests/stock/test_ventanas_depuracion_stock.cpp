@@ -1,15 +1,19 @@
-// The purge windows of goods vouchers and of inventory counts, offscreen: the codes and deposits
-// they offer, the checks before the confirmation, the run a "Si" starts and Cancel while idle.
+// The purge windows of goods vouchers and of inventory counts and the inventory differences
+// window, offscreen: the codes, branches and deposits they offer, the checks before a run, the run
+// they start and Cancel while idle.
 
+#include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
+#include "FRMGenDifinv.h"
 #include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,8 +32,8 @@ protected:
         m_datos = DatosGenerales;
         DatosGenerales.Sucursal = QStringLiteral("0001");
         for (const auto &[cod, tipo, sentido] :
-             {std::tuple{"DE", "VM", 'E'}, std::tuple{"DS", "VM", 'S'},
-              std::tuple{"AE", "AI", 'E'}}) {
+             {std::tuple{"DE", "VM", 'E'}, std::tuple{"DS", "VM", 'S'}, std::tuple{"AE", "AI", 'E'},
+              std::tuple{"AS", "AI", 'S'}}) {
             QString f(100, QLatin1Char(' '));
             f.replace(0, 15, QStringLiteral("CODIGO %1").arg(QLatin1String(cod)).leftJustified(15));
             f.replace(15, 2, QLatin1String(tipo));
@@ -133,6 +137,48 @@ TEST_P(VentanasDepuracionStock, LaDepuracionDeTomasOfreceLosDepositosDelUsuario)
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
     EXPECT_EQ(columna(QStringLiteral("SELECT DEPOSITO FROM INVENTAR ORDER BY DEPOSITO")),
               (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+}
+
+TEST_P(VentanasDepuracionStock, LasDiferenciasPidenSucursalYCodigosSoloParaGenerar)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO INVENTAR (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,FECHA,"
+                           "STOCK,BULTOS) VALUES ('A1','01','0','0','2026-06-30',3,0)"));
+    FRMGenDifinv v;
+    auto *listar = v.findChild<QCheckBox *>(QStringLiteral("CHKListar"));
+    auto *genera = v.findChild<QCheckBox *>(QStringLiteral("CHKGenera"));
+    auto *valorizacion = v.findChild<ComboMultiColumna *>(QStringLiteral("COMValorizacion"));
+    auto *sucursal = v.findChild<ComboMultiColumna *>(QStringLiteral("COMSucursal"));
+    ASSERT_TRUE(listar && genera && valorizacion && sucursal);
+    EXPECT_EQ(valorizacion->Valor(), QStringLiteral("A"));
+    EXPECT_TRUE(listar->isChecked());
+    EXPECT_TRUE(valorizacion->isEnabled());
+    genera->setChecked(true);
+    EXPECT_FALSE(listar->isChecked()) << "generating clears the listing";
+    EXPECT_FALSE(valorizacion->isEnabled());
+    EXPECT_EQ(entradas(*v.findChild<ComboMultiColumna *>(QStringLiteral("COMCodigo0"))),
+              QStringList{QStringLiteral("AE")});
+    v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 1, 1));
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 12, 31));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);
+    // No branch to number the adjustments with: nothing runs, nothing is said.
+    ASSERT_EQ(sucursal->ListCount(), 0);
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
+    sucursal->AddItem(QStringLiteral("0001;Central"));
+    sucursal->setListIndex(0);
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Teminado."));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || '/' || NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("AE/000100000001")});
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanasDepuracionStock);
