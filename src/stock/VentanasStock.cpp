@@ -2,6 +2,7 @@
 
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMConsDespachos.h"
@@ -19,6 +20,9 @@ namespace VentanasStock {
 void Registro()
 {
     GrabacionMovimiento::RegistroTablas();
+    Ventanas::Registro(QStringLiteral("FRMAltaAutomInventario"), [](QWidget *padre) -> QWidget * {
+        return new FRMAltaAutomInventario(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),

@@ -15,7 +15,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAgrupacion",
     "FRMAltaAutomComposiciones",
-    "FRMAltaAutomInventario",
     "FRMAltaOrdCompras",
     "FRMAltaReq",
     "FRMAprobadores",

@@ -6,7 +6,9 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "EditTexto.h"
 #include "EmpresaAuditada.h"
+#include "FRMAltaAutomInventario.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMGenDifinv.h"
@@ -14,7 +16,9 @@
 #include "PerfilUsuario.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,6 +183,51 @@ TEST_P(VentanasDepuracionStock, LasDiferenciasPidenSucursalYCodigosSoloParaGener
     EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || '/' || NROCOMP FROM ITCABEZA")),
               QStringList{QStringLiteral("AE/000100000001")});
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDepositoElegido)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI631VENTA   D02','')"));
+    PerfilUsuario = QStringLiteral("VENTA").leftJustified(8) +
+                    QStringLiteral("9").leftJustified(12) + QString(8, QLatin1Char(' ')) +
+                    QStringLiteral("SSSS");
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("tomas.txt"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A1,01,,,30/06/2026,4,0\r\n");
+    f.close();
+    FRMAltaAutomInventario v;
+    auto *deposito = v.findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"));
+    ASSERT_NE(deposito, nullptr);
+    EXPECT_EQ(entradas(*deposito),
+              (QStringList{QStringLiteral("  "), QStringLiteral("01"), QStringLiteral("03")}));
+    EXPECT_EQ(deposito->ListIndex(), 0) << "each line's own deposit";
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no file: back to the file, no message";
+    dialogos.respondoArchivo(ruta);
+    v.findChild<QPushButton *>(QStringLiteral("CMDArchivo"))->click();
+    EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("File1"))->text(), ruta);
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTFechaMov"));
+    EXPECT_FALSE(fecha->isEnabled());
+    v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);
+    EXPECT_TRUE(fecha->isEnabled());
+    fecha->setValor(QDate(2026, 7, 3));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKAlta"))->setChecked(true);
+    deposito->setListIndex(2);
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || '/' || DEPOSITO FROM INVENTAR")),
+              QStringList{QStringLiteral("A1/03")});
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT FECHA FROM INVENTAR")).toDate(),
+              QDate(2026, 7, 3));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanasDepuracionStock);
