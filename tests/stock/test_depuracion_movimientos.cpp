@@ -11,9 +11,12 @@
 #include "EmpresaAuditada.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "Transaccion.h"
 
 #include <QJsonObject>
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +108,7 @@ protected:
         Recordset rst = LecturaDe(*ConexionGestion,
                                   QStringLiteral("SELECT CODMOV, ITEM, ARTICULO, REGISTRO, SIGNO, "
                                                  "UNIDADES, CANTALLE00, CANTALLE01 FROM ITITEMS "
-                                                 "WHERE CODMOV <> 'MV' ORDER BY CODMOV, NROCOMP, "
+                                                 "WHERE CODMOV IN ('DE','DS') ORDER BY CODMOV, NROCOMP, "
                                                  "ITEM"));
         QStringList filas;
         for (; !rst.Eof(); rst.MoveNext()) {
@@ -298,6 +301,48 @@ TEST_P(DepuracionStockEnDosPuestos, OtraCorridaEnCursoRechazaEstaSinEscribir)
     suya.rollback();
     EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado)
         << "the mark goes with its transaction";
+}
+
+// A voucher dated before the purge date that another workstation posts while the purge runs
+// waits for the purge's end, then stands whole: the purge read and deleted what was there when
+// it held the tables, and the voucher came after.
+TEST_P(DepuracionStockEnDosPuestos, UnPosteoDeOtroPuestoEsperaElFinYQuedaEntero)
+{
+    item(QDate(2026, 1, 10), QStringLiteral("A"), QStringLiteral("01"), 'E', 5);
+    item(QDate(2026, 1, 11), QStringLiteral("B"), QStringLiteral("01"), 'E', 2);
+    OtroPuesto mirador(*base);
+    ASSERT_TRUE(mirador.abierta()) << mirador.error().toStdString();
+    const auto esperando = [&mirador] {
+        return CuentaDe(mirador.conexion(),
+                        QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND "
+                                       "database = (SELECT oid FROM pg_database WHERE datname = "
+                                       "current_database())"));
+    };
+    QProcess otro;
+    bool visto = false;
+    DM::Avance avance;
+    avance.cancelacionPedida = [&] {
+        if (!visto) {
+            visto = true;
+            otro.start(RutasDePrueba::ProgramaVecino(QStringLiteral("posteador_de_prueba")),
+                       {QStringLiteral("postgres"), base->archivoSqlite()});
+            EXPECT_TRUE(QTest::qWaitFor([&] { return esperando() > 0; }, 60000))
+                << "the other posting waits on the purge's tables";
+        }
+        return false;
+    };
+    ASSERT_EQ(DM::Proceso(pedido(), avance), DM::Resultado::Terminado);
+    ASSERT_TRUE(otro.waitForFinished(120000));
+    EXPECT_EQ(otro.exitCode(), 0) << otro.readAllStandardError().toStdString();
+    EXPECT_EQ(resumenes(), (QStringList{QStringLiteral("DE/0001/A/01/1/5/0/0"),
+                                        QStringLiteral("DE/0002/B/01/1/2/0/0")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || '/' || ARTICULO FROM ITITEMS WHERE "
+                                     "CODMOV NOT IN ('DE','DS')")),
+              QStringList{QStringLiteral("PX/A")})
+        << "the voucher posted meanwhile stands";
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV = 'PX'")),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DepuracionStockEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
