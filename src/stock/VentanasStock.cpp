@@ -12,6 +12,7 @@
 #include "FRMGenDifinv.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "FRMTomaInventario.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -50,6 +51,8 @@ void Registro()
     });
     Ventanas::Registro(QStringLiteral("FRMRelacionCompArt"),
                        [](QWidget *padre) -> QWidget * { return new FRMRelacionCompArt(padre); });
+    Ventanas::Registro(QStringLiteral("FRMTomaInventario"),
+                       [](QWidget *padre) -> QWidget * { return new FRMTomaInventario(padre); });
     Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
     });

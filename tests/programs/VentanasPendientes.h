@@ -121,7 +121,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
     "FRMSubdiarioFacturaCredito",
-    "FRMTomaInventario",
     "FRMValesMovimientos",
     "FRMValesTransferencias",
 };
