@@ -30,7 +30,7 @@ namespace AltaAutomaticaInventario {
 
 namespace {
 
-const QString kCeros = QStringLiteral("000000000000");
+const QString kSinDespachoAlta = QStringLiteral("000000000000");
 
 double cantidadAlta(double v)
 {
@@ -38,7 +38,7 @@ double cantidadAlta(double v)
 }
 
 // A quantity of the file: empty is 0; "." or "," before the decimals.
-std::optional<double> numeroDeArchivo(const QVariant &v)
+std::optional<double> numeroDeArchivoAlta(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return 0.0;
@@ -57,7 +57,7 @@ std::optional<double> numeroDeArchivo(const QVariant &v)
     return n;
 }
 
-QString textoDe(const Linea &l, int i)
+QString textoDeLinea(const Linea &l, int i)
 {
     return i < l.size() && l[i].isValid() && !l[i].isNull() ? l[i].toString().trimmed() : QString();
 }
@@ -72,10 +72,10 @@ bool confirmoCancelacionAlta()
 }
 
 // The listing of what the load did: one line per line added, changed or refused.
-class ListadoNovedades final
+class ListadoNovedadesAlta final
 {
 public:
-    explicit ListadoNovedades(RegistroListado &r)
+    explicit ListadoNovedadesAlta(RegistroListado &r)
         : m_pag(r, QStringLiteral("Listado de Novedades de Alta Automatica de Toma de Inventario"),
                 [this](bool primera) { encabezado(primera); })
     {
@@ -213,7 +213,7 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
                          kTitulo);
         return res;
     }
-    std::optional<ListadoNovedades> novedades;
+    std::optional<ListadoNovedadesAlta> novedades;
     if (listado != nullptr)
         novedades.emplace(*listado);
     const bool talles = cn.Talle;
@@ -225,13 +225,14 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
             break;
         }
         const Linea &l = lineas[n];
-        QString articulo = textoDe(l, 0);
-        QString deposito = pedido.deposito.isEmpty() ? textoDe(l, 1) : pedido.deposito;
-        QString despacho = textoDe(l, 2);
-        QString partida = textoDe(l, 3);
+        QString articulo = textoDeLinea(l, 0);
+        QString deposito = pedido.deposito.isEmpty() ? textoDeLinea(l, 1) : pedido.deposito;
+        QString despacho = textoDeLinea(l, 2);
+        QString partida = textoDeLinea(l, 3);
         const QDate fecha = pedido.fecha.isValid() ? pedido.fecha : FechaDeArchivo(l.value(4));
-        const QString fechaTexto =
-            pedido.fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : textoDe(l, 4);
+        const QString fechaTexto = pedido.fecha.isValid()
+                                       ? fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                                       : textoDeLinea(l, 4);
         if (avance.linea)
             avance.linea(articulo + QStringLiteral(" / ") + deposito, int(n) + 1,
                          int(lineas.size()));
@@ -240,7 +241,7 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
         bool numerosBien = true;
         const int cuantos = talles ? 15 : 2;
         for (int c = 0; c < cuantos; ++c) {
-            const std::optional<double> v = numeroDeArchivo(l.value(5 + c));
+            const std::optional<double> v = numeroDeArchivoAlta(l.value(5 + c));
             numerosBien = numerosBien && v.has_value();
             const double q = cantidadAlta(v.value_or(0));
             if (talles) {
@@ -281,9 +282,9 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
             const bool conDespacho = rst.Texto(QStringLiteral("DESPACHO")) == QLatin1String("S");
             const bool conPartida = rst.Texto(QStringLiteral("PARTIDA")) == QLatin1String("S");
             if (!conDespacho)
-                despacho = kCeros;
+                despacho = kSinDespachoAlta;
             if (!conPartida)
-                partida = kCeros;
+                partida = kSinDespachoAlta;
             if (pedido.ultimoDespacho && (conDespacho || conPartida) &&
                 (despacho.isEmpty() || partida.isEmpty())) {
                 QString d, p;
@@ -294,9 +295,9 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
                     partida = p;
             }
             if (despacho.isEmpty())
-                despacho = kCeros;
+                despacho = kSinDespachoAlta;
             if (partida.isEmpty())
-                partida = kCeros;
+                partida = kSinDespachoAlta;
         } else {
             if (novedades && !novedades->linea(articulo, descripcion, deposito, despacho, partida,
                                                fechaTexto, unidades, cantidades, observacion)) {

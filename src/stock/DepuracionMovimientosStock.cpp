@@ -45,7 +45,7 @@ bool confirmoCancelacionDep()
 }
 
 // The sums of one direction of a combination, as its summary item carries them.
-struct Resumen
+struct ResumenDepurado
 {
     QString articulo, deposito, despacho, partida;
     double bultos = 0, unidades = 0, piezas = 0;
@@ -54,7 +54,7 @@ struct Resumen
     std::array<double, 15> talles{};
 };
 
-Saldos leoSaldos(const QDate &hasta, clsConexion &cn)
+Saldos leoSaldosDep(const QDate &hasta, clsConexion &cn)
 {
     QString sentencia = QStringLiteral(
         "SELECT ARTICULO, REGISTRO, DESPACHO, PARTIDA, SUM(UNIDADES*SIGNO) AS CANTIDAD");
@@ -79,7 +79,7 @@ Saldos leoSaldos(const QDate &hasta, clsConexion &cn)
     return saldos;
 }
 
-QString sentenciaGrupos()
+QString sentenciaGruposDep()
 {
     QString s = QStringLiteral("SELECT ARTICULO, REGISTRO, DESPACHO, PARTIDA, ES, "
                                "SUM(BULTOS*SIGNO) AS BULTO, SUM(PIEZAS*SIGNO) AS PIEZA, "
@@ -96,13 +96,13 @@ QString sentenciaGrupos()
                    "ORDER BY ARTICULO, REGISTRO, DESPACHO, PARTIDA, ES");
 }
 
-Resumen resumenDe(const Recordset &rst, bool talles)
+ResumenDepurado resumenDepuradoDe(const Recordset &rst, bool talles)
 {
     const auto &dec = RutinasGenerales::DecimalesDeLaEmpresa();
     const auto numero = [&rst](const char *c) {
         return rst.Fields(QString::fromLatin1(c)).toDouble();
     };
-    Resumen r;
+    ResumenDepurado r;
     r.articulo = rst.Texto(QStringLiteral("ARTICULO")).trimmed();
     r.deposito = rst.Texto(QStringLiteral("REGISTRO")).trimmed();
     r.despacho = rst.Texto(QStringLiteral("DESPACHO")).trimmed();
@@ -126,16 +126,16 @@ Resumen resumenDe(const Recordset &rst, bool talles)
 }
 
 // The summary vouchers of one code: a header for every 500 items.
-class Resumenes final
+class ResumenesDepurados final
 {
 public:
-    Resumenes(const QString &codigo, bool salida, const QDate &fecha, clsConexion &cn)
+    ResumenesDepurados(const QString &codigo, bool salida, const QDate &fecha, clsConexion &cn)
         : m_codigo(codigo), m_salida(salida), m_fecha(fecha), m_cn(cn),
           m_tipo(MovimientosStock::LeoCodigoMovimiento(codigo))
     {
     }
 
-    bool grabo(const Resumen &r)
+    bool grabo(const ResumenDepurado &r)
     {
         if (m_items >= kItemsPorResumen && !cabeza())
             return false;
@@ -265,11 +265,11 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
         kTitulo);
 
     estado("Recalculando Movimientos");
-    std::vector<Resumen> entradas, salidas;
+    std::vector<ResumenDepurado> entradas, salidas;
     if (bien) {
-        const Saldos saldos = leoSaldos(pedido.hasta, cn);
+        const Saldos saldos = leoSaldosDep(pedido.hasta, cn);
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, sentenciaGrupos(), {pedido.hasta}, 3, 3, cn);
+        RutinasBaseDatos::AbroRecordset(rst, sentenciaGruposDep(), {pedido.hasta}, 3, 3, cn);
         estado("Generando archivos transitorios de depurados");
         QString claveAnterior;
         bool saldoCero = false;
@@ -278,7 +278,7 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
                 bien = false;
                 break;
             }
-            Resumen r = resumenDe(rst, cn.Talle);
+            ResumenDepurado r = resumenDepuradoDe(rst, cn.Talle);
             if (avance.articulo)
                 avance.articulo(r.articulo);
             double talles = 0;
@@ -320,9 +320,9 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
     if (bien)
         estado("Generando unico movimiento de depurados");
     for (const bool salida : {false, true}) {
-        Resumenes resumenes(salida ? pedido.codigoSalida : pedido.codigoEntrada, salida,
-                            pedido.hasta, cn);
-        for (const Resumen &r : salida ? salidas : entradas) {
+        ResumenesDepurados resumenes(salida ? pedido.codigoSalida : pedido.codigoEntrada, salida,
+                                     pedido.hasta, cn);
+        for (const ResumenDepurado &r : salida ? salidas : entradas) {
             if (!bien)
                 break;
             if (cancelo()) {

@@ -28,8 +28,8 @@ namespace DiferenciasInventario {
 
 namespace {
 
-constexpr int kItemsPorComprobante = 500;
-const QString kSinDespacho = QStringLiteral("000000000000");
+constexpr int kItemsPorAjuste = 500;
+const QString kDespachoVacioDif = QStringLiteral("000000000000");
 
 double cantidadDif(double v)
 {
@@ -81,7 +81,7 @@ QString hastaListado(const Pedido &p)
 }
 
 // The size captions of a curve: 15 of 4 characters, blank without its row.
-std::array<QString, 15> titulosTalle(const QString &curva)
+std::array<QString, 15> titulosTalleDif(const QString &curva)
 {
     const QString fila = RutinasPemrin::LeoFuncionTablas(
         QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
@@ -93,10 +93,10 @@ std::array<QString, 15> titulosTalle(const QString &curva)
 }
 
 // The listing "Control de Inventario": five lines per count and the general total.
-class ListadoControl final
+class ListadoControlInventario final
 {
 public:
-    ListadoControl(RegistroListado &r, const Pedido &p)
+    ListadoControlInventario(RegistroListado &r, const Pedido &p)
         : m_pag(r, QStringLiteral("Control de Inventario"),
                 [this, &p](bool primera) { encabezado(p, primera); })
     {
@@ -230,10 +230,10 @@ private:
 
 // The adjustment vouchers of the differences, in the order given: a new voucher when the date
 // or the code changes or the current one has 500 items.
-class Ajustes final
+class AjustesInventario final
 {
 public:
-    Ajustes(const Pedido &p, clsConexion &cn) : m_p(p), m_cn(cn) {}
+    AjustesInventario(const Pedido &p, clsConexion &cn) : m_p(p), m_cn(cn) {}
 
     bool grabo(const Diferencia &d)
     {
@@ -242,7 +242,7 @@ public:
         if (!a.Leer(d.articulo))
             return true;
         const QString codigo = d.entrada ? m_p.codigoEntrada : m_p.codigoSalida;
-        if (m_items >= kItemsPorComprobante || d.fecha != m_fecha || codigo != m_codigo) {
+        if (m_items >= kItemsPorAjuste || d.fecha != m_fecha || codigo != m_codigo) {
             if (!cabeza(d.fecha, codigo))
                 return false;
         }
@@ -322,8 +322,8 @@ private:
     {
         if (a.DESPACHO() != QLatin1String("S") && a.PARTIDA() != QLatin1String("S"))
             return true;
-        const QString despacho = d.despacho.trimmed().isEmpty() ? kSinDespacho : d.despacho;
-        const QString partida = d.partida.trimmed().isEmpty() ? kSinDespacho : d.partida;
+        const QString despacho = d.despacho.trimmed().isEmpty() ? kDespachoVacioDif : d.despacho;
+        const QString partida = d.partida.trimmed().isEmpty() ? kDespachoVacioDif : d.partida;
         ClsDespacho r;
         r.setConexionActiva(m_cn);
         if (r.Existe(a.NUMERO(), despacho, partida))
@@ -343,7 +343,7 @@ private:
     QDate m_fecha;
     QString m_codigo;
     QString m_nrocomp;
-    int m_items = kItemsPorComprobante;
+    int m_items = kItemsPorAjuste;
 };
 
 } // namespace
@@ -409,7 +409,7 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
     const QString sentencia = seleccionConteos(pedido, valores);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, 3, 3, cn);
-    std::optional<ListadoControl> control;
+    std::optional<ListadoControlInventario> control;
     if (pedido.listar && listado != nullptr)
         control.emplace(*listado, pedido);
 
@@ -454,7 +454,7 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
             QString nombre, funcion;
             RutinasSarvel::LeoDeposito(deposito, nombre, false, funcion);
             if (!control->conteo(a, deposito, nombre.left(15), despacho, partida, fecha,
-                                 talles ? titulosTalle(a.CODTALLE()) : std::array<QString, 15>{},
+                                 talles ? titulosTalleDif(a.CODTALLE()) : std::array<QString, 15>{},
                                  contado, stock, Valorizacion(pedido.valorizacion, a.NUMERO()))) {
                 listadoTerminado = true;
                 break;
@@ -502,7 +502,7 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
             QStringLiteral("TI"), QStringLiteral("G"),
             pedido.desdeArticulo.trimmed() + QStringLiteral(" - ") + hastaListado(pedido),
             QStringLiteral("Generacion Diferencia Inventario"), QStringLiteral("INVENTAR"));
-        Ajustes ajustes(pedido, cn);
+        AjustesInventario ajustes(pedido, cn);
         for (const auto *lista : {&entradas, &salidas})
             for (const Diferencia &d : *lista) {
                 if (!bien)

@@ -36,12 +36,12 @@
 
 namespace {
 
-QString nombreTalle(int i)
+QString nombreTalleToma(int i)
 {
     return QStringLiteral("TXTStocKTalle%1").arg(i);
 }
 
-std::vector<Campos::Campo> camposCabeza()
+std::vector<Campos::Campo> camposCabezaToma()
 {
     using Campos::Tipo;
     return {{.nombre = QStringLiteral("TXTArticulo"),
@@ -62,7 +62,7 @@ std::vector<Campos::Campo> camposCabeza()
              .tipo = Tipo::Boton}};
 }
 
-std::vector<Campos::Campo> camposDatos()
+std::vector<Campos::Campo> camposDatosToma()
 {
     using Campos::Tipo;
     const QString cantidad =
@@ -81,7 +81,7 @@ std::vector<Campos::Campo> camposDatos()
                                   .tipo = Tipo::Numero,
                                   .mascara = bultos}};
     for (int i = 0; i < 15; ++i)
-        c.push_back({.nombre = nombreTalle(i),
+        c.push_back({.nombre = nombreTalleToma(i),
                      .etiqueta = QStringLiteral("    "),
                      .tipo = Tipo::Numero,
                      .mascara = cantidad,
@@ -96,7 +96,8 @@ FRMTomaInventario::FRMTomaInventario(QWidget *parent)
     : QWidget(parent), m_tabs(new QTabWidget(this)), m_grilla(new BrowseGrid),
       m_desde(new EditTexto), m_hasta(new EditTexto),
       m_listar(new QPushButton(QStringLiteral("Ac&eptar"))),
-      m_cabeza(new Campos::Panel(camposCabeza())), m_datos(new Campos::Panel(camposDatos())),
+      m_cabeza(new Campos::Panel(camposCabezaToma())),
+      m_datos(new Campos::Panel(camposDatosToma())),
       m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
@@ -250,8 +251,8 @@ void FRMTomaInventario::cargoTalles(const QString &curva)
     m_titulos = TomaInventario::TitulosTalle(curva);
     const Campos::Tabla &d = m_datos->TablaCampos();
     for (int i = 0; i < 15; ++i) {
-        d.Etiqueta(nombreTalle(i))->setText(m_titulos[std::size_t(i)]);
-        d.Control(nombreTalle(i))->setEnabled(!m_titulos[std::size_t(i)].isEmpty());
+        d.Etiqueta(nombreTalleToma(i))->setText(m_titulos[std::size_t(i)]);
+        d.Control(nombreTalleToma(i))->setEnabled(!m_titulos[std::size_t(i)].isEmpty());
     }
 }
 
@@ -261,7 +262,7 @@ void FRMTomaInventario::limpioCantidades()
     d.setValor(QStringLiteral("TXTStock"), 0.0);
     d.setValor(QStringLiteral("TXTBultos"), 0.0);
     for (int i = 0; i < 15; ++i)
-        d.setValor(nombreTalle(i), 0.0);
+        d.setValor(nombreTalleToma(i), 0.0);
 }
 
 void FRMTomaInventario::muestro()
@@ -276,7 +277,7 @@ void FRMTomaInventario::muestro()
     d.setValor(QStringLiteral("TXTStock"), m_registro.Stock());
     d.setValor(QStringLiteral("TXTBultos"), m_registro.BULTOS());
     for (int i = 0; i < 15; ++i)
-        d.setValor(nombreTalle(i), m_registro.STKTALLE(i));
+        d.setValor(nombreTalleToma(i), m_registro.STKTALLE(i));
     if (ConexionGestion->Talle)
         cargoTalles(campoActual(QStringLiteral("CODTALLE")));
     c.Control<QLabel>(QStringLiteral("LBLTexto"))->setText(campoActual(QStringLiteral("DESCRIP")));
@@ -407,7 +408,7 @@ void FRMTomaInventario::Acepto()
     conteo.unidades = d.Valor(QStringLiteral("TXTStock")).toDouble();
     conteo.bultos = d.Valor(QStringLiteral("TXTBultos")).toDouble();
     for (int i = 0; i < 15; ++i)
-        conteo.talles[std::size_t(i)] = d.Valor(nombreTalle(i)).toDouble();
+        conteo.talles[std::size_t(i)] = d.Valor(nombreTalleToma(i)).toDouble();
     TomaInventario::CompletoCantidades(conteo, m_titulos, ConexionGestion->Talle);
     const bool nuevo = m_modo == QLatin1String("N");
     bool grabado = false;
