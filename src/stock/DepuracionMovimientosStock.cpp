@@ -255,11 +255,12 @@ Resultado Proceso(const Pedido &pedido, const Avance &avance)
         return avance.cancelacionPedida && avance.cancelacionPedida() && confirmoCancelacionDep();
     };
     const QString hastaTexto = pedido.hasta.toString(QStringLiteral("dd/MM/yyyy"));
+    const CorridaExclusiva::Marca marca(cn, kTitulo);
+    if (!marca.Tomada())
+        return Resultado::Ocupado;
     Transaccion transaccion(cn);
     if (!transaccion.Iniciada())
         return Resultado::Interrumpido;
-    if (!CorridaExclusiva::Tomo(cn, kTitulo))
-        return Resultado::Ocupado;
     bool bien = RutinasBaseDatos::SostengoTablas(
         cn, {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"), QStringLiteral("ITSERIE")},
         kTitulo);

@@ -14,10 +14,11 @@
 // letter "X", dated the purge date). The stock balances are not touched: the summaries carry the
 // net quantities of what they replace.
 //
-// The whole run is one transaction that first takes the company's run mark (CorridaExclusiva)
-// and holds the goods-voucher tables against other workstations' postings, so the sums it reads
-// are those of the rows it deletes; the summaries are kept in memory; a failure or a confirmed
-// cancel leaves everything as it was, and the notice mail goes only once it is committed.
+// The run first takes the company's run mark (CorridaExclusiva); then it is one transaction
+// that holds the goods-voucher tables against other workstations' postings, so the sums it
+// reads are those of the rows it deletes; the summaries are kept in memory; a failure or a
+// confirmed cancel leaves everything as it was, and the notice mail goes only once it is
+// committed.
 namespace DepuracionMovimientosStock {
 
 inline const QString kTitulo = QStringLiteral("Depuración de Movimientos de Stock");

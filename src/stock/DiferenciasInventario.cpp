@@ -389,13 +389,15 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
     };
     const bool talles = cn.Talle;
     // Only the generation writes: it holds what it compares from the first read to its end.
+    std::optional<CorridaExclusiva::Marca> marca;
     std::optional<Transaccion> transaccion;
     if (pedido.generar) {
+        marca.emplace(cn, kTitulo);
+        if (!marca->Tomada())
+            return Resultado::Ocupado;
         transaccion.emplace(cn);
         if (!transaccion->Iniciada())
             return Resultado::Fallo;
-        if (!CorridaExclusiva::Tomo(cn, kTitulo))
-            return Resultado::Ocupado;
         if (!RutinasBaseDatos::SostengoTablas(
                 cn,
                 {QStringLiteral("ITCABEZA"), QStringLiteral("ITITEMS"), QStringLiteral("STOCK")},

@@ -13,11 +13,11 @@ struct RegistroListado;
 // The comparison of the inventory counts with the stock each article held at its count date:
 // the listing "Control de Inventario" (valued or not) and the adjustment vouchers that bring the
 // stock to what was counted, a voucher of the entry code for what was found in excess and one of
-// the exit code for what was missing, at most 500 items each. The generation is one transaction
-// that first holds the goods vouchers and the stock against other workstations' postings and
-// takes the run's mark (CorridaExclusiva), so the stock it compares is the stock it moves: the
-// differences are kept in memory, nothing is written outside the database, and a failure or a
-// cancel leaves everything as it was. The counts are never changed.
+// the exit code for what was missing, at most 500 items each. The generation first takes the
+// company's run mark (CorridaExclusiva), then is one transaction that holds the goods vouchers
+// and the stock against other workstations' postings, so the stock it compares is the stock it
+// moves: the differences are kept in memory, nothing is written outside the database, and a
+// failure or a cancel leaves everything as it was. The counts are never changed.
 namespace DiferenciasInventario {
 
 inline const QString kTitulo = QStringLiteral("Listado y Generación de Diferencias de Inventario");

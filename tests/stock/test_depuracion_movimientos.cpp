@@ -8,6 +8,7 @@
 #include "CorridaExclusiva.h"
 #include "DatosGenerales.h"
 #include "DepuracionMovimientosStock.h"
+#include "DiferenciasInventario.h"
 #include "EmpresaAuditada.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
@@ -105,11 +106,12 @@ protected:
     // "code/item/article/deposit/sign/units/size 0/size 1" of the summary items.
     QStringList resumenes()
     {
-        Recordset rst = LecturaDe(*ConexionGestion,
-                                  QStringLiteral("SELECT CODMOV, ITEM, ARTICULO, REGISTRO, SIGNO, "
-                                                 "UNIDADES, CANTALLE00, CANTALLE01 FROM ITITEMS "
-                                                 "WHERE CODMOV IN ('DE','DS') ORDER BY CODMOV, NROCOMP, "
-                                                 "ITEM"));
+        Recordset rst =
+            LecturaDe(*ConexionGestion,
+                      QStringLiteral("SELECT CODMOV, ITEM, ARTICULO, REGISTRO, SIGNO, "
+                                     "UNIDADES, CANTALLE00, CANTALLE01 FROM ITITEMS "
+                                     "WHERE CODMOV IN ('DE','DS') ORDER BY CODMOV, NROCOMP, "
+                                     "ITEM"));
         QStringList filas;
         for (; !rst.Eof(); rst.MoveNext()) {
             QStringList f;
@@ -276,32 +278,44 @@ TEST_P(DepuracionStock, UnaCancelacionConfirmadaNoDepuraNada)
     EXPECT_EQ(cuenta("AUDITA"), 0);
 }
 
+// Another workstation's run holds the company's run mark: a purge or a generation of differences
+// here is refused at once and writes nothing, and runs once the mark is gone.
+TEST_P(DepuracionStock, OtraCorridaEnCursoRechazaEstaSinEscribir)
+{
+    item(QDate(2026, 1, 10), QStringLiteral("A"), QStringLiteral("01"), 'E', 5);
+    ejecuto(QStringLiteral("INSERT INTO INVENTAR (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,FECHA,"
+                           "STOCK,BULTOS) VALUES ('A','01','0','0','2026-01-20',1,0)"));
+    DiferenciasInventario::Pedido diferencias;
+    diferencias.depositos = {QStringLiteral("01")};
+    diferencias.desdeFecha = QDate(2026, 1, 1);
+    diferencias.hastaFecha = QDate(2026, 12, 31);
+    diferencias.generar = true;
+    diferencias.fechaToma = true;
+    diferencias.sucursal = QStringLiteral("0001");
+    diferencias.codigoEntrada = QStringLiteral("DE");
+    diferencias.codigoSalida = QStringLiteral("DS");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    {
+        const CorridaExclusiva::Marca suya(otro.conexion(), DM::kTitulo);
+        ASSERT_TRUE(suya.Tomada());
+        EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Ocupado);
+        EXPECT_EQ(dialogos.mostrados().last().texto, CorridaExclusiva::kOcupada);
+        EXPECT_EQ(DiferenciasInventario::ProcesoDiferencias(diferencias, nullptr),
+                  DiferenciasInventario::Resultado::Ocupado);
+        EXPECT_EQ(cuenta("ITITEMS"), 1);
+        EXPECT_EQ(cuenta("AUDITA"), 0);
+    }
+    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado) << "the mark goes with its run";
+}
+
 TMOX_MOTORES_DE_PRUEBA(DepuracionStock);
 TMOX_MOTORES_DE_PRUEBA(DepuracionStockAvisada);
 
-// Another workstation's run holds the company's run mark: this one is refused at once and
-// writes nothing. PostgreSQL only: on SQLite the other run's transaction holds the whole
-// database, so this one cannot even begin until it ends.
+// The two-workstation runs, on PostgreSQL only: they watch the server's lock table.
 class DepuracionStockEnDosPuestos : public DepuracionStock
 {
 };
-
-TEST_P(DepuracionStockEnDosPuestos, OtraCorridaEnCursoRechazaEstaSinEscribir)
-{
-    item(QDate(2026, 1, 10), QStringLiteral("A"), QStringLiteral("01"), 'E', 5);
-    OtroPuesto otro(*base);
-    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
-    Transaccion suya(otro.conexion());
-    bool tomada = false;
-    otro.actuo([&] { tomada = CorridaExclusiva::Tomo(*ConexionGestion, DM::kTitulo); });
-    ASSERT_TRUE(tomada);
-    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Ocupado);
-    EXPECT_EQ(dialogos.mostrados().last().texto, CorridaExclusiva::kOcupada);
-    EXPECT_EQ(cuenta("ITITEMS"), 1);
-    suya.rollback();
-    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado)
-        << "the mark goes with its transaction";
-}
 
 // A voucher dated before the purge date that another workstation posts while the purge runs
 // waits for the purge's end, then stands whole: the purge read and deleted what was there when
