@@ -6,10 +6,12 @@
 #include "AltaAutomaticaInventario.h"
 #include "ClsArticulo.h"
 #include "ClsInventar.h"
+#include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "Recordset.h"
 #include "RutasDePrueba.h"
+#include "Transaccion.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -218,6 +220,40 @@ TEST_P(AltaInventario, UnArchivoQueFaltaONoEsLibroNoCargaNada)
         EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     }
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
+}
+
+TEST_P(AltaInventario, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodaLaCarga)
+{
+    const QString archivo = texto("A1,01,,,30/06/2026,5,0\r\nA2,01,,,30/06/2026,4,0\r\n");
+    // A cancel confirmed at the second line takes back the first.
+    int lineas = 0;
+    AI::Avance avance;
+    avance.linea = [&lineas](const QString &, int, int) { ++lineas; };
+    avance.cancelacionPedida = [&lineas] { return lineas == 1; };
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr, avance).terminado);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
+    // The second line's insert refused: nothing of the first stays, nor its audit row.
+    int segunda = 0;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(AI::ProcesoAlta(pedido(archivo), nullptr).terminado);
+        for (int n = 0, vistas = 0; n < cuenta.sentencias().size(); ++n)
+            if (cuenta.sentencias().at(n).trimmed().startsWith(QLatin1String("INSERT INTO "
+                                                                             "INVENTAR")) &&
+                ++vistas == 2)
+                segunda = n + 1;
+    }
+    ASSERT_GT(segunda, 0);
+    {
+        ConexionQueFalla falla(*ConexionGestion, segunda);
+        EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr).terminado);
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(AltaInventario);
