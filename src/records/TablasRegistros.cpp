@@ -5,6 +5,7 @@
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
 #include "ClsFaccred.h"
+#include "ClsInventar.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsOpcabeza.h"
@@ -313,7 +314,8 @@ void RegistroStock()
     Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
                        ClsItitems::Descripcion(), ClsStock::Descripcion(),
                        ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
-                       ClsPdcabeza::Descripcion(), ClsPditems::Descripcion()});
+                       ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(),
+                       ClsInventar::Descripcion()});
     Esquema::Registro(ClsArticulo::TablasPropias());
 }
 

@@ -5,6 +5,7 @@
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "EmpresaActual.h"
+#include "ListaDeSeleccion.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "TablasFilas.h"
@@ -25,29 +26,47 @@ QStringList claves(const QString &prefijo = kPrefijo)
     return lista;
 }
 
+// The codes of the kind that the logged-in user may not use: the rows of the user's profile
+// user when it has one, else its own; SUPER, logged in or as the profile, has none.
+QStringList codigosRestringidos(const QString &tipo, int ancho)
+{
+    const QString usuario = ArchivoUsuarios::UsuarioConectado();
+    const QString perfil = ArchivoUsuarios::PerfilDelConectado();
+    const QLatin1String super("SUPER");
+    QStringList codigos;
+    if (usuario.trimmed() == super || perfil.trimmed() == super)
+        return codigos;
+    const QString duenio = (perfil.trimmed().isEmpty() ? usuario : perfil)
+                               .leftJustified(ArchivoUsuarios::kLargoNombre, u' ', true);
+    for (const QString &clave : claves(kPrefijo + duenio + tipo))
+        codigos << clave.mid(14, ancho).trimmed();
+    return codigos;
+}
+
 } // namespace
 
 namespace RutinasDorsel {
 
 void QuitoItemsRestringidos(ComboMultiColumna &combo, const QString &tipo, int ancho)
 {
-    const QString usuario = ArchivoUsuarios::UsuarioConectado();
-    const QString perfil = ArchivoUsuarios::PerfilDelConectado();
-    const QLatin1String super("SUPER");
-    if (usuario.trimmed() != super && perfil.trimmed() != super) {
-        const QString duenio = (perfil.trimmed().isEmpty() ? usuario : perfil)
-                                   .leftJustified(ArchivoUsuarios::kLargoNombre, u' ', true);
-        for (const QString &clave : claves(kPrefijo + duenio + tipo)) {
-            const QString codigo = clave.mid(14, ancho).trimmed();
-            for (int i = 0; i < combo.count(); ++i)
-                if (combo.List(i).left(ancho) == codigo) {
-                    combo.removeItem(i);
-                    break;
-                }
-        }
-    }
+    for (const QString &codigo : codigosRestringidos(tipo, ancho))
+        for (int i = 0; i < combo.count(); ++i)
+            if (combo.List(i).left(ancho) == codigo) {
+                combo.removeItem(i);
+                break;
+            }
     if (combo.count() > 0)
         combo.setCurrentIndex(0);
+}
+
+void QuitoItemsRestringidos(ListaDeSeleccion &lista, const QString &tipo, int ancho)
+{
+    for (const QString &codigo : codigosRestringidos(tipo, ancho))
+        for (int i = 0; i < lista.count(); ++i)
+            if (lista.List(i).left(ancho) == codigo) {
+                delete lista.takeItem(i);
+                break;
+            }
 }
 
 bool ExistenRestricciones(const QString &tipo)

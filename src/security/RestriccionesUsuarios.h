@@ -3,6 +3,7 @@
 #include <QString>
 
 class ComboMultiColumna;
+class ListaDeSeleccion;
 
 // Per-user restrictions of codes: a row "SI631" + user (8) + kind letter + code hides that code
 // of that kind (deposits "D", ...) from the user until an administrator allows it.
@@ -12,6 +13,8 @@ namespace RutinasDorsel {
 // logged-in user may not use: the rows of the user's profile user when it has one, else its
 // own; SUPER, logged in or as the profile, keeps every entry. The first entry left is selected.
 void QuitoItemsRestringidos(ComboMultiColumna &combo, const QString &tipo, int ancho);
+// The same for a list of several choices; what stays keeps its selection.
+void QuitoItemsRestringidos(ListaDeSeleccion &lista, const QString &tipo, int ancho);
 
 // Whether password control is on and some restriction row has the kind letter.
 bool ExistenRestricciones(const QString &tipo);

@@ -2,12 +2,17 @@
 
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
+#include "FRMAltaAutomInventario.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
+#include "FRMDepuracionInventario.h"
+#include "FRMDepuracionMovimientosStock.h"
+#include "FRMGenDifinv.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "FRMTomaInventario.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -16,6 +21,9 @@ namespace VentanasStock {
 void Registro()
 {
     GrabacionMovimiento::RegistroTablas();
+    Ventanas::Registro(QStringLiteral("FRMAltaAutomInventario"), [](QWidget *padre) -> QWidget * {
+        return new FRMAltaAutomInventario(padre);
+    });
     Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
@@ -30,11 +38,21 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
+        return new FRMDepuracionInventario(padre);
+    });
+    Ventanas::Registro(
+        QStringLiteral("FRMDepuracionMovimientosStock"),
+        [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
+    Ventanas::Registro(QStringLiteral("FRMGenDifinv"),
+                       [](QWidget *padre) -> QWidget * { return new FRMGenDifinv(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });
     Ventanas::Registro(QStringLiteral("FRMRelacionCompArt"),
                        [](QWidget *padre) -> QWidget * { return new FRMRelacionCompArt(padre); });
+    Ventanas::Registro(QStringLiteral("FRMTomaInventario"),
+                       [](QWidget *padre) -> QWidget * { return new FRMTomaInventario(padre); });
     Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
     });

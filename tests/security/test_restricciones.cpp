@@ -9,6 +9,7 @@
 #include "Conexiones.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
+#include "ListaDeSeleccion.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 
@@ -57,6 +58,15 @@ protected:
         QStringList quedan;
         for (int i = 0; i < combo.count(); ++i)
             quedan << combo.List(i).left(2);
+        // A list of several choices loses the same ones.
+        ListaDeSeleccion lista;
+        for (const char *d : {"01-Central", "02-Norte", "03-Sur", "04-Oeste"})
+            lista.AddItem(QString::fromLatin1(d));
+        RutinasDorsel::QuitoItemsRestringidos(lista, QStringLiteral("D"), 2);
+        QStringList enLista;
+        for (int i = 0; i < lista.ListCount(); ++i)
+            enLista << lista.List(i).left(2);
+        EXPECT_EQ(enLista, quedan);
         return quedan;
     }
 };

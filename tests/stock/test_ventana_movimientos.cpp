@@ -15,6 +15,7 @@
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "VentanasDePrueba.h"

@@ -144,6 +144,26 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
+// What the stock purge and the inventory differences offer as they open: stock movement codes
+// and inventory adjustment codes, one of each for entries and one for exits.
+bool creoAjustesStock()
+{
+    const char *const codigos[][4] = {{"EN", "VM", "E", "Entrada Stock"},
+                                      {"SA", "VM", "S", "Salida Stock"},
+                                      {"AE", "AI", "E", "Ajuste Entrada"},
+                                      {"AS", "AI", "S", "Ajuste Salida"}};
+    for (const auto &c : codigos) {
+        CodigosComprobante::Codigo codigo;
+        codigo.codigo = QLatin1String(c[0]);
+        codigo.tipo = QLatin1String(c[1]);
+        codigo.movimientoStock = QLatin1String(c[2]);
+        codigo.descripcion = QLatin1String(c[3]);
+        if (!CodigosComprobante::Grabo(codigo, QString()))
+            return false;
+    }
+    return true;
+}
+
 // What the payment-order window offers as it opens: a payment-order code.
 bool creoPagos()
 {
@@ -210,7 +230,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras();
+               creoPagos() && creoCobranzas() && creoCompras() && creoAjustesStock();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+struct RegistroListado;
+
+// The load of inventory counts from a file made outside the program (a data collector, a
+// spreadsheet): one count per line, added where the article, deposit, dispatch and lot has none
+// and updated where it has one, each as the window allows. A workbook (.xls or .xlsx) is read
+// from its first sheet, any other file as comma-separated text whose fields may be quoted. With
+// sizes in use a line carries the fifteen size quantities (after the units and packages columns,
+// which are not read, in a workbook; in their place in a text file) and the units are their sum;
+// without sizes it carries units and packages. A line that cannot be loaded (an unknown article,
+// bar code or deposit, a date or a quantity that does not read) is put to the user, who may skip
+// it or stop the load. The whole load is one transaction: it stands only when every line was
+// loaded or skipped.
+namespace AltaAutomaticaInventario {
+
+inline const QString kTitulo = QStringLiteral("Alta Automática de Toma de Inventario");
+
+struct Pedido
+{
+    QString archivo;
+    // A deposit that every line takes; empty, each line's own.
+    QString deposito;
+    // A date that every line takes; invalid, each line's own.
+    QDate fecha;
+    bool codigoDeBarras = false;
+    bool ultimoDespacho = false;
+    bool agregoNuevos = false;
+    bool actualizo = false;
+};
+
+// The fields of a line as the file gives them, in the order of a text file's: article, deposit,
+// dispatch, lot, date and the quantities.
+using Linea = QList<QVariant>;
+// The lines of the file; false, with the reason, when it cannot be read.
+bool LeoArchivo(const QString &ruta, std::vector<Linea> &lineas, QString &error);
+
+// A date as the files write it: day first, with or without "/" between its parts, the year in
+// four digits or two, or a date cell. Invalid when it does not read as a day of the calendar.
+QDate FechaDeArchivo(const QVariant &valor);
+
+struct Avance
+{
+    std::function<void(const QString &linea, int leidas, int total)> linea;
+    std::function<bool()> cancelacionPedida;
+};
+
+struct Resultado
+{
+    bool terminado = false;
+    int altas = 0;
+    int modificados = 0;
+};
+
+// The run; `listado`, when the news are listed, is the output already opened, and the run ends
+// it. The user is told how it ended.
+Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avance &avance = {});
+
+} // namespace AltaAutomaticaInventario

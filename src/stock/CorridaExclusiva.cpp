@@ -1,0 +1,49 @@
+#include "CorridaExclusiva.h"
+
+#include "Dialecto.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "clsConexion.h"
+
+#include <QLockFile>
+#include <QSqlDatabase>
+
+namespace CorridaExclusiva {
+
+namespace {
+
+// The key of the mark among the program's advisory locks: "TMOXINV" in its bytes.
+constexpr qint64 kClaveCorrida = 0x544D4F58494E56;
+
+} // namespace
+
+Marca::Marca(clsConexion &cn, const QString &titulo) : m_cn(cn)
+{
+    m_servidor = Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
+    if (m_servidor) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT pg_try_advisory_lock(?)"),
+                                        {kClaveCorrida}, 0, 0, cn);
+        m_tomada = rst.Abierto() && !rst.Eof() && rst.Fields(0).toBool();
+    } else {
+        m_archivo = std::make_unique<QLockFile>(cn.ConexionActiva().databaseName() +
+                                                QStringLiteral("-corrida.lck"));
+        // A run may last longer than any age: only a process that has gone leaves it.
+        m_archivo->setStaleLockTime(0);
+        m_tomada = m_archivo->tryLock(0);
+    }
+    if (!m_tomada)
+        Dialogos::MsgBox(kOcupada, Dialogos::Icono::Exclamacion, titulo);
+}
+
+Marca::~Marca()
+{
+    if (m_tomada && m_servidor) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT pg_advisory_unlock(?)"),
+                                        {kClaveCorrida}, 0, 0, m_cn);
+    }
+}
+
+} // namespace CorridaExclusiva

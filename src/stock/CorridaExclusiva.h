@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+class clsConexion;
+
+// The runs that turn counts into stock and that purge the goods-voucher history work on the same
+// rows: only one of them may be under way on a company at a time, whichever workstation starts
+// it, and a second one is refused at once instead of waiting. The mark is the company
+// database's own, so every workstation sees it, and it goes with the run, also when the program
+// that held it ends without a word: on PostgreSQL an advisory lock of the run's session, on
+// SQLite (a file every workstation opens on this machine) a lock file beside the database,
+// which a process that has gone no longer holds.
+namespace CorridaExclusiva {
+
+inline const QString kOcupada =
+    QStringLiteral("Otro puesto está ejecutando la generación de diferencias de inventario o la "
+                   "depuración de movimientos de stock. Intente nuevamente cuando termine.");
+
+// Taken when made, before the run's transaction begins; held while it lives.
+class Marca final
+{
+public:
+    // Tells the user under the title when another run holds the mark.
+    Marca(clsConexion &cn, const QString &titulo);
+    ~Marca();
+    Marca(const Marca &) = delete;
+    Marca &operator=(const Marca &) = delete;
+
+    bool Tomada() const { return m_tomada; }
+
+private:
+    clsConexion &m_cn;
+    std::unique_ptr<QLockFile> m_archivo;
+    bool m_servidor = false;
+    bool m_tomada = false;
+};
+
+} // namespace CorridaExclusiva

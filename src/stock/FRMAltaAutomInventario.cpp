@@ -1,0 +1,173 @@
+#include "FRMAltaAutomInventario.h"
+
+#include "AltaAutomaticaInventario.h"
+#include "Botonera.h"
+#include "ComboMultiColumna.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "FRMSalida.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+#include "TablasCombos.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
+    : QDialog(padre), Panel(new QWidget), File1(new EditTexto),
+      CMDArchivo(new QPushButton(QStringLiteral("..."))), COMDeposito(new ComboMultiColumna),
+      CHKFecha(new QCheckBox(QStringLiteral("&Fecha Toma Inventario"))), TXTFechaMov(new EditFecha),
+      CHKBarras(new QCheckBox(QStringLiteral("Código de &Barras"))),
+      CHKAlta(new QCheckBox(QStringLiteral("Agregar &Nuevos"))),
+      CHKMod(new QCheckBox(QStringLiteral("Ac&tualizar"))),
+      CHKLista(new QCheckBox(QStringLiteral("&Listar Novedades"))),
+      CHKDespacho(new QCheckBox(QStringLiteral("Asignar al Ultimo Despacho/Partida"))),
+      Label1(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMAltaAutomInventario"));
+    setWindowTitle(AltaAutomaticaInventario::kTitulo);
+    const std::pair<QWidget *, const char *> nombres[] = {{Panel, "Panel"},
+                                                          {File1, "File1"},
+                                                          {CMDArchivo, "CMDArchivo"},
+                                                          {COMDeposito, "COMDeposito"},
+                                                          {CHKFecha, "CHKFecha"},
+                                                          {TXTFechaMov, "TXTFechaMov"},
+                                                          {CHKBarras, "CHKBarras"},
+                                                          {CHKAlta, "CHKAlta"},
+                                                          {CHKMod, "CHKMod"},
+                                                          {CHKLista, "CHKLista"},
+                                                          {CHKDespacho, "CHKDespacho"},
+                                                          {Label1, "Label1"},
+                                                          {CMDAceptar, "CMDAceptar"},
+                                                          {CMDCancelar, "CMDCancelar"}};
+    for (const auto &[control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
+
+    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
+    auto *filaArchivo = new QHBoxLayout(archivo);
+    filaArchivo->addWidget(File1);
+    filaArchivo->addWidget(CMDArchivo);
+    auto *campos = new QFormLayout;
+    campos->addRow(QStringLiteral("D&epósito"), COMDeposito);
+    campos->addRow(CHKFecha, TXTFechaMov);
+    for (QCheckBox *c : {CHKBarras, CHKAlta, CHKMod, CHKLista})
+        campos->addRow(c);
+    auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
+    (new QVBoxLayout(opciones))->addWidget(CHKDespacho);
+    auto *datos = new QVBoxLayout(Panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(archivo);
+    datos->addLayout(campos);
+    datos->addWidget(opciones);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addWidget(Label1);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    RutinasGenerales::InicializoFormulario(this);
+
+    TXTFechaMov->setValor(QDate::currentDate());
+    TXTFechaMov->setEnabled(false);
+    RutinasDorsel::CargoComboTablas(*COMDeposito, QStringLiteral("15"), 2, 15, {});
+    RutinasDorsel::QuitoItemsRestringidos(*COMDeposito, QStringLiteral("D"), 2);
+    // The entry that keeps each line's own deposit goes first.
+    QStringList depositos;
+    for (int i = 0; i < COMDeposito->ListCount(); ++i)
+        depositos << COMDeposito->List(i);
+    COMDeposito->Clear();
+    COMDeposito->AddItem(QStringLiteral("  ;Definido en el archivo"));
+    for (const QString &d : depositos)
+        COMDeposito->AddItem(d);
+    COMDeposito->setListIndex(0);
+
+    connect(CHKFecha, &QCheckBox::toggled, TXTFechaMov, &QWidget::setEnabled);
+    connect(CMDArchivo, &QPushButton::clicked, this, [this] {
+        if (const auto elegido = Dialogos::ElijoArchivo(
+                {windowTitle(),
+                 {},
+                 File1->text(),
+                 QStringLiteral("Archivos (*.txt *.TXT *.xls *.XLS *.xlsx *.XLSX)")}))
+            File1->setText(*elegido);
+    });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMAltaAutomInventario::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMAltaAutomInventario::Cancelo);
+}
+
+void FRMAltaAutomInventario::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FRMAltaAutomInventario::Acepto()
+{
+    if (File1->text().trimmed().isEmpty()) {
+        File1->setFocus();
+        return;
+    }
+    AltaAutomaticaInventario::Pedido p;
+    p.archivo = File1->text().trimmed();
+    // Only a deposit after the first entry forces itself on every line.
+    if (COMDeposito->ListIndex() > 0)
+        p.deposito = COMDeposito->Valor().trimmed();
+    if (CHKFecha->isChecked()) {
+        p.fecha = TXTFechaMov->Valor();
+        if (!p.fecha.isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            TXTFechaMov->setFocus();
+            return;
+        }
+    }
+    p.codigoDeBarras = CHKBarras->isChecked();
+    p.ultimoDespacho = CHKDespacho->isChecked();
+    p.agregoNuevos = CHKAlta->isChecked();
+    p.actualizo = CHKMod->isChecked();
+    RegistroListado r;
+    const bool listo = CHKLista->isChecked();
+    if (listo) {
+        CodigoConsulta.clear();
+        FRMSalida::Muestro(this);
+        if (CodigoConsulta != QLatin1String("ACEPTAR"))
+            return;
+        r = ListadoGlobal;
+        r.Cancelado = false;
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return;
+    }
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        AltaAutomaticaInventario::ProcesoAlta(
+            p, listo ? &r : nullptr,
+            {[this](const QString &linea, int, int) { Label1->setText(linea); },
+             cancelacionPedida});
+    });
+    Label1->clear();
+}
+
+void FRMAltaAutomInventario::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMAltaAutomInventario::reject()
+{
+    // The close box and Escape during a run ask to cancel it, as the button does.
+    Cancelo();
+}

@@ -1,0 +1,155 @@
+#include "FRMDepuracionInventario.h"
+
+#include "Botonera.h"
+#include "ClicDerecho.h"
+#include "DatosGenerales.h"
+#include "DepuracionInventario.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "ListaDeSeleccion.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasDorselListas.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablasCombos.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
+    : QDialog(padre), Panel(new QWidget), TXTCampo{new EditTexto, new EditTexto},
+      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
+      LSTDepositos(new ListaDeSeleccion), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMDepuracionInventario"));
+    setWindowTitle(DepuracionInventario::kTitulo);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    TXTCampo[0]->setObjectName(QStringLiteral("TXTCampo0"));
+    TXTCampo[1]->setObjectName(QStringLiteral("TXTCampo1"));
+    TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    LSTDepositos->setObjectName(QStringLiteral("LSTDepositos"));
+    LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+
+    auto *articulos = new QGroupBox(QStringLiteral("Número de Artículo"));
+    auto *filasArticulos = new QFormLayout(articulos);
+    filasArticulos->addRow(QStringLiteral("&Desde"), TXTCampo[0]);
+    filasArticulos->addRow(QStringLiteral("&Hasta"), TXTCampo[1]);
+    auto *fechas = new QGroupBox(QStringLiteral("Fecha Toma Inventario"));
+    auto *filasFechas = new QFormLayout(fechas);
+    filasFechas->addRow(QStringLiteral("&Desde"), TXTDesdeFecha);
+    filasFechas->addRow(QStringLiteral("&Hasta"), TXTHastaFecha);
+    auto *depositos = new QGroupBox(QStringLiteral("&Depósitos"));
+    (new QVBoxLayout(depositos))->addWidget(LSTDepositos);
+    auto *datos = new QVBoxLayout(Panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(articulos);
+    datos->addWidget(fechas);
+    datos->addWidget(depositos);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    RutinasGenerales::InicializoFormulario(this);
+    RutinasSarvel::CargoListaDepositos(*LSTDepositos, {}, true);
+    // A deposit the user may not use is not offered to purge either.
+    RutinasDorsel::QuitoItemsRestringidos(*LSTDepositos, QStringLiteral("D"), 2);
+    TXTDesdeFecha->setValor(DatosGenerales.PeriodoStock.AsientoDesde);
+    TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionInventario::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionInventario::Cancelo);
+    TXTCampo[1]->installEventFilter(this);
+    AlClicDerecho(LSTDepositos, [this](Qt::KeyboardModifiers) {
+        RutinasDorsel::AlternoSeleccionLista(*LSTDepositos);
+    });
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha}) {
+        f->installEventFilter(this);
+        AlClicDerecho(
+            f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
+        RutinasGenerales::AlDejarCampo(*f, [this, f] {
+            if (f->Completa() && !f->Valor().isValid() && !CMDCancelar->hasFocus()) {
+                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                                 windowTitle());
+                f->setFocus();
+            }
+        });
+    }
+}
+
+bool FRMDepuracionInventario::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (objeto == TXTCampo[1])
+            TXTCampo[1]->setText(TXTCampo[0]->text());
+        else if (objeto == TXTDesdeFecha)
+            TXTDesdeFecha->setValor(DatosGenerales.PeriodoStock.AsientoDesde);
+        else if (objeto == TXTHastaFecha)
+            TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
+        else
+            return QDialog::eventFilter(objeto, evento);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMDepuracionInventario::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FRMDepuracionInventario::Acepto()
+{
+    QStringList depositos;
+    for (int i = 0; i < LSTDepositos->ListCount(); ++i)
+        if (LSTDepositos->Selected(i))
+            depositos << LSTDepositos->List(i).left(2);
+    if (depositos.isEmpty()) {
+        LSTDepositos->setFocus();
+        return;
+    }
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        if (!f->Valor().isValid()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            f->setFocus();
+            return;
+        }
+    QString pregunta;
+    QString titulo = windowTitle();
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
+        CMDCancelar->setFocus();
+        return;
+    }
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        DepuracionInventario::Proceso({TXTCampo[0]->text(), TXTCampo[1]->text(), depositos,
+                                       TXTDesdeFecha->Valor(), TXTHastaFecha->Valor()},
+                                      cancelacionPedida);
+    });
+}
+
+void FRMDepuracionInventario::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMDepuracionInventario::reject()
+{
+    // The close box and Escape during a run ask to cancel it, as the button does.
+    Cancelo();
+}

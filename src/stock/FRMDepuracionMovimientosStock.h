@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CorridaEnLote.h"
+
+#include <QDialog>
+
+class ComboMultiColumna;
+class EditFecha;
+class QLabel;
+class QPushButton;
+
+// "Depuración de Movimientos de Stock": the purge date and the entry and exit codes of the
+// summary vouchers; "&Aceptar" checks both codes, asks for the purge's confirmation and runs it
+// (DepuracionMovimientosStock) showing the article and the step, and "&Cancelar" during a run
+// asks whether to discard it.
+class FRMDepuracionMovimientosStock final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FRMDepuracionMovimientosStock(QWidget *padre = nullptr);
+
+    bool EnProceso() const { return m_corrida.EnProceso(); }
+    void Acepto();
+    void Cancelo();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void reject() override;
+
+private:
+    QWidget *Panel;
+    EditFecha *TXTHastaFecha;
+    ComboMultiColumna *COMCodigo[2];
+    QLabel *LABEL2; // the step
+    QLabel *LABEL4; // the article
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+    CorridaEnLote m_corrida;
+};

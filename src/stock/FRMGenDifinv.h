@@ -1,0 +1,55 @@
+#pragma once
+
+#include "CorridaEnLote.h"
+
+#include <QDialog>
+
+class ComboMultiColumna;
+class EditFecha;
+class EditTexto;
+class ListaDeSeleccion;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// "Listado y Generación de Diferencias de Inventario": the counts chosen by deposit, article
+// and date, listed ("&Listar", valued) and/or turned into adjustment vouchers ("&Generar
+// Diferencias", with their date, branch and codes); "&Aceptar" checks what the choice needs and
+// runs DiferenciasInventario, "&Cancelar" during a run asks it to stop.
+class FRMGenDifinv final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FRMGenDifinv(QWidget *padre = nullptr);
+
+    bool EnProceso() const { return m_corrida.EnProceso(); }
+    void Acepto();
+    void Cancelo();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void reject() override;
+
+private:
+    void generaCambiado(bool generar);
+
+    QWidget *Panel;
+    ListaDeSeleccion *LSTDepositos;
+    EditTexto *TXTCampo[2];
+    EditFecha *TXTDesdeFecha;
+    EditFecha *TXTHastaFecha;
+    QCheckBox *CHKListar;
+    ComboMultiColumna *COMValorizacion;
+    ComboMultiColumna *COMOrden;
+    QCheckBox *CHKGenera;
+    QGroupBox *Frame1;
+    QCheckBox *CHKFecha;
+    EditFecha *TXTFechaMov;
+    ComboMultiColumna *COMSucursal;
+    ComboMultiColumna *COMCodigo[2];
+    QLabel *Label9;
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+    CorridaEnLote m_corrida;
+};

@@ -1,0 +1,235 @@
+// The purge windows of goods vouchers and of inventory counts and the inventory differences
+// window, offscreen: the codes, branches and deposits they offer, the checks before a run, the run
+// they start and Cancel while idle.
+
+#include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "EmpresaAuditada.h"
+#include "FRMAltaAutomInventario.h"
+#include "FRMDepuracionInventario.h"
+#include "FRMDepuracionMovimientosStock.h"
+#include "FRMGenDifinv.h"
+#include "ListaDeSeleccion.h"
+#include "PerfilUsuario.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanasDepuracionStock : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        for (const auto &[cod, tipo, sentido] :
+             {std::tuple{"DE", "VM", 'E'}, std::tuple{"DS", "VM", 'S'}, std::tuple{"AE", "AI", 'E'},
+              std::tuple{"AS", "AI", 'S'}}) {
+            QString f(100, QLatin1Char(' '));
+            f.replace(0, 15, QStringLiteral("CODIGO %1").arg(QLatin1String(cod)).leftJustified(15));
+            f.replace(15, 2, QLatin1String(tipo));
+            f[18] = QLatin1Char('1');
+            f[21] = QLatin1Char(sentido);
+            filaTablas(QStringLiteral("SI121") + QLatin1String(cod), f);
+        }
+        for (const char *d : {"01", "02", "03"})
+            filaTablas(QStringLiteral("SI151") + QLatin1String(d),
+                       QStringLiteral("DEPOSITO ") + QLatin1String(d));
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_datos;
+        PerfilUsuario.clear();
+        EmpresaAuditada::TearDown();
+    }
+    static QStringList entradas(const ControlDeLista &c)
+    {
+        QStringList l;
+        for (int i = 0; i < c.ListCount(); ++i)
+            l << c.List(i).left(2);
+        return l;
+    }
+    struct DatosGenerales m_datos;
+};
+
+TEST_P(VentanasDepuracionStock, LaDepuracionDeMovimientosPideAmbosCodigosYConfirmacion)
+{
+    ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,"
+                           "REGISTRO,DESPACHO,PARTIDA,ES,SIGNO,UNIDADES) VALUES ('2026-01-10',"
+                           "'MV','000100000001','X','0001','A1','01','0','0','E',1,4)"));
+    FRMDepuracionMovimientosStock v;
+    auto *entrada = v.findChild<ComboMultiColumna *>(QStringLiteral("COMCodigo0"));
+    auto *salida = v.findChild<ComboMultiColumna *>(QStringLiteral("COMCodigo1"));
+    ASSERT_NE(entrada, nullptr);
+    ASSERT_NE(salida, nullptr);
+    EXPECT_EQ(entradas(*entrada), QStringList{QStringLiteral("DE")});
+    EXPECT_EQ(entradas(*salida), QStringList{QStringLiteral("DS")});
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 3, 31));
+    const struct
+    {
+        int entrada, salida;
+        const char *mensaje;
+    } faltan[] = {{-1, 0, "Codigo de Entrada Inexistente"},
+                  {0, -1, "Codigo de Salida Inexistente"}};
+    for (const auto &f : faltan) {
+        entrada->setListIndex(f.entrada);
+        salida->setListIndex(f.salida);
+        dialogos.olvido();
+        v.Acepto();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados().first().texto, QLatin1String(f.mensaje));
+    }
+    entrada->setListIndex(0);
+    salida->setListIndex(0);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1) << "only the confirmation";
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE "
+                                                        "CODMOV = 'MV'")),
+              1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || '/' || ARTICULO FROM ITITEMS")),
+              QStringList{QStringLiteral("DE/A1")});
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+    v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    EXPECT_FALSE(v.isVisible()) << "idle, Cancel closes it";
+}
+
+TEST_P(VentanasDepuracionStock, LaDepuracionDeTomasOfreceLosDepositosDelUsuario)
+{
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI631VENTA   D02','')"));
+    PerfilUsuario = QStringLiteral("VENTA").leftJustified(8) +
+                    QStringLiteral("9").leftJustified(12) + QString(8, QLatin1Char(' ')) +
+                    QStringLiteral("SSSS");
+    for (const char *d : {"01", "02", "03"})
+        ejecuto(QStringLiteral("INSERT INTO INVENTAR (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,FECHA,"
+                               "STOCK,BULTOS) VALUES ('A1','%1','0','0','2026-06-30',1,0)")
+                    .arg(QLatin1String(d)));
+    FRMDepuracionInventario v;
+    auto *lista = v.findChild<ListaDeSeleccion *>(QStringLiteral("LSTDepositos"));
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(entradas(*lista), (QStringList{QStringLiteral("01"), QStringLiteral("03")}))
+        << "a deposit barred to the user is not offered";
+    v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 6, 1));
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 6, 30));
+    for (int i = 0; i < lista->ListCount(); ++i)
+        lista->setSelected(i, false);
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no deposit: back to the list, no message";
+    lista->setSelected(1, true);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
+    EXPECT_EQ(columna(QStringLiteral("SELECT DEPOSITO FROM INVENTAR ORDER BY DEPOSITO")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+}
+
+TEST_P(VentanasDepuracionStock, LasDiferenciasPidenSucursalYCodigosSoloParaGenerar)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO INVENTAR (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,FECHA,"
+                           "STOCK,BULTOS) VALUES ('A1','01','0','0','2026-06-30',3,0)"));
+    FRMGenDifinv v;
+    auto *listar = v.findChild<QCheckBox *>(QStringLiteral("CHKListar"));
+    auto *genera = v.findChild<QCheckBox *>(QStringLiteral("CHKGenera"));
+    auto *valorizacion = v.findChild<ComboMultiColumna *>(QStringLiteral("COMValorizacion"));
+    auto *sucursal = v.findChild<ComboMultiColumna *>(QStringLiteral("COMSucursal"));
+    ASSERT_TRUE(listar && genera && valorizacion && sucursal);
+    EXPECT_EQ(valorizacion->Valor(), QStringLiteral("A"));
+    EXPECT_TRUE(listar->isChecked());
+    EXPECT_TRUE(valorizacion->isEnabled());
+    genera->setChecked(true);
+    EXPECT_FALSE(listar->isChecked()) << "generating clears the listing";
+    EXPECT_FALSE(valorizacion->isEnabled());
+    EXPECT_EQ(entradas(*v.findChild<ComboMultiColumna *>(QStringLiteral("COMCodigo0"))),
+              QStringList{QStringLiteral("AE")});
+    v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 1, 1));
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2026, 12, 31));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);
+    // No branch to number the adjustments with: nothing runs, nothing is said.
+    ASSERT_EQ(sucursal->ListCount(), 0);
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), 0);
+    sucursal->AddItem(QStringLiteral("0001;Central"));
+    sucursal->setListIndex(0);
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Teminado."));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODMOV || '/' || NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("AE/000100000001")});
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDepositoElegido)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI631VENTA   D02','')"));
+    PerfilUsuario = QStringLiteral("VENTA").leftJustified(8) +
+                    QStringLiteral("9").leftJustified(12) + QString(8, QLatin1Char(' ')) +
+                    QStringLiteral("SSSS");
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("tomas.txt"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("A1,01,,,30/06/2026,4,0\r\n");
+    f.close();
+    FRMAltaAutomInventario v;
+    auto *deposito = v.findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"));
+    ASSERT_NE(deposito, nullptr);
+    EXPECT_EQ(entradas(*deposito),
+              (QStringList{QStringLiteral("  "), QStringLiteral("01"), QStringLiteral("03")}));
+    EXPECT_EQ(deposito->ListIndex(), 0) << "each line's own deposit";
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no file: back to the file, no message";
+    dialogos.respondoArchivo(ruta);
+    v.findChild<QPushButton *>(QStringLiteral("CMDArchivo"))->click();
+    EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("File1"))->text(), ruta);
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTFechaMov"));
+    EXPECT_FALSE(fecha->isEnabled());
+    v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);
+    EXPECT_TRUE(fecha->isEnabled());
+    fecha->setValor(QDate(2026, 7, 3));
+    v.findChild<QCheckBox *>(QStringLiteral("CHKAlta"))->setChecked(true);
+    deposito->setListIndex(2);
+    v.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || '/' || DEPOSITO FROM INVENTAR")),
+              QStringList{QStringLiteral("A1/03")});
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT FECHA FROM INVENTAR")).toDate(),
+              QDate(2026, 7, 3));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanasDepuracionStock);
+
+} // namespace
