@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMConsultaProveedores.h"
+#include "FRMCtaCteProveedores.h"
 #include "FRMNumeraOP.h"
 #include "FRMOrdenPago.h"
 #include "FRMPercepciones.h"
@@ -23,6 +24,8 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
+                       fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());

@@ -32,7 +32,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
-    "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
