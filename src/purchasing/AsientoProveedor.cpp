@@ -43,7 +43,9 @@ bool esInstalacionAsiento(const char *codigo)
 
 } // namespace
 
-AsientoProveedor::AsientoProveedor() : lineas(kFilas, kCeldas) {}
+AsientoProveedor::AsientoProveedor() : lineas(kFilas, kCeldas)
+{
+}
 
 void AsientoProveedor::Limpio()
 {
@@ -85,8 +87,7 @@ RutinasDorsel::CasillasModelo CasillasDelComprobante(const ImportesProveedor &im
                 continue;
             s[std::size_t(4 + tasa)] += ApoyoRutinas::Numero(t, f, RutinasDorsel::kTasaIva);
             s[std::size_t(37 + tasa)] += ApoyoRutinas::Numero(t, f, RutinasDorsel::kTasaGravado);
-            s[std::size_t(41 + tasa)] +=
-                ApoyoRutinas::Numero(t, f, RutinasDorsel::kTasaNoGravado);
+            s[std::size_t(41 + tasa)] += ApoyoRutinas::Numero(t, f, RutinasDorsel::kTasaNoGravado);
         }
         const int columna = m == 0 ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
         for (int f = 0; f < 5 && f < importes.percepciones.Filas(); ++f)

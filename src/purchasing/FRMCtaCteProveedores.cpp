@@ -90,7 +90,7 @@ QString nombreImporteProv(Moneda moneda, int i)
 
 // The tabs of the entry panel, in order.
 const char *const kFichasProv[] = {" &Datos Generales", " Moneda &Local", "& Moneda &Extranjera",
-                               "&Retenciones",      "I&mputaciones",  "De&spacho"};
+                                   "&Retenciones",      "I&mputaciones",  "De&spacho"};
 constexpr int kFichaRetencionesProv = 3;
 constexpr int kFichaDespachoProv = 5;
 
@@ -109,9 +109,9 @@ bool fechaQueSeRepone(const QString &nombre)
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     : QWidget(padre), m_panelLista(new QWidget), m_panelEntrada(new QWidget),
       m_panelCabeza(new QWidget), m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)),
-      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
-      m_imputaciones(new GrillaArreglo), m_nombre(new QLabel), m_numero(new QLabel),
-      m_aplicacion(new QLabel), m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo),
+      m_nombre(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
+      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMCtaCteProveedores"));
@@ -255,8 +255,8 @@ void FRMCtaCteProveedores::armoEntrada()
                                               : QStringLiteral("CMDRecalculoME");
         datos.push_back(std::move(recalculo));
         Campos::Campo items = alLado(en(campoProv("", "Items Recibidos", Tipo::Boton), ficha));
-        items.nombre = m == Moneda::Local ? QStringLiteral("CMDItems(0)")
-                                          : QStringLiteral("CMDItems(1)");
+        items.nombre =
+            m == Moneda::Local ? QStringLiteral("CMDItems(0)") : QStringLiteral("CMDItems(1)");
         datos.push_back(std::move(items));
     }
     datos.push_back(en(campoProv("COMCodRetGan", "&Código", Tipo::Combo), kFichaRetencionesProv,
@@ -269,8 +269,8 @@ void FRMCtaCteProveedores::armoEntrada()
                        {" Constructoras (R.G. 4052) ", 1, 1},
                        {" Servicio Limpieza (R.G. 1556) ", 2, 2}};
     for (const auto &r : retenciones) {
-        Campos::Campo base = en(campoProv("", "&Base Imponible", Tipo::Moneda), kFichaRetencionesProv,
-                                r.marco);
+        Campos::Campo base =
+            en(campoProv("", "&Base Imponible", Tipo::Moneda), kFichaRetencionesProv, r.marco);
         base.nombre = QStringLiteral("TXTOtrasRet(%1)").arg(r.base);
         datos.push_back(std::move(base));
         Campos::Campo porcentaje = en(campoProv("", "&Porcentaje", Tipo::Numero, "##0.00"),
@@ -344,8 +344,9 @@ void FRMCtaCteProveedores::armoGrillas()
             c.DataField = QString::fromLatin1(campo);
             c.Caption = Uprov(titulo);
             c.Locked = *campo < '2';
-            c.NumberFormat = *campo == '0'   ? QString()
-                             : *campo == '1' ? QStringLiteral("#0.00")
+            c.Width = *campo == '0' ? 600 : *campo == '1' ? 900 : 1500;
+            c.NumberFormat = *campo == '0'    ? QString()
+                             : *campo == '1'  ? QStringLiteral("#0.00")
                              : g == m_tasasML ? formatoML
                                               : QStringLiteral("##########,##0.00");
             g->AgregoColumna(c);
@@ -371,17 +372,18 @@ void FRMCtaCteProveedores::armoGrillas()
         g->Vista()->installEventFilter(this);
     }
 
-    for (const auto &[titulo, derecha] : std::initializer_list<std::pair<const char *, bool>>{
-             {"Imputación", false},
-             {"Descripción", false},
-             {"Centro Costos", false},
-             {"Area Negocio", false},
-             {"D/H", false},
-             {"Importe ML", true},
-             {"Importe ME", true},
-             {"Concepto", false}}) {
+    for (const auto &[titulo, ancho, derecha] :
+         std::initializer_list<std::tuple<const char *, int, bool>>{{"Imputación", 1300, false},
+                                                                    {"Descripción", 2600, false},
+                                                                    {"Centro Costos", 1300, false},
+                                                                    {"Area Negocio", 1300, false},
+                                                                    {"D/H", 500, false},
+                                                                    {"Importe ML", 1500, true},
+                                                                    {"Importe ME", 1500, true},
+                                                                    {"Concepto", 2400, false}}) {
         ColumnaGrilla c;
         c.Caption = Uprov(titulo);
+        c.Width = ancho;
         c.Locked = true;
         if (derecha)
             c.Alignment = Qt::AlignRight;
@@ -394,9 +396,8 @@ void FRMCtaCteProveedores::armoGrillas()
                                      QStringLiteral("Imputaciones Proveedores"),
                                      [this] { menuImputaciones(); });
     m_imputaciones->Vista()->installEventFilter(this);
-    connect(m_imputaciones->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
-        Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N"));
-    });
+    connect(m_imputaciones->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N")); });
 }
 
 void FRMCtaCteProveedores::cargoCombos()
@@ -408,10 +409,10 @@ void FRMCtaCteProveedores::cargoCombos()
                                     QStringLiteral("08"), 2, 20, QStringLiteral("C"));
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOperacion"),
                                     QStringLiteral("25"), 2, 20, QString());
-    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOrigen"),
-                                    QStringLiteral("10"), 2, 20, QString());
-    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMAduana"),
-                                    QStringLiteral("06"), 2, 30, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOrigen"), QStringLiteral("10"),
+                                    2, 20, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMAduana"), QStringLiteral("06"),
+                                    2, 30, QString());
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMDestinacion"),
                                     QStringLiteral("13"), 4, 30, QString());
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCodRetGan"),
@@ -523,8 +524,8 @@ QWidget *FRMCtaCteProveedores::Control(const QString &nombre) const
 
 void FRMCtaCteProveedores::muestroEntrada(bool entrada)
 {
-    qobject_cast<QStackedLayout *>(layout())
-        ->setCurrentWidget(entrada ? m_panelEntrada : m_panelLista);
+    qobject_cast<QStackedLayout *>(layout())->setCurrentWidget(entrada ? m_panelEntrada
+                                                                       : m_panelLista);
 }
 
 void FRMCtaCteProveedores::conectoCabecera()
@@ -575,11 +576,12 @@ void FRMCtaCteProveedores::conectoCabecera()
         relleno("TXTNroRealS", 4, true);
         relleno("TXTNroReal", 8, true);
     });
-    for (const auto &[sucursal, numero] : {std::pair{"TXTRemitoS", "TXTRemito"},
-                                           std::pair{"TXTOrdenCompraS", "TXTOrdenCompra"}}) {
+    for (const auto &[sucursal, numero] :
+         {std::pair{"TXTRemitoS", "TXTRemito"}, std::pair{"TXTOrdenCompraS", "TXTOrdenCompra"}}) {
         const char *s = sucursal;
         const char *n = numero;
-        RutinasGenerales::AlDejarCampo(*control<QLineEdit>(s), [relleno, s] { relleno(s, 4, false); });
+        RutinasGenerales::AlDejarCampo(*control<QLineEdit>(s),
+                                       [relleno, s] { relleno(s, 4, false); });
         RutinasGenerales::AlDejarCampo(*control<QLineEdit>(n), [relleno, s, n] {
             relleno(s, 4, false);
             relleno(n, 8, false);
@@ -602,9 +604,8 @@ void FRMCtaCteProveedores::conectoCabecera()
             ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(), nota));
         RutinasGenerales::PasoSiguienteControl(this);
     });
-    RutinasGenerales::PestaniasSiguenAlFoco(*m_tabs, [this](int ficha) {
-        return m_tabs->isTabEnabled(ficha);
-    });
+    RutinasGenerales::PestaniasSiguenAlFoco(
+        *m_tabs, [this](int ficha) { return m_tabs->isTabEnabled(ficha); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int ficha) { cambioDeFicha(ficha); });
 }
 
@@ -613,7 +614,8 @@ void FRMCtaCteProveedores::conectoImportes()
     for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
         for (int i = 0; i < kImportes; ++i) {
             auto *caja = qobject_cast<QLineEdit *>(m_datos->Control(nombreImporteProv(m, i)));
-            connect(caja, &QLineEdit::textEdited, this, [this, m, i] { m_importes.Modifico(m, i); });
+            connect(caja, &QLineEdit::textEdited, this,
+                    [this, m, i] { m_importes.Modifico(m, i); });
             RutinasGenerales::AlDejarCampo(*caja, [this, m, i] { salgoDeImporte(m, i); });
         }
     for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
@@ -692,13 +694,20 @@ void FRMCtaCteProveedores::CamposLimpio()
         control<EditNumero>(n)->setValor(0);
     m_numero->setText(QStringLiteral("Número"));
     m_aplicacion->setText(QStringLiteral("Aplicado 0000-00000000"));
-    for (const char *c : {"OPTMonedaO", "OPTMonedaI", "TXTCotizacion", "TXTFecContabilizacion",
-                          "TXTFecEmision", "TXTFecVencimiento", "TXTProveedor", "CMDRecalculoML",
-                          "CMDRecalculoME", "CMDItems(0)", "CMDItems(1)", "COMCondCompra",
-                          "COMOperacion", "COMClasificacion", "OPTLetra", "TXTNroRealS",
-                          "TXTNroReal", "TXTRemitoS", "TXTRemito", "TXTOrdenCompraS",
-                          "TXTOrdenCompra", "TXTReferencia", "COMFiscal", "SPNHojas", "TXTVTOCAI",
-                          "TXTCAI", "TXTNOrden"})
+    for (const char *c : {"OPTMonedaO",     "OPTMonedaI",
+                          "TXTCotizacion",  "TXTFecContabilizacion",
+                          "TXTFecEmision",  "TXTFecVencimiento",
+                          "TXTProveedor",   "CMDRecalculoML",
+                          "CMDRecalculoME", "CMDItems(0)",
+                          "CMDItems(1)",    "COMCondCompra",
+                          "COMOperacion",   "COMClasificacion",
+                          "OPTLetra",       "TXTNroRealS",
+                          "TXTNroReal",     "TXTRemitoS",
+                          "TXTRemito",      "TXTOrdenCompraS",
+                          "TXTOrdenCompra", "TXTReferencia",
+                          "COMFiscal",      "SPNHojas",
+                          "TXTVTOCAI",      "TXTCAI",
+                          "TXTNOrden"})
         Control(QString::fromLatin1(c))->setEnabled(true);
     m_panelCabeza->setEnabled(true);
     m_aceptar2->setEnabled(false);
@@ -795,8 +804,8 @@ void FRMCtaCteProveedores::eligoLetra(int indice)
 
 void FRMCtaCteProveedores::reglaClasificacion()
 {
-    const bool servicioPublico = control<ComboMultiColumna>("COMClasificacion")->Valor().trimmed() ==
-                                 QLatin1String("SP");
+    const bool servicioPublico =
+        control<ComboMultiColumna>("COMClasificacion")->Valor().trimmed() == QLatin1String("SP");
     for (const char *c : {"TXTCAI", "TXTVTOCAI", "COMFiscal", "TXTNOrden"})
         Control(QString::fromLatin1(c))->setEnabled(!servicioPublico);
 }
@@ -885,8 +894,7 @@ void FRMCtaCteProveedores::Continuar()
     if (m_accion == QLatin1String("N")) {
         control<ComboMultiColumna>("COMCondCompra")->setValor(m_proveedor.CONDCPA().trimmed());
         control<ComboMultiColumna>("COMCodRetGan")->setValor(m_proveedor.RETGAN().trimmed());
-        control<ComboMultiColumna>("COMClasificacion")
-            ->setValor(m_proveedor.SERVICIOS().trimmed());
+        control<ComboMultiColumna>("COMClasificacion")->setValor(m_proveedor.SERVICIOS().trimmed());
     }
     QWidget *foco = nullptr;
     if (!m_tipo.PagoSimilar()) {
@@ -1176,7 +1184,8 @@ void FRMCtaCteProveedores::menuImputaciones()
             a.at(3)->setVisible(false);
             a.at(4)->setVisible(false);
             a.at(5)->setVisible(true);
-            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Total)"))->setEnabled(modificable);
+            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Total)"))
+                ->setEnabled(modificable);
             menu.addAction(QStringLiteral("Asiento &Pre-Definido (Parcial)"))
                 ->setEnabled(modificable);
             menu.addAction(QStringLiteral("Borrar &Todo"))->setEnabled(linea && modificable);

@@ -88,8 +88,9 @@ protected:
     }
 
     // The model rows in order: account, side, slot character and percentage (empty: 100).
-    void modelo(std::initializer_list<std::tuple<const char *, const char *, const char *,
-                                                 const char *>> filas)
+    void
+    modelo(std::initializer_list<std::tuple<const char *, const char *, const char *, const char *>>
+               filas)
     {
         int n = 0;
         for (const auto &[cuenta, lado, casilla, porcentaje] : filas)
@@ -106,8 +107,7 @@ protected:
         std::vector<LineaAsiento> l;
         for (int f = 0; f < asiento.lineas.Filas(); ++f)
             if (!asiento.lineas.Vacia(f))
-                l.push_back({asiento.lineas(f, Imp::Cuenta).trimmed(),
-                             asiento.lineas(f, Imp::DH),
+                l.push_back({asiento.lineas(f, Imp::Cuenta).trimmed(), asiento.lineas(f, Imp::DH),
                              ConviertoNumero(asiento.lineas(f, Imp::ImporteML)),
                              ConviertoNumero(asiento.lineas(f, Imp::ImporteME))});
         return l;
@@ -156,10 +156,10 @@ TEST_P(AsientoDeProveedor, TheModelGivesItsLinesWithMergingMirrorAndSlotCharacte
     // IVA and non-registered IVA (100 %) and the fifth perception ("o", slot 50) merge on one
     // line; the two halves of the untaxed stay apart; "a" (slot 36) is always 0 and left out.
     const std::vector<LineaAsiento> esperado = {{"5.1.01", "D", 1000, 100},
-                                         {"1.1.05", "D", 305, 30.5},
-                                         {"5.1.01", "D", 50, 5},
-                                         {"5.1.01", "D", 50, 5},
-                                         {"2.1.01", "H", 1405, 140.5}};
+                                                {"1.1.05", "D", 305, 30.5},
+                                                {"5.1.01", "D", 50, 5},
+                                                {"5.1.01", "D", 50, 5},
+                                                {"2.1.01", "H", 1405, 140.5}};
     EXPECT_EQ(lineas(), esperado);
     EXPECT_TRUE(chequeo());
 
@@ -174,9 +174,9 @@ TEST_P(AsientoDeProveedor, TheModelGivesItsLinesWithMergingMirrorAndSlotCharacte
     asiento.sugerido = false;
     asiento.parcial = false;
     AsientoSugiere(asiento, tipo, importes, datos);
-    const std::vector<LineaAsiento> espejo = {{"5.1.01", "H", 1000, 100}, {"1.1.05", "H", 305, 30.5},
-                                       {"5.1.01", "H", 50, 5},     {"5.1.01", "H", 50, 5},
-                                       {"9.9.99", "H", 0, 0},      {"2.1.01", "D", 1405, 140.5}};
+    const std::vector<LineaAsiento> espejo = {
+        {"5.1.01", "H", 1000, 100}, {"1.1.05", "H", 305, 30.5}, {"5.1.01", "H", 50, 5},
+        {"5.1.01", "H", 50, 5},     {"9.9.99", "H", 0, 0},      {"2.1.01", "D", 1405, 140.5}};
     EXPECT_EQ(lineas(), espejo);
 }
 
@@ -295,8 +295,8 @@ TEST_P(AsientoDeProveedor, TheStoredLinesReadBackAndTheOrderNoteIsLookedUpAsType
     modelo({{"*", "D", "1", ""}, {"/", "H", "D", ""}});
     importe(kGravado, 100);
     importe(kTotal, 100);
-    for (const auto &[nota, cuenta] : {std::pair{"00000007", "1.1.05"},
-                                       std::pair{"x' OR '1'='1", "5.1.01"}}) {
+    for (const auto &[nota, cuenta] :
+         {std::pair{"00000007", "1.1.05"}, std::pair{"x' OR '1'='1", "5.1.01"}}) {
         SCOPED_TRACE(nota);
         datos.obra = QString::fromLatin1(nota);
         asiento.Limpio();

@@ -46,8 +46,11 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        m_guardados = {DatosGenerales.PAIS, DatosGenerales.NMOD, DatosGenerales.ImpProv,
-                       DatosGenerales.FormatoImportes, DatosGenerales.EstructuraProveedores,
+        m_guardados = {DatosGenerales.PAIS,
+                       DatosGenerales.NMOD,
+                       DatosGenerales.ImpProv,
+                       DatosGenerales.FormatoImportes,
+                       DatosGenerales.EstructuraProveedores,
                        DatosGenerales.TotalAst};
         m_trabajo = DatosGenerales.FechaTrabajo;
         DatosGenerales.NMOD.clear();
@@ -67,8 +70,8 @@ protected:
                                                               {60, "+"}}));
         filaTablas(QStringLiteral("SI03101"), QStringLiteral("Buenos Aires"));
         // One row for each combo of the panel.
-        for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001",
-                                  "SI4911"})
+        for (const char *clave :
+             {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
             filaTablas(QString::fromLatin1(clave), funcionVentana({{1, "Una"}, {31, "C"}}));
         filaTablas(QStringLiteral("SI4315.1.01"), funcionVentana({{1, "Compras"}}));
         filaTablas(QStringLiteral("SI4312.1.01"), funcionVentana({{1, "Proveedores"}}));
@@ -92,13 +95,11 @@ protected:
     // The supplier's purchase tax code and the article code of one rate line, at a percentage.
     void impuestos(const char *alicuota)
     {
-        filaTablas(QStringLiteral("SI021PRI"), funcionVentana({{1, "Resp.Inscripto"},
-                                                               {18, "A"},
-                                                               {19, "ACCCC"},
-                                                               {26, alicuota}}));
-        filaTablas(QStringLiteral("SI021A01"), funcionVentana({{1, "Gravado"},
-                                                               {26, alicuota},
-                                                               {61, "1"}}));
+        filaTablas(
+            QStringLiteral("SI021PRI"),
+            funcionVentana({{1, "Resp.Inscripto"}, {18, "A"}, {19, "ACCCC"}, {26, alicuota}}));
+        filaTablas(QStringLiteral("SI021A01"),
+                   funcionVentana({{1, "Gravado"}, {26, alicuota}, {61, "1"}}));
     }
     // The entry model: the taxed base to purchases, the VAT when it is in the total, the
     // total to the supplier.
@@ -253,11 +254,9 @@ TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
     v.control<QPushButton>("CMDCancelar2")->click();
     EXPECT_TRUE(v.PanelLista()->isVisible());
 
-    filaTablas(QStringLiteral("SI121FA"), funcionVentana({{1, "Factura Compra"},
-                                                          {16, "FP"},
-                                                          {19, "1"},
-                                                          {50, "P"},
-                                                          {51, "01"}}));
+    filaTablas(
+        QStringLiteral("SI121FA"),
+        funcionVentana({{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {50, "P"}, {51, "01"}}));
     encabezado(v);
     ASSERT_TRUE(v.TabDatos()->isTabEnabled(1));
     v.TabDatos()->setCurrentIndex(kFichaDatos);
