@@ -1,5 +1,6 @@
 #include "FRMCtaCteProveedores.h"
 
+#include "ApoyoRutinas.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
 #include "ComboMultiColumna.h"
@@ -9,6 +10,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMCtaCteItems.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
@@ -26,6 +28,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
@@ -645,6 +648,12 @@ void FRMCtaCteProveedores::conectoImportes()
         m_importes.RecalculoME();
         muestroImportes();
     });
+    for (const char *items : {"CMDItems(0)", "CMDItems(1)"}) {
+        auto *boton = control<QPushButton>(items);
+        boton->setToolTip(Uprov("Presione aquí para ingresar los precios de los items recibidos "
+                                "en el remito"));
+        connect(boton, &QPushButton::clicked, this, [this] { ItemsRecibidos(); });
+    }
     for (int i = 0; i < 4; ++i) {
         auto *base = control<QLineEdit>(QStringLiteral("TXTOtrasRet(%1)").arg(i).toLatin1());
         base->installEventFilter(this);
@@ -716,6 +725,9 @@ void FRMCtaCteProveedores::CamposLimpio()
     m_tabs->setCurrentIndex(kFichaDatos);
     m_cancelar2->setShortcut(QKeySequence(Qt::Key_Escape));
     m_fechaCambiada = false;
+    m_items.clear();
+    m_itemsLeidos = false;
+    m_actualizaRecepciones = false;
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("VORP"))
         m_proveedor.setNUMERO(QString());
     reglaMonedaOrigen();
@@ -1098,6 +1110,72 @@ void FRMCtaCteProveedores::AsientoSugiere()
     CtaCteProveedores::AsientoSugiere(m_asiento, m_tipo, m_importes, datos);
     m_imputaciones->Refresco();
     totalizoAsiento();
+}
+
+void FRMCtaCteProveedores::ItemsRecibidos()
+{
+    leoImportes();
+    const QString remito = control<QLineEdit>("TXTRemitoS")->text().trimmed() +
+                           control<QLineEdit>("TXTRemito")->text().trimmed();
+    const Moneda origen =
+        m_importes.monedaOrigen == QLatin1String("E") ? Moneda::Extranjera : Moneda::Local;
+    auto *boton = control<QPushButton>(origen == Moneda::Local ? "CMDItems(0)" : "CMDItems(1)");
+    if (!m_itemsLeidos || remito != m_remitoItems) {
+        m_items = LeoItemsRecibidos(m_proveedor.NUMERO(),
+                                    control<ComboMultiColumna>("COMCodMov")->Valor().trimmed(),
+                                    remito, m_importes.monedaOrigen, m_importes.cotizacion);
+        m_remitoItems = remito;
+        m_itemsLeidos = true;
+        m_actualizaRecepciones = false;
+    }
+    if (m_items.empty()) {
+        Dialogos::MsgBox(MensajeSinItems(remito), Dialogos::Icono::Informacion, windowTitle());
+        boton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    DatosItems datos;
+    datos.impuestoProveedor = m_proveedor.IMPUESTO();
+    datos.provincia = m_proveedor.PROVINCIA();
+    datos.moneda = m_importes.monedaOrigen;
+    datos.aplicado = m_aplicacion->text().right(8);
+    datos.emision = control<EditFecha>("TXTFecEmision")->Valor();
+    datos.vencimiento = control<EditFecha>("TXTFecVencimiento")->Valor();
+    datos.cotizacion = m_importes.cotizacion;
+    datos.percepcionIvaAplicada = m_importes.datos.percepcionIvaAplicada;
+    datos.percepcionAduana = m_importes.importes(origen)[kPercepcionAduana];
+    {
+        FRMCtaCteItems dialogo(this, m_items, datos);
+        dialogo.exec();
+    }
+    if (!Encontrado)
+        return;
+    m_actualizaRecepciones = true;
+    if (DatosGenerales.NMOD.trimmed() != QLatin1String("QELM")) {
+        const auto &n = RutinasGenerales::ParametrosNumero;
+        ArregloLineas &tasas = m_importes.tasas(origen);
+        for (int f = 0; f < tasas.Filas(); ++f) {
+            const int t = int(ApoyoRutinas::Numero(tasas, f, RutinasDorsel::kTasaNumero));
+            if (t < 1 || t > 7)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                const double v = n[std::size_t(21 + 4 * (t - 1) + k)];
+                tasas(f, RutinasDorsel::kTasaGravado + k) =
+                    v == 0 ? QString() : RutinasGenerales::TextoNumero(v);
+            }
+        }
+        auto &importes = m_importes.importes(origen);
+        for (int p = kInternos; p < kImportes; ++p)
+            importes[std::size_t(p)] = n[std::size_t(p)];
+        m_importes.CalculoS(origen);
+        m_importes.Modifico(origen, kGravado);
+        m_importes.SalgoDeImporte(origen, kGravado);
+        if (origen == Moneda::Local)
+            m_importes.RecalculoME();
+        else
+            m_importes.RecalculoML();
+    }
+    RutinasGenerales::LimpioParametros();
+    muestroImportes();
 }
 
 void FRMCtaCteProveedores::totalizoAsiento()

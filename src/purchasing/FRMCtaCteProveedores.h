@@ -6,6 +6,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsProveedo.h"
 #include "ImportesProveedor.h"
+#include "ItemsRecibidos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
@@ -47,6 +48,12 @@ public:
     void Imputaciones(const QString &comando);
     // The entry suggested, unless one stands, and shown.
     void AsientoSugiere();
+    // "Items Recibidos": the supplier's reception items in their dialog; once accepted, their
+    // totals are the voucher's amounts in the origin currency.
+    void ItemsRecibidos();
+    // The reception items the last "Items Recibidos" read, with what the user made of them.
+    std::vector<CtaCteProveedores::ItemRecibido> &Items() { return m_items; }
+    bool ActualizaRecepciones() const { return m_actualizaRecepciones; }
 
     CtaCteProveedores::ImportesProveedor &Importes() { return m_importes; }
     CtaCteProveedores::AsientoProveedor &Asiento() { return m_asiento; }
@@ -118,6 +125,10 @@ private:
     bool m_fechaCambiada = false;
     bool m_pasando = false;
     bool m_abriendoPercepciones = false;
+    std::vector<CtaCteProveedores::ItemRecibido> m_items;
+    QString m_remitoItems; // the reception number the items were read for
+    bool m_itemsLeidos = false;
+    bool m_actualizaRecepciones = false;
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;
