@@ -1115,7 +1115,8 @@ void FRMCtaCteProveedores::AsientoSugiere()
 void FRMCtaCteProveedores::ItemsRecibidos()
 {
     leoImportes();
-    const QString remito = control<QLineEdit>("TXTRemitoS")->text().trimmed() +
+    // Paraguay's branch mask shows a dash that the reception's number does not hold.
+    const QString remito = control<QLineEdit>("TXTRemitoS")->text().remove(u'-').trimmed() +
                            control<QLineEdit>("TXTRemito")->text().trimmed();
     const Moneda origen =
         m_importes.monedaOrigen == QLatin1String("E") ? Moneda::Extranjera : Moneda::Local;

@@ -335,6 +335,71 @@ TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)
     EXPECT_EQ(v.Asiento().saldoML, 0);
 }
 
+TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
+{
+    struct Caso
+    {
+        const char *pais;
+        double gravado, iva, total;
+    } casos[] = {
+        {"", 190, 39.9, 229.9},
+        // The price holds the VAT: the base is what is left of it.
+        {"B", 150.1, 39.9, 190},
+        {"P", 190, 39.9, 229.9},
+        // The total is the taxed and untaxed amounts alone.
+        {"Z", 190, 39.9, 190},
+    };
+    filaTablas(QStringLiteral("SI121FA"), funcionItems({{1, "Factura Compra"},
+                                                        {16, "FP"},
+                                                        {19, "1"},
+                                                        {22, "E"},
+                                                        {50, "P"},
+                                                        {51, "01"}}));
+    for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
+        filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
+    for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
+        filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI561%'"));
+        const bool ivaEnTotal = DatosGenerales.PAIS != QLatin1String("Z");
+        int n = 0;
+        const auto modelo = [this, &n](const char *cuenta, const char *lado, const char *casilla) {
+            filaTablas(QStringLiteral("SI56101%1").arg(++n, 3, 10, QLatin1Char('0')),
+                       funcionItems({{1, cuenta}, {16, lado}, {17, casilla}}));
+        };
+        modelo("*", "D", "1");
+        if (ivaEnTotal)
+            modelo("1.1.05", "D", "3");
+        modelo("/", "H", "D");
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.Nuevo();
+        v.control<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000010"));
+        v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+        v.Continuar();
+        v.control<QLineEdit>("TXTRemitoS")->setText(QStringLiteral("0001"));
+        v.control<QLineEdit>("TXTRemito")->setText(QStringLiteral("00000055"));
+        QTimer::singleShot(0, &v, [] {
+            if (auto *d = qobject_cast<FRMCtaCteItems *>(QApplication::activeModalWidget())) {
+                d->CambioCelda(0, FRMCtaCteItems::kPrecio, QStringLiteral("100"));
+                d->Acepto();
+            }
+        });
+        v.ItemsRecibidos();
+        ASSERT_TRUE(v.ActualizaRecepciones());
+        EXPECT_NEAR(v.control<EditNumero>("TXTML(0)")->Valor(), c.gravado, 1e-9);
+        EXPECT_NEAR(v.control<EditNumero>("TXTML(2)")->Valor(), c.iva, 1e-9);
+        EXPECT_NEAR(v.control<EditNumero>("TXTML(10)")->Valor(), c.total, 1e-9);
+        v.TabDatos()->setCurrentIndex(4);
+        ASSERT_TRUE(v.Asiento().sugerido);
+        EXPECT_EQ(v.Asiento().saldoML, 0);
+        dialogos.olvido();
+        EXPECT_TRUE(v.AceptarEntrada());
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ItemsDeRecepcion);
 
 } // namespace
