@@ -29,11 +29,20 @@ QString Uitems(const char *texto)
     return QString::fromUtf8(texto);
 }
 
-const char *const kTitulosTotales[] = {
-    "Sub-Total",        "Descuento Artículo", "Recargo Financiero",    "Bonificación",
-    "I.V.A.",           "Liberado/No Inscripto", "Impuesto Interno",   "Percepción I.V.A.",
-    "Percepción Aduana", "Percepción Ing.Brutos", "TOTAL ",            "TOTAL BULTOS",
-    "TOTAL UNIDADES",   "TOTAL "};
+const char *const kTitulosTotales[] = {"Sub-Total",
+                                       "Descuento Artículo",
+                                       "Recargo Financiero",
+                                       "Bonificación",
+                                       "I.V.A.",
+                                       "Liberado/No Inscripto",
+                                       "Impuesto Interno",
+                                       "Percepción I.V.A.",
+                                       "Percepción Aduana",
+                                       "Percepción Ing.Brutos",
+                                       "TOTAL ",
+                                       "TOTAL BULTOS",
+                                       "TOTAL UNIDADES",
+                                       "TOTAL "};
 
 QString fechaItems(const QDate &fecha)
 {
@@ -65,10 +74,10 @@ FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
     const QString formatoImporte =
         extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
     std::vector<std::pair<QString, int>> columnas;
-    for (const char *t : {"Emisión", "Código", "Comprobante", "Letra", "Comp.Proveedor",
-                          "Orden Compra", "Remito", "Nro. Referencia", "Item", "Artículo",
-                          "Descripción", "Depósito", "Presentación", "Bultos", "Unidades",
-                          "Despacho", "Partida"})
+    for (const char *t :
+         {"Emisión", "Código", "Comprobante", "Letra", "Comp.Proveedor", "Orden Compra", "Remito",
+          "Nro. Referencia", "Item", "Artículo", "Descripción", "Depósito", "Presentación",
+          "Bultos", "Unidades", "Despacho", "Partida"})
         columnas.emplace_back(Uitems(t), 1100);
     columnas[10].second = 2600;
     for (int t = 1; t <= 15; ++t)
@@ -98,10 +107,9 @@ FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
     m_grilla->Enlazo(&m_lineas);
     muestroFilas();
     RutinasGrilla::FiltroNumericoEnCeldas(*m_grilla);
-    m_grilla->setControlCelda(
-        [this](int fila, int columna, const QString &texto) {
-            return CambioCelda(fila, columna, texto);
-        });
+    m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
+        return CambioCelda(fila, columna, texto);
+    });
     m_grilla->Vista()->installEventFilter(this);
     connect(m_grilla->Vista(), &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &indice) {

@@ -80,7 +80,8 @@ std::vector<ItemRecibido> LeoItemsRecibidos(const QString &proveedor, const QStr
     QString sql = QStringLiteral(
         "SELECT ITCABEZA.NROREMITO AS CABREMITO, ITCABEZA.NROCOMPROV AS CABCOMPROV, "
         "ITCABEZA.NROPEDIDO AS CABPEDIDO, ITCABEZA.BONIFICA AS CABBONIFICA, "
-        "ITCABEZA.PEDREM AS CABPEDREM, ITCABEZA.NROREF AS CABNROREF, ITITEMS.*, ARTICULO.DESCRIP AS ARTDESCRIP, "
+        "ITCABEZA.PEDREM AS CABPEDREM, ITCABEZA.NROREF AS CABNROREF, ITITEMS.*, ARTICULO.DESCRIP "
+        "AS ARTDESCRIP, "
         "ARTICULO.IMPUESTOS AS ARTIMPUESTOS, ARTICULO.INTERNOFIJO AS ARTINTERNOFIJO, "
         "ARTICULO.INTERNOVALOR AS ARTINTERNOVALOR FROM ITCABEZA, ITITEMS, ARTICULO WHERE "
         "ITCABEZA.FECEMISION=ITITEMS.FECEMISION AND ITCABEZA.CODMOV=ITITEMS.CODMOV AND "
@@ -308,8 +309,8 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
     m_percIva = ri(m_percIva + u * ti[4]);
 
     auto &tot = t.totales;
-    tot[10] = ri(impuestosSuma + m_subtotal - m_bonificaciones + m_recargos +
-                 m_datos.percepcionAduana);
+    tot[10] =
+        ri(impuestosSuma + m_subtotal - m_bonificaciones + m_recargos + m_datos.percepcionAduana);
     tot[0] = m_subtotal + m_descuentos;
     tot[1] = m_descuentos;
     tot[2] = m_recargos;
@@ -342,19 +343,25 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
     // The item's own amounts, in both currencies.
     const QString propia = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
     const QString otra = extranjera ? QStringLiteral("ML") : QStringLiteral("ME");
-    const std::pair<const char *, double> montos[] = {
-        {"GRAVT1", g[1]},          {"NOGRAVT1", n[1]},        {"IVAT1", ri(u * ti[1])},
-        {"IVANOIT1", ri(u * ti[2])}, {"IMPINT", ri(u * ti[3])}, {"PERCIVA", ri(u * ti[4])},
-        {"PERCIB", ri(u * ti[5])}, {"BONIFIC", bonificacion},  {"TOTAL", total},
-        {"DESCART", descuento},    {"RECFIN", recargo},        {"PRECIO", p},
-        {"PRECIOIM", q}};
+    const std::pair<const char *, double> montos[] = {{"GRAVT1", g[1]},
+                                                      {"NOGRAVT1", n[1]},
+                                                      {"IVAT1", ri(u * ti[1])},
+                                                      {"IVANOIT1", ri(u * ti[2])},
+                                                      {"IMPINT", ri(u * ti[3])},
+                                                      {"PERCIVA", ri(u * ti[4])},
+                                                      {"PERCIB", ri(u * ti[5])},
+                                                      {"BONIFIC", bonificacion},
+                                                      {"TOTAL", total},
+                                                      {"DESCART", descuento},
+                                                      {"RECFIN", recargo},
+                                                      {"PRECIO", p},
+                                                      {"PRECIOIM", q}};
     for (const auto &[columna, valor] : montos) {
         const QString c = QString::fromLatin1(columna);
         it.item->setImporte(c + propia, valor);
-        it.item->setImporte(c + otra, extranjera
-                                         ? RedondeoDecimales(valor * cot,
-                                                             DatosGenerales.DecimalImporte)
-                                         : RedondeoDecimales(valor / cot, 2));
+        it.item->setImporte(
+            c + otra, extranjera ? RedondeoDecimales(valor * cot, DatosGenerales.DecimalImporte)
+                                 : RedondeoDecimales(valor / cot, 2));
     }
     int tasa = it.item->TASA().trimmed().toInt();
     if (tasa < 1 || tasa > 7)
@@ -369,8 +376,7 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
         p = rp(p + ti[1]);
 }
 
-TotalesItems CalculoItems::Calcular(std::vector<ItemRecibido> &items, double bonif1,
-                                    double bonif2)
+TotalesItems CalculoItems::Calcular(std::vector<ItemRecibido> &items, double bonif1, double bonif2)
 {
     TotalesItems t;
     m_acumulado = {};

@@ -1,8 +1,8 @@
 // Draws the supplier movements window over a small SQLite company: a new invoice's header taken
 // to its tabs, its general data (tab 0), its local amounts after a gross amount split on the
-// 21 % line (tab 1) and the entry its code's model suggests (tab 4); and saves them as PNG
-// images: captura_ctacte_proveedores <folder>. Run it under a display (Xvfb) to look at the
-// real drawing.
+// 21 % line (tab 1), the entry its code's model suggests (tab 4) and the items of a reception
+// in their dialog with their totals; and saves them as PNG images: captura_ctacte_proveedores
+// <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ArregloLineas.h"
 #include "Conexiones.h"
@@ -10,8 +10,10 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
+#include "FRMCtaCteItems.h"
 #include "FRMCtaCteProveedores.h"
 #include "GrillaArreglo.h"
+#include "ItemsRecibidos.h"
 #include "RutinasDorselTasas.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
@@ -94,6 +96,24 @@ int main(int argc, char *argv[])
         "VTOCAI,SERVICIOS,IMPUTACML,IMPUTACRML,IMPUTACME,IMPUTACRME) VALUES ('0000001',"
         "'Distribuidora del Litoral S.A.','RI','FA','30','01','N','61234567890123','2027-03-31',"
         "'BC','2.1.01','5.1.01','2.1.01','5.1.01')"));
+    for (const char *s : {
+             "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO) VALUES ('TOR-10',"
+             "'Tornillo hexagonal 10 mm','01','N')",
+             "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO) VALUES ('TUE-10',"
+             "'Tuerca 10 mm','01','N')",
+             "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROREMITO,BONIFICA) "
+             "VALUES ('2026-12-01','FA','000100000001','R','0000001','000100000055',5)",
+             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,REGISTRO,"
+             "UNIDADES,BULTOS,PRECIOML,TASA) VALUES ('2026-12-01','FA','000100000001','R','001',"
+             "'TOR-10','01',200,2,1.5,'1')",
+             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,REGISTRO,"
+             "UNIDADES,BULTOS,PRECIOML,TASA) VALUES ('2026-12-01','FA','000100000001','R','002',"
+             "'TUE-10','01',200,2,0.8,'1')",
+         })
+        ConexionGestion->Execute(QString::fromUtf8(s));
+    ConexionGestion->Execute(
+        QStringLiteral("UPDATE TABLAS SET FUNCION=? WHERE CLAVE='SI021A01'"),
+        {funcionCaptura({{1, "Gravado 21"}, {19, "D"}, {26, "21.00"}, {61, "1"}})});
     int estado = 0;
     FRMCtaCteProveedores ventana;
     ventana.resize(1000, 680);
@@ -113,6 +133,21 @@ int main(int argc, char *argv[])
         estado = 1;
     ventana.TabDatos()->setCurrentIndex(4);
     if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMCtaCteProveedores-Imputaciones.png")))
+        estado = 1;
+    std::vector<CtaCteProveedores::ItemRecibido> items = CtaCteProveedores::LeoItemsRecibidos(
+        QStringLiteral("0000001"), QStringLiteral("FA"), QString(), QStringLiteral("L"), 1);
+    CtaCteProveedores::DatosItems datos;
+    datos.impuestoProveedor = QStringLiteral("RI");
+    datos.provincia = QStringLiteral("01");
+    datos.emision = datos.vencimiento = QDate(2026, 12, 10);
+    FRMCtaCteItems dialogo(&ventana, items, datos);
+    dialogo.setWindowFlag(Qt::Window);
+    dialogo.show();
+    dialogo.Seleccionar(2);
+    if (!GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMCtaCteItems-Items.png")))
+        estado = 1;
+    dialogo.TABDatos()->setCurrentIndex(1);
+    if (!GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMCtaCteItems-Totales.png")))
         estado = 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

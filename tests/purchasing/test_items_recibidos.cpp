@@ -265,12 +265,10 @@ TEST_P(ItemsDeRecepcion, TheSelectedItemsGiveTheirTaxesAndTheAcceptanceRefusesWh
 
 TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)
 {
-    filaTablas(QStringLiteral("SI121FA"), funcionItems({{1, "Factura Compra"},
-                                                        {16, "FP"},
-                                                        {19, "1"},
-                                                        {22, "E"},
-                                                        {50, "P"},
-                                                        {51, "01"}}));
+    filaTablas(
+        QStringLiteral("SI121FA"),
+        funcionItems(
+            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
     filaTablas(QStringLiteral("SI121FB"), funcionItems({{1, "Factura Servicio"}, {16, "FP"}}));
     filaTablas(QStringLiteral("SI56101001"), funcionItems({{1, "*"}, {16, "D"}, {17, "1"}}));
     filaTablas(QStringLiteral("SI56101002"), funcionItems({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
@@ -349,12 +347,10 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         // The total is the taxed and untaxed amounts alone.
         {"Z", 190, 39.9, 190},
     };
-    filaTablas(QStringLiteral("SI121FA"), funcionItems({{1, "Factura Compra"},
-                                                        {16, "FP"},
-                                                        {19, "1"},
-                                                        {22, "E"},
-                                                        {50, "P"},
-                                                        {51, "01"}}));
+    filaTablas(
+        QStringLiteral("SI121FA"),
+        funcionItems(
+            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
     for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
         filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
     for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
