@@ -2,12 +2,16 @@
 
 #include "ApoyoRutinas.h"
 #include "CabeceraProveedor.h"
+#include "ClsArticulo.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "ImportesProveedor.h"
+#include "ItemsRecibidos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCompras.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
@@ -105,6 +109,11 @@ void AsientoSugiere(AsientoProveedor &asiento, const TipoComprobante &tipo,
     if (tipo.opcionAsiento.trimmed().isEmpty() ||
         (importes.ml[kTotal] == 0 && importes.me[kTotal] == 0))
         return;
+    if (!esInstalacionAsiento("QELM") && datos.actualizaRecepciones && datos.items != nullptr &&
+        !tipo.mercaderia.trimmed().isEmpty()) {
+        AsientoSugiereItems(asiento, tipo, importes, *datos.items, datos);
+        return;
+    }
     if (esInstalacionAsiento("ZALK")) {
         // The order note's account and cost centre stand for the voucher's main account.
         RutinasGenerales::ParametrosTexto[1].clear();
@@ -126,6 +135,63 @@ void AsientoSugiere(AsientoProveedor &asiento, const TipoComprobante &tipo,
         tipo.modeloAsiento, tipo.signo < 0 ? QStringLiteral("-") : QStringLiteral("+"),
         tipo.cuentaImputacion, tabla, casillas, asiento.parcial, importes.monedaOrigen,
         RutinasDorsel::CuentasDeProveedor(datos.proveedor));
+    lineasDeTabla(tabla, asiento.lineas);
+    asiento.sugerido = true;
+}
+
+void AsientoSugiereItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
+                         const ImportesProveedor &importes, const std::vector<ItemRecibido> &items,
+                         const DatosAsiento &datos)
+{
+    asiento.lineas.Redimensiono(kFilas, kCeldas);
+    const RutinasDorsel::CasillasModelo delComprobante = CasillasDelComprobante(importes);
+    std::vector<RutinasDorsel::ItemModelo> modelo;
+    ClsArticulo articulo;
+    articulo.setConexionActiva(*ConexionGestion);
+    for (const ItemRecibido &i : items) {
+        if (!i.seleccionado || !articulo.Leer(i.item->ARTICULO().trimmed(), false))
+            continue;
+        RutinasDorsel::ItemModelo m;
+        const auto texto = [&articulo](const char *columna) {
+            return articulo.Propiedad(QString::fromLatin1(columna)).toString();
+        };
+        m.compra = {texto("IMPCOMPRA"), texto("CCCOMPRA"), texto("ANCOMPRA")};
+        RutinasDorsel::LeoImputacionRequerimiento(m.compra.cuenta, m.compra.centro, m.compra.area,
+                                                  i.item->DEPARTAMENTO(), i.item->NROREQ(),
+                                                  i.item->ITEMREQ());
+        m.costoVenta = {texto("IMPCOSTVTA"), texto("COSCOSTVTA"), texto("ANCOSTVTA")};
+        const QString tasa = i.item->TASA().trimmed();
+        const int t =
+            tasa == QLatin1String("2") || tasa == QLatin1String("3") || tasa == QLatin1String("4")
+                ? tasa.toInt()
+                : 1;
+        const bool primero = modelo.empty();
+        for (const int c : {0, 1}) {
+            const QString sufijo = c == 0 ? QStringLiteral("ML") : QStringLiteral("ME");
+            const auto importe = [&i, &sufijo](const char *columna) {
+                return i.item->Importe(QString::fromLatin1(columna) + sufijo);
+            };
+            auto &s = m.importes[std::size_t(c)];
+            s[std::size_t(4 + t)] = importe("IVAT1");
+            s[1] = importe("GRAVT1");
+            s[2] = importe("NOGRAVT1");
+            s[std::size_t(37 + t)] = s[1];
+            s[std::size_t(41 + t)] = s[2];
+            s[15] = importe("DESCART");
+            s[16] = importe("BONIFIC");
+            // The voucher's own taxes, perceptions and totals, once.
+            if (primero) {
+                for (const int v : {3, 4, 9, 10, 11, 12, 13, 14, 46, 47, 48, 49, 50})
+                    s[std::size_t(v)] = delComprobante[std::size_t(c)][std::size_t(v)];
+            }
+        }
+        modelo.push_back(std::move(m));
+    }
+    TablaImputaciones tabla{};
+    RutinasDorsel::ArmoImputacionesItems(tipo.modeloAsiento,
+                                         tipo.signo < 0 ? QStringLiteral("-") : QStringLiteral("+"),
+                                         tabla, modelo, asiento.parcial, importes.monedaOrigen,
+                                         RutinasDorsel::CuentasDeProveedor(datos.proveedor));
     lineasDeTabla(tabla, asiento.lineas);
     asiento.sugerido = true;
 }

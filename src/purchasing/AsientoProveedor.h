@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The accounting entry of a supplier voucher being entered, apart from the movements window:
 // the lines suggested from the voucher code's entry model and the voucher's amounts, those of a
 // stored voucher, and the check made before the voucher is posted. The lines are the cells of
@@ -12,6 +14,7 @@
 namespace CtaCteProveedores {
 
 class ImportesProveedor;
+struct ItemRecibido;
 struct TipoComprobante;
 
 struct AsientoProveedor
@@ -39,12 +42,23 @@ struct DatosAsiento
 {
     QString proveedor;
     QString obra; // installation ZALK: the supplier's order note typed in the header
+    // The reception items the voucher took its amounts from, when it did.
+    const std::vector<ItemRecibido> *items = nullptr;
+    bool actualizaRecepciones = false;
 };
 
 // The lines suggested from the model of the voucher code, unless a suggestion stands already;
-// no entry option or a zero total in both currencies leaves the lines empty.
+// no entry option or a zero total in both currencies leaves the lines empty. A voucher whose
+// amounts came from received goods is suggested item by item.
 void AsientoSugiere(AsientoProveedor &asiento, const TipoComprobante &tipo,
                     const ImportesProveedor &importes, const DatosAsiento &datos);
+
+// The suggestion item by item: the selected items whose article exists, each with its purchase
+// accounts (or its requisition's) and its own amounts; the voucher's taxes, perceptions and
+// totals go with the first of them.
+void AsientoSugiereItems(AsientoProveedor &asiento, const TipoComprobante &tipo,
+                         const ImportesProveedor &importes, const std::vector<ItemRecibido> &items,
+                         const DatosAsiento &datos);
 
 // The stored lines of the voucher; they stand as the suggestion.
 void AsientoLee(AsientoProveedor &asiento, const QString &proveedor, const QString &nroInterno,

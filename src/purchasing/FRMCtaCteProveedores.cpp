@@ -1107,6 +1107,8 @@ void FRMCtaCteProveedores::AsientoSugiere()
     DatosAsiento datos;
     datos.proveedor = m_proveedor.NUMERO();
     datos.obra = control<QLineEdit>("TXTObra")->text();
+    datos.items = &m_items;
+    datos.actualizaRecepciones = m_actualizaRecepciones;
     CtaCteProveedores::AsientoSugiere(m_asiento, m_tipo, m_importes, datos);
     m_imputaciones->Refresco();
     totalizoAsiento();

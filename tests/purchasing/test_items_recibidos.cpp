@@ -3,6 +3,8 @@
 // discounts, the line totals and the selection they decide, the taxes and totals per rate, the
 // acceptance's refusals, and the invoice typed in the movements window from those items.
 
+#include "AsientoProveedor.h"
+#include "CabeceraProveedor.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -11,8 +13,10 @@
 #include "FRMCtaCteItems.h"
 #include "FRMCtaCteProveedores.h"
 #include "FocoDePrueba.h"
+#include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
 #include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -84,10 +88,10 @@ protected:
                  "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CODFACT,PROVINCIA,CALCPIBPR,"
                  "IMPUTACML,IMPUTACRML) VALUES ('0000010','Diez S.A.','RI','FA','01','N',"
                  "'2.1.01','5.1.01')",
-                 "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO,INTERNOVALOR) VALUES "
-                 "('ART1','Tornillo','21','N',0)",
-                 "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO,INTERNOVALOR) VALUES "
-                 "('ART2','Tuerca','21','S',8)",
+                 "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO,INTERNOVALOR,"
+                 "IMPCOMPRA) VALUES ('ART1','Tornillo','21','N',0,'5.1.01')",
+                 "INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INTERNOFIJO,INTERNOVALOR,"
+                 "IMPCOMPRA) VALUES ('ART2','Tuerca','21','S',8,'5.1.02')",
                  // A reception under an order in foreign currency that freezes its prices.
                  "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROREMITO,"
                  "NROPEDIDO,BONIFICA) VALUES ('2026-12-01','FA','000100000001','R','0000010',"
@@ -375,6 +379,8 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         v.control<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000010"));
         v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
         v.Continuar();
+        // The foreign side follows at the rate of the header.
+        v.control<EditNumero>("TXTCotizacion")->setValor(10);
         v.control<QLineEdit>("TXTRemitoS")->setText(QStringLiteral("0001"));
         v.control<QLineEdit>("TXTRemito")->setText(QStringLiteral("00000055"));
         QTimer::singleShot(0, &v, [] {
@@ -391,9 +397,71 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         v.TabDatos()->setCurrentIndex(4);
         ASSERT_TRUE(v.Asiento().sugerido);
         EXPECT_EQ(v.Asiento().saldoML, 0);
+        EXPECT_EQ(v.Asiento().saldoME, 0);
         dialogos.olvido();
-        EXPECT_TRUE(v.AceptarEntrada());
+        EXPECT_TRUE(v.AceptarEntrada())
+            << (dialogos.mostrados().isEmpty() ? std::string()
+                                               : dialogos.mostrados().last().texto.toStdString());
     }
+}
+
+TEST_P(ItemsDeRecepcion, TheEntryOfItemsTakesEachArticlesAccountAndTheVoucherTaxesOnce)
+{
+    filaTablas(QStringLiteral("SI56101001"), funcionItems({{1, "*"}, {16, "D"}, {17, "1"}}));
+    filaTablas(QStringLiteral("SI56101002"), funcionItems({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
+    filaTablas(QStringLiteral("SI56101003"), funcionItems({{1, "/"}, {16, "H"}, {17, "D"}}));
+    std::vector<ItemRecibido> items =
+        LeoItemsRecibidos(QStringLiteral("0000010"), QStringLiteral("FA"),
+                          QStringLiteral("000100000055"), QStringLiteral("L"), 40);
+    ASSERT_EQ(items.size(), 2U);
+    CalculoItems calculo(datosLocales());
+    for (ItemRecibido &i : items)
+        calculo.CambioItem(i, false);
+    ASSERT_TRUE(calculo.Acepto(items, 0, 0, QStringLiteral("Items de Recepción")));
+    ASSERT_DOUBLE_EQ(items[1].item->GRAVT1ML(), 340); // 4 x 100 less 15 %
+    TipoComprobante tipo;
+    tipo.opcionAsiento = QStringLiteral("P");
+    tipo.modeloAsiento = QStringLiteral("01");
+    tipo.mercaderia = QStringLiteral("E");
+    ImportesProveedor importes;
+    importes.ml[kGravado] = 540;
+    importes.ml[kIva] = 113.4;
+    importes.ml[kTotal] = 653.4;
+    DatosAsiento datos;
+    datos.proveedor = QStringLiteral("0000010");
+    datos.items = &items;
+    datos.actualizaRecepciones = true;
+    const auto lineas = [](const AsientoProveedor &a) {
+        QStringList l;
+        for (int f = 0; f < a.lineas.Filas(); ++f)
+            if (!a.lineas.Vacia(f))
+                l << a.lineas(f, 0).trimmed() + QLatin1Char(' ') + a.lineas(f, 4) +
+                         QLatin1Char(' ') +
+                         RutinasGenerales::TextoNumero(
+                             RutinasGenerales::ConviertoNumero(a.lineas(f, 5)));
+        return l.join(QLatin1Char('|'));
+    };
+    AsientoProveedor asiento;
+    AsientoSugiere(asiento, tipo, importes, datos);
+    EXPECT_EQ(lineas(asiento),
+              QStringLiteral("5.1.01 D 200|1.1.05 D %1|2.1.01 H %2|5.1.02 D 340")
+                  .arg(RutinasGenerales::TextoNumero(113.4), RutinasGenerales::TextoNumero(653.4)));
+
+    // Two articles on one account give one purchase line.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET IMPCOMPRA='5.1.01' WHERE NUMERO='ART2'"));
+    asiento.Limpio();
+    AsientoSugiere(asiento, tipo, importes, datos);
+    EXPECT_EQ(lineas(asiento),
+              QStringLiteral("5.1.01 D 540|1.1.05 D %1|2.1.01 H %2")
+                  .arg(RutinasGenerales::TextoNumero(113.4), RutinasGenerales::TextoNumero(653.4)));
+
+    // Without the reception flag the general suggestion runs on the voucher's amounts.
+    datos.actualizaRecepciones = false;
+    asiento.Limpio();
+    AsientoSugiere(asiento, tipo, importes, datos);
+    EXPECT_EQ(lineas(asiento),
+              QStringLiteral("5.1.01 D 540|1.1.05 D %1|2.1.01 H %2")
+                  .arg(RutinasGenerales::TextoNumero(113.4), RutinasGenerales::TextoNumero(653.4)));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsDeRecepcion);
