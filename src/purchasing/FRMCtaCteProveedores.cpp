@@ -26,7 +26,6 @@
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -590,6 +589,21 @@ void FRMCtaCteProveedores::conectoCabecera()
             relleno(n, 8, false);
         });
     }
+    // The supplier's purchase orders, on the right button of either order box.
+    for (const char *nombre : {"TXTOrdenCompraS", "TXTOrdenCompra"})
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            SubtipoConsulta = QStringLiteral("OC");
+            CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed();
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
+            SubtipoConsulta.clear();
+            const QString orden = std::exchange(CodigoConsulta, QString());
+            if (orden.trimmed().isEmpty())
+                return;
+            control<QLineEdit>("TXTOrdenCompraS")->setText(orden.left(4));
+            control<QLineEdit>("TXTOrdenCompra")->setText(orden.mid(4).trimmed());
+            control<QLineEdit>("TXTOrdenCompra")->setFocus(Qt::OtherFocusReason);
+            RutinasGenerales::PasoSiguienteControl(this);
+        });
     // The installation's order note: its balance beside it.
     AlClicDerecho(control<QLineEdit>("TXTObra"), [this](Qt::KeyboardModifiers) {
         if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
@@ -659,11 +673,6 @@ void FRMCtaCteProveedores::conectoImportes()
         base->installEventFilter(this);
     }
     control<QLineEdit>("TXTPorcRet(2)")->installEventFilter(this);
-    QList<QWidget *> calculadora;
-    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
-        for (int i = 0; i < kImportes; ++i)
-            calculadora << Control(nombreImporteProv(m, i));
-    RutinasGenerales::CalculadoraConClicDerecho(calculadora);
 }
 
 void FRMCtaCteProveedores::Nuevo()
