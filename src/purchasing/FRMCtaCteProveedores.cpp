@@ -1407,6 +1407,13 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
             Imputaciones(QStringLiteral("E"));
             return true;
         default:
+            // A letter or digit moves to the next line whose cell begins with it.
+            if (const QString texto = tecla->text(); !(tecla->modifiers() & ~Qt::ShiftModifier) &&
+                                                     texto.size() == 1 &&
+                                                     texto[0].isLetterOrNumber()) {
+                RutinasGrilla::BuscoPorInicial(texto[0], *m_imputaciones);
+                return true;
+            }
             return QWidget::eventFilter(objeto, evento);
         }
     }

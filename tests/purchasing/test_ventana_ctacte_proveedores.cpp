@@ -215,6 +215,11 @@ TEST_P(VentanaCtaCteProveedores, AnInvoiceIsTypedFromItsSupplierToABalancedEntry
         EXPECT_EQ(lineas, c.lineas);
         EXPECT_EQ(v.Asiento().lineas(0, Imp::Cuenta).trimmed(), QStringLiteral("5.1.01"));
         EXPECT_EQ(v.Asiento().saldoML, 0);
+        // A digit typed on the grid goes to the next line that begins with it.
+        v.TDBImputaciones()->setFilaActual(0);
+        QTest::keyClick(v.TDBImputaciones()->Vista(), Qt::Key_2);
+        EXPECT_EQ(v.Asiento().lineas(v.TDBImputaciones()->FilaActual(), Imp::Cuenta).trimmed(),
+                  QStringLiteral("2.1.01"));
         dialogos.olvido();
         EXPECT_TRUE(v.AceptarEntrada()) << mensajes().toStdString();
 
