@@ -604,21 +604,37 @@ void FRMCtaCteProveedores::conectoCabecera()
             control<QLineEdit>("TXTOrdenCompra")->setFocus(Qt::OtherFocusReason);
             RutinasGenerales::PasoSiguienteControl(this);
         });
-    // The installation's order note: its balance beside it.
-    AlClicDerecho(control<QLineEdit>("TXTObra"), [this](Qt::KeyboardModifiers) {
-        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
-            return;
+    // The general lookup in a mode ("X" the supplier's order notes, "K" the contracts): the code
+    // chosen, empty when none was or the lookup is not there.
+    const auto consulto = [this](const QString &modo) {
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosTexto[0] = control<QLineEdit>("TXTProveedor")->text().trimmed();
-        RespuestaConsulta = QStringLiteral("X");
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-        const QString nota = std::exchange(RespuestaConsulta, QString()).trimmed();
+        RespuestaConsulta = modo;
+        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+        const QString codigo = std::exchange(RespuestaConsulta, QString()).trimmed();
         RutinasGenerales::LimpioParametros();
+        return abierta ? codigo : QString();
+    };
+    // The installation's order note: its balance beside it.
+    AlClicDerecho(control<QLineEdit>("TXTObra"), [this, consulto](Qt::KeyboardModifiers) {
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
+            return;
+        const QString nota = consulto(QStringLiteral("X"));
         if (nota.isEmpty())
             return;
         control<QLineEdit>("TXTObra")->setText(nota);
         control<QLineEdit>("TXTDestinatario")
             ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(), nota));
+        RutinasGenerales::PasoSiguienteControl(this);
+    });
+    // The installation's contracts, as the reference.
+    AlClicDerecho(control<QLineEdit>("TXTReferencia"), [this, consulto](Qt::KeyboardModifiers) {
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("PELN"))
+            return;
+        const QString contrato = consulto(QStringLiteral("K"));
+        if (contrato.isEmpty())
+            return;
+        control<QLineEdit>("TXTReferencia")->setText(contrato);
         RutinasGenerales::PasoSiguienteControl(this);
     });
     RutinasGenerales::PestaniasSiguenAlFoco(

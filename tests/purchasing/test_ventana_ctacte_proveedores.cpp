@@ -13,13 +13,20 @@
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
+#include "Ventanas.h"
+#include "VentanasInterfaz.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +316,70 @@ TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
     dejo(numero, v.control<QLineEdit>("TXTReferencia"));
     EXPECT_EQ(v.control<QLineEdit>("TXTNroRealS")->text(), QStringLiteral("0003"));
     EXPECT_EQ(numero->text(), QStringLiteral("00000045"));
+}
+
+// The general lookup as the test answers it: the mode and the supplier it was asked with are
+// kept, and the code given comes back.
+class ConsultaGeneralDePrueba final : public QDialog
+{
+public:
+    ConsultaGeneralDePrueba(QWidget *padre, QStringList *pedidos, QString codigo) : QDialog(padre)
+    {
+        *pedidos << RespuestaConsulta + QLatin1Char(' ') + RutinasGenerales::ParametrosTexto[0];
+        QTimer::singleShot(0, this, [this, codigo] {
+            RespuestaConsulta = codigo;
+            accept();
+        });
+    }
+};
+
+TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheContract)
+{
+    const bool habia = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
+    QStringList pedidos;
+    QString codigo;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos, &codigo](QWidget *padre) {
+        return new ConsultaGeneralDePrueba(padre, &pedidos, codigo);
+    });
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,SALDO) VALUES "
+                           "('0000010','00000007',1500.5)"));
+    impuestos("21.00");
+    const auto clicDerecho = [](QWidget *caja) {
+        QMouseEvent clic(QEvent::MouseButtonPress, QPointF(2, 2), caja->mapToGlobal(QPointF(2, 2)),
+                         Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(caja, &clic);
+    };
+    for (const char *instalacion : {"ZALK", "PELN"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        encabezado(v);
+        pedidos.clear();
+        if (DatosGenerales.NMOD == QLatin1String("ZALK")) {
+            codigo = QStringLiteral("00000007");
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("X 0000010")});
+            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+            EXPECT_FALSE(v.control<QLineEdit>("TXTDestinatario")->text().isEmpty());
+            // Nothing chosen leaves the box as it was.
+            codigo.clear();
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+        } else {
+            codigo = QStringLiteral("C-2026-01");
+            clicDerecho(v.control<QLineEdit>("TXTReferencia"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("K 0000010")});
+            EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("C-2026-01"));
+            // Elsewhere the order-note box asks nothing.
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(pedidos.size(), 1);
+        }
+    }
+    if (habia)
+        VentanasInterfaz::Registro();
+    else
+        Ventanas::Retiro(QStringLiteral("FRMConsulta"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
