@@ -556,6 +556,7 @@ void FRMCtaCteProveedores::conectoCabecera()
     for (const char *nombre : {"TXTFecContabilizacion", "TXTFecEmision", "TXTFecVencimiento",
                                "TXTFecDeveng", "TXTFechaDespacho"})
         control<EditFecha>(nombre)->installEventFilter(this);
+    control<QLineEdit>("TXTAnio")->installEventFilter(this);
     RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFecEmision"),
                                    [this] { salgoDeEmision(); });
     RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFechaDespacho"), [this] {
@@ -1365,6 +1366,22 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
             !m_consulta->isAncestorOf(QApplication::focusWidget()))
             cierroConsulta();
         return false;
+    }
+    // The accounting date's double click gives the working date, not today; the dispatch year's
+    // the dispatch date's year.
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        (objeto == Control(QStringLiteral("TXTFecContabilizacion")) ||
+         objeto == Control(QStringLiteral("TXTAnio")))) {
+        if (objeto == Control(QStringLiteral("TXTAnio"))) {
+            const QDate despacho = control<EditFecha>("TXTFechaDespacho")->Valor();
+            if (despacho.isValid())
+                control<QLineEdit>("TXTAnio")->setText(QString::number(despacho.year()));
+        } else {
+            control<EditFecha>("TXTFecContabilizacion")->setValor(DatosGenerales.FechaTrabajo);
+            m_fechaCambiada = true;
+        }
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
     }
     if (auto *fecha = qobject_cast<EditFecha *>(objeto);
         fecha != nullptr && evento->type() == QEvent::FocusOut) {

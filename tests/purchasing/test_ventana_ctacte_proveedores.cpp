@@ -309,6 +309,15 @@ TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
     EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
     EXPECT_EQ(vtoCai->Texto(), QStringLiteral("31/02/2026"));
 
+    // A double click gives the accounting date the working date, the dispatch year its date's.
+    auto *contable = v.control<EditFecha>("TXTFecContabilizacion");
+    contable->setValor(QDate(2026, 1, 2));
+    QTest::mouseDClick(contable, Qt::LeftButton);
+    EXPECT_EQ(contable->Valor(), DatosGenerales.FechaTrabajo);
+    v.control<EditFecha>("TXTFechaDespacho")->setValor(QDate(2025, 5, 6));
+    QTest::mouseDClick(v.control<QLineEdit>("TXTAnio"), Qt::LeftButton);
+    EXPECT_EQ(v.control<QLineEdit>("TXTAnio")->text(), QStringLiteral("2025"));
+
     // The number boxes take their zeros when left.
     auto *numero = v.control<QLineEdit>("TXTNroReal");
     v.control<QLineEdit>("TXTNroRealS")->setText(QStringLiteral("3"));
