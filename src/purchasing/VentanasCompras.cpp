@@ -1,6 +1,7 @@
 #include "VentanasCompras.h"
 
 #include "FRMConsultaProveedores.h"
+#include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
@@ -25,6 +26,8 @@ void Registro()
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
+                       fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());

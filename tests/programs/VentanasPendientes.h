@@ -31,7 +31,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
-    "FRMCtaCteProveedores",
     "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",

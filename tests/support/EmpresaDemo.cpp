@@ -184,12 +184,19 @@ bool creoCobranzas()
             QStringLiteral("1.1.02"));
 }
 
-// What the supplier window offers as it opens: an income-tax withholding regime and a currency
-// for the third currency.
+// What the supplier windows offer as they open: an income-tax withholding regime, a currency
+// for the third currency, and a purchase operation, a customs office and a customs destination
+// for the supplier vouchers.
 bool creoCompras()
 {
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
                                       QStringLiteral("Bienes Muebles")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI25101"),
+                                      QStringLiteral("Compra en plaza")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI06101"),
+                                      QStringLiteral("Buenos Aires")) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1310001"),
+                                      QStringLiteral("Importación para consumo")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
                                       QStringLiteral("Dólar"));
 }

@@ -15,6 +15,7 @@
 #include "TablasFilas.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace RutinasDorsel {
@@ -679,19 +680,31 @@ void ArmoImputacionesCliente(const QString &cliente, const QString &nroInterno,
     AjustoRedondeoImputaciones(tabla);
 }
 
-void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
-                            const QString &cuentaDefecto, TablaImputaciones &tabla,
-                            CasillasModelo &importes, bool omitoCeros, const QString &moneda,
-                            const CuentasTercero &proveedor)
+namespace {
+
+// The accounts a supplier model row's tokens name: "*" the main one, "&" the article's cost of
+// sales (item entries only: elsewhere "&" is a code like any other), "/" the supplier's own.
+struct CuentasFilaProveedor
 {
-    Asiento asiento(tabla, 0);
+    CuentaImputacion principal;
+    std::optional<CuentaImputacion> costoVenta;
+    CuentaImputacion propia;
+};
+
+void redondeoCasillas(CasillasModelo &importes)
+{
     for (int n = 1; n < kCasillasModelo; ++n) {
         importes[0][std::size_t(n)] = ApoyoRutinas::RedondeoML(importes[0][std::size_t(n)]);
         importes[1][std::size_t(n)] = RedondeoDosDecimales(importes[1][std::size_t(n)]);
     }
-    const int m = moneda == QLatin1String("L") ? 0 : 1;
+}
+
+void aplicoFilasProveedor(Asiento &asiento, TablaImputaciones &tabla, const QStringList &filas,
+                          const QString &signo, const CuentasFilaProveedor &cuentas,
+                          const CasillasModelo &importes, bool omitoCeros)
+{
     const bool lodo = instalacion() == QLatin1String("LODO");
-    for (const QString &funcion : filasModelo(modelo)) {
+    for (const QString &funcion : filas) {
         QString lado = funcion.mid(15, 1);
         if (signo == QLatin1String("-"))
             lado = cambioLado(lado);
@@ -702,20 +715,12 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
                 ? 1
                 : RutinasGenerales::ConviertoNumeroPunto(textoPorcentaje) / 100;
         CuentaImputacion cuenta{token, QString(), QString()};
-        if (token.startsWith(QLatin1Char('*'))) {
-            cuenta = proveedor.resultado[std::size_t(m)];
-            if (!cuentaDefecto.trimmed().isEmpty())
-                cuenta.cuenta = cuentaDefecto;
-            // A work order's account and cost centre, which the voucher window hands over.
-            if (instalacion() == QLatin1String("ZALK")) {
-                if (!RutinasGenerales::ParametrosTexto[1].trimmed().isEmpty())
-                    cuenta.cuenta = RutinasGenerales::ParametrosTexto[1];
-                if (!RutinasGenerales::ParametrosTexto[2].trimmed().isEmpty())
-                    cuenta.centro = RutinasGenerales::ParametrosTexto[2];
-            }
-        } else if (token.startsWith(QLatin1Char('/'))) {
-            cuenta = proveedor.propia[std::size_t(m)];
-        }
+        if (token.startsWith(QLatin1Char('*')))
+            cuenta = cuentas.principal;
+        else if (token.startsWith(QLatin1Char('&')) && cuentas.costoVenta)
+            cuenta = *cuentas.costoVenta;
+        else if (token.startsWith(QLatin1Char('/')))
+            cuenta = cuentas.propia;
         cuenta = recortada(cuenta);
         if (cuenta.cuenta.isEmpty())
             continue;
@@ -731,6 +736,45 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
                                      QStringLiteral(" es NO IMPUTABLE."),
                                  Dialogos::Icono::Informacion, QStringLiteral("Asiento"));
         }
+    }
+}
+
+} // namespace
+
+void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
+                            const QString &cuentaDefecto, TablaImputaciones &tabla,
+                            CasillasModelo &importes, bool omitoCeros, const QString &moneda,
+                            const CuentasTercero &proveedor)
+{
+    Asiento asiento(tabla, 0);
+    redondeoCasillas(importes);
+    const std::size_t m = moneda == QLatin1String("L") ? 0 : 1;
+    CuentasFilaProveedor cuentas{proveedor.resultado[m], std::nullopt, proveedor.propia[m]};
+    if (!cuentaDefecto.trimmed().isEmpty())
+        cuentas.principal.cuenta = cuentaDefecto;
+    // A work order's account and cost centre, which the voucher window hands over.
+    if (instalacion() == QLatin1String("ZALK")) {
+        if (!RutinasGenerales::ParametrosTexto[1].trimmed().isEmpty())
+            cuentas.principal.cuenta = RutinasGenerales::ParametrosTexto[1];
+        if (!RutinasGenerales::ParametrosTexto[2].trimmed().isEmpty())
+            cuentas.principal.centro = RutinasGenerales::ParametrosTexto[2];
+    }
+    aplicoFilasProveedor(asiento, tabla, filasModelo(modelo), signo, cuentas, importes, omitoCeros);
+    AjustoRedondeoImputaciones(tabla);
+}
+
+void ArmoImputacionesItems(const QString &modelo, const QString &signo, TablaImputaciones &tabla,
+                           std::vector<ItemModelo> &items, bool omitoCeros, const QString &moneda,
+                           const CuentasTercero &proveedor)
+{
+    Asiento asiento(tabla, 0);
+    const QStringList filas = filasModelo(modelo);
+    const std::size_t m = moneda == QLatin1String("L") ? 0 : 1;
+    for (ItemModelo &item : items) {
+        redondeoCasillas(item.importes);
+        aplicoFilasProveedor(asiento, tabla, filas, signo,
+                             {item.compra, item.costoVenta, proveedor.propia[m]}, item.importes,
+                             omitoCeros);
     }
     AjustoRedondeoImputaciones(tabla);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class Recordset;
 
@@ -54,5 +55,19 @@ void ArmoImputacionesModelo(const QString &modelo, const QString &signo,
                             const QString &cuentaDefecto, TablaImputaciones &tabla,
                             CasillasModelo &importes, bool omitoCeros, const QString &moneda,
                             const CuentasTercero &proveedor);
+
+// One received item of a supplier voucher as its entry takes it: the article's purchase
+// accounts ("*") and cost-of-sales accounts ("&"), and its amounts by slot.
+struct ItemModelo
+{
+    CuentaImputacion compra;
+    CuentaImputacion costoVenta;
+    CasillasModelo importes{};
+};
+// The model applied item by item (rows from 0): the lines of equal account, centre, area and
+// side at 100 % merged across items, then the rounding absorbed.
+void ArmoImputacionesItems(const QString &modelo, const QString &signo, TablaImputaciones &tabla,
+                           std::vector<ItemModelo> &items, bool omitoCeros, const QString &moneda,
+                           const CuentasTercero &proveedor);
 
 } // namespace RutinasDorsel

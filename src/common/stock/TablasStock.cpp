@@ -67,8 +67,10 @@ void Registro()
     Esquema::Registro(
         {ClsPditems::Descripcion(),
          {QStringLiteral("OCITEMS"),
-          Con({Texto(QStringLiteral("PROVEEDOR"), 6), Texto(QStringLiteral("NUMERO"), 12),
-               Texto(QStringLiteral("ITEM"), 4)},
+          Con({Texto(QStringLiteral("PROVEEDOR"), 7), Texto(QStringLiteral("NUMERO"), 12),
+               Texto(QStringLiteral("ITEM"), 4), De(QStringLiteral("DESCUENTO"), Tipo::Doble),
+               De(QStringLiteral("PRECIOML"), Tipo::Doble),
+               De(QStringLiteral("PRECIOME"), Tipo::Doble)},
               pendientes(QStringLiteral("REC"), QStringLiteral("DEPENTRADA"))),
           {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO"), QStringLiteral("ITEM")},
           {{QStringLiteral("ARTICULO")}}},

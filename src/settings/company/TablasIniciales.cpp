@@ -188,17 +188,23 @@ bool impuestos(const Familias &f)
                          {"TXTDescRegimen", QStringLiteral("Locaciones de Obras y Servicios")}});
     if (!cuit || !regimenes)
         return false;
+    // Each article rate has a rate number of its own: the rate lines of a voucher are one per
+    // number, and two percentages under one number are refused as inconsistent.
     struct Codigo
     {
         const char *tipo, *codigo, *nombre, *responsable, *letra;
         double iva;
+        int tasa = 1;
     };
-    static const Codigo kCodigos[] = {
-        {"A", "01", "I.V.A. 21%", "01", "A", 21},      {"A", "02", "I.V.A. 10,5%", "01", "A", 10.5},
-        {"A", "03", "Exento", "01", "A", 0},           {"C", "RI", "Resp. Inscripto", "01", "A", 0},
-        {"C", "CF", "Consumidor Final", "05", "B", 0}, {"C", "MO", "Monotributo", "06", "B", 0},
-        {"C", "EX", "Exento", "04", "B", 0},           {"P", "RI", "Resp. Inscripto", "01", "A", 0},
-        {"P", "MO", "Monotributo", "06", "C", 0}};
+    static const Codigo kCodigos[] = {{"A", "01", "I.V.A. 21%", "01", "A", 21, 1},
+                                      {"A", "02", "I.V.A. 10,5%", "01", "A", 10.5, 2},
+                                      {"A", "03", "Exento", "01", "A", 0, 3},
+                                      {"C", "RI", "Resp. Inscripto", "01", "A", 0},
+                                      {"C", "CF", "Consumidor Final", "05", "B", 0},
+                                      {"C", "MO", "Monotributo", "06", "B", 0},
+                                      {"C", "EX", "Exento", "04", "B", 0},
+                                      {"P", "RI", "Resp. Inscripto", "01", "A", 0},
+                                      {"P", "MO", "Monotributo", "06", "C", 0}};
     for (const Codigo &c : kCodigos) {
         const bool calcula = QLatin1String(c.tipo) != QLatin1String("A") || c.iva > 0;
         const QString modo = QLatin1String(c.tipo) == QLatin1String("A")
@@ -215,7 +221,7 @@ bool impuestos(const Familias &f)
                         {"COMModo2", QStringLiteral("C")},
                         {"COMModo3", QStringLiteral("C")},
                         {"COMModo4", QStringLiteral("C")}},
-                       {{"TXTIva", c.iva}, {"SPNTasa", 1}}))
+                       {{"TXTIva", c.iva}, {"SPNTasa", c.tasa}}))
             return false;
     }
     return true;

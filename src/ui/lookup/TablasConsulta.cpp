@@ -34,7 +34,7 @@ void Registro()
                De("FECHAVENCIMIENTO", Tipo::Fecha), De("CANTIDAD", Tipo::Doble),
                De("PRECIO", Tipo::Doble), De("IMPORTE", Tipo::Doble), De("SALDO", Tipo::Doble),
                marca("ESTADO"), Texto("AREA", 10), Texto("NOMBRE", 40), Texto("PROVEEDOR", 10),
-               Texto("MONEDAORIG", 1)},
+               Texto("MONEDAORIG", 1), Texto("IMPUTACION", 12), Texto("COSTOS", 12)},
               {"PROVEEDOR", "NUMERO"}),
         tabla("COMPOSIC", {Texto("PRODUCTO", 20), Texto("COMPONENTE", 20)},
               {"PRODUCTO", "COMPONENTE"}),

@@ -1,0 +1,1469 @@
+#include "FRMCtaCteProveedores.h"
+
+#include "ApoyoRutinas.h"
+#include "BrowseGrid.h"
+#include "CajaProveedor.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMCtaCteItems.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "MenuABM.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasDorselTotales.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasSarvelCuentas.h"
+#include "TablasCombos.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Campos::Tipo;
+using namespace CtaCteProveedores;
+namespace Imp = RutinasDorsel::Imputacion;
+
+const QString kTituloProveedores = QStringLiteral("Movimientos de Proveedores");
+
+QString Uprov(const char *texto)
+{
+    return QString::fromUtf8(texto);
+}
+
+Campos::Campo campoProv(const char *nombre, const char *etiqueta, Tipo tipo,
+                        const char *mascara = "")
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = Uprov(etiqueta),
+            .tipo = tipo,
+            .mascara = QString::fromLatin1(mascara),
+            .modos = Campos::kSiempre};
+}
+
+Campos::Campo textoProv(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
+{
+    Campos::Campo c = campoProv(nombre, etiqueta, Tipo::Texto);
+    c.largo = largo;
+    c.alLado = alLado;
+    return c;
+}
+
+QString nombreImporteProv(Moneda moneda, int i)
+{
+    return (moneda == Moneda::Local ? QStringLiteral("TXTML(%1)") : QStringLiteral("TXTME(%1)"))
+        .arg(i);
+}
+
+// The tabs of the entry panel, in order.
+const char *const kFichasProv[] = {" &Datos Generales", " Moneda &Local", "& Moneda &Extranjera",
+                                   "&Retenciones",      "I&mputaciones",  "De&spacho"};
+constexpr int kFichaRetencionesProv = 3;
+constexpr int kFichaDespachoProv = 5;
+
+const char *const kLetrasProv = "ABCEZM";
+
+// The dates the entry panel resets when one is left invalid, and the day each takes.
+bool fechaQueSeRepone(const QString &nombre)
+{
+    return nombre == QLatin1String("TXTFecContabilizacion") ||
+           nombre == QLatin1String("TXTFecEmision") ||
+           nombre == QLatin1String("TXTFecVencimiento") || nombre == QLatin1String("TXTFecDeveng");
+}
+
+} // namespace
+
+FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
+    : QWidget(padre), m_panelLista(new QWidget), m_panelEntrada(new QWidget),
+      m_panelCabeza(new QWidget), m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)),
+      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo),
+      m_nombre(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
+      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMCtaCteProveedores"));
+    setWindowTitle(kTituloProveedores);
+    m_proveedor.setConexionActiva(*ConexionGestion);
+    m_aplicado.setConexionActiva(*ConexionGestion);
+    m_panelLista->setObjectName(QStringLiteral("PNLLista"));
+    m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
+    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
+    m_tabs->setObjectName(QStringLiteral("TABDatos"));
+    m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
+    m_consulta->hide();
+    m_consulta->resize(520, 220);
+    m_estadoConsulta.grilla = m_consulta;
+    m_estadoConsulta.conexion = ConexionGestion.get();
+    m_consulta->Vista()->installEventFilter(this);
+    connect(m_consulta->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { eligoDeConsulta(); });
+    m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
+    m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
+    m_imputaciones->setObjectName(QStringLiteral("TDBImputaciones"));
+    m_nombre->setObjectName(QStringLiteral("LBLTexto(0)"));
+    m_numero->setObjectName(QStringLiteral("LBLNumero"));
+    m_aplicacion->setObjectName(QStringLiteral("LBLAplicacion"));
+    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
+
+    armoLista();
+    armoEntrada();
+    auto *pila = new QStackedLayout(this);
+    pila->addWidget(m_panelLista);
+    pila->addWidget(m_panelEntrada);
+
+    RutinasGenerales::InicializoFormulario(this);
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("CP"), PerfilUsuario);
+    cargoCombos();
+    ajustes();
+    conectoCabecera();
+    conectoImportes();
+    m_importes.Limpio();
+    muestroEntrada(false);
+    resize(1000, 660);
+}
+
+FRMCtaCteProveedores::~FRMCtaCteProveedores() = default;
+
+void FRMCtaCteProveedores::armoLista()
+{
+    std::vector<Campos::Campo> campos = {
+        campoProv("CMDNuevo", "&Nuevo", Tipo::Boton),
+        campoProv("CMDCancelar", "&Cancelar", Tipo::Boton),
+    };
+    campos[1].alLado = true;
+    m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
+    auto *todo = new QVBoxLayout(m_panelLista);
+    todo->addLayout(m_lista->Disposicion());
+    todo->addStretch(1);
+    connect(control<QPushButton>("CMDNuevo"), &QPushButton::clicked, this, [this] { Nuevo(); });
+    connect(control<QPushButton>("CMDCancelar"), &QPushButton::clicked, this, [this] { close(); });
+}
+
+void FRMCtaCteProveedores::armoEntrada()
+{
+    std::vector<Campos::Campo> cabeza = {
+        textoProv("TXTProveedor", "&Proveedor", 15),
+        campoProv("COMCodMov", "&Movimiento", Tipo::Combo),
+        campoProv("CMDContinua", "C&ontinuar", Tipo::Boton),
+    };
+    cabeza[2].alLado = true;
+    m_cabeza = std::make_unique<Campos::Tabla>(m_panelCabeza, std::move(cabeza));
+    auto *numeros = new QHBoxLayout;
+    QFont negrita = m_numero->font();
+    negrita.setBold(true);
+    m_numero->setFont(negrita);
+    m_aplicacion->setFont(negrita);
+    for (QLabel *l : {m_nombre, m_numero, m_aplicacion})
+        numeros->addWidget(l);
+    auto *cab = new QVBoxLayout(m_panelCabeza);
+    cab->addLayout(m_cabeza->Disposicion());
+    cab->addLayout(numeros);
+
+    const auto en = [](Campos::Campo c, int ficha, const char *marco = "") {
+        c.pestania = Uprov(kFichasProv[ficha]);
+        c.marco = Uprov(marco);
+        return c;
+    };
+    const auto alLado = [](Campos::Campo c) {
+        c.alLado = true;
+        return c;
+    };
+    std::vector<Campos::Campo> datos = {
+        en(campoProv("TXTFecContabilizacion", "C&ontabilización", Tipo::Fecha), 0, "Fechas"),
+        en(campoProv("TXTFecEmision", "&Emisión", Tipo::Fecha), 0, "Fechas"),
+        en(campoProv("TXTFecVencimiento", "&Vencimiento", Tipo::Fecha), 0, "Fechas"),
+        en(campoProv("COMCondCompra", "C&ondición Compra", Tipo::Combo), 0, "Fechas"),
+        en(campoProv("TXTFecDeveng", "Fecha Devengamiento", Tipo::Fecha), 0, "Fechas"),
+        alLado(en(campoProv("OPTMonedaO", "&Origen", Tipo::Opciones), 0, "Moneda")),
+        en(campoProv("OPTMonedaI", "&Impresión", Tipo::Opciones), 0, "Moneda"),
+        en(campoProv("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), 0, "Moneda"),
+        en(campoProv("OPTLetra", "Le&tra", Tipo::Opciones), 0, "Comprobante"),
+        en(textoProv("TXTNroRealS", "&Número", 4), 0, "Comprobante"),
+        en(textoProv("TXTNroReal", "", 8, true), 0, "Comprobante"),
+        en(campoProv("SPNHojas", "&Hojas", Tipo::Giro), 0, "Comprobante"),
+        en(campoProv("COMFiscal", "", Tipo::Combo), 0, "Comprobante"),
+        en(campoProv("TXTImporteML", "&Importe", Tipo::Moneda), 0, "Moneda Local"),
+        en(campoProv("TXTSaldoML", "&Saldo", Tipo::Moneda), 0, "Moneda Local"),
+        alLado(en(campoProv("TXTImporteME", "&Importe", Tipo::Moneda), 0, "Moneda Extranjera")),
+        en(campoProv("TXTSaldoME", "&Saldo", Tipo::Moneda), 0, "Moneda Extranjera"),
+        en(campoProv("COMOperacion", "&Operación", Tipo::Combo), 0),
+        en(campoProv("COMClasificacion", "Cla&sificación", Tipo::Combo), 0),
+        en(textoProv("TXTObra", "&Obra", 15), 0),
+        en(textoProv("TXTDestinatario", "D&estinatario", 30, true), 0),
+        en(textoProv("TXTRemitoS", "R&emito", 4), 0, "Referencias"),
+        en(textoProv("TXTRemito", "", 8, true), 0, "Referencias"),
+        en(textoProv("TXTOrdenCompraS", "&Orden Compra", 4), 0, "Referencias"),
+        en(textoProv("TXTOrdenCompra", "", 8, true), 0, "Referencias"),
+        en(textoProv("TXTReferencia", "&Referencia", 15), 0, "Referencias"),
+        alLado(en(textoProv("TXTCAI", "&Número", 40), 0, "C.A.I./C.A.E.")),
+        en(campoProv("TXTVTOCAI", "&Vencimiento", Tipo::Fecha), 0, "C.A.I./C.A.E."),
+        en(textoProv("TXTNOrden", "Control", 10), 0, "C.A.I./C.A.E."),
+    };
+    const ColumnaGrilla sinColumna;
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
+        const int ficha = m == Moneda::Local ? kFichaLocal : kFichaExtranjera;
+        for (int i = 0; i < kImportes; ++i) {
+            Campos::Campo c = en(campoProv("", "", Tipo::Moneda), ficha);
+            c.nombre = nombreImporteProv(m, i);
+            c.etiqueta = QStringLiteral("Importe %1").arg(i);
+            c.bloque = i < 9 ? 0 : 1;
+            datos.push_back(std::move(c));
+        }
+        GrillaArreglo *g = m == Moneda::Local ? m_tasasML : m_tasasME;
+        Campos::Campo grilla = en(campoProv("", "", Tipo::Propio), ficha);
+        grilla.nombre = g->objectName();
+        grilla.crear = [g] { return g; };
+        grilla.celdas = 3;
+        datos.push_back(std::move(grilla));
+        Campos::Campo recalculo = en(campoProv("", "R&ecalcular", Tipo::Boton), ficha);
+        recalculo.nombre = m == Moneda::Local ? QStringLiteral("CMDRecalculoML")
+                                              : QStringLiteral("CMDRecalculoME");
+        datos.push_back(std::move(recalculo));
+        Campos::Campo items = alLado(en(campoProv("", "Items Recibidos", Tipo::Boton), ficha));
+        items.nombre =
+            m == Moneda::Local ? QStringLiteral("CMDItems(0)") : QStringLiteral("CMDItems(1)");
+        datos.push_back(std::move(items));
+    }
+    datos.push_back(en(campoProv("COMCodRetGan", "&Código", Tipo::Combo), kFichaRetencionesProv,
+                       " Ganancias "));
+    const struct
+    {
+        const char *marco;
+        int base, porcentaje;
+    } retenciones[] = {{" Servicios Eventuales (R.G. 3983) ", 0, 0},
+                       {" Constructoras (R.G. 4052) ", 1, 1},
+                       {" Servicio Limpieza (R.G. 1556) ", 2, 2}};
+    for (const auto &r : retenciones) {
+        Campos::Campo base =
+            en(campoProv("", "&Base Imponible", Tipo::Moneda), kFichaRetencionesProv, r.marco);
+        base.nombre = QStringLiteral("TXTOtrasRet(%1)").arg(r.base);
+        datos.push_back(std::move(base));
+        Campos::Campo porcentaje = en(campoProv("", "&Porcentaje", Tipo::Numero, "##0.00"),
+                                      kFichaRetencionesProv, r.marco);
+        porcentaje.nombre = QStringLiteral("TXTPorcRet(%1)").arg(r.porcentaje);
+        datos.push_back(std::move(porcentaje));
+        if (r.base == 1) {
+            Campos::Campo segunda = en(campoProv("", "Base Imponible Arq.", Tipo::Moneda),
+                                       kFichaRetencionesProv, r.marco);
+            segunda.nombre = QStringLiteral("TXTOtrasRet(3)");
+            datos.push_back(std::move(segunda));
+        }
+    }
+    Campos::Campo asiento = en(campoProv("TDBImputaciones", "", Tipo::Propio), 4);
+    asiento.crear = [this] { return m_imputaciones; };
+    asiento.celdas = 4;
+    datos.push_back(std::move(asiento));
+    for (const auto &[nombre, titulo, tipo] :
+         {std::tuple{"TXTImpAduanera", "&Imposición Aduanera", Tipo::Moneda},
+          std::tuple{"TXTDespacho", "D&espacho", Tipo::Texto},
+          std::tuple{"COMDestinacion", "D&estinación", Tipo::Combo},
+          std::tuple{"TXTAnio", "Año D&espacho", Tipo::Texto},
+          std::tuple{"TXTFechaDespacho", "&Fecha Despacho", Tipo::Fecha},
+          std::tuple{"COMAduana", "Aduana &Ingreso", Tipo::Combo},
+          std::tuple{"COMOrigen", "&Origen", Tipo::Combo}})
+        datos.push_back(en(campoProv(nombre, titulo, tipo), kFichaDespachoProv));
+    m_datos = std::make_unique<Campos::Tabla>(this, std::move(datos), m_tabs);
+    for (const char *o : {"OPTMonedaO", "OPTMonedaI"}) {
+        auto *opciones = control<ListaOpciones>(o);
+        opciones->AddItem(QStringLiteral("Local"));
+        opciones->AddItem(QStringLiteral("Extranjera"));
+        opciones->setListIndex(0);
+    }
+    auto *letra = control<ListaOpciones>("OPTLetra");
+    for (const char *l = kLetrasProv; *l != '\0'; ++l)
+        letra->AddItem(QString(QLatin1Char(*l)));
+    letra->setListIndex(0);
+    control<QSpinBox>("SPNHojas")->setRange(1, 999);
+    control<QLineEdit>("TXTAnio")->setMaxLength(4);
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        if (QLabel *total = m_datos->Etiqueta(nombreImporteProv(m, kTotal)))
+            total->setFont(negrita);
+    armoGrillas();
+
+    connect(m_aceptar2, &QPushButton::clicked, this, [this] { AceptarEntrada(); });
+    connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(m_aceptar2);
+    botones->addWidget(m_cancelar2);
+    auto *todo = new QVBoxLayout(m_panelEntrada);
+    todo->addWidget(m_panelCabeza);
+    todo->addWidget(m_tabs, 1);
+    todo->addLayout(botones);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, m_cancelar2);
+}
+
+void FRMCtaCteProveedores::armoGrillas()
+{
+    const std::pair<const char *, const char *> tasas[] = {
+        {"0", "Tasa"},         {"1", "Alícuota"},
+        {"2", "Neto Gravado"}, {"3", "Neto No Gravado"},
+        {"4", "I.V.A."},       {"5", "I.V.A. No Inscripto"}};
+    const QString formatoML = DatosGenerales.DecimalImporte > 0
+                                  ? QStringLiteral("##########,##0.") +
+                                        QString(DatosGenerales.DecimalImporte, QLatin1Char('0'))
+                                  : QStringLiteral("###########,##0");
+    for (GrillaArreglo *g : {m_tasasML, m_tasasME})
+        for (const auto &[campo, titulo] : tasas) {
+            ColumnaGrilla c;
+            c.DataField = QString::fromLatin1(campo);
+            c.Caption = Uprov(titulo);
+            c.Locked = *campo < '2';
+            c.Width = *campo == '0' ? 600 : *campo == '1' ? 900 : 1500;
+            c.NumberFormat = *campo == '0'    ? QString()
+                             : *campo == '1'  ? QStringLiteral("#0.00")
+                             : g == m_tasasML ? formatoML
+                                              : QStringLiteral("##########,##0.00");
+            g->AgregoColumna(c);
+        }
+    m_tasasML->Enlazo(&m_importes.tasasML);
+    m_tasasME->Enlazo(&m_importes.tasasME);
+    for (const auto &[g, nombre, moneda] :
+         {std::tuple{m_tasasML, "Tasas Proveedores ML", Moneda::Local},
+          std::tuple{m_tasasME, "Tasas Proveedores ME", Moneda::Extranjera}}) {
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*g, QString::fromLatin1(nombre));
+        const Moneda m = moneda;
+        g->setControlCelda([this, m](int fila, int columna, const QString &texto) {
+            ArregloLineas &t = m_importes.tasas(m);
+            if (fila < t.Filas() && columna < t.Columnas())
+                t(fila, columna) = texto;
+            leoImportes();
+            m_importes.ActualizoTasa(m, fila, columna);
+            muestroImportes();
+            return true;
+        });
+        RutinasGrilla::FiltroNumericoEnCeldas(*g);
+        RutinasGrilla::ConectoMenuGrilla(*this, *g, QString::fromLatin1(nombre));
+        g->Vista()->installEventFilter(this);
+    }
+
+    for (const auto &[titulo, ancho, derecha] :
+         std::initializer_list<std::tuple<const char *, int, bool>>{{"Imputación", 1300, false},
+                                                                    {"Descripción", 2600, false},
+                                                                    {"Centro Costos", 1300, false},
+                                                                    {"Area Negocio", 1300, false},
+                                                                    {"D/H", 500, false},
+                                                                    {"Importe ML", 1500, true},
+                                                                    {"Importe ME", 1500, true},
+                                                                    {"Concepto", 2400, false}}) {
+        ColumnaGrilla c;
+        c.Caption = Uprov(titulo);
+        c.Width = ancho;
+        c.Locked = true;
+        if (derecha)
+            c.Alignment = Qt::AlignRight;
+        m_imputaciones->AgregoColumna(c);
+    }
+    m_imputaciones->Enlazo(&m_asiento.lineas);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_imputaciones,
+                                                  QStringLiteral("Imputaciones Proveedores"));
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_imputaciones,
+                                     QStringLiteral("Imputaciones Proveedores"),
+                                     [this] { menuImputaciones(); });
+    m_imputaciones->Vista()->installEventFilter(this);
+    connect(m_imputaciones->Vista(), &QAbstractItemView::doubleClicked, this,
+            [this] { Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N")); });
+}
+
+void FRMCtaCteProveedores::cargoCombos()
+{
+    auto *codigo = control<ComboMultiColumna>("COMCodMov");
+    RutinasDorsel::CargoComboTablas(*codigo, QStringLiteral("12"), 2, 15, QStringLiteral("PM"));
+    RutinasDorsel::QuitoItemsRestringidos(*codigo, QStringLiteral("P"), 2);
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCondCompra"),
+                                    QStringLiteral("08"), 2, 20, QStringLiteral("C"));
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOperacion"),
+                                    QStringLiteral("25"), 2, 20, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOrigen"), QStringLiteral("10"),
+                                    2, 20, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMAduana"), QStringLiteral("06"),
+                                    2, 30, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMDestinacion"),
+                                    QStringLiteral("13"), 4, 30, QString());
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCodRetGan"),
+                                    QStringLiteral("49"), 1, 15, QString());
+    RutinasDorsel::CargoComboClasificacionCompra(*control<ComboMultiColumna>("COMClasificacion"));
+    auto *fiscal = control<ComboMultiColumna>("COMFiscal");
+    fiscal->ConfiguroColumnas(QStringLiteral(";"), 1, false, 2);
+    RutinasDorsel::CargoComboTipoFiscal(*fiscal, true, DatosGenerales.PAIS);
+}
+
+void FRMCtaCteProveedores::ajustes()
+{
+    m_ajustes = AjustesDelPanel(DatosGenerales.PAIS, DatosGenerales.NMOD.trimmed(),
+                                DatosGenerales.RG2682 == QLatin1String("S"));
+    const AjustesPanel &a = m_ajustes;
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        for (int i = 0; i < kImportes; ++i) {
+            const QString nombre = nombreImporteProv(m, i);
+            if (a.rotulos[std::size_t(i)].isEmpty())
+                m_datos->Oculto(nombre);
+            else
+                m_datos->Etiqueta(nombre)->setText(a.rotulos[std::size_t(i)]);
+        }
+    for (GrillaArreglo *g : {m_tasasML, m_tasasME})
+        for (int k = 0; k < kColumnasRotuladas; ++k) {
+            ColumnaGrilla c = g->Columna(k + 2);
+            if (a.columnasTasas[std::size_t(k)].isEmpty())
+                c.Visible = false;
+            else
+                c.Caption = a.columnasTasas[std::size_t(k)];
+            g->setColumna(k + 2, c);
+        }
+    m_tabs->setTabVisible(kFichaRetencionesProv, a.retencionesVisible);
+    const auto marco = [this](const char *titulo) { return m_datos->Marco(Uprov(titulo)); };
+    for (const char *otras : {" Servicios Eventuales (R.G. 3983) ", " Constructoras (R.G. 4052) ",
+                              " Servicio Limpieza (R.G. 1556) "})
+        marco(otras)->setVisible(a.otrasRetencionesVisible);
+    marco(" Ganancias ")->setTitle(a.marcoGanancias);
+    marco(" Constructoras (R.G. 4052) ")->setTitle(a.marcoConstructoras);
+    if (!a.porcentajeConstructorasVisible)
+        m_datos->Oculto(QStringLiteral("TXTPorcRet(1)"));
+    if (!a.rotuloBaseConstructoras.isEmpty())
+        m_datos->Etiqueta(QStringLiteral("TXTOtrasRet(1)"))->setText(a.rotuloBaseConstructoras);
+    if (a.rotuloSegundaBase.isEmpty())
+        m_datos->Oculto(QStringLiteral("TXTOtrasRet(3)"));
+    else
+        m_datos->Etiqueta(QStringLiteral("TXTOtrasRet(3)"))->setText(a.rotuloSegundaBase);
+    QGroupBox *autorizacion = marco("C.A.I./C.A.E.");
+    autorizacion->setVisible(a.autorizacionVisible);
+    autorizacion->setTitle(a.marcoAutorizacion);
+    if (!a.rotuloNumeroCAI.isEmpty())
+        m_datos->Etiqueta(QStringLiteral("TXTCAI"))->setText(a.rotuloNumeroCAI);
+    if (a.rotuloControlCAI.isEmpty())
+        m_datos->Oculto(QStringLiteral("TXTNOrden"));
+    else
+        m_datos->Etiqueta(QStringLiteral("TXTNOrden"))->setText(a.rotuloControlCAI);
+    if (!a.fiscalVisible) {
+        m_datos->Oculto(QStringLiteral("COMFiscal"));
+        m_datos->Oculto(QStringLiteral("SPNHojas"));
+    }
+    auto *cai = control<QLineEdit>("TXTCAI");
+    if (a.largoCAI > 0)
+        cai->setMaxLength(a.largoCAI);
+    if (!a.caracteresCAI.isEmpty())
+        cai->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QLatin1Char('[') + QRegularExpression::escape(a.caracteresCAI) +
+                               QStringLiteral("]*")),
+            cai));
+    if (!a.mascaraSucursal.isEmpty())
+        for (const char *s : {"TXTNroRealS", "TXTRemitoS", "TXTOrdenCompraS"})
+            control<QLineEdit>(s)->setInputMask(QStringLiteral("99-99"));
+    if (!a.letraVisible)
+        m_datos->Oculto(QStringLiteral("OPTLetra"));
+    if (!a.operacionVisible)
+        m_datos->Oculto(QStringLiteral("COMOperacion"));
+    if (a.obraVisible) {
+        m_datos->Etiqueta(QStringLiteral("TXTObra"))->setText(a.rotuloObra);
+        if (a.largoObra > 0)
+            control<QLineEdit>("TXTObra")->setMaxLength(a.largoObra);
+    } else {
+        m_datos->Oculto(QStringLiteral("TXTObra"));
+    }
+    if (a.destinatarioVisible) {
+        QLabel *destinatario = m_datos->Etiqueta(QStringLiteral("TXTDestinatario"));
+        if (!a.rotuloDestinatario.isEmpty())
+            destinatario->setText(a.rotuloDestinatario);
+        if (a.destinatarioSoloLectura) {
+            destinatario->setStyleSheet(QStringLiteral("color: #ff0000"));
+            control<QLineEdit>("TXTDestinatario")->setEnabled(false);
+        }
+    } else {
+        m_datos->Oculto(QStringLiteral("TXTDestinatario"));
+    }
+    if (!a.fechaDevengamientoVisible)
+        m_datos->Oculto(QStringLiteral("TXTFecDeveng"));
+    if (a.largoReferencia > 0)
+        control<QLineEdit>("TXTReferencia")->setMaxLength(a.largoReferencia);
+    m_tabs->setCurrentIndex(kFichaDatos);
+}
+
+QWidget *FRMCtaCteProveedores::Control(const QString &nombre) const
+{
+    for (const Campos::Tabla *t : {m_lista.get(), m_cabeza.get(), m_datos.get()})
+        if (t != nullptr)
+            if (QWidget *c = t->Control(nombre))
+                return c;
+    return findChild<QWidget *>(nombre);
+}
+
+void FRMCtaCteProveedores::muestroEntrada(bool entrada)
+{
+    qobject_cast<QStackedLayout *>(layout())->setCurrentWidget(entrada ? m_panelEntrada
+                                                                       : m_panelLista);
+}
+
+void FRMCtaCteProveedores::conectoCabecera()
+{
+    auto *proveedor = control<QLineEdit>("TXTProveedor");
+    AlClicDerecho(proveedor, [this, proveedor](Qt::KeyboardModifiers teclas) {
+        if (CajaProveedor::Consulto(*proveedor, teclas) &&
+            AlEnter(proveedor) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+    connect(control<QPushButton>("CMDContinua"), &QPushButton::clicked, this,
+            [this] { Continuar(); });
+    connect(control<ComboMultiColumna>("COMCondCompra"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                if (m_panelEntrada->isVisible())
+                    leoCondCompra();
+            });
+    connect(control<ComboMultiColumna>("COMClasificacion"), &QComboBox::currentIndexChanged, this,
+            [this] { reglaClasificacion(); });
+    connect(control<ListaOpciones>("OPTMonedaO"), &ListaOpciones::Cambio, this,
+            [this] { reglaMonedaOrigen(); });
+    connect(control<ListaOpciones>("OPTLetra"), &ListaOpciones::Cambio, this,
+            [this](int i) { eligoLetra(i); });
+    connect(control<EditFecha>("TXTFecContabilizacion"), &QLineEdit::textEdited, this,
+            [this] { m_fechaCambiada = true; });
+    for (const char *nombre : {"TXTFecContabilizacion", "TXTFecEmision", "TXTFecVencimiento",
+                               "TXTFecDeveng", "TXTFechaDespacho"})
+        control<EditFecha>(nombre)->installEventFilter(this);
+    control<QLineEdit>("TXTAnio")->installEventFilter(this);
+    RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFecEmision"),
+                                   [this] { salgoDeEmision(); });
+    RutinasGenerales::AlDejarCampo(*control<EditFecha>("TXTFechaDespacho"), [this] {
+        const QDate despacho = control<EditFecha>("TXTFechaDespacho")->Valor();
+        if (despacho.isValid())
+            control<QLineEdit>("TXTAnio")->setText(QString::number(despacho.year()));
+    });
+    RutinasGenerales::AlDejarCampo(*control<QLineEdit>("TXTCAI"), [this] {
+        if (QApplication::focusWidget() != m_cancelar2)
+            leoCAI();
+    });
+    // The number boxes take their zeros when left: the real number's branch also when empty.
+    const auto relleno = [this](const char *nombre, int largo, bool vacio) {
+        auto *caja = control<QLineEdit>(nombre);
+        caja->setText(RellenoCeros(caja->text(), largo, vacio));
+    };
+    RutinasGenerales::AlDejarCampo(*control<QLineEdit>("TXTNroRealS"),
+                                   [relleno] { relleno("TXTNroRealS", 4, true); });
+    RutinasGenerales::AlDejarCampo(*control<QLineEdit>("TXTNroReal"), [relleno] {
+        relleno("TXTNroRealS", 4, true);
+        relleno("TXTNroReal", 8, true);
+    });
+    for (const auto &[sucursal, numero] :
+         {std::pair{"TXTRemitoS", "TXTRemito"}, std::pair{"TXTOrdenCompraS", "TXTOrdenCompra"}}) {
+        const char *s = sucursal;
+        const char *n = numero;
+        RutinasGenerales::AlDejarCampo(*control<QLineEdit>(s),
+                                       [relleno, s] { relleno(s, 4, false); });
+        RutinasGenerales::AlDejarCampo(*control<QLineEdit>(n), [relleno, s, n] {
+            relleno(s, 4, false);
+            relleno(n, 8, false);
+        });
+    }
+    // The supplier's purchase orders, on the right button of either order box.
+    for (const char *nombre : {"TXTOrdenCompraS", "TXTOrdenCompra"})
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            SubtipoConsulta = QStringLiteral("OC");
+            CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed();
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
+            SubtipoConsulta.clear();
+            const QString orden = std::exchange(CodigoConsulta, QString());
+            if (orden.trimmed().isEmpty())
+                return;
+            control<QLineEdit>("TXTOrdenCompraS")->setText(orden.left(4));
+            control<QLineEdit>("TXTOrdenCompra")->setText(orden.mid(4).trimmed());
+            control<QLineEdit>("TXTOrdenCompra")->setFocus(Qt::OtherFocusReason);
+            RutinasGenerales::PasoSiguienteControl(this);
+        });
+    // The general lookup in a mode ("X" the supplier's order notes, "K" the contracts): the code
+    // chosen, empty when none was or the lookup is not there.
+    const auto consulto = [this](const QString &modo) {
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosTexto[0] = control<QLineEdit>("TXTProveedor")->text().trimmed();
+        RespuestaConsulta = modo;
+        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+        const QString codigo = std::exchange(RespuestaConsulta, QString()).trimmed();
+        RutinasGenerales::LimpioParametros();
+        return abierta ? codigo : QString();
+    };
+    // The installation's order note: its balance beside it.
+    AlClicDerecho(control<QLineEdit>("TXTObra"), [this, consulto](Qt::KeyboardModifiers) {
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
+            return;
+        const QString nota = consulto(QStringLiteral("X"));
+        if (nota.isEmpty())
+            return;
+        control<QLineEdit>("TXTObra")->setText(nota);
+        control<QLineEdit>("TXTDestinatario")
+            ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(), nota));
+        RutinasGenerales::PasoSiguienteControl(this);
+    });
+    // The installation's contracts, as the reference.
+    AlClicDerecho(control<QLineEdit>("TXTReferencia"), [this, consulto](Qt::KeyboardModifiers) {
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("PELN"))
+            return;
+        const QString contrato = consulto(QStringLiteral("K"));
+        if (contrato.isEmpty())
+            return;
+        control<QLineEdit>("TXTReferencia")->setText(contrato);
+        RutinasGenerales::PasoSiguienteControl(this);
+    });
+    RutinasGenerales::PestaniasSiguenAlFoco(
+        *m_tabs, [this](int ficha) { return m_tabs->isTabEnabled(ficha); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int ficha) { cambioDeFicha(ficha); });
+}
+
+void FRMCtaCteProveedores::conectoImportes()
+{
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        for (int i = 0; i < kImportes; ++i) {
+            auto *caja = qobject_cast<QLineEdit *>(m_datos->Control(nombreImporteProv(m, i)));
+            connect(caja, &QLineEdit::textEdited, this,
+                    [this, m, i] { m_importes.Modifico(m, i); });
+            RutinasGenerales::AlDejarCampo(*caja, [this, m, i] { salgoDeImporte(m, i); });
+        }
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        Control(nombreImporteProv(m, kPercepcionIB))->installEventFilter(this);
+    for (const auto &[nombre, moneda] : {std::pair{"TXTImporteML", Moneda::Local},
+                                         std::pair{"TXTImporteME", Moneda::Extranjera}}) {
+        const Moneda m = moneda;
+        RutinasGenerales::AlDejarCampo(*control<QLineEdit>(nombre), [this, m] {
+            if (m_pasando)
+                return;
+            leoImportes();
+            const bool sugiero = m_importes.SalgoDeTotalComprobante(m, m_aplicado);
+            if (sugiero) {
+                m_asiento.sugerido = false;
+                AsientoSugiere();
+            }
+            muestroImportes();
+        });
+    }
+    connect(control<QPushButton>("CMDRecalculoML"), &QPushButton::clicked, this, [this] {
+        leoImportes();
+        m_importes.RecalculoML();
+        muestroImportes();
+    });
+    connect(control<QPushButton>("CMDRecalculoME"), &QPushButton::clicked, this, [this] {
+        leoImportes();
+        m_importes.RecalculoME();
+        muestroImportes();
+    });
+    for (const char *items : {"CMDItems(0)", "CMDItems(1)"}) {
+        auto *boton = control<QPushButton>(items);
+        boton->setToolTip(Uprov("Presione aquí para ingresar los precios de los items recibidos "
+                                "en el remito"));
+        connect(boton, &QPushButton::clicked, this, [this] { ItemsRecibidos(); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *base = control<QLineEdit>(QStringLiteral("TXTOtrasRet(%1)").arg(i).toLatin1());
+        base->installEventFilter(this);
+    }
+    control<QLineEdit>("TXTPorcRet(2)")->installEventFilter(this);
+}
+
+void FRMCtaCteProveedores::Nuevo()
+{
+    m_accion = QStringLiteral("N");
+    m_modificable = true;
+    CamposLimpio();
+    muestroEntrada(true);
+    control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMCtaCteProveedores::CamposLimpio()
+{
+    m_importes.Limpio();
+    m_asiento.Limpio();
+    m_lectura = LecturaProveedor();
+    control<QLineEdit>("TXTProveedor")->clear();
+    m_nombre->clear();
+    control<EditFecha>("TXTFecContabilizacion")->setValor(DatosGenerales.FechaTrabajo);
+    for (const char *f : {"TXTFecEmision", "TXTFecVencimiento", "TXTFecDeveng", "TXTFechaDespacho"})
+        control<EditFecha>(f)->setValor(QDate::currentDate());
+    control<QLineEdit>("TXTAnio")->setText(QString::number(QDate::currentDate().year()));
+    control<ListaOpciones>("OPTLetra")->setListIndex(0);
+    m_condicion = CondicionCompra();
+    for (const char *t : {"TXTRemitoS", "TXTRemito", "TXTOrdenCompraS", "TXTOrdenCompra",
+                          "TXTReferencia", "TXTNroRealS", "TXTNroReal", "TXTCAI", "TXTNOrden",
+                          "TXTDespacho", "TXTObra", "TXTDestinatario"})
+        control<QLineEdit>(t)->clear();
+    control<EditFecha>("TXTVTOCAI")->setValor(QDate());
+    control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+    control<QSpinBox>("SPNHojas")->setValue(1);
+    control<EditNumero>("TXTCotizacion")
+        ->setValor(CotizacionDelDia(control<EditFecha>("TXTFecEmision")->Valor()));
+    control<ListaOpciones>("OPTMonedaO")->setListIndex(0);
+    control<ListaOpciones>("OPTMonedaI")->setListIndex(0);
+    for (const char *n : {"TXTImpAduanera", "TXTSaldoML", "TXTSaldoME"})
+        control<EditNumero>(n)->setValor(0);
+    m_numero->setText(QStringLiteral("Número"));
+    m_aplicacion->setText(QStringLiteral("Aplicado 0000-00000000"));
+    for (const char *c : {"OPTMonedaO",     "OPTMonedaI",
+                          "TXTCotizacion",  "TXTFecContabilizacion",
+                          "TXTFecEmision",  "TXTFecVencimiento",
+                          "TXTProveedor",   "CMDRecalculoML",
+                          "CMDRecalculoME", "CMDItems(0)",
+                          "CMDItems(1)",    "COMCondCompra",
+                          "COMOperacion",   "COMClasificacion",
+                          "OPTLetra",       "TXTNroRealS",
+                          "TXTNroReal",     "TXTRemitoS",
+                          "TXTRemito",      "TXTOrdenCompraS",
+                          "TXTOrdenCompra", "TXTReferencia",
+                          "COMFiscal",      "SPNHojas",
+                          "TXTVTOCAI",      "TXTCAI",
+                          "TXTNOrden"})
+        Control(QString::fromLatin1(c))->setEnabled(true);
+    m_panelCabeza->setEnabled(true);
+    m_aceptar2->setEnabled(false);
+    for (int p = 1; p < m_tabs->count(); ++p)
+        m_tabs->setTabEnabled(p, false);
+    m_tabs->setCurrentIndex(kFichaDatos);
+    m_cancelar2->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_fechaCambiada = false;
+    m_items.clear();
+    m_itemsLeidos = false;
+    m_actualizaRecepciones = false;
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("VORP"))
+        m_proveedor.setNUMERO(QString());
+    reglaMonedaOrigen();
+    muestroImportes();
+}
+
+bool FRMCtaCteProveedores::leoProveedor(bool sobreescribo)
+{
+    auto *caja = control<QLineEdit>("TXTProveedor");
+    QString codigo = caja->text().trimmed();
+    if (!LeoProveedor(m_proveedor, codigo, sobreescribo, m_lectura)) {
+        m_nombre->clear();
+        return false;
+    }
+    caja->setText(codigo);
+    m_nombre->setText(m_lectura.nombre);
+    if (m_lectura.conDefectos) {
+        control<ComboMultiColumna>("COMCodMov")->setValor(m_lectura.codigoMovimiento);
+        control<ComboMultiColumna>("COMCondCompra")->setValor(m_lectura.condicionCompra);
+        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_lectura.retencionGanancias);
+        control<ComboMultiColumna>("COMClasificacion")->setValor(m_lectura.clasificacion);
+    }
+    control<QLineEdit>("TXTCAI")->setText(m_lectura.cai);
+    control<EditFecha>("TXTVTOCAI")
+        ->setValor(QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy")));
+    if (m_lectura.ocasional)
+        control<QLineEdit>("TXTNOrden")->clear();
+    control<ComboMultiColumna>("COMFiscal")->setValor(m_lectura.fiscal);
+    m_importes.datos.tasas = m_lectura.tasas;
+    m_importes.datos.letras = m_lectura.letras;
+    m_importes.datos.calculoPercepciones = m_proveedor.CALCPIBPR();
+    return true;
+}
+
+void FRMCtaCteProveedores::leoCondCompra()
+{
+    const QString codigo = control<ComboMultiColumna>("COMCondCompra")->Valor().trimmed();
+    m_condicion = LeoCondCompra(codigo);
+    calculaFecVto();
+}
+
+void FRMCtaCteProveedores::calculaFecVto()
+{
+    const bool conCondicion =
+        !control<ComboMultiColumna>("COMCondCompra")->Valor().trimmed().isEmpty();
+    auto *vencimiento = control<EditFecha>("TXTFecVencimiento");
+    vencimiento->setValor(CalculaFecVto(m_condicion, conCondicion,
+                                        control<EditFecha>("TXTFecEmision")->Valor(),
+                                        vencimiento->Valor()));
+}
+
+void FRMCtaCteProveedores::leoCotizacion()
+{
+    const QString aplicado = m_aplicacion->text().right(8);
+    if (TomaCotizacion(m_tipo.tipo, aplicado))
+        control<EditNumero>("TXTCotizacion")
+            ->setValor(CotizacionDelDia(control<EditFecha>("TXTFecEmision")->Valor()));
+}
+
+void FRMCtaCteProveedores::salgoDeEmision()
+{
+    calculaFecVto();
+    leoCotizacion();
+    const QDate cai =
+        VencimientoCAIElectronico(control<ComboMultiColumna>("COMFiscal")->Valor().trimmed(),
+                                  control<EditFecha>("TXTFecEmision")->Valor());
+    if (cai.isValid())
+        control<EditFecha>("TXTVTOCAI")->setValor(cai);
+}
+
+void FRMCtaCteProveedores::eligoLetra(int indice)
+{
+    const QString letra = LetraDeIndice(indice);
+    m_lectura.letra = letra;
+    // The supplier's own number takes digits only on invoices and notes not of letter "E".
+    auto *numero = control<QLineEdit>("TXTNroReal");
+    const bool digitos = m_tipo.ConImportes() && letra != QLatin1String("E");
+    numero->setValidator(digitos ? new QRegularExpressionValidator(
+                                       QRegularExpression(QStringLiteral("[0-9]*")), numero)
+                                 : nullptr);
+    const bool despacho = m_tabs->isTabEnabled(kFichaDespachoProv);
+    for (const char *c : {"TXTImpAduanera", "TXTDespacho", "COMDestinacion", "TXTAnio",
+                          "TXTFechaDespacho", "COMAduana", "COMOrigen"})
+        Control(QString::fromLatin1(c))->setEnabled(despacho);
+}
+
+void FRMCtaCteProveedores::reglaClasificacion()
+{
+    const bool servicioPublico =
+        control<ComboMultiColumna>("COMClasificacion")->Valor().trimmed() == QLatin1String("SP");
+    for (const char *c : {"TXTCAI", "TXTVTOCAI", "COMFiscal", "TXTNOrden"})
+        Control(QString::fromLatin1(c))->setEnabled(!servicioPublico);
+}
+
+void FRMCtaCteProveedores::reglaMonedaOrigen()
+{
+    const bool extranjera = control<ListaOpciones>("OPTMonedaO")->ListIndex() == 1;
+    control<QPushButton>("CMDRecalculoML")->setVisible(extranjera);
+    control<QPushButton>("CMDRecalculoME")->setVisible(!extranjera);
+    control<QPushButton>("CMDItems(0)")->setVisible(!extranjera);
+    control<QPushButton>("CMDItems(1)")->setVisible(extranjera);
+}
+
+void FRMCtaCteProveedores::leoCAI()
+{
+    auto *caja = control<QLineEdit>("TXTCAI");
+    const CodigoBarrasCAI r = LeoCodigoBarrasCAI(caja->text());
+    caja->setText(r.cai);
+    if (!r.leido)
+        return;
+    control<EditFecha>("TXTVTOCAI")
+        ->setValor(QDate::fromString(r.vencimiento, QStringLiteral("dd/MM/yyyy")));
+    control<QLineEdit>("TXTNroRealS")->setText(r.sucursal);
+}
+
+void FRMCtaCteProveedores::habilitoImportes(bool habilitado, bool percepcionIB)
+{
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        for (int i = 0; i < kImportes; ++i)
+            Control(nombreImporteProv(m, i))
+                ->setEnabled(i == kPercepcionIB ? habilitado && percepcionIB : habilitado);
+    m_tasasML->setEnabled(habilitado);
+    m_tasasME->setEnabled(habilitado);
+    m_importes.datos.habilitadoML = habilitado;
+    m_importes.datos.habilitadoME = habilitado;
+}
+
+void FRMCtaCteProveedores::Continuar()
+{
+    auto *proveedor = control<QLineEdit>("TXTProveedor");
+    const bool vorp = DatosGenerales.NMOD.trimmed() == QLatin1String("VORP");
+    if (vorp && m_accion == QLatin1String("N") &&
+        proveedor->text().trimmed() != m_proveedor.NUMERO().trimmed()) {
+        const QString numero = ProveedorPorCuit(proveedor->text());
+        if (numero.isEmpty())
+            return;
+        proveedor->setText(numero);
+    }
+    if (!leoProveedor(false)) {
+        proveedor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    auto *codigo = control<ComboMultiColumna>("COMCodMov");
+    if (!LeoCodMovimiento(codigo->Valor().trimmed(), m_tipo))
+        return;
+    DatosProveedorContinuo datos;
+    datos.retServicios = m_proveedor.RETSUS();
+    datos.retConstructoras = m_proveedor.RETCONSTRU();
+    datos.retLimpieza = m_proveedor.RETLIM();
+    datos.calculoPercepciones = m_proveedor.CALCPIBPR();
+    const Continuacion c = Continuo(m_tipo, m_accion, DatosGenerales.PAIS, datos, m_bloqueos);
+    if (c.barrado || c.fondoFijo) {
+        codigo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_panelCabeza->setEnabled(false);
+    for (int p = 1; p < m_tabs->count(); ++p)
+        m_tabs->setTabEnabled(p, true);
+    m_aceptar2->setEnabled(true);
+    m_tabs->setTabEnabled(kFichaRetencionesProv, c.retenciones && m_ajustes.retencionesVisible);
+    Control(QStringLiteral("COMCodRetGan"))->setEnabled(c.retenciones);
+    const std::pair<const char *, bool> otras[] = {
+        {" Servicios Eventuales (R.G. 3983) ", c.servicios},
+        {" Constructoras (R.G. 4052) ", c.constructoras},
+        {" Servicio Limpieza (R.G. 1556) ", c.limpieza}};
+    for (const auto &[marco, abierto] : otras)
+        m_datos->Marco(Uprov(marco))->setEnabled(abierto);
+    m_tabs->setTabEnabled(kFichaImputaciones, c.imputaciones);
+    m_tabs->setTabEnabled(kFichaDespachoProv, c.despacho);
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("ZALK")) {
+        auto *obra = control<QLineEdit>("TXTObra");
+        if (!m_tipo.ConImportes())
+            obra->clear();
+        obra->setEnabled(m_tipo.ConImportes());
+    }
+    if (m_accion == QLatin1String("N")) {
+        control<ComboMultiColumna>("COMCondCompra")->setValor(m_proveedor.CONDCPA().trimmed());
+        control<ComboMultiColumna>("COMCodRetGan")->setValor(m_proveedor.RETGAN().trimmed());
+        control<ComboMultiColumna>("COMClasificacion")->setValor(m_proveedor.SERVICIOS().trimmed());
+    }
+    QWidget *foco = nullptr;
+    if (!m_tipo.PagoSimilar()) {
+        if (m_proveedor.VTOCAI().isValid())
+            control<EditFecha>("TXTVTOCAI")->setValor(m_proveedor.VTOCAI());
+        auto *operacion = control<ComboMultiColumna>("COMOperacion");
+        if (operacion->currentIndex() < 0 && operacion->count() > 0)
+            operacion->setCurrentIndex(0);
+        reglaClasificacion();
+        leoCondCompra();
+        foco = Control(QStringLiteral("COMCondCompra"));
+    } else {
+        for (const char *n : {"COMCondCompra", "COMOperacion", "COMClasificacion"}) {
+            auto *combo = control<ComboMultiColumna>(n);
+            combo->setCurrentIndex(-1);
+            combo->setEnabled(false);
+        }
+        for (const char *n : {"TXTOrdenCompraS", "TXTOrdenCompra", "TXTRemitoS", "TXTRemito"})
+            control<QLineEdit>(n)->clear();
+        m_datos->Marco(QStringLiteral("Comprobante"))->setEnabled(false);
+        m_datos->Marco(QStringLiteral("Referencias"))->setEnabled(false);
+        for (const char *n : {"TXTCAI", "TXTNOrden"}) {
+            control<QLineEdit>(n)->clear();
+            control<QLineEdit>(n)->setEnabled(false);
+        }
+        control<EditFecha>("TXTVTOCAI")->setValor(QDate());
+        control<EditFecha>("TXTVTOCAI")->setEnabled(false);
+        control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+        control<ComboMultiColumna>("COMFiscal")->setEnabled(false);
+        control<QSpinBox>("SPNHojas")->setEnabled(false);
+        foco = Control(QStringLiteral("TXTFecContabilizacion"));
+    }
+    auto *origen = control<ListaOpciones>("OPTMonedaO");
+    if (c.monedaFija) {
+        origen->setListIndex(m_tipo.moneda == QLatin1String("E") ? 1 : 0);
+        origen->setEnabled(false);
+    }
+    leoCotizacion();
+    const bool fechaBloqueada = RutinasGenerales::VerificoInhabilitacion(11, m_bloqueos);
+    Control(QStringLiteral("TXTFecContabilizacion"))->setEnabled(!fechaBloqueada);
+    if (RutinasGenerales::VerificoInhabilitacion(18, m_bloqueos))
+        m_datos->Etiqueta(QStringLiteral("TXTCotizacion"))->setEnabled(false);
+    for (const char *n : {"TXTImporteML", "TXTImporteME"})
+        Control(QString::fromLatin1(n))->setEnabled(c.importeComprobante);
+    habilitoImportes(c.importes, c.percepcionIB);
+    reglaMonedaOrigen();
+    auto *letra = control<ListaOpciones>("OPTLetra");
+    letra->setListIndex(IndiceLetra(m_lectura.letra));
+    eligoLetra(letra->ListIndex());
+    control<QPushButton>("CMDRecalculoML")->setEnabled(c.importes);
+    control<QPushButton>("CMDRecalculoME")->setEnabled(c.importes);
+    control<QPushButton>("CMDItems(0)")->setEnabled(c.items);
+    control<QPushButton>("CMDItems(1)")->setEnabled(c.items);
+
+    leoImportes();
+    m_importes.datos.accion = m_accion;
+    m_importes.datos.tipo = m_tipo.tipo;
+    RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("P"), m_proveedor.NUMERO(),
+                                           m_proveedor.CALCPIBPR(), m_importes.percepciones);
+    if (m_importes.ProporcionaValores(m_aplicado)) {
+        m_asiento.sugerido = false;
+        AsientoSugiere();
+    }
+    muestroImportes();
+    if (foco != nullptr && foco->isEnabled()) {
+        RutinasGenerales::MuestroPaginaDe(foco);
+        foco->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool FRMCtaCteProveedores::AceptarEntrada()
+{
+    leoImportes();
+    totalizoAsiento();
+    Encontrado = AsientoCheck(m_asiento, m_tipo, m_importes, windowTitle());
+    if (!Encontrado)
+        m_asiento.sugerido = false;
+    return Encontrado;
+}
+
+void FRMCtaCteProveedores::CancelarEntrada()
+{
+    auto *proveedor = control<QLineEdit>("TXTProveedor");
+    if (m_consulta->isVisible()) {
+        cierroConsulta();
+        proveedor->setEnabled(true);
+        proveedor->clear();
+        proveedor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_accion == QLatin1String("N") && !proveedor->text().trimmed().isEmpty()) {
+        CamposLimpio();
+        proveedor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_cancelar2->setShortcut(QKeySequence());
+    muestroEntrada(false);
+    control<QPushButton>("CMDNuevo")->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMCtaCteProveedores::leoImportes()
+{
+    ImportesProveedor &m = m_importes;
+    for (int i = 0; i < kImportes; ++i) {
+        m.ml[std::size_t(i)] =
+            qobject_cast<EditNumero *>(Control(nombreImporteProv(Moneda::Local, i)))->Valor();
+        m.me[std::size_t(i)] =
+            qobject_cast<EditNumero *>(Control(nombreImporteProv(Moneda::Extranjera, i)))->Valor();
+    }
+    m.importeML = control<EditNumero>("TXTImporteML")->Valor();
+    m.importeME = control<EditNumero>("TXTImporteME")->Valor();
+    m.cotizacion = control<EditNumero>("TXTCotizacion")->Valor();
+    m.monedaOrigen = control<ListaOpciones>("OPTMonedaO")->ListIndex() == 1 ? QStringLiteral("E")
+                                                                            : QStringLiteral("L");
+    for (int i = 0; i < 4; ++i)
+        m.basesRetencion[std::size_t(i)] =
+            qobject_cast<EditNumero *>(Control(QStringLiteral("TXTOtrasRet(%1)").arg(i)))->Valor();
+    for (int i = 0; i < 3; ++i)
+        m.porcentajesRetencion[std::size_t(i)] =
+            qobject_cast<EditNumero *>(Control(QStringLiteral("TXTPorcRet(%1)").arg(i)))->Valor();
+}
+
+void FRMCtaCteProveedores::muestroImportes()
+{
+    const ImportesProveedor &m = m_importes;
+    for (int i = 0; i < kImportes; ++i) {
+        qobject_cast<EditNumero *>(Control(nombreImporteProv(Moneda::Local, i)))
+            ->setValor(m.ml[std::size_t(i)]);
+        qobject_cast<EditNumero *>(Control(nombreImporteProv(Moneda::Extranjera, i)))
+            ->setValor(m.me[std::size_t(i)]);
+    }
+    control<EditNumero>("TXTImporteML")->setValor(m.importeML);
+    control<EditNumero>("TXTImporteME")->setValor(m.importeME);
+    for (int i = 0; i < 4; ++i)
+        qobject_cast<EditNumero *>(Control(QStringLiteral("TXTOtrasRet(%1)").arg(i)))
+            ->setValor(m.basesRetencion[std::size_t(i)]);
+    for (int i = 0; i < 3; ++i)
+        qobject_cast<EditNumero *>(Control(QStringLiteral("TXTPorcRet(%1)").arg(i)))
+            ->setValor(m.porcentajesRetencion[std::size_t(i)]);
+    m_tasasML->Refresco();
+    m_tasasME->Refresco();
+    totalizoAsiento();
+}
+
+void FRMCtaCteProveedores::salgoDeImporte(Moneda moneda, int importe)
+{
+    if (m_pasando)
+        return;
+    m_pasando = true;
+    leoImportes();
+    m_importes.SalgoDeImporte(moneda, importe);
+    muestroImportes();
+    m_pasando = false;
+}
+
+void FRMCtaCteProveedores::abroPercepciones(Moneda moneda)
+{
+    if (m_abriendoPercepciones)
+        return;
+    m_abriendoPercepciones = true;
+    RutinasGenerales::LimpioParametros();
+    leoImportes();
+    m_importes.EntregoPercepciones(moneda);
+    Encontrado = false;
+    if (Ventanas::AbroDialogo(this, QStringLiteral("FRMPercepciones")) && Encontrado) {
+        m_importes.TomoPercepciones(moneda);
+        muestroImportes();
+    }
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::PasoSiguienteControl(this);
+    m_abriendoPercepciones = false;
+}
+
+void FRMCtaCteProveedores::cambioDeFicha(int ficha)
+{
+    if (ficha <= kFichaDatos || !m_panelEntrada->isVisible())
+        return;
+    leoImportes();
+    auto *origen = control<ListaOpciones>("OPTMonedaO");
+    const CambioFicha r =
+        m_importes.CambioDeFicha(ficha, m_datos->Marco(QStringLiteral("Moneda"))->isEnabled(),
+                                 control<EditFecha>("TXTFecEmision")->Valor(),
+                                 control<EditFecha>("TXTFecVencimiento")->Valor());
+    if (r.cierroMonedaOrigen)
+        origen->setEnabled(false);
+    muestroImportes();
+    if (!r.aceptado) {
+        m_tabs->setCurrentIndex(kFichaDatos);
+        control<EditFecha>("TXTFecVencimiento")->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (r.sugieroAsiento)
+        AsientoSugiere();
+}
+
+void FRMCtaCteProveedores::AsientoSugiere()
+{
+    DatosAsiento datos;
+    datos.proveedor = m_proveedor.NUMERO();
+    datos.obra = control<QLineEdit>("TXTObra")->text();
+    datos.items = &m_items;
+    datos.actualizaRecepciones = m_actualizaRecepciones;
+    CtaCteProveedores::AsientoSugiere(m_asiento, m_tipo, m_importes, datos);
+    m_imputaciones->Refresco();
+    totalizoAsiento();
+}
+
+void FRMCtaCteProveedores::ItemsRecibidos()
+{
+    leoImportes();
+    // Paraguay's branch mask shows a dash that the reception's number does not hold.
+    const QString remito = control<QLineEdit>("TXTRemitoS")->text().remove(u'-').trimmed() +
+                           control<QLineEdit>("TXTRemito")->text().trimmed();
+    const Moneda origen =
+        m_importes.monedaOrigen == QLatin1String("E") ? Moneda::Extranjera : Moneda::Local;
+    auto *boton = control<QPushButton>(origen == Moneda::Local ? "CMDItems(0)" : "CMDItems(1)");
+    if (!m_itemsLeidos || remito != m_remitoItems) {
+        m_items = LeoItemsRecibidos(m_proveedor.NUMERO(),
+                                    control<ComboMultiColumna>("COMCodMov")->Valor().trimmed(),
+                                    remito, m_importes.monedaOrigen, m_importes.cotizacion);
+        m_remitoItems = remito;
+        m_itemsLeidos = true;
+        m_actualizaRecepciones = false;
+    }
+    if (m_items.empty()) {
+        Dialogos::MsgBox(MensajeSinItems(remito), Dialogos::Icono::Informacion, windowTitle());
+        boton->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    DatosItems datos;
+    datos.impuestoProveedor = m_proveedor.IMPUESTO();
+    datos.provincia = m_proveedor.PROVINCIA();
+    datos.moneda = m_importes.monedaOrigen;
+    datos.aplicado = m_aplicacion->text().right(8);
+    datos.emision = control<EditFecha>("TXTFecEmision")->Valor();
+    datos.vencimiento = control<EditFecha>("TXTFecVencimiento")->Valor();
+    datos.cotizacion = m_importes.cotizacion;
+    datos.percepcionIvaAplicada = m_importes.datos.percepcionIvaAplicada;
+    datos.percepcionAduana = m_importes.importes(origen)[kPercepcionAduana];
+    {
+        FRMCtaCteItems dialogo(this, m_items, datos);
+        dialogo.exec();
+    }
+    if (!Encontrado)
+        return;
+    m_actualizaRecepciones = true;
+    if (DatosGenerales.NMOD.trimmed() != QLatin1String("QELM")) {
+        const auto &n = RutinasGenerales::ParametrosNumero;
+        ArregloLineas &tasas = m_importes.tasas(origen);
+        for (int f = 0; f < tasas.Filas(); ++f) {
+            const int t = int(ApoyoRutinas::Numero(tasas, f, RutinasDorsel::kTasaNumero));
+            if (t < 1 || t > 7)
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                const double v = n[std::size_t(21 + 4 * (t - 1) + k)];
+                tasas(f, RutinasDorsel::kTasaGravado + k) =
+                    v == 0 ? QString() : RutinasGenerales::TextoNumero(v);
+            }
+        }
+        auto &importes = m_importes.importes(origen);
+        for (int p = kInternos; p < kImportes; ++p)
+            importes[std::size_t(p)] = n[std::size_t(p)];
+        m_importes.CalculoS(origen);
+        m_importes.Modifico(origen, kGravado);
+        m_importes.SalgoDeImporte(origen, kGravado);
+        if (origen == Moneda::Local)
+            m_importes.RecalculoME();
+        else
+            m_importes.RecalculoML();
+    }
+    RutinasGenerales::LimpioParametros();
+    muestroImportes();
+}
+
+void FRMCtaCteProveedores::totalizoAsiento()
+{
+    RutinasDorsel::TotalizoImputaciones(*m_imputaciones, m_asiento.lineas, m_asiento.saldoML,
+                                        m_asiento.saldoME);
+}
+
+bool FRMCtaCteProveedores::hayLineaActual() const
+{
+    const int f = m_imputaciones->FilaActual();
+    return f >= 0 && f < m_asiento.lineas.Filas() && !m_asiento.lineas.Vacia(f);
+}
+
+void FRMCtaCteProveedores::Imputaciones(const QString &comando)
+{
+    if (!m_modificable)
+        return;
+    ArregloLineas &l = m_asiento.lineas;
+    if (comando == QLatin1String("N") || comando == QLatin1String("M")) {
+        const bool nueva = comando == QLatin1String("N");
+        const int fila = nueva ? PrimeraLineaLibre(m_asiento) : m_imputaciones->FilaActual();
+        if (fila < 0 || fila >= l.Filas())
+            return;
+        RutinasGenerales::LimpioParametros();
+        auto &t = RutinasGenerales::ParametrosTexto;
+        auto &n = RutinasGenerales::ParametrosNumero;
+        for (int c = Imp::Cuenta; c <= Imp::DH; ++c)
+            t[std::size_t(c)] = l(fila, c);
+        t[5] = l(fila, Imp::Concepto);
+        t[6] = m_importes.monedaOrigen;
+        n[0] = RutinasGenerales::ConviertoNumero(l(fila, Imp::ImporteML));
+        n[1] = RutinasGenerales::ConviertoNumero(l(fila, Imp::ImporteME));
+        n[2] = control<EditNumero>("TXTCotizacion")->Valor();
+        n[3] = m_asiento.saldoML;
+        n[4] = m_asiento.saldoME;
+        CodigoConsulta = comando;
+        Encontrado = false;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMImputacionCarga"));
+        CodigoConsulta.clear();
+        if (Encontrado) {
+            for (int c = Imp::Cuenta; c <= Imp::DH; ++c)
+                l(fila, c) = t[std::size_t(c)].trimmed();
+            l(fila, Imp::Concepto) = t[5].trimmed();
+            l(fila, Imp::ImporteML) =
+                RutinasGenerales::FormateoPatron(n[0], DatosGenerales.FormatoImportes);
+            l(fila, Imp::ImporteME) =
+                RutinasGenerales::FormateoPatron(n[1], QStringLiteral("##########,##0.00"));
+            l(fila, Imp::MarcaCuenta).clear();
+            l(fila, Imp::MarcaCentro).clear();
+            AjustoRedondeo(m_asiento);
+            m_imputaciones->Refresco();
+            if (nueva && fila + 1 < l.Filas())
+                m_imputaciones->setFilaActual(fila + 1);
+        }
+        RutinasGenerales::LimpioParametros();
+    } else if (comando == QLatin1String("E")) {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_imputaciones, l, nullptr, QStringLiteral("N"));
+    } else if (comando == QLatin1String("7") || comando == QLatin1String("8")) {
+        m_asiento.sugerido = false;
+        m_asiento.parcial = comando == QLatin1String("8");
+        leoImportes();
+        AsientoSugiere();
+    } else if (comando == QLatin1String("9")) {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODO el asiento"),
+                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            m_asiento.Limpio();
+        }
+    }
+    m_imputaciones->Refresco();
+    totalizoAsiento();
+    RutinasGenerales::DoyFoco(m_imputaciones->Vista());
+}
+
+void FRMCtaCteProveedores::menuImputaciones()
+{
+    const bool linea = hayLineaActual();
+    const bool modificable = m_modificable;
+    const QString opcion =
+        MenuABM::Muestro(QCursor::pos(), linea && modificable, [linea, modificable](QMenu &menu) {
+            QList<QAction *> a = menu.actions();
+            a.at(0)->setEnabled(modificable);
+            a.at(3)->setVisible(false);
+            a.at(4)->setVisible(false);
+            a.at(5)->setVisible(true);
+            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Total)"))
+                ->setEnabled(modificable);
+            menu.addAction(QStringLiteral("Asiento &Pre-Definido (Parcial)"))
+                ->setEnabled(modificable);
+            menu.addAction(QStringLiteral("Borrar &Todo"))->setEnabled(linea && modificable);
+        });
+    if (!opcion.isEmpty())
+        Imputaciones(opcion);
+}
+
+void FRMCtaCteProveedores::eligoDeConsulta()
+{
+    const int fila = m_consulta->FilaActual();
+    const QString numero = fila >= 0 ? m_consulta->Texto(fila, 0).trimmed() : QString();
+    if (numero.isEmpty())
+        return;
+    auto *proveedor = control<QLineEdit>("TXTProveedor");
+    proveedor->setEnabled(true);
+    proveedor->setText(numero);
+    cierroConsulta();
+    proveedor->setFocus(Qt::OtherFocusReason);
+    if (AlEnter(proveedor) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMCtaCteProveedores::cierroConsulta()
+{
+    m_consulta->hide();
+    m_consulta->TomoModelo();
+}
+
+QDate FRMCtaCteProveedores::fechaPropuesta(const QString &campo) const
+{
+    return campo == QLatin1String("TXTFecContabilizacion") ? DatosGenerales.FechaTrabajo
+                                                           : QDate::currentDate();
+}
+
+EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
+{
+    if (control == nullptr)
+        return EfectoEnter::Siguiente;
+    if (qobject_cast<QAbstractItemView *>(control) != nullptr)
+        return EfectoEnter::DelControl;
+    const QString nombre = control->objectName();
+    if (nombre == QLatin1String("TXTProveedor")) {
+        auto *proveedor = qobject_cast<QLineEdit *>(control);
+        const QPoint abajo = proveedor->mapTo(this, QPoint(0, proveedor->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                               *proveedor, QStringLiteral("CC"), abajo.x(),
+                                               abajo.y()))
+            return EfectoEnter::Queda;
+        if (DatosGenerales.NMOD.trimmed() == QLatin1String("VORP") &&
+            m_accion == QLatin1String("N") &&
+            proveedor->text().trimmed() != m_proveedor.NUMERO().trimmed()) {
+            const QString numero = ProveedorPorCuit(proveedor->text());
+            if (numero.isEmpty())
+                return EfectoEnter::Queda;
+            proveedor->setText(numero);
+        }
+        return leoProveedor(true) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    }
+    return m_datos->AlEnter(control);
+}
+
+bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_consulta->Vista()) {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            eligoDeConsulta();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_consulta->isAncestorOf(QApplication::focusWidget()))
+            cierroConsulta();
+        return false;
+    }
+    // The accounting date's double click gives the working date, not today; the dispatch year's
+    // the dispatch date's year.
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        (objeto == Control(QStringLiteral("TXTFecContabilizacion")) ||
+         objeto == Control(QStringLiteral("TXTAnio")))) {
+        if (objeto == Control(QStringLiteral("TXTAnio"))) {
+            const QDate despacho = control<EditFecha>("TXTFechaDespacho")->Valor();
+            if (despacho.isValid())
+                control<QLineEdit>("TXTAnio")->setText(QString::number(despacho.year()));
+        } else {
+            control<EditFecha>("TXTFecContabilizacion")->setValor(DatosGenerales.FechaTrabajo);
+            m_fechaCambiada = true;
+        }
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
+        fecha != nullptr && evento->type() == QEvent::FocusOut) {
+        QPointer<EditFecha> campo(fecha);
+        QTimer::singleShot(0, this, [this, campo] {
+            if (!campo || campo->Valor().isValid() ||
+                !campo->Texto().contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
+                QApplication::focusWidget() == m_cancelar2)
+                return;
+            // After the shared check has said "Fecha inválida".
+            QTimer::singleShot(0, this, [this, campo] {
+                if (!campo)
+                    return;
+                if (fechaQueSeRepone(campo->objectName()))
+                    campo->setValor(fechaPropuesta(campo->objectName()));
+                else if (campo->objectName() == QLatin1String("TXTFechaDespacho"))
+                    m_tabs->setCurrentIndex(kFichaDespachoProv);
+            });
+        });
+        return false;
+    }
+    if (evento->type() == QEvent::FocusIn)
+        for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+            if (objeto == Control(nombreImporteProv(m, kPercepcionIB))) {
+                QTimer::singleShot(0, this, [this, m] { abroPercepciones(m); });
+                return false;
+            }
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 4; ++i)
+            if (objeto == Control(QStringLiteral("TXTOtrasRet(%1)").arg(i))) {
+                leoImportes();
+                m_importes.BaseRetencionPorDefecto(i);
+                muestroImportes();
+                return true;
+            }
+        if (objeto == Control(QStringLiteral("TXTPorcRet(2)"))) {
+            leoImportes();
+            m_importes.PorcentajeLimpiezaPorDefecto();
+            muestroImportes();
+            return true;
+        }
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (objeto == m_imputaciones->Vista()) {
+        switch (tecla->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Imputaciones(hayLineaActual() ? QStringLiteral("M") : QStringLiteral("N"));
+            return true;
+        case Qt::Key_Insert:
+            Imputaciones(QStringLiteral("N"));
+            return true;
+        case Qt::Key_Delete:
+            Imputaciones(QStringLiteral("E"));
+            return true;
+        default:
+            // A letter or digit moves to the next line whose cell begins with it.
+            if (const QString texto = tecla->text(); !(tecla->modifiers() & ~Qt::ShiftModifier) &&
+                                                     texto.size() == 1 &&
+                                                     texto[0].isLetterOrNumber()) {
+                RutinasGrilla::BuscoPorInicial(texto[0], *m_imputaciones);
+                return true;
+            }
+            return QWidget::eventFilter(objeto, evento);
+        }
+    }
+    for (GrillaArreglo *g : {m_tasasML, m_tasasME})
+        if (objeto == g->Vista() && tecla->key() == Qt::Key_I) {
+            // The number typed so far is a gross amount of the line: split into base and tax.
+            const Moneda m = g == m_tasasML ? Moneda::Local : Moneda::Extranjera;
+            ArregloLineas &t = m_importes.tasas(m);
+            const int fila = g->FilaActual();
+            if (fila >= 0 && fila < t.Filas()) {
+                leoImportes();
+                t(fila, RutinasDorsel::kTasaGravado) =
+                    m_importes.DesglosoTotal(m, fila, t(fila, RutinasDorsel::kTasaGravado));
+                m_importes.ActualizoTasa(m, fila, RutinasDorsel::kTasaGravado);
+                muestroImportes();
+            }
+            return true;
+        }
+    return QWidget::eventFilter(objeto, evento);
+}

@@ -1,0 +1,396 @@
+// The supplier movements window offscreen, on each engine: an invoice typed from its supplier to
+// a balanced entry in each country the amounts differ for, and the header's rules as the window
+// runs them (the CAI's bar code, an electronic voucher's CAI due date, a refused date, a code
+// without its row, the two ways out of the entry panel).
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "EmpresaDePrueba.h"
+#include "FRMCtaCteProveedores.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "RutinasDorselTasas.h"
+#include "Ventanas.h"
+#include "VentanasInterfaz.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CtaCteProveedores;
+namespace Imp = RutinasDorsel::Imputacion;
+
+QString funcionVentana(std::initializer_list<std::pair<int, const char *>> campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos) {
+        const QString t = QString::fromUtf8(texto);
+        f.replace(posicion - 1, t.size(), t);
+    }
+    return f;
+}
+
+class VentanaCtaCteProveedores : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_guardados = {DatosGenerales.PAIS,
+                       DatosGenerales.NMOD,
+                       DatosGenerales.ImpProv,
+                       DatosGenerales.FormatoImportes,
+                       DatosGenerales.EstructuraProveedores,
+                       DatosGenerales.TotalAst};
+        m_trabajo = DatosGenerales.FechaTrabajo;
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.ImpProv = QStringLiteral("T");
+        DatosGenerales.TotalAst = QStringLiteral("S");
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+        DatosGenerales.FechaTrabajo = QDate(2026, 12, 10);
+        filaTablas(QStringLiteral("SI121FA"), funcionVentana({{1, "Factura Compra"},
+                                                              {16, "FP"},
+                                                              {19, "1"},
+                                                              {21, "A"},
+                                                              {26, "S"},
+                                                              {50, "P"},
+                                                              {51, "01"},
+                                                              {60, "+"}}));
+        filaTablas(QStringLiteral("SI03101"), QStringLiteral("Buenos Aires"));
+        // One row for each combo of the panel.
+        for (const char *clave :
+             {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
+            filaTablas(QString::fromLatin1(clave), funcionVentana({{1, "Una"}, {31, "C"}}));
+        filaTablas(QStringLiteral("SI4315.1.01"), funcionVentana({{1, "Compras"}}));
+        filaTablas(QStringLiteral("SI4312.1.01"), funcionVentana({{1, "Proveedores"}}));
+        filaTablas(QStringLiteral("SI4311.1.05"), funcionVentana({{1, "IVA Credito"}}));
+        ejecuto(QStringLiteral(
+            "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CODFACT,PROVINCIA,CALCPIBPR,CAI,"
+            "IMPUTACML,IMPUTACRML,IMPUTACME,IMPUTACRME) VALUES ('0000010','Diez S.A.','RI',"
+            "'FA','01','N','61234567890123','2.1.01','5.1.01','2.1.01','5.1.01')"));
+    }
+    void TearDown() override
+    {
+        DatosGenerales.PAIS = m_guardados[0];
+        DatosGenerales.NMOD = m_guardados[1];
+        DatosGenerales.ImpProv = m_guardados[2];
+        DatosGenerales.FormatoImportes = m_guardados[3];
+        DatosGenerales.EstructuraProveedores = m_guardados[4];
+        DatosGenerales.TotalAst = m_guardados[5];
+        DatosGenerales.FechaTrabajo = m_trabajo;
+        EmpresaDePrueba::TearDown();
+    }
+    // The supplier's purchase tax code and the article code of one rate line, at a percentage.
+    void impuestos(const char *alicuota)
+    {
+        filaTablas(
+            QStringLiteral("SI021PRI"),
+            funcionVentana({{1, "Resp.Inscripto"}, {18, "A"}, {19, "ACCCC"}, {26, alicuota}}));
+        filaTablas(QStringLiteral("SI021A01"),
+                   funcionVentana({{1, "Gravado"}, {26, alicuota}, {61, "1"}}));
+    }
+    // The entry model: the taxed base to purchases, the VAT when it is in the total, the
+    // total to the supplier.
+    void modelo(bool conIva)
+    {
+        int n = 0;
+        const auto fila = [this, &n](const char *cuenta, const char *lado, const char *casilla) {
+            filaTablas(QStringLiteral("SI56101%1").arg(++n, 3, 10, QLatin1Char('0')),
+                       funcionVentana({{1, cuenta}, {16, lado}, {17, casilla}}));
+        };
+        fila("*", "D", "1");
+        if (conIva)
+            fila("1.1.05", "D", "3");
+        fila("/", "H", "D");
+    }
+    // The header of a new voucher typed and accepted.
+    void encabezado(FRMCtaCteProveedores &v)
+    {
+        v.Nuevo();
+        ASSERT_TRUE(v.PanelEntrada()->isVisible());
+        auto *proveedor = v.control<QLineEdit>("TXTProveedor");
+        proveedor->setFocus();
+        proveedor->setText(QStringLiteral("10"));
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        ASSERT_EQ(proveedor->text(), QStringLiteral("0000010"));
+        ASSERT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto(0)"))->text(),
+                  QStringLiteral("Diez S.A."));
+        ASSERT_EQ(v.control<ComboMultiColumna>("COMCodMov")->Valor(), QStringLiteral("FA"));
+        v.Continuar();
+    }
+    QString mensajes() const
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t.join(QLatin1Char('|'));
+    }
+    static void dejo(QWidget *campo, QWidget *siguiente)
+    {
+        campo->setFocus();
+        siguiente->setFocus();
+        FocoDePrueba::CorroPendientes();
+    }
+
+private:
+    std::array<QString, 6> m_guardados;
+    QDate m_trabajo;
+};
+
+TEST_P(VentanaCtaCteProveedores, AnInvoiceIsTypedFromItsSupplierToABalancedEntryInEachCountry)
+{
+    struct Caso
+    {
+        const char *pais;
+        const char *alicuota;
+        bool unaCifra; // the total typed as one figure, else a gross split on the rate line
+        double gravado, iva, total;
+        bool retenciones;
+        int lineas;
+    } casos[] = {
+        {"", "21.00", false, 100, 21, 121, true, 3},
+        {"P", "10.00", true, 110, 11, 121, true, 3},
+        {"B", "13.00", true, 105.27, 15.73, 121, true, 3},
+        {"Z", "21.00", false, 100, 21, 100, false, 2},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI561%' OR "
+                               "CLAVE LIKE 'SI021%'"));
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        impuestos(c.alicuota);
+        modelo(c.lineas == 3);
+        dialogos.olvido();
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        encabezado(v);
+        ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+        EXPECT_FALSE(v.PanelCabeza()->isEnabled()) << "the header locks";
+        EXPECT_TRUE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+        EXPECT_TRUE(v.TabDatos()->isTabEnabled(kFichaImputaciones));
+        EXPECT_EQ(v.TabDatos()->isTabVisible(3), c.retenciones);
+        EXPECT_EQ(v.control<ListaOpciones>("OPTLetra")->ListIndex(), 0);
+
+        if (c.unaCifra) {
+            auto *importe = v.control<EditNumero>("TXTImporteML");
+            ASSERT_TRUE(importe->isEnabled()) << "a new invoice takes its total as one figure";
+            importe->setFocus();
+            importe->selectAll();
+            QTest::keyClicks(importe, QStringLiteral("121"));
+            v.control<EditNumero>("TXTCotizacion")->setFocus();
+            FocoDePrueba::CorroPendientes();
+        } else {
+            EXPECT_FALSE(v.control<EditNumero>("TXTImporteML")->isEnabled());
+            // The gross amount committed in the taxed cell of the 21 % line, then split.
+            ArregloLineas &tasas = v.Importes().tasasML;
+            ASSERT_EQ(tasas(0, RutinasDorsel::kTasaNumero), QStringLiteral("1"));
+            tasas(0, RutinasDorsel::kTasaGravado) = QStringLiteral("121");
+            v.TabDatos()->setCurrentIndex(kFichaLocal);
+            v.TDBTasasML()->setFilaActual(0);
+            v.TDBTasasML()->Vista()->setFocus();
+            QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
+        }
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(0)")->Valor(), c.gravado);
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(2)")->Valor(), c.iva);
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(10)")->Valor(), c.total);
+
+        // The imputations tab suggests the entry, which balances and makes the total.
+        v.TabDatos()->setCurrentIndex(kFichaImputaciones);
+        ASSERT_TRUE(v.Asiento().sugerido);
+        int lineas = 0;
+        for (int f = 0; f < v.Asiento().lineas.Filas(); ++f)
+            lineas += v.Asiento().lineas.Vacia(f) ? 0 : 1;
+        EXPECT_EQ(lineas, c.lineas);
+        EXPECT_EQ(v.Asiento().lineas(0, Imp::Cuenta).trimmed(), QStringLiteral("5.1.01"));
+        EXPECT_EQ(v.Asiento().saldoML, 0);
+        // A digit typed on the grid goes to the next line that begins with it.
+        v.TDBImputaciones()->setFilaActual(0);
+        QTest::keyClick(v.TDBImputaciones()->Vista(), Qt::Key_2);
+        EXPECT_EQ(v.Asiento().lineas(v.TDBImputaciones()->FilaActual(), Imp::Cuenta).trimmed(),
+                  QStringLiteral("2.1.01"));
+        dialogos.olvido();
+        EXPECT_TRUE(v.AceptarEntrada()) << mensajes().toStdString();
+
+        // "Borrar &Todo" answered yes leaves an entry the check refuses.
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.Imputaciones(QStringLiteral("9"));
+        EXPECT_FALSE(v.Asiento().sugerido);
+        EXPECT_FALSE(v.AceptarEntrada());
+        // "Asiento &Pre-Definido (Total)" builds it again.
+        v.Imputaciones(QStringLiteral("7"));
+        EXPECT_TRUE(v.AceptarEntrada()) << mensajes().toStdString();
+    }
+}
+
+TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
+{
+    impuestos("21.00");
+    modelo(true);
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+
+    // A code without its row stops "C&ontinuar" with its message.
+    v.Nuevo();
+    v.control<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000010"));
+    filaTablas(QStringLiteral("SI121FX"), funcionVentana({{1, "Otra"}, {16, "FP"}}));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121FA'"));
+    dialogos.olvido();
+    v.Continuar();
+    EXPECT_EQ(mensajes(), QStringLiteral("Codigo de Movimiento Inexistente"));
+    EXPECT_TRUE(v.PanelCabeza()->isEnabled());
+
+    // Cancel with a supplier typed clears the panel and stays; again, back to the list.
+    v.control<QPushButton>("CMDCancelar2")->click();
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty());
+    v.control<QPushButton>("CMDCancelar2")->click();
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+
+    filaTablas(
+        QStringLiteral("SI121FA"),
+        funcionVentana({{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {50, "P"}, {51, "01"}}));
+    encabezado(v);
+    ASSERT_TRUE(v.TabDatos()->isTabEnabled(1));
+    v.TabDatos()->setCurrentIndex(kFichaDatos);
+
+    // The bar code of the supplier's voucher gives the CAI, its due date and the branch.
+    auto *cai = v.control<QLineEdit>("TXTCAI");
+    cai->setText(QStringLiteral("3071234567801000312345678901234202607319"));
+    dejo(cai, v.control<QLineEdit>("TXTReferencia"));
+    EXPECT_EQ(cai->text(), QStringLiteral("12345678901234"));
+    EXPECT_EQ(v.control<EditFecha>("TXTVTOCAI")->Valor(), QDate(2026, 7, 31));
+    EXPECT_EQ(v.control<QLineEdit>("TXTNroRealS")->text(), QStringLiteral("0003"));
+    cai->setText(QStringLiteral("30712345678010003123456789012342026"));
+    dejo(cai, v.control<QLineEdit>("TXTReferencia"));
+    EXPECT_EQ(cai->text(), QStringLiteral("3071234567801000312345"));
+
+    // An electronic voucher's CAI falls due ten days after its issue.
+    auto *emision = v.control<EditFecha>("TXTFecEmision");
+    v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("E"));
+    emision->setValor(QDate(2026, 12, 25));
+    dejo(emision, v.control<EditFecha>("TXTFecVencimiento"));
+    EXPECT_EQ(v.control<EditFecha>("TXTVTOCAI")->Valor(), QDate(2027, 1, 4));
+
+    // A date refused is said and reset; the CAI's due date keeps what was typed.
+    auto *vencimiento = v.control<EditFecha>("TXTFecVencimiento");
+    vencimiento->setFocus();
+    vencimiento->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    v.control<QLineEdit>("TXTReferencia")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vencimiento->Valor() == QDate::currentDate(); }));
+    EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
+    auto *vtoCai = v.control<EditFecha>("TXTVTOCAI");
+    vtoCai->setFocus();
+    vtoCai->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    v.control<QLineEdit>("TXTReferencia")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(vtoCai->Texto(), QStringLiteral("31/02/2026"));
+
+    // A double click gives the accounting date the working date, the dispatch year its date's.
+    auto *contable = v.control<EditFecha>("TXTFecContabilizacion");
+    contable->setValor(QDate(2026, 1, 2));
+    QTest::mouseDClick(contable, Qt::LeftButton);
+    EXPECT_EQ(contable->Valor(), DatosGenerales.FechaTrabajo);
+    v.control<EditFecha>("TXTFechaDespacho")->setValor(QDate(2025, 5, 6));
+    QTest::mouseDClick(v.control<QLineEdit>("TXTAnio"), Qt::LeftButton);
+    EXPECT_EQ(v.control<QLineEdit>("TXTAnio")->text(), QStringLiteral("2025"));
+
+    // The number boxes take their zeros when left.
+    auto *numero = v.control<QLineEdit>("TXTNroReal");
+    v.control<QLineEdit>("TXTNroRealS")->setText(QStringLiteral("3"));
+    numero->setText(QStringLiteral("45"));
+    dejo(numero, v.control<QLineEdit>("TXTReferencia"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTNroRealS")->text(), QStringLiteral("0003"));
+    EXPECT_EQ(numero->text(), QStringLiteral("00000045"));
+}
+
+// The general lookup as the test answers it: the mode and the supplier it was asked with are
+// kept, and the code given comes back.
+class ConsultaGeneralDePrueba final : public QDialog
+{
+public:
+    ConsultaGeneralDePrueba(QWidget *padre, QStringList *pedidos, QString codigo) : QDialog(padre)
+    {
+        *pedidos << RespuestaConsulta + QLatin1Char(' ') + RutinasGenerales::ParametrosTexto[0];
+        QTimer::singleShot(0, this, [this, codigo] {
+            RespuestaConsulta = codigo;
+            accept();
+        });
+    }
+};
+
+TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheContract)
+{
+    const bool habia = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
+    QStringList pedidos;
+    QString codigo;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos, &codigo](QWidget *padre) {
+        return new ConsultaGeneralDePrueba(padre, &pedidos, codigo);
+    });
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,SALDO) VALUES "
+                           "('0000010','00000007',1500.5)"));
+    impuestos("21.00");
+    const auto clicDerecho = [](QWidget *caja) {
+        QMouseEvent clic(QEvent::MouseButtonPress, QPointF(2, 2), caja->mapToGlobal(QPointF(2, 2)),
+                         Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(caja, &clic);
+    };
+    for (const char *instalacion : {"ZALK", "PELN"}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        encabezado(v);
+        pedidos.clear();
+        if (DatosGenerales.NMOD == QLatin1String("ZALK")) {
+            codigo = QStringLiteral("00000007");
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("X 0000010")});
+            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+            EXPECT_FALSE(v.control<QLineEdit>("TXTDestinatario")->text().isEmpty());
+            // Nothing chosen leaves the box as it was.
+            codigo.clear();
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+        } else {
+            codigo = QStringLiteral("C-2026-01");
+            clicDerecho(v.control<QLineEdit>("TXTReferencia"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("K 0000010")});
+            EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("C-2026-01"));
+            // Elsewhere the order-note box asks nothing.
+            clicDerecho(v.control<QLineEdit>("TXTObra"));
+            EXPECT_EQ(pedidos.size(), 1);
+        }
+    }
+    if (habia)
+        VentanasInterfaz::Registro();
+    else
+        Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
+
+} // namespace
