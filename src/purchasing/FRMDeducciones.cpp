@@ -9,6 +9,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesVentanas.h"
 
 #include <QGridLayout>

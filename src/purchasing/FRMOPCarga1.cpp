@@ -2,6 +2,7 @@
 
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CalculoRetenciones.h"
 #include "ComprobantesOrdenPago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -16,6 +17,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
