@@ -8,6 +8,7 @@
 #include "FRMConsultaArticulos.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "ClsOrdprod.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -16,6 +17,7 @@ namespace VentanasStock {
 void Registro()
 {
     GrabacionMovimiento::RegistroTablas();
+    ClsOrdprod::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
