@@ -1,14 +1,15 @@
 #include "VentanasStock.h"
 
+#include "ClsOrdprod.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
 #include "FRMArtMovimientos.h"
 #include "FRMArticulos.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
+#include "FRMDepuracionNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
-#include "ClsOrdprod.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -32,6 +33,9 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMDepuracionNumerosSerie"),
+        [](QWidget *padre) -> QWidget * { return new FRMDepuracionNumerosSerie(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

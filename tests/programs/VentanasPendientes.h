@@ -38,7 +38,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionEstadisticas",
     "FRMDepuracionInventario",
     "FRMDepuracionMovimientosStock",
-    "FRMDepuracionNumerosSerie",
     "FRMDepuracionOrdenCompra",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",

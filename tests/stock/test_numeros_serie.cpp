@@ -7,10 +7,15 @@
 #include "ClsNroserie.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaAuditada.h"
+#include "FRMDepuracionNumerosSerie.h"
 #include "NumerosSerie.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +195,30 @@ TEST_P(NumerosSeriePrueba, EliminarYGrabarDejanSuAuditoriaSoloConLaEscritura)
     repetida.setDeposito(QStringLiteral("01"));
     EXPECT_FALSE(NumerosSerie::Grabo(repetida, QStringLiteral("N")));
     EXPECT_EQ(auditoria().size(), 3);
+}
+
+// The purge window runs the purge of its ranges only once its confirmation is answered Yes, and
+// stays open and ready for another.
+TEST_P(NumerosSeriePrueba, LaVentanaDeDepuracionCorreSoloTrasConfirmar)
+{
+    DatosGenerales.PeriodoStock.AsientoHasta = QDate(2026, 3, 1);
+    FRMDepuracionNumerosSerie v;
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+    ASSERT_NE(fecha, nullptr);
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 1));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_0"))->setText(QStringLiteral("A1"));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_1"))->setText(QStringLiteral("A1"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    EXPECT_EQ(quedan().size(), 7);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
+    EXPECT_EQ(quedan(),
+              (QStringList{"A1/0001", "A1/0003", "A1/0004", "A1/0005", "B1/0001", "B1/1001"}));
+    EXPECT_FALSE(v.EnProceso());
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(NumerosSeriePrueba);
