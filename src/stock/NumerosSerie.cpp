@@ -33,13 +33,10 @@ QString HastaSerie(const QString &hasta)
     return HastaConZetas(hasta, kLargoNumeroSerie);
 }
 
-QString SentenciaLista(const QString &desde, const QString &hasta, QVariantList &valores)
+QString WhereLista(const QString &desde, const QString &hasta, QVariantList &valores)
 {
-    return QStringLiteral("SELECT NROSERIE.*, ARTICULO.DESCRIP, ARTICULO.IMAGEN FROM NROSERIE "
-                          "LEFT JOIN ARTICULO ON NROSERIE.ARTICULO=ARTICULO.NUMERO") +
-           RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("NROSERIE.ARTICULO"), desde.trimmed(),
-                                            HastaArticulo(hasta), {}, valores) +
-           QStringLiteral(" ORDER BY NROSERIE.ARTICULO,NROSERIE.NUMERO");
+    return RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("NROSERIE.ARTICULO"), desde.trimmed(),
+                                            HastaArticulo(hasta), {}, valores);
 }
 
 bool Grabo(ClsNroserie &serie, const QString &modo)

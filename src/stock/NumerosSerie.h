@@ -22,9 +22,14 @@ inline const QString kTituloDepuracion = QStringLiteral("Depuración de Números
 QString HastaArticulo(const QString &hasta);
 QString HastaSerie(const QString &hasta);
 
-// The list's statement for the article range typed, its bounds added to `valores`; ordered by
-// article and number, the serial's key.
-QString SentenciaLista(const QString &desde, const QString &hasta, QVariantList &valores);
+// The list's parts: every serial with its article's description and image, the condition of
+// the article range typed (its bounds added to `valores`), ordered by article and number, the
+// serial's key.
+inline const QString kSelectLista =
+    QStringLiteral("SELECT NROSERIE.*, ARTICULO.DESCRIP, ARTICULO.IMAGEN FROM NROSERIE LEFT JOIN "
+                   "ARTICULO ON NROSERIE.ARTICULO=ARTICULO.NUMERO ");
+inline const QString kOrdenLista = QStringLiteral(" ORDER BY NROSERIE.ARTICULO,NROSERIE.NUMERO");
+QString WhereLista(const QString &desde, const QString &hasta, QVariantList &valores);
 
 // A serial written as the window's mode says ("N" inserts, any other updates) with its audit row
 // ("NS", the mode, article and number run together, what changed) in one transaction; False

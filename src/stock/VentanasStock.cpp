@@ -8,6 +8,7 @@
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "GrabacionMovimiento.h"
@@ -36,6 +37,8 @@ void Registro()
     Ventanas::Registro(
         QStringLiteral("FRMDepuracionNumerosSerie"),
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionNumerosSerie(padre); });
+    Ventanas::Registro(QStringLiteral("FRMNumerosSerie"),
+                       [](QWidget *padre) -> QWidget * { return new FRMNumerosSerie(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });

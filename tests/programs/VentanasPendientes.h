@@ -97,7 +97,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMNCNDAjustesSaldosCltes",
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",
-    "FRMNumerosSerie",
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",

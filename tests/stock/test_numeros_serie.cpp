@@ -3,19 +3,27 @@
 // the units that went out up to a date, mailed only once committed.
 
 #include "AvisosDeEventos.h"
+#include "BrowseGrid.h"
 #include "ClsArticulo.h"
 #include "ClsNroserie.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMNumerosSerie.h"
 #include "NumerosSerie.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -97,8 +105,10 @@ TEST_P(NumerosSeriePrueba, LaListaTomaElRangoDeArticulosConSuTopeCompletadoConZ)
           Caso{"B", "", {"B1/0001", "B1/1001"}}, Caso{"C' OR '1'='1", "", {}}}) {
         SCOPED_TRACE(c.hasta);
         QVariantList valores;
-        const QString sentencia = NumerosSerie::SentenciaLista(
-            QString::fromLatin1(c.desde), QString::fromLatin1(c.hasta), valores);
+        const QString sentencia = NumerosSerie::kSelectLista +
+                                  NumerosSerie::WhereLista(QString::fromLatin1(c.desde),
+                                                           QString::fromLatin1(c.hasta), valores) +
+                                  NumerosSerie::kOrdenLista;
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, ConexionGestion->TipoDeCursor,
                                         ConexionGestion->UbicacionCursor, *ConexionGestion);
@@ -219,6 +229,112 @@ TEST_P(NumerosSeriePrueba, LaVentanaDeDepuracionCorreSoloTrasConfirmar)
     EXPECT_FALSE(v.EnProceso());
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// The window lists nothing until its range is applied; a new serial is refused for an article
+// without serials or a number in use, saved with its voucher joined and audited, and leaves the
+// window ready for the next number; a serial a voucher carries is not deleted, one no voucher
+// carries is, and "M" on an article that no longer carries serials stays on the list.
+TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("NORTE"));
+    for (const auto &[numero, series] : {std::pair{"A1", "S"}, std::pair{"N1", "N"}}) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QString::fromLatin1(numero));
+        a.setDESCRIP(QStringLiteral("MATERIAL ") + QString::fromLatin1(numero));
+        a.setNROSERIE(QString::fromLatin1(series));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    FRMNumerosSerie v;
+    v.show();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    v.findChild<QLineEdit *>(QStringLiteral("TXTHasta"))->setText(QStringLiteral("A"));
+    v.Listo();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 5);
+
+    const auto texto = [&v](const char *nombre) {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(nombre)));
+    };
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_EQ(v.Pestanias()->currentIndex(), 1);
+    EXPECT_FALSE(v.Pestanias()->isTabEnabled(0));
+    texto("TXTArticulo")->setText(QStringLiteral("N1"));
+    texto("TXTNumero")->setText(QStringLiteral("0099"));
+    dialogos.olvido();
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo No Corresponde Número de Serie"));
+    EXPECT_FALSE(v.Datos()->isEnabled());
+    texto("TXTArticulo")->setText(QStringLiteral("A1"));
+    texto("TXTNumero")->setText(QStringLiteral("0002"));
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Nroserie 0002 Existente."));
+    EXPECT_FALSE(v.Datos()->isEnabled());
+    texto("TXTNumero")->setText(QStringLiteral("0099"));
+    v.Continuo();
+    ASSERT_TRUE(v.Datos()->isEnabled());
+    EXPECT_FALSE(v.Cabeza()->isEnabled());
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
+              QStringLiteral("MATERIAL A1"));
+    // No deposit: nothing saved, no message.
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(quedan().size(), 7);
+    qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMDeposito")))
+        ->setValor(QStringLiteral("02"));
+    texto("TXTCompEntradaS")->setText(QStringLiteral("0001"));
+    texto("TXTCompEntrada")->setText(QStringLiteral("00000015"));
+    texto("TXTObservacion")->setText(QStringLiteral("A MANO"));
+    v.Acepto();
+    EXPECT_EQ(columna(QStringLiteral("SELECT DEPOSITO || '|' || COMENTRADA || '|' || OBSER FROM "
+                                     "NROSERIE WHERE NUMERO='0099'")),
+              QStringList{QStringLiteral("02|000100000015|A MANO")});
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("NS/N/A10099")});
+    EXPECT_TRUE(texto("TXTNumero")->text().isEmpty());
+    EXPECT_TRUE(texto("TXTObservacion")->text().isEmpty());
+    EXPECT_EQ(texto("TXTArticulo")->text(), QStringLiteral("A1"));
+    EXPECT_EQ(texto("TXTCompEntrada")->text(), QStringLiteral("00000015"));
+    EXPECT_TRUE(v.Cabeza()->isEnabled());
+    v.Cancelo();
+    EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 6);
+
+    // A1/0002 is carried by a voucher item; A1/0003 is not.
+    const auto fila = [&v](const QString &numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 2).trimmed() == numero)
+                return f;
+        return -1;
+    };
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0002")));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Numero de Serie Con Movimientos en Items. No puede ser Eliminado."));
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0002")));
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0003")));
+    dialogos.sinRespuestas();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_FALSE(quedan().contains(QStringLiteral("A1/0003")));
+    EXPECT_EQ(auditoria().last(), QStringLiteral("NS/E/A10003"));
+
+    // The article no longer carries serials: "M" refuses and the list stays.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='N' WHERE NUMERO='A1'"));
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0001")));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo No Corresponde Número de Serie"));
+    EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
+    EXPECT_TRUE(finales.isEmpty());
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(NumerosSeriePrueba);
