@@ -3,6 +3,7 @@
 // quantities, the transfers that move materials into the order's deposit, and the one posting
 // transaction that leaves nothing of a failed slip but its number, posted on the next press.
 
+#include "CargaVale.h"
 #include "ClsArticulo.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
@@ -36,6 +37,7 @@ protected:
         DatosGenerales.HistorialSerie = QStringLiteral("S");
         DatosGenerales.NMOD.clear();
         DatosGenerales.PAIS.clear();
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12");
         codigo(QStringLiteral("VS"), 'S', {});
         codigo(QStringLiteral("VE"), 'E', {});
         codigo(QStringLiteral("VT"), 'T', {});
@@ -588,6 +590,127 @@ TEST_P(ValesProduccionPrueba, UnValeRetenidoSinVentanaSeGrabaAlAbrirLaSiguiente)
     EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
               QStringList{QStringLiteral("COMENTARIO")});
     EXPECT_EQ(VP::Grabacion::ReanudoPendientes(servicios(), kTituloVales), 0);
+}
+
+// The item dialog's acceptance refuses in its order, each with its message and the control the
+// focus goes to, and writes nothing; a composition passes with no checks, an article's serials
+// come back packed.
+TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
+{
+    const auto otro = [this](const QString &numero, const char *columna) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(numero);
+        a.setDESCRIP(QStringLiteral("MATERIAL ") + numero);
+        a.setNROSERIE(QStringLiteral("N"));
+        a.setPropiedad(QString::fromLatin1(columna), QStringLiteral("S"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    };
+    otro(QStringLiteral("D1"), "DESPACHO");
+    otro(QStringLiteral("L1"), "PARTIDA");
+    otro(QStringLiteral("B1"), "DOBLEMED");
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(CargaVale::Item &)> cambio;
+        bool aceptado;
+        const char *foco;
+        const char *mensaje;
+    };
+    const std::vector<Caso> casos{
+        {"sin articulo", [](CargaVale::Item &i) { i.articulo.clear(); }, false, "TXTArticulo",
+         "Articulo Inexistente"},
+        {"sin deposito", [](CargaVale::Item &i) { i.deposito.clear(); }, false, "COMDeposito",
+         nullptr},
+        {"transferencia desde la orden",
+         [](CargaVale::Item &i) {
+             i.marca = QStringLiteral("TR");
+             i.depositoOrden = QStringLiteral("01");
+         },
+         false, "COMDeposito",
+         "El deposito de salida NO puede ser el mismo al asignado en la orden de producción"},
+        {"inexistente", [](CargaVale::Item &i) { i.articulo = QStringLiteral("ZZ"); }, false,
+         "TXTArticulo", "Composición o Materia Prima Inexistente"},
+        {"doble medida sin bultos",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("B1");
+             i.bultos = 0;
+         },
+         false, "TXTBultos", nullptr},
+        {"sin despacho", [](CargaVale::Item &i) { i.articulo = QStringLiteral("D1"); }, false,
+         "TXTDespacho", "Despacho Inexistente"},
+        {"sin partida", [](CargaVale::Item &i) { i.articulo = QStringLiteral("L1"); }, false,
+         "TXTPartida", "Partida Inexistente"},
+        {"despacho desconocido",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("D1");
+             i.despacho = QStringLiteral("X-1");
+         },
+         false, "TXTDespacho", "Despacho/Partida Inexistente"},
+        {"mas de 40 series",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("S1");
+             i.unidades = 41;
+         },
+         false, "TXTUtilizar", "La Cantidad ingresada no puede superar\nel valor de 40."},
+        {"series que no cuadran",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("S1");
+             i.unidades = 2;
+             i.series = {QStringLiteral("N-1")};
+         },
+         false, "TBLNumeroSerie", "Números de serie Ingresados\nNo coinciden con la cantidad."},
+        {"series que cuadran",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("S1");
+             i.unidades = 2;
+             i.series = {QStringLiteral(" N-1 "), {}, {}, QStringLiteral("N-2"), {}};
+         },
+         true, "", nullptr},
+        {"composicion",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("K1");
+             i.despacho = QStringLiteral("X");
+         },
+         true, "", nullptr},
+        {"sin unidades no lleva despacho",
+         [](CargaVale::Item &i) {
+             i.articulo = QStringLiteral("D1");
+             i.unidades = 0;
+             i.despacho = QStringLiteral("X-1");
+         },
+         true, "", nullptr},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("M1");
+        item.deposito = QStringLiteral("01");
+        item.sentido = QStringLiteral("E");
+        item.unidades = 3;
+        item.bultos = 3;
+        c.cambio(item);
+        dialogos.olvido();
+        const CargaVale::Aceptacion a =
+            CargaVale::Acepto(item, kEmisionVale, QString(100, QLatin1Char('N')), kTituloVales);
+        EXPECT_EQ(a.aceptado, c.aceptado);
+        EXPECT_EQ(a.foco, QString::fromLatin1(c.foco));
+        if (c.mensaje == nullptr) {
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        } else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados().first().texto, QString::fromUtf8(c.mensaje));
+        }
+        if (QLatin1String(c.nombre) == QLatin1String("series que cuadran"))
+            EXPECT_EQ(item.series, (QStringList{"N-1", "", "", "N-2"}));
+        if (QLatin1String(c.nombre) == QLatin1String("composicion")) {
+            EXPECT_EQ(item.descripcion, QStringLiteral("Composición"));
+            EXPECT_EQ(item.despacho, QStringLiteral("X")) << "a composition is taken as typed";
+        }
+        if (QLatin1String(c.nombre) == QLatin1String("sin unidades no lleva despacho"))
+            EXPECT_TRUE(item.despacho.isEmpty());
+    }
+    EXPECT_TRUE(items().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ValesProduccionPrueba);
