@@ -8,9 +8,14 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "RutasDePrueba.h"
 #include "ValesProduccion.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <memory>
 
@@ -616,6 +621,7 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
         bool aceptado;
         const char *foco;
         const char *mensaje;
+        std::function<void(const CargaVale::Item &)> despues{};
     };
     const std::vector<Caso> casos{
         {"sin articulo", [](CargaVale::Item &i) { i.articulo.clear(); }, false, "TXTArticulo",
@@ -666,20 +672,27 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
              i.unidades = 2;
              i.series = {QStringLiteral(" N-1 "), {}, {}, QStringLiteral("N-2"), {}};
          },
-         true, "", nullptr},
+         true, "", nullptr,
+         [](const CargaVale::Item &i) {
+             EXPECT_EQ(i.series, (QStringList{"N-1", "", "", "N-2"}));
+         }},
         {"composicion",
          [](CargaVale::Item &i) {
              i.articulo = QStringLiteral("K1");
              i.despacho = QStringLiteral("X");
          },
-         true, "", nullptr},
+         true, "", nullptr,
+         [](const CargaVale::Item &i) {
+             EXPECT_EQ(i.descripcion, QStringLiteral("Composición"));
+             EXPECT_EQ(i.despacho, QStringLiteral("X")) << "a composition is taken as typed";
+         }},
         {"sin unidades no lleva despacho",
          [](CargaVale::Item &i) {
              i.articulo = QStringLiteral("D1");
              i.unidades = 0;
              i.despacho = QStringLiteral("X-1");
          },
-         true, "", nullptr},
+         true, "", nullptr, [](const CargaVale::Item &i) { EXPECT_TRUE(i.despacho.isEmpty()); }},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -701,18 +714,48 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
             ASSERT_EQ(dialogos.mostrados().size(), 1);
             EXPECT_EQ(dialogos.mostrados().first().texto, QString::fromUtf8(c.mensaje));
         }
-        if (QLatin1String(c.nombre) == QLatin1String("series que cuadran"))
-            EXPECT_EQ(item.series, (QStringList{"N-1", "", "", "N-2"}));
-        if (QLatin1String(c.nombre) == QLatin1String("composicion")) {
-            EXPECT_EQ(item.descripcion, QStringLiteral("Composición"));
-            EXPECT_EQ(item.despacho, QStringLiteral("X")) << "a composition is taken as typed";
-        }
-        if (QLatin1String(c.nombre) == QLatin1String("sin unidades no lleva despacho"))
-            EXPECT_TRUE(item.despacho.isEmpty());
+        if (c.despues)
+            c.despues(item);
     }
     EXPECT_TRUE(items().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ValesProduccionPrueba);
+
+} // namespace
+
+namespace {
+
+class CarreraDeVales : public ValesProduccionPrueba
+{
+};
+
+// Two workstations issue slips of one order and material at once: every slip is posted under a
+// number of its own, and the order's used quantities and the stock are the sums of them all.
+TEST_P(CarreraDeVales, DosPuestosSumanTodoSinRepetirNumeros)
+{
+    constexpr int kPorPuesto = 60;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("emisor_vales_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA WHERE "
+                                    "CODMOV='VS'")),
+              2 * kPorPuesto);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='VS'")),
+              2 * kPorPuesto);
+    EXPECT_EQ(usado(QStringLiteral("0001")), QStringLiteral("%1/%1").arg(2 * 2 * kPorPuesto));
+    EXPECT_EQ(usado(QStringLiteral("0000")), QStringLiteral("0/%1").arg(2 * kPorPuesto));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("M1"), QStringLiteral("01")), -2 * 2 * kPorPuesto);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CarreraDeVales);
 
 } // namespace
