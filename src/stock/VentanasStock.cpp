@@ -11,6 +11,7 @@
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "FRMValesMovimientos.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -44,6 +45,12 @@ void Registro()
     });
     Ventanas::Registro(QStringLiteral("FRMRelacionCompArt"),
                        [](QWidget *padre) -> QWidget * { return new FRMRelacionCompArt(padre); });
+    Ventanas::Registro(QStringLiteral("FRMValesMovimientos"), [](QWidget *padre) -> QWidget * {
+        return new FRMValesMovimientos(false, padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMValesTransferencias"), [](QWidget *padre) -> QWidget * {
+        return new FRMValesMovimientos(true, padre);
+    });
     Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
     });

@@ -124,6 +124,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSoporteSociedades",
     "FRMSubdiarioFacturaCredito",
     "FRMTomaInventario",
-    "FRMValesMovimientos",
-    "FRMValesTransferencias",
 };

@@ -5,13 +5,22 @@
 
 #include "CargaVale.h"
 #include "ClsArticulo.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
+#include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
+#include "FRMValesMovimientos.h"
+#include "GrillaArreglo.h"
+#include "PerfilUsuario.h"
 #include "RutasDePrueba.h"
 #include "ValesProduccion.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -757,5 +766,113 @@ TEST_P(CarreraDeVales, DosPuestosSumanTodoSinRepetirNumeros)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CarreraDeVales);
+
+} // namespace
+
+namespace {
+
+class VentanaVales : public ValesProduccionPrueba
+{
+protected:
+    void SetUp() override
+    {
+        ValesProduccionPrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+        DirectorioEmpresaActual = base->carpeta();
+        filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+        filaTablas(QStringLiteral("SI15105"), QStringLiteral("PRODUCCION"));
+        filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
+        // Order 2 makes 10 of PROD in deposit 05 from two plain materials.
+        orden(QStringLiteral("0000"), QStringLiteral("PROD"), 10, QStringLiteral("00000002"));
+        orden(QStringLiteral("0001"), QStringLiteral("M1"), 20, QStringLiteral("00000002"));
+        orden(QStringLiteral("0002"), QStringLiteral("M2"), 5, QStringLiteral("00000002"));
+        for (const char *a : {"M1", "M2"})
+            ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,"
+                                   "UNIDADES,BULTOS) VALUES ('%1','01','0','0',100,0)")
+                        .arg(QString::fromLatin1(a)));
+    }
+    void TearDown() override
+    {
+        DirectorioEmpresaActual.clear();
+        PerfilUsuario.clear();
+        ValesProduccionPrueba::TearDown();
+    }
+    void encabezado(FRMValesMovimientos &v, const QString &codigo)
+    {
+        qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTNumero")))
+            ->setText(QStringLiteral("2"));
+        ASSERT_TRUE(v.LeoOrdenProduccion(true));
+        qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMCodigo")))->setValor(codigo);
+        qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMSucursal")))
+            ->setValor(QStringLiteral("0001"));
+    }
+};
+
+// The slip window reads the order, refuses the items tab until the heading passes, loads the
+// order's materials through the item dialog accepting each by itself, and posts the slip under
+// the number the numbering gives; the window is cleared for the next.
+TEST_P(VentanaVales, ElValeSeCargaDeLaOrdenYSeGrabaDesdeLaVentana)
+{
+    FRMValesMovimientos v(false);
+    v.show();
+    VP::Servicios s = servicios();
+    v.setServicios(s);
+    encabezado(v, QStringLiteral("VS"));
+    EXPECT_EQ(qobject_cast<QLabel *>(v.Control(QStringLiteral("LBLProducto")))->text(),
+              QStringLiteral("PROD Composición"));
+    EXPECT_EQ(qobject_cast<QLabel *>(v.Control(QStringLiteral("LBLDeposito")))->text(),
+              QStringLiteral("05 PRODUCCION"));
+    // Nothing is proposed for an order already produced: the tab is refused.
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET UTILIZADO=10 WHERE NUMERO='00000002' AND "
+                           "ITEM='0000'"));
+    ASSERT_TRUE(v.LeoOrdenProduccion(true));
+    dialogos.olvido();
+    v.Pestanias()->setCurrentIndex(1);
+    EXPECT_EQ(v.Pestanias()->currentIndex(), 0);
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La cantidad a producir no puede ser menor o igual a cero."));
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET UTILIZADO=0 WHERE NUMERO='00000002'"));
+    ASSERT_TRUE(v.LeoOrdenProduccion(true));
+    qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTProducida")))->setValor(5);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Pestanias()->setCurrentIndex(1);
+    ASSERT_EQ(v.Modo(), 1);
+    ASSERT_EQ(v.Vale().filas.size(), 2u);
+    EXPECT_EQ(v.Tabla()->Texto(0, 1), QStringLiteral("M1"));
+    EXPECT_EQ(v.Tabla()->Texto(0, 6), QStringLiteral("10.00"));
+    EXPECT_EQ(v.Tabla()->Texto(1, 6), QStringLiteral("2.50"));
+    v.Acepto();
+    EXPECT_EQ(v.Modo(), 0);
+    EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:10", "0002:M2:S:01:2"}));
+    EXPECT_EQ(numero(QStringLiteral("SELECT UTILIZADOP FROM ORDPROD WHERE NUMERO='00000002' AND "
+                                    "ITEM='0000'")),
+              5);
+    EXPECT_TRUE(
+        qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTNumero")))->text().isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The transfer window: a code that fixes the exit deposit locks it, and every material goes out
+// of it and into the order's deposit.
+TEST_P(VentanaVales, LaTransferenciaDesdeLaVentanaSacaYEntraCadaMaterial)
+{
+    codigo(QStringLiteral("VF"), 'T', QStringLiteral("01"));
+    FRMValesMovimientos v(true);
+    v.show();
+    v.setServicios(servicios());
+    encabezado(v, QStringLiteral("VF"));
+    EXPECT_FALSE(v.Control(QStringLiteral("COMDeposito"))->isEnabled());
+    qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTProducida")))->setValor(10);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(v.EntroItems());
+    v.Acepto();
+    EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:20", "0002:M1:E:05:20", "0003:M2:S:01:5",
+                                    "0004:M2:E:05:5"}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaVales);
 
 } // namespace
