@@ -103,7 +103,11 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
         habilitoPorMateria(
             CargaVale::LeoMateriaPrima(codigo, descripcion, true, m_articulo, windowTitle()),
             false);
+        if (item.descripcion.trimmed().isEmpty())
+            m_campos->setValor(QStringLiteral("TXTDescripcion"), descripcion);
     }
+    // Four serials of 15 characters side by side.
+    resize(640, 460);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMArtValCarga::Acepto);
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }

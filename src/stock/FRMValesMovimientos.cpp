@@ -17,6 +17,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesNumeros.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -46,7 +47,7 @@ const char *const kRotulosOrden[][2] = {
 
 QString NumeroVale(double n)
 {
-    return QString::number(n, 'f', DatosGenerales.DecimalCantidades);
+    return RutinasGenerales::FormateoNumero(n, DatosGenerales.DecimalCantidades);
 }
 
 } // namespace
@@ -100,11 +101,17 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
                       .etiqueta = QStringLiteral("Ca&ntidad A Producir"),
                       .tipo = Tipo::Numero,
                       .mascara = patron(DatosGenerales.DecimalCantidades)});
-    for (const auto &r : kRotulosOrden)
-        campos.push_back({.nombre = QString::fromLatin1(r[0]),
+    // Each figure of the order under its caption's cell, in the column of the fields.
+    for (const auto &r : kRotulosOrden) {
+        campos.push_back({.nombre = QStringLiteral("ROT") + QString::fromLatin1(r[0]).mid(3),
                           .etiqueta = QString::fromUtf8(r[1]),
+                          .tipo = Tipo::Rotulo});
+        campos.push_back({.nombre = QString::fromLatin1(r[0]),
                           .tipo = Tipo::Propio,
-                          .crear = [] { return new QLabel; }});
+                          .alLado = true,
+                          .crear = [] { return new QLabel; },
+                          .enCelda = true});
+    }
     auto *encabezado = new QWidget;
     auto *items = new QWidget;
     m_campos = std::make_unique<Campos::Tabla>(encabezado, std::move(campos));
@@ -211,17 +218,18 @@ void FRMValesMovimientos::refresco()
         m_tabla.VacioFila(f);
     for (std::size_t r = 0; r < m_vale.filas.size(); ++r) {
         const ValesProduccion::FilaVale &f = m_vale.filas[r];
-        const QStringList celdas{f.item,
-                                 f.articulo,
-                                 f.descripcion,
-                                 f.deposito,
-                                 NumeroVale(f.aUtilizar),
-                                 NumeroVale(f.utilizado),
-                                 NumeroVale(f.cantidad),
-                                 QString::number(f.bultos, 'f', DatosGenerales.DecimalBultos),
-                                 NumeroVale(f.formula),
-                                 {},
-                                 f.npi};
+        const QStringList celdas{
+            f.item,
+            f.articulo,
+            f.descripcion,
+            f.deposito,
+            NumeroVale(f.aUtilizar),
+            NumeroVale(f.utilizado),
+            NumeroVale(f.cantidad),
+            RutinasGenerales::FormateoNumero(f.bultos, DatosGenerales.DecimalBultos),
+            NumeroVale(f.formula),
+            {},
+            f.npi};
         for (int c = 0; c < celdas.size(); ++c)
             m_tabla(int(r), c) = celdas.at(c);
     }

@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <tuple>
+
 namespace EmpresaDemo {
 
 namespace {
@@ -144,6 +146,23 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
+// What the slip windows offer as they open: a code issuing materials to production orders and
+// one moving them into an order's deposit.
+bool creoVales()
+{
+    for (const auto &[codigo, sentido, descripcion] :
+         {std::tuple{"VS", "S", "Vale Consumo"}, std::tuple{"VT", "T", "Vale Transfer."}}) {
+        CodigosComprobante::Codigo vale;
+        vale.codigo = QString::fromLatin1(codigo);
+        vale.tipo = QStringLiteral("VP");
+        vale.descripcion = QString::fromLatin1(descripcion);
+        vale.movimientoStock = QString::fromLatin1(sentido);
+        if (!CodigosComprobante::Grabo(vale, QString()))
+            return false;
+    }
+    return true;
+}
+
 // What the payment-order window offers as it opens: a payment-order code.
 bool creoPagos()
 {
@@ -210,7 +229,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras();
+               creoPagos() && creoCobranzas() && creoCompras() && creoVales();
     }
     if (!bien)
         error = cn.ErrDescription();
