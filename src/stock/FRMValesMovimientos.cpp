@@ -146,6 +146,9 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
                 &FRMValesMovimientos::elijoCodigo);
     }
     setServicios({});
+    // Slips this computer numbered and left unposted (their window or program gone) are posted
+    // now, as they were numbered and printed.
+    ValesProduccion::Grabacion::ReanudoPendientes({}, windowTitle());
     m_dialogo = [this](CargaVale::Item &item, bool automatico) {
         FRMArtValCarga dialogo(item, m_vale.emision, automatico, this);
         return dialogo.exec() == QDialog::Accepted;
