@@ -15,6 +15,7 @@
 #include "GrillaArreglo.h"
 #include "PerfilUsuario.h"
 #include "RutasDePrueba.h"
+#include "RutinasGeneralesNumeros.h"
 #include "ValesProduccion.h"
 
 #include <QLabel>
@@ -841,8 +842,8 @@ TEST_P(VentanaVales, ElValeSeCargaDeLaOrdenYSeGrabaDesdeLaVentana)
     ASSERT_EQ(v.Modo(), 1);
     ASSERT_EQ(v.Vale().filas.size(), 2u);
     EXPECT_EQ(v.Tabla()->Texto(0, 1), QStringLiteral("M1"));
-    EXPECT_EQ(v.Tabla()->Texto(0, 6), QStringLiteral("10.00"));
-    EXPECT_EQ(v.Tabla()->Texto(1, 6), QStringLiteral("2.50"));
+    EXPECT_EQ(v.Tabla()->Texto(0, 6), RutinasGenerales::FormateoNumero(10, 2));
+    EXPECT_EQ(v.Tabla()->Texto(1, 6), RutinasGenerales::FormateoNumero(2.5, 2));
     v.Acepto();
     EXPECT_EQ(v.Modo(), 0);
     EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:10", "0002:M2:S:01:2"}));
