@@ -14,6 +14,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RestriccionesUsuarios.h"
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
@@ -212,10 +213,10 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_camposDatos, m_cancelar);
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("NS"), PerfilUsuario);
-    // Every deposit: a serial may stand in one the user may not issue from.
-    RutinasDorsel::CargoComboTablas(
-        *qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMDeposito"))),
-        QStringLiteral("15"), 2, 15, QString());
+    // The deposits the user may use: a serial is put by hand only where its user works.
+    auto *depositos = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMDeposito")));
+    RutinasDorsel::CargoComboTablas(*depositos, QStringLiteral("15"), 2, 15, QString());
+    RutinasDorsel::QuitoItemsRestringidos(*depositos, QStringLiteral("D"), 2);
 
     m_estado.grilla = m_grilla;
     m_estado.conexion = ConexionGestionData.get();

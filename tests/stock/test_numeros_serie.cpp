@@ -242,6 +242,11 @@ TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
     DatosGenerales.EstructuraArticulos = QStringLiteral("12");
     filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
     filaTablas(QStringLiteral("SI15102"), QStringLiteral("NORTE"));
+    filaTablas(QStringLiteral("SI15103"), QStringLiteral("SUR"));
+    // The user may not use deposit 03: the record's deposit list leaves it out.
+    filaTablas(QStringLiteral("SI631") + QStringLiteral("ANA").leftJustified(8) +
+                   QStringLiteral("D03"),
+               {});
     for (const auto &[numero, series] : {std::pair{"A1", "S"}, std::pair{"N1", "N"}}) {
         ClsArticulo a;
         a.setConexionActiva(*ConexionGestion);
@@ -252,6 +257,11 @@ TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
     }
     FRMNumerosSerie v;
     v.show();
+    auto *depositos = qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMDeposito")));
+    QStringList codigos;
+    for (int i = 0; i < depositos->count(); ++i)
+        codigos << depositos->List(i).left(2);
+    EXPECT_EQ(codigos, (QStringList{"01", "02"}));
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
     v.findChild<QLineEdit *>(QStringLiteral("TXTHasta"))->setText(QStringLiteral("A"));
     v.Listo();
