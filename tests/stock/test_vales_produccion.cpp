@@ -647,6 +647,8 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
          "El deposito de salida NO puede ser el mismo al asignado en la orden de producción"},
         {"inexistente", [](CargaVale::Item &i) { i.articulo = QStringLiteral("ZZ"); }, false,
          "TXTArticulo", "Composición o Materia Prima Inexistente"},
+        {"con comillas", [](CargaVale::Item &i) { i.articulo = QStringLiteral("K'"); }, false,
+         "TXTArticulo", "Composición o Materia Prima Inexistente"},
         {"doble medida sin bultos",
          [](CargaVale::Item &i) {
              i.articulo = QStringLiteral("B1");
