@@ -636,6 +636,29 @@ TEST_P(GrabacionMovimientoPrueba, UnMovimientoRetenidoSinVentanaSeGrabaAlAbrirLa
     EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
 }
 
+// The pending row holds the party the print shows: a movement taken up before it printed
+// prints the delivery note's party, not a blank one.
+TEST_P(GrabacionMovimientoPrueba, ElMovimientoPendienteGuardaLosDatosDeSuParte)
+{
+    Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("I"));
+    const std::vector<std::pair<QString Movimiento::*, const char *>> campos{
+        {&Movimiento::parte, "99000001"},         {&Movimiento::vendedor, "V1"},
+        {&Movimiento::razonSocial, "JUAN PEREZ"}, {&Movimiento::direccion, "CALLE 1"},
+        {&Movimiento::localidad, "TANDIL"},       {&Movimiento::codPostal, "7000"},
+        {&Movimiento::provincia, "01"},           {&Movimiento::cuit, "20-1-3"},
+        {&Movimiento::ingresosBrutos, "IB-9"}};
+    for (const auto &[campo, valor] : campos)
+        m.*campo = QLatin1String(valor);
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1));
+    Movimiento leido;
+    ItemsMovimiento leidos;
+    ASSERT_TRUE(SesionDeTexto(SesionEnTexto(m, items), leido, leidos));
+    for (const auto &[campo, valor] : campos)
+        EXPECT_EQ(leido.*campo, QLatin1String(valor)) << valor;
+    EXPECT_EQ(leidos.UltimaFila(), 0);
+}
+
 TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockYDejaSuHistoria)
 {
     grabo(QStringLiteral("EN"),
@@ -916,6 +939,94 @@ TEST_P(MovimientoConServicioWeb, UnRechazoCuyaReservaNoSeBorraRetieneElMovimient
     EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
               QStringList{QStringLiteral("STN") + m.NumeroInterno()});
     EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+}
+
+// The service's answer to the validation and to the send, per exit: a refusal keeps the
+// movement held on its number for the next press, a refused number gives the reservation up
+// so that the next press numbers it anew, a refused send undoes the posting; every time the
+// press after the service accepts posts it, printed once.
+TEST_P(MovimientoConServicioWeb, CadaRespuestaDelServicioRetieneRenumeraOGraba)
+{
+    ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                  QStringLiteral("DATABASE"), QStringLiteral("WSMOVIMIENTOS"),
+                                  servidor->direccion()));
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray validacion;
+        QByteArray envio;
+        Fin primera;
+        int cabezas; // headers of the code after the first press
+        const char *mensaje;
+        int numeros; // numbers taken by both presses
+    };
+    const Caso casos[] = {
+        {"validacion rehusada",
+         "Deposito <inexistente>",
+         {},
+         Fin::Retenida,
+         1,
+         "Deposito <inexistente>",
+         1},
+        {"numero rehusado",
+         "E0001: remito repetido",
+         {},
+         Fin::Detenida,
+         0,
+         "E0001: remito repetido",
+         2},
+        {"envio rehusado", {}, "Marca desconocida", Fin::Retenida, 1, "Marca desconocida", 1},
+    };
+    int grabados = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QByteArray envio = c.envio;
+        Servicios s = servicios();
+        // The print runs between the validation and the send: the send finds its own answer.
+        s.Imprimo = [this, &envio, imprimo = s.Imprimo](Movimiento &m, const ItemsMovimiento &i,
+                                                        QString &control) {
+            imprimo(m, i, control);
+            servidor->respondo(envio);
+        };
+        const int numeros = m_numerosPedidos, impresiones = m_impresiones;
+        const int pedidos = int(servidor->pedidos().size());
+        servidor->respondo(c.validacion);
+        ItemsMovimiento lista;
+        lista.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1));
+        Grabacion g(s);
+        Movimiento m = movimiento(QStringLiteral("SA"));
+        ClsItcabeza cabeza;
+        dialogos.olvido();
+        EXPECT_EQ(g.Acepto(m, lista, cabeza), c.primera);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QLatin1String(c.mensaje)));
+        EXPECT_EQ(g.Retenida(), c.primera == Fin::Retenida);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")),
+                  grabados + c.cabezas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), c.cabezas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='SA'")),
+                  grabados);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), -grabados);
+
+        envio.clear();
+        servidor->respondo({});
+        EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Grabada);
+        ++grabados;
+        EXPECT_EQ(m_numerosPedidos - numeros, c.numeros);
+        EXPECT_EQ(m_impresiones - impresiones, 1);
+        EXPECT_EQ(items(m.ClaveMovimiento()), 1);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), -grabados);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+        // What the service was told last: the movement posted, under the number it holds.
+        const QStringList recibidos = servidor->pedidos();
+        ASSERT_GT(recibidos.size(), pedidos);
+        EXPECT_TRUE(
+            recibidos.last().contains(QStringLiteral("SOAPAction: http://ZUV/SavePurchase")));
+        EXPECT_TRUE(recibidos.last().contains(QStringLiteral("<DocumentPrefix>0001<")));
+        EXPECT_TRUE(recibidos.last().contains(QStringLiteral("<DocumentNumber>") + m.numero +
+                                              QLatin1Char('<')))
+            << recibidos.last().toStdString();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);

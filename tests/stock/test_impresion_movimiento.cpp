@@ -11,6 +11,10 @@
 #include "ImpresorasEstacion.h"
 #include "RutinasBaseDatos.h"
 #include "TextoComentario.h"
+#include "TextoDePdf.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +116,8 @@ protected:
     }
     // A copy of kind "VM" (or another) with format "1" on printer 01.
     void copia(const QString &orden, const QString &nombre, bool valorizada,
-               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1')
+               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1',
+               QChar impresora = u'1')
     {
         fila(QStringLiteral("SI141") + tipo + orden,
              Codificada({{1, nombre},
@@ -124,7 +129,7 @@ protected:
                          {24, QString(formato)},
                          {25, QStringLiteral("0")},
                          {26, QStringLiteral("S")},
-                         {72, QStringLiteral("1")}}));
+                         {72, QString(impresora)}}));
     }
     static RegItemMovimiento item(const QString &articulo, const QString &entrada,
                                   const QString &salida, double unidades, double precio,
@@ -291,6 +296,242 @@ TEST_P(ImpresionMovimientoPrueba, UnComprobanteDeProveedorSeReimprimeConSusDatos
     EXPECT_TRUE(control.isEmpty());
     EXPECT_EQ(dialogos.mostrados().first().texto,
               QStringLiteral("Desea Reimprimir el Comprobante ?."));
+}
+
+// What the header, body and foot print of the movement's party, its account and cost centre,
+// a delivery note's occasional party, transfer reason and printing authorisation, and a
+// supplier's voucher's auxiliary fields and own descriptions: one format per layout, one case
+// per movement, the lines compared whole.
+TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDelRemito)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    fila(QStringLiteral("SI121G3"), Codificada({{1, QStringLiteral("MOV G3")},
+                                                {16, QStringLiteral("VM")},
+                                                {21, QStringLiteral("3")},
+                                                {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI121RE"), Codificada({{1, QStringLiteral("REMITO")},
+                                                {16, QStringLiteral("RE")},
+                                                {21, QStringLiteral("3")},
+                                                {22, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI121FQ"), Codificada({{1, QStringLiteral("FACT PROV")},
+                                                {16, QStringLiteral("FP")},
+                                                {21, QStringLiteral("4")},
+                                                {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI03101"), QStringLiteral("BUENOS AIRES"));
+    fila(QStringLiteral("SI4311101"), QStringLiteral("CAJA"));
+    fila(QStringLiteral("SI441AD"), QStringLiteral("ADMIN"));
+    fila(QStringLiteral("SI24101"), QStringLiteral("TRASLADO ENTRE LOCALES"));
+    // Printing authorisations of the delivery notes of branch 0001, letter R: one valid for
+    // numbers 1 to 99, and Paraguay's timbrado of the branch.
+    fila(QStringLiteral("SI271RE0001R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("12345678901234")},
+                                                       {41, QStringLiteral("31/12/2026")}}));
+    fila(QStringLiteral("SI271RE0002R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("55555555")},
+                                                       {41, QStringLiteral("01/01/2026")}}));
+    // The articles' first auxiliary field, the suppliers' first two (the second a date).
+    fila(QStringLiteral("SI511A1"), QStringLiteral("COLOR"));
+    fila(QStringLiteral("SI511P1"), QStringLiteral("RUBRO"));
+    fila(QStringLiteral("SI511P2"),
+         Codificada({{1, QStringLiteral("ALTA")}, {21, QStringLiteral("F")}}));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1='ROJO', FABRICANTE='ACME' WHERE "
+                           "NUMERO='A1'"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,AUXILIAR1,AUXILIAR2) VALUES "
+                           "('000007','ACME SA','FERRETERO','05032024')"));
+    ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,DESCRIPCION) "
+                           "VALUES ('A1','P','000007','AC-77','TORNILLO ACME' || ") +
+            RutinasBaseDatos::ComillasSQL(QStringLiteral("\r\n")) +
+            QStringLiteral(" || 'GALVANIZADO')"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR='S' WHERE NUMERO='A1'"));
+    // General layout: party name, province, account and cost-centre names, party number and
+    // transfer reason in the header; the article's first auxiliary field in the body; the
+    // names again and the authorisation in the foot.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A08"), 12), Campo(u'1', 14, QStringLiteral("A12"), 12),
+             Campo(u'1', 27, QStringLiteral("A19"), 6), Campo(u'1', 34, QStringLiteral("A21"), 6),
+             Campo(u'1', 41, QStringLiteral("A30"), 8), Campo(u'1', 50, QStringLiteral("A31"), 22)},
+            u'3');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A08"), 6)},
+            u'3');
+    formato(QStringLiteral("P"),
+            {Campo(u'1', 1, QStringLiteral("A19"), 6), Campo(u'1', 8, QStringLiteral("A21"), 6),
+             Campo(u'1', 15, QStringLiteral("A38"), 14),
+             Campo(u'1', 30, QStringLiteral("A39"), 10)},
+            u'3');
+    // The supplier's layout: its auxiliary fields in the header and the foot; the article's
+    // auxiliary field, manufacturer and the supplier's own code and description lines.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A02"), 8), Campo(u'1', 10, QStringLiteral("A10"), 10),
+             Campo(u'1', 21, QStringLiteral("A11"), 10)},
+            u'4');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A06"), 5), Campo(u'1', 7, QStringLiteral("A31"), 5),
+             Campo(u'1', 13, QStringLiteral("A38"), 6), Campo(u'1', 20, QStringLiteral("A39"), 14),
+             Campo(u'2', 20, QStringLiteral("A40"), 12)},
+            u'4');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("A09"), 10)}, u'4');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM3"), u'3');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE3"), u'3');
+    copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR4"), u'4');
+
+    const auto linea = [](const QList<std::pair<int, QString>> &campos) {
+        QString l = Codificada(campos, 80);
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+        return l;
+    };
+    const auto deCliente = [](Movimiento &m) {
+        m.parte = QStringLiteral("C0001");
+        m.razonSocial = QStringLiteral("LA NORTE");
+        m.provincia = QStringLiteral("01");
+    };
+    const QString correcta = QStringLiteral("Impresión Correcta ?");
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        Motivo motivo;
+        const char *pais;
+        std::function<void(Movimiento &)> preparo;
+        QStringList motivos; // the transfer-reason lookup's answers, in order
+        QStringList lineas;
+        QStringList mensajes;
+        int pedidosParte;
+    };
+    const std::vector<Caso> casos{
+        {"un movimiento con parte, cuenta y centro de costos",
+         "G3",
+         Motivo::Nuevo,
+         "",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.cuenta = QStringLiteral("1101");
+             m.centroCostos = QStringLiteral("AD");
+         },
+         {},
+         {linea(
+              {{1, "LA NORTE"}, {14, "BUENOS AIRES"}, {27, "CAJA"}, {34, "ADMIN"}, {41, "C0001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{1, "CAJA"}, {8, "ADMIN"}})},
+         {correcta},
+         0},
+        {"un remito a un ocasional pide sus datos e imprime su autorizacion",
+         "RE",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &m) { m.parte = QStringLiteral("99000001"); },
+         {},
+         {linea({{1, "JUAN PEREZ"}, {14, "BUENOS AIRES"}, {41, "99000001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
+         {correcta},
+         1},
+        {"un remito a un cliente no pide datos y avisa la autorizacion vencida",
+         "RE",
+         Motivo::Nuevo,
+         "",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.sucursalNumero = QStringLiteral("0002");
+         },
+         {},
+         {linea({{1, "LA NORTE"}, {14, "BUENOS AIRES"}, {41, "C0001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "55555555"}, {30, "01/01/2026"}})},
+         {QStringLiteral("Fecha de Vencimiento del C.A.I. Vencida para el Comprobante RE R "
+                         "0002-00000042."),
+          correcta},
+         0},
+        {"un remito preimpreso en Paraguay pide el motivo hasta tenerlo y toma el timbrado",
+         "RE",
+         Motivo::Nuevo,
+         "P",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.sucursalNumero.clear();
+             m.numero.clear();
+             m.sucursal = QStringLiteral("0001");
+         },
+         {{}, {}, QStringLiteral("01")},
+         {linea({{1, "LA NORTE"},
+                 {14, "BUENOS AIRES"},
+                 {41, "C0001"},
+                 {50, "TRASLADO ENTRE LOCALES"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
+         {correcta},
+         0},
+        {"un comprobante de proveedor reimpreso con sus auxiliares y sus descripciones",
+         "FQ",
+         Motivo::Reimpresion,
+         "",
+         [](Movimiento &m) { m.parte = QStringLiteral("000007"); },
+         {},
+         {linea({{1, "ACME SA"}, {10, "FERRETERO"}, {21, "05/03/2024"}}),
+          linea({{1, "ROJO"}, {7, "ACME"}, {13, "AC-77"}, {20, "TORNILLO ACME"}}),
+          linea({{20, "GALVANIZADO"}}), linea({{1, "FERRETERO"}})},
+         {QStringLiteral("Desea Reimprimir el Comprobante ?."), correcta},
+         0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        // A pre-printed delivery note prints without its number.
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00106'"));
+        if (c.pais[0] == 'P')
+            fila(QStringLiteral("SI00106"), Codificada({{55, QStringLiteral("N")}}));
+        // A delivery note prints its exit rows.
+        const bool remito = qstrcmp(c.codigo, "RE") == 0;
+        ItemsMovimiento items;
+        items.TomoRegistro(item(QStringLiteral("A1"), remito ? QString() : QStringLiteral("01"),
+                                remito ? QStringLiteral("01") : QString(), 1, 1));
+        Movimiento m = movimiento(QLatin1String(c.codigo));
+        m.letra = QStringLiteral("R");
+        c.preparo(m);
+        int pedidosParte = 0;
+        QStringList motivos = c.motivos;
+        int lookups = 0;
+        Preguntas p;
+        p.PidoParte = [&pedidosParte](Movimiento &mov) {
+            ++pedidosParte;
+            mov.razonSocial = QStringLiteral("JUAN PEREZ");
+            mov.provincia = QStringLiteral("01");
+        };
+        p.EligoMotivoTraslado = [&motivos, &lookups] {
+            ++lookups;
+            return motivos.isEmpty() ? QStringLiteral("01") : motivos.takeFirst();
+        };
+        dialogos.olvido();
+        for (int i = 0; i < 2; ++i)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(imprimo(m, items, p, nullptr, c.motivo), c.lineas);
+        QStringList mensajes;
+        for (const auto &d : dialogos.mostrados())
+            mensajes << d.texto;
+        EXPECT_EQ(mensajes, c.mensajes);
+        EXPECT_EQ(pedidosParte, c.pedidosParte);
+        EXPECT_EQ(lookups, c.pais[0] == 'P' ? int(c.motivos.size()) : 0);
+    }
+}
+
+// A new movement printed on the PDF printer lands in a file named after the movement, whose
+// text holds what the port would have received.
+TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoEnPdfLlevaSuNombreYSusCampos)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM1"), u'1', u'2');
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    const QString pdf = carpeta + QStringLiteral("ST20260406-EN-000100000042-X.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000042")));
+    EXPECT_TRUE(texto.contains(control + QStringLiteral("/0")));
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression(QStringLiteral("A1 +CENTRAL +3,00 +12,50 +37,50"))))
+        << texto.toStdString();
 }
 
 TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)
