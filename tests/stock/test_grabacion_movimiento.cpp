@@ -20,6 +20,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -576,6 +577,50 @@ TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDe
     ConexionGestion->Transacciones = true;
     EXPECT_EQ(items(m.ClaveMovimiento()), 0);
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
+}
+
+// A deletion or an annulment that fails at its last write, the audit row, leaves nothing done
+// even with the company's transactions off: stock, items and header as they were.
+TEST_P(GrabacionMovimientoPrueba,
+       ConLasTransaccionesApagadasUnBorradoOUnaAnulacionFallidaNoDejaNada)
+{
+    ConexionGestion->Transacciones = false;
+    const auto conTransacciones = qScopeGuard([] { ConexionGestion->Transacciones = true; });
+    for (const bool anulo : {false, true}) {
+        SCOPED_TRACE(anulo ? "anulacion" : "borrado");
+        const auto deshago = [this, anulo](const Clave &k) {
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            return anulo ? Anular(fila(k), {}, QStringLiteral("Prueba"))
+                         : EliminoMovimiento(fila(k), {}, {}, QStringLiteral("Prueba"));
+        };
+        const Clave contada = grabo(QStringLiteral("EN"),
+                                    {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+        const Clave fallida = grabo(QStringLiteral("EN"),
+                                    {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+        qsizetype auditoria = -1;
+        {
+            ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+            ASSERT_TRUE(deshago(contada));
+            auditoria = cuenta.sentencias().lastIndexOf(
+                QRegularExpression(QStringLiteral("^\\s*INSERT INTO AUDITA.*")));
+        }
+        ASSERT_GT(auditoria, 0);
+        const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
+        {
+            ConexionQueFalla falla(*ConexionGestion, int(auditoria) + 1);
+            EXPECT_FALSE(deshago(fallida));
+            EXPECT_TRUE(falla.fallo());
+        }
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE SIGNO <> 0 AND "
+                                        "NROCOMP='%1'")
+                             .arg(fallida.numero)),
+                  1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE FECANULACION IS "
+                                        "NULL AND NROCOMP='%1'")
+                             .arg(fallida.numero)),
+                  1);
+    }
 }
 
 TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)

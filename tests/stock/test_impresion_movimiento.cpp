@@ -3,6 +3,7 @@
 // field, the reprint after "Impresión Correcta ?" answered No, and the control row of a new
 // movement.
 
+#include "ArchivoNoGrabable.h"
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -532,6 +533,43 @@ TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoEnPdfLlevaSuNombreYSusCampos)
     EXPECT_TRUE(
         texto.contains(QRegularExpression(QStringLiteral("A1 +CENTRAL +3,00 +12,50 +37,50"))))
         << texto.toStdString();
+}
+
+// A printer whose port cannot be written says so and the print ends there; the save goes on:
+// the movement is posted whole under the number it took, and its control row goes with the
+// posting.
+TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMedias)
+{
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                             RutaNoGrabable(m_dir, QStringLiteral("puerto")));
+    GrabacionMovimiento::Servicios s;
+    s.PidoNumero = [](const Movimiento &) -> std::optional<QString> {
+        return QStringLiteral("000100000042");
+    };
+    s.Imprimo = [](Movimiento &m, const ItemsMovimiento &items, QString &control) {
+        control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    };
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    m.sucursalNumero.clear();
+    m.numero.clear();
+    m.sucursal = QStringLiteral("0001");
+    dialogos.respondo(Dialogos::Respuesta::Cancelar);
+    GrabacionMovimiento::Grabacion g(s);
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, items, cabeza), GrabacionMovimiento::Fin::Grabada);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Puerto: ")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000042")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) FROM "
+                                     "ITITEMS WHERE NROCOMP='000100000042'")),
+              QStringList{QStringLiteral("A1:3")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"0"});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
 }
 
 TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)
