@@ -11,8 +11,10 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMArtMovCarga.h"
 #include "FRMArtMovimientos.h"
+#include "FRMComentario.h"
 #include "FRMConsDespachos.h"
 #include "FRMNumera.h"
 #include "GrabacionMovimiento.h"
@@ -20,13 +22,17 @@
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -57,12 +63,7 @@ protected:
         DatosGenerales.IngresaSucursal = QStringLiteral("S");
         DatosGenerales.StockFact = QStringLiteral("N");
         DatosGenerales.NMOD.clear();
-        QString funcion(100, QLatin1Char(' '));
-        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
-        funcion.replace(15, 2, QStringLiteral("VM"));
-        funcion[21] = QLatin1Char('E');
-        funcion.replace(53, 2, QStringLiteral("01"));
-        filaTablas(QStringLiteral("SI121EN"), funcion);
+        codigoEntrada(u' ');
         filaTablas(QStringLiteral("SI071001"), QStringLiteral("PROPIO"));
         filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
         filaTablas(QStringLiteral("SI15101"), QStringLiteral("DEPOSITO UNO"));
@@ -85,6 +86,18 @@ protected:
         PerfilUsuario.clear();
         DatosGenerales = m_datos;
         EmpresaDePrueba::TearDown();
+    }
+    // The entry code "EN" to deposit 01, printed with the format given (blank: not printed).
+    void codigoEntrada(QChar formato)
+    {
+        QString funcion(100, QLatin1Char(' '));
+        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
+        funcion.replace(15, 2, QStringLiteral("VM"));
+        funcion[20] = formato;
+        funcion[21] = QLatin1Char('E');
+        funcion.replace(53, 2, QStringLiteral("01"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121EN'"));
+        filaTablas(QStringLiteral("SI121EN"), funcion);
     }
     void cabeza(const QString &numero, const QString &cliente)
     {
@@ -144,6 +157,30 @@ protected:
         grilla->Vista()->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([grilla] { return grilla->Vista()->hasFocus(); }));
         QTest::keyClick(grilla->Vista(), Qt::Key(tecla));
+    }
+    // Insert on the items grid: article A1 and its quantity (as packages too) typed in the item
+    // dialog, after `reviso` looked at what the dialog proposed, and accepted.
+    void tomoItem(FRMArtMovimientos &v, double cantidad,
+                  const std::function<void(FRMArtMovCarga *)> &reviso = {})
+    {
+        alMostrarse<FRMArtMovCarga>([this, cantidad, reviso](FRMArtMovCarga *d) {
+            auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+            articulo->setText(QStringLiteral("A1"));
+            d->AlEnter(articulo);
+            if (reviso)
+                reviso(d);
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(cantidad);
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))
+                ->setValor(cantidad);
+            d->Aceptar();
+            // A refusal leaves the dialog open: it is closed so that the test ends and says why.
+            if (d->isVisible()) {
+                for (const auto &m : dialogos.mostrados())
+                    ADD_FAILURE() << m.texto.toStdString();
+                d->reject();
+            }
+        });
+        v.TeclaItems(Qt::Key_Insert);
     }
     QStringList textos()
     {
@@ -238,27 +275,14 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroTomaElItemYSeG
     ASSERT_TRUE(v.Tabla()->isEnabled());
     dialogos.olvido();
 
-    alMostrarse<FRMArtMovCarga>([this](FRMArtMovCarga *d) {
-        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-        articulo->setText(QStringLiteral("A1"));
-        d->AlEnter(articulo);
+    tomoItem(v, 3, [](FRMArtMovCarga *d) {
         EXPECT_EQ(qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTDescripcion")))->text(),
                   "TORNILLO");
         // An entry values at the last purchase by default, and its exit deposit is closed.
         EXPECT_DOUBLE_EQ(
             qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTPrecio")))->Valor(), 8);
         EXPECT_FALSE(d->Control(QStringLiteral("COMDepSalida"))->isEnabled());
-        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(3);
-        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))->setValor(3);
-        d->Aceptar();
-        // A refusal leaves the dialog open: it is closed so that the test ends and says why.
-        if (d->isVisible()) {
-            for (const auto &m : dialogos.mostrados())
-                ADD_FAILURE() << m.texto.toStdString();
-            d->reject();
-        }
     });
-    v.TeclaItems(Qt::Key_Insert);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
     const auto &t = v.Items().Tabla();
     EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Item), "0001");
@@ -562,6 +586,64 @@ TEST_P(VentanaMovimientos, UnaEntradaCuyaSerieSeVendioNoSeBorraNiSeAnulaDesdeLaL
                                                             "NUMERO='SN-9'")),
                   1);
     }
+}
+
+// A new movement of a code that prints, end to end in the window: its item through the item
+// dialog, its number through the numbering dialog, its comment through the comment dialog, the
+// PDF named after it with the number, the comment and the item, then the posting with the
+// comment on its header and no control row left.
+TEST_P(VentanaMovimientos, UnMovimientoQueSeImprimeLlevaSuComentarioAlPdfYSeGraba)
+{
+    codigoEntrada(u'1');
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("PDF Stock"), carpeta);
+    QString copia(100, QLatin1Char(' '));
+    copia.replace(0, 15, QStringLiteral("ORIGINAL       "));
+    copia.replace(15, 11, QStringLiteral("S000000110S"));
+    copia[71] = QLatin1Char('2'); // printer 02
+    filaTablas(QStringLiteral("SI141VM11"), copia);
+    // Header: the number at column 1 and the comment's first line at 20; body: the article.
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0313  "));
+    filaTablas(QStringLiteral("SI6411C002"), QStringLiteral("1020A2225  "));
+    filaTablas(QStringLiteral("SI6411I001"), QStringLiteral("1001A0104  "));
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    tomoItem(v, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
+    dialogos.olvido();
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("ENTREGA EN PORTERIA"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    v.findChild<QPushButton *>(QStringLiteral("CMDAceptar2"))->click();
+    EXPECT_EQ(comentarios, 1);
+    EXPECT_EQ(textos(), QStringList{"Impresión Correcta ?"});
+    const QString numero = columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")).value(0);
+    ASSERT_EQ(numero.size(), 12);
+    const QString pdf =
+        carpeta + QStringLiteral("ST20260407-EN-") + numero + QStringLiteral("-X.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression(numero.left(4) + QStringLiteral("-") + numero.mid(4) +
+                                          QStringLiteral(" +ENTREGA EN PORTERIA"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("(?m)^\\s*A1\\b"))));
+    // The comment keeps the dialog's four lines.
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("ENTREGA EN PORTERIA\r\n\r\n\r\n")});
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 4);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+    EXPECT_EQ(v.Items().UltimaFila(), -1) << "the window is ready for the next movement";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);
