@@ -6,6 +6,7 @@
 // import order back, and refusing to undo a serial that has moved on since.
 
 #include "ArchivoIni.h"
+#include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ConexionQueFalla.h"
@@ -620,6 +621,56 @@ TEST_P(GrabacionMovimientoPrueba,
                                         "NULL AND NROCOMP='%1'")
                              .arg(fallida.numero)),
                   1);
+    }
+}
+
+// A transfer received or generated sends its event's notice once its posting is committed: the
+// received one names its source as well; a plain movement sends none, and neither does a
+// posting that fails.
+TEST_P(GrabacionMovimientoPrueba, LasTransferenciasAvisanSuEventoTrasGrabarse)
+{
+    QStringList avisos;
+    AvisosDeEventos::Instalo(
+        [&avisos](const QString &codigo, const QString &texto) { avisos << codigo + texto; });
+    const auto sinAvisos = qScopeGuard([] { AvisosDeEventos::Instalo({}); });
+    FilaLista origen;
+    origen.emision = QDate(2026, 4, 1);
+    origen.codigo = QStringLiteral("TR");
+    origen.numero = QStringLiteral("000300000009");
+    origen.letra = QStringLiteral("X");
+    const QString cabeza = QStringLiteral("Fecha: 06/04/2026\r\nCodigo: TR\r\nComprobante: "
+                                          "0001-%1\r\nLetra: X");
+    struct Caso
+    {
+        const char *comando;
+        int fallaEn; // the posting's write that fails; 0 none
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"I", 0, {QStringLiteral("2040109") + cabeza.arg(QStringLiteral("00000001"))}},
+        {"C",
+         0,
+         {QStringLiteral("2040105") + cabeza.arg(QStringLiteral("00000002")) +
+          QStringLiteral("\r\nFecha Origen: 01/04/2026\r\nCodigo Origen: TR\r\nComprobante "
+                         "Origen: 0003-00000009\r\nLetra Origen: X")}},
+        {"N", 0, {}},
+        {"I", 2, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.comando);
+        avisos.clear();
+        m_fallaEn = c.fallaEn;
+        ItemsMovimiento lista;
+        lista.TomoRegistro(
+            item(QStringLiteral("A1"), QStringLiteral("02"), QStringLiteral("01"), 1, 1));
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("TR"), QLatin1String(c.comando));
+        m.origen = origen;
+        ClsItcabeza fuente;
+        EXPECT_EQ(g.Acepto(m, lista, fuente), c.fallaEn ? Fin::Retenida : Fin::Grabada);
+        m_falla.reset();
+        m_fallaEn = 0;
+        EXPECT_EQ(avisos, c.avisos);
     }
 }
 
