@@ -318,6 +318,10 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
                                                 {16, QStringLiteral("FP")},
                                                 {21, QStringLiteral("4")},
                                                 {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI121PS"), Codificada({{1, QStringLiteral("PRODUCCION")},
+                                                {16, QStringLiteral("VP")},
+                                                {21, QStringLiteral("5")},
+                                                {22, QStringLiteral("E")}}));
     fila(QStringLiteral("SI03101"), QStringLiteral("BUENOS AIRES"));
     fila(QStringLiteral("SI4311101"), QStringLiteral("CAJA"));
     fila(QStringLiteral("SI441AD"), QStringLiteral("ADMIN"));
@@ -374,9 +378,20 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
              Campo(u'2', 20, QStringLiteral("A40"), 12)},
             u'4');
     formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("A09"), 10)}, u'4');
+    // The production slip's: its order and number; the article's auxiliary field and the row's
+    // deposit; the total quantity.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A03"), 8), Campo(u'1', 10, QStringLiteral("A10"), 13)},
+            u'5');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A05"), 5),
+             Campo(u'1', 12, QStringLiteral("A24"), 2)},
+            u'5');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'5');
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM3"), u'3');
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE3"), u'3');
     copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR4"), u'4');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VP5"), u'5');
 
     const auto linea = [](const QList<std::pair<int, QString>> &campos) {
         QString l = Codificada(campos, 80);
@@ -403,6 +418,16 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
         int pedidosParte;
     };
     const std::vector<Caso> casos{
+        {"un parte de produccion con su orden",
+         "PS",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &m) { m.ordenProduccion = QStringLiteral("OP-77"); },
+         {},
+         {linea({{1, "OP-77"}, {10, "0001-00000042"}}), linea({{1, "A1"}, {6, "ROJO"}, {12, "01"}}),
+          linea({{1, "  1,00"}})},
+         {correcta},
+         0},
         {"un movimiento con parte, cuenta y centro de costos",
          "G3",
          Motivo::Nuevo,
