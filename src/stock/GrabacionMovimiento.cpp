@@ -614,6 +614,8 @@ bool GraboCabeza(const Movimiento &m, const ClsItcabeza &cabeza, ClsItcabeza &es
     leida.setANEGOCIO(m.areaNegocio);
     leida.setNROORDPRO(m.ordenProduccion);
     leida.setNROREF(m.referencia);
+    // The comment its print captured goes with the header's other changes.
+    leida.setCOMENTARIO(m.comentario);
     if (dast)
         leida.setFECHACONTROL(m.fechaControl);
     const QString diferencias = leida.Diferencias();

@@ -674,6 +674,57 @@ TEST_P(GrabacionMovimientoPrueba, LasTransferenciasAvisanSuEventoTrasGrabarse)
     }
 }
 
+// A modification that changes the carrier alone writes that column of the header and its audit
+// row listing the change; the loaded rows it left as they were are neither rewritten nor posted
+// again.
+TEST_P(GrabacionMovimientoPrueba, CambiarSoloElTransporteEscribeEsaColumnaYSuAuditoria)
+{
+    DatosGenerales.DatosAudit = true;
+    const Clave k =
+        grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+    ItemsMovimiento cargados;
+    ASSERT_TRUE(cargados.CargoItems(fila(k), QStringLiteral("M"), {}, {}));
+    Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("M"));
+    m.sucursalNumero = k.numero.left(4);
+    m.numero = k.numero.mid(4);
+    m.transporte = QStringLiteral("002");
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(cabeza.Leer(k.emision, k.codigo, k.numero, k.letra));
+    QStringList escrituras;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        Grabacion g(servicios());
+        EXPECT_EQ(g.Acepto(m, cargados, cabeza), Fin::Grabada);
+        for (const QString &s : cuenta.sentencias())
+            if (!s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                escrituras << s.simplified();
+    }
+    ASSERT_EQ(escrituras.size(), 2) << escrituras.join(u'\n').toStdString();
+    EXPECT_TRUE(escrituras.at(0).startsWith(QLatin1String("UPDATE ITCABEZA SET TRANSPORTE")))
+        << escrituras.at(0).toStdString();
+    EXPECT_FALSE(escrituras.at(0).contains(QLatin1String("LEYENDA")));
+    EXPECT_TRUE(escrituras.at(1).contains(QLatin1String("INSERT INTO AUDITA")));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), 4);
+    const QStringList detalles = columna(
+        QStringLiteral("SELECT DETALLES FROM AUDITA WHERE OPERACION='M' AND TABLA='ITCABEZA'"));
+    ASSERT_EQ(detalles.size(), 1);
+    EXPECT_TRUE(detalles.first().contains(QLatin1String("001")) &&
+                detalles.first().contains(QLatin1String("002")))
+        << detalles.first().toStdString();
+
+    // The comment typed at the modification's print is written with the header.
+    Servicios s = servicios();
+    s.Imprimo = [](Movimiento &mov, const ItemsMovimiento &, QString &) {
+        mov.comentario = QStringLiteral("SEGUNDO COMENTARIO");
+    };
+    ASSERT_TRUE(cabeza.Leer(k.emision, k.codigo, k.numero, k.letra));
+    Grabacion otra(s);
+    EXPECT_EQ(otra.Acepto(m, cargados, cabeza), Fin::Grabada);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("SEGUNDO COMENTARIO")});
+}
+
 TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
 {
     const Clave previa =
