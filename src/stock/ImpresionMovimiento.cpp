@@ -46,6 +46,20 @@ QString NombreDeposito(const QString &codigo)
     return nombre.trimmed();
 }
 
+// The first rate of the article's tax code, in percent; Brazil keeps a row per province, the
+// supplier's.
+double TasaImpuestoArticulo(const ClsArticulo &articulo, const QString &provincia)
+{
+    RutinasSarvel::NombresImpuesto nombres{};
+    RutinasSarvel::FactoresImpuesto factores{};
+    QString letra, funcion;
+    const QString porProvincia =
+        DatosGenerales.PAIS == QLatin1String("Z") ? provincia.trimmed() : QString();
+    RutinasSarvel::LeoImpuesto(QStringLiteral("A") + articulo.IMPUESTOS().trimmed() + porProvincia,
+                               letra, nombres, factores, false, funcion);
+    return factores[3][1] * 100; // the value-added tax slot
+}
+
 // A copy row of the movement's kind, with its format read.
 struct CopiaMovimiento
 {
@@ -363,6 +377,7 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
         n[2] = cantidad;
         n[7] = precio;
         n[10] = precio * cantidad;
+        n[4] = TasaImpuestoArticulo(art, m_proveedor.PROVINCIA());
         n[12] = precioME;
         n[15] = precioME * cantidad;
         if (DatosGenerales.NMOD == QLatin1String("DAST"))

@@ -349,7 +349,11 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
                            "VALUES ('A1','P','000007','AC-77','TORNILLO ACME' || ") +
             RutinasBaseDatos::ComillasSQL(QStringLiteral("\r\n")) +
             QStringLiteral(" || 'GALVANIZADO')"));
-    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR='S' WHERE NUMERO='A1'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR='S', IMPUESTOS='01' WHERE NUMERO='A1'"));
+    fila(QStringLiteral("SI021A01"), Codificada({{1, QStringLiteral("IVA 21")},
+                                                 {19, QStringLiteral("DAA D")},
+                                                 {26, QStringLiteral("  21.00")},
+                                                 {61, QStringLiteral("1")}}));
     // General layout: party name, province, account and cost-centre names, party number and
     // transfer reason in the header; the article's first auxiliary field in the body; the
     // names again and the authorisation in the foot.
@@ -367,7 +371,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
              Campo(u'1', 30, QStringLiteral("A39"), 10)},
             u'3');
     // The supplier's layout: its auxiliary fields in the header and the foot; the article's
-    // auxiliary field, manufacturer and the supplier's own code and description lines.
+    // auxiliary field, manufacturer, tax rate and the supplier's own code and description lines.
     formato(QStringLiteral("C"),
             {Campo(u'1', 1, QStringLiteral("A02"), 8), Campo(u'1', 10, QStringLiteral("A10"), 10),
              Campo(u'1', 21, QStringLiteral("A11"), 10)},
@@ -375,6 +379,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
     formato(QStringLiteral("I"),
             {Campo(u'1', 1, QStringLiteral("A06"), 5), Campo(u'1', 7, QStringLiteral("A31"), 5),
              Campo(u'1', 13, QStringLiteral("A38"), 6), Campo(u'1', 20, QStringLiteral("A39"), 14),
+             Campo(u'2', 1, QStringLiteral("N04"), 6, u'2'),
              Campo(u'2', 20, QStringLiteral("A40"), 12)},
             u'4');
     formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("A09"), 10)}, u'4');
@@ -494,7 +499,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
          {},
          {linea({{1, "ACME SA"}, {10, "FERRETERO"}, {21, "05/03/2024"}}),
           linea({{1, "ROJO"}, {7, "ACME"}, {13, "AC-77"}, {20, "TORNILLO ACME"}}),
-          linea({{20, "GALVANIZADO"}}), linea({{1, "FERRETERO"}})},
+          linea({{1, " 21,00"}, {20, "GALVANIZADO"}}), linea({{1, "FERRETERO"}})},
          {QStringLiteral("Desea Reimprimir el Comprobante ?."), correcta},
          0},
     };
