@@ -29,6 +29,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 namespace ImpresionMovimiento {
 
@@ -76,6 +77,15 @@ struct ItemImpreso
     std::unique_ptr<ClsArticulo> articulo;
 };
 
+// What an item of an article with dispatches or lots prints of them: its own dispatch and lot,
+// the customs office's description and the origin's name (the item's, else its dispatch row's),
+// and from that row, when found, the shipment, the dispatch year and the expiry.
+struct DatosDespacho
+{
+    QString despacho, partida, aduana, origen, embarque, anio, vence;
+    bool hallado = false;
+};
+
 class Corrida final
 {
 public:
@@ -110,6 +120,7 @@ private:
     void cabeza(const CopiaMovimiento &c, Campos &k) const;
     void item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const;
     void pie(const CopiaMovimiento &c, Campos &k) const;
+    std::optional<DatosDespacho> despacho(const ItemImpreso &it) const;
     bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
 
     GrabacionMovimiento::Movimiento &m_m;
@@ -327,6 +338,40 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
     a[45] = p.TELEFONOS().trimmed();
 }
 
+std::optional<DatosDespacho> Corrida::despacho(const ItemImpreso &it) const
+{
+    using E = ItemsMovimiento;
+    const ClsArticulo &art = *it.articulo;
+    if (art.DESPACHO() != QLatin1String("S") && art.PARTIDA() != QLatin1String("S"))
+        return std::nullopt;
+    const ArregloLineas &x = m_items.Extras();
+    const int f = it.fila;
+    DatosDespacho d;
+    d.despacho = x(f, E::Despacho).trimmed();
+    d.partida = x(f, E::Partida).trimmed();
+    ClsDespacho fila;
+    fila.setConexionActiva(Gestion());
+    d.hallado = fila.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
+    QString aduana = x(f, E::Aduana).trimmed();
+    QString origen = x(f, E::Origen).trimmed();
+    if (d.hallado) {
+        if (aduana.isEmpty())
+            aduana = fila.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
+        if (origen.isEmpty())
+            origen = fila.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
+        d.embarque = fila.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
+        d.anio = fila.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
+        const QDate vence = fila.Propiedad(QStringLiteral("FECHAVTO")).toDate();
+        if (vence.isValid())
+            d.vence = vence.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    RutinasSarvel::DescripcionAduana(aduana, d.aduana);
+    QString nombre, funcion;
+    RutinasSarvel::LeoOrigen(origen, nombre, false, funcion);
+    d.origen = nombre.trimmed();
+    return d;
+}
+
 void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
 {
     using E = ItemsMovimiento;
@@ -392,8 +437,16 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
         a[9] = t(f, E::Item).trimmed();
         a[12] = art.CODBARRAS().trimmed();
         a[24] = entrada.isEmpty() ? salida : entrada;
-        for (int i = 0; i < 10; ++i)
-            a[13 + i] = camposSeries.at(i);
+        if (const std::optional<DatosDespacho> d = despacho(it)) {
+            a[13] = d->despacho;
+            a[14] = d->aduana;
+            a[15] = d->origen;
+            a[d->hallado ? 11 : 10] = d->partida;
+            a[36] = d->vence;
+        }
+        if (art.NROSERIE() == QLatin1String("S"))
+            for (int i = 0; i < 10; ++i)
+                a[13 + i] = camposSeries.at(i);
         n[1] = cantidad;
         return;
     }
@@ -412,31 +465,20 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     a[31] = nombre.trimmed();
     n[5] = unidades;
     a[32] = art.EQUIVALENC().trimmed();
-    if (art.DESPACHO() == QLatin1String("S")) {
-        a[10] = x(f, E::Despacho).trimmed();
-        a[29] = x(f, E::Partida).trimmed();
-        ClsDespacho d;
-        d.setConexionActiva(Gestion());
-        const bool hay = d.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
-        QString aduana = x(f, E::Aduana).trimmed();
-        QString origenDespacho = x(f, E::Origen).trimmed();
-        if (hay) {
-            if (aduana.isEmpty())
-                aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
-            if (origenDespacho.isEmpty())
-                origenDespacho = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
-            a[34] = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
-            a[44] = d.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
-            const QDate vence = d.Propiedad(QStringLiteral("FECHAVTO")).toDate();
-            if (vence.isValid())
-                a[36] = vence.toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        RutinasSarvel::DescripcionAduana(aduana, a[25]);
-        RutinasSarvel::LeoOrigen(origenDespacho, nombre, false, funcion);
-        a[26] = nombre.trimmed();
+    if (const std::optional<DatosDespacho> d = despacho(it)) {
+        if (art.DESPACHO() == QLatin1String("S"))
+            a[10] = d->despacho;
+        if (art.PARTIDA() == QLatin1String("S"))
+            a[29] = d->partida;
+        a[25] = d->aduana;
+        a[26] = d->origen;
+        a[34] = d->embarque;
+        a[44] = d->anio;
+        a[36] = d->vence;
     }
-    for (int i = 0; i < 10; ++i)
-        a[19 + i] = camposSeries.at(i);
+    if (art.NROSERIE() == QLatin1String("S"))
+        for (int i = 0; i < 10; ++i)
+            a[19 + i] = camposSeries.at(i);
     if (!art.CODTALLE().trimmed().isEmpty()) {
         std::array<double, 15> talles{};
         for (int s = 0; s < 15; ++s)

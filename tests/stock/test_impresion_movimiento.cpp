@@ -363,7 +363,11 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
              Campo(u'1', 41, QStringLiteral("A30"), 8), Campo(u'1', 50, QStringLiteral("A31"), 22)},
             u'3');
     formato(QStringLiteral("I"),
-            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A08"), 6)},
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A08"), 6),
+             Campo(u'2', 1, QStringLiteral("A10"), 6), Campo(u'2', 8, QStringLiteral("A25"), 9),
+             Campo(u'2', 18, QStringLiteral("A26"), 8), Campo(u'2', 27, QStringLiteral("A29"), 4),
+             Campo(u'2', 32, QStringLiteral("A34"), 4), Campo(u'2', 37, QStringLiteral("A36"), 10),
+             Campo(u'2', 48, QStringLiteral("A44"), 4)},
             u'3');
     formato(QStringLiteral("P"),
             {Campo(u'1', 1, QStringLiteral("A19"), 6), Campo(u'1', 8, QStringLiteral("A21"), 6),
@@ -390,7 +394,10 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
             u'5');
     formato(QStringLiteral("I"),
             {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A05"), 5),
-             Campo(u'1', 12, QStringLiteral("A24"), 2)},
+             Campo(u'1', 12, QStringLiteral("A24"), 2), Campo(u'2', 1, QStringLiteral("A10"), 4),
+             Campo(u'2', 6, QStringLiteral("A11"), 4), Campo(u'2', 11, QStringLiteral("A13"), 6),
+             Campo(u'2', 18, QStringLiteral("A14"), 9), Campo(u'2', 28, QStringLiteral("A15"), 8),
+             Campo(u'2', 37, QStringLiteral("A36"), 10)},
             u'5');
     formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'5');
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM3"), u'3');
@@ -421,8 +428,55 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
         QStringList lineas;
         QStringList mensajes;
         int pedidosParte;
+        // The item printed instead of A1's.
+        std::function<void(RegItemMovimiento &)> delItem = {};
+    };
+    // An article with dispatches and lots, one of its dispatch rows, and its item of that row or
+    // of one that has none.
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MODIFDESCR,NROSERIE,DESPACHO,"
+                           "PARTIDA) VALUES ('D1','ARTICULO D1','N','N','S','S')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,ADUANA,ORIGEN,EMBARQUE,"
+                       "ANIODESP,FECHAVTO) VALUES ('D1','DSP-7','L-3','01','NA','EMB9','2025',?)"),
+        {QDate(2027, 3, 31)}));
+    fila(QStringLiteral("SI06101"), QStringLiteral("ADUANA BA"));
+    fila(QStringLiteral("SI101NA"), QStringLiteral("NACIONAL"));
+    const auto conDespacho = [](const char *despacho, const char *partida, const char *origen) {
+        return [=](RegItemMovimiento &r) {
+            r.articulo = QStringLiteral("D1");
+            r.despacho = QLatin1String(despacho);
+            r.partida = QLatin1String(partida);
+            r.origen = QLatin1String(origen);
+        };
     };
     const std::vector<Caso> casos{
+        {"un articulo con despacho y lote y su fila de despacho",
+         "G3",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &) {},
+         {},
+         {linea({{1, "D1"}}), linea({{1, "DSP-7"},
+                                     {8, "ADUANA BA"},
+                                     {18, "NACIONAL"},
+                                     {27, "L-3"},
+                                     {32, "EMB9"},
+                                     {37, "31/03/2027"},
+                                     {48, "2025"}})},
+         {correcta},
+         0,
+         conDespacho("DSP-7", "L-3", "")},
+        {"un parte de produccion de un despacho sin fila",
+         "PS",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &) {},
+         {},
+         {linea({{10, "0001-00000042"}}), linea({{1, "D1"}, {12, "01"}}),
+          linea({{1, "L-4"}, {11, "DSP-8"}, {28, "NACIONAL"}}), linea({{1, "  1,00"}})},
+         {correcta},
+         0,
+         conDespacho("DSP-8", "L-4", "NA")},
         {"un parte de produccion con su orden",
          "PS",
          Motivo::Nuevo,
@@ -512,9 +566,12 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
             fila(QStringLiteral("SI00106"), Codificada({{55, QStringLiteral("N")}}));
         // A delivery note prints its exit rows.
         const bool remito = qstrcmp(c.codigo, "RE") == 0;
+        RegItemMovimiento r = item(QStringLiteral("A1"), remito ? QString() : QStringLiteral("01"),
+                                   remito ? QStringLiteral("01") : QString(), 1, 1);
+        if (c.delItem)
+            c.delItem(r);
         ItemsMovimiento items;
-        items.TomoRegistro(item(QStringLiteral("A1"), remito ? QString() : QStringLiteral("01"),
-                                remito ? QStringLiteral("01") : QString(), 1, 1));
+        items.TomoRegistro(r);
         Movimiento m = movimiento(QLatin1String(c.codigo));
         m.letra = QStringLiteral("R");
         c.preparo(m);
