@@ -436,6 +436,9 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
             a[5 + i] = auxiliares.at(i);
         a[9] = t(f, E::Item).trimmed();
         a[12] = art.CODBARRAS().trimmed();
+        double unidades = 0;
+        RutinasSarvel::LeoPresentacion(art.PRESVENTA().trimmed(), nombre, unidades, false, funcion);
+        a[23] = nombre.trimmed();
         a[24] = entrada.isEmpty() ? salida : entrada;
         if (const std::optional<DatosDespacho> d = despacho(it)) {
             a[13] = d->despacho;

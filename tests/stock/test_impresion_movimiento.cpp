@@ -341,8 +341,9 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
     fila(QStringLiteral("SI511P1"), QStringLiteral("RUBRO"));
     fila(QStringLiteral("SI511P2"),
          Codificada({{1, QStringLiteral("ALTA")}, {21, QStringLiteral("F")}}));
-    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1='ROJO', FABRICANTE='ACME' WHERE "
-                           "NUMERO='A1'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1='ROJO', FABRICANTE='ACME', "
+                           "PRESVENTA='CJ' WHERE NUMERO='A1'"));
+    fila(QStringLiteral("SI011CJ"), QStringLiteral("CAJA"));
     ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,AUXILIAR1,AUXILIAR2) VALUES "
                            "('000007','ACME SA','FERRETERO','05032024')"));
     ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,DESCRIPCION) "
@@ -394,10 +395,10 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
             u'5');
     formato(QStringLiteral("I"),
             {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A05"), 5),
-             Campo(u'1', 12, QStringLiteral("A24"), 2), Campo(u'2', 1, QStringLiteral("A10"), 4),
-             Campo(u'2', 6, QStringLiteral("A11"), 4), Campo(u'2', 11, QStringLiteral("A13"), 6),
-             Campo(u'2', 18, QStringLiteral("A14"), 9), Campo(u'2', 28, QStringLiteral("A15"), 8),
-             Campo(u'2', 37, QStringLiteral("A36"), 10)},
+             Campo(u'1', 12, QStringLiteral("A24"), 2), Campo(u'1', 15, QStringLiteral("A23"), 6),
+             Campo(u'2', 1, QStringLiteral("A10"), 4), Campo(u'2', 6, QStringLiteral("A11"), 4),
+             Campo(u'2', 11, QStringLiteral("A13"), 6), Campo(u'2', 18, QStringLiteral("A14"), 9),
+             Campo(u'2', 28, QStringLiteral("A15"), 8), Campo(u'2', 37, QStringLiteral("A36"), 10)},
             u'5');
     formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'5');
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM3"), u'3');
@@ -483,8 +484,8 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
          "",
          [](Movimiento &m) { m.ordenProduccion = QStringLiteral("OP-77"); },
          {},
-         {linea({{1, "OP-77"}, {10, "0001-00000042"}}), linea({{1, "A1"}, {6, "ROJO"}, {12, "01"}}),
-          linea({{1, "  1,00"}})},
+         {linea({{1, "OP-77"}, {10, "0001-00000042"}}),
+          linea({{1, "A1"}, {6, "ROJO"}, {12, "01"}, {15, "CAJA"}}), linea({{1, "  1,00"}})},
          {correcta},
          0},
         {"un movimiento con parte, cuenta y centro de costos",
