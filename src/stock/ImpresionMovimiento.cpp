@@ -10,11 +10,16 @@
 #include "ImpresionWindows.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCliProv.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasDorselStock.h"
 #include "RutinasDorselTextos.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasSarvelCuentas.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
@@ -24,6 +29,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 namespace ImpresionMovimiento {
 
@@ -41,6 +47,20 @@ QString NombreDeposito(const QString &codigo)
     return nombre.trimmed();
 }
 
+// The first rate of the article's tax code, in percent; Brazil keeps a row per province, the
+// supplier's.
+double TasaImpuestoArticulo(const ClsArticulo &articulo, const QString &provincia)
+{
+    RutinasSarvel::NombresImpuesto nombres{};
+    RutinasSarvel::FactoresImpuesto factores{};
+    QString letra, funcion;
+    const QString porProvincia =
+        DatosGenerales.PAIS == QLatin1String("Z") ? provincia.trimmed() : QString();
+    RutinasSarvel::LeoImpuesto(QStringLiteral("A") + articulo.IMPUESTOS().trimmed() + porProvincia,
+                               letra, nombres, factores, false, funcion);
+    return factores[3][1] * 100; // the value-added tax slot
+}
+
 // A copy row of the movement's kind, with its format read.
 struct CopiaMovimiento
 {
@@ -55,6 +75,15 @@ struct ItemImpreso
 {
     int fila = 0;
     std::unique_ptr<ClsArticulo> articulo;
+};
+
+// What an item of an article with dispatches or lots prints of them: its own dispatch and lot,
+// the customs office's description and the origin's name (the item's, else its dispatch row's),
+// and from that row, when found, the shipment, the dispatch year and the expiry.
+struct DatosDespacho
+{
+    QString despacho, partida, aduana, origen, embarque, anio, vence;
+    bool hallado = false;
 };
 
 class Corrida final
@@ -79,12 +108,19 @@ private:
     QString tipoCopias() const { return proveedor() ? QStringLiteral("IR") : m_m.codigo.tipo; }
     void cabezaProveedor(const CopiaMovimiento &c, Campos &k) const;
     bool remito() const { return m_m.codigo.tipo == QLatin1String("RE"); }
+    bool paraguay() const
+    {
+        return RutinasGenerales::PaisNormalizado(DatosGenerales.PAIS) == QLatin1String("P");
+    }
+    void datosRemito();
+    void leoNombres();
     std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
     void comentario();
     void cabeza(const CopiaMovimiento &c, Campos &k) const;
     void item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const;
     void pie(const CopiaMovimiento &c, Campos &k) const;
+    std::optional<DatosDespacho> despacho(const ItemImpreso &it) const;
     bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
 
     GrabacionMovimiento::Movimiento &m_m;
@@ -98,12 +134,58 @@ private:
     QString m_inicio;
     QString m_control;
     ClsProveedo m_proveedor;
+    QStringList m_auxiliaresProveedor = QStringList(4);
     QString m_condicion;
+    QString m_provinciaParte;
+    QString m_nombreCuenta, m_nombreCentro;
+    QString m_motivoTraslado;              // a Paraguayan delivery note's, by its name
+    QString m_autorizacion, m_vencimiento; // a delivery note's printing authorisation
     int m_reimpresiones = 0;
     int m_hoja = 1, m_hojas = 1;
     // The running totals of the movement: packages, quantity, amount and foreign amount.
     double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
 };
+
+void Corrida::datosRemito()
+{
+    if (m_preguntas.PidoParte && m_m.parte.startsWith(QLatin1String("99")))
+        m_preguntas.PidoParte(m_m);
+    if (!paraguay() || !m_preguntas.EligoMotivoTraslado)
+        return;
+    QString motivo;
+    while (motivo.isEmpty())
+        motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+    m_motivoTraslado =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + motivo).left(30).trimmed();
+}
+
+// The names the header and foot print beside their codes, and a delivery note's authorisation,
+// read once for every copy: an authorisation missing or expired is told once.
+void Corrida::leoNombres()
+{
+    QString nombre, funcion;
+    if (!m_m.provincia.isEmpty())
+        RutinasSarvel::LeoProvincia(m_m.provincia, nombre, funcion);
+    m_provinciaParte = nombre.trimmed();
+    if (!m_m.cuenta.isEmpty()) {
+        QString cuenta = m_m.cuenta;
+        m_nombreCuenta = RutinasSarvel::LeoCuentaContable(cuenta).Nombre.trimmed();
+    }
+    if (!m_m.centroCostos.isEmpty()) {
+        QString centro = m_m.centroCostos;
+        RutinasSarvel::LeoCentroCostos(centro, m_nombreCentro, false);
+        m_nombreCentro = m_nombreCentro.trimmed();
+    }
+    if (!remito())
+        return;
+    RutinasDorsel::BuscoCAIComprobante(QStringLiteral("RE"), m_m.NumeroInterno(), m_m.letra,
+                                       m_autorizacion, m_vencimiento, m_m.emision, false,
+                                       DatosGenerales.PAIS);
+    if (paraguay())
+        RutinasDorsel::BuscoTimbrado(QStringLiteral("RE"), m_m.NumeroInterno(), m_m.letra,
+                                     m_autorizacion, m_vencimiento, m_m.sucursal,
+                                     DatosGenerales.PAIS);
+}
 
 std::vector<CopiaMovimiento> Corrida::copias() const
 {
@@ -185,13 +267,21 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[5] = m_salida;
     a[6] = m_m.concepto;
     a[7] = c.copia.leyenda;
+    a[8] = m_m.razonSocial;
+    a[9] = m_m.direccion;
+    a[10] = m_m.codPostal;
+    a[11] = m_m.localidad;
+    a[12] = m_provinciaParte;
+    a[13] = m_m.cuit;
     a[14] = m_transporte;
     a[15] = m_domicilioTransporte;
     a[16] = m_localidadTransporte;
     if (remito())
         a[17] = QStringLiteral("Hoja %1 de %2.").arg(m_hoja).arg(m_hojas);
     a[18] = m_m.cuenta;
+    a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
+    a[21] = m_nombreCentro;
     for (int i = 0; i < 4; ++i)
         a[22 + i] = TextoComentario[std::size_t(i)];
     a[26] = DatosGenerales.NMOD == QLatin1String("YELB") ? m_m.codigoMovimiento
@@ -199,6 +289,9 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[27] = m_inicio;
     a[28] = m_control + QLatin1Char('/') + QString::number(m_reimpresiones);
     a[29] = m_m.referencia;
+    a[30] = m_m.parte;
+    if (remito() && paraguay())
+        a[31] = m_motivoTraslado;
 }
 
 void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
@@ -218,6 +311,8 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
     const QString impuesto =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021") + p.IMPUESTO().trimmed());
     a[9] = impuesto.left(15).trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[10 + i] = m_auxiliaresProveedor.at(i);
     a[28] = impuesto.mid(17, 1);
     a[14] = c.nombre;
     a[15] = m_numero;
@@ -241,6 +336,40 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
                 ? QString()
                 : RutinasDorsel::FormateoNumeroComprobante(m_m.aplicado, DatosGenerales.PAIS);
     a[45] = p.TELEFONOS().trimmed();
+}
+
+std::optional<DatosDespacho> Corrida::despacho(const ItemImpreso &it) const
+{
+    using E = ItemsMovimiento;
+    const ClsArticulo &art = *it.articulo;
+    if (art.DESPACHO() != QLatin1String("S") && art.PARTIDA() != QLatin1String("S"))
+        return std::nullopt;
+    const ArregloLineas &x = m_items.Extras();
+    const int f = it.fila;
+    DatosDespacho d;
+    d.despacho = x(f, E::Despacho).trimmed();
+    d.partida = x(f, E::Partida).trimmed();
+    ClsDespacho fila;
+    fila.setConexionActiva(Gestion());
+    d.hallado = fila.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
+    QString aduana = x(f, E::Aduana).trimmed();
+    QString origen = x(f, E::Origen).trimmed();
+    if (d.hallado) {
+        if (aduana.isEmpty())
+            aduana = fila.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
+        if (origen.isEmpty())
+            origen = fila.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
+        d.embarque = fila.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
+        d.anio = fila.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
+        const QDate vence = fila.Propiedad(QStringLiteral("FECHAVTO")).toDate();
+        if (vence.isValid())
+            d.vence = vence.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    RutinasSarvel::DescripcionAduana(aduana, d.aduana);
+    QString nombre, funcion;
+    RutinasSarvel::LeoOrigen(origen, nombre, false, funcion);
+    d.origen = nombre.trimmed();
+    return d;
 }
 
 void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
@@ -268,6 +397,8 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     for (int s = 0; s < MovimientosStock::kSeries; ++s)
         series << m_items.SeriesFilas()(f, s);
     const QStringList camposSeries = CamposDeSeries(series);
+    QStringList auxiliares(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
     const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
     const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
     if (proveedor()) {
@@ -278,27 +409,47 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
         n[3] = unidades;
         a[4] = marca;
         a[5] = origen;
+        for (int i = 0; i < 4; ++i)
+            a[6 + i] = auxiliares.at(i);
         a[30] = art.CODBARRAS().trimmed();
+        a[31] = art.FABRICANTE().trimmed();
         a[32] = salida.isEmpty() ? entrada : salida;
         a[33] = art.EQUIVALENC().trimmed();
+        RutinasDorsel::CargoDescripcionCliProv(a, art.MODIFDESCR(), QStringLiteral("P"), m_m.parte);
         for (int i = 0; i < 10; ++i)
             a[19 + i] = camposSeries.at(i);
         n[1] = ApoyoRutinas::Numero(x, f, E::Bultos);
         n[2] = cantidad;
         n[7] = precio;
         n[10] = precio * cantidad;
+        n[4] = TasaImpuestoArticulo(art, m_proveedor.PROVINCIA());
         n[12] = precioME;
         n[15] = precioME * cantidad;
+        if (DatosGenerales.NMOD == QLatin1String("DAST"))
+            n[16] = Modificaciones::SumoUnidadesArticulo(art.NUMERO());
         return;
     }
     if (produccion()) {
         a[3] = marca;
         a[4] = origen;
+        for (int i = 0; i < 4; ++i)
+            a[5 + i] = auxiliares.at(i);
         a[9] = t(f, E::Item).trimmed();
         a[12] = art.CODBARRAS().trimmed();
+        double unidades = 0;
+        RutinasSarvel::LeoPresentacion(art.PRESVENTA().trimmed(), nombre, unidades, false, funcion);
+        a[23] = nombre.trimmed();
         a[24] = entrada.isEmpty() ? salida : entrada;
-        for (int i = 0; i < 10; ++i)
-            a[13 + i] = camposSeries.at(i);
+        if (const std::optional<DatosDespacho> d = despacho(it)) {
+            a[13] = d->despacho;
+            a[14] = d->aduana;
+            a[15] = d->origen;
+            a[d->hallado ? 11 : 10] = d->partida;
+            a[36] = d->vence;
+        }
+        if (art.NROSERIE() == QLatin1String("S"))
+            for (int i = 0; i < 10; ++i)
+                a[13 + i] = camposSeries.at(i);
         n[1] = cantidad;
         return;
     }
@@ -307,6 +458,8 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     a[5] = NombreDeposito(entrada);
     a[6] = NombreDeposito(salida);
     a[7] = salida.isEmpty() ? a[5] : a[6];
+    for (int i = 0; i < 4; ++i)
+        a[8 + i] = auxiliares.at(i);
     a[12] = t(f, E::Item).trimmed();
     a[30] = art.CODBARRAS().trimmed();
     double unidades = 0;
@@ -315,31 +468,20 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     a[31] = nombre.trimmed();
     n[5] = unidades;
     a[32] = art.EQUIVALENC().trimmed();
-    if (art.DESPACHO() == QLatin1String("S")) {
-        a[10] = x(f, E::Despacho).trimmed();
-        a[29] = x(f, E::Partida).trimmed();
-        ClsDespacho d;
-        d.setConexionActiva(Gestion());
-        const bool hay = d.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
-        QString aduana = x(f, E::Aduana).trimmed();
-        QString origenDespacho = x(f, E::Origen).trimmed();
-        if (hay) {
-            if (aduana.isEmpty())
-                aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
-            if (origenDespacho.isEmpty())
-                origenDespacho = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
-            a[34] = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
-            a[44] = d.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
-            const QDate vence = d.Propiedad(QStringLiteral("FECHAVTO")).toDate();
-            if (vence.isValid())
-                a[36] = vence.toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        RutinasSarvel::DescripcionAduana(aduana, a[25]);
-        RutinasSarvel::LeoOrigen(origenDespacho, nombre, false, funcion);
-        a[26] = nombre.trimmed();
+    if (const std::optional<DatosDespacho> d = despacho(it)) {
+        if (art.DESPACHO() == QLatin1String("S"))
+            a[10] = d->despacho;
+        if (art.PARTIDA() == QLatin1String("S"))
+            a[29] = d->partida;
+        a[25] = d->aduana;
+        a[26] = d->origen;
+        a[34] = d->embarque;
+        a[44] = d->anio;
+        a[36] = d->vence;
     }
-    for (int i = 0; i < 10; ++i)
-        a[19 + i] = camposSeries.at(i);
+    if (art.NROSERIE() == QLatin1String("S"))
+        for (int i = 0; i < 10; ++i)
+            a[19 + i] = camposSeries.at(i);
     if (!art.CODTALLE().trimmed().isEmpty()) {
         std::array<double, 15> talles{};
         for (int s = 0; s < 15; ++s)
@@ -363,6 +505,8 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
         a[1] = m_condicion;
         a[2] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
         a[8] = m_transporte;
+        for (int i = 0; i < 4; ++i)
+            a[9 + i] = m_auxiliaresProveedor.at(i);
         a[16] = m_m.concepto;
         for (int i = 0; i < 4; ++i)
             a[17 + i] = TextoComentario[std::size_t(i)];
@@ -401,7 +545,13 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
     for (int i = 0; i < 4; ++i)
         a[11 + i] = TextoComentario[std::size_t(i)];
     a[18] = m_m.cuenta;
+    a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
+    a[21] = m_nombreCentro;
+    if (remito()) {
+        a[38] = m_autorizacion;
+        a[39] = m_vencimiento;
+    }
     n[1] = m_cantidad;
     n[2] = m_importe;
     n[3] = m_m.cotizacion * c.valor;
@@ -511,6 +661,8 @@ QString Corrida::Corro()
         QString marca, funcion;
         RutinasSarvel::LeoCondicion(m.condicionVenta, m_condicion, marca, false, funcion);
         m_condicion = m_condicion.left(30).trimmed();
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor,
+                                             m_auxiliaresProveedor);
     }
     if (!nuevo && Dialogos::MsgBox(QStringLiteral("Desea Reimprimir el Comprobante ?."),
                                    Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
@@ -518,6 +670,8 @@ QString Corrida::Corro()
                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {};
     comentario();
+    if (remito())
+        datosRemito();
     if (nuevo)
         m_control = RutinasDorsel::GraboControl(
             m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,
@@ -548,6 +702,7 @@ QString Corrida::Corro()
                 break;
         }
         m_inicio = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        leoNombres();
     }
     for (;;) {
         const std::vector<CopiaMovimiento> filas = copias();
@@ -561,15 +716,16 @@ QString Corrida::Corro()
             RegistroListado r;
             r.Destino = QStringLiteral("I");
             r.Impresora = c.copia.impresora.trimmed();
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado)
+                return m_control;
+            // Named once the listing is open, which starts every listing's names afresh.
+            r.DatosMail[0] = c.nombre;
             if (nuevo && !m.numero.isEmpty())
                 r.PDFArchivo = QStringLiteral("ST") +
                                m.emision.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
                                m.codigoMovimiento + QLatin1Char('-') + m.NumeroInterno() +
                                QLatin1Char('-') + m.letra;
-            r.DatosMail[0] = c.nombre;
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return m_control;
             bool bien = true;
             for (int n = 0; bien && n < qMax(1, c.copia.copias); ++n) {
                 RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {},

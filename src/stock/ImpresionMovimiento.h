@@ -24,6 +24,11 @@ struct Preguntas
     std::function<void()> PidoComentario;
     // The printed side of a transfer: "A" both, "E" entries, "S" exits.
     std::function<QString()> EligoLado;
+    // The occasional party of a delivery note, on the movement's party data.
+    std::function<void(GrabacionMovimiento::Movimiento &)> PidoParte;
+    // A delivery note in Paraguay: the transfer reason picked (family 24), empty while none is;
+    // it is asked again until one is.
+    std::function<QString()> EligoMotivoTraslado;
 };
 
 // The texts (A00 to A70) and amounts (N00 to N70) of one section, as the format reads them.
