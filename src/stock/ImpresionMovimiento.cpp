@@ -70,12 +70,24 @@ struct CopiaMovimiento
     FormatoComprobante formato;
 };
 
-// One printed item: its row and its article.
+// One printed item: its row and its article (none for a slip's composition).
 struct ItemImpreso
 {
     int fila = 0;
     std::unique_ptr<ClsArticulo> articulo;
 };
+
+bool ImprimoLineaListado(RegistroListado &r, const QString &texto, const QString &inicio,
+                         const QString &fin)
+{
+    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
+    std::vector<QString> lineas{{}, texto};
+    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+    r.Linea = RutinasImpresion::LineaConAtributos;
+    RutinasImpresion::ImprimoLinea(r);
+    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+    return !r.Cancelado;
+}
 
 // What an item of an article with dispatches or lots prints of them: its own dispatch and lot,
 // the customs office's description and the origin's name (the item's, else its dispatch row's),
@@ -86,12 +98,25 @@ struct DatosDespacho
     bool hallado = false;
 };
 
+// The dispatch data of an item of an article with dispatches or lots; the customs office and
+// origin the item names, else its dispatch row's.
+std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QString &despacho,
+                                             const QString &partida, QString aduana,
+                                             QString origen);
+
 class Corrida final
 {
 public:
     Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items, Motivo motivo,
             const Preguntas &preguntas)
         : m_m(m), m_items(items), m_motivo(motivo), m_preguntas(preguntas)
+    {
+    }
+    // A slip's or transfer's print, on the movement its heading makes.
+    Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items,
+            const ValesProduccion::Vale &vale, const Preguntas &preguntas, const QString &titulo)
+        : m_m(m), m_items(items), m_motivo(Motivo::Nuevo), m_preguntas(preguntas), m_vale(&vale),
+          m_titulo(titulo)
     {
     }
     QString Corro();
@@ -122,11 +147,16 @@ private:
     void pie(const CopiaMovimiento &c, Campos &k) const;
     std::optional<DatosDespacho> despacho(const ItemImpreso &it) const;
     bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
+    void cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const;
+    void itemVale(const ItemImpreso &it, Campos &k) const;
+    bool imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c);
 
     GrabacionMovimiento::Movimiento &m_m;
     const ItemsMovimiento &m_items;
     Motivo m_motivo;
     const Preguntas &m_preguntas;
+    const ValesProduccion::Vale *m_vale = nullptr;
+    QString m_titulo = QStringLiteral("Movimientos de Artículos");
     QString m_lado;
     QString m_numero;
     QString m_transporte, m_domicilioTransporte, m_localidadTransporte;
@@ -209,6 +239,19 @@ std::vector<CopiaMovimiento> Corrida::copias() const
 std::vector<ItemImpreso> Corrida::impresos() const
 {
     std::vector<ItemImpreso> lista;
+    if (m_vale) {
+        for (std::size_t f = 0; f < m_vale->filas.size(); ++f) {
+            const ValesProduccion::FilaVale &fila = m_vale->filas[f];
+            if (fila.articulo.trimmed().isEmpty() || fila.cantidad == 0)
+                continue;
+            auto a = std::make_unique<ClsArticulo>();
+            a->setConexionActiva(Gestion());
+            if (!a->Leer(fila.articulo.trimmed()))
+                a.reset();
+            lista.push_back({int(f), std::move(a)});
+        }
+        return lista;
+    }
     for (int f = 0; f <= m_items.UltimaFila(); ++f) {
         const QString articulo = m_items.Tabla()(f, ItemsMovimiento::Articulo).trimmed();
         if (articulo.isEmpty() || m_items.Marca(f).startsWith(QLatin1Char('E')))
@@ -341,19 +384,23 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
 std::optional<DatosDespacho> Corrida::despacho(const ItemImpreso &it) const
 {
     using E = ItemsMovimiento;
-    const ClsArticulo &art = *it.articulo;
-    if (art.DESPACHO() != QLatin1String("S") && art.PARTIDA() != QLatin1String("S"))
-        return std::nullopt;
     const ArregloLineas &x = m_items.Extras();
     const int f = it.fila;
+    return DatosDeDespacho(*it.articulo, x(f, E::Despacho), x(f, E::Partida),
+                           x(f, E::Aduana).trimmed(), x(f, E::Origen).trimmed());
+}
+
+std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QString &despacho,
+                                             const QString &partida, QString aduana, QString origen)
+{
+    if (art.DESPACHO() != QLatin1String("S") && art.PARTIDA() != QLatin1String("S"))
+        return std::nullopt;
     DatosDespacho d;
-    d.despacho = x(f, E::Despacho).trimmed();
-    d.partida = x(f, E::Partida).trimmed();
+    d.despacho = despacho.trimmed();
+    d.partida = partida.trimmed();
     ClsDespacho fila;
     fila.setConexionActiva(Gestion());
-    d.hallado = fila.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
-    QString aduana = x(f, E::Aduana).trimmed();
-    QString origen = x(f, E::Origen).trimmed();
+    d.hallado = fila.Leer(art.NUMERO(), despacho, partida);
     if (d.hallado) {
         if (aduana.isEmpty())
             aduana = fila.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
@@ -563,14 +610,8 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
 {
     const FormatoComprobante &formato = c.formato;
     const auto linea = [&r](const LineasImpresion &l, int n) {
-        std::vector<std::array<QString, 2>> atributos{
-            {}, {l.Control[1][std::size_t(n)], l.Control[2][std::size_t(n)]}};
-        std::vector<QString> lineas{{}, l.Lineas[std::size_t(n)]};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-        return !r.Cancelado;
+        return ImprimoLineaListado(r, l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
+                                   l.Control[2][std::size_t(n)]);
     };
     const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
                              const Campos &k) {
@@ -647,13 +688,192 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
     return seccion(QStringLiteral("P"), formato.Pie, formato.MaximoPie, k);
 }
 
+void Corrida::cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const
+{
+    const ValesProduccion::Vale &v = *m_vale;
+    const ClsOrdprod &o = v.orden;
+    QStringList &a = k.textos;
+    const QString fecha = QStringLiteral("dd/MM/yyyy");
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    a[1] = o.Articulo.trimmed();
+    a[2] = ValesProduccion::DescripcionProducto(o.Articulo);
+    a[3] = o.Numero;
+    // The order's deposit stands on the side the materials go to: it receives a transfer's and
+    // a return's, and an issue leaves from it.
+    const QString deposito = NombreDeposito(o.Deposito);
+    if (v.transferencia) {
+        a[4] = deposito;
+        a[5] = NombreDeposito(v.depositoSalida);
+    } else {
+        a[v.codigo.sentido == QLatin1String("E") ? 4 : 5] = deposito;
+    }
+    a[6] = o.FecEmision.isValid() ? o.FecEmision.toString(fecha) : QString();
+    a[7] = o.FecTermin.isValid() ? o.FecTermin.toString(fecha) : QString();
+    a[8] = v.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[9] = c.nombre;
+    a[10] = m_numero;
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = TextoComentario[std::size_t(i)];
+    a[15] = c.copia.leyenda;
+    if (!cabecera)
+        return;
+    a[16] = o.OBSERVACIONES.trimmed();
+    k.numeros[1] = o.AProducir;
+    k.numeros[2] = o.Utilizado;
+    k.numeros[3] = o.AProducir - o.Utilizado;
+}
+
+void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
+{
+    const ValesProduccion::FilaVale &f = m_vale->filas[std::size_t(it.fila)];
+    QStringList &a = k.textos;
+    QList<double> &n = k.numeros;
+    a[1] = f.articulo.trimmed();
+    a[2] = f.descripcion.trimmed();
+    a[9] = f.item.trimmed();
+    a[24] = f.deposito.trimmed();
+    const QStringList series = CamposDeSeriesVale(f.series);
+    for (int i = 0; i < series.size(); ++i)
+        a[13 + i] = series.at(i);
+    n[1] = f.cantidad;
+    n[2] = f.aUtilizar;
+    // A transfer changes no used quantity: it prints the order item's as it stands.
+    n[3] = f.utilizado + (m_vale->transferencia ? 0 : f.cantidad * m_vale->Factor());
+    if (!it.articulo)
+        return;
+    const ClsArticulo &art = *it.articulo;
+    QString nombre, funcion;
+    RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
+    a[3] = nombre.trimmed();
+    RutinasSarvel::LeoOrigen(art.ORIGEN(), nombre, false, funcion);
+    a[4] = nombre.trimmed();
+    QStringList auxiliares(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
+    for (int i = 0; i < 4; ++i)
+        a[5 + i] = auxiliares.at(i);
+    a[12] = art.CODBARRAS().trimmed();
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(art.PRESVENTA().trimmed(), nombre, unidades, false, funcion);
+    a[23] = nombre.trimmed();
+    if (const std::optional<DatosDespacho> d =
+            DatosDeDespacho(art, f.despacho, f.partida, {}, {})) {
+        if (d->hallado && art.DESPACHO() == QLatin1String("S"))
+            a[10] = d->despacho;
+        if (d->hallado && art.PARTIDA() == QLatin1String("S"))
+            a[11] = d->partida;
+        a[25] = d->aduana;
+        a[26] = d->origen;
+        a[34] = d->embarque;
+        a[36] = d->vence;
+        a[44] = d->anio;
+    }
+}
+
+// A slip's copy: its heading's blank lines, the item area's limit with "Transporte" carried over
+// the page's foot and the next page's heading, the foot at the end of the item area and the
+// company's name closing a copy that did not print it.
+bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
+{
+    const FormatoComprobante &formato = c.formato;
+    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
+    bool conEmpresa = false;
+    const auto linea = [&](const LineasImpresion &l, int n) {
+        const QString &texto = l.Lineas[std::size_t(n)];
+        conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
+        return ImprimoLineaListado(r, texto, l.Control[1][std::size_t(n)],
+                                   l.Control[2][std::size_t(n)]);
+    };
+    const auto blancos = [&r](int cuantas) {
+        for (int i = 0; i < cuantas; ++i)
+            if (!ImprimoLineaListado(r, {}, {}, {}))
+                return false;
+        return true;
+    };
+    const auto armo = [&formato](const QString &letra, const QStringList &entradas,
+                                 const Campos &k) {
+        LineasImpresion l;
+        QString s = letra;
+        RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, formato, l, k.numeros,
+                                           k.numeros, k.textos);
+        return l;
+    };
+    const auto cabecera = [&] {
+        if (r.TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
+            RutinasImpresion::ImprimoImagenFondo(r, formato.Imagen, int(formato.ImagenX),
+                                                 int(formato.ImagenY));
+        Campos k;
+        cabezaVale(c, k, true);
+        const LineasImpresion l = armo(QStringLiteral("C"), formato.Cabeza, k);
+        for (int n = 1; n <= formato.MaximoCabeza; ++n)
+            if (!linea(l, n))
+                return false;
+        return blancos(c.copia.lineasCabecera);
+    };
+    const auto transporte = [&] {
+        Campos k;
+        k.textos[2] = QStringLiteral("Transporte");
+        return linea(armo(QStringLiteral("I"), formato.Items, k), 1);
+    };
+    const int limite = c.copia.lineasItems - 2;
+    int usadas = 0;
+    double unidades = 0, aUtilizar = 0, utilizado = 0;
+    if (!cabecera())
+        return false;
+    for (const ItemImpreso &it : impresos()) {
+        Campos k;
+        itemVale(it, k);
+        const LineasImpresion l = armo(QStringLiteral("I"), formato.Items, k);
+        bool primera = true;
+        for (int n = 1; n <= formato.MaximoItems; ++n) {
+            if (l.Lineas[std::size_t(n)].trimmed().isEmpty())
+                continue;
+            if (limite > 0 && usadas >= limite) {
+                if (!transporte() || !blancos(c.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
+                    !cabecera() || !transporte())
+                    return false;
+                usadas = 1;
+            }
+            if (!linea(l, n))
+                return false;
+            ++usadas;
+            const bool suma =
+                DatosGenerales.NMOD != QLatin1String("JOFT") ||
+                (it.articulo && it.articulo->PRESVENTA().trimmed() == QLatin1String("GR"));
+            if (primera && suma) {
+                unidades += k.numeros[1];
+                aUtilizar += k.numeros[2];
+                utilizado += k.numeros[3];
+            }
+            primera = false;
+        }
+    }
+    Campos k;
+    cabezaVale(c, k, false);
+    const ClsOrdprod &o = m_vale->orden;
+    k.numeros[1] = unidades;
+    k.numeros[2] = aUtilizar;
+    k.numeros[3] = utilizado;
+    k.numeros[4] = o.AProducir;
+    k.numeros[5] = o.Utilizado;
+    k.numeros[6] = o.AProducir - o.Utilizado;
+    if (!blancos(limite + 2 - usadas))
+        return false;
+    const LineasImpresion pie = armo(QStringLiteral("P"), formato.Pie, k);
+    for (int n = 1; n <= formato.MaximoPie; ++n)
+        if (!linea(pie, n))
+            return false;
+    return ImprimoLineaListado(r, conEmpresa ? QString() : empresa, {}, {}) &&
+           blancos(c.copia.lineasPie - 1);
+}
+
 QString Corrida::Corro()
 {
     const GrabacionMovimiento::Movimiento &m = m_m;
     const bool nuevo = m_motivo == Motivo::Nuevo;
     if (m.codigo.formato.trimmed().isEmpty() || (remito() && !nuevo))
         return {};
-    if (!RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
+    // A slip asks its comment even when its letter has no copies yet.
+    if (!m_vale && !RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
         return {};
     if (proveedor()) {
         m_proveedor.setConexionActiva(Gestion());
@@ -728,17 +948,14 @@ QString Corrida::Corro()
                                QLatin1Char('-') + m.letra;
             bool bien = true;
             for (int n = 0; bien && n < qMax(1, c.copia.copias); ++n) {
-                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {},
-                                                      QStringLiteral("Movimientos de Artículos"),
-                                                      r);
-                bien = imprimoCopia(r, c);
+                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, m_titulo, r);
+                bien = m_vale ? imprimoCopiaVale(r, c) : imprimoCopia(r, c);
             }
             RutinasImpresion::PreparoImpresoraWindows(r, false);
             if (!bien)
                 return m_control;
         }
-        if (filas.empty() ||
-            RutinasDorsel::PreguntoImpresionCorrecta(QStringLiteral("Movimientos de Artículos")))
+        if (filas.empty() || RutinasDorsel::PreguntoImpresionCorrecta(m_titulo))
             break;
         ++m_reimpresiones;
     }
@@ -765,11 +982,44 @@ QStringList CamposDeSeries(const QStringList &series)
     return campos;
 }
 
+QStringList CamposDeSeriesVale(const QStringList &series)
+{
+    QStringList campos;
+    for (const QString &s : series) {
+        const QString serie = s.trimmed();
+        if (serie.isEmpty())
+            continue;
+        if (campos.isEmpty() || campos.last().size() > 63) {
+            if (campos.size() == MovimientosStock::kSeries / 4)
+                break;
+            campos << QString();
+        }
+        campos.last() += serie.left(15).leftJustified(15) + QLatin1Char(' ');
+    }
+    return campos;
+}
+
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
                           const Preguntas &preguntas)
 {
     return Corrida(m, items, motivo, preguntas).Corro();
+}
+
+void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QString &titulo)
+{
+    GrabacionMovimiento::Movimiento m;
+    m.codigoMovimiento = v.codigo.codigo;
+    m.codigo = MovimientosStock::LeoCodigoMovimiento(v.codigo.codigo);
+    m.emision = v.emision;
+    m.letra = QStringLiteral("X");
+    m.sucursalNumero = v.numero.left(4);
+    m.numero = v.numero.mid(4);
+    m.ordenProduccion = v.orden.Numero;
+    m.comentario = v.comentario;
+    const MovimientosStock::ItemsMovimiento sinItems;
+    v.control = Corrida(m, sinItems, v, preguntas, titulo).Corro();
+    v.comentario = m.comentario;
 }
 
 } // namespace ImpresionMovimiento

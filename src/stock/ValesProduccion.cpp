@@ -11,6 +11,7 @@
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselControl.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
@@ -488,6 +489,7 @@ QByteArray SesionEnTexto(const Vale &v)
                         {QStringLiteral("depositoSalida"), v.depositoSalida},
                         {QStringLiteral("numero"), v.numero},
                         {QStringLiteral("comentario"), v.comentario},
+                        {QStringLiteral("control"), v.control},
                         {QStringLiteral("filas"), filas}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -514,6 +516,7 @@ bool SesionDeTexto(const QByteArray &texto, Vale &v)
     leido.depositoSalida = t(o, "depositoSalida");
     leido.numero = t(o, "numero");
     leido.comentario = t(o, "comentario");
+    leido.control = t(o, "control");
     for (const QJsonValue &e : o.value(QStringLiteral("filas")).toArray()) {
         const QJsonObject j = e.toObject();
         FilaVale f{t(j, "item"),      t(j, "origen"),
@@ -592,6 +595,7 @@ bool Grabacion::posteo(Vale &v, const QString &titulo)
         m_retenido = v;
         ComprobantePendiente::Datos d = m_pendiente->Leido();
         d.estado = QStringLiteral("I");
+        d.control = v.control;
         d.sesion = SesionEnTexto(v);
         // Posted on a row that still says "not printed", a crash before the commit would print
         // it again at the next opening.
@@ -609,7 +613,8 @@ bool Grabacion::posteo(Vale &v, const QString &titulo)
                           return cabeza.ActualizarComentario();
                       }() &&
                       (v.transferencia ? GraboTransferencia(v) : GraboVale(v)) &&
-                      m_pendiente->Borro(titulo) && t.commit();
+                      RutinasDorsel::BorroControl(v.control) && m_pendiente->Borro(titulo) &&
+                      t.commit();
     if (!bien) {
         t.rollback();
         return false;
@@ -678,7 +683,8 @@ bool Grabacion::Cancelo(const QString &titulo)
     if (!t.Iniciada() ||
         !c.Eliminar(m_retenido.emision, m_retenido.codigo.codigo, m_retenido.numero,
                     QStringLiteral("X")) ||
-        !m_pendiente->Borro(titulo) || !t.commit())
+        !RutinasDorsel::BorroControl(m_retenido.control) || !m_pendiente->Borro(titulo) ||
+        !t.commit())
         return false;
     m_pendiente->Suelto();
     m_pendiente.reset();

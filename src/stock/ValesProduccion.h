@@ -85,6 +85,7 @@ struct Vale
     QString depositoSalida; // transfers
     QString numero;         // branch (4) and number (8), once taken
     QString comentario;     // captured by the print
+    QString control;        // the control row the print registered, empty when none
     std::vector<FilaVale> filas;
 
     // Exit slips add to the order, entry slips subtract.

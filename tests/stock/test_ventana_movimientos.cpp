@@ -20,6 +20,7 @@
 #include "GrabacionMovimiento.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "TextoDePdf.h"
