@@ -7,8 +7,10 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtValCarga.h"
+#include "FRMComentario.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionMovimiento.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
@@ -147,8 +149,8 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
     }
     setServicios({});
     // Slips this computer numbered and left unposted (their window or program gone) are posted
-    // now, as they were numbered and printed.
-    ValesProduccion::Grabacion::ReanudoPendientes({}, windowTitle());
+    // now, as they were numbered and printed (printed first when they had not been).
+    ValesProduccion::Grabacion::ReanudoPendientes(completo({}), windowTitle());
     m_dialogo = [this](CargaVale::Item &item, bool automatico) {
         FRMArtValCarga dialogo(item, m_vale.emision, automatico, this);
         return dialogo.exec() == QDialog::Accepted;
@@ -167,6 +169,20 @@ FRMValesMovimientos::~FRMValesMovimientos() = default;
 
 void FRMValesMovimientos::setServicios(ValesProduccion::Servicios servicios)
 {
+    m_grabacion = std::make_unique<ValesProduccion::Grabacion>(completo(std::move(servicios)));
+}
+
+ValesProduccion::Servicios FRMValesMovimientos::completo(ValesProduccion::Servicios servicios)
+{
+    if (!servicios.Imprimo)
+        servicios.Imprimo = [this](ValesProduccion::Vale &v) {
+            ImpresionMovimiento::Preguntas p;
+            p.PidoComentario = [this] {
+                FRMComentario dialogo(this);
+                dialogo.exec();
+            };
+            ImpresionMovimiento::ImprimoVale(v, p, windowTitle());
+        };
     if (!servicios.PidoNumero)
         servicios.PidoNumero = [this](const ValesProduccion::Vale &v) -> std::optional<QString> {
             using RutinasGenerales::ParametrosEntero;
@@ -190,7 +206,7 @@ void FRMValesMovimientos::setServicios(ValesProduccion::Servicios servicios)
                 return std::nullopt;
             return elegido;
         };
-    m_grabacion = std::make_unique<ValesProduccion::Grabacion>(std::move(servicios));
+    return servicios;
 }
 
 QWidget *FRMValesMovimientos::Control(const QString &nombre) const

@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The services given, completed with the window's numbering dialog and print.
+    ValesProduccion::Servicios completo(ValesProduccion::Servicios servicios);
     void limpio();
     void refresco();
     void elijoCodigo();

@@ -4,17 +4,27 @@
 // "Impresión Correcta ?" answered No, the control row the posting removes, and the PDF named
 // after the slip.
 
+#include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FRMComentario.h"
+#include "FRMValesMovimientos.h"
 #include "ImpresionMovimiento.h"
 #include "ImpresorasEstacion.h"
+#include "PerfilUsuario.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
 #include "ValesProduccion.h"
+#include "VentanasDePrueba.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -118,15 +128,17 @@ protected:
         filaTablas(QStringLiteral("SI121") + cod, f);
     }
     void orden(const QString &item, const QString &articulo, double aProducir, double utilizado,
-               const QString &deposito = QStringLiteral("01"))
+               const QString &deposito = QStringLiteral("01"),
+               const QString &numero = QStringLiteral("00000001"))
     {
         ejecuto(QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,"
                                "UTILIZADO,UTILIZADOP,FECEMISION,FECTERMIN,FECAPROBADA,REFERENCIA,"
-                               "OBSERVACIONES) VALUES ('00000001','%1','%2','%3',%4,%5,0,"
+                               "OBSERVACIONES) VALUES ('%6','%1','%2','%3',%4,%5,0,"
                                "'2026-04-01','2026-06-30','2026-04-02','REF-1','PARA EL CLIENTE')")
                     .arg(item, articulo, deposito)
                     .arg(aProducir)
-                    .arg(utilizado));
+                    .arg(utilizado)
+                    .arg(numero));
     }
     void formato(QChar letra, const QString &seccion, const QStringList &entradas)
     {
@@ -480,6 +492,81 @@ TEST_P(ImpresionValesPrueba, UnValeEnPdfLlevaSuNombreYSusCampos)
         texto.contains(QRegularExpression(QStringLiteral("M1 +MATERIAL M1 +0001 +01 +100,00"))))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("SER-05 +SER-06 +SER-07"))));
+}
+
+// The slip window prints through its own hook: the comment dialog, the copy on the PDF printer
+// named after the slip with the comment in its heading, then the posting that removes the
+// control row and keeps the comment in the voucher.
+TEST_P(ImpresionValesPrueba, LaVentanaPideElComentarioImprimeYGrabaElVale)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    const auto restituyo = qScopeGuard([] {
+        DirectorioEmpresaActual.clear();
+        PerfilUsuario.clear();
+    });
+    filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
+    // Order 2 makes 10 of PROD from one material in stock.
+    orden(QStringLiteral("0000"), QStringLiteral("PROD"), 10, 0, QStringLiteral("05"),
+          QStringLiteral("00000002"));
+    orden(QStringLiteral("0001"), QStringLiteral("M1"), 20, 0, QStringLiteral("01"),
+          QStringLiteral("00000002"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                           "BULTOS) VALUES ('M1','01','0','0',100,0)"));
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Vales"));
+    formato(u'2', QStringLiteral("C"),
+            {CampoVale(u'1', 1, QStringLiteral("A10"), 13),
+             CampoVale(u'1', 16, QStringLiteral("A11"), 20)});
+    formato(u'2', QStringLiteral("I"),
+            {CampoVale(u'1', 1, QStringLiteral("A01"), 4),
+             CampoVale(u'1', 6, QStringLiteral("N01"), 7, u'2')});
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', 0, u'2');
+    FRMValesMovimientos v(false);
+    v.show();
+    ValesProduccion::Servicios s;
+    s.PidoNumero = [](const Vale &) -> std::optional<QString> {
+        return QStringLiteral("000100000009");
+    };
+    v.setServicios(s);
+    qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTNumero")))->setText(QStringLiteral("2"));
+    ASSERT_TRUE(v.LeoOrdenProduccion(true));
+    qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMCodigo")))
+        ->setValor(QStringLiteral("VS"));
+    qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMSucursal")))
+        ->setValor(QStringLiteral("0001"));
+    dialogos.respondo(Dialogos::Respuesta::Si); // items accepted by themselves
+    ASSERT_TRUE(v.EntroItems());
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("ENTREGA EN PLANTA"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    v.Acepto();
+    EXPECT_EQ(comentarios, 1);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Impresión Correcta ?")});
+    const QString pdf = carpeta + QStringLiteral("ST") +
+                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                        QStringLiteral("-VS-000100000009-X.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression(QStringLiteral("0001-00000009 +ENTREGA EN PLANTA"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("M1 +20,00"))))
+        << texto.toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("ENTREGA EN PLANTA\r\n\r\n\r\n")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"0"});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) FROM "
+                                     "ITITEMS")),
+              QStringList{QStringLiteral("M1:20")});
+    EXPECT_EQ(v.Modo(), 0);
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionValesPrueba);
