@@ -4,8 +4,8 @@
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
-#include "ConfiguracionGrilla.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -13,6 +13,7 @@
 #include "FRMArtMovCarga.h"
 #include "FRMArtMovCargaAutomatica.h"
 #include "FRMComentario.h"
+#include "FRMDatos99.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionMovimiento.h"
@@ -1155,6 +1156,14 @@ GrabacionMovimiento::Movimiento FRMArtMovimientos::movimiento() const
     if (m.comando == QLatin1String("M"))
         m.ordenImportacion = m_cabeza.ORDENIMP().trimmed();
     m.parte = m_cabeza.CLIENTE().trimmed();
+    m.vendedor = m_cabeza.VENDEDOR().trimmed();
+    m.razonSocial = m_cabeza.RAZONSOC().trimmed();
+    m.direccion = m_cabeza.DIRECCION().trimmed();
+    m.localidad = m_cabeza.LOCALIDAD().trimmed();
+    m.codPostal = m_cabeza.CODPOSTAL().trimmed();
+    m.provincia = m_cabeza.PROVINCIA().trimmed();
+    m.cuit = m_cabeza.CUIT().trimmed();
+    m.ingresosBrutos = m_cabeza.IGRBRT().trimmed();
     m.condicionVenta = m_cabeza.CONDVENTA().trimmed();
     m.pedido = m_cabeza.NROPEDIDO().trimmed();
     m.comprobanteProveedor = m_cabeza.NROCOMPROV().trimmed();
@@ -1221,6 +1230,34 @@ ImpresionMovimiento::Preguntas FRMArtMovimientos::preguntasImpresion()
         const QString lado = std::exchange(OpcionMenuContextual, QString());
         return lado == QLatin1String("E") || lado == QLatin1String("S") ? lado
                                                                           : QStringLiteral("A");
+    };
+    p.PidoParte = [](GrabacionMovimiento::Movimiento &m) {
+        DatosOcasional d;
+        d.Codigo = m.parte;
+        d.Vendedor = m.vendedor;
+        d.RazonSocial = m.razonSocial;
+        d.Direccion = m.direccion;
+        d.Localidad = m.localidad;
+        d.CodPostal = m.codPostal;
+        d.Provincia = m.provincia;
+        d.Cuit = m.cuit;
+        d.IngrBrutos = m.ingresosBrutos;
+        RutinasDorsel::PidoDatosOcasional(QStringLiteral("R"), d);
+        m.parte = d.Codigo;
+        m.vendedor = d.Vendedor;
+        m.razonSocial = d.RazonSocial;
+        m.direccion = d.Direccion;
+        m.localidad = d.Localidad;
+        m.codPostal = d.CodPostal;
+        m.provincia = d.Provincia;
+        m.cuit = d.Cuit;
+        m.ingresosBrutos = d.IngrBrutos;
+    };
+    p.EligoMotivoTraslado = [] {
+        QLineEdit motivo;
+        return RutinasPemrin::ConsultoTablas(motivo, QStringLiteral("SI241"), 2, 30)
+                   ? motivo.text().trimmed()
+                   : QString();
     };
     return p;
 }

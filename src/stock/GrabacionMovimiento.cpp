@@ -30,6 +30,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <utility>
+
 namespace GrabacionMovimiento {
 
 namespace {
@@ -612,6 +614,8 @@ bool GraboCabeza(const Movimiento &m, const ClsItcabeza &cabeza, ClsItcabeza &es
     leida.setANEGOCIO(m.areaNegocio);
     leida.setNROORDPRO(m.ordenProduccion);
     leida.setNROREF(m.referencia);
+    // The comment its print captured goes with the header's other changes.
+    leida.setCOMENTARIO(m.comentario);
     if (dast)
         leida.setFECHACONTROL(m.fechaControl);
     const QString diferencias = leida.Diferencias();
@@ -700,33 +704,46 @@ QString TextoAviso(const Movimiento &m)
     return texto;
 }
 
+// The party's data a held movement keeps for the print that takes it up.
+constexpr std::pair<const char *, QString Movimiento::*> kDatosParte[] = {
+    {"parte", &Movimiento::parte},
+    {"vendedor", &Movimiento::vendedor},
+    {"razonSocial", &Movimiento::razonSocial},
+    {"direccion", &Movimiento::direccion},
+    {"localidad", &Movimiento::localidad},
+    {"codPostal", &Movimiento::codPostal},
+    {"provincia", &Movimiento::provincia},
+    {"cuit", &Movimiento::cuit},
+    {"ingresosBrutos", &Movimiento::ingresosBrutos}};
+
 QByteArray SesionEnTexto(const Movimiento &m, const ItemsMovimiento &items)
 {
     const auto fecha = [](const QDate &d) { return d.toString(Qt::ISODate); };
-    const QJsonObject movimiento{
-        {QStringLiteral("comando"), m.comando},
-        {QStringLiteral("codigo"), m.codigoMovimiento},
-        {QStringLiteral("letra"), m.letra},
-        {QStringLiteral("emision"), fecha(m.emision)},
-        {QStringLiteral("sucursal"), m.sucursal},
-        {QStringLiteral("sucursalNumero"), m.sucursalNumero},
-        {QStringLiteral("numero"), m.numero},
-        {QStringLiteral("cuenta"), m.cuenta},
-        {QStringLiteral("centroCostos"), m.centroCostos},
-        {QStringLiteral("areaNegocio"), m.areaNegocio},
-        {QStringLiteral("concepto"), m.concepto},
-        {QStringLiteral("transporte"), m.transporte},
-        {QStringLiteral("ordenProduccion"), m.ordenProduccion},
-        {QStringLiteral("referencia"), m.referencia},
-        {QStringLiteral("cotizacion"), m.cotizacion},
-        {QStringLiteral("fechaControl"), fecha(m.fechaControl)},
-        {QStringLiteral("origenEmision"), fecha(m.origen.emision)},
-        {QStringLiteral("origenCodigo"), m.origen.codigo},
-        {QStringLiteral("origenNumero"), m.origen.numero},
-        {QStringLiteral("origenLetra"), m.origen.letra},
-        {QStringLiteral("opciones"), m.opciones},
-        {QStringLiteral("comentario"), m.comentario},
-        {QStringLiteral("ordenImportacion"), m.ordenImportacion}};
+    QJsonObject movimiento{{QStringLiteral("comando"), m.comando},
+                           {QStringLiteral("codigo"), m.codigoMovimiento},
+                           {QStringLiteral("letra"), m.letra},
+                           {QStringLiteral("emision"), fecha(m.emision)},
+                           {QStringLiteral("sucursal"), m.sucursal},
+                           {QStringLiteral("sucursalNumero"), m.sucursalNumero},
+                           {QStringLiteral("numero"), m.numero},
+                           {QStringLiteral("cuenta"), m.cuenta},
+                           {QStringLiteral("centroCostos"), m.centroCostos},
+                           {QStringLiteral("areaNegocio"), m.areaNegocio},
+                           {QStringLiteral("concepto"), m.concepto},
+                           {QStringLiteral("transporte"), m.transporte},
+                           {QStringLiteral("ordenProduccion"), m.ordenProduccion},
+                           {QStringLiteral("referencia"), m.referencia},
+                           {QStringLiteral("cotizacion"), m.cotizacion},
+                           {QStringLiteral("fechaControl"), fecha(m.fechaControl)},
+                           {QStringLiteral("origenEmision"), fecha(m.origen.emision)},
+                           {QStringLiteral("origenCodigo"), m.origen.codigo},
+                           {QStringLiteral("origenNumero"), m.origen.numero},
+                           {QStringLiteral("origenLetra"), m.origen.letra},
+                           {QStringLiteral("opciones"), m.opciones},
+                           {QStringLiteral("comentario"), m.comentario},
+                           {QStringLiteral("ordenImportacion"), m.ordenImportacion}};
+    for (const auto &[clave, campo] : kDatosParte)
+        movimiento.insert(QLatin1String(clave), m.*campo);
     return QJsonDocument(QJsonObject{{QStringLiteral("movimiento"), movimiento},
                                      {QStringLiteral("items"), items.Sesion()}})
         .toJson(QJsonDocument::Compact);
@@ -771,6 +788,8 @@ bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &item
     m.opciones = texto_("opciones");
     m.comentario = texto_("comentario");
     m.ordenImportacion = texto_("ordenImportacion");
+    for (const auto &[clave, campo] : kDatosParte)
+        m.*campo = texto_(clave);
     return m.emision.isValid() && !m.codigoMovimiento.isEmpty();
 }
 

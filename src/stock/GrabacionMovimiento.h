@@ -80,8 +80,12 @@ struct Movimiento
     QString opciones;                   // the user's options of form "ST"
     QString comentario;                 // captured by the print
     QString ordenImportacion;           // of a stored movement: the order its entry received
-    // What a stored movement's header says of its party, for the supplier voucher's print.
-    QString parte, condicionVenta, pedido, comprobanteProveedor, aplicado;
+    // The header's party (a stored movement's, or a transfer's source's) as the print shows it:
+    // its number, seller, name, address, locality, postcode, province, tax and gross-income ids.
+    QString parte, vendedor, razonSocial, direccion, localidad, codPostal, provincia, cuit,
+        ingresosBrutos;
+    // What a stored movement's header says besides, for the supplier voucher's print.
+    QString condicionVenta, pedido, comprobanteProveedor, aplicado;
     QDate vencimiento;
     bool Nuevo() const { return comando != QLatin1String("M"); }
     QString NumeroInterno() const { return sucursalNumero + numero; }

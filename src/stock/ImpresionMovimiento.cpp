@@ -10,11 +10,16 @@
 #include "ImpresionWindows.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCliProv.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasDorselStock.h"
 #include "RutinasDorselTextos.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasSarvelCuentas.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "Sistema.h"
 #include "TablasBusquedas.h"
@@ -24,6 +29,7 @@
 #include <QTime>
 
 #include <memory>
+#include <optional>
 
 namespace ImpresionMovimiento {
 
@@ -41,6 +47,20 @@ QString NombreDeposito(const QString &codigo)
     return nombre.trimmed();
 }
 
+// The first rate of the article's tax code, in percent; Brazil keeps a row per province, the
+// supplier's.
+double TasaImpuestoArticulo(const ClsArticulo &articulo, const QString &provincia)
+{
+    RutinasSarvel::NombresImpuesto nombres{};
+    RutinasSarvel::FactoresImpuesto factores{};
+    QString letra, funcion;
+    const QString porProvincia =
+        DatosGenerales.PAIS == QLatin1String("Z") ? provincia.trimmed() : QString();
+    RutinasSarvel::LeoImpuesto(QStringLiteral("A") + articulo.IMPUESTOS().trimmed() + porProvincia,
+                               letra, nombres, factores, false, funcion);
+    return factores[3][1] * 100; // the value-added tax slot
+}
+
 // A copy row of the movement's kind, with its format read.
 struct CopiaMovimiento
 {
@@ -50,12 +70,39 @@ struct CopiaMovimiento
     FormatoComprobante formato;
 };
 
-// One printed item: its row and its article.
+// One printed item: its row and its article (none for a slip's composition).
 struct ItemImpreso
 {
     int fila = 0;
     std::unique_ptr<ClsArticulo> articulo;
 };
+
+bool ImprimoLineaListado(RegistroListado &r, const QString &texto, const QString &inicio,
+                         const QString &fin)
+{
+    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
+    std::vector<QString> lineas{{}, texto};
+    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+    r.Linea = RutinasImpresion::LineaConAtributos;
+    RutinasImpresion::ImprimoLinea(r);
+    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+    return !r.Cancelado;
+}
+
+// What an item of an article with dispatches or lots prints of them: its own dispatch and lot,
+// the customs office's description and the origin's name (the item's, else its dispatch row's),
+// and from that row, when found, the shipment, the dispatch year and the expiry.
+struct DatosDespacho
+{
+    QString despacho, partida, aduana, origen, embarque, anio, vence;
+    bool hallado = false;
+};
+
+// The dispatch data of an item of an article with dispatches or lots; the customs office and
+// origin the item names, else its dispatch row's.
+std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QString &despacho,
+                                             const QString &partida, QString aduana,
+                                             QString origen);
 
 class Corrida final
 {
@@ -63,6 +110,13 @@ public:
     Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items, Motivo motivo,
             const Preguntas &preguntas)
         : m_m(m), m_items(items), m_motivo(motivo), m_preguntas(preguntas)
+    {
+    }
+    // A slip's or transfer's print, on the movement its heading makes.
+    Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items,
+            const ValesProduccion::Vale &vale, const Preguntas &preguntas, const QString &titulo)
+        : m_m(m), m_items(items), m_motivo(Motivo::Nuevo), m_preguntas(preguntas), m_vale(&vale),
+          m_titulo(titulo)
     {
     }
     QString Corro();
@@ -79,18 +133,30 @@ private:
     QString tipoCopias() const { return proveedor() ? QStringLiteral("IR") : m_m.codigo.tipo; }
     void cabezaProveedor(const CopiaMovimiento &c, Campos &k) const;
     bool remito() const { return m_m.codigo.tipo == QLatin1String("RE"); }
+    bool paraguay() const
+    {
+        return RutinasGenerales::PaisNormalizado(DatosGenerales.PAIS) == QLatin1String("P");
+    }
+    void datosRemito();
+    void leoNombres();
     std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
     void comentario();
     void cabeza(const CopiaMovimiento &c, Campos &k) const;
     void item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const;
     void pie(const CopiaMovimiento &c, Campos &k) const;
+    std::optional<DatosDespacho> despacho(const ItemImpreso &it) const;
     bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
+    void cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const;
+    void itemVale(const ItemImpreso &it, Campos &k) const;
+    bool imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c);
 
     GrabacionMovimiento::Movimiento &m_m;
     const ItemsMovimiento &m_items;
     Motivo m_motivo;
     const Preguntas &m_preguntas;
+    const ValesProduccion::Vale *m_vale = nullptr;
+    QString m_titulo = QStringLiteral("Movimientos de Artículos");
     QString m_lado;
     QString m_numero;
     QString m_transporte, m_domicilioTransporte, m_localidadTransporte;
@@ -98,12 +164,58 @@ private:
     QString m_inicio;
     QString m_control;
     ClsProveedo m_proveedor;
+    QStringList m_auxiliaresProveedor = QStringList(4);
     QString m_condicion;
+    QString m_provinciaParte;
+    QString m_nombreCuenta, m_nombreCentro;
+    QString m_motivoTraslado;              // a Paraguayan delivery note's, by its name
+    QString m_autorizacion, m_vencimiento; // a delivery note's printing authorisation
     int m_reimpresiones = 0;
     int m_hoja = 1, m_hojas = 1;
     // The running totals of the movement: packages, quantity, amount and foreign amount.
     double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
 };
+
+void Corrida::datosRemito()
+{
+    if (m_preguntas.PidoParte && m_m.parte.startsWith(QLatin1String("99")))
+        m_preguntas.PidoParte(m_m);
+    if (!paraguay() || !m_preguntas.EligoMotivoTraslado)
+        return;
+    QString motivo;
+    while (motivo.isEmpty())
+        motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+    m_motivoTraslado =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + motivo).left(30).trimmed();
+}
+
+// The names the header and foot print beside their codes, and a delivery note's authorisation,
+// read once for every copy: an authorisation missing or expired is told once.
+void Corrida::leoNombres()
+{
+    QString nombre, funcion;
+    if (!m_m.provincia.isEmpty())
+        RutinasSarvel::LeoProvincia(m_m.provincia, nombre, funcion);
+    m_provinciaParte = nombre.trimmed();
+    if (!m_m.cuenta.isEmpty()) {
+        QString cuenta = m_m.cuenta;
+        m_nombreCuenta = RutinasSarvel::LeoCuentaContable(cuenta).Nombre.trimmed();
+    }
+    if (!m_m.centroCostos.isEmpty()) {
+        QString centro = m_m.centroCostos;
+        RutinasSarvel::LeoCentroCostos(centro, m_nombreCentro, false);
+        m_nombreCentro = m_nombreCentro.trimmed();
+    }
+    if (!remito())
+        return;
+    RutinasDorsel::BuscoCAIComprobante(QStringLiteral("RE"), m_m.NumeroInterno(), m_m.letra,
+                                       m_autorizacion, m_vencimiento, m_m.emision, false,
+                                       DatosGenerales.PAIS);
+    if (paraguay())
+        RutinasDorsel::BuscoTimbrado(QStringLiteral("RE"), m_m.NumeroInterno(), m_m.letra,
+                                     m_autorizacion, m_vencimiento, m_m.sucursal,
+                                     DatosGenerales.PAIS);
+}
 
 std::vector<CopiaMovimiento> Corrida::copias() const
 {
@@ -127,6 +239,19 @@ std::vector<CopiaMovimiento> Corrida::copias() const
 std::vector<ItemImpreso> Corrida::impresos() const
 {
     std::vector<ItemImpreso> lista;
+    if (m_vale) {
+        for (std::size_t f = 0; f < m_vale->filas.size(); ++f) {
+            const ValesProduccion::FilaVale &fila = m_vale->filas[f];
+            if (fila.articulo.trimmed().isEmpty() || fila.cantidad == 0)
+                continue;
+            auto a = std::make_unique<ClsArticulo>();
+            a->setConexionActiva(Gestion());
+            if (!a->Leer(fila.articulo.trimmed()))
+                a.reset();
+            lista.push_back({int(f), std::move(a)});
+        }
+        return lista;
+    }
     for (int f = 0; f <= m_items.UltimaFila(); ++f) {
         const QString articulo = m_items.Tabla()(f, ItemsMovimiento::Articulo).trimmed();
         if (articulo.isEmpty() || m_items.Marca(f).startsWith(QLatin1Char('E')))
@@ -185,13 +310,21 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[5] = m_salida;
     a[6] = m_m.concepto;
     a[7] = c.copia.leyenda;
+    a[8] = m_m.razonSocial;
+    a[9] = m_m.direccion;
+    a[10] = m_m.codPostal;
+    a[11] = m_m.localidad;
+    a[12] = m_provinciaParte;
+    a[13] = m_m.cuit;
     a[14] = m_transporte;
     a[15] = m_domicilioTransporte;
     a[16] = m_localidadTransporte;
     if (remito())
         a[17] = QStringLiteral("Hoja %1 de %2.").arg(m_hoja).arg(m_hojas);
     a[18] = m_m.cuenta;
+    a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
+    a[21] = m_nombreCentro;
     for (int i = 0; i < 4; ++i)
         a[22 + i] = TextoComentario[std::size_t(i)];
     a[26] = DatosGenerales.NMOD == QLatin1String("YELB") ? m_m.codigoMovimiento
@@ -199,6 +332,9 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[27] = m_inicio;
     a[28] = m_control + QLatin1Char('/') + QString::number(m_reimpresiones);
     a[29] = m_m.referencia;
+    a[30] = m_m.parte;
+    if (remito() && paraguay())
+        a[31] = m_motivoTraslado;
 }
 
 void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
@@ -218,6 +354,8 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
     const QString impuesto =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021") + p.IMPUESTO().trimmed());
     a[9] = impuesto.left(15).trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[10 + i] = m_auxiliaresProveedor.at(i);
     a[28] = impuesto.mid(17, 1);
     a[14] = c.nombre;
     a[15] = m_numero;
@@ -241,6 +379,44 @@ void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
                 ? QString()
                 : RutinasDorsel::FormateoNumeroComprobante(m_m.aplicado, DatosGenerales.PAIS);
     a[45] = p.TELEFONOS().trimmed();
+}
+
+std::optional<DatosDespacho> Corrida::despacho(const ItemImpreso &it) const
+{
+    using E = ItemsMovimiento;
+    const ArregloLineas &x = m_items.Extras();
+    const int f = it.fila;
+    return DatosDeDespacho(*it.articulo, x(f, E::Despacho), x(f, E::Partida),
+                           x(f, E::Aduana).trimmed(), x(f, E::Origen).trimmed());
+}
+
+std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QString &despacho,
+                                             const QString &partida, QString aduana, QString origen)
+{
+    if (art.DESPACHO() != QLatin1String("S") && art.PARTIDA() != QLatin1String("S"))
+        return std::nullopt;
+    DatosDespacho d;
+    d.despacho = despacho.trimmed();
+    d.partida = partida.trimmed();
+    ClsDespacho fila;
+    fila.setConexionActiva(Gestion());
+    d.hallado = fila.Leer(art.NUMERO(), despacho, partida);
+    if (d.hallado) {
+        if (aduana.isEmpty())
+            aduana = fila.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
+        if (origen.isEmpty())
+            origen = fila.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
+        d.embarque = fila.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
+        d.anio = fila.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
+        const QDate vence = fila.Propiedad(QStringLiteral("FECHAVTO")).toDate();
+        if (vence.isValid())
+            d.vence = vence.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    RutinasSarvel::DescripcionAduana(aduana, d.aduana);
+    QString nombre, funcion;
+    RutinasSarvel::LeoOrigen(origen, nombre, false, funcion);
+    d.origen = nombre.trimmed();
+    return d;
 }
 
 void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
@@ -268,6 +444,8 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     for (int s = 0; s < MovimientosStock::kSeries; ++s)
         series << m_items.SeriesFilas()(f, s);
     const QStringList camposSeries = CamposDeSeries(series);
+    QStringList auxiliares(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
     const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
     const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
     if (proveedor()) {
@@ -278,27 +456,47 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
         n[3] = unidades;
         a[4] = marca;
         a[5] = origen;
+        for (int i = 0; i < 4; ++i)
+            a[6 + i] = auxiliares.at(i);
         a[30] = art.CODBARRAS().trimmed();
+        a[31] = art.FABRICANTE().trimmed();
         a[32] = salida.isEmpty() ? entrada : salida;
         a[33] = art.EQUIVALENC().trimmed();
+        RutinasDorsel::CargoDescripcionCliProv(a, art.MODIFDESCR(), QStringLiteral("P"), m_m.parte);
         for (int i = 0; i < 10; ++i)
             a[19 + i] = camposSeries.at(i);
         n[1] = ApoyoRutinas::Numero(x, f, E::Bultos);
         n[2] = cantidad;
         n[7] = precio;
         n[10] = precio * cantidad;
+        n[4] = TasaImpuestoArticulo(art, m_proveedor.PROVINCIA());
         n[12] = precioME;
         n[15] = precioME * cantidad;
+        if (DatosGenerales.NMOD == QLatin1String("DAST"))
+            n[16] = Modificaciones::SumoUnidadesArticulo(art.NUMERO());
         return;
     }
     if (produccion()) {
         a[3] = marca;
         a[4] = origen;
+        for (int i = 0; i < 4; ++i)
+            a[5 + i] = auxiliares.at(i);
         a[9] = t(f, E::Item).trimmed();
         a[12] = art.CODBARRAS().trimmed();
+        double unidades = 0;
+        RutinasSarvel::LeoPresentacion(art.PRESVENTA().trimmed(), nombre, unidades, false, funcion);
+        a[23] = nombre.trimmed();
         a[24] = entrada.isEmpty() ? salida : entrada;
-        for (int i = 0; i < 10; ++i)
-            a[13 + i] = camposSeries.at(i);
+        if (const std::optional<DatosDespacho> d = despacho(it)) {
+            a[13] = d->despacho;
+            a[14] = d->aduana;
+            a[15] = d->origen;
+            a[d->hallado ? 11 : 10] = d->partida;
+            a[36] = d->vence;
+        }
+        if (art.NROSERIE() == QLatin1String("S"))
+            for (int i = 0; i < 10; ++i)
+                a[13 + i] = camposSeries.at(i);
         n[1] = cantidad;
         return;
     }
@@ -307,6 +505,8 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     a[5] = NombreDeposito(entrada);
     a[6] = NombreDeposito(salida);
     a[7] = salida.isEmpty() ? a[5] : a[6];
+    for (int i = 0; i < 4; ++i)
+        a[8 + i] = auxiliares.at(i);
     a[12] = t(f, E::Item).trimmed();
     a[30] = art.CODBARRAS().trimmed();
     double unidades = 0;
@@ -315,31 +515,20 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     a[31] = nombre.trimmed();
     n[5] = unidades;
     a[32] = art.EQUIVALENC().trimmed();
-    if (art.DESPACHO() == QLatin1String("S")) {
-        a[10] = x(f, E::Despacho).trimmed();
-        a[29] = x(f, E::Partida).trimmed();
-        ClsDespacho d;
-        d.setConexionActiva(Gestion());
-        const bool hay = d.Leer(art.NUMERO(), x(f, E::Despacho), x(f, E::Partida));
-        QString aduana = x(f, E::Aduana).trimmed();
-        QString origenDespacho = x(f, E::Origen).trimmed();
-        if (hay) {
-            if (aduana.isEmpty())
-                aduana = d.Propiedad(QStringLiteral("ADUANA")).toString().trimmed();
-            if (origenDespacho.isEmpty())
-                origenDespacho = d.Propiedad(QStringLiteral("ORIGEN")).toString().trimmed();
-            a[34] = d.Propiedad(QStringLiteral("EMBARQUE")).toString().trimmed();
-            a[44] = d.Propiedad(QStringLiteral("ANIODESP")).toString().trimmed();
-            const QDate vence = d.Propiedad(QStringLiteral("FECHAVTO")).toDate();
-            if (vence.isValid())
-                a[36] = vence.toString(QStringLiteral("dd/MM/yyyy"));
-        }
-        RutinasSarvel::DescripcionAduana(aduana, a[25]);
-        RutinasSarvel::LeoOrigen(origenDespacho, nombre, false, funcion);
-        a[26] = nombre.trimmed();
+    if (const std::optional<DatosDespacho> d = despacho(it)) {
+        if (art.DESPACHO() == QLatin1String("S"))
+            a[10] = d->despacho;
+        if (art.PARTIDA() == QLatin1String("S"))
+            a[29] = d->partida;
+        a[25] = d->aduana;
+        a[26] = d->origen;
+        a[34] = d->embarque;
+        a[44] = d->anio;
+        a[36] = d->vence;
     }
-    for (int i = 0; i < 10; ++i)
-        a[19 + i] = camposSeries.at(i);
+    if (art.NROSERIE() == QLatin1String("S"))
+        for (int i = 0; i < 10; ++i)
+            a[19 + i] = camposSeries.at(i);
     if (!art.CODTALLE().trimmed().isEmpty()) {
         std::array<double, 15> talles{};
         for (int s = 0; s < 15; ++s)
@@ -363,6 +552,8 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
         a[1] = m_condicion;
         a[2] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
         a[8] = m_transporte;
+        for (int i = 0; i < 4; ++i)
+            a[9 + i] = m_auxiliaresProveedor.at(i);
         a[16] = m_m.concepto;
         for (int i = 0; i < 4; ++i)
             a[17 + i] = TextoComentario[std::size_t(i)];
@@ -401,7 +592,13 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
     for (int i = 0; i < 4; ++i)
         a[11 + i] = TextoComentario[std::size_t(i)];
     a[18] = m_m.cuenta;
+    a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
+    a[21] = m_nombreCentro;
+    if (remito()) {
+        a[38] = m_autorizacion;
+        a[39] = m_vencimiento;
+    }
     n[1] = m_cantidad;
     n[2] = m_importe;
     n[3] = m_m.cotizacion * c.valor;
@@ -413,14 +610,8 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
 {
     const FormatoComprobante &formato = c.formato;
     const auto linea = [&r](const LineasImpresion &l, int n) {
-        std::vector<std::array<QString, 2>> atributos{
-            {}, {l.Control[1][std::size_t(n)], l.Control[2][std::size_t(n)]}};
-        std::vector<QString> lineas{{}, l.Lineas[std::size_t(n)]};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-        return !r.Cancelado;
+        return ImprimoLineaListado(r, l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
+                                   l.Control[2][std::size_t(n)]);
     };
     const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
                              const Campos &k) {
@@ -497,13 +688,192 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
     return seccion(QStringLiteral("P"), formato.Pie, formato.MaximoPie, k);
 }
 
+void Corrida::cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const
+{
+    const ValesProduccion::Vale &v = *m_vale;
+    const ClsOrdprod &o = v.orden;
+    QStringList &a = k.textos;
+    const QString fecha = QStringLiteral("dd/MM/yyyy");
+    a[0] = DatosGenerales.NombreEmpresa.trimmed();
+    a[1] = o.Articulo.trimmed();
+    a[2] = ValesProduccion::DescripcionProducto(o.Articulo);
+    a[3] = o.Numero;
+    // The order's deposit stands on the side the materials go to: it receives a transfer's and
+    // a return's, and an issue leaves from it.
+    const QString deposito = NombreDeposito(o.Deposito);
+    if (v.transferencia) {
+        a[4] = deposito;
+        a[5] = NombreDeposito(v.depositoSalida);
+    } else {
+        a[v.codigo.sentido == QLatin1String("E") ? 4 : 5] = deposito;
+    }
+    a[6] = o.FecEmision.isValid() ? o.FecEmision.toString(fecha) : QString();
+    a[7] = o.FecTermin.isValid() ? o.FecTermin.toString(fecha) : QString();
+    a[8] = v.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[9] = c.nombre;
+    a[10] = m_numero;
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = TextoComentario[std::size_t(i)];
+    a[15] = c.copia.leyenda;
+    if (!cabecera)
+        return;
+    a[16] = o.OBSERVACIONES.trimmed();
+    k.numeros[1] = o.AProducir;
+    k.numeros[2] = o.Utilizado;
+    k.numeros[3] = o.AProducir - o.Utilizado;
+}
+
+void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
+{
+    const ValesProduccion::FilaVale &f = m_vale->filas[std::size_t(it.fila)];
+    QStringList &a = k.textos;
+    QList<double> &n = k.numeros;
+    a[1] = f.articulo.trimmed();
+    a[2] = f.descripcion.trimmed();
+    a[9] = f.item.trimmed();
+    a[24] = f.deposito.trimmed();
+    const QStringList series = CamposDeSeriesVale(f.series);
+    for (int i = 0; i < series.size(); ++i)
+        a[13 + i] = series.at(i);
+    n[1] = f.cantidad;
+    n[2] = f.aUtilizar;
+    // A transfer changes no used quantity: it prints the order item's as it stands.
+    n[3] = f.utilizado + (m_vale->transferencia ? 0 : f.cantidad * m_vale->Factor());
+    if (!it.articulo)
+        return;
+    const ClsArticulo &art = *it.articulo;
+    QString nombre, funcion;
+    RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
+    a[3] = nombre.trimmed();
+    RutinasSarvel::LeoOrigen(art.ORIGEN(), nombre, false, funcion);
+    a[4] = nombre.trimmed();
+    QStringList auxiliares(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
+    for (int i = 0; i < 4; ++i)
+        a[5 + i] = auxiliares.at(i);
+    a[12] = art.CODBARRAS().trimmed();
+    double unidades = 0;
+    RutinasSarvel::LeoPresentacion(art.PRESVENTA().trimmed(), nombre, unidades, false, funcion);
+    a[23] = nombre.trimmed();
+    if (const std::optional<DatosDespacho> d =
+            DatosDeDespacho(art, f.despacho, f.partida, {}, {})) {
+        if (d->hallado && art.DESPACHO() == QLatin1String("S"))
+            a[10] = d->despacho;
+        if (d->hallado && art.PARTIDA() == QLatin1String("S"))
+            a[11] = d->partida;
+        a[25] = d->aduana;
+        a[26] = d->origen;
+        a[34] = d->embarque;
+        a[36] = d->vence;
+        a[44] = d->anio;
+    }
+}
+
+// A slip's copy: its heading's blank lines, the item area's limit with "Transporte" carried over
+// the page's foot and the next page's heading, the foot at the end of the item area and the
+// company's name closing a copy that did not print it.
+bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
+{
+    const FormatoComprobante &formato = c.formato;
+    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
+    bool conEmpresa = false;
+    const auto linea = [&](const LineasImpresion &l, int n) {
+        const QString &texto = l.Lineas[std::size_t(n)];
+        conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
+        return ImprimoLineaListado(r, texto, l.Control[1][std::size_t(n)],
+                                   l.Control[2][std::size_t(n)]);
+    };
+    const auto blancos = [&r](int cuantas) {
+        for (int i = 0; i < cuantas; ++i)
+            if (!ImprimoLineaListado(r, {}, {}, {}))
+                return false;
+        return true;
+    };
+    const auto armo = [&formato](const QString &letra, const QStringList &entradas,
+                                 const Campos &k) {
+        LineasImpresion l;
+        QString s = letra;
+        RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, formato, l, k.numeros,
+                                           k.numeros, k.textos);
+        return l;
+    };
+    const auto cabecera = [&] {
+        if (r.TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
+            RutinasImpresion::ImprimoImagenFondo(r, formato.Imagen, int(formato.ImagenX),
+                                                 int(formato.ImagenY));
+        Campos k;
+        cabezaVale(c, k, true);
+        const LineasImpresion l = armo(QStringLiteral("C"), formato.Cabeza, k);
+        for (int n = 1; n <= formato.MaximoCabeza; ++n)
+            if (!linea(l, n))
+                return false;
+        return blancos(c.copia.lineasCabecera);
+    };
+    const auto transporte = [&] {
+        Campos k;
+        k.textos[2] = QStringLiteral("Transporte");
+        return linea(armo(QStringLiteral("I"), formato.Items, k), 1);
+    };
+    const int limite = c.copia.lineasItems - 2;
+    int usadas = 0;
+    double unidades = 0, aUtilizar = 0, utilizado = 0;
+    if (!cabecera())
+        return false;
+    for (const ItemImpreso &it : impresos()) {
+        Campos k;
+        itemVale(it, k);
+        const LineasImpresion l = armo(QStringLiteral("I"), formato.Items, k);
+        bool primera = true;
+        for (int n = 1; n <= formato.MaximoItems; ++n) {
+            if (l.Lineas[std::size_t(n)].trimmed().isEmpty())
+                continue;
+            if (limite > 0 && usadas >= limite) {
+                if (!transporte() || !blancos(c.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
+                    !cabecera() || !transporte())
+                    return false;
+                usadas = 1;
+            }
+            if (!linea(l, n))
+                return false;
+            ++usadas;
+            const bool suma =
+                DatosGenerales.NMOD != QLatin1String("JOFT") ||
+                (it.articulo && it.articulo->PRESVENTA().trimmed() == QLatin1String("GR"));
+            if (primera && suma) {
+                unidades += k.numeros[1];
+                aUtilizar += k.numeros[2];
+                utilizado += k.numeros[3];
+            }
+            primera = false;
+        }
+    }
+    Campos k;
+    cabezaVale(c, k, false);
+    const ClsOrdprod &o = m_vale->orden;
+    k.numeros[1] = unidades;
+    k.numeros[2] = aUtilizar;
+    k.numeros[3] = utilizado;
+    k.numeros[4] = o.AProducir;
+    k.numeros[5] = o.Utilizado;
+    k.numeros[6] = o.AProducir - o.Utilizado;
+    if (!blancos(limite + 2 - usadas))
+        return false;
+    const LineasImpresion pie = armo(QStringLiteral("P"), formato.Pie, k);
+    for (int n = 1; n <= formato.MaximoPie; ++n)
+        if (!linea(pie, n))
+            return false;
+    return ImprimoLineaListado(r, conEmpresa ? QString() : empresa, {}, {}) &&
+           blancos(c.copia.lineasPie - 1);
+}
+
 QString Corrida::Corro()
 {
     const GrabacionMovimiento::Movimiento &m = m_m;
     const bool nuevo = m_motivo == Motivo::Nuevo;
     if (m.codigo.formato.trimmed().isEmpty() || (remito() && !nuevo))
         return {};
-    if (!RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
+    // A slip asks its comment even when its letter has no copies yet.
+    if (!m_vale && !RutinasDorsel::ExistenCopiasComprobante(tipoCopias(), m.codigo.formato))
         return {};
     if (proveedor()) {
         m_proveedor.setConexionActiva(Gestion());
@@ -511,6 +881,8 @@ QString Corrida::Corro()
         QString marca, funcion;
         RutinasSarvel::LeoCondicion(m.condicionVenta, m_condicion, marca, false, funcion);
         m_condicion = m_condicion.left(30).trimmed();
+        RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor,
+                                             m_auxiliaresProveedor);
     }
     if (!nuevo && Dialogos::MsgBox(QStringLiteral("Desea Reimprimir el Comprobante ?."),
                                    Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
@@ -518,6 +890,8 @@ QString Corrida::Corro()
                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {};
     comentario();
+    if (remito())
+        datosRemito();
     if (nuevo)
         m_control = RutinasDorsel::GraboControl(
             m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,
@@ -548,6 +922,7 @@ QString Corrida::Corro()
                 break;
         }
         m_inicio = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        leoNombres();
     }
     for (;;) {
         const std::vector<CopiaMovimiento> filas = copias();
@@ -561,28 +936,26 @@ QString Corrida::Corro()
             RegistroListado r;
             r.Destino = QStringLiteral("I");
             r.Impresora = c.copia.impresora.trimmed();
+            RutinasImpresion::AbroListado(r);
+            if (r.Cancelado)
+                return m_control;
+            // Named once the listing is open, which starts every listing's names afresh.
+            r.DatosMail[0] = c.nombre;
             if (nuevo && !m.numero.isEmpty())
                 r.PDFArchivo = QStringLiteral("ST") +
                                m.emision.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
                                m.codigoMovimiento + QLatin1Char('-') + m.NumeroInterno() +
                                QLatin1Char('-') + m.letra;
-            r.DatosMail[0] = c.nombre;
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return m_control;
             bool bien = true;
             for (int n = 0; bien && n < qMax(1, c.copia.copias); ++n) {
-                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {},
-                                                      QStringLiteral("Movimientos de Artículos"),
-                                                      r);
-                bien = imprimoCopia(r, c);
+                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, m_titulo, r);
+                bien = m_vale ? imprimoCopiaVale(r, c) : imprimoCopia(r, c);
             }
             RutinasImpresion::PreparoImpresoraWindows(r, false);
             if (!bien)
                 return m_control;
         }
-        if (filas.empty() ||
-            RutinasDorsel::PreguntoImpresionCorrecta(QStringLiteral("Movimientos de Artículos")))
+        if (filas.empty() || RutinasDorsel::PreguntoImpresionCorrecta(m_titulo))
             break;
         ++m_reimpresiones;
     }
@@ -609,11 +982,44 @@ QStringList CamposDeSeries(const QStringList &series)
     return campos;
 }
 
+QStringList CamposDeSeriesVale(const QStringList &series)
+{
+    QStringList campos;
+    for (const QString &s : series) {
+        const QString serie = s.trimmed();
+        if (serie.isEmpty())
+            continue;
+        if (campos.isEmpty() || campos.last().size() > 63) {
+            if (campos.size() == MovimientosStock::kSeries / 4)
+                break;
+            campos << QString();
+        }
+        campos.last() += serie.left(15).leftJustified(15) + QLatin1Char(' ');
+    }
+    return campos;
+}
+
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
                           const Preguntas &preguntas)
 {
     return Corrida(m, items, motivo, preguntas).Corro();
+}
+
+void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QString &titulo)
+{
+    GrabacionMovimiento::Movimiento m;
+    m.codigoMovimiento = v.codigo.codigo;
+    m.codigo = MovimientosStock::LeoCodigoMovimiento(v.codigo.codigo);
+    m.emision = v.emision;
+    m.letra = QStringLiteral("X");
+    m.sucursalNumero = v.numero.left(4);
+    m.numero = v.numero.mid(4);
+    m.ordenProduccion = v.orden.Numero;
+    m.comentario = v.comentario;
+    const MovimientosStock::ItemsMovimiento sinItems;
+    v.control = Corrida(m, sinItems, v, preguntas, titulo).Corro();
+    v.comentario = m.comentario;
 }
 
 } // namespace ImpresionMovimiento

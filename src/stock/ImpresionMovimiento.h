@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrabacionMovimiento.h"
+#include "ValesProduccion.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,11 @@ struct Preguntas
     std::function<void()> PidoComentario;
     // The printed side of a transfer: "A" both, "E" entries, "S" exits.
     std::function<QString()> EligoLado;
+    // The occasional party of a delivery note, on the movement's party data.
+    std::function<void(GrabacionMovimiento::Movimiento &)> PidoParte;
+    // A delivery note in Paraguay: the transfer reason picked (family 24), empty while none is;
+    // it is asked again until one is.
+    std::function<QString()> EligoMotivoTraslado;
 };
 
 // The texts (A00 to A70) and amounts (N00 to N70) of one section, as the format reads them.
@@ -36,10 +42,19 @@ struct Campos
 // The serials of an item, each padded to 15 and a blank, at most 40, in ten fields of four.
 QStringList CamposDeSeries(const QStringList &series);
 
+// The serials of a slip's item, each padded to 15 and a blank, run into fields that move on
+// once they hold more than 63 characters: four to a field of 64, at most ten fields.
+QStringList CamposDeSeriesVale(const QStringList &series);
+
 // Prints the movement; its comment ends in `m.comentario`. The control number of the row a new
 // movement registered, empty when none (nothing printed, or the control table off).
 QString ImprimoMovimiento(GrabacionMovimiento::Movimiento &m,
                           const MovimientosStock::ItemsMovimiento &items, Motivo motivo,
                           const Preguntas &preguntas);
+
+// Prints a production slip or transfer numbered and not yet posted through the copies of kind
+// "VP" of its code's print letter: nothing, and no comment asked, when the code has none. Its
+// comment ends in `v.comentario` and the control row it registered in `v.control`.
+void ImprimoVale(ValesProduccion::Vale &v, const Preguntas &preguntas, const QString &titulo);
 
 } // namespace ImpresionMovimiento

@@ -1,5 +1,6 @@
 #include "VentanasStock.h"
 
+#include "ClsOrdprod.h"
 #include "FRMActualizacionAutomaticaPrecios.h"
 #include "FRMActualizacionPrecios.h"
 #include "FRMAltaAutomInventario.h"
@@ -13,6 +14,11 @@
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
 #include "FRMTomaInventario.h"
+#include "FRMDepuracionNumerosSerie.h"
+#include "FRMNumerosSerie.h"
+#include "FRMRecalculoPPP.h"
+#include "FRMRelacionCompArt.h"
+#include "FRMValesMovimientos.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
 
@@ -24,6 +30,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMAltaAutomInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMAltaAutomInventario(padre);
     });
+    ClsOrdprod::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMArtMovimientos"),
                        [](QWidget *padre) -> QWidget * { return new FRMArtMovimientos(padre); });
     Ventanas::Registro(QStringLiteral("FRMArticulos"),
@@ -46,6 +53,11 @@ void Registro()
         [](QWidget *padre) -> QWidget * { return new FRMDepuracionMovimientosStock(padre); });
     Ventanas::Registro(QStringLiteral("FRMGenDifinv"),
                        [](QWidget *padre) -> QWidget * { return new FRMGenDifinv(padre); });
+    Ventanas::Registro(
+        QStringLiteral("FRMDepuracionNumerosSerie"),
+        [](QWidget *padre) -> QWidget * { return new FRMDepuracionNumerosSerie(padre); });
+    Ventanas::Registro(QStringLiteral("FRMNumerosSerie"),
+                       [](QWidget *padre) -> QWidget * { return new FRMNumerosSerie(padre); });
     Ventanas::Registro(QStringLiteral("FRMRecalculoPPP"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Simple, padre);
     });
@@ -53,6 +65,12 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMRelacionCompArt(padre); });
     Ventanas::Registro(QStringLiteral("FRMTomaInventario"),
                        [](QWidget *padre) -> QWidget * { return new FRMTomaInventario(padre); });
+    Ventanas::Registro(QStringLiteral("FRMValesMovimientos"), [](QWidget *padre) -> QWidget * {
+        return new FRMValesMovimientos(false, padre);
+    });
+    Ventanas::Registro(QStringLiteral("FRMValesTransferencias"), [](QWidget *padre) -> QWidget * {
+        return new FRMValesMovimientos(true, padre);
+    });
     Ventanas::Registro(QStringLiteral("MODRecalculoPPPZorn"), [](QWidget *padre) -> QWidget * {
         return new FRMRecalculoPPP(RecalculoPPP::Variante::Explosion, padre);
     });

@@ -89,8 +89,12 @@ TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)
         << "a reception of a known serial writes nothing";
     ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("S"), {QStringLiteral("AA1")}, {},
                       QStringLiteral("P9"), QStringLiteral("000100000006")));
-    EXPECT_FALSE(serie(QStringLiteral("AA1"))->Leer(QStringLiteral("S1"), QStringLiteral("AA1")))
-        << "a return to the supplier deletes it";
+    s = serie(QStringLiteral("AA1"));
+    ASSERT_TRUE(s->Leer(QStringLiteral("S1"), QStringLiteral("AA1")))
+        << "a return to the supplier keeps the unit's row, so that its undoing finds it";
+    EXPECT_EQ(s->Propiedad(QStringLiteral("COMSALIDA")).toString(), QStringLiteral("000100000006"));
+    EXPECT_EQ(s->Propiedad(QStringLiteral("FECSALIDA")).toDate(), QDate(2026, 8, 3));
+    EXPECT_EQ(s->Propiedad(QStringLiteral("PROVEEDOR")).toString(), QStringLiteral("P9"));
     EXPECT_EQ(historia(), 7)
         << "one history row per serial of every item: the company keeps it always";
     EXPECT_TRUE(dialogos.mostrados().isEmpty());

@@ -34,7 +34,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
-    "FRMDepuracionNumerosSerie",
     "FRMDepuracionOrdenCompra",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
@@ -93,7 +92,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMNCNDAjustesSaldosCltes",
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",
-    "FRMNumerosSerie",
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
@@ -120,6 +118,4 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMSoporteRetenciones",
     "FRMSoporteSociedades",
     "FRMSubdiarioFacturaCredito",
-    "FRMValesMovimientos",
-    "FRMValesTransferencias",
 };

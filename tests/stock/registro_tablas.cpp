@@ -1,6 +1,7 @@
 // Every company database that this test program creates holds the tables of the folders the
 // article window reads, as the program's start-up registers them.
 
+#include "ClsOrdprod.h"
 #include "GrabacionMovimiento.h"
 #include "Renumeracion.h"
 #include "TablasComunes.h"
@@ -13,5 +14,5 @@ namespace {
 const bool g_registradas =
     (TablasRegistros::Registro(), TablasComunes::Registro(), TablasSeguridad::Registro(),
      TablasConsulta::Registro(), TablasDialogos::Registro(), Renumeracion::RegistroTablas(),
-     GrabacionMovimiento::RegistroTablas(), true);
+     GrabacionMovimiento::RegistroTablas(), ClsOrdprod::RegistroTablas(), true);
 } // namespace

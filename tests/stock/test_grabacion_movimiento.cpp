@@ -6,6 +6,7 @@
 // import order back, and refusing to undo a serial that has moved on since.
 
 #include "ArchivoIni.h"
+#include "AvisosDeEventos.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ConexionQueFalla.h"
@@ -20,6 +21,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -578,6 +580,151 @@ TEST_P(GrabacionMovimientoPrueba, ConLasTransaccionesApagadasUnPosteoFallidoNoDe
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
 }
 
+// A deletion or an annulment that fails at its last write, the audit row, leaves nothing done
+// even with the company's transactions off: stock, items and header as they were.
+TEST_P(GrabacionMovimientoPrueba,
+       ConLasTransaccionesApagadasUnBorradoOUnaAnulacionFallidaNoDejaNada)
+{
+    ConexionGestion->Transacciones = false;
+    const auto conTransacciones = qScopeGuard([] { ConexionGestion->Transacciones = true; });
+    for (const bool anulo : {false, true}) {
+        SCOPED_TRACE(anulo ? "anulacion" : "borrado");
+        const auto deshago = [this, anulo](const Clave &k) {
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            return anulo ? Anular(fila(k), {}, QStringLiteral("Prueba"))
+                         : EliminoMovimiento(fila(k), {}, {}, QStringLiteral("Prueba"));
+        };
+        const Clave contada = grabo(QStringLiteral("EN"),
+                                    {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+        const Clave fallida = grabo(QStringLiteral("EN"),
+                                    {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+        qsizetype auditoria = -1;
+        {
+            ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+            ASSERT_TRUE(deshago(contada));
+            auditoria = cuenta.sentencias().lastIndexOf(
+                QRegularExpression(QStringLiteral("^\\s*INSERT INTO AUDITA.*")));
+        }
+        ASSERT_GT(auditoria, 0);
+        const double antes = stock(QStringLiteral("A1"), QStringLiteral("01"));
+        {
+            ConexionQueFalla falla(*ConexionGestion, int(auditoria) + 1);
+            EXPECT_FALSE(deshago(fallida));
+            EXPECT_TRUE(falla.fallo());
+        }
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), antes);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE SIGNO <> 0 AND "
+                                        "NROCOMP='%1'")
+                             .arg(fallida.numero)),
+                  1);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE FECANULACION IS "
+                                        "NULL AND NROCOMP='%1'")
+                             .arg(fallida.numero)),
+                  1);
+    }
+}
+
+// A transfer received or generated sends its event's notice once its posting is committed: the
+// received one names its source as well; a plain movement sends none, and neither does a
+// posting that fails.
+TEST_P(GrabacionMovimientoPrueba, LasTransferenciasAvisanSuEventoTrasGrabarse)
+{
+    QStringList avisos;
+    AvisosDeEventos::Instalo(
+        [&avisos](const QString &codigo, const QString &texto) { avisos << codigo + texto; });
+    const auto sinAvisos = qScopeGuard([] { AvisosDeEventos::Instalo({}); });
+    FilaLista origen;
+    origen.emision = QDate(2026, 4, 1);
+    origen.codigo = QStringLiteral("TR");
+    origen.numero = QStringLiteral("000300000009");
+    origen.letra = QStringLiteral("X");
+    const QString cabeza = QStringLiteral("Fecha: 06/04/2026\r\nCodigo: TR\r\nComprobante: "
+                                          "0001-%1\r\nLetra: X");
+    struct Caso
+    {
+        const char *comando;
+        int fallaEn; // the posting's write that fails; 0 none
+        QStringList avisos;
+    };
+    const Caso casos[] = {
+        {"I", 0, {QStringLiteral("2040109") + cabeza.arg(QStringLiteral("00000001"))}},
+        {"C",
+         0,
+         {QStringLiteral("2040105") + cabeza.arg(QStringLiteral("00000002")) +
+          QStringLiteral("\r\nFecha Origen: 01/04/2026\r\nCodigo Origen: TR\r\nComprobante "
+                         "Origen: 0003-00000009\r\nLetra Origen: X")}},
+        {"N", 0, {}},
+        {"I", 2, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.comando);
+        avisos.clear();
+        m_fallaEn = c.fallaEn;
+        ItemsMovimiento lista;
+        lista.TomoRegistro(
+            item(QStringLiteral("A1"), QStringLiteral("02"), QStringLiteral("01"), 1, 1));
+        Grabacion g(servicios());
+        Movimiento m = movimiento(QStringLiteral("TR"), QLatin1String(c.comando));
+        m.origen = origen;
+        ClsItcabeza fuente;
+        EXPECT_EQ(g.Acepto(m, lista, fuente), c.fallaEn ? Fin::Retenida : Fin::Grabada);
+        m_falla.reset();
+        m_fallaEn = 0;
+        EXPECT_EQ(avisos, c.avisos);
+    }
+}
+
+// A modification that changes the carrier alone writes that column of the header and its audit
+// row listing the change; the loaded rows it left as they were are neither rewritten nor posted
+// again.
+TEST_P(GrabacionMovimientoPrueba, CambiarSoloElTransporteEscribeEsaColumnaYSuAuditoria)
+{
+    DatosGenerales.DatosAudit = true;
+    const Clave k =
+        grabo(QStringLiteral("EN"), {item(QStringLiteral("A1"), QStringLiteral("01"), {}, 4, 1)});
+    ItemsMovimiento cargados;
+    ASSERT_TRUE(cargados.CargoItems(fila(k), QStringLiteral("M"), {}, {}));
+    Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("M"));
+    m.sucursalNumero = k.numero.left(4);
+    m.numero = k.numero.mid(4);
+    m.transporte = QStringLiteral("002");
+    ClsItcabeza cabeza;
+    cabeza.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(cabeza.Leer(k.emision, k.codigo, k.numero, k.letra));
+    QStringList escrituras;
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);
+        Grabacion g(servicios());
+        EXPECT_EQ(g.Acepto(m, cargados, cabeza), Fin::Grabada);
+        for (const QString &s : cuenta.sentencias())
+            if (!s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+                escrituras << s.simplified();
+    }
+    ASSERT_EQ(escrituras.size(), 2) << escrituras.join(u'\n').toStdString();
+    EXPECT_TRUE(escrituras.at(0).startsWith(QLatin1String("UPDATE ITCABEZA SET TRANSPORTE")))
+        << escrituras.at(0).toStdString();
+    EXPECT_FALSE(escrituras.at(0).contains(QLatin1String("LEYENDA")));
+    EXPECT_TRUE(escrituras.at(1).contains(QLatin1String("INSERT INTO AUDITA")));
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), 4);
+    const QStringList detalles = columna(
+        QStringLiteral("SELECT DETALLES FROM AUDITA WHERE OPERACION='M' AND TABLA='ITCABEZA'"));
+    ASSERT_EQ(detalles.size(), 1);
+    EXPECT_TRUE(detalles.first().contains(QLatin1String("001")) &&
+                detalles.first().contains(QLatin1String("002")))
+        << detalles.first().toStdString();
+
+    // The comment typed at the modification's print is written with the header.
+    Servicios s = servicios();
+    s.Imprimo = [](Movimiento &mov, const ItemsMovimiento &, QString &) {
+        mov.comentario = QStringLiteral("SEGUNDO COMENTARIO");
+    };
+    ASSERT_TRUE(cabeza.Leer(k.emision, k.codigo, k.numero, k.letra));
+    Grabacion otra(s);
+    EXPECT_EQ(otra.Acepto(m, cargados, cabeza), Fin::Grabada);
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("SEGUNDO COMENTARIO")});
+}
+
 TEST_P(GrabacionMovimientoPrueba, CancelarUnaReservaBorraSoloSuCabezaYSuControl)
 {
     const Clave previa =
@@ -634,6 +781,29 @@ TEST_P(GrabacionMovimientoPrueba, UnMovimientoRetenidoSinVentanaSeGrabaAlAbrirLa
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QStringLiteral("0001-00000001")));
     EXPECT_EQ(Grabacion::ReanudoPendientes(servicios(), QStringLiteral("Prueba")), 0);
+}
+
+// The pending row holds the party the print shows: a movement taken up before it printed
+// prints the delivery note's party, not a blank one.
+TEST_P(GrabacionMovimientoPrueba, ElMovimientoPendienteGuardaLosDatosDeSuParte)
+{
+    Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("I"));
+    const std::vector<std::pair<QString Movimiento::*, const char *>> campos{
+        {&Movimiento::parte, "99000001"},         {&Movimiento::vendedor, "V1"},
+        {&Movimiento::razonSocial, "JUAN PEREZ"}, {&Movimiento::direccion, "CALLE 1"},
+        {&Movimiento::localidad, "TANDIL"},       {&Movimiento::codPostal, "7000"},
+        {&Movimiento::provincia, "01"},           {&Movimiento::cuit, "20-1-3"},
+        {&Movimiento::ingresosBrutos, "IB-9"}};
+    for (const auto &[campo, valor] : campos)
+        m.*campo = QLatin1String(valor);
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1));
+    Movimiento leido;
+    ItemsMovimiento leidos;
+    ASSERT_TRUE(SesionDeTexto(SesionEnTexto(m, items), leido, leidos));
+    for (const auto &[campo, valor] : campos)
+        EXPECT_EQ(leido.*campo, QLatin1String(valor)) << valor;
+    EXPECT_EQ(leidos.UltimaFila(), 0);
 }
 
 TEST_P(GrabacionMovimientoPrueba, AnularUnaTransferenciaDevuelveLaSerieYElStockYDejaSuHistoria)
@@ -916,6 +1086,94 @@ TEST_P(MovimientoConServicioWeb, UnRechazoCuyaReservaNoSeBorraRetieneElMovimient
     EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN || ESTADO || NUMERO FROM FACPENDIENTES")),
               QStringList{QStringLiteral("STN") + m.NumeroInterno()});
     EXPECT_EQ(items(m.ClaveMovimiento()), 0);
+}
+
+// The service's answer to the validation and to the send, per exit: a refusal keeps the
+// movement held on its number for the next press, a refused number gives the reservation up
+// so that the next press numbers it anew, a refused send undoes the posting; every time the
+// press after the service accepts posts it, printed once.
+TEST_P(MovimientoConServicioWeb, CadaRespuestaDelServicioRetieneRenumeraOGraba)
+{
+    ASSERT_TRUE(ArchivoIni::grabo(base->carpeta() + QStringLiteral("Tmo7Base.ini"),
+                                  QStringLiteral("DATABASE"), QStringLiteral("WSMOVIMIENTOS"),
+                                  servidor->direccion()));
+    struct Caso
+    {
+        const char *nombre;
+        QByteArray validacion;
+        QByteArray envio;
+        Fin primera;
+        int cabezas; // headers of the code after the first press
+        const char *mensaje;
+        int numeros; // numbers taken by both presses
+    };
+    const Caso casos[] = {
+        {"validacion rehusada",
+         "Deposito <inexistente>",
+         {},
+         Fin::Retenida,
+         1,
+         "Deposito <inexistente>",
+         1},
+        {"numero rehusado",
+         "E0001: remito repetido",
+         {},
+         Fin::Detenida,
+         0,
+         "E0001: remito repetido",
+         2},
+        {"envio rehusado", {}, "Marca desconocida", Fin::Retenida, 1, "Marca desconocida", 1},
+    };
+    int grabados = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QByteArray envio = c.envio;
+        Servicios s = servicios();
+        // The print runs between the validation and the send: the send finds its own answer.
+        s.Imprimo = [this, &envio, imprimo = s.Imprimo](Movimiento &m, const ItemsMovimiento &i,
+                                                        QString &control) {
+            imprimo(m, i, control);
+            servidor->respondo(envio);
+        };
+        const int numeros = m_numerosPedidos, impresiones = m_impresiones;
+        const int pedidos = int(servidor->pedidos().size());
+        servidor->respondo(c.validacion);
+        ItemsMovimiento lista;
+        lista.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1));
+        Grabacion g(s);
+        Movimiento m = movimiento(QStringLiteral("SA"));
+        ClsItcabeza cabeza;
+        dialogos.olvido();
+        EXPECT_EQ(g.Acepto(m, lista, cabeza), c.primera);
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.contains(QLatin1String(c.mensaje)));
+        EXPECT_EQ(g.Retenida(), c.primera == Fin::Retenida);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='SA'")),
+                  grabados + c.cabezas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), c.cabezas);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='SA'")),
+                  grabados);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), -grabados);
+
+        envio.clear();
+        servidor->respondo({});
+        EXPECT_EQ(g.Acepto(m, lista, cabeza), Fin::Grabada);
+        ++grabados;
+        EXPECT_EQ(m_numerosPedidos - numeros, c.numeros);
+        EXPECT_EQ(m_impresiones - impresiones, 1);
+        EXPECT_EQ(items(m.ClaveMovimiento()), 1);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), -grabados);
+        EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+        // What the service was told last: the movement posted, under the number it holds.
+        const QStringList recibidos = servidor->pedidos();
+        ASSERT_GT(recibidos.size(), pedidos);
+        EXPECT_TRUE(
+            recibidos.last().contains(QStringLiteral("SOAPAction: http://ZUV/SavePurchase")));
+        EXPECT_TRUE(recibidos.last().contains(QStringLiteral("<DocumentPrefix>0001<")));
+        EXPECT_TRUE(recibidos.last().contains(QStringLiteral("<DocumentNumber>") + m.numero +
+                                              QLatin1Char('<')))
+            << recibidos.last().toStdString();
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);

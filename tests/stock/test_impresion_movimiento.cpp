@@ -3,6 +3,7 @@
 // field, the reprint after "Impresión Correcta ?" answered No, and the control row of a new
 // movement.
 
+#include "ArchivoNoGrabable.h"
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -11,6 +12,10 @@
 #include "ImpresorasEstacion.h"
 #include "RutinasBaseDatos.h"
 #include "TextoComentario.h"
+#include "TextoDePdf.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -112,7 +117,8 @@ protected:
     }
     // A copy of kind "VM" (or another) with format "1" on printer 01.
     void copia(const QString &orden, const QString &nombre, bool valorizada,
-               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1')
+               const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1',
+               QChar impresora = u'1')
     {
         fila(QStringLiteral("SI141") + tipo + orden,
              Codificada({{1, nombre},
@@ -124,7 +130,7 @@ protected:
                          {24, QString(formato)},
                          {25, QStringLiteral("0")},
                          {26, QStringLiteral("S")},
-                         {72, QStringLiteral("1")}}));
+                         {72, QString(impresora)}}));
     }
     static RegItemMovimiento item(const QString &articulo, const QString &entrada,
                                   const QString &salida, double unidades, double precio,
@@ -291,6 +297,367 @@ TEST_P(ImpresionMovimientoPrueba, UnComprobanteDeProveedorSeReimprimeConSusDatos
     EXPECT_TRUE(control.isEmpty());
     EXPECT_EQ(dialogos.mostrados().first().texto,
               QStringLiteral("Desea Reimprimir el Comprobante ?."));
+}
+
+// What the header, body and foot print of the movement's party, its account and cost centre,
+// a delivery note's occasional party, transfer reason and printing authorisation, and a
+// supplier's voucher's auxiliary fields and own descriptions: one format per layout, one case
+// per movement, the lines compared whole.
+TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDelRemito)
+{
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    fila(QStringLiteral("SI121G3"), Codificada({{1, QStringLiteral("MOV G3")},
+                                                {16, QStringLiteral("VM")},
+                                                {21, QStringLiteral("3")},
+                                                {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI121RE"), Codificada({{1, QStringLiteral("REMITO")},
+                                                {16, QStringLiteral("RE")},
+                                                {21, QStringLiteral("3")},
+                                                {22, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI121FQ"), Codificada({{1, QStringLiteral("FACT PROV")},
+                                                {16, QStringLiteral("FP")},
+                                                {21, QStringLiteral("4")},
+                                                {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI121PS"), Codificada({{1, QStringLiteral("PRODUCCION")},
+                                                {16, QStringLiteral("VP")},
+                                                {21, QStringLiteral("5")},
+                                                {22, QStringLiteral("E")}}));
+    fila(QStringLiteral("SI03101"), QStringLiteral("BUENOS AIRES"));
+    fila(QStringLiteral("SI4311101"), QStringLiteral("CAJA"));
+    fila(QStringLiteral("SI441AD"), QStringLiteral("ADMIN"));
+    fila(QStringLiteral("SI24101"), QStringLiteral("TRASLADO ENTRE LOCALES"));
+    // Printing authorisations of the delivery notes of branch 0001, letter R: one valid for
+    // numbers 1 to 99, and Paraguay's timbrado of the branch.
+    fila(QStringLiteral("SI271RE0001R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("12345678901234")},
+                                                       {41, QStringLiteral("31/12/2026")}}));
+    fila(QStringLiteral("SI271RE0002R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("55555555")},
+                                                       {41, QStringLiteral("01/01/2026")}}));
+    // The articles' first auxiliary field, the suppliers' first two (the second a date).
+    fila(QStringLiteral("SI511A1"), QStringLiteral("COLOR"));
+    fila(QStringLiteral("SI511P1"), QStringLiteral("RUBRO"));
+    fila(QStringLiteral("SI511P2"),
+         Codificada({{1, QStringLiteral("ALTA")}, {21, QStringLiteral("F")}}));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1='ROJO', FABRICANTE='ACME', "
+                           "PRESVENTA='CJ' WHERE NUMERO='A1'"));
+    fila(QStringLiteral("SI011CJ"), QStringLiteral("CAJA"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,AUXILIAR1,AUXILIAR2) VALUES "
+                           "('000007','ACME SA','FERRETERO','05032024')"));
+    ejecuto(QStringLiteral("INSERT INTO DESCRIPCIONES (ARTICULO,TIPO,CLIPROV,NUMERO,DESCRIPCION) "
+                           "VALUES ('A1','P','000007','AC-77','TORNILLO ACME' || ") +
+            RutinasBaseDatos::ComillasSQL(QStringLiteral("\r\n")) +
+            QStringLiteral(" || 'GALVANIZADO')"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET MODIFDESCR='S', IMPUESTOS='01' WHERE NUMERO='A1'"));
+    fila(QStringLiteral("SI021A01"), Codificada({{1, QStringLiteral("IVA 21")},
+                                                 {19, QStringLiteral("DAA D")},
+                                                 {26, QStringLiteral("  21.00")},
+                                                 {61, QStringLiteral("1")}}));
+    // General layout: party name, province, account and cost-centre names, party number and
+    // transfer reason in the header; the article's first auxiliary field in the body; the
+    // names again and the authorisation in the foot.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A08"), 12), Campo(u'1', 14, QStringLiteral("A12"), 12),
+             Campo(u'1', 27, QStringLiteral("A19"), 6), Campo(u'1', 34, QStringLiteral("A21"), 6),
+             Campo(u'1', 41, QStringLiteral("A30"), 8), Campo(u'1', 50, QStringLiteral("A31"), 22)},
+            u'3');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A08"), 6),
+             Campo(u'2', 1, QStringLiteral("A10"), 6), Campo(u'2', 8, QStringLiteral("A25"), 9),
+             Campo(u'2', 18, QStringLiteral("A26"), 8), Campo(u'2', 27, QStringLiteral("A29"), 4),
+             Campo(u'2', 32, QStringLiteral("A34"), 4), Campo(u'2', 37, QStringLiteral("A36"), 10),
+             Campo(u'2', 48, QStringLiteral("A44"), 4)},
+            u'3');
+    formato(QStringLiteral("P"),
+            {Campo(u'1', 1, QStringLiteral("A19"), 6), Campo(u'1', 8, QStringLiteral("A21"), 6),
+             Campo(u'1', 15, QStringLiteral("A38"), 14),
+             Campo(u'1', 30, QStringLiteral("A39"), 10)},
+            u'3');
+    // The supplier's layout: its auxiliary fields in the header and the foot; the article's
+    // auxiliary field, manufacturer, tax rate and the supplier's own code and description lines.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A02"), 8), Campo(u'1', 10, QStringLiteral("A10"), 10),
+             Campo(u'1', 21, QStringLiteral("A11"), 10)},
+            u'4');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A06"), 5), Campo(u'1', 7, QStringLiteral("A31"), 5),
+             Campo(u'1', 13, QStringLiteral("A38"), 6), Campo(u'1', 20, QStringLiteral("A39"), 14),
+             Campo(u'2', 1, QStringLiteral("N04"), 6, u'2'),
+             Campo(u'2', 20, QStringLiteral("A40"), 12)},
+            u'4');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("A09"), 10)}, u'4');
+    // The production slip's: its order and number; the article's auxiliary field and the row's
+    // deposit; the total quantity.
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A03"), 8), Campo(u'1', 10, QStringLiteral("A10"), 13)},
+            u'5');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'1', 6, QStringLiteral("A05"), 5),
+             Campo(u'1', 12, QStringLiteral("A24"), 2), Campo(u'1', 15, QStringLiteral("A23"), 6),
+             Campo(u'2', 1, QStringLiteral("A10"), 4), Campo(u'2', 6, QStringLiteral("A11"), 4),
+             Campo(u'2', 11, QStringLiteral("A13"), 6), Campo(u'2', 18, QStringLiteral("A14"), 9),
+             Campo(u'2', 28, QStringLiteral("A15"), 8), Campo(u'2', 37, QStringLiteral("A36"), 10)},
+            u'5');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'5');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM3"), u'3');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE3"), u'3');
+    copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR4"), u'4');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VP5"), u'5');
+
+    const auto linea = [](const QList<std::pair<int, QString>> &campos) {
+        QString l = Codificada(campos, 80);
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+        return l;
+    };
+    const auto deCliente = [](Movimiento &m) {
+        m.parte = QStringLiteral("C0001");
+        m.razonSocial = QStringLiteral("LA NORTE");
+        m.provincia = QStringLiteral("01");
+    };
+    const QString correcta = QStringLiteral("Impresión Correcta ?");
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        Motivo motivo;
+        const char *pais;
+        std::function<void(Movimiento &)> preparo;
+        QStringList motivos; // the transfer-reason lookup's answers, in order
+        QStringList lineas;
+        QStringList mensajes;
+        int pedidosParte;
+        // The item printed instead of A1's.
+        std::function<void(RegItemMovimiento &)> delItem = {};
+    };
+    // An article with dispatches and lots, one of its dispatch rows, and its item of that row or
+    // of one that has none.
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,MODIFDESCR,NROSERIE,DESPACHO,"
+                           "PARTIDA) VALUES ('D1','ARTICULO D1','N','N','S','S')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,ADUANA,ORIGEN,EMBARQUE,"
+                       "ANIODESP,FECHAVTO) VALUES ('D1','DSP-7','L-3','01','NA','EMB9','2025',?)"),
+        {QDate(2027, 3, 31)}));
+    fila(QStringLiteral("SI06101"), QStringLiteral("ADUANA BA"));
+    fila(QStringLiteral("SI101NA"), QStringLiteral("NACIONAL"));
+    const auto conDespacho = [](const char *despacho, const char *partida, const char *origen) {
+        return [=](RegItemMovimiento &r) {
+            r.articulo = QStringLiteral("D1");
+            r.despacho = QLatin1String(despacho);
+            r.partida = QLatin1String(partida);
+            r.origen = QLatin1String(origen);
+        };
+    };
+    const std::vector<Caso> casos{
+        {"un articulo con despacho y lote y su fila de despacho",
+         "G3",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &) {},
+         {},
+         {linea({{1, "D1"}}), linea({{1, "DSP-7"},
+                                     {8, "ADUANA BA"},
+                                     {18, "NACIONAL"},
+                                     {27, "L-3"},
+                                     {32, "EMB9"},
+                                     {37, "31/03/2027"},
+                                     {48, "2025"}})},
+         {correcta},
+         0,
+         conDespacho("DSP-7", "L-3", "")},
+        {"un parte de produccion de un despacho sin fila",
+         "PS",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &) {},
+         {},
+         {linea({{10, "0001-00000042"}}), linea({{1, "D1"}, {12, "01"}}),
+          linea({{1, "L-4"}, {11, "DSP-8"}, {28, "NACIONAL"}}), linea({{1, "  1,00"}})},
+         {correcta},
+         0,
+         conDespacho("DSP-8", "L-4", "NA")},
+        {"un parte de produccion con su orden",
+         "PS",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &m) { m.ordenProduccion = QStringLiteral("OP-77"); },
+         {},
+         {linea({{1, "OP-77"}, {10, "0001-00000042"}}),
+          linea({{1, "A1"}, {6, "ROJO"}, {12, "01"}, {15, "CAJA"}}), linea({{1, "  1,00"}})},
+         {correcta},
+         0},
+        {"un movimiento con parte, cuenta y centro de costos",
+         "G3",
+         Motivo::Nuevo,
+         "",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.cuenta = QStringLiteral("1101");
+             m.centroCostos = QStringLiteral("AD");
+         },
+         {},
+         {linea(
+              {{1, "LA NORTE"}, {14, "BUENOS AIRES"}, {27, "CAJA"}, {34, "ADMIN"}, {41, "C0001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{1, "CAJA"}, {8, "ADMIN"}})},
+         {correcta},
+         0},
+        {"un remito a un ocasional pide sus datos e imprime su autorizacion",
+         "RE",
+         Motivo::Nuevo,
+         "",
+         [](Movimiento &m) { m.parte = QStringLiteral("99000001"); },
+         {},
+         {linea({{1, "JUAN PEREZ"}, {14, "BUENOS AIRES"}, {41, "99000001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
+         {correcta},
+         1},
+        {"un remito a un cliente no pide datos y avisa la autorizacion vencida",
+         "RE",
+         Motivo::Nuevo,
+         "",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.sucursalNumero = QStringLiteral("0002");
+         },
+         {},
+         {linea({{1, "LA NORTE"}, {14, "BUENOS AIRES"}, {41, "C0001"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "55555555"}, {30, "01/01/2026"}})},
+         {QStringLiteral("Fecha de Vencimiento del C.A.I. Vencida para el Comprobante RE R "
+                         "0002-00000042."),
+          correcta},
+         0},
+        {"un remito preimpreso en Paraguay pide el motivo hasta tenerlo y toma el timbrado",
+         "RE",
+         Motivo::Nuevo,
+         "P",
+         [&](Movimiento &m) {
+             deCliente(m);
+             m.sucursalNumero.clear();
+             m.numero.clear();
+             m.sucursal = QStringLiteral("0001");
+         },
+         {{}, {}, QStringLiteral("01")},
+         {linea({{1, "LA NORTE"},
+                 {14, "BUENOS AIRES"},
+                 {41, "C0001"},
+                 {50, "TRASLADO ENTRE LOCALES"}}),
+          linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
+         {correcta},
+         0},
+        {"un comprobante de proveedor reimpreso con sus auxiliares y sus descripciones",
+         "FQ",
+         Motivo::Reimpresion,
+         "",
+         [](Movimiento &m) { m.parte = QStringLiteral("000007"); },
+         {},
+         {linea({{1, "ACME SA"}, {10, "FERRETERO"}, {21, "05/03/2024"}}),
+          linea({{1, "ROJO"}, {7, "ACME"}, {13, "AC-77"}, {20, "TORNILLO ACME"}}),
+          linea({{1, " 21,00"}, {20, "GALVANIZADO"}}), linea({{1, "FERRETERO"}})},
+         {QStringLiteral("Desea Reimprimir el Comprobante ?."), correcta},
+         0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        // A pre-printed delivery note prints without its number.
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00106'"));
+        if (c.pais[0] == 'P')
+            fila(QStringLiteral("SI00106"), Codificada({{55, QStringLiteral("N")}}));
+        // A delivery note prints its exit rows.
+        const bool remito = qstrcmp(c.codigo, "RE") == 0;
+        RegItemMovimiento r = item(QStringLiteral("A1"), remito ? QString() : QStringLiteral("01"),
+                                   remito ? QStringLiteral("01") : QString(), 1, 1);
+        if (c.delItem)
+            c.delItem(r);
+        ItemsMovimiento items;
+        items.TomoRegistro(r);
+        Movimiento m = movimiento(QLatin1String(c.codigo));
+        m.letra = QStringLiteral("R");
+        c.preparo(m);
+        int pedidosParte = 0;
+        QStringList motivos = c.motivos;
+        int lookups = 0;
+        Preguntas p;
+        p.PidoParte = [&pedidosParte](Movimiento &mov) {
+            ++pedidosParte;
+            mov.razonSocial = QStringLiteral("JUAN PEREZ");
+            mov.provincia = QStringLiteral("01");
+        };
+        p.EligoMotivoTraslado = [&motivos, &lookups] {
+            ++lookups;
+            return motivos.isEmpty() ? QStringLiteral("01") : motivos.takeFirst();
+        };
+        dialogos.olvido();
+        for (int i = 0; i < 2; ++i)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(imprimo(m, items, p, nullptr, c.motivo), c.lineas);
+        QStringList mensajes;
+        for (const auto &d : dialogos.mostrados())
+            mensajes << d.texto;
+        EXPECT_EQ(mensajes, c.mensajes);
+        EXPECT_EQ(pedidosParte, c.pedidosParte);
+        EXPECT_EQ(lookups, c.pais[0] == 'P' ? int(c.motivos.size()) : 0);
+    }
+}
+
+// A new movement printed on the PDF printer lands in a file named after the movement, whose
+// text holds what the port would have received.
+TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoEnPdfLlevaSuNombreYSusCampos)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM1"), u'1', u'2');
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    const QString pdf = carpeta + QStringLiteral("ST20260406-EN-000100000042-X.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000042")));
+    EXPECT_TRUE(texto.contains(control + QStringLiteral("/0")));
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression(QStringLiteral("A1 +CENTRAL +3,00 +12,50 +37,50"))))
+        << texto.toStdString();
+}
+
+// A printer whose port cannot be written says so and the print ends there; the save goes on:
+// the movement is posted whole under the number it took, and its control row goes with the
+// posting.
+TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMedias)
+{
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true);
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                             RutaNoGrabable(m_dir, QStringLiteral("puerto")));
+    GrabacionMovimiento::Servicios s;
+    s.PidoNumero = [](const Movimiento &) -> std::optional<QString> {
+        return QStringLiteral("000100000042");
+    };
+    s.Imprimo = [](Movimiento &m, const ItemsMovimiento &items, QString &control) {
+        control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    };
+    ItemsMovimiento items;
+    items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    m.sucursalNumero.clear();
+    m.numero.clear();
+    m.sucursal = QStringLiteral("0001");
+    dialogos.respondo(Dialogos::Respuesta::Cancelar);
+    GrabacionMovimiento::Grabacion g(s);
+    ClsItcabeza cabeza;
+    EXPECT_EQ(g.Acepto(m, items, cabeza), GrabacionMovimiento::Fin::Grabada);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Puerto: ")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000042")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) FROM "
+                                     "ITITEMS WHERE NROCOMP='000100000042'")),
+              QStringList{QStringLiteral("A1:3")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"0"});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
 }
 
 TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)

@@ -1,7 +1,9 @@
 // The stock movement window offscreen, its boxes answered, on SQLite and on PostgreSQL: the list
 // of the range with its party captions and the items of the current header, a new movement's
-// header refused with a zero rate, and an item taken through the item dialog into the table.
+// header refused with a zero rate, an item taken through the item dialog into the table, and
+// movements deleted and annulled from the list, or refused when a serial of theirs was sold.
 
+#include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
@@ -9,22 +11,30 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMArtMovCarga.h"
 #include "FRMArtMovimientos.h"
+#include "FRMComentario.h"
 #include "FRMConsDespachos.h"
 #include "FRMNumera.h"
+#include "GrabacionMovimiento.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,12 +64,7 @@ protected:
         DatosGenerales.IngresaSucursal = QStringLiteral("S");
         DatosGenerales.StockFact = QStringLiteral("N");
         DatosGenerales.NMOD.clear();
-        QString funcion(100, QLatin1Char(' '));
-        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
-        funcion.replace(15, 2, QStringLiteral("VM"));
-        funcion[21] = QLatin1Char('E');
-        funcion.replace(53, 2, QStringLiteral("01"));
-        filaTablas(QStringLiteral("SI121EN"), funcion);
+        codigoEntrada(u' ');
         filaTablas(QStringLiteral("SI071001"), QStringLiteral("PROPIO"));
         filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
         filaTablas(QStringLiteral("SI15101"), QStringLiteral("DEPOSITO UNO"));
@@ -83,6 +88,18 @@ protected:
         DatosGenerales = m_datos;
         EmpresaDePrueba::TearDown();
     }
+    // The entry code "EN" to deposit 01, printed with the format given (blank: not printed).
+    void codigoEntrada(QChar formato)
+    {
+        QString funcion(100, QLatin1Char(' '));
+        funcion.replace(0, 15, QStringLiteral("ENTRADA STOCK  "));
+        funcion.replace(15, 2, QStringLiteral("VM"));
+        funcion[20] = formato;
+        funcion[21] = QLatin1Char('E');
+        funcion.replace(53, 2, QStringLiteral("01"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121EN'"));
+        filaTablas(QStringLiteral("SI121EN"), funcion);
+    }
     void cabeza(const QString &numero, const QString &cliente)
     {
         ASSERT_TRUE(ConexionGestion->Execute(
@@ -95,8 +112,88 @@ protected:
             {kDiaVentana, numero}));
     }
 
+    // A new entry of the items, saved as the window's "&Aceptar" saves it, under the next number
+    // of branch 0001; its key.
+    GrabacionMovimiento::Clave posteo(const std::vector<MovimientosStock::RegItemMovimiento> &regs)
+    {
+        GrabacionMovimiento::Servicios s;
+        s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &) -> std::optional<QString> {
+            return QStringLiteral("0001") +
+                   QString::number(++m_numero).rightJustified(8, QLatin1Char('0'));
+        };
+        GrabacionMovimiento::Grabacion g(s);
+        GrabacionMovimiento::Movimiento m;
+        m.codigoMovimiento = QStringLiteral("EN");
+        m.codigo = MovimientosStock::LeoCodigoMovimiento(m.codigoMovimiento);
+        m.emision = kDiaVentana;
+        m.sucursal = QStringLiteral("0001");
+        MovimientosStock::ItemsMovimiento items;
+        for (const MovimientosStock::RegItemMovimiento &r : regs)
+            items.TomoRegistro(r);
+        ClsItcabeza cabeza;
+        EXPECT_EQ(g.Acepto(m, items, cabeza), GrabacionMovimiento::Fin::Grabada);
+        return m.ClaveMovimiento();
+    }
+    static MovimientosStock::RegItemMovimiento entrada(const QString &articulo, double unidades,
+                                                       const QString &serie = {})
+    {
+        MovimientosStock::RegItemMovimiento r;
+        r.articulo = articulo;
+        r.depositoEntrada = QStringLiteral("01");
+        r.unidades = r.bultos = r.talles[0] = unidades;
+        r.series[0] = serie;
+        return r;
+    }
+    double stock(const QString &articulo)
+    {
+        return ValorDe(*ConexionGestion,
+                       QStringLiteral("SELECT COALESCE(SUM(UNIDADES),0) FROM STOCK WHERE "
+                                      "ARTICULO=?"),
+                       {articulo})
+            .toDouble();
+    }
+    // The grid given the focus as the user's click gives it, and the key pressed on it.
+    static void teclaEn(BrowseGrid *grilla, int tecla)
+    {
+        grilla->Vista()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([grilla] { return grilla->Vista()->hasFocus(); }));
+        QTest::keyClick(grilla->Vista(), Qt::Key(tecla));
+    }
+    // Insert on the items grid: article A1 and its quantity (as packages too) typed in the item
+    // dialog, after `reviso` looked at what the dialog proposed, and accepted.
+    void tomoItem(FRMArtMovimientos &v, double cantidad,
+                  const std::function<void(FRMArtMovCarga *)> &reviso = {})
+    {
+        alMostrarse<FRMArtMovCarga>([this, cantidad, reviso](FRMArtMovCarga *d) {
+            auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+            articulo->setText(QStringLiteral("A1"));
+            d->AlEnter(articulo);
+            if (reviso)
+                reviso(d);
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(cantidad);
+            qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))
+                ->setValor(cantidad);
+            d->Aceptar();
+            // A refusal leaves the dialog open: it is closed so that the test ends and says why.
+            if (d->isVisible()) {
+                for (const auto &m : dialogos.mostrados())
+                    ADD_FAILURE() << m.texto.toStdString();
+                d->reject();
+            }
+        });
+        v.TeclaItems(Qt::Key_Insert);
+    }
+    QStringList textos()
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
     QTemporaryDir m_dir;
     struct DatosGenerales m_datos;
+    int m_numero = 0;
 };
 
 TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza)
@@ -179,27 +276,14 @@ TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroTomaElItemYSeG
     ASSERT_TRUE(v.Tabla()->isEnabled());
     dialogos.olvido();
 
-    alMostrarse<FRMArtMovCarga>([this](FRMArtMovCarga *d) {
-        auto *articulo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-        articulo->setText(QStringLiteral("A1"));
-        d->AlEnter(articulo);
+    tomoItem(v, 3, [](FRMArtMovCarga *d) {
         EXPECT_EQ(qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTDescripcion")))->text(),
                   "TORNILLO");
         // An entry values at the last purchase by default, and its exit deposit is closed.
         EXPECT_DOUBLE_EQ(
             qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTPrecio")))->Valor(), 8);
         EXPECT_FALSE(d->Control(QStringLiteral("COMDepSalida"))->isEnabled());
-        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTBultos")))->setValor(3);
-        qobject_cast<EditNumero *>(d->Control(QStringLiteral("TXTCantidad")))->setValor(3);
-        d->Aceptar();
-        // A refusal leaves the dialog open: it is closed so that the test ends and says why.
-        if (d->isVisible()) {
-            for (const auto &m : dialogos.mostrados())
-                ADD_FAILURE() << m.texto.toStdString();
-            d->reject();
-        }
     });
-    v.TeclaItems(Qt::Key_Insert);
     ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
     const auto &t = v.Items().Tabla();
     EXPECT_EQ(t(0, MovimientosStock::ItemsMovimiento::Item), "0001");
@@ -375,6 +459,192 @@ TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeCambiaNiSeQuita)
               "El item 0001 No será eliminado porque el artículo trabaja con números de serie.");
     EXPECT_TRUE(v.Items().EnUso(0));
     EXPECT_EQ(v.Items().Marca(0), "");
+}
+
+// From the list, the keys and the dispatcher undo what was posted, each after its question:
+// Delete on the items grid removes the items selected (the header stays), Delete on the headers
+// the whole movement, "Anular" stamps it annulled; each gives its stock back and leaves its
+// audit row, and an annulled movement is no longer deleted.
+TEST_P(VentanaMovimientos, BorrarYAnularDesdeLaListaDevuelvenElStockTrasSuPregunta)
+{
+    DatosGenerales.Audit = ControlDeClaves = true;
+    const auto sinClaves = qScopeGuard([] { ControlDeClaves = false; });
+    const GrabacionMovimiento::Clave primero =
+        posteo({entrada(QStringLiteral("A1"), 5), entrada(QStringLiteral("A1"), 2)});
+    const GrabacionMovimiento::Clave segundo = posteo({entrada(QStringLiteral("A1"), 3)});
+    ASSERT_DOUBLE_EQ(stock(QStringLiteral("A1")), 10);
+    const auto clave = [](const GrabacionMovimiento::Clave &k) -> QString {
+        return k.emision.toString(QStringLiteral("yyyyMMdd")) + k.codigo + k.numero + k.letra;
+    };
+    const auto auditadas = [this] {
+        return columna(QStringLiteral("SELECT MENU || '/' || OPERACION || "
+                                      "'/' || CLAVE FROM AUDITA WHERE "
+                                      "OPERACION IN ('E','7') ORDER BY "
+                                      "SECUENCIA"));
+    };
+    FRMArtMovimientos v;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.Consulto();
+    ASSERT_EQ(v.TablaC()->Modelo()->Cantidad(), 2);
+    v.TablaC()->VoyAFila(0);
+    ASSERT_EQ(v.TablaI()->Modelo()->Cantidad(), 2);
+
+    // The second item of the first movement, selected alone; No first, then Yes.
+    for (const Dialogos::Respuesta r : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si}) {
+        dialogos.olvido();
+        dialogos.respondo(r);
+        v.TablaI()->Vista()->setFocus(Qt::MouseFocusReason);
+        v.TablaI()->Vista()->clearSelection();
+        v.TablaI()->SeleccionoFilas({1});
+        ASSERT_EQ(v.TablaI()->FilasEnOrdenDeSeleccion(), QList<int>{1});
+        teclaEn(v.TablaI(), Qt::Key_Delete);
+        EXPECT_EQ(textos(), QStringList{"Está seguro que desea eliminar el(los) item(s) "
+                                        "seleccionado(s) ?"});
+    }
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 8);
+    EXPECT_EQ(v.TablaI()->Modelo()->Cantidad(), 1);
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 2) << "the header stays";
+
+    // The whole first movement from the headers grid.
+    v.TablaC()->VoyAFila(0);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    teclaEn(v.TablaC(), Qt::Key_Delete);
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Está seguro que desea eliminar TODO el "
+                                                   "movimiento ") +
+                                    primero.numero});
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 3);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE "
+                                                        "NROCOMP='000100000001'")),
+              0);
+
+    // The second one annulled through the dispatcher, as the list's menu does.
+    v.TablaC()->VoyAFila(0);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.ProcesoOpcion(QStringLiteral("7"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Está seguro que desea Anular TODO el "
+                                                   "movimiento ") +
+                                    segundo.numero});
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 0);
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT SIGNO || ':' || FECANULACION FROM ITITEMS")),
+              QStringList{QStringLiteral("0:") + hoy});
+    ASSERT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    EXPECT_EQ(v.TablaC()->Modelo()->Valor(0, QStringLiteral("FECANULACION")).toDate(),
+              QDate::currentDate())
+        << "the list shows it annulled";
+    dialogos.olvido();
+    teclaEn(v.TablaC(), Qt::Key_Delete);
+    EXPECT_EQ(textos(), QStringList{"No se puede Eliminar movimiento Anulado."});
+    EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    EXPECT_EQ(auditadas(),
+              (QStringList{QStringLiteral("ST/E/") + clave(primero) + QStringLiteral("0002"),
+                           QStringLiteral("ST/E/") + clave(primero),
+                           QStringLiteral("ST/7/") + clave(segundo)}));
+}
+
+// An entry whose serial was sold since is neither deleted nor annulled from the window: the
+// refusal names the serial, and the movement and its stock stay as they were.
+TEST_P(VentanaMovimientos, UnaEntradaCuyaSerieSeVendioNoSeBorraNiSeAnulaDesdeLaLista)
+{
+    DatosGenerales.HistorialSerie = QStringLiteral("S");
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    posteo({entrada(QStringLiteral("A1"), 1, QStringLiteral("SN-9"))});
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral(
+            "UPDATE NROSERIE SET FECSALIDA=?, COMSALIDA='FC0000001' WHERE NUMERO='SN-9'"),
+        {kDiaVentana}));
+    FRMArtMovimientos v;
+    v.show();
+    v.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.Consulto();
+    ASSERT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+    for (const char *accion : {"borrar", "anular"}) {
+        SCOPED_TRACE(accion);
+        v.TablaC()->VoyAFila(0);
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        if (accion[0] == 'b')
+            teclaEn(v.TablaC(), Qt::Key_Delete);
+        else
+            v.ProcesoOpcion(QStringLiteral("7"));
+        const QStringList t = textos();
+        ASSERT_EQ(t.size(), 2);
+        EXPECT_TRUE(t.at(1).contains(QStringLiteral("SN-9"))) << t.at(1).toStdString();
+        EXPECT_TRUE(t.at(1).contains(QStringLiteral("no puede deshacerse")));
+        EXPECT_EQ(v.TablaC()->Modelo()->Cantidad(), 1);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 1);
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE SIGNO <> 0")),
+                  1);
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM NROSERIE WHERE "
+                                                            "NUMERO='SN-9'")),
+                  1);
+    }
+}
+
+// A new movement of a code that prints, end to end in the window: its item through the item
+// dialog, its number through the numbering dialog, its comment through the comment dialog, the
+// PDF named after it with the number, the comment and the item, then the posting with the
+// comment on its header and no control row left.
+TEST_P(VentanaMovimientos, UnMovimientoQueSeImprimeLlevaSuComentarioAlPdfYSeGraba)
+{
+    codigoEntrada(u'1');
+    const QString carpeta = m_dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("PDF Stock"), carpeta);
+    QString copia(100, QLatin1Char(' '));
+    copia.replace(0, 15, QStringLiteral("ORIGINAL       "));
+    copia.replace(15, 11, QStringLiteral("S000000110S"));
+    copia[71] = QLatin1Char('2'); // printer 02
+    filaTablas(QStringLiteral("SI141VM11"), copia);
+    // Header: the number at column 1 and the comment's first line at 20; body: the article.
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A0313  "));
+    filaTablas(QStringLiteral("SI6411C002"), QStringLiteral("1020A2225  "));
+    filaTablas(QStringLiteral("SI6411I001"), QStringLiteral("1001A0104  "));
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    v.Continuo();
+    ASSERT_TRUE(v.Tabla()->isEnabled());
+    tomoItem(v, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return v.Items().UltimaFila() == 0; }));
+    dialogos.olvido();
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    int comentarios = 0;
+    alMostrarse<FRMComentario>([&comentarios](FRMComentario *c) {
+        ++comentarios;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("ENTREGA EN PORTERIA"));
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // printed right
+    v.findChild<QPushButton *>(QStringLiteral("CMDAceptar2"))->click();
+    EXPECT_EQ(comentarios, 1);
+    EXPECT_EQ(textos(), QStringList{"Impresión Correcta ?"});
+    const QString numero = columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")).value(0);
+    ASSERT_EQ(numero.size(), 12);
+    const QString pdf =
+        carpeta + QStringLiteral("ST20260407-EN-") + numero + QStringLiteral("-X.pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    const QString texto = TextoDePdf(pdf);
+    EXPECT_TRUE(
+        texto.contains(QRegularExpression(numero.left(4) + QStringLiteral("-") + numero.mid(4) +
+                                          QStringLiteral(" +ENTREGA EN PORTERIA"))))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("(?m)^\\s*A1\\b"))));
+    // The comment keeps the dialog's four lines.
+    EXPECT_EQ(columna(QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
+              QStringList{QStringLiteral("ENTREGA EN PORTERIA\r\n\r\n\r\n")});
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1")), 4);
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM CONTROL")), 0);
+    EXPECT_EQ(v.Items().UltimaFila(), -1) << "the window is ready for the next movement";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMovimientos);

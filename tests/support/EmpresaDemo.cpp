@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 
+
 namespace EmpresaDemo {
 
 namespace {
@@ -144,14 +145,17 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
-// What the stock purge and the inventory differences offer as they open: stock movement codes
-// and inventory adjustment codes, one of each for entries and one for exits.
-bool creoAjustesStock()
+// What the stock windows offer as they open: stock movement and inventory adjustment codes, one
+// of each for entries and one for exits, a slip issuing materials to production orders and one
+// moving them into an order's deposit.
+bool creoCodigosStock()
 {
     const char *const codigos[][4] = {{"EN", "VM", "E", "Entrada Stock"},
                                       {"SA", "VM", "S", "Salida Stock"},
                                       {"AE", "AI", "E", "Ajuste Entrada"},
-                                      {"AS", "AI", "S", "Ajuste Salida"}};
+                                      {"AS", "AI", "S", "Ajuste Salida"},
+                                      {"VS", "VP", "S", "Vale Consumo"},
+                                      {"VT", "VP", "T", "Vale Transfer."}};
     for (const auto &c : codigos) {
         CodigosComprobante::Codigo codigo;
         codigo.codigo = QLatin1String(c[0]);
@@ -237,7 +241,7 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras() && creoAjustesStock();
+               creoPagos() && creoCobranzas() && creoCompras() && creoCodigosStock();
     }
     if (!bien)
         error = cn.ErrDescription();

@@ -58,7 +58,13 @@ bool graboSerie(const QString &modo, const QString &serie, const QString &vencim
             }
             return fila.Grabar(QStringLiteral("U"));
         }
-        return item.ES() == QLatin1String("S") ? fila.Eliminar() : true;
+        if (entrada)
+            return true;
+        // A unit returned or consumed keeps its row, stamped with the exit, so that undoing the
+        // voucher, which clears the exit columns, finds it in stock again.
+        pongo("FECSALIDA", item.FECEMISION());
+        pongo("COMSALIDA", item.NROCOMP());
+        return fila.Grabar(QStringLiteral("U"));
     }
     if (!entrada)
         return true;

@@ -18,7 +18,8 @@ namespace RutinasDorsel {
 // Records the serials of a posted item. The list holds 15-character slots, one serial each
 // (blank slots skipped); the expiry list 10-character day-first dates, one per serial in the
 // same order. Mode "F" invoices and slips, "R" receptions and production; the party is the
-// customer or supplier of the voucher. False on the first write that fails.
+// customer or supplier of the voucher. An exit stamps the unit out (mode "F" with its customer),
+// never deletes it. False on the first write that fails.
 bool GraboNumerosSerie(const QString &modo, const QString &series, const QString &vencimientos,
                        const QString &itemPedido, const QString &parte, const QString &nombre,
                        const ClsArticulo &articulo, const ClsItitems &item);

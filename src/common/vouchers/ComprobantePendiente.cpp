@@ -26,6 +26,7 @@ const QString ComprobantePendiente::Facturacion = QStringLiteral("FA");
 const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
 const QString ComprobantePendiente::Recibo = QStringLiteral("RC");
 const QString ComprobantePendiente::Stock = QStringLiteral("ST");
+const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 
 ComprobantePendiente::ComprobantePendiente(QString origen) : m_origen(std::move(origen))
 {

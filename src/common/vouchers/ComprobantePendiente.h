@@ -29,6 +29,7 @@ public:
     static const QString CuentaCorriente; // "CC": the customer movements window's vouchers
     static const QString Recibo;          // "RC": receipts and their discount notes
     static const QString Stock;           // "ST": stock movements
+    static const QString ValeProduccion;  // "VP": production orders' slips and transfers
 
     // What a row holds: the numbering row and slot the number came from (to give it back), the
     // voucher's number, code and letter, the state the voucher reached (a letter of the

@@ -1,0 +1,251 @@
+// Posting production slips of 30 materials, each slip numbered, reserved and posted with durable
+// commits, on SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL: the slip's save
+// (header, items, stock at average cost under the article's lock, the order's used quantities)
+// beside, in the same run, a plain baseline that writes the same rows by prepared QSqlQuery
+// statements with one commit per slip; slips per second of each and their ratio are printed.
+
+#include "BaseDePrueba.h"
+#include "ClsOrdprod.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Esquema.h"
+#include "RutinasBaseDatos.h"
+#include "TablasComunes.h"
+#include "TablasRegistros.h"
+#include "ValesProduccion.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kVales = 100;
+constexpr int kMateriales = 30;
+
+struct EmpresaVales
+{
+    std::unique_ptr<BaseDePrueba> base;
+    std::unique_ptr<clsConexion> gestion = std::make_unique<clsConexion>();
+    clsConexion piso;
+    bool lista = false;
+
+    explicit EmpresaVales(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    {
+        if (!base->lista())
+            return;
+        for (clsConexion *c : {gestion.get(), &piso}) {
+            base->configuro(*c);
+            c->MostrarErrores = false;
+        }
+        lista = gestion->OpenDB() && Esquema::CreoTablasFaltantes(*gestion) && piso.OpenDB();
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 15, QStringLiteral("CONSUMO").leftJustified(15));
+        f.replace(15, 2, QStringLiteral("VP"));
+        f[18] = QLatin1Char('1');
+        f[21] = QLatin1Char('S');
+        lista = lista && gestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) "
+                                                         "VALUES ('SI121VS',?)"),
+                                          QVariantList{f});
+        lista = lista &&
+                gestion->Execute(QStringLiteral(
+                    "INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,APRODUCIR,UTILIZADO,"
+                    "UTILIZADOP,FECAPROBADA) VALUES ('00000001','0000','PROD','05',1000000,0,0,"
+                    "'2026-01-02')"));
+        for (int a = 0; lista && a < kMateriales; ++a) {
+            const QString articulo = QStringLiteral("M%1").arg(a);
+            lista = gestion->Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO,"
+                                                    "NROSERIE,MODIFDESCR,PPPML) VALUES "
+                                                    "(?,'S','N','N',10)"),
+                                     QVariantList{articulo}) &&
+                    gestion->Execute(
+                        QStringLiteral("INSERT INTO ORDPROD (NUMERO,ITEM,ARTICULO,DEPOSITO,"
+                                       "APRODUCIR,UTILIZADO,UTILIZADOP) VALUES ('00000001',?,?,"
+                                       "'01',1000000,0,0)"),
+                        QVariantList{QString::number(a + 1).rightJustified(4, QLatin1Char('0')),
+                                     articulo});
+        }
+    }
+};
+
+std::map<MotorDePrueba, std::unique_ptr<EmpresaVales>> g_empresasVales;
+std::map<std::pair<MotorDePrueba, bool>, double> g_valesPorSegundo; // (engine, baseline) -> rate
+int g_numeroVale = 0;
+
+EmpresaVales *empresaVales(benchmark::State &state, MotorDePrueba motor)
+{
+    auto &e = g_empresasVales[motor];
+    if (!e)
+        e = std::make_unique<EmpresaVales>(motor);
+    if (!e->lista) {
+        state.SkipWithError(e->base->motivo().toStdString().c_str());
+        return nullptr;
+    }
+    ConexionGestion.swap(e->gestion);
+    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    RutinasBaseDatos::Base().TRANSACCIONES = true;
+    return e.get();
+}
+
+void Vales(benchmark::State &state, MotorDePrueba motor)
+{
+    EmpresaVales *e = empresaVales(state, motor);
+    if (!e)
+        return;
+    ValesProduccion::Servicios servicios;
+    servicios.PidoNumero = [](const ValesProduccion::Vale &) -> std::optional<QString> {
+        return QStringLiteral("0001") +
+               QString::number(++g_numeroVale).rightJustified(8, QLatin1Char('0'));
+    };
+    const ValesProduccion::CodigoVale codigo =
+        *ValesProduccion::LeoCodigoVale(QStringLiteral("VS"));
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int n = 0; n < kVales; ++n) {
+            ValesProduccion::Vale v;
+            v.codigo = codigo;
+            v.sucursal = QStringLiteral("0001");
+            v.emision = QDate(2026, 5, 4);
+            v.aProducir = 1;
+            v.orden.setConexionActiva(*ConexionGestion);
+            v.orden.Leer(QStringLiteral("00000001"));
+            for (int a = 0; a < kMateriales; ++a) {
+                const QString item = QString::number(a + 1).rightJustified(4, QLatin1Char('0'));
+                v.filas.push_back({item,
+                                   item,
+                                   QStringLiteral("M%1").arg(a),
+                                   {},
+                                   QStringLiteral("01"),
+                                   0,
+                                   0,
+                                   2,
+                                   2,
+                                   0,
+                                   {},
+                                   {},
+                                   {},
+                                   {}});
+            }
+            ValesProduccion::Grabacion g(servicios);
+            if (g.Acepto(v, QStringLiteral("Vales")) != ValesProduccion::Fin::Grabada)
+                state.SkipWithError("the slip failed");
+        }
+        g_valesPorSegundo[{motor, false}] = kVales * 1000.0 / double(reloj.elapsed());
+    }
+    state.SetItemsProcessed(state.iterations() * kVales);
+    ConexionGestion.swap(e->gestion);
+}
+
+// The same rows by hand: the header, the order's header, and per material its item, its stock
+// under the article's lock and the order item's used quantities; one commit per slip.
+void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
+{
+    EmpresaVales *e = empresaVales(state, motor);
+    if (!e)
+        return;
+    QSqlDatabase db = e->piso.ConexionActiva();
+    const bool postgres = motor == MotorDePrueba::Postgres;
+    QSqlQuery cabeza(db), orden(db), item(db), stock(db), alta(db), lectura(db), usado(db);
+    cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC,"
+                                  "COTIZACION,MONEDAORIG,MONEDAIMP,NROORDPRO,TRANSPORTE) VALUES "
+                                  "(?,'VS',?,'X',?,1,'L','L','00000001','000')"));
+    orden.prepare(QStringLiteral("UPDATE ORDPROD SET UTILIZADOP = UTILIZADOP + 1 WHERE NUMERO = "
+                                 "'00000001' AND ITEM = '0000'"));
+    item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                                "ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,BULTOS,PRECIOML,TOTALML,"
+                                "NOGRAVT1ML,PPPML) VALUES (?,'VS',?,'X',?,?,'01','S',-1,2,2,?,?,?,"
+                                "?)"));
+    stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 2 WHERE ARTICULO = ? AND "
+                                 "DEPOSITO = '01' AND DESPACHO = '0' AND PARTIDA = '0'"));
+    alta.prepare(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                                "BULTOS) VALUES (?,'01','0','0',-2,0)"));
+    lectura.prepare(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO = ?") +
+                    (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
+    usado.prepare(QStringLiteral("UPDATE ORDPROD SET UTILIZADO = UTILIZADO + 2, UTILIZADOP = "
+                                 "UTILIZADOP + 2 WHERE NUMERO = '00000001' AND ITEM = ?"));
+    const QDate fecha(2026, 5, 4);
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int n = 0; n < kVales; ++n) {
+            const QString numero =
+                QStringLiteral("0002") +
+                QString::number(++g_numeroVale).rightJustified(8, QLatin1Char('0'));
+            db.transaction();
+            for (const QVariant &v : QVariantList{fecha, numero, fecha})
+                cabeza.addBindValue(v);
+            cabeza.exec();
+            orden.exec();
+            for (int a = 0; a < kMateriales; ++a) {
+                const QString art = QStringLiteral("M%1").arg(a);
+                const QString renglon = QString::number(a + 1).rightJustified(4, QLatin1Char('0'));
+                lectura.addBindValue(art);
+                lectura.exec();
+                const double ppp = lectura.next() ? lectura.value(0).toDouble() : 0;
+                for (const QVariant &v :
+                     QVariantList{fecha, numero, renglon, art, ppp, 2 * ppp, 2 * ppp, ppp})
+                    item.addBindValue(v);
+                item.exec();
+                stock.addBindValue(art);
+                stock.exec();
+                if (stock.numRowsAffected() == 0) {
+                    alta.addBindValue(art);
+                    alta.exec();
+                }
+                usado.addBindValue(renglon);
+                usado.exec();
+            }
+            db.commit();
+        }
+        g_valesPorSegundo[{motor, true}] = kVales * 1000.0 / double(reloj.elapsed());
+    }
+    state.SetItemsProcessed(state.iterations() * kVales);
+    ConexionGestion.swap(e->gestion);
+}
+
+void UnaVezVales(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Vales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezVales);
+BENCHMARK_CAPTURE(ConsultasVales, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVezVales);
+BENCHMARK_CAPTURE(Vales, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezVales);
+BENCHMARK_CAPTURE(ConsultasVales, Postgres, MotorDePrueba::Postgres)->Apply(UnaVezVales);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    TablasRegistros::Registro();
+    TablasComunes::Registro();
+    ClsOrdprod::RegistroTablas();
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.EstructuraArticulos = QStringLiteral("13");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (MotorDePrueba motor : {MotorDePrueba::Sqlite, MotorDePrueba::Postgres}) {
+        const auto programa = g_valesPorSegundo.find({motor, false});
+        const auto consultas = g_valesPorSegundo.find({motor, true});
+        if (programa == g_valesPorSegundo.end() || consultas == g_valesPorSegundo.end())
+            continue;
+        std::printf("%s: %.1f vales/s por la grabación, %.1f por consultas preparadas, razón "
+                    "%.2f\n",
+                    motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", programa->second,
+                    consultas->second, consultas->second / programa->second);
+    }
+    g_empresasVales.clear();
+    ConexionGestion.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include "FRMDepuracionNumerosSerie.h"
+
+#include "Botonera.h"
+#include "ClicDerecho.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "NumerosSerie.h"
+#include "ParametrosConsulta.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QDate FinSegundoRangoStock()
+{
+    return DatosGenerales.PeriodoStock.AsientoHasta;
+}
+
+} // namespace
+
+FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
+    : QDialog(padre),
+      Panel(new QWidget), TXTCampo{new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit},
+      TXTHastaFecha(new EditFecha), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMDepuracionNumerosSerie"));
+    setWindowTitle(NumerosSerie::kTituloDepuracion);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    auto *datos = new QVBoxLayout(Panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    for (int par : {0, 1}) {
+        auto *marco = new QGroupBox(par == 0 ? QStringLiteral("Número de Artículo")
+                                             : QStringLiteral("Número de Serie"));
+        auto *filas = new QFormLayout(marco);
+        for (int n : {2 * par, 2 * par + 1}) {
+            TXTCampo[n]->setObjectName(QStringLiteral("TXTCampo_%1").arg(n));
+            TXTCampo[n]->setMaxLength(par == 0 ? 20 : 15);
+            TXTCampo[n]->installEventFilter(this);
+            filas->addRow(n % 2 == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"),
+                          TXTCampo[n]);
+        }
+        datos->addWidget(marco);
+    }
+    auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
+    (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
+    datos->addWidget(fecha);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    RutinasGenerales::InicializoFormulario(this);
+    TXTHastaFecha->setValor(FinSegundoRangoStock());
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Cancelo);
+    TXTHastaFecha->installEventFilter(this);
+    AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
+        RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
+    });
+    RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
+        if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
+            !CMDCancelar->hasFocus()) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            TXTHastaFecha->setFocus();
+        }
+    });
+    // The article fields open the lookup of the articles that carry serial numbers.
+    for (int n : {0, 1})
+        AlClicDerecho(TXTCampo[n], [this, n](Qt::KeyboardModifiers) {
+            CodigoConsulta = QStringLiteral("A");
+            SubtipoConsulta = QStringLiteral("S");
+            TXTCampo[n]->setEnabled(false);
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
+            TXTCampo[n]->setEnabled(true);
+            RutinasGenerales::DoyFoco(TXTCampo[n]);
+            if (!CodigoConsulta.isEmpty()) {
+                TXTCampo[n]->setText(CodigoConsulta);
+                RutinasGenerales::PasoSiguienteControl(this);
+            }
+        });
+}
+
+bool FRMDepuracionNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (objeto == TXTHastaFecha) {
+            TXTHastaFecha->setValor(FinSegundoRangoStock());
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        for (int hasta : {1, 3})
+            if (objeto == TXTCampo[hasta]) {
+                TXTCampo[hasta]->setText(TXTCampo[hasta - 1]->text());
+                RutinasGenerales::PasoSiguienteControl(this);
+                return true;
+            }
+    }
+    if (evento->type() == QEvent::FocusOut && QApplication::focusWidget() != CMDCancelar)
+        for (int n : {0, 1})
+            if (objeto == TXTCampo[n] && !TXTCampo[n]->text().trimmed().isEmpty())
+                RutinasSarvel::CompletoCodigoNiveles(*TXTCampo[n], QStringLiteral("A"));
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMDepuracionNumerosSerie::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FRMDepuracionNumerosSerie::Acepto()
+{
+    QString pregunta;
+    QString titulo = windowTitle();
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
+        CMDCancelar->setFocus();
+        return;
+    }
+    const NumerosSerie::Depuracion d{TXTCampo[0]->text(), TXTCampo[1]->text(), TXTCampo[2]->text(),
+                                     TXTCampo[3]->text(), TXTHastaFecha->Valor()};
+    m_corrida.Corro([&d](const std::function<bool()> &cancelacionPedida) {
+        NumerosSerie::Depuro(d, cancelacionPedida);
+    });
+}
+
+void FRMDepuracionNumerosSerie::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMDepuracionNumerosSerie::reject()
+{
+    Cancelo();
+}

@@ -1,0 +1,352 @@
+// The hand-kept register of serial numbers on SQLite and on PostgreSQL: the list by article
+// range, a serial saved and deleted with its audit row in the same transaction, and the purge of
+// the units that went out up to a date, mailed only once committed.
+
+#include "AvisosDeEventos.h"
+#include "BrowseGrid.h"
+#include "ClsArticulo.h"
+#include "ClsNroserie.h"
+#include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EmpresaActual.h"
+#include "EmpresaAuditada.h"
+#include "FRMDepuracionNumerosSerie.h"
+#include "FRMNumerosSerie.h"
+#include "NumerosSerie.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumerosSeriePrueba : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_estructura = DatosGenerales.EstructuraArticulos;
+        DatosGenerales.EstructuraArticulos.clear();
+        AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
+            m_avisos << codigo + QLatin1Char('|') + texto;
+            m_avisoEnTransaccion = ConexionGestion->EnTransaccion();
+        });
+        // Serials of A1 and B1: in stock, gone out with a voucher, gone out with a date alone.
+        serie("A1", "0001", nullptr, nullptr);
+        serie("A1", "0002", "2026-03-01", "000100000001");
+        serie("A1", "0003", "2026-03-31", "000100000002");
+        serie("A1", "0004", "2026-04-01", "000100000003");
+        serie("A1", "0005", "2026-03-01", nullptr);
+        serie("B1", "0001", "2026-02-01", "000100000004");
+        serie("B1", "1001", "2026-02-01", "000100000005");
+        ejecuto(QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,NROSERIE,"
+                               "ARTICULO) VALUES ('2026-03-01','SA','000100000001','X','0001',"
+                               "'0002','A1')"));
+    }
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        DatosGenerales.EstructuraArticulos = m_estructura;
+        EmpresaAuditada::TearDown();
+    }
+
+    void serie(const char *articulo, const char *numero, const char *salida, const char *comp)
+    {
+        const auto valor = [](const char *v) {
+            return v == nullptr ? QStringLiteral("NULL") : QStringLiteral("'%1'").arg(v);
+        };
+        ejecuto(
+            QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,FECSALIDA,COMSALIDA) "
+                           "VALUES ('%1','%2','01',%3,%4)")
+                .arg(QString::fromLatin1(articulo), QString::fromLatin1(numero), valor(salida),
+                     valor(comp)));
+    }
+    QStringList quedan()
+    {
+        return columna(QStringLiteral("SELECT ARTICULO || '/' || NUMERO FROM NROSERIE ORDER BY "
+                                      "ARTICULO, NUMERO"));
+    }
+    QStringList auditoria()
+    {
+        return columna(QStringLiteral("SELECT MENU || '/' || OPERACION || '/' || CLAVE FROM AUDITA "
+                                      "ORDER BY SECUENCIA"));
+    }
+
+    QString m_estructura;
+    QStringList m_avisos;
+    bool m_avisoEnTransaccion = true;
+};
+
+TEST_P(NumerosSeriePrueba, LaListaTomaElRangoDeArticulosConSuTopeCompletadoConZ)
+{
+    EXPECT_EQ(NumerosSerie::HastaSerie(QStringLiteral("10")), QStringLiteral("10zzzzzzzzzzzzz"));
+    struct Caso
+    {
+        const char *desde, *hasta;
+        QStringList filas;
+    };
+    for (const Caso &c :
+         {Caso{"",
+               "",
+               {"A1/0001", "A1/0002", "A1/0003", "A1/0004", "A1/0005", "B1/0001", "B1/1001"}},
+          Caso{"", "A", {"A1/0001", "A1/0002", "A1/0003", "A1/0004", "A1/0005"}},
+          Caso{"B", "", {"B1/0001", "B1/1001"}}, Caso{"C' OR '1'='1", "", {}}}) {
+        SCOPED_TRACE(c.hasta);
+        QVariantList valores;
+        const QString sentencia = NumerosSerie::kSelectLista +
+                                  NumerosSerie::WhereLista(QString::fromLatin1(c.desde),
+                                                           QString::fromLatin1(c.hasta), valores) +
+                                  NumerosSerie::kOrdenLista;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, ConexionGestion->TipoDeCursor,
+                                        ConexionGestion->UbicacionCursor, *ConexionGestion);
+        QStringList filas;
+        for (; !rst.Eof(); rst.MoveNext())
+            filas << rst.Texto(QStringLiteral("ARTICULO")).trimmed() + QLatin1Char('/') +
+                         rst.Texto(QStringLiteral("NUMERO")).trimmed();
+        EXPECT_EQ(filas, c.filas);
+    }
+}
+
+// The purge up to a date, inclusive, takes only units with an exit voucher within both ranges;
+// units in stock and the history stay, the audit row goes with the delete, and the notice is
+// mailed once committed. A cancel asked meanwhile leaves everything.
+TEST_P(NumerosSeriePrueba, LaDepuracionBorraLasSalidasHastaLaFechaYAvisaTrasConfirmar)
+{
+    NumerosSerie::Depuracion d;
+    d.hasta = QDate(2026, 3, 31);
+    EXPECT_FALSE(NumerosSerie::Depuro(d, [] { return true; }));
+    EXPECT_EQ(quedan().size(), 7);
+    EXPECT_TRUE(auditoria().isEmpty());
+    EXPECT_TRUE(m_avisos.isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Cancelado."));
+
+    d.serieHasta = QStringLiteral("0");
+    ASSERT_TRUE(NumerosSerie::Depuro(d));
+    EXPECT_EQ(quedan(), (QStringList{"A1/0001", "A1/0004", "A1/0005", "B1/1001"}));
+    EXPECT_EQ(auditoria(),
+              QStringList{QStringLiteral("NS/D/ - zzzzzzzzzzzzzzzzzzzz -  - 0zzzzzzzzzzzzzz")});
+    ASSERT_EQ(m_avisos.size(), 1);
+    EXPECT_FALSE(m_avisoEnTransaccion);
+    EXPECT_TRUE(m_avisos.first().startsWith(QStringLiteral("2030105|Desde Artículo: \r\n")));
+    EXPECT_TRUE(m_avisos.first().endsWith(QStringLiteral("Hasta Fecha: 31/03/2026")));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITSERIE")), QStringList{"1"});
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
+
+    d = {};
+    d.articuloDesde = QStringLiteral("B");
+    d.hasta = QDate(2026, 12, 31);
+    ASSERT_TRUE(NumerosSerie::Depuro(d));
+    EXPECT_EQ(quedan(), (QStringList{"A1/0001", "A1/0004", "A1/0005"}));
+}
+
+// A serial a voucher item carries cannot be deleted; one deleted leaves its audit row, one
+// whose delete is refused leaves none; a save is audited with what it changed.
+TEST_P(NumerosSeriePrueba, EliminarYGrabarDejanSuAuditoriaSoloConLaEscritura)
+{
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_FALSE(NumerosSerie::Elimino(QStringLiteral("A1"), QStringLiteral("0002"), {},
+                                       NumerosSerie::kTitulo));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Numero de Serie Con Movimientos en Items. No puede ser Eliminado."));
+    EXPECT_TRUE(auditoria().isEmpty());
+
+    // A delete the database refuses (its two reads pass, its statement fails) leaves no audit
+    // row.
+    {
+        ConexionQueFalla falla(*ConexionGestion, 3);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_FALSE(NumerosSerie::Elimino(QStringLiteral("A1"), QStringLiteral("0005"), {},
+                                           NumerosSerie::kTitulo));
+        ASSERT_TRUE(falla.fallo());
+        EXPECT_TRUE(falla.sentencias().last().trimmed().startsWith(QLatin1String("DELETE")));
+    }
+    EXPECT_EQ(quedan().size(), 7);
+    EXPECT_TRUE(auditoria().isEmpty());
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(NumerosSerie::Elimino(QStringLiteral("A1"), QStringLiteral("0005"),
+                                      QStringLiteral("MATERIAL"), NumerosSerie::kTitulo));
+    EXPECT_FALSE(quedan().contains(QStringLiteral("A1/0005")));
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("NS/E/A10005")});
+
+    ClsNroserie nueva;
+    nueva.setConexionActiva(*ConexionGestion);
+    nueva.setArticulo(QStringLiteral("A1"));
+    nueva.setNUMERO(QStringLiteral("0009"));
+    nueva.setDeposito(QStringLiteral("02"));
+    ASSERT_TRUE(NumerosSerie::Grabo(nueva, QStringLiteral("N")));
+    ClsNroserie cambiada;
+    cambiada.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(cambiada.Leer(QStringLiteral("A1"), QStringLiteral("0009")));
+    cambiada.setOBSER(QStringLiteral("REVISADA"));
+    ASSERT_TRUE(NumerosSerie::Grabo(cambiada, QStringLiteral("M")));
+    EXPECT_EQ(auditoria(), (QStringList{"NS/E/A10005", "NS/N/A10009", "NS/M/A10009"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT OBSER FROM NROSERIE WHERE NUMERO='0009'")),
+              QStringList{QStringLiteral("REVISADA")});
+
+    // An insert of a serial that exists is refused with no audit row.
+    ClsNroserie repetida;
+    repetida.setConexionActiva(*ConexionGestion);
+    repetida.setArticulo(QStringLiteral("A1"));
+    repetida.setNUMERO(QStringLiteral("0009"));
+    repetida.setDeposito(QStringLiteral("01"));
+    EXPECT_FALSE(NumerosSerie::Grabo(repetida, QStringLiteral("N")));
+    EXPECT_EQ(auditoria().size(), 3);
+}
+
+// The purge window runs the purge of its ranges only once its confirmation is answered Yes, and
+// stays open and ready for another.
+TEST_P(NumerosSeriePrueba, LaVentanaDeDepuracionCorreSoloTrasConfirmar)
+{
+    DatosGenerales.PeriodoStock.AsientoHasta = QDate(2026, 3, 1);
+    FRMDepuracionNumerosSerie v;
+    auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+    ASSERT_NE(fecha, nullptr);
+    EXPECT_EQ(fecha->Valor(), QDate(2026, 3, 1));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_0"))->setText(QStringLiteral("A1"));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_1"))->setText(QStringLiteral("A1"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    EXPECT_EQ(quedan().size(), 7);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
+    EXPECT_EQ(quedan(),
+              (QStringList{"A1/0001", "A1/0003", "A1/0004", "A1/0005", "B1/0001", "B1/1001"}));
+    EXPECT_FALSE(v.EnProceso());
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The window lists nothing until its range is applied; a new serial is refused for an article
+// without serials or a number in use, saved with its voucher joined and audited, and leaves the
+// window ready for the next number; a serial a voucher carries is not deleted, one no voucher
+// carries is, and "M" on an article that no longer carries serials stays on the list.
+TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    filaTablas(QStringLiteral("SI15102"), QStringLiteral("NORTE"));
+    filaTablas(QStringLiteral("SI15103"), QStringLiteral("SUR"));
+    // The user may not use deposit 03: the record's deposit list leaves it out.
+    filaTablas(QStringLiteral("SI631") + QStringLiteral("ANA").leftJustified(8) +
+                   QStringLiteral("D03"),
+               {});
+    for (const auto &[numero, series] : {std::pair{"A1", "S"}, std::pair{"N1", "N"}}) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QString::fromLatin1(numero));
+        a.setDESCRIP(QStringLiteral("MATERIAL ") + QString::fromLatin1(numero));
+        a.setNROSERIE(QString::fromLatin1(series));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    FRMNumerosSerie v;
+    v.show();
+    auto *depositos = qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMDeposito")));
+    QStringList codigos;
+    for (int i = 0; i < depositos->count(); ++i)
+        codigos << depositos->List(i).left(2);
+    EXPECT_EQ(codigos, (QStringList{"01", "02"}));
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+    v.findChild<QLineEdit *>(QStringLiteral("TXTHasta"))->setText(QStringLiteral("A"));
+    v.Listo();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 5);
+
+    const auto texto = [&v](const char *nombre) {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(nombre)));
+    };
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_EQ(v.Pestanias()->currentIndex(), 1);
+    EXPECT_FALSE(v.Pestanias()->isTabEnabled(0));
+    texto("TXTArticulo")->setText(QStringLiteral("N1"));
+    texto("TXTNumero")->setText(QStringLiteral("0099"));
+    dialogos.olvido();
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo No Corresponde Número de Serie"));
+    EXPECT_FALSE(v.Datos()->isEnabled());
+    texto("TXTArticulo")->setText(QStringLiteral("A1"));
+    texto("TXTNumero")->setText(QStringLiteral("0002"));
+    v.Continuo();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Nroserie 0002 Existente."));
+    EXPECT_FALSE(v.Datos()->isEnabled());
+    texto("TXTNumero")->setText(QStringLiteral("0099"));
+    v.Continuo();
+    ASSERT_TRUE(v.Datos()->isEnabled());
+    EXPECT_FALSE(v.Cabeza()->isEnabled());
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
+              QStringLiteral("MATERIAL A1"));
+    // No deposit: nothing saved, no message.
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(quedan().size(), 7);
+    qobject_cast<ComboMultiColumna *>(v.Control(QStringLiteral("COMDeposito")))
+        ->setValor(QStringLiteral("02"));
+    texto("TXTCompEntradaS")->setText(QStringLiteral("0001"));
+    texto("TXTCompEntrada")->setText(QStringLiteral("00000015"));
+    texto("TXTObservacion")->setText(QStringLiteral("A MANO"));
+    v.Acepto();
+    EXPECT_EQ(columna(QStringLiteral("SELECT DEPOSITO || '|' || COMENTRADA || '|' || OBSER FROM "
+                                     "NROSERIE WHERE NUMERO='0099'")),
+              QStringList{QStringLiteral("02|000100000015|A MANO")});
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("NS/N/A10099")});
+    EXPECT_TRUE(texto("TXTNumero")->text().isEmpty());
+    EXPECT_TRUE(texto("TXTObservacion")->text().isEmpty());
+    EXPECT_EQ(texto("TXTArticulo")->text(), QStringLiteral("A1"));
+    EXPECT_EQ(texto("TXTCompEntrada")->text(), QStringLiteral("00000015"));
+    EXPECT_TRUE(v.Cabeza()->isEnabled());
+    v.Cancelo();
+    EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 6);
+
+    // A1/0002 is carried by a voucher item; A1/0003 is not.
+    const auto fila = [&v](const QString &numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 2).trimmed() == numero)
+                return f;
+        return -1;
+    };
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0002")));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Numero de Serie Con Movimientos en Items. No puede ser Eliminado."));
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0002")));
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0003")));
+    dialogos.sinRespuestas();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_FALSE(quedan().contains(QStringLiteral("A1/0003")));
+    EXPECT_EQ(auditoria().last(), QStringLiteral("NS/E/A10003"));
+
+    // The article no longer carries serials: "M" refuses and the list stays.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='N' WHERE NUMERO='A1'"));
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0001")));
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Articulo No Corresponde Número de Serie"));
+    EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
+    EXPECT_TRUE(finales.isEmpty());
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
+}
+
+TMOX_MOTORES_DE_PRUEBA(NumerosSeriePrueba);
+
+} // namespace
