@@ -12,9 +12,11 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMDatos99.h"
+#include "FRMLeyenda.h"
 #include "FRMMovProvCli.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
@@ -132,6 +134,56 @@ ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
                    : std::optional<ConfirmacionDeRecibo::Servicios::Numero>(n);
     };
     servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
+    servicios.ImprimoNotas = [](ReciboAceptado &r,
+                                const ConfirmacionDeRecibo::Servicios::NotaCompletada &completada) {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        ImpresionNotasRecibo::Servicios notas;
+        notas.PidoLeyenda = [](const QString &descripcion,
+                               int cuantas) -> std::optional<QStringList> {
+            RutinasGenerales::LimpioParametros();
+            ParametrosEntero[0] = static_cast<qint16>(cuantas);
+            ParametrosTexto[0] = descripcion;
+            ParametrosTexto[100] = u"CN"_s;
+            Encontrado = false;
+            int lineas = 0;
+            {
+                FRMLeyenda leyenda(QApplication::activeWindow());
+                leyenda.exec();
+                lineas = leyenda.Lineas();
+            }
+            std::optional<QStringList> devueltas;
+            if (Encontrado) {
+                devueltas.emplace();
+                for (int i = 1; i <= lineas && i < RutinasGenerales::kParametros; ++i)
+                    devueltas->append(ParametrosTexto[std::size_t(i)]);
+            }
+            RutinasGenerales::LimpioParametros();
+            return devueltas;
+        };
+        notas.PidoNumero = [](const QString &codigo, const QString &tipo, const QString &letra,
+                              const QString &sucursal) -> std::optional<QString> {
+            const QString fila = RutinasPemrin::LeoFuncionTablas(u"SI121"_s + codigo);
+            ParametrosTexto[1] = tipo;
+            ParametrosTexto[2] = letra;
+            ParametrosTexto[3] = sucursal;
+            ParametrosTexto[4] = u"N"_s;
+            ParametrosTexto[5] = u"S"_s;
+            ParametrosEntero[0] = static_cast<qint16>(fila.mid(18, 1).toInt());
+            ParametrosEntero[1] = 0;
+            {
+                FRMNumera numera(QApplication::activeWindow());
+                numera.exec();
+            }
+            const QString numero = ParametrosTexto[4].trimmed();
+            const QString dada = ParametrosTexto[3].trimmed() + numero;
+            for (int i = 3; i <= 5; ++i)
+                ParametrosTexto[i].clear();
+            return numero.isEmpty() ? std::nullopt : std::optional<QString>(dada);
+        };
+        notas.AlCompletar = completada;
+        return ImpresionNotasRecibo::Impresion(r, notas);
+    };
     return servicios;
 }
 
@@ -1000,11 +1052,16 @@ void FRMRecibos::reanudo()
     m_panelCabeza->setEnabled(false);
     bloqueo(true);
     m_aceptar->setEnabled(true);
-    Dialogos::MsgBox(
-        u"El recibo "_s +
-            RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
-            u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
-        Dialogos::Icono::Exclamacion, windowTitle());
+    const QString numero =
+        RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS);
+    Dialogos::MsgBox(m_confirmacion.NotasPendientes()
+                         ? u"El recibo "_s + numero +
+                               u" está registrado y sus notas no se imprimieron: presione "
+                               u"Aceptar para imprimirlas."_s
+                         : u"El recibo "_s + numero +
+                               u" está impreso y no registrado: presione Aceptar para "
+                               u"registrarlo."_s,
+                     Dialogos::Icono::Exclamacion, windowTitle());
     RutinasGenerales::DoyFoco(m_aceptar);
 }
 

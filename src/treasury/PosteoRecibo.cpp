@@ -230,8 +230,8 @@ bool PosteoRecibo::GraboCuentaCorriente()
         // The head's balance read locked bounds what is applied: an invoice paid meanwhile by
         // another workstation is not paid twice.
         const bool enExtranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
-        if (hallada && std::abs(enExtranjera ? me : ml) >
-                           std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
+        if (hallada &&
+            std::abs(enExtranjera ? me : ml) > std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
             m_cobradoPorOtro = cabeza;
             return false;
         }
@@ -919,23 +919,6 @@ bool PosteoRecibo::redondeo()
         {ml, me, ml * firmado, me * firmado, s.Emision, s.CodigoRecibo.codigo, s.SucursalRecibo,
          m_r.numero, s.LetraRecibo, rng},
         Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
-}
-
-bool PosteoRecibo::LlevaNotaElectronica()
-{
-    const SesionRecibo &s = m_r.sesion;
-    const QString mailFE = s.Ocasional() ? QString() : m_cliente.LeerEmail(QStringLiteral("FE"));
-    for (int fila = 0; fila < SesionRecibo::kFilas && !s.MatrizComprobantes.Vacia(fila); ++fila) {
-        const QString modo = s.MatrizDatosComprobantes(fila, Col::DModoNota);
-        CodigoPosteo kn;
-        if ((modo == QLatin1String("S") || modo == QLatin1String("P")) &&
-            numeroPosteo(s.MatrizComprobantes(fila, Col::CImporte)) != 0 &&
-            s.MatrizComprobantes(fila, Col::CNumero) != SesionRecibo::kAnticipo &&
-            leoCodigoPosteo(s.MatrizDatosComprobantes(fila, Col::DCodigoNota).trimmed(), kn) &&
-            notaReciboElectronica(kn, mailFE))
-            return true;
-    }
-    return false;
 }
 
 bool PosteoRecibo::GraboNotasDescuento()

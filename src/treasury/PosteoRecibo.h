@@ -39,6 +39,9 @@ struct ReciboAceptado
     double totalAplicado = 0, totalValores = 0, totalOtros = 0;
     int cantidadComprobantes = 0, cantidadItems = 0;
     QDate vencimiento, entrega;
+    // The notes of the receipt already printed and completed, each its code and internal
+    // number, so that a print resumed does not print them again.
+    QStringList notasHechas;
 
     QString Interno() const { return sesion.SucursalRecibo + numero; }
     // The other means (cash in both currencies and the two other currencies), each converted
@@ -68,8 +71,6 @@ public:
     void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
 
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
-    // Whether a discount note of the receipt would be an electronic voucher.
-    bool LlevaNotaElectronica();
     // The voucher whose balance, read locked, was less than what the receipt applies to it:
     // another workstation collected it meanwhile. Empty unless the posting stopped for that.
     const QString &CobradoPorOtro() const { return m_cobradoPorOtro; }

@@ -3,6 +3,7 @@
 // receipt; the checks that stop it; and a writer failing at each place of the posting, which
 // leaves nothing of the receipt and is posted by the retry under the same number, unprinted.
 
+#include "AFIPWSTicket.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
@@ -10,15 +11,20 @@
 #include "ConfirmacionRecibo.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FilaFormato.h"
+#include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
+#include "ImpresorasEstacion.h"
 #include "OtroPuesto.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "ServidorSoapAfip.h"
 #include "Transaccion.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <gtest/gtest.h>
@@ -50,12 +56,12 @@ QString codigoComprobante(const char *nombre, const char *tipo, bool fondos, con
     return f.trimmed();
 }
 
-class ConfirmacionDeRecibos : public EmpresaDePrueba
+class ConfirmacionDeRecibos : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales = {};
@@ -100,7 +106,7 @@ protected:
     {
         ResumenDeCuentaPorMail() = {};
         DatosGenerales = {};
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
 
     void vendedor(const QString &numero, const QString &calculo, float comision)
@@ -230,7 +236,10 @@ protected:
             if (alImprimir)
                 alImprimir();
         };
-        s.ImprimoNotas = [this](ReciboAceptado &) { ++impresionesNotas; };
+        s.ImprimoNotas = [this](ReciboAceptado &, const Servicios::NotaCompletada &) {
+            ++impresionesNotas;
+            return false;
+        };
         return ConfirmacionRecibo(std::move(s));
     }
 
@@ -619,23 +628,6 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
          "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
          "el recibo.",
          nullptr, -1},
-        {"una nota de descuento que seria electronica",
-         [this](ReciboAceptado &r) {
-             DatosGenerales.HabilitarFE = QStringLiteral("S");
-             QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
-             nota[20] = nota[25] = QLatin1Char('S');
-             filaTablas(QStringLiteral("SI121NE"), nota);
-             ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
-                                    "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
-             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
-             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
-             r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
-             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NE");
-             r.efectivo.localML = 1000;
-         },
-         "Las notas de descuento electrónicas todavía no se pueden autorizar: quite el descuento "
-         "del recibo o use un código de nota no electrónico.",
-         "Tabla2", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -662,7 +654,6 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
         EXPECT_EQ(vistos, esperados);
         dialogos.olvido();
     }
-    DatosGenerales.HabilitarFE.clear();
     // With everything in order, a cancelled number stops too, and keeps nothing.
     ReciboAceptado r = recibo();
     aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
@@ -839,8 +830,7 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
             return;
         otro.actuo([&] {
             ReciboAceptado delOtro = armo("00000901");
-            EXPECT_EQ(confirmacion(QStringLiteral("00000901")).Confirmo(delOtro),
-                      Fin::Registrado);
+            EXPECT_EQ(confirmacion(QStringLiteral("00000901")).Confirmo(delOtro), Fin::Registrado);
         });
     };
     ConfirmacionRecibo c = confirmacion(QStringLiteral("00000900"));
@@ -998,5 +988,321 @@ TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntre
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
+
+// A coded row: the texts at their positions (from 1), blanks elsewhere.
+QString filaNota(const QList<std::pair<int, QString>> &campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// A format entry: line, column, field, length, decimals.
+QString campoNota(int columna, const char *id, int largo, QChar decimales = u' ')
+{
+    return QStringLiteral("1") + QString::number(columna).rightJustified(3, u'0') +
+           QString::fromLatin1(id).leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
+}
+
+// The notes a receipt leaves, printed on the workstation's dot-matrix printer: the discount note
+// code "NP" prints with copies code "1", one copy row of one repetition whose format carries the
+// note's number, its reprint counter and control number, the applied voucher, a legend line
+// per body line with the net on the first, and the total.
+class NotasDeRecibos : public ConfirmacionDeRecibos
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionDeRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        QString nota = codigoComprobante("NOTA CRED DTO", "NC", false, "-");
+        nota[20] = QLatin1Char('1');
+        filaTablas(QStringLiteral("SI121NP"), nota);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='1'"));
+        factura(QStringLiteral("000100000020"), 1000, 210, 1210);
+        definoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        const auto formato = [this](const char *seccion, const QStringList &entradas) {
+            for (int i = 0; i < entradas.size(); ++i)
+                filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                               QString::number(i + 1).rightJustified(3, u'0'),
+                           entradas.at(i));
+        };
+        formato("C", {campoNota(1, "A15", 13), campoNota(20, "A47", 12), campoNota(35, "A38", 13)});
+        formato("I", {campoNota(1, "A02", 40), campoNota(45, "N10", 10, u'I')});
+        formato("P", {campoNota(20, "N10", 10, u'I')});
+        for (const char *tipo : {"NC", "CE"})
+            filaTablas(QStringLiteral("SI141") + QLatin1String(tipo) + QStringLiteral("101"),
+                       filaNota({{1, QStringLiteral("ORIGINAL")},
+                                 {16, QStringLiteral("S")},
+                                 {17, QStringLiteral("01")},
+                                 {19, QStringLiteral("02")},
+                                 {21, QStringLiteral("01")},
+                                 {23, QStringLiteral("1")},
+                                 {24, QStringLiteral("1")},
+                                 {25, QStringLiteral("0")},
+                                 {26, QStringLiteral("S")},
+                                 {72, QStringLiteral("1")}})
+                           .trimmed());
+    }
+
+    // A receipt of 1000 on the invoice of 1210 that forgives the rest with a note of `codigo`.
+    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"))
+    {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("S");
+        r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = codigo;
+        r.sesion.LetraCliente = QStringLiteral("A");
+        r.efectivo.localML = 1000;
+        return r;
+    }
+
+    // The confirmation whose notes print for real, with the legend given and the pre-printed
+    // form's number answered (nothing: cancelled).
+    ConfirmacionRecibo conNotas(const QString &numero, const QStringList &leyenda,
+                                std::optional<QString> formulario = std::nullopt)
+    {
+        Servicios s;
+        s.PidoNumero = [numero](const ReciboAceptado &r) {
+            return std::optional<Servicios::Numero>(
+                Servicios::Numero{r.sesion.SucursalRecibo, numero});
+        };
+        s.ImprimoNotas = [this, leyenda, formulario](ReciboAceptado &r,
+                                                     const Servicios::NotaCompletada &completada) {
+            ImpresionNotasRecibo::Servicios n;
+            n.PidoLeyenda = [this, leyenda](const QString &, int lineas) {
+                lineasPedidas = lineas;
+                return std::optional<QStringList>(leyenda);
+            };
+            n.PidoNumero = [this, formulario](const QString &, const QString &, const QString &,
+                                              const QString &) {
+                ++formulariosPedidos;
+                return formulario;
+            };
+            n.AlCompletar = completada;
+            return ImpresionNotasRecibo::Impresion(r, n);
+        };
+        return ConfirmacionRecibo(std::move(s));
+    }
+    QVariant columnaNota(const char *columna)
+    {
+        return valorDe(QStringLiteral("SELECT %1 FROM CTACLICOMP WHERE CODIGO IN ('NP','NE')")
+                           .arg(QLatin1String(columna)));
+    }
+    QStringList textosMostrados()
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
+    QString m_puerto;
+    int lineasPedidas = 0;
+    int formulariosPedidos = 0;
+};
+
+TEST_P(NotasDeRecibos, LaNotaDeDescuentoSeImprimeConSuLeyendaHastaQueSaleBienYSeCompleta)
+{
+    ReciboAceptado r = conDescuento();
+    ConfirmacionRecibo c =
+        conNotas(QStringLiteral("00000801"), {QStringLiteral("Descuento s/ /////////////"),
+                                              QStringLiteral("Ref ////////////")});
+    for (auto respuesta :
+         {Dialogos::Respuesta::Si, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado);
+        recibido = extremo.recibido();
+    }
+    EXPECT_EQ(lineasPedidas, 6);
+    const QStringList mostrados = textosMostrados();
+    EXPECT_EQ(mostrados.count(QStringLiteral("Desea imprimir las Notas de Crédito")), 1);
+    EXPECT_EQ(mostrados.count(QStringLiteral("Impresión Correcta ?")), 2)
+        << mostrados.join(u'|').toStdString();
+    const QString interno = columnaNota("NROINTERNO").toString();
+    ASSERT_EQ(interno.left(4), QStringLiteral("0001"));
+    const QString texto = QString::fromLatin1(recibido);
+    // Printed twice, the reprint counted on the control number; the run of 13 "/" is the
+    // applied invoice's number, the run of 12 stays as typed.
+    EXPECT_EQ(texto.count(QStringLiteral("Descuento s/ 0001-00000020")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Ref ////////////")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("0001-") + interno.mid(4)), 2);
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("0/\\d{8}"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1/\\d{8}"))));
+    // The net without its VAT on the body's first line, the total on the foot.
+    EXPECT_EQ(texto.count(QStringLiteral("173,55")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("210,00")), 2);
+    // Completed: its legend as printed, no control row, nothing pending.
+    EXPECT_EQ(columnaNota("CONCEPTO").toString(),
+              QStringLiteral("Descuento s/ 0001-00000020\r\nRef ////////////"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
+TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaConSuControl)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::optional<QString> formulario;
+        const char *nroreal; // empty: the posted number stays
+        int controles;
+    };
+    const Caso casos[] = {
+        {"given", QStringLiteral("000300000077"), "000300000077", 0},
+        {"cancelled", std::nullopt, "", 1},
+    };
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    int vez = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM CONTROL"));
+        const QString factura = QStringLiteral("00010000003%1").arg(vez);
+        this->factura(factura, 1000, 210, 1210);
+        ReciboAceptado r = conDescuento();
+        r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+        ConfirmacionRecibo c = conNotas(QStringLiteral("0000081%1").arg(vez++),
+                                        {QStringLiteral("Descuento")}, k.formulario);
+        for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+            dialogos.respondo(respuesta);
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+            static_cast<void>(extremo.recibido());
+        }
+        const QString interno = r.sesion.MatrizDatosComprobantes(0, 10);
+        ASSERT_EQ(interno.left(4), QStringLiteral("8888"));
+        const QString esperado = *k.nroreal ? QLatin1String(k.nroreal) : interno;
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROREAL=? AND "
+                                        "CODIGO='NP'"),
+                         {esperado}),
+                  1);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), k.controles);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+        dialogos.olvido();
+    }
+    EXPECT_EQ(formulariosPedidos, 2);
+}
+
+TMOX_MOTORES_DE_PRUEBA(NotasDeRecibos);
+
+// Discount notes of code "NE", electronic, authorised by the test's tax-authority service on
+// the electronic branch 0002.
+class NotasElectronicasDeRecibos : public NotasDeRecibos
+{
+protected:
+    void SetUp() override
+    {
+        // The run's certificates are made once, before the workstation points the temporary
+        // folder at this test's own, which goes with the test.
+        static_cast<void>(ServidorAfip::certificados());
+        NotasDeRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(m_dir.path() + QLatin1Char('/'));
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        servidor->apunto(3); // a silent service is given up soon
+        DatosGenerales.HabilitarFE = QStringLiteral("S");
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.SucursalFE = QStringLiteral("0002");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
+        nota[20] = QLatin1Char('1');
+        nota[25] = QLatin1Char('S');
+        filaTablas(QStringLiteral("SI121NE"), nota);
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        NotasDeRecibos::TearDown();
+    }
+    ReciboAceptado electronica() { return conDescuento(QStringLiteral("NE")); }
+    int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(NotasElectronicasDeRecibos, LaNotaSeAutorizaYSuCodigoQuedaGuardadoAlObtenerlo)
+{
+    // The note has no copy of its own kind printed: its code is kept all the same.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI141CE101'"));
+    ReciboAceptado r = electronica();
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000821"), {QStringLiteral("Descuento")});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+    const QString interno = columnaNota("NROINTERNO").toString();
+    EXPECT_EQ(interno.left(4), QStringLiteral("0002"));
+    EXPECT_EQ(columnaNota("FISCAL").toString(), QStringLiteral("E"));
+    const QString cai = columnaNota("CAI").toString();
+    EXPECT_EQ(cai.trimmed().size(), 14) << textosMostrados().join(u'|').toStdString();
+    EXPECT_TRUE(columnaNota("VTOCAI").toDate().isValid());
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    // Asked again, the stored code answers without a request.
+    const int antes = pedidosAfip();
+    ClsCtaclicomp nota;
+    nota.setConexionActiva(Gestion());
+    ASSERT_TRUE(nota.Leer(QStringLiteral("0000001"), interno, QStringLiteral("NE")));
+    ImpresionNotasRecibo::Autorizacion a;
+    EXPECT_TRUE(ImpresionNotasRecibo::ObtenerCAE(r, nota, ClsCtacli(), a));
+    EXPECT_EQ(a.cai, cai);
+    EXPECT_EQ(pedidosAfip(), antes);
+}
+
+TEST_P(NotasElectronicasDeRecibos, UnServicioCalladoDejaLaNotaRegistradaYSeAutorizaAlReanudar)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    auto primera = std::make_unique<ConfirmacionRecibo>(
+        conNotas(QStringLiteral("00000831"), {QStringLiteral("Descuento")}));
+    ReciboAceptado r = electronica();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(primera->Confirmo(r), Fin::Registrado);
+    EXPECT_TRUE(columnaNota("CAI").toString().trimmed().isEmpty());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 1) << "the notes kept";
+    primera.reset();
+    dialogos.olvido();
+
+    servidor->ordeno({});
+    ConfirmacionRecibo otra = conNotas(QStringLiteral("00000899"), {QStringLiteral("Descuento")});
+    ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
+    EXPECT_TRUE(otra.NotasPendientes());
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ReciboAceptado reanudado;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_EQ(otra.Confirmo(reanudado), Fin::Registrado);
+        EXPECT_TRUE(extremo.recibido().contains("Descuento"));
+    }
+    EXPECT_EQ(columnaNota("CAI").toString().trimmed().size(), 14);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 1)
+        << "the receipt posted once";
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='NE'")), 1);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(NotasElectronicasDeRecibos);
 
 } // namespace
