@@ -18,17 +18,21 @@
 #include "ImpresionRecibo.h"
 #include "ImpresorasEstacion.h"
 #include "OtroPuesto.h"
+#include "ReciboDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ServidorSoapAfip.h"
 #include "Transaccion.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -160,46 +164,17 @@ protected:
     }
 
     // A receipt of the customer on code RC at rate 1, its funds accounts by slot.
-    ReciboAceptado recibo(const QString &codigo = QStringLiteral("RC"))
+    static ReciboAceptado recibo(const QString &codigo = QStringLiteral("RC"))
     {
-        ReciboAceptado r;
-        SesionRecibo &s = r.sesion;
-        QString cliente = QStringLiteral("0000001");
-        EXPECT_TRUE(s.LeoCliente(cliente, false));
-        EXPECT_TRUE(s.LeoCodMovimiento(codigo));
-        s.Emision = QDate(2026, 3, 10);
-        s.Cotizacion = 1;
-        s.Cobrador = QStringLiteral("001");
-        s.SucursalRecibo = QStringLiteral("0001");
-        s.LetraRecibo = QStringLiteral("X");
-        s.CuentasCodigo = QStringList(91);
-        s.CuentasCodigo[1] = QStringLiteral("1.1.3.01");
-        s.CuentasCodigo[3] = QStringLiteral("1.1.1.01");
-        s.CuentasCodigo[5] = QStringLiteral("1.1.1.05");
-        s.CuentasCodigo[7] = QStringLiteral("1.1.1.07");
-        s.CuentasCodigo[15] = QStringLiteral("4.1.1.15");
-        r.titulo = QStringLiteral("Recibos");
-        r.conceptoEfe = QStringLiteral("001");
+        bool leido = false;
+        ReciboAceptado r = ReciboDePrueba::Recibo(codigo, leido);
+        EXPECT_TRUE(leido);
         return r;
     }
     static void aplico(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
                        const QString &moneda = QStringLiteral("L"), double cotizacion = 1)
     {
-        SesionRecibo &s = r.sesion;
-        const bool anticipo = numero == SesionRecibo::kAnticipo;
-        const QString codigo = anticipo ? s.CodigoRecibo.codigo : QStringLiteral("FA");
-        s.MatrizComprobantes(fila, Col::CCodigo) = codigo;
-        s.MatrizComprobantes(fila, Col::CNumero) = numero;
-        s.MatrizComprobantes(fila, Col::CMoneda) = moneda;
-        s.MatrizComprobantes(fila, Col::CImporte) = QLatin1String(importe);
-        s.MatrizDatosComprobantes(fila, Col::DCodigo) = codigo;
-        s.MatrizDatosComprobantes(fila, Col::DMonedaOrig) = moneda;
-        s.MatrizDatosComprobantes(fila, Col::DCotizacion) =
-            RutinasGenerales::TextoNumero(cotizacion);
-        if (!anticipo) {
-            s.MatrizDatosComprobantes(fila, Col::DVencimiento) = QStringLiteral("20260331");
-            s.MatrizDatosComprobantes(fila, Col::DEmision) = QStringLiteral("20260301");
-        }
+        ReciboDePrueba::Aplico(r, fila, numero, importe, moneda, cotizacion);
     }
     static void valor(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
                       const char *tipo = "C", const char *vencimiento = "")
@@ -985,6 +960,61 @@ TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntre
     // receipt: 1210 - 200.
     EXPECT_TRUE(paginas[0].first().contains(QLatin1String("200,00")));
     EXPECT_EQ(paginas[2].last(), QStringLiteral("1.010,00"));
+}
+
+// Two workstations confirm 300 receipts each, numbered from the one numbering row, each paying
+// 1,00 of one of ten invoices of 50,00 in turn: 500 are posted and 100 stopped for want of
+// balance, every number once, no invoice paid beyond its total, each head's balance what its
+// rows leave, and the database sound.
+TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVecesUnaFactura)
+{
+    constexpr int kPorPuesto = 300;
+    for (int i = 0; i < 10; ++i)
+        factura(QStringLiteral("00010000%1").arg(100 + i, 4, 10, QLatin1Char('0')), 50, 0, 50);
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    int registrados = 0, detenidos = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QStringList cuentas = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
+        ASSERT_EQ(cuentas.size(), 2);
+        registrados += cuentas[0].toInt();
+        detenidos += cuentas[1].trimmed().toInt();
+    }
+    EXPECT_EQ(registrados, 500);
+    EXPECT_EQ(detenidos, 100);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
+                                    "CODIGO='RC'")),
+              500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), 500);
+    // Each head's balance is its total less its application rows, and none went below zero.
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM CTACLI h WHERE h.APLICADO='000000000000' AND "
+                  "h.CODCABEZA='FA' AND h.CABEZA BETWEEN '000100000100' AND '000100000109' "
+                  "AND (h.SALDOML <> 0 OR h.SALDOML <> h.TOTALML - "
+                  "COALESCE((SELECT SUM(a.TOTALML) FROM CTACLI a WHERE a.CABEZA=h.CABEZA AND "
+                  "a.CODCABEZA='FA' AND a.APLICADO<>'000000000000'), 0))")),
+              0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    if (sqlite) {
+        EXPECT_EQ(valorDe(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    } else {
+        Gestion().Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public"));
+        EXPECT_GT(cuenta(QStringLiteral(
+                      "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                      "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                      "a.amname = 'btree' AND n.nspname = current_schema()")),
+                  0);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
