@@ -372,10 +372,10 @@ void PapelNota::pie()
     n[55] = RutinasDorsel::CalculoTasa(n[53], n[51]);
     n[59] = RutinasDorsel::CalculoTasa(n[57], n[56]);
     n[60] = RutinasDorsel::CalculoTasa(n[58], n[56]);
-    const bool uruguay = DatosGenerales.PAIS == QLatin1String("U");
-    n[45] = RutinasDorsel::CalculoTasa(n[6], uruguay ? n[9] : n[11]);
+    const bool paisU = DatosGenerales.PAIS == QLatin1String("U");
+    n[45] = RutinasDorsel::CalculoTasa(n[6], paisU ? n[9] : n[11]);
     n[46] = RutinasDorsel::CalculoTasa(n[7], n[11]);
-    if (uruguay) {
+    if (paisU) {
         n[9] = n[5] + n[7];
         n[21] = n[17] + n[19];
     }

@@ -962,6 +962,89 @@ TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntre
     EXPECT_EQ(paginas[2].last(), QStringLiteral("1.010,00"));
 }
 
+// The customer's fields of the header and foot (VAT condition, auxiliary fields, a date one as
+// day/month/year, the gross-income number under country "Z"), a credit-invoice receipt's
+// invoice amounts in the header, and Paraguay's amount in words filled with dashes.
+TEST_P(ConfirmacionDeRecibos, LosCamposDelClienteYDeLaFacturaDeCreditoSeImprimen)
+{
+    filaTablas(QStringLiteral("SI021C01"), QStringLiteral("Resp. Inscripto 01 A"));
+    filaTablas(QStringLiteral("SI511C1"), QStringLiteral("Zona"));
+    QString fecha = QStringLiteral("Alta").leftJustified(20) + QLatin1Char('F');
+    filaTablas(QStringLiteral("SI511C2"), fecha);
+    filaTablas(QStringLiteral("SI121RR"), codigoComprobante("RECIBO FC", "RR", true, "-"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='01',AUXILIAR1='Norte',"
+                           "AUXILIAR2='01032026',IGRBRT='901234567' WHERE NUMERO='0000001'"));
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET NOGRAVT1ML=5,IVANOIT1ML=7,PERCIBML=3 WHERE "
+                           "NROINTERNO='000100000010'"));
+    const auto elemento = [](QChar grupo, int columna, const char *codigo, int largo,
+                             char decimales = ' ') {
+        FilaFormato::Elemento e;
+        e.linea = 1;
+        e.columna = columna;
+        e.codigo = QLatin1String(codigo);
+        e.longitud = largo;
+        e.decimales = QLatin1Char(decimales);
+        e.marca = QLatin1Char('I');
+        return RutinasDorsel::FilaDeFormato{grupo, 0, FilaFormato::Armo(e)};
+    };
+    ImpresionRecibo::CopiaRecibo copia;
+    copia.copia.lineasItems = 2;
+    copia.copia.lineasPie = 1;
+    copia.copia.copias = 1;
+    copia.copia.formato = QStringLiteral("SI641RC");
+    RutinasDorsel::InterpretoFormato(
+        {elemento(u'C', 1, "A09", 16), elemento(u'C', 18, "A10", 6), elemento(u'C', 25, "A11", 10),
+         elemento(u'C', 36, "A08", 12), elemento(u'C', 50, "N03", 8, '2'),
+         elemento(u'C', 60, "N06", 8, '2'), elemento(u'C', 70, "N09", 8, '2'),
+         elemento(u'P', 1, "A06", 6), elemento(u'P', 8, "A07", 10), elemento(u'P', 20, "A10", 30)},
+        copia.formato);
+    struct Caso
+    {
+        const char *nombre, *codigo, *pais;
+        QStringList cabecera, pie; // the texts each line holds, in order
+    };
+    const Caso casos[] = {
+        {"a receipt",
+         "RC",
+         "",
+         {QStringLiteral("Resp. Inscripto"), QStringLiteral("Norte"), QStringLiteral("01/03/2026"),
+          QStringLiteral("901234567")},
+         {QStringLiteral("Norte"), QStringLiteral("01/03/2026")}},
+        {"a credit-invoice receipt",
+         "RR",
+         "",
+         {QStringLiteral("5,00"), QStringLiteral("7,00"), QStringLiteral("3,00")},
+         {}},
+        {"country Z", "RC", "Z", {QStringLiteral("901.234.567")}, {}},
+        {"country P", "RC", "P", {}, {QStringLiteral("-----")}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.PAIS = QLatin1String(k.pais);
+        ReciboAceptado r = recibo(QLatin1String(k.codigo));
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        r.numero = QStringLiteral("00000950");
+        CalculoTotales(r);
+        const std::vector<ImpresionRecibo::LineaRecibo> lineas =
+            ImpresionRecibo::LineasCopia(r, copia, 0, QStringLiteral("10:00:00"), 1000);
+        ASSERT_FALSE(lineas.empty());
+        const QString cabecera = lineas.front().texto;
+        QString pie;
+        for (const auto &l : lineas)
+            if (l.texto.contains(QLatin1String("Norte")) && &l != &lineas.front())
+                pie = l.texto;
+        qsizetype desde = 0;
+        for (const QString &t : k.cabecera) {
+            const qsizetype en = cabecera.indexOf(t, desde);
+            EXPECT_GE(en, desde) << t.toStdString() << " in " << cabecera.toStdString();
+            desde = en < 0 ? desde : en + t.size();
+        }
+        for (const QString &t : k.pie)
+            EXPECT_TRUE(pie.contains(t)) << t.toStdString() << " in " << pie.toStdString();
+    }
+    DatosGenerales.PAIS.clear();
+}
+
 // Two workstations confirm 300 receipts each, numbered from the one numbering row, each paying
 // 1,00 of one of ten invoices of 50,00 in turn: 500 are posted and 100 stopped for want of
 // balance, every number once, no invoice paid beyond its total, each head's balance what its
