@@ -745,7 +745,13 @@ bool ImpresionNCND(ReciboAceptado &r, const Servicios &servicios)
     if (electronicas && DatosGenerales.UsarWS != QLatin1String("S"))
         return false;
     const QString uso = r.Interno() + s.CodigoRecibo.codigo;
+    // The notes' rows read whole before any is printed: each print runs its own transactions.
+    struct FilaNota
+    {
+        QString aplicado, codigo, cabeza, codigoCabeza;
+    };
     const auto filas = [&](const QStringList &codigos) {
+        std::vector<FilaNota> leidas;
         Recordset rst;
         RutinasBaseDatos::AbroRecordsetGestion(
             rst,
@@ -754,9 +760,13 @@ bool ImpresionNCND(ReciboAceptado &r, const Servicios &servicios)
                            "MONEDAORIG='L' AND USOINTERNO=? ORDER BY APLICADO,CODAPLICAD"),
             {s.ClienteCuenta, codigos.value(0), codigos.value(1, codigos.value(0)), s.Emision,
              uso});
-        return rst;
+        for (; !rst.Eof(); rst.MoveNext())
+            leidas.push_back(
+                {rst.Texto(QStringLiteral("APLICADO")), rst.Texto(QStringLiteral("CODAPLICAD")),
+                 rst.Texto(QStringLiteral("CABEZA")), rst.Texto(QStringLiteral("CODCABEZA"))});
+        return leidas;
     };
-    if (filas({credito.codigo, debito.codigo}).Eof())
+    if (filas({credito.codigo, debito.codigo}).empty())
         return false;
     if (Dialogos::MsgBox(
             QStringLiteral("Desea imprimir las Notas de Debito o Crédito por Diferencia de Cambio"),
@@ -770,21 +780,19 @@ bool ImpresionNCND(ReciboAceptado &r, const Servicios &servicios)
     for (const CodigoNota *k : {&credito, &debito}) {
         if (!k->Existe() || k->copias.isEmpty())
             continue;
-        Recordset rst = filas({k->codigo});
-        if (rst.Eof())
+        const std::vector<FilaNota> notas = filas({k->codigo});
+        if (notas.empty())
             continue;
         const std::optional<QStringList> lineas = leyenda(*k, servicios);
         if (!lineas)
             continue;
-        for (; !rst.Eof(); rst.MoveNext()) {
+        for (const FilaNota &f : notas) {
             Nota n;
             n.codigo = *k;
             n.electronica = electronicas;
             n.leyenda = *lineas;
             n.tituloCorrecta = QStringLiteral("Diferencia de Cambio");
-            if (!preparoNota(r, n, rst.Texto(QStringLiteral("APLICADO")),
-                             rst.Texto(QStringLiteral("CABEZA")),
-                             rst.Texto(QStringLiteral("CODCABEZA")), r.sucursalCombo, false))
+            if (!preparoNota(r, n, f.aplicado, f.cabeza, f.codigoCabeza, r.sucursalCombo, false))
                 continue;
             n.cuit = n.comprobante.Propiedad(QStringLiteral("CUIT")).toString();
             if (!autorizoEImprimo(r, n, servicios))

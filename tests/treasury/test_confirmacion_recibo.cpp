@@ -1309,6 +1309,86 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaC
     EXPECT_EQ(formulariosPedidos, 2);
 }
 
+TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaConSuLeyenda)
+{
+    // The credit and debit notes of exchange differences a posted receipt left, as the account
+    // posting writes them: applied to the invoice, marked with the receipt.
+    DatosGenerales.NCRLocal = QStringLiteral("DC");
+    DatosGenerales.NDRLocal = QStringLiteral("DD");
+    for (const auto &[codigo, nombre, tipo, signo] :
+         {std::tuple{"DC", "DIF CAMBIO NC", "NC", "-"},
+          std::tuple{"DD", "DIF CAMBIO ND", "ND", " "}}) {
+        QString f = codigoComprobante(nombre, tipo, false, signo).leftJustified(100);
+        f[20] = QLatin1Char('1');
+        filaTablas(QStringLiteral("SI121") + QLatin1String(codigo), f);
+    }
+    filaTablas(
+        QStringLiteral("SI141ND101"),
+        valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'")).toString());
+    ReciboAceptado r = recibo();
+    r.numero = QStringLiteral("00000860");
+    r.sesion.LetraCliente = QStringLiteral("A");
+    r.sucursalCombo = QStringLiteral("0001");
+    r.clienteTipeado = QStringLiteral("1");
+    const auto nota = [&](const char *codigo, const QString &interno, double total) {
+        ClsCtaclicomp c;
+        c.setConexionActiva(Gestion());
+        c.Limpiar();
+        c.setCLIENTE(QStringLiteral("0000001"));
+        c.setNROINTERNO(interno);
+        c.setNroReal(interno);
+        c.setCODIGO(QLatin1String(codigo));
+        c.setLetra(QStringLiteral("A"));
+        c.setMONEDAORIG(QStringLiteral("L"));
+        c.setMONEDAIMP(QStringLiteral("L"));
+        c.setFECEMISION(r.sesion.Emision);
+        c.setFECVENC(r.sesion.Emision);
+        c.setGRAVT1ML(total);
+        c.setTOTALML(total);
+        ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+        ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                               "NROINTERNO,NROREAL,MONEDAORIG,TOTALML,SIGNO,SIGNOSALDO,FECEMISION,"
+                               "FECVENC,USOINTERNO) VALUES ('0000001','000100000020','FA','%1',"
+                               "'%2','%1','%1','L',%3,1,1,'2026-03-10','2026-03-10',"
+                               "'000100000860RC')")
+                    .arg(interno, QLatin1String(codigo))
+                    .arg(total));
+    };
+    nota("DD", QStringLiteral("000100000901"), 11);
+    nota("DC", QStringLiteral("000100000902"), 22);
+    QStringList pedidas;
+    ImpresionNotasRecibo::Servicios n;
+    n.PidoLeyenda = [&pedidas](const QString &descripcion, int) {
+        pedidas << descripcion;
+        return std::optional<QStringList>(
+            QStringList{QStringLiteral("Dif. ") + descripcion.right(2)});
+    };
+    for (auto respuesta :
+         {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_FALSE(ImpresionNotasRecibo::ImpresionNCND(r, n));
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(pedidas,
+              (QStringList{QStringLiteral("DIF CAMBIO NC"), QStringLiteral("DIF CAMBIO ND")}));
+    EXPECT_EQ(
+        textosMostrados().value(0),
+        QStringLiteral("Desea imprimir las Notas de Debito o Crédito por Diferencia de Cambio"));
+    const qsizetype credito = texto.indexOf(QStringLiteral("Dif. NC"));
+    const qsizetype debito = texto.indexOf(QStringLiteral("Dif. ND"));
+    EXPECT_GE(credito, 0) << texto.toStdString();
+    EXPECT_GT(debito, credito) << "the credit note first";
+    EXPECT_EQ(
+        valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE CODIGO='DD'")).toString(),
+        QStringLiteral("Dif. ND"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(r.notasHechas.size(), 2);
+    EXPECT_FALSE(ImpresionNotasRecibo::QuedanNotas(r));
+}
+
 TMOX_MOTORES_DE_PRUEBA(NotasDeRecibos);
 
 // Discount notes of code "NE", electronic, authorised by the test's tax-authority service on
