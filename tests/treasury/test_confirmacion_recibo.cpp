@@ -24,6 +24,7 @@
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ServidorSoapAfip.h"
+#include "TextoDePdf.h"
 #include "Transaccion.h"
 
 #include <QProcess>
@@ -1149,7 +1150,9 @@ protected:
                                QString::number(i + 1).rightJustified(3, u'0'),
                            entradas.at(i));
         };
-        formato("C", {campoNota(1, "A15", 13), campoNota(20, "A47", 12), campoNota(35, "A38", 13)});
+        // A37 is the receipt's reprint counter and control number (a note's copy legend).
+        formato("C", {campoNota(1, "A15", 13), campoNota(20, "A47", 12), campoNota(35, "A38", 13),
+                      campoNota(50, "A37", 12)});
         formato("I", {campoNota(1, "A02", 40), campoNota(45, "N10", 10, u'I')});
         formato("P", {campoNota(20, "N10", 10, u'I')});
         for (const char *tipo : {"NC", "CE"})
@@ -1307,6 +1310,42 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaC
         dialogos.olvido();
     }
     EXPECT_EQ(formulariosPedidos, 2);
+}
+
+TEST_P(NotasDeRecibos, ElReciboEnPdfSeReimprimeConSuContadorHastaQueSaleBien)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Recibos"));
+    QString recibo = codigoComprobante("RECIBO PDF", "RC", true, "-");
+    recibo[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121RP"), recibo);
+    filaTablas(QStringLiteral("SI141RC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    ReciboAceptado r = this->recibo(QStringLiteral("RP"));
+    aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+    r.efectivo.localML = 1000;
+    r.numero = QStringLiteral("00000970");
+    CalculoTotales(r);
+    for (auto respuesta :
+         {Dialogos::Respuesta::No, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ImpresionRecibo::Impresion(r);
+    ASSERT_FALSE(r.control.isEmpty());
+    EXPECT_EQ(textosMostrados().count(QStringLiteral("Impresión Correcta ?")), 3);
+    const QString pdf = carpeta + QStringLiteral("CC0000001-000100000970-RP.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = TextoDePdf(pdf);
+    // The file kept is the last print's: the counter at 2 on the same control number.
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000970"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("2/") + r.control)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ferreteria Sur"))) << texto.toStdString();
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 1) << "registered once";
 }
 
 TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaConSuLeyenda)
