@@ -419,6 +419,12 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    if (!PosteoRecibo(r).FondosBalancean()) {
+        Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
+                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+        detengo("Tabla2", 0);
+        return false;
+    }
     return true;
 }
 

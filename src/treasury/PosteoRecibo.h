@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A receipt as its confirmation hands it to the postings: the session entered, the single
 // fields of the cash, deposit and retentions tabs, and what the confirmation worked out (its
 // number, totals, counts, weighted due date and the control row of its print).
@@ -63,6 +65,9 @@ public:
     explicit PosteoRecibo(ReciboAceptado &recibo);
 
     bool GraboCuentaCorriente();
+    // Whether the fund movement the receipt would post balances, worked out from the same
+    // lines the posting writes, before anything is numbered or written.
+    bool FondosBalancean();
     bool GraboFondos();
     bool GraboNotasDescuento();
 
@@ -81,7 +86,12 @@ public:
 private:
     struct Linea;
     bool escriboLinea(Linea linea);
-    bool lineaDebito(double local, double extranjero, int casilla, const QString &tipo);
+    Linea debito(double local, double extranjero, int casilla, const QString &tipo) const;
+    // The default accounts of the customer in the slots the receipt left blank.
+    void preparoCuentas();
+    // Every line of the fund movement in order, each handed to `linea` with the row of the
+    // values it comes from (-1 for the others); false as soon as `linea` answers false.
+    bool recorroLineas(const std::function<bool(Linea &, int)> &linea);
     bool documentoCliente(int fila);
     bool redondeo();
     QString cuenta(int casilla) const;

@@ -604,6 +604,17 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
          "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
          "el recibo.",
          nullptr, -1},
+        {"un asiento de fondos que no balancea: una retencion de un tipo sin cuenta",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.sesion.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("Z");
+             r.sesion.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("30");
+             r.efectivo.localML = 970;
+             r.sucursalOP = QStringLiteral("0001");
+             r.numeroOP = QStringLiteral("00000001");
+             r.fechaOP = QDate(2026, 3, 9);
+         },
+         "El asiento de fondos del recibo no balancea.", "Tabla2", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
