@@ -4,13 +4,16 @@
 // leaves nothing of the receipt and is posted by the retry under the same number, unprinted.
 
 #include "AFIPWSTicket.h"
+#include "ArchivoUsuarios.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecibo.h"
 #include "ConsultaGestion.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
+#include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FilaFormato.h"
@@ -18,15 +21,18 @@
 #include "ImpresionRecibo.h"
 #include "ImpresorasEstacion.h"
 #include "OtroPuesto.h"
+#include "PerfilUsuario.h"
 #include "ReciboDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -1181,6 +1187,15 @@ protected:
                            .trimmed());
     }
 
+    void TearDown() override
+    {
+        // A test that mails leaves the user's mail installed.
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        ConfirmacionDeRecibos::TearDown();
+    }
+
     // A receipt of 1000 on the invoice of 1210 that forgives the rest with a note of `codigo`.
     ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"))
     {
@@ -1357,6 +1372,57 @@ TEST_P(NotasDeRecibos, ElReciboEnPdfSeReimprimeConSuContadorHastaQueSaleBien)
     EXPECT_TRUE(texto.contains(QStringLiteral("2/") + r.control)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Ferreteria Sur"))) << texto.toStdString();
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 1) << "registered once";
+}
+
+// The PDF printer mailing what it saves, through the logged user's mail server: a local SMTP
+// server that keeps what it receives.
+TEST_P(NotasDeRecibos, CadaImpresionDelReciboEnPdfSeEnviaALaDireccionDeComprobantes)
+{
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COBRANZAS");
+    u.Email = QStringLiteral("cobranzas@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    CorreoUsuario::InstaloCorreo();
+    definoPdfAutomatico(QStringLiteral("PDF Recibos"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("#DC#"));
+    // No address for receipts: the vouchers' one is used.
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','CO','pagos@ferreteriasur.com.ar')"));
+    QString recibo = codigoComprobante("RECIBO PDF", "RC", true, "-");
+    recibo[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121RP"), recibo);
+    filaTablas(QStringLiteral("SI141RC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    ReciboAceptado r = this->recibo(QStringLiteral("RP"));
+    aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+    r.efectivo.localML = 1000;
+    r.numero = QStringLiteral("00000980");
+    CalculoTotales(r);
+    for (auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ImpresionRecibo::Impresion(r);
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 2) << "one mail each time the copy is printed";
+    for (const QJsonObject &m : recibidos) {
+        const QString texto = m[QStringLiteral("texto")].toString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("pagos@ferreteriasur.com.ar")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Subject: ORIGINAL")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("CC0000001-000100000980-RP.pdf")));
+    }
 }
 
 TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaConSuLeyenda)
