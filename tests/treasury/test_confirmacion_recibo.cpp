@@ -27,6 +27,7 @@
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
 #include "TextoDePdf.h"
@@ -1293,23 +1294,28 @@ TEST_P(NotasDeRecibos, LaNotaDeDescuentoSeImprimeConSuLeyendaHastaQueSaleBienYSe
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
 }
 
-TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaConSuControl)
+TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideAntesODespuesYCancelarloDejaLaNotaConSuControl)
 {
     struct Caso
     {
         const char *nombre;
+        bool antes; // "Pedir numeración antes de imprimir"
         std::optional<QString> formulario;
         const char *nroreal; // empty: the posted number stays
+        const char *impreso; // the number the print shows; empty: the posted number on the
+                             // paid invoice's branch
         int controles;
     };
     const Caso casos[] = {
-        {"given", QStringLiteral("000300000077"), "000300000077", 0},
-        {"cancelled", std::nullopt, "", 1},
+        {"after, given", false, QStringLiteral("000300000077"), "000300000077", "", 0},
+        {"after, cancelled", false, std::nullopt, "", "", 1},
+        {"before, given", true, QStringLiteral("000300000078"), "000300000078", "0003-00000078", 0},
     };
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
     int vez = 0;
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
+        DatosGenerales.FactNum = k.antes ? QStringLiteral("S") : QString();
         ejecuto(QStringLiteral("DELETE FROM CONTROL"));
         const QString factura = QStringLiteral("00010000003%1").arg(vez);
         this->factura(factura, 1000, 210, 1210);
@@ -1319,10 +1325,11 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaC
                                         {QStringLiteral("Descuento")}, k.formulario);
         for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
             dialogos.respondo(respuesta);
+        QString texto;
         {
             ExtremoDelPuerto extremo(m_puerto);
             ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
-            static_cast<void>(extremo.recibido());
+            texto = QString::fromLatin1(extremo.recibido());
         }
         const QString interno = r.sesion.MatrizDatosComprobantes(0, 10);
         ASSERT_EQ(interno.left(4), QStringLiteral("8888"));
@@ -1331,11 +1338,17 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideDespuesYCancelarloDejaLaNotaC
                                         "CODIGO='NP'"),
                          {esperado}),
                   1);
+        const QString impreso =
+            *k.impreso ? QLatin1String(k.impreso)
+                       : RutinasDorsel::FormateoNumeroComprobante(factura.left(4) + interno.mid(4),
+                                                                  DatosGenerales.PAIS);
+        EXPECT_TRUE(texto.contains(impreso)) << texto.toStdString();
         EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), k.controles);
         EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
         dialogos.olvido();
     }
-    EXPECT_EQ(formulariosPedidos, 2);
+    DatosGenerales.FactNum.clear();
+    EXPECT_EQ(formulariosPedidos, 3);
 }
 
 TEST_P(NotasDeRecibos, ElReciboEnPdfSeReimprimeConSuContadorHastaQueSaleBien)
