@@ -875,7 +875,8 @@ bool QuedanNotas(const ReciboAceptado &r)
     RutinasBaseDatos::AbroRecordsetGestion(
         rst,
         QStringLiteral("SELECT APLICADO,CODAPLICAD FROM CTACLI WHERE CLIENTE=? AND CODAPLICAD IN "
-                       "(?,?) AND FECEMISION=? AND USOINTERNO=? ORDER BY APLICADO,CODAPLICAD"),
+                       "(?,?) AND FECEMISION=? AND MONEDAORIG='L' AND USOINTERNO=? ORDER BY "
+                       "APLICADO,CODAPLICAD"),
         {s.ClienteCuenta, codigos[0], codigos[1], s.Emision,
          QString(r.Interno() + s.CodigoRecibo.codigo)});
     for (; !rst.Eof(); rst.MoveNext())
