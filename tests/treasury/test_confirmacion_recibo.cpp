@@ -1294,6 +1294,23 @@ TEST_P(NotasDeRecibos, LaNotaDeDescuentoSeImprimeConSuLeyendaHastaQueSaleBienYSe
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
 }
 
+TEST_P(NotasDeRecibos, CadaFilaDeCopiaSeImprimeTantasVecesComoCopiasDeFacturaTieneElCliente)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='2'"));
+    ReciboAceptado r = conDescuento();
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000805"), {QStringLiteral("Descuento")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado);
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(texto.count(QStringLiteral("Descuento")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("210,00")), 2);
+}
+
 TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideAntesODespuesYCancelarloDejaLaNotaConSuControl)
 {
     struct Caso
