@@ -385,8 +385,9 @@ TEST_P(CuentasDeFondos, LaCuentaContableCopiadaLlenaLaCuentaYSeControlaSuNumero)
     DatosGenerales.ImpProv = QStringLiteral("T");
     // The accounts of the coded tables: name, then whether they ask for a cost centre and a
     // business area.
-    for (const auto &[cuenta, funcion] : {std::pair{"1110101", "Bancos                        SN"},
-                                          std::pair{"CAJA", "Caja                          NN"}})
+    for (const auto &[cuenta, funcion] :
+         {std::pair{"1110101", "Bancos                        SN"},
+          std::pair{"CAJA", "Caja                          NN"}})
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI431%1','%2')")
                     .arg(QLatin1String(cuenta), QLatin1String(funcion)));
     // The accounting lookup answers the account chosen, padded as it does.
