@@ -736,8 +736,9 @@ bool ObtenerCAE(const ReciboAceptado &r, ClsCtaclicomp &nota, const ClsCtacli &a
 bool ImpresionNCND(ReciboAceptado &r, const Servicios &servicios)
 {
     const SesionRecibo &s = r.sesion;
-    const CodigoNota credito = leoCodigoNota(DatosGenerales.NCRLocal.trimmed());
-    const CodigoNota debito = leoCodigoNota(DatosGenerales.NDRLocal.trimmed());
+    // The receipt's notes in local currency: those of the foreign vouchers it settled.
+    const CodigoNota credito = leoCodigoNota(DatosGenerales.NCRExt.trimmed());
+    const CodigoNota debito = leoCodigoNota(DatosGenerales.NDRExt.trimmed());
     const CodigoNota &primero = !credito.copias.isEmpty() ? credito : debito;
     if (primero.copias.isEmpty())
         return false;
@@ -870,7 +871,7 @@ bool QuedanNotas(const ReciboAceptado &r)
                 claveNota(s.MatrizDatosComprobantes(fila, Col::DCodigoNota).trimmed(), interno)))
             return true;
     }
-    const QStringList codigos{DatosGenerales.NCRLocal.trimmed(), DatosGenerales.NDRLocal.trimmed()};
+    const QStringList codigos{DatosGenerales.NCRExt.trimmed(), DatosGenerales.NDRExt.trimmed()};
     Recordset rst;
     RutinasBaseDatos::AbroRecordsetGestion(
         rst,

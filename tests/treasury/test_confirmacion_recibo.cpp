@@ -1459,8 +1459,8 @@ TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaCon
 {
     // The credit and debit notes of exchange differences a posted receipt left, as the account
     // posting writes them: applied to the invoice, marked with the receipt.
-    DatosGenerales.NCRLocal = QStringLiteral("DC");
-    DatosGenerales.NDRLocal = QStringLiteral("DD");
+    DatosGenerales.NCRExt = QStringLiteral("DC");
+    DatosGenerales.NDRExt = QStringLiteral("DD");
     for (const auto &[codigo, nombre, tipo, signo] :
          {std::tuple{"DC", "DIF CAMBIO NC", "NC", "-"},
           std::tuple{"DD", "DIF CAMBIO ND", "ND", " "}}) {
