@@ -1535,6 +1535,45 @@ TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaCon
     EXPECT_FALSE(ImpresionNotasRecibo::QuedanNotas(r));
 }
 
+TEST_P(NotasDeRecibos, LaDiferenciaDeCambioQueDejaElPosteoSeImprimeTrasElRegistro)
+{
+    // A foreign invoice of 100 at 3 collected at 3,5: the posting leaves a debit note of the
+    // difference in local currency, which is printed after the commit.
+    DatosGenerales.SolicitaCnfRC = QStringLiteral("G");
+    DatosGenerales.NDRExt = QStringLiteral("DD");
+    QString nd = codigoComprobante("DIF CAMBIO ND", "ND", false, " ").leftJustified(100);
+    nd[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121DD"), nd);
+    filaTablas(
+        QStringLiteral("SI141ND101"),
+        valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'")).toString());
+    factura(QStringLiteral("000100000040"), 300, 0, 100, QStringLiteral("E"), 3);
+    ReciboAceptado r = recibo();
+    r.sesion.LetraCliente = QStringLiteral("A");
+    r.sesion.Cotizacion = 3.5;
+    aplico(r, 0, QStringLiteral("000100000040"), "100,00", QStringLiteral("E"), 3.5);
+    r.efectivo.localML = 350;
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000870"), {QStringLiteral("Diferencia")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='DD'")), 1)
+        << textosMostrados().join(u'|').toStdString();
+    EXPECT_TRUE(textosMostrados().contains(
+        QStringLiteral("Desea imprimir las Notas de Debito o Crédito por Diferencia de Cambio")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Diferencia"))) << texto.toStdString();
+    EXPECT_EQ(
+        valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE CODIGO='DD'")).toString(),
+        QStringLiteral("Diferencia"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(NotasDeRecibos);
 
 // Discount notes of code "NE", electronic, authorised by the test's tax-authority service on
