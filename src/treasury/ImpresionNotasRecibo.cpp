@@ -131,7 +131,9 @@ struct Nota
     QString control;
     QString hora;
     QStringList leyenda;
-    ArregloLineas tasasML, tasasME, percepciones;
+    ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
+    ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
+    ArregloLineas percepciones;
     QString tituloCorrecta;
     double t = 1; // the taxes-apart factor
 
@@ -222,6 +224,13 @@ private:
         for (int i = 0; i < cuantos; ++i)
             m_lineas.push_back({});
     }
+    // Country "P" prints the net split into its exempt part and its two rates, each rate with
+    // its VAT when the taxes are not apart.
+    struct PartesNeto
+    {
+        double exento = 0, tasa1 = 0, tasa2 = 0;
+    };
+    PartesNeto partes(const QString &moneda) const;
     void cabecera();
     void cuerpo();
     void pie();
@@ -255,6 +264,19 @@ void PapelNota::autorizacion(QStringList &a, int codigo, int vencimiento, const 
                                      vto, m_n.sucursal, DatosGenerales.PAIS);
     a[codigo] = cai;
     a[vencimiento] = vto;
+}
+
+PapelNota::PartesNeto PapelNota::partes(const QString &moneda) const
+{
+    using RutinasDorsel::SumoTasa;
+    const ArregloLineas &tasas = moneda == QLatin1String("ML") ? m_n.tasasML : m_n.tasasME;
+    const double conIva = 1 - m_n.t;
+    const auto tasa = [&](qint16 k) {
+        return SumoTasa(k, tasas, QStringLiteral("GR")) +
+               SumoTasa(k, tasas, QStringLiteral("IV")) * conIva;
+    };
+    return {columna("NOGRAVT1", moneda) + SumoTasa(0, tasas, QStringLiteral("SI")), tasa(1),
+            tasa(2)};
 }
 
 void PapelNota::cabecera()
@@ -314,12 +336,25 @@ void PapelNota::cuerpo()
     const RutinasDorsel::FormatoComprobante &f = m_c.formato;
     for (int linea = 0; linea < m_c.copia.lineasItems; ++linea) {
         QStringList a(kTextosNota);
-        QList<double> n(21, 0.0);
+        QList<double> n(24, 0.0);
         if (linea < m_n.leyenda.size())
             a[2] = a[39] = lineaConNumero(m_n.leyenda[linea], m_n.aplicado);
         if (linea == 0) {
             n[8] = n[10] = neto(m_n, m_p);
             n[13] = n[15] = neto(m_n, m_o);
+            if (DatosGenerales.PAIS == QLatin1String("P")) {
+                const PartesNeto p = partes(m_p), o = partes(m_o);
+                n[16] = p.exento;
+                n[17] = o.exento;
+                n[18] = p.tasa1;
+                n[19] = o.tasa1;
+                n[20] = p.tasa2;
+                n[21] = o.tasa2;
+                if (n[16] == 0) {
+                    n[22] = n[10] - n[16];
+                    n[23] = n[15] - n[17];
+                }
+            }
         }
         LineasImpresion lineas;
         QString seccion = QStringLiteral("I");
@@ -350,6 +385,20 @@ void PapelNota::pie()
     };
     importes(m_p, 1);
     importes(m_o, 13);
+    if (DatosGenerales.PAIS == QLatin1String("P")) {
+        const auto partesPais = [&](const QString &c, int desde) {
+            const PartesNeto k = partes(c);
+            n[desde] = neto(m_n, c);
+            n[desde + 1] = k.exento;
+            n[desde + 2] = k.tasa1;
+            n[desde + 4] = n[desde] - n[desde + 3];
+            n[desde + 5] = columna("IVAT1", c);
+            n[desde + 6] = 0;
+            n[desde + 7] = k.tasa2;
+        };
+        partesPais(m_p, 1);
+        partesPais(m_o, 13);
+    }
     QStringList etiquetas(kTextosNota);
     RutinasDorsel::CargoPercepcionesImpresion(
         QStringLiteral("L"),
@@ -511,6 +560,11 @@ Impresa imprimoNota(ReciboAceptado &r, Nota &n, const Servicios &servicios)
                 return Impresa::Cancelada;
             if (conMail) {
                 listado.DatosMail[0] = c.nombre;
+                listado.DatosMail[1] =
+                    RutinasDorsel::FormateoNumeroComprobante(n.Numero(), DatosGenerales.PAIS);
+                listado.DatosMail[2] = fechaNota(s.Emision);
+                listado.DatosMail[3] = r.clienteTipeado;
+                listado.DatosMail[4] = s.NombreCliente;
                 listado.MailDestinatarios =
                     cliente.LeerEmail(n.electronica ? QStringLiteral("FE") : QStringLiteral("CO"));
                 listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +

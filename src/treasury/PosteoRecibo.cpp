@@ -1042,7 +1042,10 @@ bool PosteoRecibo::GraboNotasDescuento()
         } else {
             restauroNumeracion();
         }
-        ArregloLineas tasasML, tasasME, percepciones;
+        // The rate tables keep their columns: a voucher's stored rows only add lines to them.
+        ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
+        ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
+        ArregloLineas percepciones;
         RutinasDorsel::CargoTasasConFactor(QStringLiteral("C"), s.ClienteCuenta, cabeza, codigo,
                                            tasasML, tasasME, f, g);
         double percibML = 0, percibME = 0;

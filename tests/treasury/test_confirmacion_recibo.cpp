@@ -26,6 +26,7 @@
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
@@ -1453,6 +1454,190 @@ TEST_P(NotasDeRecibos, CadaImpresionDelReciboEnPdfSeEnviaALaDireccionDeComproban
         EXPECT_TRUE(texto.contains(QStringLiteral("Subject: ORIGINAL")));
         EXPECT_TRUE(texto.contains(QStringLiteral("CC0000001-000100000980-RP.pdf")));
     }
+}
+
+// Country "P" splits a note's net into its exempt part and its two rates, each rate with its VAT
+// when the taxes are not apart (the note code's "B"); elsewhere the foot carries the usual
+// amounts and the body no split. The note is 10 % of an invoice whose rate lines are given.
+TEST_P(NotasDeRecibos, ElPaisPDesglosaElNetoDeLaNotaEnExentoYTasas)
+{
+    struct Tasa
+    {
+        int numero;
+        double alicuota, gravado, iva;
+    };
+    struct Caso
+    {
+        const char *nombre, *pais;
+        bool incluidos; // the note's code prints the taxes included
+        std::vector<Tasa> tasas;
+        // N16, N17, N18, N20, N22, N23 of the body; N01, N02, N03, N05, N06, N08 of the foot;
+        // a zero prints blank
+        std::array<const char *, 6> cuerpo, pie;
+    };
+    const Caso casos[] = {
+        {"P, an exempt part, taxes apart",
+         "P",
+         false,
+         {{1, 21, 600, 126}, {2, 10.5, 300, 31.5}, {3, 0, 100, 0}},
+         {"10,00", "10,00", "60,00", "30,00", "", ""},
+         {"100,00", "10,00", "60,00", "100,00", "15,75", "30,00"}},
+        {"P, no exempt part, taxes included",
+         "P",
+         true,
+         {{1, 21, 700, 147}, {2, 10.5, 300, 31.5}},
+         {"", "", "84,70", "33,15", "117,85", "117,85"},
+         {"117,85", "", "84,70", "117,85", "17,85", "33,15"}},
+        {"another country",
+         "",
+         false,
+         {{1, 21, 600, 126}, {2, 10.5, 300, 31.5}, {3, 0, 100, 0}},
+         {"", "", "", "", "", ""},
+         {"100,00", "", "100,00", "100,00", "15,75", ""}},
+    };
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411I%' OR CLAVE LIKE "
+                           "'SI6411P%'"));
+    const QStringList cuerpo{campoNota(1, "A02", 8),        campoNota(10, "N16", 9, u'I'),
+                             campoNota(20, "N17", 9, u'I'), campoNota(30, "N18", 9, u'I'),
+                             campoNota(40, "N20", 9, u'I'), campoNota(50, "N22", 9, u'I'),
+                             campoNota(60, "N23", 9, u'I')};
+    const QStringList pie{campoNota(1, "A21", 8),        campoNota(10, "N01", 9, u'I'),
+                          campoNota(20, "N02", 9, u'I'), campoNota(30, "N03", 9, u'I'),
+                          campoNota(40, "N05", 9, u'I'), campoNota(50, "N06", 9, u'I'),
+                          campoNota(60, "N08", 9, u'I')};
+    for (int i = 0; i < cuerpo.size(); ++i) {
+        const QString orden = QString::number(i + 1).rightJustified(3, u'0');
+        filaTablas(QStringLiteral("SI6411I") + orden, cuerpo.at(i));
+        filaTablas(QStringLiteral("SI6411P") + orden, pie.at(i));
+    }
+    // The six amounts of the line that begins with the marker, at the columns above.
+    const auto importes = [](const QString &texto, const QString &marca) {
+        QStringList leidos;
+        for (const QString &l : texto.split(u'\n')) {
+            const qsizetype en = l.indexOf(marca);
+            if (en < 0)
+                continue;
+            for (int c = 10; c <= 60; c += 10)
+                leidos << l.mid(en + c - 1, 9).trimmed();
+            break;
+        }
+        return leidos;
+    };
+    int vez = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.PAIS = QLatin1String(k.pais);
+        QString nota = codigoComprobante("NOTA CRED DTO", "NC", false, "-").leftJustified(100);
+        nota[20] = QLatin1Char('1');
+        nota[48] = k.incluidos ? QLatin1Char('B') : QLatin1Char(' ');
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121NP'"));
+        filaTablas(QStringLiteral("SI121NP"), nota);
+        const QString numero = QStringLiteral("00010000004%1").arg(vez);
+        double gravado = 0, iva = 0;
+        ArregloLineas ml = RutinasDorsel::TablaTasasVacia(), me = RutinasDorsel::TablaTasasVacia();
+        for (std::size_t f = 0; f < k.tasas.size(); ++f) {
+            const Tasa &t = k.tasas[f];
+            for (ArregloLineas *tabla : {&ml, &me}) {
+                ArregloLineas &l = *tabla;
+                const int fila = int(f);
+                l(fila, RutinasDorsel::kTasaNumero) = QString::number(t.numero);
+                l(fila, RutinasDorsel::kTasaAlicuota) = RutinasGenerales::TextoNumero(t.alicuota);
+                l(fila, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(t.gravado);
+                l(fila, RutinasDorsel::kTasaIva) = RutinasGenerales::TextoNumero(t.iva);
+            }
+            gravado += t.gravado;
+            iva += t.iva;
+        }
+        factura(numero, gravado, iva, gravado + iva);
+        ASSERT_TRUE(RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"),
+                                                         QStringLiteral("0000001"), numero,
+                                                         QStringLiteral("FA"), ml, me, {}));
+        ReciboAceptado r = conDescuento();
+        r.sesion.MatrizComprobantes(0, Col::CNumero) = numero;
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+        r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("10");
+        ConfirmacionRecibo c =
+            conNotas(QStringLiteral("0000082%1").arg(vez++), {QStringLiteral("Pais")});
+        for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+            dialogos.respondo(respuesta);
+        QString texto;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+            texto = QString::fromLatin1(extremo.recibido());
+        }
+        QStringList cuerpoEsperado, pieEsperado;
+        for (int i = 0; i < 6; ++i) {
+            cuerpoEsperado << QLatin1String(k.cuerpo[std::size_t(i)]);
+            pieEsperado << QLatin1String(k.pie[std::size_t(i)]);
+        }
+        EXPECT_EQ(importes(texto, QStringLiteral("Pais")), cuerpoEsperado) << texto.toStdString();
+        EXPECT_EQ(importes(texto, QStringLiteral("ORIGINAL")), pieEsperado) << texto.toStdString();
+        dialogos.olvido();
+    }
+    DatosGenerales.PAIS.clear();
+}
+
+// A note on the mailing PDF printer, its number final before the print, is mailed to the
+// customer's voucher address with its copy name, number, date, customer code and business name
+// put into the mail's texts, under the note's own file name.
+TEST_P(NotasDeRecibos, LaNotaEnPdfSeEnviaConSuNumeroFechaYCliente)
+{
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COBRANZAS");
+    u.Email = QStringLiteral("cobranzas@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    CorreoUsuario::InstaloCorreo();
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Notas"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("#DC# #NC# #EC# #CN# #RS#"));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','CO','pagos@ferreteriasur.com.ar')"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141NC%'"));
+    filaTablas(QStringLiteral("SI141NC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {16, QStringLiteral("S")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    const QString factura = QStringLiteral("000100000050");
+    this->factura(factura, 1000, 210, 1210);
+    ReciboAceptado r = conDescuento();
+    r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+    r.clienteTipeado = QStringLiteral("1");
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000830"), {QStringLiteral("Descuento")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString interno = r.sesion.MatrizDatosComprobantes(0, 10);
+    const QString numero = factura.left(4) + interno.mid(4);
+    const QString archivo = QStringLiteral("CC0000001-") + numero + QStringLiteral("-NP.pdf");
+    EXPECT_TRUE(QFile::exists(carpeta + archivo));
+    const QString texto = recibidos.front()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("pagos@ferreteriasur.com.ar")));
+    // The subject as sent, its UTF-8 word decoded.
+    QString enviado = texto.section(QStringLiteral("\nSubject: "), 1).section(u'\r', 0, 0);
+    if (enviado.startsWith(QLatin1String("=?UTF-8?B?")))
+        enviado = QString::fromUtf8(QByteArray::fromBase64(enviado.mid(10).chopped(2).toLatin1()));
+    const QString asunto =
+        QStringLiteral("ORIGINAL ") +
+        RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS) + QLatin1Char(' ') +
+        r.sesion.Emision.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') +
+        r.clienteTipeado + QLatin1Char(' ') + r.sesion.NombreCliente;
+    EXPECT_EQ(enviado, asunto);
+    EXPECT_TRUE(texto.contains(archivo)) << texto.toStdString();
 }
 
 TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaConSuLeyenda)
