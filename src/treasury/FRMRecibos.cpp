@@ -281,10 +281,14 @@ FRMRecibos::FRMRecibos(QWidget *padre)
         enPestania(campoRecibo("TXTFecODP", "&Fecha de Emisión", Tipo::Fecha), "Re&tenciones"),
     };
     // Each other currency beside its amount, and the payment order's number beside its branch.
-    for (Campos::Campo &c : pestanias)
+    for (Campos::Campo &c : pestanias) {
+        // The retentions' grid as wide as the payment order's two fields under it.
+        if (c.nombre == QLatin1String("TDBRetenciones"))
+            c.celdas = 3;
         if (c.nombre == QLatin1String("TXTBonoNac") || c.nombre == QLatin1String("TXTBonoProv") ||
             c.nombre == QLatin1String("TXTOrdenPago"))
             c.alLado = true;
+    }
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(pestanias), m_pestanias);
 
     auto *pie = new QHBoxLayout;
@@ -391,8 +395,8 @@ void FRMRecibos::armoGrillas()
     for (const auto &[titulo, ancho] :
          std::initializer_list<std::pair<const char *, int>>{{"CV", 500},
                                                              {"Número", 1200},
-                                                             {"Talón", 1000},
-                                                             {"Vencimiento", 1100},
+                                                             {"Talón", 1200},
+                                                             {"Vencimiento", 1300},
                                                              {"Banco", 600},
                                                              {"Nombre", 2000},
                                                              {"CL", 400}})
@@ -425,10 +429,10 @@ void FRMRecibos::armoGrillas()
          std::initializer_list<std::tuple<const char *, int, bool>>{
              {"Retención", 2000, false},
              {"Jurisdicción", 1800, false},
-             {"Certificado", 1500, false},
-             {"Régimen", 700, false},
-             {"Importe Retenido", 1500, true},
-             {"Importe Retenido M.E.", 1500, true}})
+             {"Certificado", 1700, false},
+             {"Régimen", 900, false},
+             {"Importe Retenido", 1800, true},
+             {"Importe Retenido M.E.", 2200, true}})
         retenciones.AgregoColumna(columnaRecibo(titulo, ancho, derecha));
     retenciones.AgregoColumna(columnaOculta(6));
     retenciones.AgregoColumna(columnaOculta(7));
