@@ -3,6 +3,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "ImpresionNotasRecibo.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselDuplicados.h"
@@ -245,6 +246,7 @@ QByteArray ReciboEnTexto(const ReciboAceptado &r)
     o[QStringLiteral("textos")] = textos;
     o[QStringLiteral("numeros")] = numeros;
     o[QStringLiteral("cuentas")] = QJsonArray::fromStringList(s.CuentasCodigo);
+    o[QStringLiteral("notas")] = QJsonArray::fromStringList(r.notasHechas);
     o[QStringLiteral("comprobantes")] = arregloEnTexto(s.MatrizComprobantes);
     o[QStringLiteral("datos")] = arregloEnTexto(s.MatrizDatosComprobantes);
     o[QStringLiteral("valores")] = arregloEnTexto(s.MatrizValores);
@@ -274,6 +276,8 @@ std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto)
     s.CuentasCodigo.clear();
     for (const QJsonValue &c : o.value(QStringLiteral("cuentas")).toArray())
         s.CuentasCodigo << c.toString();
+    for (const QJsonValue &n : o.value(QStringLiteral("notas")).toArray())
+        r.notasHechas << n.toString();
     arregloDeTexto(o.value(QStringLiteral("comprobantes")), s.MatrizComprobantes);
     arregloDeTexto(o.value(QStringLiteral("datos")), s.MatrizDatosComprobantes);
     arregloDeTexto(o.value(QStringLiteral("valores")), s.MatrizValores);
@@ -295,7 +299,8 @@ std::optional<ReciboAceptado> ReciboDeTexto(const QByteArray &texto)
     return r;
 }
 
-bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estado)
+ComprobantePendiente::Datos ConfirmacionRecibo::datosPendiente(const ReciboAceptado &r,
+                                                               const QString &estado) const
 {
     const SesionRecibo &s = r.sesion;
     ComprobantePendiente::Datos d;
@@ -307,6 +312,13 @@ bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estad
     d.estado = estado;
     d.control = r.control;
     d.sesion = ReciboEnTexto(r);
+    return d;
+}
+
+bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estado)
+{
+    const ComprobantePendiente::Datos d = datosPendiente(r, estado);
+    m_estado = estado;
     Transaccion t(Gestion());
     if (!t.Iniciada())
         return false;
@@ -330,7 +342,8 @@ bool ConfirmacionRecibo::Reanudo(const QString &titulo)
         if (!r)
             continue;
         r->titulo = titulo;
-        m_impreso = p->Leido().estado == QLatin1String("I");
+        m_estado = p->Leido().estado;
+        m_impreso = m_estado == QLatin1String("I") || m_estado == kNotas;
         m_retenido = std::move(r);
         m_pendiente = std::move(p);
         return true;
@@ -342,6 +355,7 @@ void ConfirmacionRecibo::Suelto()
 {
     m_retenido.reset();
     m_impreso = false;
+    m_estado.clear();
     if (m_pendiente)
         m_pendiente->Suelto();
     m_pendiente.reset();
@@ -405,13 +419,9 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
-    // The discount notes are not yet authorised electronically: one numbered in the
-    // electronic sequence would break it.
-    if (PosteoRecibo(r).LlevaNotaElectronica()) {
-        Dialogos::MsgBox(QStringLiteral("Las notas de descuento electrónicas todavía no se pueden "
-                                        "autorizar: quite el descuento del recibo o use un código "
-                                        "de nota no electrónico."),
-                         Dialogos::Icono::Informacion, titulo);
+    if (!PosteoRecibo(r).FondosBalancean()) {
+        Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
+                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
         detengo("Tabla2", 0);
         return false;
     }
@@ -462,14 +472,17 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
                                      "imprimirlo con otro número.");
         return false;
     }
-    // The pending row goes with the posting: its delete touching no row means another
-    // window posted the receipt meanwhile, and nothing is written twice.
-    if (m_pendiente && !m_pendiente->Borro(r.titulo))
-        return false;
     PosteoRecibo posteo(r);
     const bool cuenta = posteo.GraboCuentaCorriente();
-    const bool escrito = cuenta && posteo.GraboFondos() && posteo.GraboNotasDescuento() &&
-                         RutinasDorsel::BorroControl(r.control);
+    bool escrito = cuenta && posteo.GraboFondos() && posteo.GraboNotasDescuento() &&
+                   RutinasDorsel::BorroControl(r.control);
+    // The pending row goes with the posting, kept with the notes still to print when there are
+    // any: its row gone means another window posted the receipt meanwhile, and nothing is
+    // written twice.
+    const bool notas = escrito && ImpresionNotasRecibo::QuedanNotas(r);
+    if (escrito && m_pendiente)
+        escrito = notas ? m_pendiente->Actualizo(datosPendiente(r, kNotas), r.titulo)
+                        : m_pendiente->Borro(r.titulo);
     avisos = posteo.Avisos();
     if (!cuenta) {
         if (!posteo.CobradoPorOtro().isEmpty())
@@ -482,7 +495,11 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
                                      "nuevo.");
         return false;
     }
-    return escrito && t.commit();
+    if (!escrito || !t.commit())
+        return false;
+    if (notas && m_pendiente)
+        m_estado = kNotas;
+    return true;
 }
 
 void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r, const QString &motivo)
@@ -503,6 +520,10 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
     detengo(nullptr, -1);
     if (m_retenido) {
         r = *m_retenido;
+        if (m_estado == kNotas) {
+            imprimoNotas(r);
+            return Fin::Registrado;
+        }
     } else {
         if (!controlo(r))
             return Fin::Detenido;
@@ -547,12 +568,38 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
         Suelto();
         return Fin::Registrado;
     }
-    Suelto();
-    if (m_servicios.ImprimoNotas)
-        m_servicios.ImprimoNotas(r);
+    if (m_estado == kNotas)
+        imprimoNotas(r);
+    else
+        Suelto();
     if (ResumenDeCuentaPorMail())
         ResumenDeCuentaPorMail()(r);
     return Fin::Registrado;
+}
+
+void ConfirmacionRecibo::imprimoNotas(ReciboAceptado &r)
+{
+    bool quedan = false;
+    if (m_servicios.ImprimoNotas)
+        quedan = m_servicios.ImprimoNotas(r, [&](const QString &codigo, const QString &interno) {
+            // The note marked done with its completion, so that a resumed print skips it.
+            ReciboAceptado hecho = r;
+            hecho.notasHechas << codigo + interno;
+            return m_pendiente->Actualizo(datosPendiente(hecho, kNotas), r.titulo);
+        });
+    // Notes the user chose not to print are not kept; those the service or the printer left
+    // are, for the next opening of the window.
+    if (quedan && ImpresionNotasRecibo::QuedanNotas(r) &&
+        m_pendiente->Actualizo(datosPendiente(r, kNotas), r.titulo)) {
+        Suelto();
+        return;
+    }
+    {
+        Transaccion t(Gestion());
+        if (t.Iniciada() && m_pendiente->Borro(r.titulo))
+            t.commit();
+    }
+    Suelto();
 }
 
 } // namespace ConfirmacionDeRecibo

@@ -32,8 +32,12 @@ struct Servicios
     std::function<std::optional<Numero>(const ReciboAceptado &)> PidoNumero;
     // The receipt's print, which leaves the control number of its row in the receipt.
     std::function<void(ReciboAceptado &)> Imprimo;
-    // The exchange-difference and discount notes printed after the commit.
-    std::function<void(ReciboAceptado &)> ImprimoNotas;
+    // The exchange-difference and discount notes printed after the commit; `completada` runs
+    // inside each note's completing transaction with its code and internal number (false rolls
+    // it back). True when notes were left to print later (an authorisation not obtained, a
+    // listing cancelled).
+    using NotaCompletada = std::function<bool(const QString &codigo, const QString &interno)>;
+    std::function<bool(ReciboAceptado &, const NotaCompletada &completada)> ImprimoNotas;
 };
 
 // The account statement mailed after a receipt was posted: the collections' work installs it;
@@ -65,10 +69,12 @@ public:
     // receipt as it was numbered and printed.
     Fin Confirmo(ReciboAceptado &r);
     bool Retenido() const { return m_retenido.has_value(); }
+    // The receipt held is posted and only its notes are left to print.
+    bool NotasPendientes() const { return m_retenido && m_estado == kNotas; }
     const ReciboAceptado *ReciboRetenido() const { return m_retenido ? &*m_retenido : nullptr; }
-    // The first receipt this computer left numbered and not posted whose window is gone,
-    // taken up to be posted by the next run (printed first when it never was); false when
-    // there is none.
+    // The first receipt this computer left numbered and not posted, or posted with notes not
+    // printed, whose window is gone, taken up by the next run (printed first when it never
+    // was; only its notes printed when it was posted); false when there is none.
     bool Reanudo(const QString &titulo);
     void Suelto();
     // The control the last stop asked for (empty: the Accept button) and its tab.
@@ -90,14 +96,22 @@ private:
     // next Accept.
     void dejoNumero(const ReciboAceptado &r, const QString &motivo);
     Fin detengo(const char *foco, int pestania);
-    // The pending row written with the receipt as it now stands, in the state given: "N"
-    // numbered, "I" printed.
+    // The pending row's contents for the receipt as it now stands, in the state given: "N"
+    // numbered, "I" printed, "T" posted with notes to print.
+    ComprobantePendiente::Datos datosPendiente(const ReciboAceptado &r,
+                                               const QString &estado) const;
+    // The pending row written in its own transaction.
     bool pendiente(const ReciboAceptado &r, const QString &estado);
+    // The notes printed, the pending row kept while some are left for later.
+    void imprimoNotas(ReciboAceptado &r);
+
+    static inline const QString kNotas = QStringLiteral("T");
 
     Servicios m_servicios;
     std::optional<ReciboAceptado> m_retenido;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
     bool m_impreso = false;
+    QString m_estado;
     QString m_foco;
     int m_pestania = -1;
 };

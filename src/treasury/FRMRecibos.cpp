@@ -12,9 +12,11 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMDatos99.h"
+#include "FRMLeyenda.h"
 #include "FRMMovProvCli.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
@@ -132,6 +134,56 @@ ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
                    : std::optional<ConfirmacionDeRecibo::Servicios::Numero>(n);
     };
     servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
+    servicios.ImprimoNotas = [](ReciboAceptado &r,
+                                const ConfirmacionDeRecibo::Servicios::NotaCompletada &completada) {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        ImpresionNotasRecibo::Servicios notas;
+        notas.PidoLeyenda = [](const QString &descripcion,
+                               int cuantas) -> std::optional<QStringList> {
+            RutinasGenerales::LimpioParametros();
+            ParametrosEntero[0] = static_cast<qint16>(cuantas);
+            ParametrosTexto[0] = descripcion;
+            ParametrosTexto[100] = u"CN"_s;
+            Encontrado = false;
+            int lineas = 0;
+            {
+                FRMLeyenda leyenda(QApplication::activeWindow());
+                leyenda.exec();
+                lineas = leyenda.Lineas();
+            }
+            std::optional<QStringList> devueltas;
+            if (Encontrado) {
+                devueltas.emplace();
+                for (int i = 1; i <= lineas && i < RutinasGenerales::kParametros; ++i)
+                    devueltas->append(ParametrosTexto[std::size_t(i)]);
+            }
+            RutinasGenerales::LimpioParametros();
+            return devueltas;
+        };
+        notas.PidoNumero = [](const QString &codigo, const QString &tipo, const QString &letra,
+                              const QString &sucursal) -> std::optional<QString> {
+            const QString fila = RutinasPemrin::LeoFuncionTablas(u"SI121"_s + codigo);
+            ParametrosTexto[1] = tipo;
+            ParametrosTexto[2] = letra;
+            ParametrosTexto[3] = sucursal;
+            ParametrosTexto[4] = u"N"_s;
+            ParametrosTexto[5] = u"S"_s;
+            ParametrosEntero[0] = static_cast<qint16>(fila.mid(18, 1).toInt());
+            ParametrosEntero[1] = 0;
+            {
+                FRMNumera numera(QApplication::activeWindow());
+                numera.exec();
+            }
+            const QString numero = ParametrosTexto[4].trimmed();
+            const QString dada = ParametrosTexto[3].trimmed() + numero;
+            for (int i = 3; i <= 5; ++i)
+                ParametrosTexto[i].clear();
+            return numero.isEmpty() ? std::nullopt : std::optional<QString>(dada);
+        };
+        notas.AlCompletar = completada;
+        return ImpresionNotasRecibo::Impresion(r, notas);
+    };
     return servicios;
 }
 
@@ -229,10 +281,14 @@ FRMRecibos::FRMRecibos(QWidget *padre)
         enPestania(campoRecibo("TXTFecODP", "&Fecha de Emisión", Tipo::Fecha), "Re&tenciones"),
     };
     // Each other currency beside its amount, and the payment order's number beside its branch.
-    for (Campos::Campo &c : pestanias)
+    for (Campos::Campo &c : pestanias) {
+        // The retentions' grid as wide as the payment order's two fields under it.
+        if (c.nombre == QLatin1String("TDBRetenciones"))
+            c.celdas = 3;
         if (c.nombre == QLatin1String("TXTBonoNac") || c.nombre == QLatin1String("TXTBonoProv") ||
             c.nombre == QLatin1String("TXTOrdenPago"))
             c.alLado = true;
+    }
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(pestanias), m_pestanias);
 
     auto *pie = new QHBoxLayout;
@@ -339,8 +395,8 @@ void FRMRecibos::armoGrillas()
     for (const auto &[titulo, ancho] :
          std::initializer_list<std::pair<const char *, int>>{{"CV", 500},
                                                              {"Número", 1200},
-                                                             {"Talón", 1000},
-                                                             {"Vencimiento", 1100},
+                                                             {"Talón", 1200},
+                                                             {"Vencimiento", 1300},
                                                              {"Banco", 600},
                                                              {"Nombre", 2000},
                                                              {"CL", 400}})
@@ -373,10 +429,10 @@ void FRMRecibos::armoGrillas()
          std::initializer_list<std::tuple<const char *, int, bool>>{
              {"Retención", 2000, false},
              {"Jurisdicción", 1800, false},
-             {"Certificado", 1500, false},
-             {"Régimen", 700, false},
-             {"Importe Retenido", 1500, true},
-             {"Importe Retenido M.E.", 1500, true}})
+             {"Certificado", 1700, false},
+             {"Régimen", 900, false},
+             {"Importe Retenido", 1800, true},
+             {"Importe Retenido M.E.", 2200, true}})
         retenciones.AgregoColumna(columnaRecibo(titulo, ancho, derecha));
     retenciones.AgregoColumna(columnaOculta(6));
     retenciones.AgregoColumna(columnaOculta(7));
@@ -1000,11 +1056,16 @@ void FRMRecibos::reanudo()
     m_panelCabeza->setEnabled(false);
     bloqueo(true);
     m_aceptar->setEnabled(true);
-    Dialogos::MsgBox(
-        u"El recibo "_s +
-            RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS) +
-            u" está impreso y no registrado: presione Aceptar para registrarlo."_s,
-        Dialogos::Icono::Exclamacion, windowTitle());
+    const QString numero =
+        RutinasDorsel::FormateoNumeroComprobante(r.Interno(), DatosGenerales.PAIS);
+    Dialogos::MsgBox(m_confirmacion.NotasPendientes()
+                         ? u"El recibo "_s + numero +
+                               u" está registrado y sus notas no se imprimieron: presione "
+                               u"Aceptar para imprimirlas."_s
+                         : u"El recibo "_s + numero +
+                               u" está impreso y no registrado: presione Aceptar para "
+                               u"registrarlo."_s,
+                     Dialogos::Icono::Exclamacion, windowTitle());
     RutinasGenerales::DoyFoco(m_aceptar);
 }
 

@@ -10,6 +10,7 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
+#include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselRetenciones.h"
@@ -99,8 +100,17 @@ void enLetras(double importe, const QString &clave, const char *campos, const QS
         anchos[std::size_t(i)] = static_cast<qint16>(largos.value(i));
     std::array<QString, 4> lineas;
     RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, idioma);
-    for (int i = 0; i < 4; ++i)
-        textos[primero + i] = lineas[std::size_t(i)];
+    const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
+    for (int i = 0; i < 4; ++i) {
+        QString linea = lineas[std::size_t(i)];
+        // Paraguay's forms leave no room to add words by hand.
+        if (paraguay) {
+            while (!linea.isEmpty() && linea.back().isSpace())
+                linea.chop(1);
+            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
+        }
+        textos[primero + i] = linea;
+    }
 }
 
 class CopiaEnPapel final
@@ -113,8 +123,8 @@ public:
     {
         m_cliente.setConexionActiva(Gestion());
         m_vendedor.setConexionActiva(Gestion());
-        if (!r.sesion.Ocasional())
-            m_cliente.Leer(r.sesion.ClienteReal);
+        if (!r.sesion.Ocasional() && m_cliente.Leer(r.sesion.ClienteReal))
+            RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("C"), m_cliente, m_auxiliares);
         m_vendedor.Leer(r.sesion.Cobrador);
     }
 
@@ -136,6 +146,7 @@ private:
     QString m_empresa;
     ClsClientes m_cliente;
     ClsVendedor m_vendedor;
+    QStringList m_auxiliares;
     std::vector<LineaRecibo> m_lineas;
     bool m_conNombre = false;
     int m_contador = 0;
@@ -176,8 +187,18 @@ void CopiaEnPapel::cabecera()
     a[4] = m_cliente.CODPOSTAL();
     a[5] = m_cliente.LOCALIDAD();
     a[6] = s.NombreProvincia;
-    a[7] = m_cliente.Cuit();
-    a[8] = m_cliente.IGRBRT();
+    const bool paisZ = DatosGenerales.PAIS == QLatin1String("Z");
+    a[7] = paisZ ? RutinasDorsel::FormateoCuit(m_cliente.Cuit(), m_cliente.CodigoCUIT())
+                 : m_cliente.Cuit();
+    a[8] = paisZ ? RutinasGenerales::FormateoMascara(m_cliente.IGRBRT().trimmed(),
+                                                     QStringLiteral("&&&.&&&.&&&"))
+                 : m_cliente.IGRBRT();
+    a[9] =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") + m_cliente.IMPUESTO().trimmed())
+            .left(15)
+            .trimmed();
+    for (int i = 0; i < 4; ++i)
+        a[10 + i] = m_auxiliares.value(i);
     a[14] = m_c.nombre;
     a[15] = numero();
     a[16] = fechaCorta(s.Emision);
@@ -199,6 +220,23 @@ void CopiaEnPapel::cabecera()
     a[36] = m_cliente.TELEFONOS();
     a[37] = QString::number(m_reimpresion) + QLatin1Char('/') + m_r.control;
     a[38] = m_hora;
+    // A credit-invoice receipt carries the amounts of the invoice it collects.
+    ClsCtaclicomp factura;
+    if (s.FacturaCobrada(factura)) {
+        const auto columna = [&](const char *nombre) {
+            return factura.Propiedad(QLatin1String(nombre)).toDouble();
+        };
+        n[1] = total;
+        n[2] = columna("GRAVT1ML");
+        n[3] = columna("NOGRAVT1ML");
+        n[4] = columna("IVAT1ML");
+        n[5] = columna("IVANOIT1ML");
+        n[6] = n[4] + n[5];
+        n[7] = columna("IMPINTML");
+        n[8] = columna("PERCIVAML");
+        n[9] = columna("PERCIBML");
+        n[10] = columna("TOTALML");
+    }
     const RutinasDorsel::FormatoComprobante &f = m_c.formato;
     LineasImpresion lineas;
     QString seccion = QStringLiteral("C");
@@ -242,6 +280,8 @@ void CopiaEnPapel::pie()
     a[3] = m_vendedor.APEYNOM();
     a[4] = DatosGenerales.MonedaLocal.trimmed();
     a[5] = m_r.concepto;
+    for (int i = 0; i < 4; ++i)
+        a[6 + i] = m_auxiliares.value(i);
     enLetras(total, clave, "10111213", idioma, a, 10);
     a[14] = m_c.nombre;
     a[15] = numero();
@@ -459,6 +499,14 @@ void Impresion(ReciboAceptado &r)
         saldo, QStringLiteral("SELECT SUM(SALDOML) AS SML FROM CTACLI WHERE CLIENTE=?"),
         {s.ClienteCuenta});
     const double saldoCuenta = saldo.Fields(QStringLiteral("SML")).toDouble();
+    // The receipts' addresses, or the vouchers' when the customer has none for receipts.
+    QString mail = s.MailRecibos;
+    if (mail.trimmed().isEmpty() && !s.Ocasional()) {
+        ClsClientes cliente;
+        cliente.setConexionActiva(Gestion());
+        if (cliente.Leer(s.ClienteReal))
+            mail = cliente.LeerEmail(QStringLiteral("CO"));
+    }
     for (int reimpresion = 0;; ++reimpresion) {
         for (const CopiaRecibo &c : copias) {
             RegistroListado listado;
@@ -468,7 +516,7 @@ void Impresion(ReciboAceptado &r)
             if (listado.Cancelado)
                 return;
             listado.DatosMail[0] = c.nombre;
-            listado.MailDestinatarios = s.MailRecibos;
+            listado.MailDestinatarios = mail;
             listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +
                                  r.Interno() + QLatin1Char('-') + s.CodigoRecibo.codigo;
             bool escrita = true;

@@ -23,6 +23,7 @@
 #include "TablasBusquedas.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -109,6 +110,14 @@ void restauroNumeracion()
     DatosGenerales.Autoimpresor = DatosGenerales.AutoimpresorDefecto;
 }
 
+// Each amount converted on its own may be half a unit of its last decimal off: an entry of so
+// many lines whose local balance is beyond that does not balance.
+bool descuadrado(double saldoML, int renglones)
+{
+    const double unidadML = std::pow(10.0, -DatosGenerales.DecimalImporte);
+    return std::abs(RedondeoImportes(saldoML)) > unidadML * (0.5 * renglones + 1e-9);
+}
+
 } // namespace
 
 double ReciboAceptado::OtrosMedios() const
@@ -134,6 +143,19 @@ struct PosteoRecibo::Linea
     QDate vencimiento, emision;
     // Filled with the line as written; its RNG stays empty when the line was not written.
     ClsMovfdosi *escrita = nullptr;
+
+    // A negative amount goes to the other side; false for a line of no amount, not written.
+    bool Enderezo()
+    {
+        if (local == 0 && extranjero == 0)
+            return false;
+        if (local < 0 || extranjero < 0) {
+            dh = dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+            local = std::abs(local);
+            extranjero = std::abs(extranjero);
+        }
+        return true;
+    }
 };
 
 PosteoRecibo::PosteoRecibo(ReciboAceptado &recibo) : m_r(recibo)
@@ -230,8 +252,8 @@ bool PosteoRecibo::GraboCuentaCorriente()
         // The head's balance read locked bounds what is applied: an invoice paid meanwhile by
         // another workstation is not paid twice.
         const bool enExtranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
-        if (hallada && std::abs(enExtranjera ? me : ml) >
-                           std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
+        if (hallada &&
+            std::abs(enExtranjera ? me : ml) > std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
             m_cobradoPorOtro = cabeza;
             return false;
         }
@@ -433,13 +455,8 @@ bool PosteoRecibo::escriboLinea(Linea l)
 {
     if (l.escrita != nullptr)
         l.escrita->setRNG({});
-    if (l.local == 0 && l.extranjero == 0)
+    if (!l.Enderezo())
         return true;
-    if (l.local < 0 || l.extranjero < 0) {
-        l.dh = l.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
-        l.local = std::abs(l.local);
-        l.extranjero = std::abs(l.extranjero);
-    }
     if (l.cuenta.trimmed().isEmpty()) {
         m_avisos << QStringLiteral("Hay una cuenta de Fondos que no se definio en "
                                    "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/Bancos. "
@@ -535,7 +552,8 @@ bool PosteoRecibo::escriboLinea(Linea l)
     return true;
 }
 
-bool PosteoRecibo::lineaDebito(double local, double extranjero, int casilla, const QString &tipo)
+PosteoRecibo::Linea PosteoRecibo::debito(double local, double extranjero, int casilla,
+                                         const QString &tipo) const
 {
     Linea l;
     l.local = local;
@@ -545,7 +563,7 @@ bool PosteoRecibo::lineaDebito(double local, double extranjero, int casilla, con
     l.anegocio = area(casilla);
     l.tipo = tipo;
     l.nombre = m_r.sesion.NombreCliente;
-    return escriboLinea(l);
+    return l;
 }
 
 bool PosteoRecibo::documentoCliente(int fila)
@@ -629,12 +647,9 @@ bool PosteoRecibo::documentoCliente(int fila)
         cn, kTituloFacturaCredito);
 }
 
-bool PosteoRecibo::GraboFondos()
+void PosteoRecibo::preparoCuentas()
 {
     SesionRecibo &s = m_r.sesion;
-    const SesionRecibo::Codigo &k = s.CodigoRecibo;
-    if (!k.posteaFondos())
-        return true;
     QStringList &cc = s.CuentasCodigo;
     if (cc.size() < 91)
         cc.resize(91);
@@ -652,36 +667,22 @@ bool PosteoRecibo::GraboFondos()
     porDefecto(22, m_cliente.CCOSTOSME());
     porDefecto(51, m_cliente.ANEGOCIOML());
     porDefecto(52, m_cliente.ANEGOCIOME());
-    m_renglon = 0;
-    m_saldoML = m_saldoME = 0;
-    m_ultimo.clear();
-    m_mayorCredito.clear();
-    m_mayorImporte = -1;
+}
 
-    clsConexion &cn = Gestion();
-    ClsMovfdosc cabecera;
-    cabecera.setConexionActiva(cn);
-    cabecera.Limpiar();
-    cabecera.setFecha(s.Emision);
-    cabecera.setCODIGO(k.codigo);
-    cabecera.setCASA(s.SucursalRecibo);
-    cabecera.setNUMERO(m_r.numero);
-    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente : m_r.concepto.trimmed());
-    cabecera.setLetra(s.LetraRecibo);
-    cabecera.setORIGMOV(s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC"));
-    if (!cabecera.Grabar(QStringLiteral("I")))
-        return false;
-
+bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
+{
+    SesionRecibo &s = m_r.sesion;
     const double c = s.Cotizacion;
     const SesionRecibo::Efectivo &e = m_r.efectivo;
     const double efectivoME = RedondeoImportes(e.extranjeroME * c);
     const double moneda1 = RedondeoImportes(e.moneda1 * s.CotizacionMoneda1 * c);
     const double moneda2 = RedondeoImportes(e.moneda2 * s.CotizacionMoneda2 * c);
-    if (!lineaDebito(e.localML, aExtranjera(e.localML, c), 3, QStringLiteral("E")) ||
-        !lineaDebito(efectivoME, e.extranjeroME, 4, QStringLiteral("E")) ||
-        !lineaDebito(moneda1, aExtranjera(moneda1, c), 19, QStringLiteral("E")) ||
-        !lineaDebito(moneda2, aExtranjera(moneda2, c), 20, QStringLiteral("E")))
-        return false;
+    for (Linea l : {debito(e.localML, aExtranjera(e.localML, c), 3, QStringLiteral("E")),
+                    debito(efectivoME, e.extranjeroME, 4, QStringLiteral("E")),
+                    debito(moneda1, aExtranjera(moneda1, c), 19, QStringLiteral("E")),
+                    debito(moneda2, aExtranjera(moneda2, c), 20, QStringLiteral("E"))})
+        if (!linea(l, -1))
+            return false;
     if (e.deposito != 0) {
         QString nombre, cuentaML, cuentaME, funcion;
         RutinasSarvel::LeoBanco(m_r.banco, nombre, cuentaML, cuentaME, funcion);
@@ -697,7 +698,7 @@ bool PosteoRecibo::GraboFondos()
         l.codComp = m_r.valorDeposito;
         l.sucComp = m_r.sucursalCombo;
         l.nombre = s.NombreCliente;
-        if (!escriboLinea(l))
+        if (!linea(l, -1))
             return false;
     }
     struct Retencion
@@ -712,7 +713,8 @@ bool PosteoRecibo::GraboFondos()
     for (const Retencion &r : kRetenciones) {
         const double importe = RutinasDorsel::SumoRetencionesTipo(
             s.MatrizRetenciones, QLatin1String(r.tipo), QLatin1String(r.jurisdiccion));
-        if (!lineaDebito(importe, aExtranjera(importe, c), r.casilla, QStringLiteral("R")))
+        Linea l = debito(importe, aExtranjera(importe, c), r.casilla, QStringLiteral("R"));
+        if (!linea(l, -1))
             return false;
     }
 
@@ -752,21 +754,14 @@ bool PosteoRecibo::GraboFondos()
         l.numTarj = v(fila, Col::VTarjeta);
         l.nombre = s.NombreCliente;
         (clase == QLatin1String("T") ? l.cuotas : l.clearing) = v(fila, Col::VClearing);
-        const bool portafolio = !documento && v(fila, Col::VFamilia) == QLatin1String("SI34");
-        if (portafolio && clase == QLatin1String("C")) {
+        if (!documento && v(fila, Col::VFamilia) == QLatin1String("SI34") &&
+            clase == QLatin1String("C")) {
             const QString firmante = v(fila, Col::VFirmante).trimmed();
             const QString cuit = v(fila, Col::VCuitFirmante).trimmed();
             l.numTarj = (firmante.isEmpty() ? s.NombreCliente : firmante).left(16);
             l.cuitFirm = cuit.isEmpty() ? m_cliente.Cuit() : cuit;
         }
-        if (!escriboLinea(l))
-            return false;
-        if (portafolio && v(fila, Col::VProcedencia) == QLatin1String("C") &&
-            !escrita.RNG().isEmpty() &&
-            !escrita.ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("E"),
-                                       QStringLiteral("C"), v(fila, Col::VMoneda)))
-            return false;
-        if (documento && !s.Ocasional() && !documentoCliente(fila))
+        if (!linea(l, fila))
             return false;
     }
 
@@ -819,7 +814,7 @@ bool PosteoRecibo::GraboFondos()
             l.vencimiento = anticipo ? s.Emision : fechaTexto(md(fila, Col::DVencimiento));
             l.emision = anticipo ? s.Emision : fechaTexto(md(fila, Col::DEmision));
             l.nombre = s.NombreCliente;
-            if (!escriboLinea(l))
+            if (!linea(l, -1))
                 return false;
             const double diferencia = numeroPosteo(md(fila, 3));
             if (diferencia == 0 || cuenta(13).isEmpty())
@@ -835,7 +830,7 @@ bool PosteoRecibo::GraboFondos()
             cliente.cuenta = cuenta(casillaCliente);
             cliente.ccosto = centro(casillaCliente);
             cliente.anegocio = area(casillaCliente);
-            if (!escriboLinea(cliente))
+            if (!linea(cliente, -1))
                 return false;
             Linea contra = cliente;
             contra.dh =
@@ -848,7 +843,7 @@ bool PosteoRecibo::GraboFondos()
             contra.sucComp.clear();
             contra.nroComp.clear();
             contra.vencimiento = contra.emision = QDate();
-            if (!escriboLinea(contra))
+            if (!linea(contra, -1))
                 return false;
         }
         if (DatosGenerales.NMOD == QLatin1String("PEMU")) {
@@ -861,7 +856,7 @@ bool PosteoRecibo::GraboFondos()
             l.ccosto = centro(15);
             l.anegocio = area(15);
             l.nombre = s.NombreCliente;
-            if (!escriboLinea(l))
+            if (!linea(l, -1))
                 return false;
         }
     } else {
@@ -877,10 +872,77 @@ bool PosteoRecibo::GraboFondos()
             l.concepto = im(fila, Col::IConcepto);
             l.tipo = QStringLiteral("Y");
             l.nombre = s.NombreCliente;
-            if (!escriboLinea(l))
+            if (!linea(l, -1))
                 return false;
         }
     }
+    return true;
+}
+
+bool PosteoRecibo::FondosBalancean()
+{
+    if (!m_r.sesion.CodigoRecibo.posteaFondos())
+        return true;
+    preparoCuentas();
+    double saldo = 0;
+    int renglones = 0;
+    recorroLineas([&](Linea &l, int) {
+        if (!l.Enderezo())
+            return true;
+        ++renglones;
+        const double local = RedondeoImportes(l.local);
+        saldo += l.dh == QLatin1String("H") ? -local : local;
+        return true;
+    });
+    return !descuadrado(saldo, renglones);
+}
+
+bool PosteoRecibo::GraboFondos()
+{
+    SesionRecibo &s = m_r.sesion;
+    const SesionRecibo::Codigo &k = s.CodigoRecibo;
+    if (!k.posteaFondos())
+        return true;
+    preparoCuentas();
+    m_renglon = 0;
+    m_saldoML = m_saldoME = 0;
+    m_ultimo.clear();
+    m_mayorCredito.clear();
+    m_mayorImporte = -1;
+
+    clsConexion &cn = Gestion();
+    ClsMovfdosc cabecera;
+    cabecera.setConexionActiva(cn);
+    cabecera.Limpiar();
+    cabecera.setFecha(s.Emision);
+    cabecera.setCODIGO(k.codigo);
+    cabecera.setCASA(s.SucursalRecibo);
+    cabecera.setNUMERO(m_r.numero);
+    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente : m_r.concepto.trimmed());
+    cabecera.setLetra(s.LetraRecibo);
+    cabecera.setORIGMOV(s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC"));
+    if (!cabecera.Grabar(QStringLiteral("I")))
+        return false;
+
+    const ArregloLineas &v = s.MatrizValores;
+    const bool escritas = recorroLineas([&](Linea &l, int fila) {
+        if (!escriboLinea(l))
+            return false;
+        if (fila < 0)
+            return true;
+        // A value of the portfolio enters it with its line; a customer document is recorded.
+        const QString clase = v(fila, Col::VTipo);
+        const bool documento = v(fila, Col::VFamilia) == QLatin1String("SI12");
+        const bool portafolio = !documento && v(fila, Col::VFamilia) == QLatin1String("SI34");
+        if (portafolio && v(fila, Col::VProcedencia) == QLatin1String("C") &&
+            !l.escrita->RNG().isEmpty() &&
+            !l.escrita->ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("E"),
+                                          QStringLiteral("C"), v(fila, Col::VMoneda)))
+            return false;
+        return !documento || s.Ocasional() || documentoCliente(fila);
+    });
+    if (!escritas)
+        return false;
     if (!redondeo())
         return false;
     return RutinasDorsel::GraboMonedasCodigo(QStringLiteral("V") + k.codigo,
@@ -893,11 +955,10 @@ bool PosteoRecibo::redondeo()
     const double saldoME = RedondeoDosDecimales(m_saldoME);
     if ((saldoML == 0 && saldoME == 0) || m_ultimo.isEmpty())
         return true;
-    // Each amount converted on its own may be half a unit of its last decimal off: what the
-    // rounding takes is that, never a difference of the amounts themselves.
-    const double unidadML = std::pow(10.0, -DatosGenerales.DecimalImporte);
+    // What the rounding takes is the conversions' half units, never a difference of the
+    // amounts themselves.
     const double tolerancia = 0.5 * m_renglon + 1e-9;
-    if (std::abs(saldoML) > unidadML * tolerancia) {
+    if (descuadrado(saldoML, m_renglon)) {
         m_avisos << QStringLiteral("El asiento de fondos del recibo no balancea.");
         return false;
     }
@@ -919,23 +980,6 @@ bool PosteoRecibo::redondeo()
         {ml, me, ml * firmado, me * firmado, s.Emision, s.CodigoRecibo.codigo, s.SucursalRecibo,
          m_r.numero, s.LetraRecibo, rng},
         Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
-}
-
-bool PosteoRecibo::LlevaNotaElectronica()
-{
-    const SesionRecibo &s = m_r.sesion;
-    const QString mailFE = s.Ocasional() ? QString() : m_cliente.LeerEmail(QStringLiteral("FE"));
-    for (int fila = 0; fila < SesionRecibo::kFilas && !s.MatrizComprobantes.Vacia(fila); ++fila) {
-        const QString modo = s.MatrizDatosComprobantes(fila, Col::DModoNota);
-        CodigoPosteo kn;
-        if ((modo == QLatin1String("S") || modo == QLatin1String("P")) &&
-            numeroPosteo(s.MatrizComprobantes(fila, Col::CImporte)) != 0 &&
-            s.MatrizComprobantes(fila, Col::CNumero) != SesionRecibo::kAnticipo &&
-            leoCodigoPosteo(s.MatrizDatosComprobantes(fila, Col::DCodigoNota).trimmed(), kn) &&
-            notaReciboElectronica(kn, mailFE))
-            return true;
-    }
-    return false;
 }
 
 bool PosteoRecibo::GraboNotasDescuento()
@@ -998,7 +1042,10 @@ bool PosteoRecibo::GraboNotasDescuento()
         } else {
             restauroNumeracion();
         }
-        ArregloLineas tasasML, tasasME, percepciones;
+        // The rate tables keep their columns: a voucher's stored rows only add lines to them.
+        ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
+        ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
+        ArregloLineas percepciones;
         RutinasDorsel::CargoTasasConFactor(QStringLiteral("C"), s.ClienteCuenta, cabeza, codigo,
                                            tasasML, tasasME, f, g);
         double percibML = 0, percibME = 0;

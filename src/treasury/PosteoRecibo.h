@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A receipt as its confirmation hands it to the postings: the session entered, the single
 // fields of the cash, deposit and retentions tabs, and what the confirmation worked out (its
 // number, totals, counts, weighted due date and the control row of its print).
@@ -39,6 +41,9 @@ struct ReciboAceptado
     double totalAplicado = 0, totalValores = 0, totalOtros = 0;
     int cantidadComprobantes = 0, cantidadItems = 0;
     QDate vencimiento, entrega;
+    // The notes of the receipt already printed and completed, each its code and internal
+    // number, so that a print resumed does not print them again.
+    QStringList notasHechas;
 
     QString Interno() const { return sesion.SucursalRecibo + numero; }
     // The other means (cash in both currencies and the two other currencies), each converted
@@ -60,6 +65,9 @@ public:
     explicit PosteoRecibo(ReciboAceptado &recibo);
 
     bool GraboCuentaCorriente();
+    // Whether the fund movement the receipt would post balances, worked out from the same
+    // lines the posting writes, before anything is numbered or written.
+    bool FondosBalancean();
     bool GraboFondos();
     bool GraboNotasDescuento();
 
@@ -68,8 +76,6 @@ public:
     void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
 
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
-    // Whether a discount note of the receipt would be an electronic voucher.
-    bool LlevaNotaElectronica();
     // The voucher whose balance, read locked, was less than what the receipt applies to it:
     // another workstation collected it meanwhile. Empty unless the posting stopped for that.
     const QString &CobradoPorOtro() const { return m_cobradoPorOtro; }
@@ -80,7 +86,12 @@ public:
 private:
     struct Linea;
     bool escriboLinea(Linea linea);
-    bool lineaDebito(double local, double extranjero, int casilla, const QString &tipo);
+    Linea debito(double local, double extranjero, int casilla, const QString &tipo) const;
+    // The default accounts of the customer in the slots the receipt left blank.
+    void preparoCuentas();
+    // Every line of the fund movement in order, each handed to `linea` with the row of the
+    // values it comes from (-1 for the others); false as soon as `linea` answers false.
+    bool recorroLineas(const std::function<bool(Linea &, int)> &linea);
     bool documentoCliente(int fila);
     bool redondeo();
     QString cuenta(int casilla) const;

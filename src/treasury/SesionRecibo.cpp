@@ -520,21 +520,26 @@ bool SesionRecibo::VerificaFC(const QString &titulo) const
     return true;
 }
 
+bool SesionRecibo::FacturaCobrada(ClsCtaclicomp &comprobante) const
+{
+    if (CodigoRecibo.tipo != QLatin1String("RR"))
+        return false;
+    comprobante.setConexionActiva(Gestion());
+    for (int fila = 0; fila < kFilas && !MatrizComprobantes.Vacia(fila); ++fila)
+        if (comprobante.Leer(ClienteCuenta, MatrizComprobantes(fila, CNumero),
+                             MatrizDatosComprobantes(fila, DCodigo), false))
+            return true;
+    return false;
+}
+
 void SesionRecibo::LeoFactura()
 {
     FacturaRecibo.clear();
     CodigoFacturaRecibo.clear();
-    if (CodigoRecibo.tipo != QLatin1String("RR"))
-        return;
-    for (int fila = 0; fila < kFilas && !MatrizComprobantes.Vacia(fila); ++fila) {
-        ClsCtaclicomp comprobante;
-        comprobante.setConexionActiva(Gestion());
-        if (comprobante.Leer(ClienteCuenta, MatrizComprobantes(fila, CNumero),
-                             MatrizDatosComprobantes(fila, DCodigo), false)) {
-            FacturaRecibo = comprobante.NroReal();
-            CodigoFacturaRecibo = comprobante.CODIGO();
-            return;
-        }
+    ClsCtaclicomp comprobante;
+    if (FacturaCobrada(comprobante)) {
+        FacturaRecibo = comprobante.NroReal();
+        CodigoFacturaRecibo = comprobante.CODIGO();
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class ClsCtaclicomp;
+
 // The state of one customer receipt while it is entered, apart from any window: the arrays of
 // vouchers applied, their data, the means of payment, the retentions suffered and the funds
 // credits of the occasional customer, kept by the column numbers the confirmation and the
@@ -174,6 +176,9 @@ public:
     bool VerificaDup(const QString &numero, const QString &titulo) const;
     bool VerificaFC(const QString &titulo) const;
     void LeoFactura();
+    // The voucher row of the credit invoice a credit-invoice receipt pays: the first applied
+    // voucher found; false for any other receipt or when none is.
+    bool FacturaCobrada(ClsCtaclicomp &comprobante) const;
 
     // The discount-note text of the vouchers grid for a mode and percentage.
     static QString TextoNota(const QString &modo, double porcentaje);

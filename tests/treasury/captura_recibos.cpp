@@ -1,6 +1,7 @@
 // Draws the receipt window over a small SQLite company, one image per tab with a receipt being
-// entered (the occasional customer's funds credits on theirs), and the dialogs its grids open:
-// captura_recibos <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// entered (the occasional customer's funds credits on theirs), the dialogs its grids open, and
+// the legend its notes ask after the receipt is posted: captura_recibos <folder>. Run it under a
+// display (Xvfb) to look at the real drawing.
 
 #include "ComboMultiColumna.h"
 #include "ConstantesInicio.h"
@@ -9,6 +10,7 @@
 #include "EditNumero.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMImputacionCarga.h"
+#include "FRMLeyenda.h"
 #include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
 #include "FRMRecibos.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -232,6 +235,21 @@ int main(int argc, char *argv[])
         capturo(d, QStringLiteral("FRMOPCarga2.png"));
     }
     CodigoConsulta.clear();
+    // The legend the notes of a posted receipt ask once per kind of note, over the window, with
+    // the parameters the window gives it.
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosEntero[0] = 6;
+    t[0] = QStringLiteral("NOTA CRED DTO");
+    t[100] = QStringLiteral("CN");
+    {
+        FRMLeyenda d(&ventana);
+        d.findChild<QPlainTextEdit *>(QStringLiteral("TXTLeyenda"))
+            ->setPlainText(QStringLiteral("Descuento s/ factura /////////////\n"
+                                          "por pago anticipado"));
+        d.show();
+        capturo(d, QStringLiteral("FRMLeyenda-Notas.png"));
+    }
+    RutinasGenerales::LimpioParametros();
     ConstantesInicio::CierroConexiones();
     return estado;
 }

@@ -3,26 +3,45 @@
 // receipt; the checks that stop it; and a writer failing at each place of the posting, which
 // leaves nothing of the receipt and is posted by the retry under the same number, unprinted.
 
+#include "AFIPWSTicket.h"
+#include "ArchivoUsuarios.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionRecibo.h"
 #include "ConsultaGestion.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
-#include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FilaFormato.h"
+#include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
+#include "ImpresorasEstacion.h"
 #include "OtroPuesto.h"
+#include "PerfilUsuario.h"
+#include "ReciboDePrueba.h"
+#include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselFormatos.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "ServidorSmtpDePrueba.h"
+#include "ServidorSoapAfip.h"
+#include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlError>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -50,12 +69,12 @@ QString codigoComprobante(const char *nombre, const char *tipo, bool fondos, con
     return f.trimmed();
 }
 
-class ConfirmacionDeRecibos : public EmpresaDePrueba
+class ConfirmacionDeRecibos : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales = {};
@@ -100,7 +119,7 @@ protected:
     {
         ResumenDeCuentaPorMail() = {};
         DatosGenerales = {};
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
 
     void vendedor(const QString &numero, const QString &calculo, float comision)
@@ -154,46 +173,17 @@ protected:
     }
 
     // A receipt of the customer on code RC at rate 1, its funds accounts by slot.
-    ReciboAceptado recibo(const QString &codigo = QStringLiteral("RC"))
+    static ReciboAceptado recibo(const QString &codigo = QStringLiteral("RC"))
     {
-        ReciboAceptado r;
-        SesionRecibo &s = r.sesion;
-        QString cliente = QStringLiteral("0000001");
-        EXPECT_TRUE(s.LeoCliente(cliente, false));
-        EXPECT_TRUE(s.LeoCodMovimiento(codigo));
-        s.Emision = QDate(2026, 3, 10);
-        s.Cotizacion = 1;
-        s.Cobrador = QStringLiteral("001");
-        s.SucursalRecibo = QStringLiteral("0001");
-        s.LetraRecibo = QStringLiteral("X");
-        s.CuentasCodigo = QStringList(91);
-        s.CuentasCodigo[1] = QStringLiteral("1.1.3.01");
-        s.CuentasCodigo[3] = QStringLiteral("1.1.1.01");
-        s.CuentasCodigo[5] = QStringLiteral("1.1.1.05");
-        s.CuentasCodigo[7] = QStringLiteral("1.1.1.07");
-        s.CuentasCodigo[15] = QStringLiteral("4.1.1.15");
-        r.titulo = QStringLiteral("Recibos");
-        r.conceptoEfe = QStringLiteral("001");
+        bool leido = false;
+        ReciboAceptado r = ReciboDePrueba::Recibo(codigo, leido);
+        EXPECT_TRUE(leido);
         return r;
     }
     static void aplico(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
                        const QString &moneda = QStringLiteral("L"), double cotizacion = 1)
     {
-        SesionRecibo &s = r.sesion;
-        const bool anticipo = numero == SesionRecibo::kAnticipo;
-        const QString codigo = anticipo ? s.CodigoRecibo.codigo : QStringLiteral("FA");
-        s.MatrizComprobantes(fila, Col::CCodigo) = codigo;
-        s.MatrizComprobantes(fila, Col::CNumero) = numero;
-        s.MatrizComprobantes(fila, Col::CMoneda) = moneda;
-        s.MatrizComprobantes(fila, Col::CImporte) = QLatin1String(importe);
-        s.MatrizDatosComprobantes(fila, Col::DCodigo) = codigo;
-        s.MatrizDatosComprobantes(fila, Col::DMonedaOrig) = moneda;
-        s.MatrizDatosComprobantes(fila, Col::DCotizacion) =
-            RutinasGenerales::TextoNumero(cotizacion);
-        if (!anticipo) {
-            s.MatrizDatosComprobantes(fila, Col::DVencimiento) = QStringLiteral("20260331");
-            s.MatrizDatosComprobantes(fila, Col::DEmision) = QStringLiteral("20260301");
-        }
+        ReciboDePrueba::Aplico(r, fila, numero, importe, moneda, cotizacion);
     }
     static void valor(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
                       const char *tipo = "C", const char *vencimiento = "")
@@ -230,7 +220,10 @@ protected:
             if (alImprimir)
                 alImprimir();
         };
-        s.ImprimoNotas = [this](ReciboAceptado &) { ++impresionesNotas; };
+        s.ImprimoNotas = [this](ReciboAceptado &, const Servicios::NotaCompletada &) {
+            ++impresionesNotas;
+            return false;
+        };
         return ConfirmacionRecibo(std::move(s));
     }
 
@@ -619,23 +612,17 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
          "El cliente no tiene letra de comprobante: revise su categoría de IVA antes de emitir "
          "el recibo.",
          nullptr, -1},
-        {"una nota de descuento que seria electronica",
-         [this](ReciboAceptado &r) {
-             DatosGenerales.HabilitarFE = QStringLiteral("S");
-             QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
-             nota[20] = nota[25] = QLatin1Char('S');
-             filaTablas(QStringLiteral("SI121NE"), nota);
-             ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
-                                    "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
+        {"un asiento de fondos que no balancea: una retencion de un tipo sin cuenta",
+         [](ReciboAceptado &r) {
              aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
-             r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
-             r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
-             r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NE");
-             r.efectivo.localML = 1000;
+             r.sesion.MatrizRetenciones(0, Col::RTipo) = QStringLiteral("Z");
+             r.sesion.MatrizRetenciones(0, Col::RImporteML) = QStringLiteral("30");
+             r.efectivo.localML = 970;
+             r.sucursalOP = QStringLiteral("0001");
+             r.numeroOP = QStringLiteral("00000001");
+             r.fechaOP = QDate(2026, 3, 9);
          },
-         "Las notas de descuento electrónicas todavía no se pueden autorizar: quite el descuento "
-         "del recibo o use un código de nota no electrónico.",
-         "Tabla2", 0},
+         "El asiento de fondos del recibo no balancea.", "Tabla2", 0},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -662,7 +649,6 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
         EXPECT_EQ(vistos, esperados);
         dialogos.olvido();
     }
-    DatosGenerales.HabilitarFE.clear();
     // With everything in order, a cancelled number stops too, and keeps nothing.
     ReciboAceptado r = recibo();
     aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
@@ -839,8 +825,7 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
             return;
         otro.actuo([&] {
             ReciboAceptado delOtro = armo("00000901");
-            EXPECT_EQ(confirmacion(QStringLiteral("00000901")).Confirmo(delOtro),
-                      Fin::Registrado);
+            EXPECT_EQ(confirmacion(QStringLiteral("00000901")).Confirmo(delOtro), Fin::Registrado);
         });
     };
     ConfirmacionRecibo c = confirmacion(QStringLiteral("00000900"));
@@ -997,6 +982,890 @@ TEST_P(ConfirmacionDeRecibos, ElCuerpoDeDiezLineasLlevaOchoFilasYTransporteEntre
     EXPECT_EQ(paginas[2].last(), QStringLiteral("1.010,00"));
 }
 
+// The customer's fields of the header and foot (VAT condition, auxiliary fields, a date one as
+// day/month/year, the gross-income number under country "Z"), a credit-invoice receipt's
+// invoice amounts in the header, and Paraguay's amount in words filled with dashes.
+TEST_P(ConfirmacionDeRecibos, LosCamposDelClienteYDeLaFacturaDeCreditoSeImprimen)
+{
+    filaTablas(QStringLiteral("SI021C01"), QStringLiteral("Resp. Inscripto 01 A"));
+    filaTablas(QStringLiteral("SI511C1"), QStringLiteral("Zona"));
+    QString fecha = QStringLiteral("Alta").leftJustified(20) + QLatin1Char('F');
+    filaTablas(QStringLiteral("SI511C2"), fecha);
+    filaTablas(QStringLiteral("SI121RR"), codigoComprobante("RECIBO FC", "RR", true, "-"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPUESTO='01',AUXILIAR1='Norte',"
+                           "AUXILIAR2='01032026',IGRBRT='901234567' WHERE NUMERO='0000001'"));
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET NOGRAVT1ML=5,IVANOIT1ML=7,PERCIBML=3 WHERE "
+                           "NROINTERNO='000100000010'"));
+    const auto elemento = [](QChar grupo, int columna, const char *codigo, int largo,
+                             char decimales = ' ') {
+        FilaFormato::Elemento e;
+        e.linea = 1;
+        e.columna = columna;
+        e.codigo = QLatin1String(codigo);
+        e.longitud = largo;
+        e.decimales = QLatin1Char(decimales);
+        e.marca = QLatin1Char('I');
+        return RutinasDorsel::FilaDeFormato{grupo, 0, FilaFormato::Armo(e)};
+    };
+    ImpresionRecibo::CopiaRecibo copia;
+    copia.copia.lineasItems = 2;
+    copia.copia.lineasPie = 1;
+    copia.copia.copias = 1;
+    copia.copia.formato = QStringLiteral("SI641RC");
+    RutinasDorsel::InterpretoFormato(
+        {elemento(u'C', 1, "A09", 16), elemento(u'C', 18, "A10", 6), elemento(u'C', 25, "A11", 10),
+         elemento(u'C', 36, "A08", 12), elemento(u'C', 50, "N03", 8, '2'),
+         elemento(u'C', 60, "N06", 8, '2'), elemento(u'C', 70, "N09", 8, '2'),
+         elemento(u'P', 1, "A06", 6), elemento(u'P', 8, "A07", 10), elemento(u'P', 20, "A10", 30)},
+        copia.formato);
+    struct Caso
+    {
+        const char *nombre, *codigo, *pais;
+        QStringList cabecera, pie; // the texts each line holds, in order
+    };
+    const Caso casos[] = {
+        {"a receipt",
+         "RC",
+         "",
+         {QStringLiteral("Resp. Inscripto"), QStringLiteral("Norte"), QStringLiteral("01/03/2026"),
+          QStringLiteral("901234567")},
+         {QStringLiteral("Norte"), QStringLiteral("01/03/2026")}},
+        {"a credit-invoice receipt",
+         "RR",
+         "",
+         {QStringLiteral("5,00"), QStringLiteral("7,00"), QStringLiteral("3,00")},
+         {}},
+        {"country Z", "RC", "Z", {QStringLiteral("901.234.567")}, {}},
+        {"country P", "RC", "P", {}, {QStringLiteral("-----")}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.PAIS = QLatin1String(k.pais);
+        ReciboAceptado r = recibo(QLatin1String(k.codigo));
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        r.numero = QStringLiteral("00000950");
+        CalculoTotales(r);
+        const std::vector<ImpresionRecibo::LineaRecibo> lineas =
+            ImpresionRecibo::LineasCopia(r, copia, 0, QStringLiteral("10:00:00"), 1000);
+        ASSERT_FALSE(lineas.empty());
+        const QString cabecera = lineas.front().texto;
+        QString pie;
+        for (const auto &l : lineas)
+            if (l.texto.contains(QLatin1String("Norte")) && &l != &lineas.front())
+                pie = l.texto;
+        qsizetype desde = 0;
+        for (const QString &t : k.cabecera) {
+            const qsizetype en = cabecera.indexOf(t, desde);
+            EXPECT_GE(en, desde) << t.toStdString() << " in " << cabecera.toStdString();
+            desde = en < 0 ? desde : en + t.size();
+        }
+        for (const QString &t : k.pie)
+            EXPECT_TRUE(pie.contains(t)) << t.toStdString() << " in " << pie.toStdString();
+    }
+    DatosGenerales.PAIS.clear();
+}
+
+// Two workstations confirm 300 receipts each, numbered from the one numbering row, each paying
+// 1,00 of one of ten invoices of 50,00 in turn: 500 are posted and 100 stopped for want of
+// balance, every number once, no invoice paid beyond its total, each head's balance what its
+// rows leave, and the database sound.
+TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVecesUnaFactura)
+{
+    constexpr int kPorPuesto = 300;
+    for (int i = 0; i < 10; ++i)
+        factura(QStringLiteral("00010000%1").arg(100 + i, 4, 10, QLatin1Char('0')), 50, 0, 50);
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+    int registrados = 0, detenidos = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        const QStringList cuentas = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
+        ASSERT_EQ(cuentas.size(), 2);
+        registrados += cuentas[0].toInt();
+        detenidos += cuentas[1].trimmed().toInt();
+    }
+    EXPECT_EQ(registrados, 500);
+    EXPECT_EQ(detenidos, 100);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
+                                    "CODIGO='RC'")),
+              500);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), 500);
+    // Each head's balance is its total less its application rows, and none went below zero.
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM CTACLI h WHERE h.APLICADO='000000000000' AND "
+                  "h.CODCABEZA='FA' AND h.CABEZA BETWEEN '000100000100' AND '000100000109' "
+                  "AND (h.SALDOML <> 0 OR h.SALDOML <> h.TOTALML - "
+                  "COALESCE((SELECT SUM(a.TOTALML) FROM CTACLI a WHERE a.CABEZA=h.CABEZA AND "
+                  "a.CODCABEZA='FA' AND a.APLICADO<>'000000000000'), 0))")),
+              0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    if (sqlite) {
+        EXPECT_EQ(valorDe(QStringLiteral("PRAGMA integrity_check")).toString(),
+                  QStringLiteral("ok"));
+    } else {
+        Gestion().Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS amcheck SCHEMA public"));
+        EXPECT_GT(cuenta(QStringLiteral(
+                      "SELECT COUNT(public.bt_index_parent_check(c.oid, true)) FROM pg_index i "
+                      "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_am a ON a.oid = "
+                      "c.relam JOIN pg_namespace n ON n.oid = c.relnamespace WHERE "
+                      "a.amname = 'btree' AND n.nspname = current_schema()")),
+                  0);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
+
+// A coded row: the texts at their positions (from 1), blanks elsewhere.
+QString filaNota(const QList<std::pair<int, QString>> &campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// A format entry: line, column, field, length, decimals.
+QString campoNota(int columna, const char *id, int largo, QChar decimales = u' ')
+{
+    return QStringLiteral("1") + QString::number(columna).rightJustified(3, u'0') +
+           QString::fromLatin1(id).leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
+}
+
+// The notes a receipt leaves, printed on the workstation's dot-matrix printer: the discount note
+// code "NP" prints with copies code "1", one copy row of one repetition whose format carries the
+// note's number, its reprint counter and control number, the applied voucher, a legend line
+// per body line with the net on the first, and the total.
+class NotasDeRecibos : public ConfirmacionDeRecibos
+{
+protected:
+    void SetUp() override
+    {
+        ConfirmacionDeRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        QString nota = codigoComprobante("NOTA CRED DTO", "NC", false, "-");
+        nota[20] = QLatin1Char('1');
+        filaTablas(QStringLiteral("SI121NP"), nota);
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='1'"));
+        factura(QStringLiteral("000100000020"), 1000, 210, 1210);
+        definoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        const auto formato = [this](const char *seccion, const QStringList &entradas) {
+            for (int i = 0; i < entradas.size(); ++i)
+                filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                               QString::number(i + 1).rightJustified(3, u'0'),
+                           entradas.at(i));
+        };
+        // A37 is the receipt's reprint counter and control number (a note's copy legend).
+        formato("C", {campoNota(1, "A15", 13), campoNota(20, "A47", 12), campoNota(35, "A38", 13),
+                      campoNota(50, "A37", 12)});
+        formato("I", {campoNota(1, "A02", 40), campoNota(45, "N10", 10, u'I')});
+        formato("P", {campoNota(20, "N10", 10, u'I')});
+        for (const char *tipo : {"NC", "CE"})
+            filaTablas(QStringLiteral("SI141") + QLatin1String(tipo) + QStringLiteral("101"),
+                       filaNota({{1, QStringLiteral("ORIGINAL")},
+                                 {16, QStringLiteral("S")},
+                                 {17, QStringLiteral("01")},
+                                 {19, QStringLiteral("02")},
+                                 {21, QStringLiteral("01")},
+                                 {23, QStringLiteral("1")},
+                                 {24, QStringLiteral("1")},
+                                 {25, QStringLiteral("0")},
+                                 {26, QStringLiteral("S")},
+                                 {72, QStringLiteral("1")}})
+                           .trimmed());
+    }
+
+    void TearDown() override
+    {
+        // A test that mails leaves the user's mail installed.
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        ConfirmacionDeRecibos::TearDown();
+    }
+
+    // A receipt of 1000 on the invoice of 1210 that forgives the rest with a note of `codigo`.
+    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"))
+    {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("S");
+        r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = codigo;
+        r.sesion.LetraCliente = QStringLiteral("A");
+        r.efectivo.localML = 1000;
+        return r;
+    }
+
+    // The confirmation whose notes print for real, with the legend given and the pre-printed
+    // form's number answered (nothing: cancelled).
+    ConfirmacionRecibo conNotas(const QString &numero, const QStringList &leyenda,
+                                std::optional<QString> formulario = std::nullopt)
+    {
+        Servicios s;
+        s.PidoNumero = [numero](const ReciboAceptado &r) {
+            return std::optional<Servicios::Numero>(
+                Servicios::Numero{r.sesion.SucursalRecibo, numero});
+        };
+        s.ImprimoNotas = [this, leyenda, formulario](ReciboAceptado &r,
+                                                     const Servicios::NotaCompletada &completada) {
+            ImpresionNotasRecibo::Servicios n;
+            n.PidoLeyenda = [this, leyenda](const QString &, int lineas) {
+                lineasPedidas = lineas;
+                return std::optional<QStringList>(leyenda);
+            };
+            n.PidoNumero = [this, formulario](const QString &, const QString &, const QString &,
+                                              const QString &) {
+                ++formulariosPedidos;
+                return formulario;
+            };
+            n.AlCompletar = completada;
+            return ImpresionNotasRecibo::Impresion(r, n);
+        };
+        return ConfirmacionRecibo(std::move(s));
+    }
+    QVariant columnaNota(const char *columna)
+    {
+        return valorDe(QStringLiteral("SELECT %1 FROM CTACLICOMP WHERE CODIGO IN ('NP','NE')")
+                           .arg(QLatin1String(columna)));
+    }
+    QStringList textosMostrados()
+    {
+        QStringList t;
+        for (const auto &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
+    QString m_puerto;
+    int lineasPedidas = 0;
+    int formulariosPedidos = 0;
+};
+
+TEST_P(NotasDeRecibos, LaNotaDeDescuentoSeImprimeConSuLeyendaHastaQueSaleBienYSeCompleta)
+{
+    ReciboAceptado r = conDescuento();
+    ConfirmacionRecibo c =
+        conNotas(QStringLiteral("00000801"), {QStringLiteral("Descuento s/ /////////////"),
+                                              QStringLiteral("Ref ////////////")});
+    for (auto respuesta :
+         {Dialogos::Respuesta::Si, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QByteArray recibido;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado);
+        recibido = extremo.recibido();
+    }
+    EXPECT_EQ(lineasPedidas, 6);
+    const QStringList mostrados = textosMostrados();
+    EXPECT_EQ(mostrados.count(QStringLiteral("Desea imprimir las Notas de Crédito")), 1);
+    EXPECT_EQ(mostrados.count(QStringLiteral("Impresión Correcta ?")), 2)
+        << mostrados.join(u'|').toStdString();
+    const QString interno = columnaNota("NROINTERNO").toString();
+    ASSERT_EQ(interno.left(4), QStringLiteral("0001"));
+    const QString texto = QString::fromLatin1(recibido);
+    // Printed twice, the reprint counted on the control number; the run of 13 "/" is the
+    // applied invoice's number, the run of 12 stays as typed.
+    EXPECT_EQ(texto.count(QStringLiteral("Descuento s/ 0001-00000020")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Ref ////////////")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("0001-") + interno.mid(4)), 2);
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("0/\\d{8}"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1/\\d{8}"))));
+    // The net without its VAT on the body's first line, the total on the foot.
+    EXPECT_EQ(texto.count(QStringLiteral("173,55")), 2);
+    EXPECT_EQ(texto.count(QStringLiteral("210,00")), 2);
+    // Completed: its legend as printed, no control row, nothing pending.
+    EXPECT_EQ(columnaNota("CONCEPTO").toString(),
+              QStringLiteral("Descuento s/ 0001-00000020\r\nRef ////////////"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
+TEST_P(NotasDeRecibos, CadaFilaDeCopiaSeImprimeTantasVecesComoCopiasDeFacturaTieneElCliente)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='2'"));
+    ReciboAceptado r = conDescuento();
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000805"), {QStringLiteral("Descuento")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado);
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(texto.count(QStringLiteral("Descuento")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("210,00")), 2);
+}
+
+TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideAntesODespuesYCancelarloDejaLaNotaConSuControl)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool antes; // "Pedir numeración antes de imprimir"
+        std::optional<QString> formulario;
+        const char *nroreal; // empty: the posted number stays
+        const char *impreso; // the number the print shows; empty: the posted number on the
+                             // paid invoice's branch
+        int controles;
+    };
+    const Caso casos[] = {
+        {"after, given", false, QStringLiteral("000300000077"), "000300000077", "", 0},
+        {"after, cancelled", false, std::nullopt, "", "", 1},
+        {"before, given", true, QStringLiteral("000300000078"), "000300000078", "0003-00000078", 0},
+    };
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("N");
+    int vez = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.FactNum = k.antes ? QStringLiteral("S") : QString();
+        ejecuto(QStringLiteral("DELETE FROM CONTROL"));
+        const QString factura = QStringLiteral("00010000003%1").arg(vez);
+        this->factura(factura, 1000, 210, 1210);
+        ReciboAceptado r = conDescuento();
+        r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+        ConfirmacionRecibo c = conNotas(QStringLiteral("0000081%1").arg(vez++),
+                                        {QStringLiteral("Descuento")}, k.formulario);
+        for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+            dialogos.respondo(respuesta);
+        QString texto;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+            texto = QString::fromLatin1(extremo.recibido());
+        }
+        const QString interno = r.sesion.MatrizDatosComprobantes(0, 10);
+        ASSERT_EQ(interno.left(4), QStringLiteral("8888"));
+        const QString esperado = *k.nroreal ? QLatin1String(k.nroreal) : interno;
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROREAL=? AND "
+                                        "CODIGO='NP'"),
+                         {esperado}),
+                  1);
+        const QString impreso =
+            *k.impreso ? QLatin1String(k.impreso)
+                       : RutinasDorsel::FormateoNumeroComprobante(factura.left(4) + interno.mid(4),
+                                                                  DatosGenerales.PAIS);
+        EXPECT_TRUE(texto.contains(impreso)) << texto.toStdString();
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), k.controles);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+        dialogos.olvido();
+    }
+    DatosGenerales.FactNum.clear();
+    EXPECT_EQ(formulariosPedidos, 3);
+}
+
+TEST_P(NotasDeRecibos, ElReciboEnPdfSeReimprimeConSuContadorHastaQueSaleBien)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Recibos"));
+    QString recibo = codigoComprobante("RECIBO PDF", "RC", true, "-");
+    recibo[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121RP"), recibo);
+    filaTablas(QStringLiteral("SI141RC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    ReciboAceptado r = this->recibo(QStringLiteral("RP"));
+    aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+    r.efectivo.localML = 1000;
+    r.numero = QStringLiteral("00000970");
+    CalculoTotales(r);
+    for (auto respuesta :
+         {Dialogos::Respuesta::No, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ImpresionRecibo::Impresion(r);
+    ASSERT_FALSE(r.control.isEmpty());
+    EXPECT_EQ(textosMostrados().count(QStringLiteral("Impresión Correcta ?")), 3);
+    const QString pdf = carpeta + QStringLiteral("CC0000001-000100000970-RP.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = TextoDePdf(pdf);
+    // The file kept is the last print's: the counter at 2 on the same control number.
+    EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000970"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("2/") + r.control)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Ferreteria Sur"))) << texto.toStdString();
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 1) << "registered once";
+}
+
+// The PDF printer mailing what it saves, through the logged user's mail server: a local SMTP
+// server that keeps what it receives.
+TEST_P(NotasDeRecibos, CadaImpresionDelReciboEnPdfSeEnviaALaDireccionDeComprobantes)
+{
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COBRANZAS");
+    u.Email = QStringLiteral("cobranzas@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    CorreoUsuario::InstaloCorreo();
+    definoPdfAutomatico(QStringLiteral("PDF Recibos"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("#DC#"));
+    // No address for receipts: the vouchers' one is used.
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','CO','pagos@ferreteriasur.com.ar')"));
+    QString recibo = codigoComprobante("RECIBO PDF", "RC", true, "-");
+    recibo[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121RP"), recibo);
+    filaTablas(QStringLiteral("SI141RC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    ReciboAceptado r = this->recibo(QStringLiteral("RP"));
+    aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+    r.efectivo.localML = 1000;
+    r.numero = QStringLiteral("00000980");
+    CalculoTotales(r);
+    for (auto respuesta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ImpresionRecibo::Impresion(r);
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 2) << "one mail each time the copy is printed";
+    for (const QJsonObject &m : recibidos) {
+        const QString texto = m[QStringLiteral("texto")].toString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("pagos@ferreteriasur.com.ar")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Subject: ORIGINAL")));
+        EXPECT_TRUE(texto.contains(QStringLiteral("CC0000001-000100000980-RP.pdf")));
+    }
+}
+
+// Country "P" splits a note's net into its exempt part and its two rates, each rate with its VAT
+// when the taxes are not apart (the note code's "B"); elsewhere the foot carries the usual
+// amounts and the body no split. The note is 10 % of an invoice whose rate lines are given.
+TEST_P(NotasDeRecibos, ElPaisPDesglosaElNetoDeLaNotaEnExentoYTasas)
+{
+    struct Tasa
+    {
+        int numero;
+        double alicuota, gravado, iva;
+    };
+    struct Caso
+    {
+        const char *nombre, *pais;
+        bool incluidos; // the note's code prints the taxes included
+        std::vector<Tasa> tasas;
+        // N16, N17, N18, N20, N22, N23 of the body; N01, N02, N03, N05, N06, N08 of the foot;
+        // a zero prints blank
+        std::array<const char *, 6> cuerpo, pie;
+    };
+    const Caso casos[] = {
+        {"P, an exempt part, taxes apart",
+         "P",
+         false,
+         {{1, 21, 600, 126}, {2, 10.5, 300, 31.5}, {3, 0, 100, 0}},
+         {"10,00", "10,00", "60,00", "30,00", "", ""},
+         {"100,00", "10,00", "60,00", "100,00", "15,75", "30,00"}},
+        {"P, no exempt part, taxes included",
+         "P",
+         true,
+         {{1, 21, 700, 147}, {2, 10.5, 300, 31.5}},
+         {"", "", "84,70", "33,15", "117,85", "117,85"},
+         {"117,85", "", "84,70", "117,85", "17,85", "33,15"}},
+        {"another country",
+         "",
+         false,
+         {{1, 21, 600, 126}, {2, 10.5, 300, 31.5}, {3, 0, 100, 0}},
+         {"", "", "", "", "", ""},
+         {"100,00", "", "100,00", "100,00", "15,75", ""}},
+    };
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6411I%' OR CLAVE LIKE "
+                           "'SI6411P%'"));
+    const QStringList cuerpo{campoNota(1, "A02", 8),        campoNota(10, "N16", 9, u'I'),
+                             campoNota(20, "N17", 9, u'I'), campoNota(30, "N18", 9, u'I'),
+                             campoNota(40, "N20", 9, u'I'), campoNota(50, "N22", 9, u'I'),
+                             campoNota(60, "N23", 9, u'I')};
+    const QStringList pie{campoNota(1, "A21", 8),        campoNota(10, "N01", 9, u'I'),
+                          campoNota(20, "N02", 9, u'I'), campoNota(30, "N03", 9, u'I'),
+                          campoNota(40, "N05", 9, u'I'), campoNota(50, "N06", 9, u'I'),
+                          campoNota(60, "N08", 9, u'I')};
+    for (int i = 0; i < cuerpo.size(); ++i) {
+        const QString orden = QString::number(i + 1).rightJustified(3, u'0');
+        filaTablas(QStringLiteral("SI6411I") + orden, cuerpo.at(i));
+        filaTablas(QStringLiteral("SI6411P") + orden, pie.at(i));
+    }
+    // The six amounts of the line that begins with the marker, at the columns above.
+    const auto importes = [](const QString &texto, const QString &marca) {
+        QStringList leidos;
+        for (const QString &l : texto.split(u'\n')) {
+            const qsizetype en = l.indexOf(marca);
+            if (en < 0)
+                continue;
+            for (int c = 10; c <= 60; c += 10)
+                leidos << l.mid(en + c - 1, 9).trimmed();
+            break;
+        }
+        return leidos;
+    };
+    int vez = 0;
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.PAIS = QLatin1String(k.pais);
+        QString nota = codigoComprobante("NOTA CRED DTO", "NC", false, "-").leftJustified(100);
+        nota[20] = QLatin1Char('1');
+        nota[48] = k.incluidos ? QLatin1Char('B') : QLatin1Char(' ');
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121NP'"));
+        filaTablas(QStringLiteral("SI121NP"), nota);
+        const QString numero = QStringLiteral("00010000004%1").arg(vez);
+        double gravado = 0, iva = 0;
+        ArregloLineas ml = RutinasDorsel::TablaTasasVacia(), me = RutinasDorsel::TablaTasasVacia();
+        for (std::size_t f = 0; f < k.tasas.size(); ++f) {
+            const Tasa &t = k.tasas[f];
+            for (ArregloLineas *tabla : {&ml, &me}) {
+                ArregloLineas &l = *tabla;
+                const int fila = int(f);
+                l(fila, RutinasDorsel::kTasaNumero) = QString::number(t.numero);
+                l(fila, RutinasDorsel::kTasaAlicuota) = RutinasGenerales::TextoNumero(t.alicuota);
+                l(fila, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(t.gravado);
+                l(fila, RutinasDorsel::kTasaIva) = RutinasGenerales::TextoNumero(t.iva);
+            }
+            gravado += t.gravado;
+            iva += t.iva;
+        }
+        factura(numero, gravado, iva, gravado + iva);
+        ASSERT_TRUE(RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"),
+                                                         QStringLiteral("0000001"), numero,
+                                                         QStringLiteral("FA"), ml, me, {}));
+        ReciboAceptado r = conDescuento();
+        r.sesion.MatrizComprobantes(0, Col::CNumero) = numero;
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+        r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("10");
+        ConfirmacionRecibo c =
+            conNotas(QStringLiteral("0000082%1").arg(vez++), {QStringLiteral("Pais")});
+        for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+            dialogos.respondo(respuesta);
+        QString texto;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+            texto = QString::fromLatin1(extremo.recibido());
+        }
+        QStringList cuerpoEsperado, pieEsperado;
+        for (int i = 0; i < 6; ++i) {
+            cuerpoEsperado << QLatin1String(k.cuerpo[std::size_t(i)]);
+            pieEsperado << QLatin1String(k.pie[std::size_t(i)]);
+        }
+        EXPECT_EQ(importes(texto, QStringLiteral("Pais")), cuerpoEsperado) << texto.toStdString();
+        EXPECT_EQ(importes(texto, QStringLiteral("ORIGINAL")), pieEsperado) << texto.toStdString();
+        dialogos.olvido();
+    }
+    DatosGenerales.PAIS.clear();
+}
+
+// A note on the mailing PDF printer, its number final before the print, is mailed to the
+// customer's voucher address with its copy name, number, date, customer code and business name
+// put into the mail's texts, under the note's own file name.
+TEST_P(NotasDeRecibos, LaNotaEnPdfSeEnviaConSuNumeroFechaYCliente)
+{
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COBRANZAS");
+    u.Email = QStringLiteral("cobranzas@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    CorreoUsuario::InstaloCorreo();
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Notas"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                             QStringLiteral("#DC# #NC# #EC# #CN# #RS#"));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                           "('0000001','CO','pagos@ferreteriasur.com.ar')"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141NC%'"));
+    filaTablas(QStringLiteral("SI141NC101"), filaNota({{1, QStringLiteral("ORIGINAL")},
+                                                       {16, QStringLiteral("S")},
+                                                       {19, QStringLiteral("02")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}})
+                                                 .trimmed());
+    const QString factura = QStringLiteral("000100000050");
+    this->factura(factura, 1000, 210, 1210);
+    ReciboAceptado r = conDescuento();
+    r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+    r.clienteTipeado = QStringLiteral("1");
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000830"), {QStringLiteral("Descuento")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString interno = r.sesion.MatrizDatosComprobantes(0, 10);
+    const QString numero = factura.left(4) + interno.mid(4);
+    const QString archivo = QStringLiteral("CC0000001-") + numero + QStringLiteral("-NP.pdf");
+    EXPECT_TRUE(QFile::exists(carpeta + archivo));
+    const QString texto = recibidos.front()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("pagos@ferreteriasur.com.ar")));
+    // The subject as sent, its UTF-8 word decoded.
+    QString enviado = texto.section(QStringLiteral("\nSubject: "), 1).section(u'\r', 0, 0);
+    if (enviado.startsWith(QLatin1String("=?UTF-8?B?")))
+        enviado = QString::fromUtf8(QByteArray::fromBase64(enviado.mid(10).chopped(2).toLatin1()));
+    const QString asunto =
+        QStringLiteral("ORIGINAL ") +
+        RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS) + QLatin1Char(' ') +
+        r.sesion.Emision.toString(QStringLiteral("dd/MM/yy")) + QLatin1Char(' ') +
+        r.clienteTipeado + QLatin1Char(' ') + r.sesion.NombreCliente;
+    EXPECT_EQ(enviado, asunto);
+    EXPECT_TRUE(texto.contains(archivo)) << texto.toStdString();
+}
+
+TEST_P(NotasDeRecibos, LasDiferenciasDeCambioSeImprimenCreditosPrimeroCadaUnaConSuLeyenda)
+{
+    // The credit and debit notes of exchange differences a posted receipt left, as the account
+    // posting writes them: applied to the invoice, marked with the receipt.
+    DatosGenerales.NCRExt = QStringLiteral("DC");
+    DatosGenerales.NDRExt = QStringLiteral("DD");
+    for (const auto &[codigo, nombre, tipo, signo] :
+         {std::tuple{"DC", "DIF CAMBIO NC", "NC", "-"},
+          std::tuple{"DD", "DIF CAMBIO ND", "ND", " "}}) {
+        QString f = codigoComprobante(nombre, tipo, false, signo).leftJustified(100);
+        f[20] = QLatin1Char('1');
+        filaTablas(QStringLiteral("SI121") + QLatin1String(codigo), f);
+    }
+    filaTablas(
+        QStringLiteral("SI141ND101"),
+        valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'")).toString());
+    ReciboAceptado r = recibo();
+    r.numero = QStringLiteral("00000860");
+    r.sesion.LetraCliente = QStringLiteral("A");
+    r.sucursalCombo = QStringLiteral("0001");
+    r.clienteTipeado = QStringLiteral("1");
+    const auto nota = [&](const char *codigo, const QString &interno, double total) {
+        ClsCtaclicomp c;
+        c.setConexionActiva(Gestion());
+        c.Limpiar();
+        c.setCLIENTE(QStringLiteral("0000001"));
+        c.setNROINTERNO(interno);
+        c.setNroReal(interno);
+        c.setCODIGO(QLatin1String(codigo));
+        c.setLetra(QStringLiteral("A"));
+        c.setMONEDAORIG(QStringLiteral("L"));
+        c.setMONEDAIMP(QStringLiteral("L"));
+        c.setFECEMISION(r.sesion.Emision);
+        c.setFECVENC(r.sesion.Emision);
+        c.setGRAVT1ML(total);
+        c.setTOTALML(total);
+        ASSERT_TRUE(c.Grabar(QStringLiteral("I")));
+        ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                               "NROINTERNO,NROREAL,MONEDAORIG,TOTALML,SIGNO,SIGNOSALDO,FECEMISION,"
+                               "FECVENC,USOINTERNO) VALUES ('0000001','000100000020','FA','%1',"
+                               "'%2','%1','%1','L',%3,1,1,'2026-03-10','2026-03-10',"
+                               "'000100000860RC')")
+                    .arg(interno, QLatin1String(codigo))
+                    .arg(total));
+    };
+    nota("DD", QStringLiteral("000100000901"), 11);
+    nota("DC", QStringLiteral("000100000902"), 22);
+    QStringList pedidas;
+    ImpresionNotasRecibo::Servicios n;
+    n.PidoLeyenda = [&pedidas](const QString &descripcion, int) {
+        pedidas << descripcion;
+        return std::optional<QStringList>(
+            QStringList{QStringLiteral("Dif. ") + descripcion.right(2)});
+    };
+    for (auto respuesta :
+         {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_FALSE(ImpresionNotasRecibo::ImpresionNCND(r, n));
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(pedidas,
+              (QStringList{QStringLiteral("DIF CAMBIO NC"), QStringLiteral("DIF CAMBIO ND")}));
+    EXPECT_EQ(
+        textosMostrados().value(0),
+        QStringLiteral("Desea imprimir las Notas de Debito o Crédito por Diferencia de Cambio"));
+    const qsizetype credito = texto.indexOf(QStringLiteral("Dif. NC"));
+    const qsizetype debito = texto.indexOf(QStringLiteral("Dif. ND"));
+    EXPECT_GE(credito, 0) << texto.toStdString();
+    EXPECT_GT(debito, credito) << "the credit note first";
+    EXPECT_EQ(
+        valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE CODIGO='DD'")).toString(),
+        QStringLiteral("Dif. ND"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(r.notasHechas.size(), 2);
+    EXPECT_FALSE(ImpresionNotasRecibo::QuedanNotas(r));
+}
+
+TEST_P(NotasDeRecibos, LaDiferenciaDeCambioQueDejaElPosteoSeImprimeTrasElRegistro)
+{
+    // A foreign invoice of 100 at 3 collected at 3,5: the posting leaves a debit note of the
+    // difference in local currency, which is printed after the commit.
+    DatosGenerales.SolicitaCnfRC = QStringLiteral("G");
+    DatosGenerales.NDRExt = QStringLiteral("DD");
+    QString nd = codigoComprobante("DIF CAMBIO ND", "ND", false, " ").leftJustified(100);
+    nd[20] = QLatin1Char('1');
+    filaTablas(QStringLiteral("SI121DD"), nd);
+    filaTablas(
+        QStringLiteral("SI141ND101"),
+        valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141NC101'")).toString());
+    factura(QStringLiteral("000100000040"), 300, 0, 100, QStringLiteral("E"), 3);
+    ReciboAceptado r = recibo();
+    r.sesion.LetraCliente = QStringLiteral("A");
+    r.sesion.Cotizacion = 3.5;
+    aplico(r, 0, QStringLiteral("000100000040"), "100,00", QStringLiteral("E"), 3.5);
+    r.efectivo.localML = 350;
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000870"), {QStringLiteral("Diferencia")});
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='DD'")), 1)
+        << textosMostrados().join(u'|').toStdString();
+    EXPECT_TRUE(textosMostrados().contains(
+        QStringLiteral("Desea imprimir las Notas de Debito o Crédito por Diferencia de Cambio")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Diferencia"))) << texto.toStdString();
+    EXPECT_EQ(
+        valorDe(QStringLiteral("SELECT CONCEPTO FROM CTACLICOMP WHERE CODIGO='DD'")).toString(),
+        QStringLiteral("Diferencia"));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(NotasDeRecibos);
+
+// Discount notes of code "NE", electronic, authorised by the test's tax-authority service on
+// the electronic branch 0002.
+class NotasElectronicasDeRecibos : public NotasDeRecibos
+{
+protected:
+    void SetUp() override
+    {
+        // The run's certificates are made once, before the workstation points the temporary
+        // folder at this test's own, which goes with the test.
+        static_cast<void>(ServidorAfip::certificados());
+        NotasDeRecibos::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        servidor = std::make_unique<ServidorAfip>(m_dir.path() + QLatin1Char('/'));
+        ASSERT_FALSE(servidor->direccion().isEmpty());
+        servidor->apunto(3); // a silent service is given up soon
+        DatosGenerales.HabilitarFE = QStringLiteral("S");
+        DatosGenerales.UsarWS = QStringLiteral("S");
+        DatosGenerales.SucursalFE = QStringLiteral("0002");
+        DatosGenerales.Cuit = QStringLiteral("30-71234567-1");
+        DatosGenerales.WSModo = QStringLiteral("T");
+        DatosGenerales.WSCambioHorario = 0;
+        DatosGenerales.PrestacionServiciosFE = QStringLiteral("N");
+        DatosGenerales.WSCertificado = ServidorAfip::certificados().firmaP12;
+        DatosGenerales.WSCertificadoPassword = QLatin1String(ServidorAfip::kClaveFirma);
+        AFIPWS::DescartoTicket();
+        QString nota = codigoComprobante("NOTA CREDITO FE", "NC", false, "-");
+        nota[20] = QLatin1Char('1');
+        nota[25] = QLatin1Char('S');
+        filaTablas(QStringLiteral("SI121NE"), nota);
+        ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
+                               "('0000001','FE','cobranzas@ferreteriasur.com.ar')"));
+        ejecuto(QStringLiteral("UPDATE CLIENTES SET CUIT='20-12345678-6'"));
+    }
+    void TearDown() override
+    {
+        servidor.reset();
+        AFIPWS::DescartoTicket();
+        NotasDeRecibos::TearDown();
+    }
+    ReciboAceptado electronica() { return conDescuento(QStringLiteral("NE")); }
+    int pedidosAfip() { return int(servidor->pedidosA(QStringLiteral("/wsfe/")).size()); }
+    std::unique_ptr<ServidorAfip> servidor;
+};
+
+TEST_P(NotasElectronicasDeRecibos, LaNotaSeAutorizaYSuCodigoQuedaGuardadoAlObtenerlo)
+{
+    // The note has no copy of its own kind printed: its code is kept all the same.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI141CE101'"));
+    ReciboAceptado r = electronica();
+    ConfirmacionRecibo c = conNotas(QStringLiteral("00000821"), {QStringLiteral("Descuento")});
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(c.Confirmo(r), Fin::Registrado) << textosMostrados().join(u'|').toStdString();
+    const QString interno = columnaNota("NROINTERNO").toString();
+    EXPECT_EQ(interno.left(4), QStringLiteral("0002"));
+    EXPECT_EQ(columnaNota("FISCAL").toString(), QStringLiteral("E"));
+    const QString cai = columnaNota("CAI").toString();
+    EXPECT_EQ(cai.trimmed().size(), 14) << textosMostrados().join(u'|').toStdString();
+    EXPECT_TRUE(columnaNota("VTOCAI").toDate().isValid());
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    // Asked again, the stored code answers without a request.
+    const int antes = pedidosAfip();
+    ClsCtaclicomp nota;
+    nota.setConexionActiva(Gestion());
+    ASSERT_TRUE(nota.Leer(QStringLiteral("0000001"), interno, QStringLiteral("NE")));
+    ImpresionNotasRecibo::Autorizacion a;
+    EXPECT_TRUE(ImpresionNotasRecibo::ObtenerCAE(r, nota, ClsCtacli(), a));
+    EXPECT_EQ(a.cai, cai);
+    EXPECT_EQ(pedidosAfip(), antes);
+}
+
+TEST_P(NotasElectronicasDeRecibos, UnServicioCalladoDejaLaNotaRegistradaYSeAutorizaAlReanudar)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    auto primera = std::make_unique<ConfirmacionRecibo>(
+        conNotas(QStringLiteral("00000831"), {QStringLiteral("Descuento")}));
+    ReciboAceptado r = electronica();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(primera->Confirmo(r), Fin::Registrado);
+    EXPECT_TRUE(columnaNota("CAI").toString().trimmed().isEmpty());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 1) << "the notes kept";
+    primera.reset();
+    dialogos.olvido();
+
+    servidor->ordeno({});
+    ConfirmacionRecibo otra = conNotas(QStringLiteral("00000899"), {QStringLiteral("Descuento")});
+    ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
+    EXPECT_TRUE(otra.NotasPendientes());
+    for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(respuesta);
+    ReciboAceptado reanudado;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        EXPECT_EQ(otra.Confirmo(reanudado), Fin::Registrado);
+        EXPECT_TRUE(extremo.recibido().contains("Descuento"));
+    }
+    EXPECT_EQ(columnaNota("CAI").toString().trimmed().size(), 14);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 1)
+        << "the receipt posted once";
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='NE'")), 1);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+}
+
+TMOX_MOTORES_DE_PRUEBA(NotasElectronicasDeRecibos);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsultaFC.h"
 #include "FRMImputacionCarga.h"
+#include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
@@ -37,6 +38,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlError>
 #include <QTabWidget>
@@ -1148,6 +1150,65 @@ TEST_P(VentanaRecibos, AceptarNumeraRegistraYLimpiaLaVentana)
     EXPECT_FALSE(v.CMDAceptar()->isEnabled());
     EXPECT_TRUE(v.findChild<QLineEdit *>(QStringLiteral("TXTCliente"))->text().isEmpty());
     EXPECT_TRUE(v.Sesion().MatrizComprobantes.Vacia(0));
+}
+
+TEST_P(VentanaRecibos, ElDescuentoDeUnaFacturaPideSuLeyendaTrasRegistrarElRecibo)
+{
+    // A discount note code that prints: after the commit the window asks for its legend.
+    filaTablas(QStringLiteral("SI121NP"), QStringLiteral("NOTA CRED DTO  NC").leftJustified(20) +
+                                              QStringLiteral("1") + QString(38, QLatin1Char(' ')) +
+                                              QStringLiteral("-"));
+    cabeza(QStringLiteral("0000001"), QStringLiteral("000100000051"), QStringLiteral("FA"),
+           QStringLiteral("L"), 1000, 1000);
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,MONEDAORIG,"
+                           "MONEDAIMP,FECEMISION,FECVENC,SIGNO,GRAVT1ML,TOTALML,TOTALME,"
+                           "COTIZACION) VALUES ('0000001','000100000051','FA','000100000051',"
+                           "'L','L','2026-03-01','2026-03-31',1,1000,1000,1000,1)"));
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    v.Continuar();
+    SesionRecibo &s = v.Sesion();
+    s.LetraRecibo = QStringLiteral("X");
+    s.MatrizComprobantes(0, Col::CCodigo) = QStringLiteral("FA");
+    s.MatrizComprobantes(0, Col::CNumero) = QStringLiteral("000100000051");
+    s.MatrizComprobantes(0, Col::CMoneda) = QStringLiteral("L");
+    s.MatrizComprobantes(0, Col::CImporte) = QStringLiteral("100,00");
+    s.MatrizDatosComprobantes(0, Col::DCodigo) = QStringLiteral("FA");
+    s.MatrizDatosComprobantes(0, Col::DMonedaOrig) = QStringLiteral("L");
+    s.MatrizDatosComprobantes(0, Col::DCotizacion) = QStringLiteral("1");
+    s.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+    s.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
+    s.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NP");
+    numero(v, "TXTDifML")->setValor(100);
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Desea imprimir las Notas de Crédito"
+    // The numbering dialog, then the legend dialog, each answered when it shows.
+    bool numerado = false;
+    QString leyenda;
+    QTimer atiendo;
+    QObject::connect(&atiendo, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *numera = qobject_cast<FRMNumera *>(modal)) {
+            numera->TXTSucursal()->setText(QStringLiteral("0001"));
+            numera->TXTNumeracion()->setText(QStringLiteral("00000351"));
+            numera->CMDAceptar()->click();
+            numerado = true;
+        } else if (auto *dialogo = qobject_cast<FRMLeyenda *>(modal)) {
+            leyenda = dialogo->windowTitle();
+            dialogo->findChild<QPlainTextEdit *>(QStringLiteral("TXTLeyenda"))
+                ->setPlainText(QStringLiteral("Descuento acordado"));
+            dialogo->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        }
+    });
+    atiendo.start(10);
+    QTest::mouseClick(v.CMDAceptar(), Qt::LeftButton);
+    atiendo.stop();
+    EXPECT_TRUE(numerado);
+    EXPECT_TRUE(leyenda.contains(QStringLiteral("NOTA CRED DTO"))) << leyenda.toStdString();
+    EXPECT_TRUE(textos().contains(QStringLiteral("Desea imprimir las Notas de Crédito")));
+    EXPECT_EQ(CuentaDe(Gestion(), QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE "
+                                                 "CODIGO='NP' AND TOTALML=10")),
+              1);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_TRUE(v.PNLCabeza()->isEnabled()) << "cleared for the next customer";
 }
 
 TEST_P(VentanaRecibos, UnPosteoQueFallaRetieneElReciboHastaElProximoAceptar)

@@ -1,0 +1,84 @@
+// One workstation confirming receipts as the receipt window does, each numbered from the one
+// numbering row of the receipts and paying 1,00 of one of the customer's ten invoices in cash,
+// the invoice taken in turn. The race test starts two at once on one company. It writes how
+// many receipts it posted and how many were stopped because the invoice had no balance left.
+
+#include "BaseDePrueba.h"
+#include "Conexiones.h"
+#include "ConsultaGestion.h"
+#include "DatosGenerales.h"
+#include "ReciboDePrueba.h"
+#include "RutinasDorselNumeracion.h"
+#include "Transaccion.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        QTextStream(stderr) << "uso: recibidor_de_prueba sqlite|postgres archivo cantidad\n";
+        return 2;
+    }
+    const bool sqlite = args[1] == QLatin1String("sqlite");
+    if (!AbroEmpresaDeOtroProceso(sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
+                                  args[2]))
+        return 3;
+    DatosGenerales = {};
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.EstructuraClientes = QStringLiteral("17");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
+
+    ConfirmacionDeRecibo::Servicios servicios;
+    // The numbering dialog's part: the next number of the counter, taken in a transaction of
+    // its own and not given back.
+    servicios.PidoNumero = [](const ReciboAceptado &r) {
+        const SesionRecibo &s = r.sesion;
+        QString clave =
+            QStringLiteral("SI091") + s.CodigoRecibo.tipo + s.SucursalRecibo + s.LetraRecibo;
+        int casilla = s.CodigoRecibo.casilla.toInt();
+        Transaccion t(Gestion());
+        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+        std::optional<ConfirmacionDeRecibo::Servicios::Numero> n;
+        if (!numero.isEmpty() && t.commit())
+            n = ConfirmacionDeRecibo::Servicios::Numero{s.SucursalRecibo, numero};
+        return n;
+    };
+    ConfirmacionDeRecibo::ConfirmacionRecibo confirmacion(servicios);
+    int registrados = 0, detenidos = 0;
+    const int cantidad = args[3].toInt();
+    for (int i = 0; i < cantidad; ++i) {
+        bool leido = false;
+        ReciboAceptado r = ReciboDePrueba::Recibo(QStringLiteral("RC"), leido);
+        if (!leido) {
+            QTextStream(stderr) << "no se leyó el cliente o el código del recibo\n";
+            return 4;
+        }
+        ReciboDePrueba::Aplico(
+            r, 0, QStringLiteral("00010000%1").arg(i % 10 + 100, 4, 10, QLatin1Char('0')), "1,00");
+        r.efectivo.localML = 1;
+        ConfirmacionDeRecibo::Fin fin = confirmacion.Confirmo(r);
+        // A posting the other workstation kept waiting too long is posted by the next Accept,
+        // as the user would press it.
+        for (int vez = 0; fin == ConfirmacionDeRecibo::Fin::Retenido && vez < 20; ++vez)
+            fin = confirmacion.Confirmo(r);
+        switch (fin) {
+        case ConfirmacionDeRecibo::Fin::Registrado:
+            ++registrados;
+            break;
+        case ConfirmacionDeRecibo::Fin::Detenido:
+            ++detenidos;
+            break;
+        case ConfirmacionDeRecibo::Fin::Retenido:
+            QTextStream(stderr) << "el recibo " << i + 1
+                                << " quedó sin registrar: " << Gestion().ErrDescription() << '\n';
+            return 5;
+        }
+    }
+    QTextStream(stdout) << registrados << ' ' << detenidos << '\n';
+    ConstantesInicio::CierroConexiones();
+    return 0;
+}
