@@ -1,15 +1,16 @@
 #include "TablasRegistros.h"
 
 #include "ClsArticulo.h"
+#include "ClsCobranzas.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
 #include "ClsFaccred.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
+#include "ClsNroserie.h"
 #include "ClsOpcabeza.h"
 #include "ClsOpitems.h"
-#include "ClsNroserie.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ClsProveedo.h"
@@ -297,6 +298,8 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
+    // The notes of the customers' collection history.
+    Esquema::Registro({ClsCobranzas::Tabla()});
     // The transitory payment orders, whose header keeps its supplier from being deleted.
     Esquema::Registro({ClsOpcabeza::Descripcion(), ClsOpitems::Descripcion()});
     // The current accounts of both sides, with the customers' credit invoices: the posting, the
