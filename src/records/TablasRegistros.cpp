@@ -1,6 +1,7 @@
 #include "TablasRegistros.h"
 
 #include "ClsArticulo.h"
+#include "ClsCobranzas.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsDescripciones.h"
 #include "ClsDespacho.h"
@@ -8,9 +9,9 @@
 #include "ClsInventar.h"
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
+#include "ClsNroserie.h"
 #include "ClsOpcabeza.h"
 #include "ClsOpitems.h"
-#include "ClsNroserie.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ClsProveedo.h"
@@ -295,6 +296,8 @@ void Registro()
     });
     // The party's own article numbers and descriptions, which a customer's deletion takes.
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
+    // The notes of the customers' collection history.
+    Esquema::Registro({ClsCobranzas::Tabla()});
     // The transitory payment orders, whose header keeps its supplier from being deleted, and
     // the withholdings register, whose rows keep their supplier and partner from it too.
     Esquema::Registro(

@@ -1,5 +1,6 @@
 #include "VentanasTesoreria.h"
 
+#include "ConfirmacionRecibo.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
@@ -14,6 +15,7 @@
 #include "FRMRetencionesCarga.h"
 #include "FRMUtilMov.h"
 #include "FRMValor.h"
+#include "ResumenDeCuenta.h"
 #include "Ventanas.h"
 
 namespace VentanasTesoreria {
@@ -43,6 +45,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMRecibos"), fabricaFondos<FRMRecibos>());
     Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), fabricaFondos<FRMRetencionesCarga>());
     Ventanas::Registro(QStringLiteral("FRMValor"), fabricaFondos<FRMValor>());
+    // What a posted receipt mails its customer.
+    ConfirmacionDeRecibo::ResumenDeCuentaPorMail() = ResumenDeCuenta::PorMail;
 }
 
 } // namespace VentanasTesoreria
