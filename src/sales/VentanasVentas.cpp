@@ -9,6 +9,7 @@
 #include "FRMDepuracionCtaCte.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
+#include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
 #include "RiesgoCrediticio.h"
@@ -36,6 +37,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
