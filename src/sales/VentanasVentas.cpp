@@ -9,6 +9,7 @@
 #include "FRMDepuracionCtaCte.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
+#include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
@@ -37,6 +38,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
+                       fabrica<FRMNCNDAjustesSaldosCltes>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());

@@ -95,7 +95,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiarios",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMNCNDAjustesSaldosCltes",
     "FRMNCNDSaldosImp",
     "FRMNCNDSaldosImpPro",
     "FRMNumerosSerie",
