@@ -7,6 +7,7 @@
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
@@ -36,6 +37,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
+    Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
+                       fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),

@@ -46,7 +46,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionRetenciones",
     "FRMDepuracionServicios",
     "FRMDespachos",
-    "FRMDocumentacionFacturas",
     "FRMEmisionCertificados",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
