@@ -7,9 +7,12 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DocumentacionFacturas.h"
-#include "EmpresaDePrueba.h"
 #include "EncriptaBarras.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMDocumentacionFacturas.h"
+#include "ImpresorasEstacion.h"
+#include "RutinasBaseDatos.h"
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
 #include "clsConexion.h"
@@ -166,12 +169,12 @@ QString filaDoc(std::initializer_list<std::pair<int, const char *>> campos)
     return f;
 }
 
-class Documentacion : public EmpresaDePrueba
+class Documentacion : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         DatosGenerales.DecimalImporte = 2;
@@ -199,7 +202,8 @@ protected:
     void TearDown() override
     {
         DatosGenerales.PAIS.clear();
-        EmpresaDePrueba::TearDown();
+        DatosGenerales.NombreEmpresa.clear();
+        EstacionDePrueba::TearDown();
     }
 
     // An invoice of 100.00 of the condition given, with the receipts applied to it.
@@ -252,14 +256,16 @@ protected:
         return columna(QStringLiteral(
             "SELECT CABEZA || ' ' || CODCABEZA || ' ' || APLICADO || ' ' || CODAPLICAD || ' ' || "
             "CAST(ROUND(TOTALML*100) AS INTEGER) || ' ' || SIGNO || ' ' || "
-            "CAST(ROUND(SALDOML*100) AS INTEGER) FROM CTACLI WHERE (CODAPLICAD='CA' OR CODAPLICAD='DO' OR CODAPLICAD='DD') "
+            "CAST(ROUND(SALDOML*100) AS INTEGER) FROM CTACLI WHERE (CODAPLICAD='CA' OR "
+            "CODAPLICAD='DO' OR CODAPLICAD='DD') "
             "ORDER BY CABEZA,CODCABEZA,APLICADO"));
     }
     QStringList comprobantes()
     {
         return columna(QStringLiteral(
             "SELECT NROINTERNO || ' ' || CODIGO || ' ' || COALESCE(CUOTA,'') || ' ' || "
-            "COALESCE(FACTURA,'') FROM CTACLICOMP WHERE (CODIGO='CA' OR CODIGO='DO' OR CODIGO='DD') ORDER BY CODIGO,NROINTERNO"));
+            "COALESCE(FACTURA,'') FROM CTACLICOMP WHERE (CODIGO='CA' OR CODIGO='DO' OR "
+            "CODIGO='DD') ORDER BY CODIGO,NROINTERNO"));
     }
     QString saldoFactura(const char *numero)
     {
@@ -365,6 +371,65 @@ TEST_P(Documentacion, AFailureBetweenTheCancellationAndAnInstallmentLeavesNeithe
     EXPECT_TRUE(comprobantes().isEmpty());
     EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("10000"));
     EXPECT_EQ(numeracion("RC"), antes);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrintsThemAgain)
+{
+    DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+    definoMatricial();
+    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    // The document code prints on format "2": the document number and the pending amount, its
+    // words and the installment; the company's name is left to the closing line.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121DO'"));
+    filaTablas(QStringLiteral("SI121DO"),
+               filaDoc({{1, "Documento"}, {16, "DC"}, {19, "2"}, {21, "2"}}));
+    const auto campo = [](char linea, int columna, const char *id, int largo,
+                          char dec = ' ') -> QString {
+        return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
+               QString::fromLatin1(id).leftJustified(3) +
+               QString::number(largo).rightJustified(2, u'0') + QLatin1Char(dec) + QLatin1Char(' ');
+    };
+    const QStringList cabeza{campo('1', 1, "A16", 8), campo('1', 12, "N01", 10, 'I'),
+                             campo('2', 1, "A29", 40), campo('3', 1, "A28", 2)};
+    for (int i = 0; i < cabeza.size(); ++i)
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                RutinasBaseDatos::ComillasSQL(QStringLiteral("SI6412C") +
+                                              QString::number(i + 1).rightJustified(3, u'0')) +
+                QLatin1Char(',') + RutinasBaseDatos::ComillasSQLExactas(cabeza.at(i)) +
+                QLatin1Char(')'));
+    filaTablas(QStringLiteral("SI141DC201"), filaDoc({{1, "PAGARE"},
+                                                      {16, "S"},
+                                                      {17, "01"},
+                                                      {19, "01"},
+                                                      {21, "01"},
+                                                      {23, "1"},
+                                                      {24, "2"},
+                                                      {25, "0"},
+                                                      {26, "S"},
+                                                      {72, "1"}}));
+    factura("000100000005", "01", 100, {{"000100000009", 30}});
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    // Pending 20 of the first installment and 50 of the second, each printed twice with its
+    // number, and the company's name closing every document.
+    EXPECT_EQ(texto.count(QStringLiteral("00000001")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("00000002")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("20,00")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("VEINTE")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("CINCUENTA")), 2) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Ferreteria Sur")), 4) << texto.toStdString();
+    // Numbered once: the reprint takes no number.
+    EXPECT_EQ(numeracion("DC").mid(8, 8), QStringLiteral("00000002"));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -276,7 +276,7 @@ public:
             const QString nombre =
                 copia.nombre.trimmed().isEmpty() ? m_codigo.descripcion : copia.nombre;
             RutinasDorsel::FormatoComprobante formato;
-            RutinasDorsel::LeoFormatoComprobante(QStringLiteral("SI641") + copia.formato, formato);
+            RutinasDorsel::LeoFormatoComprobante(copia.formato, formato);
             const QString impresora = copia.impresora.trimmed();
             if (!m_listado || impresora != m_impresora) {
                 Termino();
@@ -358,8 +358,8 @@ private:
         t[28] = QString::number(i).rightJustified(2, QLatin1Char('0'));
         const double impreso = local ? pml : pme;
         QList<int> largos;
-        RutinasDorsel::LeoLongitudCampos(QStringLiteral("SI641") + copia.formato + QLatin1Char('C'),
-                                         QStringLiteral("293031"), largos);
+        RutinasDorsel::LeoLongitudCampos(copia.formato + QLatin1Char('C'), QStringLiteral("293031"),
+                                         largos);
         std::array<qint16, 4> anchos{qint16(largos.value(0)), qint16(largos.value(1)),
                                      qint16(largos.value(2)), 0};
         std::array<QString, 4> letras;
