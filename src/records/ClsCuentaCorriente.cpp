@@ -587,6 +587,22 @@ public:
         return false;
     }
 
+    // The heads, each once and in key order, so that two runs crossing the same heads follow
+    // each other instead of waiting on each other.
+    template <class Cuenta>
+    static bool bloqueoCabezas(Cuenta &r, const Libro &libro, const QString &parte,
+                               std::vector<std::pair<QString, QString>> cabezas)
+    {
+        std::sort(cabezas.begin(), cabezas.end());
+        cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
+        for (const auto &[cabeza, codCabeza] : cabezas) {
+            bool existe = false;
+            if (!bloqueoCabeza(r, libro, parte, cabeza, codCabeza, existe))
+                return false;
+        }
+        return true;
+    }
+
     template <class Cuenta>
     static bool recalculo(Cuenta &r, const Libro &libro, const QString &parte,
                           const QString &cabeza, const QString &codCabeza)
@@ -1199,6 +1215,12 @@ bool ClsCtacli::Existe(const QString &IDCliente, const QString &IDCabeza,
                           MensajeExistente);
 }
 
+bool ClsCtacli::BloqueoCabezas(const QString &cliente,
+                               std::vector<std::pair<QString, QString>> cabezas)
+{
+    return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroClientes, cliente, std::move(cabezas));
+}
+
 bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
                                 const QString &codCabeza)
 {
@@ -1376,15 +1398,8 @@ bool ClsCtapro::Existe(const QString &IDProveedor, const QString &IDCabeza,
 bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
                                std::vector<std::pair<QString, QString>> cabezas)
 {
-    std::sort(cabezas.begin(), cabezas.end());
-    cabezas.erase(std::unique(cabezas.begin(), cabezas.end()), cabezas.end());
-    for (const auto &[cabeza, codCabeza] : cabezas) {
-        bool existe = false;
-        if (!LadoCuentaCorriente::bloqueoCabeza(*this, kLibroProveedores, proveedor, cabeza,
-                                                codCabeza, existe))
-            return false;
-    }
-    return true;
+    return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroProveedores, proveedor,
+                                               std::move(cabezas));
 }
 
 bool ClsCtapro::ActualizarSaldo(const QString &proveedor, const QString &cabeza,

@@ -525,6 +525,9 @@ public:
     // The head's balance in each currency: the sum of TOTAL x SIGNO x SIGNOSALDO over its rows,
     // rounded to 2 decimals, stored on the head row (locked first). No head row: nothing, true.
     bool ActualizarSaldo(const QString &cliente, const QString &cabeza, const QString &codCabeza);
+    // Locks the head rows of the customer, in key order, for the rest of the caller's
+    // transaction (see ClsCtapro::BloqueoCabezas).
+    bool BloqueoCabezas(const QString &cliente, std::vector<std::pair<QString, QString>> cabezas);
 
     QString CLIENTE() const { return textoDe(0); }
     void setCLIENTE(const QString &v) { asigno(0, v); }

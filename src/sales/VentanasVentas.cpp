@@ -7,8 +7,11 @@
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
+#include "FRMNCNDAjustesSaldosCltes.h"
+#include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
 #include "RiesgoCrediticio.h"
@@ -34,8 +37,13 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
+    Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
+                       fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
+                       fabrica<FRMNCNDAjustesSaldosCltes>());
+    Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }

@@ -178,6 +178,30 @@ bool creoPagos()
     return CodigosComprobante::Grabo(pago, QString());
 }
 
+// What the customers' batch windows offer as they open: a receipt code that cancels the
+// documented invoices, a document code and the internal credit and debit notes that settle
+// small balances.
+bool creoLotesCuentaCorriente()
+{
+    const struct
+    {
+        const char *codigo, *tipo, *descripcion;
+    } codigos[] = {{"RB", "RC", "Recibo"},
+                   {"DO", "DC", "Documento"},
+                   {"NI", "NC", "N.C. Interna"},
+                   {"DI", "ND", "N.D. Interna"}};
+    for (const auto &c : codigos) {
+        CodigosComprobante::Codigo codigo;
+        codigo.codigo = QLatin1String(c.codigo);
+        codigo.tipo = QLatin1String(c.tipo);
+        codigo.descripcion = QString::fromUtf8(c.descripcion);
+        codigo.numeracion = 2;
+        if (!CodigosComprobante::Grabo(codigo, QString()))
+            return false;
+    }
+    return true;
+}
+
 // What the receipt window offers as it opens: the first bank with its funds account, which
 // the deposits of receipts are made to.
 bool creoCobranzas()
@@ -241,7 +265,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras() && creoCodigosStock();
+               creoPagos() && creoCobranzas() && creoCompras() && creoCodigosStock() &&
+               creoLotesCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();
