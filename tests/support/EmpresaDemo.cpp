@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 
-
 namespace EmpresaDemo {
 
 namespace {
@@ -145,29 +144,6 @@ bool creoFacturacion()
            CodigosComprobante::Grabo(factura, QString());
 }
 
-// What the stock windows offer as they open: stock movement and inventory adjustment codes, one
-// of each for entries and one for exits, a slip issuing materials to production orders and one
-// moving them into an order's deposit.
-bool creoCodigosStock()
-{
-    const char *const codigos[][4] = {{"EN", "VM", "E", "Entrada Stock"},
-                                      {"SA", "VM", "S", "Salida Stock"},
-                                      {"AE", "AI", "E", "Ajuste Entrada"},
-                                      {"AS", "AI", "S", "Ajuste Salida"},
-                                      {"VS", "VP", "S", "Vale Consumo"},
-                                      {"VT", "VP", "T", "Vale Transfer."}};
-    for (const auto &c : codigos) {
-        CodigosComprobante::Codigo codigo;
-        codigo.codigo = QLatin1String(c[0]);
-        codigo.tipo = QLatin1String(c[1]);
-        codigo.movimientoStock = QLatin1String(c[2]);
-        codigo.descripcion = QLatin1String(c[3]);
-        if (!CodigosComprobante::Grabo(codigo, QString()))
-            return false;
-    }
-    return true;
-}
-
 // What the payment-order window offers as it opens: a payment-order code.
 bool creoPagos()
 {
@@ -178,24 +154,29 @@ bool creoPagos()
     return CodigosComprobante::Grabo(pago, QString());
 }
 
-// What the customers' batch windows offer as they open: a receipt code that cancels the
+// What the stock and batch windows offer as they open: stock movement and inventory adjustment
+// codes, one of each for entries and one for exits; a slip issuing materials to production
+// orders and one moving them into an order's deposit; a receipt code that cancels the
 // documented invoices, a document code and the internal credit and debit notes that settle
-// small balances.
-bool creoLotesCuentaCorriente()
+// small balances, the last four numbered by the second counter.
+bool creoCodigosStockYCuentaCorriente()
 {
     const struct
     {
-        const char *codigo, *tipo, *descripcion;
-    } codigos[] = {{"RB", "RC", "Recibo"},
-                   {"DO", "DC", "Documento"},
-                   {"NI", "NC", "N.C. Interna"},
-                   {"DI", "ND", "N.D. Interna"}};
+        const char *codigo, *tipo, *sentido, *descripcion;
+        int numeracion;
+    } codigos[] = {{"EN", "VM", "E", "Entrada Stock", 1},  {"SA", "VM", "S", "Salida Stock", 1},
+                   {"AE", "AI", "E", "Ajuste Entrada", 1}, {"AS", "AI", "S", "Ajuste Salida", 1},
+                   {"VS", "VP", "S", "Vale Consumo", 1},   {"VT", "VP", "T", "Vale Transfer.", 1},
+                   {"RB", "RC", " ", "Recibo", 2},         {"DO", "DC", " ", "Documento", 2},
+                   {"NI", "NC", " ", "N.C. Interna", 2},   {"DI", "ND", " ", "N.D. Interna", 2}};
     for (const auto &c : codigos) {
         CodigosComprobante::Codigo codigo;
         codigo.codigo = QLatin1String(c.codigo);
         codigo.tipo = QLatin1String(c.tipo);
-        codigo.descripcion = QString::fromUtf8(c.descripcion);
-        codigo.numeracion = 2;
+        codigo.movimientoStock = QLatin1String(c.sentido);
+        codigo.descripcion = QLatin1String(c.descripcion);
+        codigo.numeracion = c.numeracion;
         if (!CodigosComprobante::Grabo(codigo, QString()))
             return false;
     }
@@ -265,8 +246,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
                TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras() && creoCodigosStock() &&
-               creoLotesCuentaCorriente();
+               creoPagos() && creoCobranzas() && creoCompras() &&
+               creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();
