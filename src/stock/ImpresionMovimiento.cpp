@@ -939,9 +939,10 @@ QString Corrida::Corro()
             RutinasImpresion::AbroListado(r);
             if (r.Cancelado)
                 return m_control;
-            // Named once the listing is open, which starts every listing's names afresh.
+            // Named once the listing is open, which starts every listing's names afresh; a
+            // reprint keeps the name its movement's PDF was given when it was new.
             r.DatosMail[0] = c.nombre;
-            if (nuevo && !m.numero.isEmpty())
+            if (!m.numero.isEmpty())
                 r.PDFArchivo = QStringLiteral("ST") +
                                m.emision.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
                                m.codigoMovimiento + QLatin1Char('-') + m.NumeroInterno() +

@@ -602,25 +602,31 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
     }
 }
 
-// A new movement printed on the PDF printer lands in a file named after the movement, whose
-// text holds what the port would have received.
-TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoEnPdfLlevaSuNombreYSusCampos)
+// A movement printed on the PDF printer, new or reprinted, lands in a file named after the
+// movement, whose text holds what the port would have received.
+TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoOReimpresoEnPdfLlevaSuNombreYSusCampos)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM1"), u'1', u'2');
     ItemsMovimiento items;
     items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, 3, 12.5));
-    Movimiento m = movimiento(QStringLiteral("EN"));
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    QString control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
     const QString pdf = carpeta + QStringLiteral("ST20260406-EN-000100000042-X.pdf");
-    ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
-    const QString texto = TextoDePdf(pdf);
-    EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000042")));
-    EXPECT_TRUE(texto.contains(control + QStringLiteral("/0")));
-    EXPECT_TRUE(
-        texto.contains(QRegularExpression(QStringLiteral("A1 +CENTRAL +3,00 +12,50 +37,50"))))
-        << texto.toStdString();
+    for (const Motivo motivo : {Motivo::Nuevo, Motivo::Reimpresion}) {
+        SCOPED_TRACE(motivo == Motivo::Nuevo ? "nuevo" : "reimpreso");
+        QFile::remove(pdf);
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        if (motivo == Motivo::Reimpresion)
+            dialogos.respondo(Dialogos::Respuesta::Si); // reprint it
+        dialogos.respondo(Dialogos::Respuesta::Si);     // printed right
+        const QString control = ImprimoMovimiento(m, items, motivo, {});
+        ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
+        const QString texto = TextoDePdf(pdf);
+        EXPECT_TRUE(texto.contains(QStringLiteral("0001-00000042")));
+        EXPECT_TRUE(texto.contains(control + QStringLiteral("/0")));
+        EXPECT_TRUE(
+            texto.contains(QRegularExpression(QStringLiteral("A1 +CENTRAL +3,00 +12,50 +37,50"))))
+            << texto.toStdString();
+    }
 }
 
 // A printer whose port cannot be written says so and the print ends there; the save goes on:

@@ -55,6 +55,8 @@ protected:
         qputenv("TMOX_REGISTRO", m_dir.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         m_datos = DatosGenerales;
         PerfilUsuario = QStringLiteral("ANA");
+        // The users file that the window reads with passwords on is made in the test's folder.
+        DirectorioEmpresaActual = base->carpeta();
         DatosGenerales.DecimalCantidades = DatosGenerales.DecimalPrecios =
             DatosGenerales.DecimalPreciosME = DatosGenerales.DecimalImporte = 2;
         DatosGenerales.FechaTrabajo = kDiaVentana;
@@ -85,6 +87,7 @@ protected:
     {
         qunsetenv("TMOX_REGISTRO");
         PerfilUsuario.clear();
+        DirectorioEmpresaActual.clear();
         DatosGenerales = m_datos;
         EmpresaDePrueba::TearDown();
     }
