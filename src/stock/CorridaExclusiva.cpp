@@ -13,8 +13,10 @@ namespace CorridaExclusiva {
 
 namespace {
 
-// The key of the mark among the program's advisory locks: "TMOXINV" in its bytes.
-constexpr qint64 kClaveCorrida = 0x544D4F58494E56;
+// The mark's class among the program's advisory locks ("TMIV" in its bytes); its second key is
+// the company's schema, since an advisory lock spans the whole database and several companies
+// may share one.
+constexpr qint32 kClaveCorrida = 0x544D4956;
 
 } // namespace
 
@@ -23,8 +25,9 @@ Marca::Marca(clsConexion &cn, const QString &titulo) : m_cn(cn)
     m_servidor = Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
     if (m_servidor) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT pg_try_advisory_lock(?)"),
-                                        {kClaveCorrida}, 0, 0, cn);
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(current_schema()))"),
+            {kClaveCorrida}, 0, 0, cn);
         m_tomada = rst.Abierto() && !rst.Eof() && rst.Fields(0).toBool();
     } else {
         m_archivo = std::make_unique<QLockFile>(cn.ConexionActiva().databaseName() +
@@ -41,8 +44,9 @@ Marca::~Marca()
 {
     if (m_tomada && m_servidor) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT pg_advisory_unlock(?)"),
-                                        {kClaveCorrida}, 0, 0, m_cn);
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(current_schema()))"),
+            {kClaveCorrida}, 0, 0, m_cn);
     }
 }
 

@@ -306,7 +306,17 @@ TEST_P(DepuracionStock, OtraCorridaEnCursoRechazaEstaSinEscribir)
         EXPECT_EQ(cuenta("ITITEMS"), 1);
         EXPECT_EQ(cuenta("AUDITA"), 0);
     }
-    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado) << "the mark goes with its run";
+    // The mark goes with its run, and another company's run (its own schema or file) is no
+    // hindrance, even when both companies share one database server.
+    BaseDePrueba otraEmpresa(GetParam());
+    clsConexion ajena;
+    otraEmpresa.configuro(ajena);
+    ajena.MostrarErrores = ConexionGestion->MostrarErrores;
+    ajena.NMOD = ConexionGestion->NMOD;
+    ASSERT_TRUE(ajena.OpenDB(QStringLiteral("Prueba"))) << ajena.ErrDescription().toStdString();
+    const CorridaExclusiva::Marca deLaOtra(ajena, DM::kTitulo);
+    ASSERT_TRUE(deLaOtra.Tomada());
+    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado);
 }
 
 TMOX_MOTORES_DE_PRUEBA(DepuracionStock);
