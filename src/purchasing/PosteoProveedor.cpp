@@ -301,7 +301,7 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
         }
     }
 
-    const ParadaProveedor enContable{kFichaDatos, QStringLiteral("TXTFecContab")};
+    const ParadaProveedor enContable{kFichaDatos, QStringLiteral("TXTFecContabilizacion")};
     if (c.Nuevo() && c.contable < c.emision) {
         avisoPosteo(QStringLiteral("La Fecha de Contabilización es menor que la de Emisión."),
                     titulo);
@@ -315,7 +315,7 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     }
     if (c.vencimiento.isValid() && c.vencimiento < c.emision) {
         avisoPosteo(QStringLiteral("La Fecha de Vencimiento es Menor a la de Emisión."), titulo);
-        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVenc")};
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVencimiento")};
     }
     if (c.tipo.tipo == QLatin1String("CP") && c.fiscal == QLatin1String("L")) {
         avisoPosteo(
@@ -841,9 +841,11 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         c.concepto = llenas.join(QStringLiteral("\r\n"));
     }
     // The number, for new vouchers; a number already used is asked again.
-    if (c.Nuevo()) {
+    // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
+    // raised for it already, and a second number would leave a gap.
+    if (c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c))) {
         for (;;) {
-            const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : c.Interno();
+            const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
             if (numero.trimmed().isEmpty())
                 return FinPosteo::Detenido;
             c.numeroS = numero.left(4);

@@ -223,9 +223,11 @@ TEST_P(PosteoDeProveedor, AFailureAtAnyWriteLeavesNothingAndKeepsTheVoucherForAR
         EXPECT_EQ(m_importes.ml[kTotal], 248);
     }
     EXPECT_TRUE(finales.isEmpty());
-    m_c = tecleado;
-    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado)
-        << "the voucher kept posts at the next Accept";
+    // The voucher kept posts at the next Accept with the number it was given.
+    EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+    m_pedidos = 0;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 0) << "no second number is taken";
     EXPECT_GT(fallidas, 8) << "voucher, ledger, rates, perceptions, audit, supplier, entry";
     const QStringList v = tablas();
     EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
@@ -284,16 +286,16 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          [](auto &, auto &m) { m.me[kTotal] = 1; },
          ParadaProveedor{2, QStringLiteral("TDBTasasME")}, "Los Importes en Moneda Extranjera"},
         {"accounting before issue", [](auto &c, auto &) { c.contable = c.emision.addDays(-1); },
-         ficha0("TXTFecContab"), "La Fecha de Contabilización es menor"},
+         ficha0("TXTFecContabilizacion"), "La Fecha de Contabilización es menor"},
         {"a modification may", [](auto &c, auto &) {
              c.accion = QStringLiteral("M");
              c.contable = c.emision.addDays(-1);
          },
          std::nullopt, ""},
         {"supplier disabled", [](auto &c, auto &) { c.inhabilitado = c.contable.addDays(-1); },
-         ficha0("TXTFecContab"), "Proveedor Inhabilitado"},
+         ficha0("TXTFecContabilizacion"), "Proveedor Inhabilitado"},
         {"due before issue", [](auto &c, auto &) { c.vencimiento = c.emision.addDays(-1); },
-         ficha0("TXTFecVenc"), "La Fecha de Vencimiento es Menor"},
+         ficha0("TXTFecVencimiento"), "La Fecha de Vencimiento es Menor"},
         {"credit note of settlement", [](auto &c, auto &) {
              c.tipo.tipo = QStringLiteral("CP");
              c.fiscal = QStringLiteral("L");
