@@ -1118,6 +1118,19 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
         QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy"));
     c.inhabilitado = m_proveedor.FECINHAB();
     c.bloqueos = m_bloqueos;
+    c.retieneServicios = m_proveedor.RETSUS().trimmed();
+    c.retieneConstruccion = m_proveedor.RETCONSTRU().trimmed();
+    c.retieneLimpieza = m_proveedor.RETLIM().trimmed();
+    c.conOperacion = control<ComboMultiColumna>("COMOperacion")->isEnabled();
+    c.conClasificacion = control<ComboMultiColumna>("COMClasificacion")->isEnabled();
+    c.conRetenciones = m_tabs->isTabEnabled(3) && m_tabs->isTabVisible(3);
+    c.conDespacho = m_tabs->isTabEnabled(5) && m_tabs->isTabVisible(5);
+    c.despacho = texto("TXTDespacho");
+    c.origen = combo("COMOrigen");
+    c.aduana = combo("COMAduana");
+    c.destinacion = combo("COMDestinacion");
+    c.fechaDespacho = fecha("TXTFechaDespacho");
+    c.anioDespacho = texto("TXTAnio");
     return c;
 }
 

@@ -209,6 +209,86 @@ std::optional<ParadaProveedor> controloCai(ComprobanteProveedor &c, const QStrin
     return std::nullopt;
 }
 
+// The withholding bases and percentages of the tab, when it is offered.
+std::optional<ParadaProveedor> controloRetenciones(const ComprobanteProveedor &c,
+                                                   const ImportesProveedor &m,
+                                                   const QString &titulo)
+{
+    if (!c.conRetenciones)
+        return std::nullopt;
+    const auto en = [](const char *campo) {
+        return ParadaProveedor{3, QString::fromLatin1(campo)};
+    };
+    const auto sinBase = [&](const char *retencion) {
+        return !preguntoPosteo(QStringLiteral("No se ha ingresado la Base Imponible para la "
+                                              "Retención de ") +
+                                   QString::fromUtf8(retencion) + QLatin1Char('.') + kDosLineas +
+                                   QStringLiteral("Desea Continuar ?."),
+                               titulo);
+    };
+    const auto sinPorcentaje = [&](const char *retencion) {
+        avisoPosteo(QStringLiteral("Falta ingresar el Porcentaje para la Retención de ") +
+                        QString::fromUtf8(retencion) + QLatin1Char('.'),
+                    titulo);
+    };
+    const auto &base = m.basesRetencion;
+    const auto &porcentaje = m.porcentajesRetencion;
+    if (c.retencionGanancias.isEmpty()) {
+        avisoPosteo(QStringLiteral("Falta ingresar el Código de Retención de Ganancias."), titulo);
+        return en("COMCodRetGan");
+    }
+    if (c.retieneServicios == QLatin1String("S") && base[0] == 0 &&
+        sinBase("Servicios Eventuales"))
+        return en("TXTOtrasRet(0)");
+    if (base[0] != 0 && porcentaje[0] == 0) {
+        sinPorcentaje("Servicios Eventuales");
+        return en("TXTPorcRet(0)");
+    }
+    if (c.retieneConstruccion == QLatin1String("S")) {
+        if (base[1] + base[3] == 0 && sinBase("Constructoras"))
+            return en("TXTOtrasRet(1)");
+        if (DatosGenerales.RG2682 != QLatin1String("S") && base[1] != 0 && porcentaje[1] == 0) {
+            sinPorcentaje("Constructoras");
+            return en("TXTPorcRet(1)");
+        }
+    }
+    if (c.retieneLimpieza == QLatin1String("S") && base[2] == 0 && sinBase("Limpieza"))
+        return en("TXTOtrasRet(2)");
+    if (base[2] != 0 && porcentaje[2] == 0) {
+        sinPorcentaje("Limpieza");
+        return en("TXTPorcRet(2)");
+    }
+    return std::nullopt;
+}
+
+// The customs dispatch of an import voucher, when its tab is offered.
+std::optional<ParadaProveedor> controloDespacho(const ComprobanteProveedor &c,
+                                                const QString &titulo)
+{
+    if (!c.conDespacho)
+        return std::nullopt;
+    const auto en = [](const char *campo) {
+        return ParadaProveedor{5, QString::fromLatin1(campo)};
+    };
+    if (c.despacho.trimmed().isEmpty()) {
+        if (!esUnoPosteo(c.letra, {"E", "Z"}))
+            return std::nullopt;
+        avisoPosteo(QStringLiteral("No se ha ingresado información del despacho."), titulo);
+        return en("TXTDespacho");
+    }
+    if (c.origen.isEmpty())
+        return en("COMOrigen");
+    if (c.aduana.isEmpty())
+        return en("COMAduana");
+    if (c.destinacion.isEmpty())
+        return en("COMDestinacion");
+    if (!c.fechaDespacho.isValid())
+        return en("TXTFechaDespacho");
+    if (c.anioDespacho.trimmed().isEmpty())
+        return en("TXTAnio");
+    return std::nullopt;
+}
+
 QString ceros(const QString &texto, int largo)
 {
     const QString t = texto.trimmed();
@@ -317,6 +397,10 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
         avisoPosteo(QStringLiteral("La Fecha de Vencimiento es Menor a la de Emisión."), titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVencimiento")};
     }
+    if (c.conOperacion && c.operacion.isEmpty())
+        return ParadaProveedor{kFichaDatos, QStringLiteral("COMOperacion")};
+    if (c.conClasificacion && c.clasificacion.isEmpty())
+        return ParadaProveedor{kFichaDatos, QStringLiteral("COMClasificacion")};
     if (c.tipo.tipo == QLatin1String("CP") && c.fiscal == QLatin1String("L")) {
         avisoPosteo(
             QStringLiteral("Las Notas de Crédito NO pueden ser Comprobantes de Liquidación."),
@@ -326,6 +410,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (auto parada = controloCai(c, titulo))
         return parada;
 
+    if (auto parada = controloRetenciones(c, importes, titulo))
+        return parada;
     if (!AsientoCheck(asiento, c.tipo, importes, titulo))
         return ParadaProveedor{kFichaImputaciones, QStringLiteral("TDBImputaciones")};
     if (totalML == 0 && totalME == 0 &&
@@ -334,6 +420,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                         titulo))
         return ParadaProveedor{};
 
+    if (auto parada = controloDespacho(c, titulo))
+        return parada;
     c.nroRealS = ceros(c.nroRealS, 4);
     c.nroReal = ceros(c.nroReal, 8);
     if (c.tipo.libroIva == QLatin1String("S") &&

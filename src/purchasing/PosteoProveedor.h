@@ -53,6 +53,12 @@ struct ComprobanteProveedor
     bool actualizoProveedor = false;
     QDate inhabilitado; // the supplier's FECINHAB, invalid for none
     QString bloqueos;   // the user's barred operations ("CP")
+    // The supplier's withholding flags (RETSUS, RETCONSTRU, RETLIM).
+    QString retieneServicios, retieneConstruccion, retieneLimpieza;
+    // What the panel offers: the operation and classification combos, the withholding and
+    // dispatch tabs.
+    bool conOperacion = false, conClasificacion = false;
+    bool conRetenciones = false, conDespacho = false;
 
     QString Interno() const { return numeroS + numero; }
     QString NroReal() const { return nroRealS + nroReal; }

@@ -349,6 +349,35 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              c.bloqueos = QString(18, QLatin1Char(' ')) + QStringLiteral("S");
          },
          ficha0("TXTVTOCAI"), "La fecha de vencimiento del CAI/CAE es distinta"},
+        {"operation offered and not chosen", [](auto &c, auto &) { c.conOperacion = true; },
+         ficha0("COMOperacion"), ""},
+        {"no income-tax regime", [](auto &c, auto &) { c.conRetenciones = true; },
+         ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Falta ingresar el Código"},
+        {"services base asked, No", [](auto &c, auto &) {
+             c.conRetenciones = true;
+             c.retencionGanancias = QStringLiteral("1");
+             c.retieneServicios = QStringLiteral("S");
+         },
+         ParadaProveedor{3, QStringLiteral("TXTOtrasRet(0)")}, "No se ha ingresado la Base"},
+        {"a cleaning base needs its percentage, subject or not", [](auto &c, auto &m) {
+             c.conRetenciones = true;
+             c.retencionGanancias = QStringLiteral("1");
+             m.basesRetencion[2] = 100;
+         },
+         ParadaProveedor{3, QStringLiteral("TXTPorcRet(2)")},
+         "Falta ingresar el Porcentaje para la Retención de Limpieza."},
+        {"an import without dispatch", [](auto &c, auto &) {
+             c.conDespacho = true;
+             c.letra = QStringLiteral("E");
+         },
+         ParadaProveedor{5, QStringLiteral("TXTDespacho")}, "No se ha ingresado información"},
+        {"a dispatch without its customs office", [](auto &c, auto &) {
+             c.conDespacho = true;
+             c.letra = QStringLiteral("E");
+             c.despacho = QStringLiteral("26001IC04000123A");
+             c.origen = QStringLiteral("01");
+         },
+         ParadaProveedor{5, QStringLiteral("COMAduana")}, ""},
         {"number of zeros", [](auto &c, auto &) { c.nroReal = QStringLiteral("00000000"); },
          ficha0("TXTNroReal"), "El Número de Comprobante es erroneo."},
         {"a short number is zero-filled",

@@ -277,6 +277,11 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     const QString caiProveedor = cai->text();
     cai->clear();
     v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+    // The classification offered must be chosen.
+    auto *clasificacion = v.control<ComboMultiColumna>("COMClasificacion");
+    ASSERT_TRUE(clasificacion->isEnabled());
+    ASSERT_GT(clasificacion->ListCount(), 1);
+    clasificacion->setListIndex(1);
 
     dialogos.olvido();
     QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
@@ -287,6 +292,14 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     EXPECT_EQ(numerados, 0);
 
     cai->setText(caiProveedor.isEmpty() ? QStringLiteral("12345678901234") : caiProveedor);
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringLiteral("Falta ingresar el Código de Retención de Ganancias."));
+    EXPECT_EQ(v.TabDatos()->currentIndex(), 3);
+    auto *ganancias = v.control<ComboMultiColumna>("COMCodRetGan");
+    ASSERT_GE(ganancias->ListCount(), 1);
+    ganancias->setListIndex(0);
+    ASSERT_FALSE(ganancias->Valor().trimmed().isEmpty());
     dialogos.olvido();
     QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
     EXPECT_EQ(numerados, 1) << mensajes().toStdString();
