@@ -1157,6 +1157,7 @@ bool FRMCtaCteProveedores::Aceptar()
             foco->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    m_actualizaRecepciones = ConfirmoRecepciones(c, m_items, m_actualizaRecepciones, windowTitle());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_aceptar2->setEnabled(false);
     m_cancelar2->setEnabled(false);

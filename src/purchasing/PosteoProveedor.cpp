@@ -435,6 +435,23 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     return std::nullopt;
 }
 
+bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,
+                         bool actualizaRecepciones, const QString &titulo)
+{
+    if (!actualizaRecepciones || DatosGenerales.NMOD == QLatin1String("QELM") ||
+        c.tipo.mercaderia.trimmed().isEmpty() || items.empty())
+        return actualizaRecepciones;
+    // The month of its year: December of another year is another month.
+    const QDate recepcion = items.front().item->FECEMISION();
+    if (recepcion.year() == c.contable.year() && recepcion.month() == c.contable.month())
+        return true;
+    return preguntoPosteo(
+        QStringLiteral("El mes de la fecha de los ítems recibidos no coincide con el mes de la "
+                       "fecha de contabilización del comprobante del proveedor. Desea actualizar "
+                       "los precios de la recepción y recalcular el Precio Promedio Ponderado ?"),
+        titulo);
+}
+
 bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes)
 {
     clsConexion &cn = cnPosteo();

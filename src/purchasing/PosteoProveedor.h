@@ -81,6 +81,12 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                                                    const AsientoProveedor &asiento,
                                                    const QString &titulo);
 
+// Whether the received items' prices and the average cost are to be updated: with items of
+// another month than the accounting date's the user is asked, and No leaves the receptions
+// alone (the voucher is still posted).
+bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,
+                         bool actualizaRecepciones, const QString &titulo);
+
 // What posting asks the user; an empty one asks nothing.
 struct DialogosPosteo
 {

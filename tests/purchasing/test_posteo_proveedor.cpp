@@ -447,6 +447,23 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
     m_c.remito = QStringLiteral("00000000");
     m_importes = importes(1300, 273, 0);
     m_asiento = asiento(1573);
+    // Items of another month than the accounting date's are asked about; No leaves them.
+    ComprobanteProveedor otroAnio = m_c;
+    otroAnio.contable = QDate(2027, 1, 5);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("El mes de la fecha de los ítems recibidos")));
+    dialogos.olvido();
+    otroAnio.contable = QDate(2025, 12, 1);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_TRUE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")))
+        << "December of another year is another month";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    otroAnio.contable = QDate(2026, 12, 20);
+    EXPECT_TRUE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")));
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "the same month asks nothing";
     ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
     ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
     EXPECT_EQ(filas(QStringLiteral("SELECT FECEMISION,FACTURA,GRAVT1ML,PPPML,PUCML FROM ITITEMS "
