@@ -1118,6 +1118,7 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
         QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy"));
     c.inhabilitado = m_proveedor.FECINHAB();
     c.bloqueos = m_bloqueos;
+    c.fechaContableCambiada = m_fechaCambiada;
     c.retieneServicios = m_proveedor.RETSUS().trimmed();
     c.retieneConstruccion = m_proveedor.RETCONSTRU().trimmed();
     c.retieneLimpieza = m_proveedor.RETLIM().trimmed();

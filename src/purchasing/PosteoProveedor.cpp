@@ -645,6 +645,17 @@ bool ActualizoCaiProveedor(const ComprobanteProveedor &c)
     return true;
 }
 
+bool ActualizoFechaContable(const ComprobanteProveedor &c)
+{
+    if (c.accion != QLatin1String("M") || !c.fechaContableCambiada)
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE CTAPRO SET FECCONTAB=? WHERE PROVEEDOR=? AND NROINTERNO=? AND "
+                       "CODAPLICAD=?"),
+        {c.contable, c.proveedor, c.Interno(), c.codigo}, cnPosteo(),
+        QStringLiteral("Actualizando Fecha"));
+}
+
 bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
                     const std::vector<ItemRecibido> &items, bool actualizaRecepciones)
 {
@@ -968,6 +979,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         bien = bien && !(c.Nuevo() && duplicadoPosteo(c));
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
                AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+               ActualizoFechaContable(c) &&
                ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
             ClsCtapro l;

@@ -51,6 +51,7 @@ struct ComprobanteProveedor
     QString caiProveedor;
     QDate vencimientoCaiProveedor;
     bool actualizoProveedor = false;
+    bool fechaContableCambiada = false; // a modification's accounting date was changed
     QDate inhabilitado; // the supplier's FECINHAB, invalid for none
     QString bloqueos;   // the user's barred operations ("CP")
     // The supplier's withholding flags (RETSUS, RETCONSTRU, RETLIM).
@@ -107,6 +108,9 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
 
 // The supplier's authorisation code brought in line with the voucher, by country.
 bool ActualizoCaiProveedor(const ComprobanteProveedor &c);
+
+// A modified accounting date carried to every ledger row that stands for the voucher.
+bool ActualizoFechaContable(const ComprobanteProveedor &c);
 
 // The reception items the voucher was built from: marked invoiced with their prices, the
 // reception header, then the average cost of each article walked from its reception on.

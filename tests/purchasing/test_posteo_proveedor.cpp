@@ -186,6 +186,35 @@ TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRo
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A modification rewrites the voucher in place and audits what changed; a new accounting
+// date goes to each ledger row of the voucher, an untouched one leaves them alone.
+TEST_P(PosteoDeProveedor, AModificationRewritesTheVoucherAndCarriesANewAccountingDate)
+{
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    const QString fechas = QStringLiteral(
+        "SELECT FECCONTAB FROM CTAPRO WHERE PROVEEDOR='0000010' ORDER BY APLICADO");
+    m_c.accion = QStringLiteral("M");
+    m_c.referencia = QStringLiteral("Corregida");
+    m_pedidos = 0;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 0) << "a modification keeps its number";
+    EXPECT_EQ(filas(fechas), QStringList{QStringLiteral("2026-12-10")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("Corregida")});
+
+    m_c.contable = QDate(2026, 12, 15);
+    m_c.fechaContableCambiada = true;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(fechas), QStringList{QStringLiteral("2026-12-15")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
+    const QStringList auditoria =
+        filas(QStringLiteral("SELECT OPERACION FROM AUDITA ORDER BY SECUENCIA"));
+    ASSERT_FALSE(auditoria.isEmpty());
+    EXPECT_EQ(auditoria.first(), QStringLiteral("N"));
+    EXPECT_EQ(auditoria.last(), QStringLiteral("M"));
+}
+
 // Every statement of the posting fails in turn: nothing stays written, the voucher is kept as
 // typed, and the next Accept posts it.
 TEST_P(PosteoDeProveedor, AFailureAtAnyWriteLeavesNothingAndKeepsTheVoucherForARetry)
