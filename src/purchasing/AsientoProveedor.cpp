@@ -205,6 +205,13 @@ void AsientoLee(AsientoProveedor &asiento, const QString &proveedor, const QStri
     asiento.sugerido = true;
 }
 
+bool AsientoGraba(const AsientoProveedor &asiento, const QString &proveedor,
+                  const QString &nroInterno, const QString &codigo)
+{
+    return RutinasDorsel::GraboImputaciones(proveedor, nroInterno, codigo,
+                                            tablaDeLineas(asiento.lineas));
+}
+
 bool AsientoCheck(const AsientoProveedor &asiento, const TipoComprobante &tipo,
                   const ImportesProveedor &importes, const QString &titulo)
 {

@@ -71,6 +71,10 @@ void AsientoLee(AsientoProveedor &asiento, const QString &proveedor, const QStri
 bool AsientoCheck(const AsientoProveedor &asiento, const TipoComprobante &tipo,
                   const ImportesProveedor &importes, const QString &titulo);
 
+// The entry's lines stored as the voucher's imputations, inside the caller's transaction.
+bool AsientoGraba(const AsientoProveedor &asiento, const QString &proveedor,
+                  const QString &nroInterno, const QString &codigo);
+
 // A rounding difference absorbed by the line that takes it, after a line was edited.
 void AjustoRedondeo(AsientoProveedor &asiento);
 

@@ -11,6 +11,8 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMCtaCteItems.h"
+#include "FRMLeyenda.h"
+#include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
@@ -317,7 +319,57 @@ void FRMCtaCteProveedores::armoEntrada()
             total->setFont(negrita);
     armoGrillas();
 
-    connect(m_aceptar2, &QPushButton::clicked, this, [this] { AceptarEntrada(); });
+    connect(m_aceptar2, &QPushButton::clicked, this, [this] { Aceptar(); });
+    m_dialogosPosteo.PidoNumero = [this](const CtaCteProveedores::ComprobanteProveedor &c) {
+        using RutinasGenerales::ParametrosEntero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = c.codigo;
+        ParametrosTexto[2] = c.letra;
+        ParametrosTexto[3] = DatosGenerales.Sucursal.left(4);
+        ParametrosTexto[4] = QStringLiteral("N");
+        ParametrosTexto[5] = m_bloqueos.mid(14, 1);
+        ParametrosTexto[6] = c.NroReal();
+        ParametrosEntero[0] = c.tipo.contador;
+        ParametrosEntero[1] = 1;
+        {
+            FRMNumera numera(this);
+            numera.exec();
+        }
+        const QString numero = ParametrosTexto[4].trimmed();
+        const QString elegido = numero.isEmpty()
+                                    ? QString()
+                                    : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                                          numero.rightJustified(8, QLatin1Char('0'));
+        RutinasGenerales::LimpioParametros();
+        return elegido;
+    };
+    m_dialogosPosteo.PidoLeyenda = [this](const QStringList &lineas, int cantidad,
+                                          const QString &titulo)
+        -> std::optional<QStringList> {
+        auto &p = RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        RutinasGenerales::ParametrosEntero[0] = cantidad;
+        p[0] = titulo;
+        p[100] = QStringLiteral("P");
+        for (int i = 0; i < lineas.size() && i + 1 < RutinasGenerales::kParametros; ++i)
+            p[std::size_t(i + 1)] = lineas[i];
+        Encontrado = false;
+        int devueltas = 0;
+        {
+            FRMLeyenda leyenda(this);
+            leyenda.exec();
+            devueltas = leyenda.Lineas();
+        }
+        std::optional<QStringList> aceptadas;
+        if (Encontrado) {
+            aceptadas.emplace();
+            for (int i = 1; i <= devueltas && i < RutinasGenerales::kParametros; ++i)
+                aceptadas->append(p[std::size_t(i)]);
+        }
+        RutinasGenerales::LimpioParametros();
+        return aceptadas;
+    };
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
     auto *botones = new QHBoxLayout;
     botones->addStretch();
@@ -703,6 +755,7 @@ void FRMCtaCteProveedores::Nuevo()
 
 void FRMCtaCteProveedores::CamposLimpio()
 {
+    m_numeroTomado.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
     m_lectura = LecturaProveedor();
@@ -1011,6 +1064,117 @@ bool FRMCtaCteProveedores::AceptarEntrada()
     if (!Encontrado)
         m_asiento.sugerido = false;
     return Encontrado;
+}
+
+CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() const
+{
+    using CtaCteProveedores::ComprobanteProveedor;
+    const auto texto = [this](const char *nombre) {
+        return control<QLineEdit>(nombre)->text();
+    };
+    const auto combo = [this](const char *nombre) {
+        return control<ComboMultiColumna>(nombre)->Valor().trimmed();
+    };
+    const auto fecha = [this](const char *nombre) { return control<EditFecha>(nombre)->Valor(); };
+    ComprobanteProveedor c;
+    c.accion = m_accion;
+    c.proveedor = texto("TXTProveedor").trimmed();
+    c.razonSocial = m_proveedor.RAZONSOC().trimmed();
+    c.cuit = m_lectura.cuit;
+    c.codigo = combo("COMCodMov");
+    c.tipo = m_tipo;
+    c.letra = LetraDeIndice(control<ListaOpciones>("OPTLetra")->ListIndex());
+    c.fiscal = combo("COMFiscal");
+    c.numeroS = m_numeroTomado.left(4);
+    c.numero = m_numeroTomado.mid(4);
+    c.nroRealS = texto("TXTNroRealS");
+    c.nroReal = texto("TXTNroReal");
+    c.condicion = combo("COMCondCompra");
+    c.saldoCero = m_condicion.saldoCero == QLatin1String("S");
+    c.contable = fecha("TXTFecContabilizacion");
+    c.emision = fecha("TXTFecEmision");
+    c.vencimiento = fecha("TXTFecVencimiento");
+    c.vencimientoCAI = fecha("TXTVTOCAI");
+    c.referencia = texto("TXTReferencia");
+    const auto moneda = [this](const char *nombre) {
+        return control<ListaOpciones>(nombre)->ListIndex() == 1 ? QStringLiteral("E")
+                                                                : QStringLiteral("L");
+    };
+    c.monedaOrigen = moneda("OPTMonedaO");
+    c.monedaImpresion = moneda("OPTMonedaI");
+    c.ordenCompraS = texto("TXTOrdenCompraS");
+    c.ordenCompra = texto("TXTOrdenCompra");
+    c.remitoS = texto("TXTRemitoS");
+    c.remito = texto("TXTRemito");
+    c.retencionGanancias = combo("COMCodRetGan");
+    c.operacion = combo("COMOperacion");
+    c.clasificacion = combo("COMClasificacion");
+    c.cai = texto("TXTCAI").trimmed();
+    c.nroOrden = texto("TXTNOrden").trimmed();
+    c.hojas = control<QSpinBox>("SPNHojas")->value();
+    c.obra = texto("TXTObra");
+    c.caiProveedor = m_lectura.cai;
+    c.vencimientoCaiProveedor =
+        QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy"));
+    c.inhabilitado = m_proveedor.FECINHAB();
+    c.bloqueos = m_bloqueos;
+    c.fechaContableCambiada = m_fechaCambiada;
+    c.retieneServicios = m_proveedor.RETSUS().trimmed();
+    c.retieneConstruccion = m_proveedor.RETCONSTRU().trimmed();
+    c.retieneLimpieza = m_proveedor.RETLIM().trimmed();
+    c.conOperacion = control<ComboMultiColumna>("COMOperacion")->isEnabled();
+    c.conClasificacion = control<ComboMultiColumna>("COMClasificacion")->isEnabled();
+    c.conRetenciones = m_tabs->isTabEnabled(3) && m_tabs->isTabVisible(3);
+    c.conDespacho = m_tabs->isTabEnabled(5) && m_tabs->isTabVisible(5);
+    c.despacho = texto("TXTDespacho");
+    c.origen = combo("COMOrigen");
+    c.aduana = combo("COMAduana");
+    c.destinacion = combo("COMDestinacion");
+    c.fechaDespacho = fecha("TXTFechaDespacho");
+    c.anioDespacho = texto("TXTAnio");
+    return c;
+}
+
+bool FRMCtaCteProveedores::Aceptar()
+{
+    using namespace CtaCteProveedores;
+    leoImportes();
+    totalizoAsiento();
+    ComprobanteProveedor c = comprobante();
+    const auto parada = ControloComprobante(c, m_importes, m_asiento, windowTitle());
+    // What the checks completed goes back to the panel: the zero-filled numbers, the
+    // authorisation code's fields.
+    control<QLineEdit>("TXTNroRealS")->setText(c.nroRealS);
+    control<QLineEdit>("TXTNroReal")->setText(c.nroReal);
+    control<QLineEdit>("TXTCAI")->setText(c.cai);
+    control<EditFecha>("TXTVTOCAI")->setValor(c.vencimientoCAI);
+    control<QLineEdit>("TXTNOrden")->setText(c.nroOrden);
+    if (parada) {
+        if (parada->ficha == kFichaImputaciones)
+            m_asiento.sugerido = false;
+        if (parada->ficha >= 0)
+            m_tabs->setCurrentIndex(parada->ficha);
+        if (QWidget *foco = parada->foco.isEmpty() ? nullptr : Control(parada->foco))
+            foco->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    m_actualizaRecepciones = ConfirmoRecepciones(c, m_items, m_actualizaRecepciones, windowTitle());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_aceptar2->setEnabled(false);
+    m_cancelar2->setEnabled(false);
+    const FinPosteo fin = Posteo(c, m_importes, m_asiento, m_items, m_actualizaRecepciones,
+                                 m_dialogosPosteo, windowTitle());
+    m_aceptar2->setEnabled(true);
+    m_cancelar2->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+    if (fin != FinPosteo::Registrado) {
+        m_numeroTomado = c.Interno();
+        return false;
+    }
+    m_numeroTomado.clear();
+    CamposLimpio();
+    control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void FRMCtaCteProveedores::CancelarEntrada()

@@ -7,6 +7,7 @@
 #include "ClsProveedo.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "PosteoProveedor.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
@@ -25,8 +26,8 @@ class QTabWidget;
 // ("&Nuevo"); the entry panel takes the header (supplier, voucher code), opens the tabs by
 // "C&ontinuar" and keeps the amounts of both currencies, the rate lines, the retentions and
 // the accounting entry consistent as they are typed. The rules are those of
-// CabeceraProveedor, ImportesProveedor and AsientoProveedor; this window shows them. Nothing
-// is saved yet: "&Aceptar" checks the entry and stops there.
+// CabeceraProveedor, ImportesProveedor and AsientoProveedor; this window shows them, and
+// "&Aceptar" posts the voucher by PosteoProveedor's.
 class FRMCtaCteProveedores final : public QWidget, public VentanaConEnter
 {
     Q_OBJECT
@@ -42,8 +43,16 @@ public:
     void CamposLimpio();
     // The entry panel's "&Cancelar".
     void CancelarEntrada();
-    // The entry panel's "&Aceptar": the checks this window makes before a voucher is posted.
+    // The accounting entry's check, as the imputations tab needs it.
     bool AceptarEntrada();
+    // The entry panel's "&Aceptar": the voucher checked, numbered and posted; a new voucher
+    // posted leaves the panel cleared for the next one, one that was not stays as typed.
+    bool Aceptar();
+    // The legend and numbering dialogs posting opens (tests answer them).
+    void setDialogosPosteo(CtaCteProveedores::DialogosPosteo dialogos)
+    {
+        m_dialogosPosteo = std::move(dialogos);
+    }
     // The imputation grid's commands: "N", "M", "E", "7", "8", "9".
     void Imputaciones(const QString &comando);
     // The entry suggested, unless one stands, and shown.
@@ -110,6 +119,8 @@ private:
     void eligoDeConsulta();
     void cierroConsulta();
     QDate fechaPropuesta(const QString &campo) const;
+    // The voucher of the panel as posting takes it.
+    CtaCteProveedores::ComprobanteProveedor comprobante() const;
 
     ClsProveedo m_proveedor;
     ClsCtaprocomp m_aplicado; // the voucher a new one is applied to
@@ -129,6 +140,8 @@ private:
     QString m_remitoItems; // the reception number the items were read for
     bool m_itemsLeidos = false;
     bool m_actualizaRecepciones = false;
+    CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
+    QString m_numeroTomado; // a number given by an Accept whose posting failed
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;

@@ -19,6 +19,7 @@
 #include "Ventanas.h"
 #include "VentanasInterfaz.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +240,74 @@ TEST_P(VentanaCtaCteProveedores, AnInvoiceIsTypedFromItsSupplierToABalancedEntry
         v.Imputaciones(QStringLiteral("7"));
         EXPECT_TRUE(v.AceptarEntrada()) << mensajes().toStdString();
     }
+}
+
+// "&Aceptar" on a typed invoice: a missing authorisation code stops it on its field with
+// nothing written; once typed, the voucher is numbered, posted and the panel left clear.
+TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
+{
+    DatosGenerales.PAIS.clear();
+    impuestos("21.00");
+    modelo(true);
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                           "'SI121%'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    int numerados = 0;
+    CtaCteProveedores::DialogosPosteo d;
+    d.PidoNumero = [&numerados](const CtaCteProveedores::ComprobanteProveedor &) {
+        ++numerados;
+        return QStringLiteral("000100000007");
+    };
+    v.setDialogosPosteo(d);
+    encabezado(v);
+    ArregloLineas &tasas = v.Importes().tasasML;
+    tasas(0, RutinasDorsel::kTasaGravado) = QStringLiteral("121");
+    v.TabDatos()->setCurrentIndex(kFichaLocal);
+    v.TDBTasasML()->setFilaActual(0);
+    v.TDBTasasML()->Vista()->setFocus();
+    QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
+    v.TabDatos()->setCurrentIndex(kFichaImputaciones);
+    ASSERT_TRUE(v.Asiento().sugerido);
+    v.control<QLineEdit>("TXTNroReal")->setText(QStringLiteral("55"));
+    v.control<EditFecha>("TXTFecContabilizacion")
+        ->setValor(v.control<EditFecha>("TXTFecEmision")->Valor());
+    const QString antes = QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP");
+    auto *cai = v.control<QLineEdit>("TXTCAI");
+    const QString caiProveedor = cai->text();
+    cai->clear();
+    v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+    // The classification offered must be chosen.
+    auto *clasificacion = v.control<ComboMultiColumna>("COMClasificacion");
+    ASSERT_TRUE(clasificacion->isEnabled());
+    ASSERT_GT(clasificacion->ListCount(), 1);
+    clasificacion->setListIndex(1);
+
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringLiteral("No se ha ingresado el CAI/CAE."));
+    EXPECT_EQ(v.TabDatos()->currentIndex(), kFichaDatos);
+    EXPECT_EQ(QApplication::focusWidget(), v.control<QLineEdit>("TXTCAI"));
+    EXPECT_EQ(columna(antes), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(numerados, 0);
+
+    cai->setText(caiProveedor.isEmpty() ? QStringLiteral("12345678901234") : caiProveedor);
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringLiteral("Falta ingresar el Código de Retención de Ganancias."));
+    EXPECT_EQ(v.TabDatos()->currentIndex(), 3);
+    auto *ganancias = v.control<ComboMultiColumna>("COMCodRetGan");
+    ASSERT_GE(ganancias->ListCount(), 1);
+    ganancias->setListIndex(0);
+    ASSERT_FALSE(ganancias->Valor().trimmed().isEmpty());
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(numerados, 1) << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO || '|' || NROREAL FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000007|000000000055")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")), QStringList{QStringLiteral("121")});
+    EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
+    EXPECT_TRUE(v.PanelCabeza()->isEnabled());
 }
 
 TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)

@@ -1,0 +1,1006 @@
+#include "PosteoProveedor.h"
+
+#include "ClsArticulo.h"
+#include "ClsCuentaCorriente.h"
+#include "ClsItitems.h"
+#include "Conexiones.h"
+#include "CorreoEventos.h"
+#include "DatosGenerales.h"
+#include "Dialecto.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselDuplicados.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasDorselStock.h"
+#include "RutinasSarvelStock.h"
+#include "TablasFilas.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelDiferenciaCambio.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "Auditoria.h"
+#include "Transaccion.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace CtaCteProveedores {
+
+namespace {
+
+using Dialogos::Botones;
+using Dialogos::Icono;
+using Dialogos::Respuesta;
+using RutinasGenerales::RedondeoDecimales;
+
+clsConexion &cnPosteo() { return *ConexionGestion; }
+
+bool esUnoPosteo(const QString &v, std::initializer_list<const char *> opciones)
+{
+    return std::any_of(opciones.begin(), opciones.end(),
+                       [&](const char *o) { return v == QLatin1String(o); });
+}
+
+// The user's barred operation at the position (1-based) holds the letter.
+bool bloqueoEs(const QString &bloqueos, int posicion, QChar letra)
+{
+    return bloqueos.size() >= posicion && bloqueos.at(posicion - 1) == letra;
+}
+
+bool preguntoPosteo(const QString &texto, const QString &titulo)
+{
+    return Dialogos::MsgBox(texto, Icono::Pregunta, titulo, Botones::SiNo, Respuesta::No) ==
+           Respuesta::Si;
+}
+
+void avisoPosteo(const QString &texto, const QString &titulo, Icono icono = Icono::Exclamacion)
+{
+    Dialogos::MsgBox(texto, icono, titulo);
+}
+
+const QString kDosLineas = QStringLiteral("\r\n\r\n");
+
+// The Argentine authorisation-code rules, new and applied vouchers of the kinds that carry it.
+std::optional<ParadaProveedor> controloCaiArgentina(ComprobanteProveedor &c, const QString &titulo)
+{
+    const ParadaProveedor enVencimiento{kFichaDatos, QStringLiteral("TXTVTOCAI")};
+    const ParadaProveedor enCai{kFichaDatos, QStringLiteral("TXTCAI")};
+    const QString emision = c.emision.toString(QStringLiteral("yyyyMMdd"));
+    const QString sinCai =
+        QStringLiteral("No se ha ingresado el CAI/CAE.");
+    const QString vencidoAntes = QStringLiteral(
+        "La fecha de vencimiento del CAI/CAE es menor que la fecha de emisión del comprobante.");
+    if (c.fiscal == QLatin1String("N")) {
+        if (!c.proveedor.startsWith(QLatin1String("99")) &&
+            c.vencimientoCaiProveedor != c.vencimientoCAI) {
+            const QString texto = QStringLiteral(
+                "La fecha de vencimiento del CAI/CAE es distinta a la definida en el proveedor.");
+            if (bloqueoEs(c.bloqueos, 19, QLatin1Char('S'))) {
+                avisoPosteo(texto, titulo);
+                return enVencimiento;
+            }
+            if (!preguntoPosteo(texto + kDosLineas + QStringLiteral("Desea Continuar ?"), titulo))
+                return enVencimiento;
+            if (preguntoPosteo(
+                    QStringLiteral(
+                        "Desea Actualizar el CAI/CAE y la fecha de vencimiento en el Proveedor ?"),
+                    titulo))
+                c.actualizoProveedor = true;
+        }
+        if (c.vencimientoCAI.isValid() && c.vencimientoCAI < c.emision) {
+            avisoPosteo(vencidoAntes, titulo);
+            return enVencimiento;
+        }
+        if (c.cai.trimmed().isEmpty() && emision > QLatin1String("20031231")) {
+            avisoPosteo(sinCai, titulo);
+            return enCai;
+        }
+    } else if ((c.fiscal == QLatin1String("C") || c.fiscal == QLatin1String("E")) &&
+               c.letra == QLatin1String("A")) {
+        if (c.fiscal == QLatin1String("C"))
+            c.vencimientoCAI = c.emision;
+        if (c.cai.trimmed().isEmpty() && emision > QLatin1String("20041231")) {
+            avisoPosteo(sinCai, titulo);
+            return enCai;
+        }
+        if (c.vencimientoCAI.isValid() && c.vencimientoCAI < c.emision) {
+            avisoPosteo(vencidoAntes, titulo);
+            return enVencimiento;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ParadaProveedor> controloCaiParaguay(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (c.caiProveedor.trimmed().isEmpty() || !c.vencimientoCaiProveedor.isValid())
+        return std::nullopt;
+    const ParadaProveedor enCai{kFichaDatos, QStringLiteral("TXTCAI")};
+    const QString sinNumero = QStringLiteral("No se ha ingresado el Nº de Timbrado.");
+    if (c.fiscal == QLatin1String("N")) {
+        if (c.vencimientoCAI.isValid() && c.vencimientoCAI < c.emision) {
+            avisoPosteo(QStringLiteral("La fecha de vencimiento del Timbrado es menor que la "
+                                       "fecha de emisión del comprobante."),
+                        titulo);
+            return ParadaProveedor{kFichaDatos, QStringLiteral("TXTVTOCAI")};
+        }
+        if (c.cai.trimmed().isEmpty()) {
+            avisoPosteo(sinNumero, titulo);
+            return enCai;
+        }
+        c.actualizoProveedor = true;
+    } else if (c.fiscal == QLatin1String("F")) {
+        if (c.letra != QLatin1String("A")) {
+            c.cai.clear();
+            c.vencimientoCAI = {};
+            c.nroOrden.clear();
+        } else {
+            c.vencimientoCAI = c.emision;
+            if (c.cai.trimmed().isEmpty() &&
+                c.emision.toString(QStringLiteral("yyyyMMdd")) > QLatin1String("20061231")) {
+                avisoPosteo(sinNumero, titulo);
+                return enCai;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ParadaProveedor> controloCaiBolivia(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (c.caiProveedor.trimmed().isEmpty() || !c.vencimientoCaiProveedor.isValid())
+        return std::nullopt;
+    const ParadaProveedor enVencimiento{kFichaDatos, QStringLiteral("TXTVTOCAI")};
+    if (c.vencimientoCAI.isValid() && c.vencimientoCAI > c.vencimientoCaiProveedor) {
+        const QString texto = QStringLiteral("La fecha de vencimiento del Nº de Autorización es "
+                                             "mayor que la definida en el proveedor.");
+        if (bloqueoEs(c.bloqueos, 19, QLatin1Char('S'))) {
+            avisoPosteo(texto, titulo);
+            return enVencimiento;
+        }
+        if (!preguntoPosteo(texto + kDosLineas + QStringLiteral("Desea Continuar ?"), titulo))
+            return enVencimiento;
+        if (preguntoPosteo(QStringLiteral("Desea Actualizar la fecha de vencimiento del Nº de "
+                                          "Autorización en el Proveedor ?"),
+                           titulo))
+            c.actualizoProveedor = true;
+    }
+    if (c.vencimientoCAI.isValid() && c.vencimientoCAI < c.emision) {
+        avisoPosteo(QStringLiteral("La fecha de vencimiento del Nº de Autorización es menor que "
+                                   "la fecha de emisión del comprobante."),
+                    titulo);
+        return enVencimiento;
+    }
+    if (c.cai.trimmed().isEmpty()) {
+        avisoPosteo(QStringLiteral("No se ha ingresado el Nº de Autorización."), titulo);
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTCAI")};
+    }
+    if (c.fiscal == QLatin1String("C") && c.nroOrden.trimmed().isEmpty()) {
+        avisoPosteo(QStringLiteral("No se ha ingresado el Código de Control."), titulo);
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNOrden")};
+    }
+    return std::nullopt;
+}
+
+std::optional<ParadaProveedor> controloCai(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (!c.tipo.ConImportes()) {
+        c.cai.clear();
+        c.vencimientoCAI = {};
+        c.nroOrden.clear();
+        return std::nullopt;
+    }
+    if (c.accion == QLatin1String("M"))
+        return std::nullopt;
+    const QString &pais = DatosGenerales.PAIS;
+    const bool letraConCai = esUnoPosteo(c.letra, {"A", "B", "M"});
+    if (pais.isEmpty() && letraConCai)
+        return controloCaiArgentina(c, titulo);
+    if (pais == QLatin1String("P") && letraConCai)
+        return controloCaiParaguay(c, titulo);
+    if (pais == QLatin1String("B"))
+        return controloCaiBolivia(c, titulo);
+    return std::nullopt;
+}
+
+// The withholding bases and percentages of the tab, when it is offered.
+std::optional<ParadaProveedor> controloRetenciones(const ComprobanteProveedor &c,
+                                                   const ImportesProveedor &m,
+                                                   const QString &titulo)
+{
+    if (!c.conRetenciones)
+        return std::nullopt;
+    const auto en = [](const char *campo) {
+        return ParadaProveedor{3, QString::fromLatin1(campo)};
+    };
+    const auto sinBase = [&](const char *retencion) {
+        return !preguntoPosteo(QStringLiteral("No se ha ingresado la Base Imponible para la "
+                                              "Retención de ") +
+                                   QString::fromUtf8(retencion) + QLatin1Char('.') + kDosLineas +
+                                   QStringLiteral("Desea Continuar ?."),
+                               titulo);
+    };
+    const auto sinPorcentaje = [&](const char *retencion) {
+        avisoPosteo(QStringLiteral("Falta ingresar el Porcentaje para la Retención de ") +
+                        QString::fromUtf8(retencion) + QLatin1Char('.'),
+                    titulo);
+    };
+    const auto &base = m.basesRetencion;
+    const auto &porcentaje = m.porcentajesRetencion;
+    if (c.retencionGanancias.isEmpty()) {
+        avisoPosteo(QStringLiteral("Falta ingresar el Código de Retención de Ganancias."), titulo);
+        return en("COMCodRetGan");
+    }
+    if (c.retieneServicios == QLatin1String("S") && base[0] == 0 &&
+        sinBase("Servicios Eventuales"))
+        return en("TXTOtrasRet(0)");
+    if (base[0] != 0 && porcentaje[0] == 0) {
+        sinPorcentaje("Servicios Eventuales");
+        return en("TXTPorcRet(0)");
+    }
+    if (c.retieneConstruccion == QLatin1String("S")) {
+        if (base[1] + base[3] == 0 && sinBase("Constructoras"))
+            return en("TXTOtrasRet(1)");
+        if (DatosGenerales.RG2682 != QLatin1String("S") && base[1] != 0 && porcentaje[1] == 0) {
+            sinPorcentaje("Constructoras");
+            return en("TXTPorcRet(1)");
+        }
+    }
+    if (c.retieneLimpieza == QLatin1String("S") && base[2] == 0 && sinBase("Limpieza"))
+        return en("TXTOtrasRet(2)");
+    if (base[2] != 0 && porcentaje[2] == 0) {
+        sinPorcentaje("Limpieza");
+        return en("TXTPorcRet(2)");
+    }
+    return std::nullopt;
+}
+
+// The customs dispatch of an import voucher, when its tab is offered.
+std::optional<ParadaProveedor> controloDespacho(const ComprobanteProveedor &c,
+                                                const QString &titulo)
+{
+    if (!c.conDespacho)
+        return std::nullopt;
+    const auto en = [](const char *campo) {
+        return ParadaProveedor{5, QString::fromLatin1(campo)};
+    };
+    if (c.despacho.trimmed().isEmpty()) {
+        if (!esUnoPosteo(c.letra, {"E", "Z"}))
+            return std::nullopt;
+        avisoPosteo(QStringLiteral("No se ha ingresado información del despacho."), titulo);
+        return en("TXTDespacho");
+    }
+    if (c.origen.isEmpty())
+        return en("COMOrigen");
+    if (c.aduana.isEmpty())
+        return en("COMAduana");
+    if (c.destinacion.isEmpty())
+        return en("COMDestinacion");
+    if (!c.fechaDespacho.isValid())
+        return en("TXTFechaDespacho");
+    if (c.anioDespacho.trimmed().isEmpty())
+        return en("TXTAnio");
+    return std::nullopt;
+}
+
+QString ceros(const QString &texto, int largo)
+{
+    const QString t = texto.trimmed();
+    return t.size() >= largo ? t : QString(largo - t.size(), QLatin1Char('0')) + t;
+}
+
+bool duplicadoPosteo(const ComprobanteProveedor &c)
+{
+    return RutinasDorsel::ControloNumeroDuplicado(
+        QStringLiteral("P"), c.proveedor, c.Interno(), c.codigo, c.aplicado, c.codigoAplicado,
+        QString(), QDate(), c.letra, c.tipo.tipo, true, DatosGenerales.PAIS);
+}
+
+QVariant fechaONula(const QDate &fecha)
+{
+    return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QVariant textoONulo(const QString &texto)
+{
+    return texto.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto);
+}
+
+const char *const kColumnasImporte[kImportes] = {
+    "GRAVT1", "NOGRAVT1", "IVAT1",  "IVANOIT1", "IMPINT", "PERCIVA", "PERCIB", "PERCADU", "PERCVA",
+    "PERCOTR", "TOTAL",   "GRAVGAN", "RECFIN",  "DESCART", "BONIFIC", "",       ""};
+
+QString xfillerPosteo(const ComprobanteProveedor &c)
+{
+    const QString &nmod = DatosGenerales.NMOD;
+    if (esUnoPosteo(nmod, {"GUXO", "TUGA", "LOFZ", "ZALK", "WELO"}))
+        return c.obra.trimmed().toUpper();
+    if (nmod == QLatin1String("FUSK"))
+        return c.obra.trimmed();
+    return {};
+}
+
+} // namespace
+
+std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
+                                                   const ImportesProveedor &importes,
+                                                   const AsientoProveedor &asiento,
+                                                   const QString &titulo)
+{
+    const auto decimales = RutinasGenerales::DecimalesDeLaEmpresa();
+    if (!RutinasDorsel::ControloIvaTasas(importes.tasasML, decimales.DecimalImporte,
+                                         QStringLiteral("I.V.A."), QStringLiteral("Neto Gravado")))
+        return ParadaProveedor{kFichaLocal, QStringLiteral("TDBTasasML")};
+    if (!RutinasDorsel::ControloIvaTasas(importes.tasasME, 2, QStringLiteral("I.V.A."),
+                                         QStringLiteral("Neto Gravado")))
+        return ParadaProveedor{kFichaExtranjera, QStringLiteral("TDBTasasME")};
+
+    const double totalML = importes.ml[kTotal];
+    const double totalME = importes.me[kTotal];
+    const bool origenLocal = c.monedaOrigen == QLatin1String("L");
+    if (importes.cotizacion == 0) {
+        if (totalME != 0 && origenLocal) {
+            avisoPosteo(QStringLiteral("Los Importes en Moneda Extranjera deben ser Cero porque "
+                                       "la Cotización es Cero y la Moneda de Origen es Local."),
+                        titulo);
+            return ParadaProveedor{kFichaExtranjera, QStringLiteral("TDBTasasME")};
+        }
+        if (totalML != 0 && !origenLocal) {
+            avisoPosteo(QStringLiteral("Los Importes en Moneda Local deben ser Cero porque la "
+                                       "Cotización es Cero y la Moneda de Origen es Extranjera."),
+                        titulo);
+            return ParadaProveedor{kFichaLocal, QStringLiteral("TDBTasasML")};
+        }
+    } else {
+        const double diferencia =
+            RedondeoDecimales(RedondeoDecimales(totalML / importes.cotizacion, 4) - totalME, 2);
+        if (std::abs(diferencia) > 1) {
+            const bool sigo = preguntoPosteo(
+                QStringLiteral("El Total del Comprobante en Moneda Local no coincide con el "
+                               "Total del Comprobante en Moneda Extranjera por la Cotización. "
+                               "Haga Click sobre el botón Recalcular o Corrija los Importes "
+                               "Manualmente.") +
+                    kDosLineas + QStringLiteral("Desea Continuar sin Modificar los Importes ?."),
+                titulo);
+            if (!sigo) {
+                avisoPosteo(QStringLiteral("El Total del Comprobate en Moneda Local no coincide "
+                                           "con el Total del Comprobate en Moneda Extranjera por "
+                                           "la Cotización. Haga Click sobre el botón "
+                                           "Recalcular."),
+                            titulo);
+                return origenLocal
+                           ? ParadaProveedor{kFichaExtranjera, QStringLiteral("CMDRecalculoME")}
+                           : ParadaProveedor{kFichaLocal, QStringLiteral("CMDRecalculoML")};
+            }
+        }
+    }
+
+    const ParadaProveedor enContable{kFichaDatos, QStringLiteral("TXTFecContabilizacion")};
+    if (c.Nuevo() && c.contable < c.emision) {
+        avisoPosteo(QStringLiteral("La Fecha de Contabilización es menor que la de Emisión."),
+                    titulo);
+        return enContable;
+    }
+    if (c.inhabilitado.isValid() && c.contable > c.inhabilitado) {
+        avisoPosteo(QStringLiteral("Proveedor Inhabilitado, la fecha de inhabilitación es "
+                                   "inferior a la fecha de contabilizacion del comprobante."),
+                    titulo, Icono::Critico);
+        return enContable;
+    }
+    if (c.vencimiento.isValid() && c.vencimiento < c.emision) {
+        avisoPosteo(QStringLiteral("La Fecha de Vencimiento es Menor a la de Emisión."), titulo);
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVencimiento")};
+    }
+    if (c.conOperacion && c.operacion.isEmpty())
+        return ParadaProveedor{kFichaDatos, QStringLiteral("COMOperacion")};
+    if (c.conClasificacion && c.clasificacion.isEmpty())
+        return ParadaProveedor{kFichaDatos, QStringLiteral("COMClasificacion")};
+    if (c.tipo.tipo == QLatin1String("CP") && c.fiscal == QLatin1String("L")) {
+        avisoPosteo(
+            QStringLiteral("Las Notas de Crédito NO pueden ser Comprobantes de Liquidación."),
+            titulo);
+        return ParadaProveedor{kFichaDatos, QStringLiteral("COMFiscal")};
+    }
+    if (auto parada = controloCai(c, titulo))
+        return parada;
+
+    if (auto parada = controloRetenciones(c, importes, titulo))
+        return parada;
+    if (!AsientoCheck(asiento, c.tipo, importes, titulo))
+        return ParadaProveedor{kFichaImputaciones, QStringLiteral("TDBImputaciones")};
+    if (totalML == 0 && totalME == 0 &&
+        !preguntoPosteo(QStringLiteral("El Total del Comprobante es cero.") + kDosLineas +
+                            QStringLiteral("Desea Continuar ?."),
+                        titulo))
+        return ParadaProveedor{};
+
+    if (auto parada = controloDespacho(c, titulo))
+        return parada;
+    c.nroRealS = ceros(c.nroRealS, 4);
+    c.nroReal = ceros(c.nroReal, 8);
+    if (c.tipo.libroIva == QLatin1String("S") &&
+        c.nroReal.count(QLatin1Char('0')) == c.nroReal.size()) {
+        avisoPosteo(QStringLiteral("El Número de Comprobante es erroneo."), titulo);
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroReal")};
+    }
+    if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
+                         c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
+    return std::nullopt;
+}
+
+bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,
+                         bool actualizaRecepciones, const QString &titulo)
+{
+    if (!actualizaRecepciones || DatosGenerales.NMOD == QLatin1String("QELM") ||
+        c.tipo.mercaderia.trimmed().isEmpty() || items.empty())
+        return actualizaRecepciones;
+    // The month of its year: December of another year is another month.
+    const QDate recepcion = items.front().item->FECEMISION();
+    if (recepcion.year() == c.contable.year() && recepcion.month() == c.contable.month())
+        return true;
+    return preguntoPosteo(
+        QStringLiteral("El mes de la fecha de los ítems recibidos no coincide con el mes de la "
+                       "fecha de contabilización del comprobante del proveedor. Desea actualizar "
+                       "los precios de la recepción y recalcular el Precio Promedio Ponderado ?"),
+        titulo);
+}
+
+bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes)
+{
+    clsConexion &cn = cnPosteo();
+    const QString interno = c.Interno();
+    const bool aplicado = c.aplicado != kSinAplicar;
+    const int signoSaldo = c.saldoCero ? 0 : 1;
+    const QString xfiller = xfillerPosteo(c);
+
+    ClsCtaprocomp k;
+    k.setConexionActiva(cn);
+    if (!c.Nuevo() && !k.Leer(c.proveedor, interno, c.codigo, true))
+        return false;
+    k.setProveedor(c.proveedor);
+    k.setNROINTERNO(interno);
+    k.setCODIGO(c.codigo);
+    k.setNroReal(c.NroReal());
+    k.setCONDCOMPRA(c.condicion);
+    k.setLetra(c.letra);
+    k.setMONEDAIMP(c.monedaImpresion);
+    k.setMONEDAORIG(c.monedaOrigen);
+    k.setFECCONTAB(c.contable);
+    k.setFECEMISION(c.emision);
+    k.setFECVENC(c.vencimiento);
+    k.setCotizacion(importes.cotizacion);
+    k.setRAZSOCIAL(c.razonSocial);
+    k.setCuit(c.cuit);
+    k.setSigno(c.tipo.signo);
+    k.setSIGNOSALDO(signoSaldo);
+    k.setORDENCPRA(c.ordenCompraS + c.ordenCompra);
+    k.setREMITO(c.remitoS + c.remito);
+    k.setREFERENCIA(c.referencia);
+    k.setConcepto(c.concepto);
+    for (int i = 0; i <= kBonificacion; ++i) {
+        const QString columna = QString::fromLatin1(kColumnasImporte[i]);
+        k.setPropiedad(columna + QStringLiteral("ML"), importes.ml[i]);
+        k.setPropiedad(columna + QStringLiteral("ME"), importes.me[i]);
+    }
+    k.setRETSERVPOR(float(importes.porcentajesRetencion[0]));
+    k.setRETSERV(importes.basesRetencion[0]);
+    k.setRETCONSPOR(float(importes.porcentajesRetencion[1]));
+    k.setRETCONS(importes.basesRetencion[1]);
+    k.setRETCONSARQ(importes.basesRetencion[3]);
+    k.setRETLIMPPOR(float(importes.porcentajesRetencion[2]));
+    k.setRETLIMP(importes.basesRetencion[2]);
+    k.setCODRETGAN(c.retencionGanancias);
+    k.setOPERACION(c.operacion);
+    k.setCLASIFICACION(c.clasificacion);
+    k.setCai(c.cai);
+    if (c.vencimientoCAI.isValid())
+        k.setVTOCAI(c.vencimientoCAI);
+    k.setNROORDEN(c.nroOrden);
+    k.setFISCAL(c.fiscal);
+    k.setHojas(c.hojas);
+    if (!c.despacho.trimmed().isEmpty()) {
+        k.setDESPACHO(c.despacho);
+        k.setOrigen(c.origen);
+        k.setADUANA(c.aduana);
+        k.setFECHADESP(c.fechaDespacho);
+        k.setANIODESP(c.anioDespacho);
+        k.setDESTINACION(c.destinacion);
+        k.setIMPADUANERA(c.impAduanera);
+    }
+    if (DatosGenerales.NMOD == QLatin1String("SOVU")) {
+        k.setFILLERX1L(importes.ml[kExtra1]);
+        k.setFILLERX2L(importes.ml[kExtra2]);
+        k.setFILLERX1E(importes.me[kExtra1]);
+        k.setFILLERX2E(importes.me[kExtra2]);
+    }
+    k.setXFILLER(xfiller);
+    const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
+    if (!k.Grabar(opcion))
+        return false;
+
+    ClsCtapro l;
+    l.setConexionActiva(cn);
+    double saldoML = 0, saldoME = 0;
+    if (c.Nuevo()) {
+        if (aplicado) {
+            // The head's pending balances before this application, for the exchange note.
+            ClsCtapro cabeza;
+            cabeza.setConexionActiva(cn);
+            if (cabeza.Leer(c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
+                            c.codigoAplicado)) {
+                saldoML = cabeza.SALDOML();
+                saldoME = cabeza.SALDOME();
+            }
+            l.setCabeza(c.aplicado);
+            l.setCODCABEZA(c.codigoAplicado);
+            l.setAPLICADO(interno);
+            l.setCODAPLICAD(c.codigo);
+            l.setSALDOML(0);
+            l.setSALDOME(0);
+        } else {
+            l.setCabeza(interno);
+            l.setCODCABEZA(c.codigo);
+            l.setAPLICADO(kSinAplicar);
+            l.setCODAPLICAD(c.codigo);
+        }
+        l.setNROINTERNO(interno);
+    } else if (!l.LeerPorInterno(c.proveedor, interno, c.codigo, true)) {
+        return false;
+    }
+    l.setProveedor(c.proveedor);
+    l.setNroReal(c.NroReal());
+    l.setCONDCOMPRA(c.condicion);
+    l.setFECCONTAB(c.contable);
+    l.setFECEMISION(c.emision);
+    l.setFECVENC(c.vencimiento);
+    l.setCotizacion(importes.cotizacion);
+    l.setRAZSOCIAL(c.razonSocial);
+    l.setSigno(c.tipo.signo);
+    l.setSIGNOSALDO(signoSaldo);
+    l.setTOTALML(importes.ml[kTotal]);
+    l.setTOTALME(importes.me[kTotal]);
+    l.setREFERENCIA(c.referencia);
+    l.setLetra(c.letra);
+    l.setMONEDAORIG(c.monedaOrigen);
+    l.setXFILLER(xfiller);
+    const QString diferencias = c.Nuevo() ? QString() : l.Diferencias();
+    if (!l.Grabar(opcion))
+        return false;
+    if (!RutinasDorsel::GraboTasasComprobante(QStringLiteral("P"), c.proveedor, interno, c.codigo,
+                                              importes.tasasML, importes.tasasME, QString()) ||
+        !RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("P"), c.proveedor, interno,
+                                                     c.codigo, importes.percepciones))
+        return false;
+    const QString clave =
+        l.Proveedor() + l.Cabeza() + l.CODCABEZA() + l.APLICADO() + l.CODAPLICAD();
+    if (!RutinasSarvel::GraboAuditoria(QStringLiteral("CP"),
+                                       c.Nuevo() ? QStringLiteral("N") : c.accion, clave,
+                                       diferencias, QStringLiteral("CTAPRO")))
+        return false;
+    if (c.accion == QLatin1String("A") && c.tipo.tipo == QLatin1String("OP") && aplicado) {
+        int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
+        QString letra;
+        double notaML = 0, notaME = 0;
+        return RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("P"), l, letra,
+                                                     saldoML, saldoME, notaML, notaME);
+    }
+    return true;
+}
+
+bool ActualizoCaiProveedor(const ComprobanteProveedor &c)
+{
+    if (!c.Nuevo() || !c.tipo.ConImportes() || c.proveedor.startsWith(QLatin1String("99")))
+        return true;
+    clsConexion &cn = cnPosteo();
+    const QString titulo = QStringLiteral("Actualiza Proveedor");
+    const QString &pais = DatosGenerales.PAIS;
+    const bool letraConCai = esUnoPosteo(c.letra, {"A", "B", "M"});
+    const bool caiVoucher = !c.cai.trimmed().isEmpty();
+    const bool caiProveedor = !c.caiProveedor.trimmed().isEmpty();
+    const auto vencimiento = [&](bool conOrden) {
+        return RutinasBaseDatos::EjecutoSentencia(
+            conOrden ? QStringLiteral("UPDATE PROVEEDO SET VTOCAI=?,NROORDEN=? WHERE NUMERO=?")
+                     : QStringLiteral("UPDATE PROVEEDO SET VTOCAI=? WHERE NUMERO=?"),
+            conOrden ? QVariantList{fechaONula(c.vencimientoCAI), textoONulo(c.nroOrden),
+                                    c.proveedor}
+                     : QVariantList{fechaONula(c.vencimientoCAI), c.proveedor},
+            cn, titulo);
+    };
+    const auto codigo = [&](bool conOrden) {
+        return RutinasBaseDatos::EjecutoSentencia(
+            conOrden ? QStringLiteral("UPDATE PROVEEDO SET CAI=?,NROORDEN=? WHERE NUMERO=?")
+                     : QStringLiteral("UPDATE PROVEEDO SET CAI=? WHERE NUMERO=?"),
+            conOrden ? QVariantList{textoONulo(c.cai), textoONulo(c.nroOrden), c.proveedor}
+                     : QVariantList{textoONulo(c.cai), c.proveedor},
+            cn, titulo);
+    };
+    const bool nuevoVencimiento =
+        c.actualizoProveedor || (!c.vencimientoCaiProveedor.isValid() && c.vencimientoCAI.isValid());
+    const bool nuevoCodigo = c.actualizoProveedor || (caiVoucher && !caiProveedor);
+    if (pais.isEmpty() && letraConCai && c.fiscal == QLatin1String("N")) {
+        if (nuevoVencimiento && !vencimiento(false))
+            return false;
+        return !nuevoCodigo || codigo(false);
+    }
+    if (pais == QLatin1String("P") && letraConCai && c.fiscal == QLatin1String("N") &&
+        c.tipo.tipo == QLatin1String("FP")) {
+        if (!c.actualizoProveedor && !(c.vencimientoCAI > c.vencimientoCaiProveedor))
+            return true;
+        if (!vencimiento(false))
+            return false;
+        return !(caiVoucher || c.actualizoProveedor) || codigo(false);
+    }
+    if (pais == QLatin1String("B")) {
+        if (nuevoVencimiento && !vencimiento(true))
+            return false;
+        return !nuevoCodigo || codigo(true);
+    }
+    return true;
+}
+
+bool ActualizoFechaContable(const ComprobanteProveedor &c)
+{
+    if (c.accion != QLatin1String("M") || !c.fechaContableCambiada)
+        return true;
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE CTAPRO SET FECCONTAB=? WHERE PROVEEDOR=? AND NROINTERNO=? AND "
+                       "CODAPLICAD=?"),
+        {c.contable, c.proveedor, c.Interno(), c.codigo}, cnPosteo(),
+        QStringLiteral("Actualizando Fecha"));
+}
+
+bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
+                    const std::vector<ItemRecibido> &items, bool actualizaRecepciones)
+{
+    if (!actualizaRecepciones || c.tipo.mercaderia.trimmed().isEmpty() || items.empty())
+        return true;
+    clsConexion &cn = cnPosteo();
+    const QString nroReal = c.NroReal();
+    const QString tituloItems = QStringLiteral("Actualiza Items Items");
+    const QString claveCabeza = QStringLiteral(" WHERE FECEMISION=? AND CODMOV=? AND NROCOMP=? "
+                                               "AND LETRA=?");
+    const auto clave = [](const ClsItitems &i, bool conItem) {
+        QVariantList v{i.FECEMISION(), i.CODMOV(), i.NROCOMP(), i.LETRA()};
+        if (conItem)
+            v << i.ITEM();
+        return v;
+    };
+    const QString claveItem = claveCabeza + QStringLiteral(" AND ITEM=?");
+    if (DatosGenerales.NMOD == QLatin1String("QELM")) {
+        for (const ItemRecibido &r : items) {
+            if (r.seleccionado &&
+                !RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ITITEMS SET FACTURA=?") +
+                                                        claveItem,
+                                                    QVariantList{nroReal} + clave(*r.item, true),
+                                                    cn, tituloItems))
+                return false;
+        }
+        return true;
+    }
+    const ItemRecibido &primero = items.front();
+    if (HayRemito(c.remito)) {
+        QString columnas;
+        QVariantList valores;
+        if (c.aplicado != kSinAplicar) {
+            columnas = QStringLiteral("APLICADO=?,");
+            valores << c.aplicado;
+        }
+        columnas += QStringLiteral(
+            "BONIFICA=?,COTIZACION=?,NROCOMPROV=?,CONDVENTA=?,MONEDAORIG=?,RECFINAN=?");
+        valores << DescuentoCombinado(primero.bonif1, primero.bonif2) << cotizacion << nroReal
+                << c.condicion << c.monedaOrigen << primero.recFinan;
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ITCABEZA SET ") + columnas +
+                                                    claveCabeza,
+                                                valores + clave(*primero.item, false), cn,
+                                                QStringLiteral("Actualiza Cabeza Items")))
+            return false;
+    }
+    static const char *const kColumnasItem[] = {
+        "DESCUENTO", "PRECIOML",  "PRECIOIMML", "TOTALML",   "GRAVT1ML",   "NOGRAVT1ML",
+        "IVAT1ML",   "IVANOIT1ML", "BONIFICML", "PERCIBML",  "PERCIVAML",  "IMPINTML",
+        "DESCARTML", "RECFINML",  "PRECIOME",   "PRECIOIMME", "TOTALME",   "GRAVT1ME",
+        "NOGRAVT1ME", "IVAT1ME",  "IVANOIT1ME", "BONIFICME", "PERCIBME",   "PERCIVAME",
+        "IMPINTME",  "DESCARTME", "RECFINME"};
+    const bool davr = DatosGenerales.NMOD == QLatin1String("DAVR");
+    QString columnas;
+    for (const char *columna : kColumnasItem)
+        columnas += QString::fromLatin1(columna) + QStringLiteral("=?,");
+    columnas += QStringLiteral("FACTURA=?");
+    if (davr)
+        columnas += QStringLiteral(",BULTOS=?,UNIDADES=?");
+    for (const ItemRecibido &r : items) {
+        if (!r.seleccionado)
+            continue;
+        const ClsItitems &i = *r.item;
+        if (davr) {
+            ClsItitems guardado;
+            guardado.setConexionActiva(cn);
+            if (guardado.Leer(i.FECEMISION(), i.CODMOV(), i.NROCOMP(), i.LETRA(), i.ITEM()) &&
+                !RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), guardado))
+                return false;
+        }
+        QVariantList valores;
+        for (const char *columna : kColumnasItem)
+            valores << i.Propiedad(QString::fromLatin1(columna)).toDouble();
+        valores << nroReal;
+        if (davr)
+            valores << i.BULTOS() << i.UNIDADES();
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ITITEMS SET ") + columnas +
+                                                    claveItem,
+                                                valores + clave(i, true), cn, tituloItems))
+            return false;
+        if (davr && !RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), i))
+            return false;
+    }
+    return RecalculoPPP(items);
+}
+
+namespace {
+
+// A goods line of the walk.
+struct LineaPPP
+{
+    QDate fecha;
+    QString es, codmov, nrocomp, letra, item;
+    double unidades = 0;
+    int signo = 1;
+    double gravML = 0, noGravML = 0, gravME = 0, noGravME = 0;
+    double precioML = 0, precioME = 0, internoML = 0, internoME = 0;
+};
+
+double numeroPPP(const Recordset &r, const char *columna)
+{
+    return r.Fields(QString::fromLatin1(columna)).toDouble();
+}
+
+} // namespace
+
+bool RecalculoPPP(const std::vector<ItemRecibido> &items)
+{
+    clsConexion &cn = cnPosteo();
+    const auto dec = RutinasGenerales::DecimalesDeLaEmpresa();
+    // Every article's row locked first, in article order, as the stock recalculation takes
+    // them: two postings of shared articles then follow each other instead of waiting on each
+    // other, and neither walks the lines without the other's.
+    std::set<QString> articulos;
+    for (const ItemRecibido &r : items)
+        if (r.seleccionado)
+            articulos.insert(r.item->ARTICULO().trimmed());
+    std::map<QString, bool> internoFijo;
+    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO=?") +
+                            Dialecto::Bloqueando(cn.TipoDeBase);
+    for (const QString &articulo : articulos) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, bloqueo, {articulo}, cn.TipoDeCursor,
+                                        cn.UbicacionCursor, cn);
+        if (cn.Fallo())
+            return false;
+        internoFijo[articulo] =
+            rst.Abierto() && !rst.Eof() &&
+            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+    }
+    const QString ultimoPrecio =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(71, 1);
+    const bool zeta = DatosGenerales.PAIS == QLatin1String("Z");
+    QString codigoAnterior;
+    bool actualizaCosto = false, actualizaPrecio = false;
+
+    for (const ItemRecibido &r : items) {
+        if (!r.seleccionado)
+            continue;
+        const QString articulo = r.item->ARTICULO().trimmed();
+        const QDate corte = r.item->FECEMISION().addDays(-1);
+        double stock = RutinasDorsel::SumoStockAFecha(articulo, {}, {}, {}, corte).unidades;
+        double pppML = 0, pppME = 0, pucML = 0, pucME = 0;
+        {
+            Recordset rst;
+            RutinasBaseDatos::AbroRecordset(
+                rst,
+                QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND "
+                               "FECEMISION<=? AND ES='E' ORDER BY FECEMISION DESC,CODMOV DESC,"
+                               "NROCOMP DESC,LETRA DESC,ITEM DESC"),
+                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            if (cn.Fallo())
+                return false;
+            if (rst.Abierto() && !rst.Eof()) {
+                pppML = numeroPPP(rst, "PPPML");
+                pppME = numeroPPP(rst, "PPPME");
+                pucML = numeroPPP(rst, "PUCML");
+                pucME = numeroPPP(rst, "PUCME");
+            }
+        }
+        std::vector<LineaPPP> lineas;
+        {
+            Recordset rst;
+            RutinasBaseDatos::AbroRecordset(
+                rst,
+                QStringLiteral("SELECT FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM,UNIDADES,SIGNO,"
+                               "GRAVT1ML,NOGRAVT1ML,GRAVT1ME,NOGRAVT1ME,IVAT1ML,IVAT1ME,PRECIOML,"
+                               "PRECIOME,IMPINTML,IMPINTME FROM ITITEMS WHERE ARTICULO=? AND "
+                               "FECEMISION>? ORDER BY FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM"),
+                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+            if (cn.Fallo())
+                return false;
+            for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+                LineaPPP l;
+                l.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+                l.es = rst.Texto(QStringLiteral("ES")).trimmed();
+                l.codmov = rst.Texto(QStringLiteral("CODMOV"));
+                l.nrocomp = rst.Texto(QStringLiteral("NROCOMP"));
+                l.letra = rst.Texto(QStringLiteral("LETRA"));
+                l.item = rst.Texto(QStringLiteral("ITEM"));
+                l.unidades = numeroPPP(rst, "UNIDADES");
+                l.signo = int(numeroPPP(rst, "SIGNO"));
+                l.gravML = numeroPPP(rst, "GRAVT1ML");
+                l.gravME = numeroPPP(rst, "GRAVT1ME");
+                if (zeta) {
+                    l.gravML -= numeroPPP(rst, "IVAT1ML");
+                    l.gravME -= numeroPPP(rst, "IVAT1ME");
+                }
+                l.noGravML = numeroPPP(rst, "NOGRAVT1ML");
+                l.noGravME = numeroPPP(rst, "NOGRAVT1ME");
+                l.precioML = numeroPPP(rst, "PRECIOML");
+                l.precioME = numeroPPP(rst, "PRECIOME");
+                l.internoML = numeroPPP(rst, "IMPINTML");
+                l.internoME = numeroPPP(rst, "IMPINTME");
+                lineas.push_back(l);
+            }
+        }
+        for (const LineaPPP &l : lineas) {
+            double costoML = 0, costoME = 0;
+            if (l.unidades != 0) {
+                costoML = RutinasDorsel::RedondeoPrecios((l.gravML + l.noGravML) / l.unidades, dec);
+                costoME =
+                    RutinasDorsel::RedondeoPreciosME((l.gravME + l.noGravME) / l.unidades, dec);
+            }
+            if (l.codmov != codigoAnterior) {
+                codigoAnterior = l.codmov;
+                const QString funcion =
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + l.codmov);
+                actualizaCosto = funcion.mid(22, 1) == QLatin1String("S");
+                actualizaPrecio = funcion.mid(23, 1) == QLatin1String("S");
+            }
+            const double internoML = InternoPorUnidad(l.internoML, l.unidades);
+            const double internoME = InternoPorUnidad(l.internoME, l.unidades);
+            QString columnas;
+            QVariantList valores;
+            if (l.es == QLatin1String("E") || l.es == QLatin1String("S")) {
+                const int direccion = l.es == QLatin1String("E") ? 1 : -1;
+                const double antesML = RedondeoDecimales(pppML * stock, dec.DecimalImporte);
+                const double antesME = RedondeoDecimales(pppME * stock, 2);
+                stock = RutinasDorsel::RedondeoCantidades(stock + l.unidades * l.signo, dec);
+                const double despuesML = RedondeoDecimales(
+                    antesML + l.unidades * costoML * direccion, dec.DecimalImporte);
+                const double despuesME =
+                    RedondeoDecimales(antesME + l.unidades * costoME * direccion, 2);
+                if (actualizaCosto) {
+                    if (stock <= 0 || antesML < 0 || antesME < 0) {
+                        pppML = costoML;
+                        pppME = costoME;
+                    } else {
+                        pppML = RutinasDorsel::RedondeoPrecios(despuesML / stock, dec);
+                        pppME = RutinasDorsel::RedondeoPreciosME(despuesME / stock, dec);
+                    }
+                    columnas = QStringLiteral("PPPML=?,PPPME=?");
+                    valores << pppML << pppME;
+                }
+                if (actualizaPrecio) {
+                    if (ultimoPrecio == QLatin1String("C")) {
+                        pucML = costoML;
+                        pucME = costoME;
+                    } else if (ultimoPrecio == QLatin1String("I")) {
+                        pucML = costoML + internoML;
+                        pucME = costoME + internoME;
+                    } else {
+                        pucML = l.precioML;
+                        pucME = l.precioME;
+                    }
+                    pucML = RutinasDorsel::RedondeoPrecios(pucML, dec);
+                    pucME = RutinasDorsel::RedondeoPreciosME(pucME, dec);
+                    if (!columnas.isEmpty())
+                        columnas += QLatin1Char(',');
+                    columnas += QStringLiteral(
+                        "FECULTCPA=?,CANTULTCPA=?,PRULTCPAML=?,PRULTCPAME=?");
+                    valores << l.fecha << l.unidades << pucML << pucME;
+                }
+            }
+            if (!RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE ITITEMS SET PPPML=?,PPPME=?,PUCML=?,PUCME=? WHERE "
+                                   "FECEMISION=? AND CODMOV=? AND NROCOMP=? AND LETRA=? AND "
+                                   "ITEM=?"),
+                    {pppML, pppME, pucML, pucME, l.fecha, l.codmov, l.nrocomp, l.letra, l.item},
+                    cn, QStringLiteral("Actualizando Items")))
+                return false;
+            const QString tituloArticulo = QStringLiteral("Actualizando Artículo");
+            if (!columnas.isEmpty() &&
+                !RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE ARTICULO SET ") + columnas +
+                        QStringLiteral(" WHERE NUMERO=?"),
+                    valores << articulo, cn, tituloArticulo))
+                return false;
+            if (l.internoML > 0 && internoFijo[articulo] &&
+                !RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE ARTICULO SET INTERNOVALOR=? WHERE NUMERO=?"),
+                    {internoML, articulo}, cn, tituloArticulo))
+                return false;
+        }
+    }
+    return true;
+}
+
+FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
+                 const AsientoProveedor &asiento, const std::vector<ItemRecibido> &items,
+                 bool actualizaRecepciones, const DialogosPosteo &dialogos,
+                 const QString &titulo)
+{
+    // The legend: the typed lines proposed for the kinds that carry one.
+    if (c.tipo.ConImportes() && dialogos.PidoLeyenda) {
+        const QStringList actuales = c.concepto.split(QStringLiteral("\r\n"));
+        const auto lineas = dialogos.PidoLeyenda(actuales, int(actuales.size()), QString());
+        if (!lineas)
+            return FinPosteo::Detenido;
+        QStringList llenas;
+        for (const QString &linea : *lineas) {
+            QString t = linea;
+            while (!t.isEmpty() && t.back().isSpace())
+                t.chop(1);
+            if (!t.trimmed().isEmpty())
+                llenas << t;
+        }
+        c.concepto = llenas.join(QStringLiteral("\r\n"));
+    }
+    // The number, for new vouchers; a number already used is asked again.
+    // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
+    // raised for it already, and a second number would leave a gap.
+    if (c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c))) {
+        for (;;) {
+            const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
+            if (numero.trimmed().isEmpty())
+                return FinPosteo::Detenido;
+            c.numeroS = numero.left(4);
+            c.numero = numero.mid(4);
+            if (!duplicadoPosteo(c))
+                break;
+        }
+    }
+    double saldoML = 0;
+    {
+        // One real transaction: the voucher is posted whole or not at all.
+        Transaccion t(cnPosteo());
+        bool bien = t.Iniciada();
+        // Checked again inside: another workstation may have posted the number meanwhile.
+        bien = bien && !(c.Nuevo() && duplicadoPosteo(c));
+        bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+               AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+               ActualizoFechaContable(c) &&
+               ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+        if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+            ClsCtapro l;
+            l.setConexionActiva(cnPosteo());
+            if (l.LeerPorInterno(c.proveedor, c.Interno(), c.codigo))
+                saldoML = l.SALDOML();
+        }
+        if (!bien || !t.commit())
+            return FinPosteo::Detenido;
+    }
+    // The notice goes once the voucher stands, never for one rolled back.
+    if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
+        !bloqueoEs(c.bloqueos, 17, QLatin1Char('N')))
+        FRMMailWinsock::SendMail(QStringLiteral("5020103"),
+                                QStringLiteral("Proveedor: ") + c.proveedor +
+                                    QStringLiteral("\r\nComprobante: ") +
+                                    RutinasDorsel::FormateoNumeroComprobante(
+                                        c.Interno(), DatosGenerales.PAIS) +
+                                    QStringLiteral("\r\nCódigo: ") + c.codigo);
+    Q_UNUSED(titulo);
+    return FinPosteo::Registrado;
+}
+
+} // namespace CtaCteProveedores

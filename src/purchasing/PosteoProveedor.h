@@ -1,0 +1,134 @@
+#pragma once
+
+#include "AsientoProveedor.h"
+#include "CabeceraProveedor.h"
+#include "ImportesProveedor.h"
+#include "ItemsRecibidos.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// "&Aceptar" of the supplier voucher entry panel apart from its widgets: the checks of the
+// voucher in their order, its legend and number, and its posting in one real transaction. A
+// posting that fails leaves nothing written and the voucher as typed, so that the next Accept
+// tries it again; the notice mail goes only after the commit.
+namespace CtaCteProveedores {
+
+inline const QString kSinAplicar = QStringLiteral("000000000000");
+
+// The voucher as the entry panel holds it.
+struct ComprobanteProveedor
+{
+    QString accion = QStringLiteral("N"); // "N" new, "A" applied to another, "M" modify
+    QString proveedor, razonSocial, cuit;
+    QString codigo; // the voucher code
+    TipoComprobante tipo;
+    QString letra, fiscal;
+    QString numeroS, numero;                    // internal number: branch (4) and number (8)
+    QString aplicado = kSinAplicar, codigoAplicado; // the voucher applied to
+    QString nroRealS, nroReal;                  // the supplier's own number
+    QString condicion;
+    bool saldoCero = false; // the purchase condition leaves no balance
+    QDate contable, emision, vencimiento, vencimientoCAI;
+    QString referencia, concepto, monedaOrigen = QStringLiteral("L"),
+                                  monedaImpresion = QStringLiteral("L");
+    QString ordenCompraS, ordenCompra, remitoS, remito;
+    QString retencionGanancias, operacion, clasificacion;
+    QString cai, nroOrden;
+    int hojas = 0;
+    QString despacho, origen, aduana, destinacion;
+    QDate fechaDespacho;
+    QString anioDespacho;
+    double impAduanera = 0;
+    QString obra; // XFILLER in the installations that keep it
+    // The supplier's authorisation code and its due date as read, and the update the checks
+    // decided on.
+    QString caiProveedor;
+    QDate vencimientoCaiProveedor;
+    bool actualizoProveedor = false;
+    bool fechaContableCambiada = false; // a modification's accounting date was changed
+    QDate inhabilitado; // the supplier's FECINHAB, invalid for none
+    QString bloqueos;   // the user's barred operations ("CP")
+    // The supplier's withholding flags (RETSUS, RETCONSTRU, RETLIM).
+    QString retieneServicios, retieneConstruccion, retieneLimpieza;
+    // What the panel offers: the operation and classification combos, the withholding and
+    // dispatch tabs.
+    bool conOperacion = false, conClasificacion = false;
+    bool conRetenciones = false, conDespacho = false;
+
+    QString Interno() const { return numeroS + numero; }
+    QString NroReal() const { return nroRealS + nroReal; }
+    bool Nuevo() const { return accion == QLatin1String("N") || accion == QLatin1String("A"); }
+};
+
+// Where a refused check sends the user: the tab (-1 none) and the control (empty: none).
+struct ParadaProveedor
+{
+    int ficha = -1;
+    QString foco;
+    bool operator==(const ParadaProveedor &) const = default;
+};
+
+// The checks of the voucher before it is numbered, in their order; the first that refuses has
+// said why (when it has something to say) and answers where to go. Questions answered Yes go
+// on; the supplier-update flag is raised when the user asks for it.
+std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
+                                                   const ImportesProveedor &importes,
+                                                   const AsientoProveedor &asiento,
+                                                   const QString &titulo);
+
+// Whether the received items' prices and the average cost are to be updated: with items of
+// another month than the accounting date's the user is asked, and No leaves the receptions
+// alone (the voucher is still posted).
+bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,
+                         bool actualizaRecepciones, const QString &titulo);
+
+// What posting asks the user; an empty one asks nothing.
+struct DialogosPosteo
+{
+    // The legend lines proposed, the line count and its title; the lines accepted, or nothing
+    // when cancelled.
+    std::function<std::optional<QStringList>(const QStringList &lineas, int cantidad,
+                                             const QString &titulo)>
+        PidoLeyenda;
+    // The internal number (branch and number, 12) for the voucher, the supplier's number
+    // proposed; empty when cancelled.
+    std::function<QString(const ComprobanteProveedor &c)> PidoNumero;
+};
+
+// The voucher's rows inside the caller's transaction: CTAPROCOMP, its CTAPRO head or
+// application row, the rates, the perceptions, the audit row, the exchange note of an applied
+// payment. False at the first failure.
+bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes);
+
+// The supplier's authorisation code brought in line with the voucher, by country.
+bool ActualizoCaiProveedor(const ComprobanteProveedor &c);
+
+// A modified accounting date carried to every ledger row that stands for the voucher.
+bool ActualizoFechaContable(const ComprobanteProveedor &c);
+
+// The reception items the voucher was built from: marked invoiced with their prices, the
+// reception header, then the average cost of each article walked from its reception on.
+bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
+                    const std::vector<ItemRecibido> &items, bool actualizaRecepciones);
+
+// The average cost and last purchase price of the articles of the items, each article row
+// locked first in article order, every goods line of the article from the day of its item on
+// rewritten with the values carried.
+bool RecalculoPPP(const std::vector<ItemRecibido> &items);
+
+enum class FinPosteo { Detenido, Registrado };
+
+// The legend, the number and the posting in one transaction, the duplicate number checked
+// again inside it; the notice mail after the commit. Detenido keeps the voucher as typed.
+FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
+                 const AsientoProveedor &asiento, const std::vector<ItemRecibido> &items,
+                 bool actualizaRecepciones, const DialogosPosteo &dialogos,
+                 const QString &titulo);
+
+} // namespace CtaCteProveedores

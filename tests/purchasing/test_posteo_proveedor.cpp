@@ -1,0 +1,510 @@
+// Posting a supplier voucher on each engine: the checks refuse what cannot be posted and send
+// the focus where it must be corrected; the voucher, its ledger row, rates, perceptions, entry
+// and audit are written in one transaction that a failure at any statement leaves unwritten,
+// the voucher kept for another attempt; received items carry their prices and the articles'
+// average cost is walked from the reception on.
+
+#include "ConexionQueFalla.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "FilasDePrueba.h"
+#include "PosteoProveedor.h"
+#include "RutinasDorselImputaciones.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselTasas.h"
+#include "Transaccion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace CtaCteProveedores;
+using Dialogos::Respuesta;
+namespace Imp = RutinasDorsel::Imputacion;
+
+class PosteoDeProveedor : public EmpresaAuditada
+{
+protected:
+    PosteoDeProveedor() : EmpresaAuditada(true) {}
+
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_pais = DatosGenerales.PAIS;
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalPreciosME = 2;
+        ConexionGestion->AppUserLoggin = QStringLiteral("COMPRAS");
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO) VALUES "
+                               "('0000010','Diez S.A.','30712345671','RI')"));
+        // The voucher codes of the kinds posted, the duplicate checks look them up.
+        filaTablas(QStringLiteral("SI121FA"), QStringLiteral("Factura        FP"));
+        filaTablas(QStringLiteral("SI121NC"), QStringLiteral("Nota de Credito CP"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE IN "
+                               "('SI121FA','SI121NC')"));
+        m_c = factura();
+        m_importes = importes(200, 42, 6);
+        m_asiento = asiento(248);
+    }
+    void TearDown() override
+    {
+        DatosGenerales.PAIS = m_pais;
+        EmpresaAuditada::TearDown();
+    }
+
+    // An invoice of 2 x 100.00 with its VAT at 21 % and a gross-income perception.
+    static ComprobanteProveedor factura()
+    {
+        ComprobanteProveedor c;
+        c.proveedor = QStringLiteral("0000010");
+        c.razonSocial = QStringLiteral("Diez S.A.");
+        c.cuit = QStringLiteral("30712345671");
+        c.codigo = QStringLiteral("FA");
+        c.tipo.tipo = c.tipo.tipoOriginal = QStringLiteral("FP");
+        c.tipo.libroIva = QStringLiteral("S");
+        c.letra = QStringLiteral("A");
+        c.fiscal = QStringLiteral("N");
+        c.nroRealS = QStringLiteral("3");
+        c.nroReal = QStringLiteral("1234");
+        c.condicion = QStringLiteral("01");
+        c.contable = c.emision = QDate(2026, 12, 10);
+        c.vencimiento = QDate(2027, 1, 9);
+        c.cai = c.caiProveedor = QStringLiteral("12345678901234");
+        c.vencimientoCAI = c.vencimientoCaiProveedor = QDate(2027, 6, 30);
+        return c;
+    }
+    static ImportesProveedor importes(double gravado, double iva, double percepcion)
+    {
+        ImportesProveedor m;
+        m.ml[kGravado] = gravado;
+        m.ml[kIva] = iva;
+        m.ml[kPercepcionIB] = percepcion;
+        m.ml[kTotal] = gravado + iva + percepcion;
+        m.tasasML = ArregloLineas(RutinasDorsel::kFilasTasas, RutinasDorsel::kColumnasTasas);
+        m.tasasME = m.tasasML;
+        m.tasasML(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
+        m.tasasML(0, RutinasDorsel::kTasaAlicuota) = QStringLiteral("21");
+        m.tasasML(0, RutinasDorsel::kTasaGravado) = QString::number(gravado);
+        m.tasasML(0, RutinasDorsel::kTasaIva) = QString::number(iva);
+        m.tasasME(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
+        m.percepciones = ArregloLineas(2, RutinasDorsel::kColumnasPercepciones);
+        m.percepciones(0, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("01");
+        m.percepciones(0, RutinasDorsel::kPercAlicuota) = QStringLiteral("3");
+        m.percepciones(0, RutinasDorsel::kPercImporte) = QString::number(percepcion);
+        return m;
+    }
+    static AsientoProveedor asiento(double total)
+    {
+        AsientoProveedor a;
+        a.lineas(0, Imp::Cuenta) = QStringLiteral("5.1.01");
+        a.lineas(0, Imp::DH) = QStringLiteral("D");
+        a.lineas(0, Imp::ImporteML) = QString::number(total);
+        a.lineas(1, Imp::Cuenta) = QStringLiteral("2.1.01");
+        a.lineas(1, Imp::DH) = QStringLiteral("H");
+        a.lineas(1, Imp::ImporteML) = QString::number(total);
+        a.sugerido = true;
+        return a;
+    }
+    // The numbering dialog's answers, in turn; empty: cancelled.
+    DialogosPosteo numeros(QStringList respuestas)
+    {
+        DialogosPosteo d;
+        d.PidoNumero = [this, respuestas](const ComprobanteProveedor &) mutable {
+            ++m_pedidos;
+            return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
+        };
+        return d;
+    }
+    FinPosteo posteo(const DialogosPosteo &d)
+    {
+        return Posteo(m_c, m_importes, m_asiento, m_items, m_actualiza, d, QStringLiteral("T"));
+    }
+    // What the posting writes of the supplier, table by table.
+    QStringList tablas()
+    {
+        QStringList v;
+        for (const char *s :
+             {"SELECT NROINTERNO,CODIGO,NROREAL,TOTALML,GRAVT1ML,IVAT1ML,PERCIBML,CONCEPTO "
+              "FROM CTAPROCOMP WHERE PROVEEDOR='0000010' ORDER BY NROINTERNO,CODIGO",
+              "SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,SALDOML FROM CTAPRO WHERE "
+              "PROVEEDOR='0000010' ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD",
+              "SELECT COUNT(*) FROM CTAPROTASAS WHERE PROVEEDOR='0000010'",
+              "SELECT COUNT(*) FROM CTAPROPERCEP WHERE PROVEEDOR='0000010'",
+              "SELECT COUNT(*) FROM IMPUTAC WHERE PROVEEDOR='0000010'",
+              "SELECT MENU,OPERACION,CLAVE FROM AUDITA ORDER BY SECUENCIA",
+              "SELECT CAI,VTOCAI FROM PROVEEDO WHERE NUMERO='0000010'"})
+            v << filas(QString::fromLatin1(s)).join(QLatin1Char(';'));
+        return v;
+    }
+
+    QString m_pais;
+    ComprobanteProveedor m_c;
+    ImportesProveedor m_importes;
+    AsientoProveedor m_asiento;
+    std::vector<ItemRecibido> m_items;
+    bool m_actualiza = false;
+    int m_pedidos = 0;
+};
+
+TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRows)
+{
+    ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
+    EXPECT_EQ(m_c.NroReal(), QStringLiteral("000300001234")) << "zero-filled";
+    DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+    d.PidoLeyenda = [](const QStringList &, int, const QString &) {
+        return std::optional<QStringList>(
+            {QStringLiteral("Materiales   "), QStringLiteral("  "), QStringLiteral("Obra 7")});
+    };
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    const QStringList v = tablas();
+    EXPECT_EQ(v[0], QStringLiteral("000100000001|FA|000300001234|248|200|42|6|Materiales\r\nObra 7"));
+    EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
+    EXPECT_EQ(v[2], QStringLiteral("1"));
+    EXPECT_EQ(v[3], QStringLiteral("1"));
+    EXPECT_EQ(v[4], QStringLiteral("2"));
+    EXPECT_EQ(v[5], QStringLiteral("CP|N|0000010000100000001FA000000000000FA"));
+
+    // A credit note of 50 applied to it: its own voucher, one application row without
+    // balance, and the head's balance recomputed.
+    m_c = factura();
+    m_c.accion = QStringLiteral("A");
+    m_c.codigo = QStringLiteral("NC");
+    m_c.tipo.tipo = m_c.tipo.tipoOriginal = QStringLiteral("CP");
+    m_c.tipo.signo = -1;
+    m_c.nroReal = QStringLiteral("77");
+    m_c.aplicado = QStringLiteral("000100000001");
+    m_c.codigoAplicado = QStringLiteral("FA");
+    m_importes = importes(50, 0, 0);
+    m_asiento = asiento(50);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
+    EXPECT_EQ(tablas()[1], QStringLiteral("000100000001|FA|000000000000|FA|248|198;"
+                                          "000100000001|FA|000100000002|NC|50|0"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A modification rewrites the voucher in place and audits what changed; a new accounting
+// date goes to each ledger row of the voucher, an untouched one leaves them alone.
+TEST_P(PosteoDeProveedor, AModificationRewritesTheVoucherAndCarriesANewAccountingDate)
+{
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    const QString fechas = QStringLiteral(
+        "SELECT FECCONTAB FROM CTAPRO WHERE PROVEEDOR='0000010' ORDER BY APLICADO");
+    m_c.accion = QStringLiteral("M");
+    m_c.referencia = QStringLiteral("Corregida");
+    m_pedidos = 0;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 0) << "a modification keeps its number";
+    EXPECT_EQ(filas(fechas), QStringList{QStringLiteral("2026-12-10")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("Corregida")});
+
+    m_c.contable = QDate(2026, 12, 15);
+    m_c.fechaContableCambiada = true;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(fechas), QStringList{QStringLiteral("2026-12-15")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
+    const QStringList auditoria =
+        filas(QStringLiteral("SELECT OPERACION FROM AUDITA ORDER BY SECUENCIA"));
+    ASSERT_FALSE(auditoria.isEmpty());
+    EXPECT_EQ(auditoria.first(), QStringLiteral("N"));
+    EXPECT_EQ(auditoria.last(), QStringLiteral("M"));
+}
+
+// Every statement of the posting fails in turn: nothing stays written, the voucher is kept as
+// typed, and the next Accept posts it.
+TEST_P(PosteoDeProveedor, AFailureAtAnyWriteLeavesNothingAndKeepsTheVoucherForARetry)
+{
+    m_c.caiProveedor.clear();
+    m_c.vencimientoCaiProveedor = {};
+    const QStringList antes = tablas();
+    const ComprobanteProveedor tecleado = m_c;
+    // The statements of a posting, recorded inside a transaction that is then rolled back; a
+    // read that fails ends the program, so only the writes are refused in turn.
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+        sentencias = registro.sentencias();
+    }
+    ASSERT_EQ(tablas(), antes);
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        const QString &sentencia = sentencias[enesima - 1];
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencia.toStdString());
+        m_c = tecleado;
+        FinPosteo fin = FinPosteo::Registrado;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            fin = posteo(numeros({QStringLiteral("000100000001")}));
+        }
+        ++fallidas;
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(m_c.proveedor, QStringLiteral("0000010"));
+        EXPECT_EQ(m_importes.ml[kTotal], 248);
+    }
+    EXPECT_TRUE(finales.isEmpty());
+    // The voucher kept posts at the next Accept with the number it was given.
+    EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+    m_pedidos = 0;
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 0) << "no second number is taken";
+    EXPECT_GT(fallidas, 8) << "voucher, ledger, rates, perceptions, audit, supplier, entry";
+    const QStringList v = tablas();
+    EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
+    EXPECT_EQ(v[6], QStringLiteral("12345678901234|2027-06-30"))
+        << "a supplier without an authorisation code takes the voucher's";
+}
+
+TEST_P(PosteoDeProveedor, ACancelledNumberPostsNothingAndAUsedNumberIsAskedAgain)
+{
+    const QStringList antes = tablas();
+    EXPECT_EQ(posteo(numeros({})), FinPosteo::Detenido);
+    EXPECT_EQ(tablas(), antes);
+    DialogosPosteo sinLeyenda = numeros({QStringLiteral("000100000001")});
+    sinLeyenda.PidoLeyenda = [](const QStringList &, int, const QString &) {
+        return std::optional<QStringList>();
+    };
+    EXPECT_EQ(posteo(sinLeyenda), FinPosteo::Detenido);
+    EXPECT_EQ(tablas(), antes);
+
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    m_c.nroReal = QStringLiteral("1235");
+    m_pedidos = 0;
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001"), QStringLiteral("000100000002")})),
+              FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 2) << "the number in use is refused and asked again";
+    EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000002"));
+}
+
+// The checks with their message and the field they send the user to.
+TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(ComprobanteProveedor &, ImportesProveedor &)> cambio;
+        std::optional<ParadaProveedor> parada;
+        const char *mensaje; // beginning of the last message, "" for none
+    };
+    const auto ficha0 = [](const char *campo) {
+        return std::optional<ParadaProveedor>(ParadaProveedor{0, QString::fromLatin1(campo)});
+    };
+    const Caso casos[] = {
+        {"difference of exactly 1 passes",
+         [](auto &, auto &m) {
+             m.cotizacion = 10;
+             m.me[kTotal] = 23.8;
+         },
+         std::nullopt, ""},
+        {"difference of 1.01 asks, No goes to recalculate",
+         [](auto &, auto &m) {
+             m.cotizacion = 10;
+             m.me[kTotal] = 23.79;
+         },
+         ParadaProveedor{2, QStringLiteral("CMDRecalculoME")}, "El Total del Comprobate"},
+        {"rate 0 and a foreign total",
+         [](auto &, auto &m) { m.me[kTotal] = 1; },
+         ParadaProveedor{2, QStringLiteral("TDBTasasME")}, "Los Importes en Moneda Extranjera"},
+        {"accounting before issue", [](auto &c, auto &) { c.contable = c.emision.addDays(-1); },
+         ficha0("TXTFecContabilizacion"), "La Fecha de Contabilización es menor"},
+        {"a modification may", [](auto &c, auto &) {
+             c.accion = QStringLiteral("M");
+             c.contable = c.emision.addDays(-1);
+         },
+         std::nullopt, ""},
+        {"supplier disabled", [](auto &c, auto &) { c.inhabilitado = c.contable.addDays(-1); },
+         ficha0("TXTFecContabilizacion"), "Proveedor Inhabilitado"},
+        {"due before issue", [](auto &c, auto &) { c.vencimiento = c.emision.addDays(-1); },
+         ficha0("TXTFecVencimiento"), "La Fecha de Vencimiento es Menor"},
+        {"credit note of settlement", [](auto &c, auto &) {
+             c.tipo.tipo = QStringLiteral("CP");
+             c.fiscal = QStringLiteral("L");
+         },
+         ficha0("COMFiscal"), "Las Notas de Crédito NO"},
+        {"pre-printed 31/12/2003 needs no CAI", [](auto &c, auto &) {
+             c.cai.clear();
+             c.contable = c.emision = QDate(2003, 12, 31);
+             c.vencimiento = {};
+         },
+         std::nullopt, ""},
+        {"pre-printed 01/01/2004 does", [](auto &c, auto &) {
+             c.cai.clear();
+             c.contable = c.emision = QDate(2004, 1, 1);
+             c.vencimiento = {};
+         },
+         ficha0("TXTCAI"), "No se ha ingresado el CAI/CAE."},
+        {"electronic 31/12/2004 needs none", [](auto &c, auto &) {
+             c.cai.clear();
+             c.fiscal = QStringLiteral("E");
+             c.vencimientoCAI = {};
+             c.contable = c.emision = QDate(2004, 12, 31);
+             c.vencimiento = {};
+         },
+         std::nullopt, ""},
+        {"electronic 2005 does", [](auto &c, auto &) {
+             c.cai.clear();
+             c.fiscal = QStringLiteral("C");
+             c.contable = c.emision = QDate(2005, 1, 1);
+             c.vencimiento = {};
+         },
+         ficha0("TXTCAI"), "No se ha ingresado el CAI/CAE."},
+        {"Paraguay stamped 2006 needs none", [](auto &c, auto &) {
+             DatosGenerales.PAIS = QStringLiteral("P");
+             c.cai.clear();
+             c.fiscal = QStringLiteral("F");
+             c.contable = c.emision = QDate(2006, 12, 31);
+             c.vencimiento = {};
+         },
+         std::nullopt, ""},
+        {"Paraguay stamped 2007 does", [](auto &c, auto &) {
+             DatosGenerales.PAIS = QStringLiteral("P");
+             c.cai.clear();
+             c.fiscal = QStringLiteral("F");
+             c.contable = c.emision = QDate(2007, 1, 1);
+             c.vencimiento = {};
+         },
+         ficha0("TXTCAI"), "No se ha ingresado el Nº de Timbrado."},
+        {"CAI due date differs, barred", [](auto &c, auto &) {
+             c.vencimientoCAI = QDate(2027, 7, 31);
+             c.bloqueos = QString(18, QLatin1Char(' ')) + QStringLiteral("S");
+         },
+         ficha0("TXTVTOCAI"), "La fecha de vencimiento del CAI/CAE es distinta"},
+        {"operation offered and not chosen", [](auto &c, auto &) { c.conOperacion = true; },
+         ficha0("COMOperacion"), ""},
+        {"no income-tax regime", [](auto &c, auto &) { c.conRetenciones = true; },
+         ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Falta ingresar el Código"},
+        {"services base asked, No", [](auto &c, auto &) {
+             c.conRetenciones = true;
+             c.retencionGanancias = QStringLiteral("1");
+             c.retieneServicios = QStringLiteral("S");
+         },
+         ParadaProveedor{3, QStringLiteral("TXTOtrasRet(0)")}, "No se ha ingresado la Base"},
+        {"a cleaning base needs its percentage, subject or not", [](auto &c, auto &m) {
+             c.conRetenciones = true;
+             c.retencionGanancias = QStringLiteral("1");
+             m.basesRetencion[2] = 100;
+         },
+         ParadaProveedor{3, QStringLiteral("TXTPorcRet(2)")},
+         "Falta ingresar el Porcentaje para la Retención de Limpieza."},
+        {"an import without dispatch", [](auto &c, auto &) {
+             c.conDespacho = true;
+             c.letra = QStringLiteral("E");
+         },
+         ParadaProveedor{5, QStringLiteral("TXTDespacho")}, "No se ha ingresado información"},
+        {"a dispatch without its customs office", [](auto &c, auto &) {
+             c.conDespacho = true;
+             c.letra = QStringLiteral("E");
+             c.despacho = QStringLiteral("26001IC04000123A");
+             c.origen = QStringLiteral("01");
+         },
+         ParadaProveedor{5, QStringLiteral("COMAduana")}, ""},
+        {"number of zeros", [](auto &c, auto &) { c.nroReal = QStringLiteral("00000000"); },
+         ficha0("TXTNroReal"), "El Número de Comprobante es erroneo."},
+        {"a short number is zero-filled",
+         [](auto &c, auto &) { c.nroReal = QStringLiteral("5"); }, std::nullopt, ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ComprobanteProveedor c = factura();
+        ImportesProveedor m = m_importes;
+        caso.cambio(c, m);
+        dialogos.olvido();
+        dialogos.respondo(Respuesta::No);
+        EXPECT_EQ(ControloComprobante(c, m, m_asiento, QStringLiteral("T")), caso.parada);
+        if (*caso.mensaje) {
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+                QString::fromUtf8(caso.mensaje)))
+                << dialogos.mostrados().last().texto.toStdString();
+        }
+        DatosGenerales.PAIS.clear();
+    }
+
+    // A duplicate of the supplier's own number is refused on its branch box.
+    ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    ComprobanteProveedor c = factura();
+    EXPECT_EQ(ControloComprobante(c, m_importes, m_asiento, QStringLiteral("T")),
+              ficha0("TXTNroRealS"));
+}
+
+TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFromThem)
+{
+    filaTablas(QStringLiteral("SI121RE"), QString(22, QLatin1Char(' ')) + QStringLiteral("SS"));
+    filaTablas(QStringLiteral("SI121SA"), QString(22, QLatin1Char(' ')) + QStringLiteral("NN"));
+    for (const char *s : {
+             "INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+             "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) VALUES "
+             "('ART1','01',' ',' ',15)",
+             // 10 units at 100 before the reception.
+             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+             "SIGNO,GRAVT1ML,PPPML,PUCML) VALUES ('2026-11-01','RE','000100000009','R','001',"
+             "'ART1','E',10,1,1000,100,0)",
+             "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+             "('2026-12-01','RE','000100000010','R','0000010')",
+             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+             "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
+             "1,0)",
+             // 5 units out afterwards, of a code that updates nothing.
+             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+             "SIGNO,GRAVT1ML) VALUES ('2026-12-05','SA','000100000011','R','001','ART1','S',5,"
+             "-1,500)"})
+        ejecuto(QString::fromLatin1(s));
+    ItemRecibido r;
+    r.item->setFECEMISION(QDate(2026, 12, 1));
+    r.item->setCODMOV(QStringLiteral("RE"));
+    r.item->setNROCOMP(QStringLiteral("000100000010"));
+    r.item->setLETRA(QStringLiteral("R"));
+    r.item->setITEM(QStringLiteral("001"));
+    r.item->setARTICULO(QStringLiteral("ART1"));
+    r.item->setUNIDADES(10);
+    r.item->setPRECIOML(130);
+    r.item->setImporte(QStringLiteral("GRAVT1ML"), 1300);
+    r.seleccionado = true;
+    m_items.push_back(std::move(r));
+    m_actualiza = true;
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    m_c.remito = QStringLiteral("00000000");
+    m_importes = importes(1300, 273, 0);
+    m_asiento = asiento(1573);
+    // Items of another month than the accounting date's are asked about; No leaves them.
+    ComprobanteProveedor otroAnio = m_c;
+    otroAnio.contable = QDate(2027, 1, 5);
+    dialogos.respondo(Respuesta::No);
+    EXPECT_FALSE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("El mes de la fecha de los ítems recibidos")));
+    dialogos.olvido();
+    otroAnio.contable = QDate(2025, 12, 1);
+    dialogos.respondo(Respuesta::Si);
+    EXPECT_TRUE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")))
+        << "December of another year is another month";
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    otroAnio.contable = QDate(2026, 12, 20);
+    EXPECT_TRUE(ConfirmoRecepciones(otroAnio, m_items, true, QStringLiteral("T")));
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "the same month asks nothing";
+    ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT FECEMISION,FACTURA,GRAVT1ML,PPPML,PUCML FROM ITITEMS "
+                                   "WHERE ARTICULO='ART1' ORDER BY FECEMISION")),
+              (QStringList{QStringLiteral("2026-11-01||1000|100|0"),
+                           QStringLiteral("2026-12-01|000300001234|1300|115|130"),
+                           QStringLiteral("2026-12-05||500|115|130")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT PPPML,FECULTCPA,CANTULTCPA,PRULTCPAML FROM ARTICULO "
+                                   "WHERE NUMERO='ART1'")),
+              QStringList{QStringLiteral("115|2026-12-01|10|130")});
+}
+
+TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
+
+} // namespace
