@@ -9,6 +9,7 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "EmpresaActual.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "EstacionDePrueba.h"
