@@ -672,6 +672,14 @@ public:
         bool hayCabeza = false;
         if (!bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
             return vuelvo();
+        // A new application needs its head: one gone meanwhile (purged, deleted by another
+        // workstation that held it while this one waited) would leave the row under nothing,
+        // so the write is refused and the caller's transaction undone.
+        if (!hayCabeza && sinClausula && opcion == QLatin1String("I") &&
+            r.APLICADO() != kSinAplicar) {
+            r.aviso(QStringLiteral("Aplicación Inexistente."), QStringLiteral("Cuenta Corriente"));
+            return vuelvo();
+        }
         if (!escriboFila(r, opcion, clausula))
             return vuelvo();
         // A head written just now is this transaction's, and so already held.

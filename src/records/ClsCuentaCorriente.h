@@ -509,7 +509,8 @@ public:
                 const QString &IDAplicado, const QString &IDCodAplicad,
                 bool MensajeExistente = false);
     // "I" inserts (a blank NROINTERNO takes the applied voucher's number, or the head's on a
-    // head row; NROREAL the internal number; NROREALCLI the customer), "U" writes the columns
+    // head row; NROREAL the internal number; NROREALCLI the customer; an application whose head
+    // row is not there is refused with "Aplicación Inexistente."), "U" writes the columns
     // changed since the read, a clause given is run; then the head's balance is recomputed,
     // also when nothing changed.
     bool Grabar(const QString &opcion, const QString &clausula = {});
@@ -724,8 +725,9 @@ public:
                 const QString &IDAplicado, const QString &IDCodAplicad,
                 bool MensajeExistente = false);
     // "I" inserts (a blank NROINTERNO takes the applied voucher's number, or the head's on a
-    // head row), "U" writes the columns changed since the read, a clause given is run; then
-    // the head's balance is recomputed, also when nothing changed.
+    // head row; an application whose head row is not there is refused with "Aplicación
+    // Inexistente."), "U" writes the columns changed since the read, a clause given is run;
+    // then the head's balance is recomputed, also when nothing changed.
     bool Grabar(const QString &opcion, const QString &clausula = {});
     // Deleting an application row recomputes its head; a head row goes alone.
     bool Eliminar(const QString &proveedor = {}, const QString &cabeza = {},

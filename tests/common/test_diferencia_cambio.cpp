@@ -92,6 +92,13 @@ protected:
                  QStringLiteral("TOTALML"), QStringLiteral("TOTALME")},
                 {cliente ? QStringLiteral("C1") : QStringLiteral("P1"), nro, codigo, nro,
                  QStringLiteral("A"), moneda, QStringLiteral("Cliente Uno "), totalML, totalME});
+        // Its head row, under which the notes are applied.
+        inserto(cliente ? QStringLiteral("CTACLI") : QStringLiteral("CTAPRO"),
+                {cliente ? QStringLiteral("CLIENTE") : QStringLiteral("PROVEEDOR"),
+                 QStringLiteral("CABEZA"), QStringLiteral("CODCABEZA"), QStringLiteral("APLICADO"),
+                 QStringLiteral("CODAPLICAD"), QStringLiteral("NROINTERNO")},
+                {cliente ? QStringLiteral("C1") : QStringLiteral("P1"), nro, codigo,
+                 QStringLiteral("000000000000"), codigo, nro});
     }
 
     // The application of receipt 0002-00000005 to the voucher, at the amounts paid.
@@ -177,7 +184,7 @@ TEST_P(DiferenciaCambio, UnPagoAMayorCotizacionDaUnaNotaDeDebitoAplicada)
                                          "Diferencia de Cambio|Cliente Uno|1000|0|1000|0")})
         << "a voucher without rate rows gives a note wholly untaxed";
     EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA, CODCABEZA, NROINTERNO, APLICADO, CODAPLICAD, "
-                                   "TOTALML, TOTALME FROM CTACLI")),
+                                   "TOTALML, TOTALME FROM CTACLI WHERE APLICADO<>'000000000000'")),
               QStringList{QStringLiteral("000100000001|FC|000200000001|000200000001|ND|1000|0")});
 
     // A second note of the same slot takes the next number.
@@ -219,7 +226,7 @@ TEST_P(DiferenciaCambio, NotaDeCreditoYNotaEnMonedaExtranjera)
         EXPECT_DOUBLE_EQ(r.me, c.me) << c.caso;
         EXPECT_EQ(
             filas(QStringLiteral("SELECT CODAPLICAD, MONEDAORIG, SIGNO FROM CTACLI WHERE "
-                                 "CABEZA = '") +
+                                 "APLICADO<>'000000000000' AND CABEZA = '") +
                   nro + QLatin1Char('\'')),
             QStringList{QLatin1String(c.codigo) + QLatin1Char('|') +
                         (c.me != 0 ? QStringLiteral("E") : QStringLiteral("L")) + QLatin1Char('|') +
@@ -309,7 +316,8 @@ TEST_P(DiferenciaCambio, NadaQueHacer)
         EXPECT_EQ(decision, DecisionDiferencia::kSinDecidir) << c.caso;
         // Neither a note beside the two vouchers nor an application of one.
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 2) << c.caso;
-        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 0) << c.caso;
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), 2)
+            << c.caso << "only the two vouchers' head rows";
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }

@@ -477,10 +477,11 @@ TEST_P(CuentaCorriente, ElSaldoDeCadaCabezaEsLaSumaRedondeadaDeSusFilas)
     ASSERT_TRUE(fila(QStringLiteral("000100000050"), QStringLiteral("RC"), 50, -1));
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000050"), QStringLiteral("RC")), -50);
 
-    // An application to a head without a head row recomputes nothing and succeeds.
-    ASSERT_TRUE(fila(QStringLiteral("000100000060"), QStringLiteral("RC"), 5, -1,
-                     QStringLiteral("000999999999")));
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000999999999'")), 1);
+    // An application to a head without a head row is refused: it would stand under nothing.
+    EXPECT_FALSE(fila(QStringLiteral("000100000060"), QStringLiteral("RC"), 5, -1,
+                      QStringLiteral("000999999999")));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Aplicación Inexistente."));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000999999999'")), 0);
 }
 
 TEST_P(CuentaCorriente, AnularYEliminarFilasDevuelvenOQuitanSuImporteDeLaCabeza)
@@ -527,6 +528,7 @@ TEST_P(CuentaCorriente, AnularYEliminarFilasDevuelvenOQuitanSuImporteDeLaCabeza)
 
 TEST_P(CuentaCorriente, LaFilaDelLibroSeGrabaYLeeComoSuComprobante)
 {
+    ASSERT_TRUE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 100, 1));
     ClsCtacli f;
     f.setConexionActiva(*ConexionGestion);
     f.setCLIENTE(kTitular);

@@ -604,6 +604,11 @@ TEST_P(CuentaProveedores, ElSaldoDeCadaCabezaEsLaSumaRedondeadaDeSusFilasEnTresM
     EXPECT_TRUE(
         h.ActualizarSaldo(kProveedorCta, QStringLiteral("000900000009"), QStringLiteral("FC")))
         << "a head without rows: nothing to write";
+    EXPECT_FALSE(asiento(QStringLiteral("000100000061"), QStringLiteral("NC"), 5, -1,
+                         QStringLiteral("000900000009")))
+        << "nor an application under it";
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Aplicación Inexistente."));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000900000009'")), 0);
 
     // The voucher's first row by its own number and code; warnings of a row not there.
     ClsCtapro p;

@@ -13,10 +13,12 @@
 #include "FRMDepuracionCtaCte.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "SentenciaQueFalla.h"
 
 #include <QDate>
 #include <QJsonObject>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -321,6 +323,63 @@ TEST_P(DepuracionAvisada, AFailedDeleteUndoesThePurgeAndOnlyACommittedOneIsMaile
     EXPECT_TRUE(r.last()[QStringLiteral("texto")].toString().contains(
         QStringLiteral("Hasta Fecha: 28/02/2026")));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// Another workstation posts to customer 0000001 while the purge holds its heads: the receipt it
+// applies to the settled invoice being purged waits, and once the purge went through it is
+// refused whole instead of leaving an application row with no head; the new invoice it issues
+// before the purge date goes in whole and the purge's voucher delete leaves it.
+TEST_P(Depuracion, AnotherWorkstationsRowsUnderAPurgedHeadAreRefusedWholeAndItsNewVoucherStays)
+{
+    cuentas(false);
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    QProcess puesto;
+    bool arrancado = false;
+    DepuracionCtaCte::Avance avance;
+    avance.cabeza = [&](const QString &, const QString &) {
+        if (arrancado)
+            return;
+        arrancado = true;
+        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("posteador_ctacte_de_prueba")),
+                     {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                      base->archivoSqlite()});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return puesto.canReadLine(); }, 60000));
+        EXPECT_EQ(puesto.readLine().trimmed(), QByteArray("listo"));
+        // On PostgreSQL the other workstation is seen waiting for the purge's locks before the
+        // purge goes on; SQLite holds the other workstation at its transaction's start.
+        if (!sqlite) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    // Read afresh: the purge's transaction would keep its first look.
+                    ejecuto(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+                    return CuentaDe(*ConexionGestion,
+                                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                                   "pg_backend_pid() = "
+                                                   "ANY(pg_blocking_pids(pid))")) > 0;
+                },
+                60000));
+        }
+    };
+    ASSERT_TRUE(DepuracionCtaCte::Proceso(
+        {false, kHastaDepuracion, DepuracionCtaCte::Control::MonedaOrigen}, avance));
+    ASSERT_TRUE(arrancado);
+    ASSERT_TRUE(puesto.waitForFinished(120000));
+    const QString salida = QString::fromUtf8(puesto.readAllStandardOutput());
+    ASSERT_EQ(puesto.exitCode(), 0) << puesto.readAllStandardError().toStdString();
+    EXPECT_EQ(salida, QStringLiteral("recibo rechazado\nfactura grabada\n"));
+
+    EXPECT_EQ(cabezas(false), (QStringList{"000100000002", "000100000003", "000100000070"}));
+    EXPECT_EQ(
+        columna(QStringLiteral("SELECT CLIENTE FROM CTACLI WHERE APLICADO<>'000000000000' "
+                               "AND NOT EXISTS (SELECT 1 FROM CTACLI h WHERE "
+                               "h.CLIENTE=CTACLI.CLIENTE AND h.CABEZA=CTACLI.CABEZA AND "
+                               "h.CODCABEZA=CTACLI.CODCABEZA AND h.APLICADO='000000000000')")),
+        QStringList{})
+        << "no application row is left without its head";
+    EXPECT_EQ(comprobantes(false), (QStringList{"000100000002", "000100000003", "000100000006",
+                                                "000100000008", "000100000009", "000100000070"}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE CABEZA='000100000070'")),
+              QStringList{"100"});
 }
 
 TMOX_MOTORES_DE_PRUEBA(Depuracion);

@@ -38,6 +38,22 @@ namespace {
 
 using namespace SesionFacturacion;
 
+// The head row of the invoice a voucher is applied to, as its own posting left it: an
+// application is only written under a head that is there.
+void cabezaAplicada(const DatosPosteo &d)
+{
+    if (d.cabecera.aplicacion.trimmed().isEmpty())
+        return;
+    const QString cabeza = d.cabecera.aplicacionS + d.cabecera.aplicacion;
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                       "NROINTERNO,TOTALML,TOTALME,SIGNO,SIGNOSALDO,SALDOML) VALUES "
+                       "(?,?,?,'000000000000',?,?,242,0,1,1,242)"),
+        {d.cliente.cuenta, cabeza, d.comprobante.codigoAplicado, d.comprobante.codigoAplicado,
+         cabeza},
+        QStringLiteral("Cabeza aplicada")));
+}
+
 using FacturasDePrueba::filaCodificada;
 using FacturasDePrueba::GrabacionDePrueba;
 
@@ -92,7 +108,7 @@ TEST_P(GrabacionDePrueba, CadaComprobanteDejaSusFilasEnCadaTabla)
          {"242|60.5|1"},
          12,
          {"CR|242|60.5|1"},
-         {"000100000042|FA|000100000001|CR|0"},
+         {"000100000042|FA|000000000000|FA|0", "000100000042|FA|000100000001|CR|0"},
          {},
          {"FC|N"}},
         {"factura en moneda extranjera",
@@ -122,6 +138,7 @@ TEST_P(GrabacionDePrueba, CadaComprobanteDejaSusFilasEnCadaTabla)
         ejecuto(QStringLiteral("UPDATE STOCK SET UNIDADES = 10, BULTOS = 10"));
         DatosPosteo d = factura();
         k.preparo(d);
+        cabezaAplicada(d);
         ASSERT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML, TOTALME, SIGNO FROM ITITEMS")),
                   k.comprobanteItems);
@@ -549,7 +566,8 @@ TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
              d.cabecera.aplicacion = QStringLiteral("00000042");
              d.comprobante.codigoAplicado = QStringLiteral("FA");
          },
-         {"000100000042|FA|000100000001|FA|242|60.5", "000100000042|FA|000100000001|RC|242|60.5"},
+         {"000100000042|FA|000000000000|FA|242|0", "000100000042|FA|000100000001|FA|242|60.5",
+          "000100000042|FA|000100000001|RC|242|60.5"},
          {"0001|1.1.01|D|242|60.5|4|", "0002|1.3.01|H|242|60.5|4|FA"},
          {}},
         {"en moneda extranjera con tarjeta",
@@ -583,6 +601,7 @@ TEST_P(GrabacionDePrueba, ElCobroSeAplicaYSusValoresVanAFondos)
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
         DatosPosteo d = factura();
         k.preparo(d);
+        cabezaAplicada(d);
         ASSERT_TRUE(GraboFactura(d)) << mensajes();
         EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA, CODCABEZA, APLICADO, CODAPLICAD, TOTALML, "
                                        "TOTALME FROM CTACLI ORDER BY CODAPLICAD, APLICADO")),
