@@ -655,6 +655,7 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
         const char *anulado;    // the number the annulment reports
         FinAceptacion cancelar; // what Cancel then does
         QString operaciones;
+        bool anulacionRechazada = false; // the first Cancel's annulment refused
     };
     const Caso casos[] = {
         {"accepted", -1, "", FinAceptacion::Detenida, abro + item + cierro},
@@ -663,6 +664,8 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
          abro + item + cierro + anulo},
         {"opening refused: nothing open", 0, "000300000078", FinAceptacion::Detenida, abro},
         {"annulled without a number", 1, "", FinAceptacion::Detenida, abro + item + anulo},
+        {"annulment refused: still open, a second Cancel annuls", 1, "000300000078",
+         FinAceptacion::Registrada, abro + item + anulo + anulo, true},
     };
     const QString empresa =
         std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("  Empresa Uno  "));
@@ -701,6 +704,15 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
         EXPECT_EQ(a.Acepto(c), acepta ? FinAceptacion::Registrada : FinAceptacion::SoloCancelar)
             << mensajes().toStdString();
         EXPECT_EQ(c.numeroS + c.numero, acepta ? QStringLiteral("000300000077") : QString());
+        if (k.anulacionRechazada) {
+            impresora.rechazada = int(impresora.llamadas.size());
+            EXPECT_EQ(a.CanceloFiscal(c), FinAceptacion::SoloCancelar) << mensajes().toStdString();
+            EXPECT_EQ(buffers.DocumentoFiscalAbierto,
+                      SesionFacturacion::DocumentoFiscal::Comprobante)
+                << "still open on the printer";
+            EXPECT_EQ(filas("CTACLICOMP"), 0);
+            EXPECT_FALSE(a.Retenido());
+        }
         EXPECT_EQ(a.CanceloFiscal(c), k.cancelar) << mensajes().toStdString();
         EXPECT_EQ(impresora.operaciones(), k.operaciones);
         EXPECT_EQ(filas("FACPENDIENTES"), 0);

@@ -1205,8 +1205,18 @@ FinAceptacion AceptacionCtaCte::CanceloFiscal(Cabecera &c)
 {
     SesionCtaCteClientes &s = m_sesion;
     if (m_etapa != Etapa::Libre || c.cliente.trimmed().isEmpty() || s.codigo.formato.isEmpty() ||
-        !fiscalEmite(s) || !m_servicios.AnuloFiscal || !m_servicios.AnuloFiscal(s, c) ||
-        c.numero.trimmed().isEmpty())
+        !fiscalEmite(s) || !m_servicios.AnuloFiscal)
+        return FinAceptacion::Detenida;
+    switch (m_servicios.AnuloFiscal(s, c)) {
+    case AnulacionFiscal::NadaAbierto:
+        return FinAceptacion::Detenida;
+    case AnulacionFiscal::Rechazada:
+        // Still open on the printer: only another Cancel is left.
+        return FinAceptacion::SoloCancelar;
+    case AnulacionFiscal::Anulada:
+        break;
+    }
+    if (c.numero.trimmed().isEmpty())
         return FinAceptacion::Detenida;
     ImportesCtaCte &m = s.importes;
     m.ml = {};
