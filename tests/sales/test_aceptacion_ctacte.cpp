@@ -788,16 +788,31 @@ TEST_P(AceptacionCtaCtePrueba, AConceptLongerThanItsColumnIsRefusedBeforeTheNumb
         QStringList leyenda;               // the concept dialog's lines
         std::array<QString, 4> comentario; // the fiscal comment's lines
         bool registrado;
+        const char *acortar = ""; // the lines the refusal tells to shorten
     };
     const QString treinta = QStringLiteral("x").repeated(30);
+    const QString veintiocho = QStringLiteral("y").repeated(28);
     const Caso casos[] = {
-        {"legend over the width", false, {treinta, treinta}, {}, false},
-        {"legend at the width", false, {treinta, QStringLiteral("y").repeated(28)}, {}, true},
+        {"legend over the width", false, {treinta, treinta}, {}, false, "las líneas del Concepto"},
+        {"legend at the width", false, {treinta, veintiocho}, {}, true},
         {"fiscal comment over the width",
          true,
          {},
          {treinta, QString(), QStringLiteral("y").repeated(29) + QStringLiteral("   ")},
-         false},
+         false,
+         "las líneas del Comentario"},
+        {"fiscal legend at the width, its comment over it",
+         true,
+         {treinta, veintiocho},
+         {QStringLiteral("z")},
+         false,
+         "las líneas del Comentario o las del Concepto"},
+        {"fiscal legend over the width alone",
+         true,
+         {treinta, treinta},
+         {},
+         false,
+         "las líneas del Concepto"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -836,6 +851,10 @@ TEST_P(AceptacionCtaCtePrueba, AConceptLongerThanItsColumnIsRefusedBeforeTheNumb
             EXPECT_FALSE(a.Retenido());
             EXPECT_EQ(a.Detencion().pestania, 0);
             EXPECT_TRUE(mensajes().contains(QStringLiteral("no puede superar los 60")))
+                << mensajes().toStdString();
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("Acorte ") +
+                                            QString::fromUtf8(k.acortar) +
+                                            QStringLiteral(" y acepte de nuevo.")))
                 << mensajes().toStdString();
             EXPECT_EQ(impresiones, 0);
             EXPECT_TRUE(impresora.operaciones().isEmpty()) << "nothing sent to the printer";
