@@ -655,6 +655,7 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
         const char *anulado;    // the number the annulment reports
         FinAceptacion cancelar; // what Cancel then does
         QString operaciones;
+        bool anulacionRechazada = false; // the first Cancel's annulment refused
     };
     const Caso casos[] = {
         {"accepted", -1, "", FinAceptacion::Detenida, abro + item + cierro},
@@ -663,6 +664,8 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
          abro + item + cierro + anulo},
         {"opening refused: nothing open", 0, "000300000078", FinAceptacion::Detenida, abro},
         {"annulled without a number", 1, "", FinAceptacion::Detenida, abro + item + anulo},
+        {"annulment refused: still open, a second Cancel annuls", 1, "000300000078",
+         FinAceptacion::Registrada, abro + item + anulo + anulo, true},
     };
     const QString empresa =
         std::exchange(DatosGenerales.NombreEmpresa, QStringLiteral("  Empresa Uno  "));
@@ -701,6 +704,15 @@ TEST_P(AceptacionCtaCtePrueba, TheFiscalPrinterNumbersTheVoucherAndCancelRecords
         EXPECT_EQ(a.Acepto(c), acepta ? FinAceptacion::Registrada : FinAceptacion::SoloCancelar)
             << mensajes().toStdString();
         EXPECT_EQ(c.numeroS + c.numero, acepta ? QStringLiteral("000300000077") : QString());
+        if (k.anulacionRechazada) {
+            impresora.rechazada = int(impresora.llamadas.size());
+            EXPECT_EQ(a.CanceloFiscal(c), FinAceptacion::SoloCancelar) << mensajes().toStdString();
+            EXPECT_EQ(buffers.DocumentoFiscalAbierto,
+                      SesionFacturacion::DocumentoFiscal::Comprobante)
+                << "still open on the printer";
+            EXPECT_EQ(filas("CTACLICOMP"), 0);
+            EXPECT_FALSE(a.Retenido());
+        }
         EXPECT_EQ(a.CanceloFiscal(c), k.cancelar) << mensajes().toStdString();
         EXPECT_EQ(impresora.operaciones(), k.operaciones);
         EXPECT_EQ(filas("FACPENDIENTES"), 0);
@@ -776,16 +788,31 @@ TEST_P(AceptacionCtaCtePrueba, AConceptLongerThanItsColumnIsRefusedBeforeTheNumb
         QStringList leyenda;               // the concept dialog's lines
         std::array<QString, 4> comentario; // the fiscal comment's lines
         bool registrado;
+        const char *acortar = ""; // the lines the refusal tells to shorten
     };
     const QString treinta = QStringLiteral("x").repeated(30);
+    const QString veintiocho = QStringLiteral("y").repeated(28);
     const Caso casos[] = {
-        {"legend over the width", false, {treinta, treinta}, {}, false},
-        {"legend at the width", false, {treinta, QStringLiteral("y").repeated(28)}, {}, true},
+        {"legend over the width", false, {treinta, treinta}, {}, false, "las líneas del Concepto"},
+        {"legend at the width", false, {treinta, veintiocho}, {}, true},
         {"fiscal comment over the width",
          true,
          {},
          {treinta, QString(), QStringLiteral("y").repeated(29) + QStringLiteral("   ")},
-         false},
+         false,
+         "las líneas del Comentario"},
+        {"fiscal legend at the width, its comment over it",
+         true,
+         {treinta, veintiocho},
+         {QStringLiteral("z")},
+         false,
+         "las líneas del Comentario o las del Concepto"},
+        {"fiscal legend over the width alone",
+         true,
+         {treinta, treinta},
+         {},
+         false,
+         "las líneas del Concepto"},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -824,6 +851,10 @@ TEST_P(AceptacionCtaCtePrueba, AConceptLongerThanItsColumnIsRefusedBeforeTheNumb
             EXPECT_FALSE(a.Retenido());
             EXPECT_EQ(a.Detencion().pestania, 0);
             EXPECT_TRUE(mensajes().contains(QStringLiteral("no puede superar los 60")))
+                << mensajes().toStdString();
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("Acorte ") +
+                                            QString::fromUtf8(k.acortar) +
+                                            QStringLiteral(" y acepte de nuevo.")))
                 << mensajes().toStdString();
             EXPECT_EQ(impresiones, 0);
             EXPECT_TRUE(impresora.operaciones().isEmpty()) << "nothing sent to the printer";

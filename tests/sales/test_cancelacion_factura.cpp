@@ -227,7 +227,9 @@ TEST_P(Cancelacion, LaNumeracionNoBajaYElCaiSoloSePideDondeCorresponde)
     }
 }
 
-TEST_P(Cancelacion, SinNumeroDeLaImpresoraOSinComprobanteAbiertoNoSeRegistraNada)
+// A refused annulment leaves the voucher open on the printer, and the next Cancel annuls it.
+TEST_P(Cancelacion,
+       SinNumeroDeLaImpresoraOSinComprobanteAbiertoNoSeRegistraNadaYUnRechazoSeReintenta)
 {
     struct Caso
     {
@@ -241,8 +243,8 @@ TEST_P(Cancelacion, SinNumeroDeLaImpresoraOSinComprobanteAbiertoNoSeRegistraNada
     };
     const Caso casos[] = {
         {"no number reported", true, DocumentoFiscal::Comprobante, -1, "", "C", true},
-        {"the annulment refused", true, DocumentoFiscal::Comprobante, 0, "000200000458", "C",
-         false},
+        {"annulment refused: still open, a second Cancel annuls", true,
+         DocumentoFiscal::Comprobante, 0, "000200000458", "C", false},
         {"the delivery note annulled", true, DocumentoFiscal::Remito, -1, "000200000458", "C",
          true},
         {"nothing open", true, DocumentoFiscal::Ninguno, -1, "000200000458", "", false},
@@ -263,13 +265,32 @@ TEST_P(Cancelacion, SinNumeroDeLaImpresoraOSinComprobanteAbiertoNoSeRegistraNada
         EXPECT_EQ(p.operaciones(), QLatin1String(c.operaciones)) << c.nombre;
         EXPECT_EQ(r.anulado, c.anulado) << c.nombre;
         EXPECT_FALSE(r.registrado) << c.nombre;
-        EXPECT_EQ(b.DocumentoFiscalAbierto, DocumentoFiscal::Ninguno) << c.nombre;
+        const bool rechazada = c.impresoraEnLaTerminal && c.rechazada >= 0;
+        EXPECT_EQ(r.sigueAbierto, rechazada) << c.nombre;
+        EXPECT_EQ(b.DocumentoFiscalAbierto,
+                  rechazada ? DocumentoFiscal::Comprobante : DocumentoFiscal::Ninguno)
+            << c.nombre;
         if (c.abierto == DocumentoFiscal::Ninguno) {
             EXPECT_TRUE(b.TextosImpresion[5].isEmpty()) << c.nombre << ": buffers emptied";
         }
         EXPECT_EQ(filas("CTACLICOMP"), 0) << c.nombre;
         EXPECT_EQ(contador(), QStringLiteral("00000400")) << c.nombre;
         EXPECT_TRUE(pedidos.isEmpty()) << c.nombre;
+        if (!rechazada)
+            continue;
+        const ResultadoCancelacion otra = CanceloComprobante(d, b, p.driver(), servicios());
+        EXPECT_EQ(p.operaciones(), QStringLiteral("CC")) << c.nombre << ": annulled again";
+        EXPECT_TRUE(otra.anulado) << c.nombre;
+        EXPECT_FALSE(otra.sigueAbierto) << c.nombre;
+        EXPECT_TRUE(otra.registrado) << c.nombre;
+        EXPECT_EQ(b.DocumentoFiscalAbierto, DocumentoFiscal::Ninguno) << c.nombre;
+        EXPECT_EQ(filas("CTACLICOMP"), 1) << c.nombre;
+        EXPECT_EQ(contador(), QStringLiteral("00000458")) << c.nombre;
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000400' WHERE CLAVE = "
+                               "'SI091FC0002A'"));
+        pedidos.clear();
     }
 }
 

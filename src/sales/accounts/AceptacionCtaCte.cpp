@@ -827,17 +827,25 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
 std::optional<Parada> AceptacionCtaCte::controloConcepto() const
 {
     const SesionCtaCteClientes &s = m_sesion;
-    const QString concepto = emiteFiscal(s)
-                                 ? ConceptoConComentario(s.ConceptoLeido, m_comentarioFiscal)
-                                 : s.ConceptoLeido;
+    const bool fiscal = emiteFiscal(s);
+    const QString concepto =
+        fiscal ? ConceptoConComentario(s.ConceptoLeido, m_comentarioFiscal) : s.ConceptoLeido;
     const int largo = Esquema::LargoDe(QStringLiteral("CTACLICOMP"), QStringLiteral("CONCEPTO"));
     if (largo == 0 || concepto.size() <= largo)
         return std::nullopt;
+    // Both dialogs are asked again by the next Accept: the user is told which lines made it
+    // too long.
+    QString acortar = QStringLiteral("las líneas del Concepto");
+    if (fiscal && s.ConceptoLeido.size() <= largo)
+        acortar = s.ConceptoLeido.isEmpty()
+                      ? QStringLiteral("las líneas del Comentario")
+                      : QStringLiteral("las líneas del Comentario o las del Concepto");
     avisoAceptacion(QStringLiteral("El Concepto del Comprobante tiene %1 caracteres (contando "
-                                   "los cambios de línea) y no puede superar los %2. Acorte sus "
-                                   "líneas y acepte de nuevo.")
+                                   "los cambios de línea) y no puede superar los %2. Acorte %3 "
+                                   "y acepte de nuevo.")
                         .arg(concepto.size())
-                        .arg(largo));
+                        .arg(largo)
+                        .arg(acortar));
     return Parada{0, {}};
 }
 
@@ -1205,8 +1213,18 @@ FinAceptacion AceptacionCtaCte::CanceloFiscal(Cabecera &c)
 {
     SesionCtaCteClientes &s = m_sesion;
     if (m_etapa != Etapa::Libre || c.cliente.trimmed().isEmpty() || s.codigo.formato.isEmpty() ||
-        !fiscalEmite(s) || !m_servicios.AnuloFiscal || !m_servicios.AnuloFiscal(s, c) ||
-        c.numero.trimmed().isEmpty())
+        !fiscalEmite(s) || !m_servicios.AnuloFiscal)
+        return FinAceptacion::Detenida;
+    switch (m_servicios.AnuloFiscal(s, c)) {
+    case AnulacionFiscal::NadaAbierto:
+        return FinAceptacion::Detenida;
+    case AnulacionFiscal::Rechazada:
+        // Still open on the printer: only another Cancel is left.
+        return FinAceptacion::SoloCancelar;
+    case AnulacionFiscal::Anulada:
+        break;
+    }
+    if (c.numero.trimmed().isEmpty())
         return FinAceptacion::Detenida;
     ImportesCtaCte &m = s.importes;
     m.ml = {};

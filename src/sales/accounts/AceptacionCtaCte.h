@@ -60,6 +60,13 @@ struct DialogosAceptacion
     std::function<void()> CierroNumero;
 };
 
+// What Cancel's annulment on the fiscal printer came to.
+enum class AnulacionFiscal {
+    NadaAbierto, // nothing was open on the printer
+    Rechazada,   // the printer refused it: the voucher is still open there
+    Anulada      // annulled; the number it consumed, when the printer gave one, in the header
+};
+
 // The voucher's output, which lives apart from the acceptance. An empty print run prints
 // nothing and registers nothing; an empty fiscal issue fails, since a workstation without its
 // printer's service cannot number a fiscal voucher.
@@ -72,10 +79,9 @@ struct ServiciosAceptacion
     // number then in the header's `numeroS` and `numero`.
     std::function<bool(SesionCtaCteClientes &, Cabecera &, const std::array<QString, 4> &)>
         ListadoFiscal;
-    // Cancel on a voucher the fiscal issue left open: annulled on the printer; true when the
-    // printer annulled it and gave the number it consumed, then in the header's `numeroS` and
-    // `numero`.
-    std::function<bool(SesionCtaCteClientes &, Cabecera &)> AnuloFiscal;
+    // Cancel on a voucher the fiscal issue left open: annulled on the printer, the number it
+    // consumed then in the header's `numeroS` and `numero` (empty when it gave none).
+    std::function<AnulacionFiscal(SesionCtaCteClientes &, Cabecera &)> AnuloFiscal;
 };
 
 // What the concept dialog is asked for the voucher of the panel: nothing (no dialog), or its
@@ -132,7 +138,9 @@ public:
     // "&Cancelar" on a voucher the fiscal printer left open: annulled there, and the number it
     // consumed recorded as a voucher with every amount 0, which is born annulled. Registrada
     // once recorded; Retenida when the posting failed (the voucher then stays held as printed,
-    // for Accept to post); Detenida when nothing was open or the printer gave no number.
+    // for Accept to post); SoloCancelar when the printer refused the annulment (the voucher is
+    // still open there, for another Cancel); Detenida when nothing was open or the printer gave
+    // no number.
     FinAceptacion CanceloFiscal(Cabecera &c);
 
     bool Retenido() const { return m_etapa != Etapa::Libre; }

@@ -1557,13 +1557,22 @@ void FRMCtaCteClientes::CancelarEntrada()
         return;
     }
     // A voucher the fiscal printer left open is annulled there, and the number it consumed
-    // recorded; one whose record failed stays held for Accept.
-    if (m_aceptacion.CanceloFiscal(m_cabecera) == FinAceptacion::Retenida) {
+    // recorded; one whose record failed stays held for Accept, and one the printer would not
+    // annul stays on the panel, locked, for another Cancel.
+    switch (m_aceptacion.CanceloFiscal(m_cabecera)) {
+    case FinAceptacion::Retenida:
         muestroCabecera();
         muestroImportes();
         m_aceptar2->setEnabled(true);
         m_aceptar2->setFocus();
         return;
+    case FinAceptacion::SoloCancelar:
+        m_aceptar2->setEnabled(false);
+        m_cancelar2->setFocus();
+        return;
+    case FinAceptacion::Detenida:
+    case FinAceptacion::Registrada:
+        break;
     }
     if (m_aceptacion.Retenido()) {
         Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_cabecera.numeroS +

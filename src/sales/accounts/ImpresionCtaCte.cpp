@@ -346,20 +346,17 @@ bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFis
     return true;
 }
 
-bool AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
-                 const SesionFacturacion::ImpresoraFiscal &impresora)
+AnulacionFiscal AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
+                            const SesionFacturacion::ImpresoraFiscal &impresora)
 {
-    using SesionFacturacion::DocumentoFiscal;
-    if (buffers.DocumentoFiscalAbierto != DocumentoFiscal::Comprobante)
-        return false;
+    if (buffers.DocumentoFiscalAbierto != SesionFacturacion::DocumentoFiscal::Comprobante)
+        return AnulacionFiscal::NadaAbierto;
     QString numero;
-    const bool anulado = SesionFacturacion::AnuloDocumentoFiscal(buffers, impresora, numero);
-    buffers.DocumentoFiscalAbierto = DocumentoFiscal::Ninguno;
-    if (!anulado || numero.trimmed().isEmpty())
-        return false;
+    if (!SesionFacturacion::AnuloDocumentoFiscal(buffers, impresora, numero))
+        return AnulacionFiscal::Rechazada;
     c.numeroS = numero.left(4);
     c.numero = numero.right(8);
-    return true;
+    return AnulacionFiscal::Anulada;
 }
 
 } // namespace CtaCteClientes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AceptacionCtaCte.h"
 #include "ImpresionFiscalFactura.h"
 #include "SesionCtaCteClientes.h"
 
@@ -31,10 +32,10 @@ bool ListadoFiscal(SesionCtaCteClientes &s, Cabecera &c, const QString &marcaFis
                    SesionFacturacion::BuffersFiscales &buffers,
                    const SesionFacturacion::ImpresoraFiscal &impresora);
 
-// Cancel's annulment of the voucher the fiscal issue left open: true when the printer annulled
-// it and gave the number it consumed, then in the header's branch and number. Nothing is noted
-// open afterwards, whatever the printer answered.
-bool AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
-                 const SesionFacturacion::ImpresoraFiscal &impresora);
+// Cancel's annulment of the voucher the fiscal issue left open; once annulled, the number the
+// printer consumed (empty when it gave none) in the header's branch and number. A refused one
+// stays noted as open in the buffers, for the next Cancel to annul.
+AnulacionFiscal AnuloFiscal(Cabecera &c, SesionFacturacion::BuffersFiscales &buffers,
+                            const SesionFacturacion::ImpresoraFiscal &impresora);
 
 } // namespace CtaCteClientes

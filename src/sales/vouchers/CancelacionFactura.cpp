@@ -118,7 +118,13 @@ ResultadoCancelacion CanceloComprobante(DatosPosteo &d, BuffersFiscales &b,
         if (abierto != DocumentoFiscal::Ninguno) {
             QString numero;
             r.anulado = AnuloDocumentoFiscal(b, impresora, numero);
-            if (r.anulado && abierto == DocumentoFiscal::Comprobante && !numero.isEmpty())
+            // Refused, the printer still holds the voucher: nothing is cancelled, and the entry
+            // stays for another Cancel to annul it.
+            if (!r.anulado) {
+                r.sigueAbierto = true;
+                return r;
+            }
+            if (abierto == DocumentoFiscal::Comprobante && !numero.isEmpty())
                 r.registrado = registroAnulado(d, b, servicios);
         } else {
             b.Limpio();

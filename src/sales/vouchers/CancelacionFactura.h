@@ -47,9 +47,10 @@ bool AutorizoCancelacion(const DatosPosteo &datos, const ServiciosCancelacion &s
 // What the cancel did.
 struct ResultadoCancelacion
 {
-    bool anulado = false;    // the printer annulled an open voucher or delivery note
-    bool registrado = false; // the voucher's number was recorded in the customer's account
-    QString numeroControl;   // the control row of the trace; empty when none was written
+    bool anulado = false;      // the printer annulled an open voucher or delivery note
+    bool registrado = false;   // the voucher's number was recorded in the customer's account
+    bool sigueAbierto = false; // the printer refused the annulment: the voucher is still open
+    QString numeroControl;     // the control row of the trace; empty when none was written
 };
 
 // The cancel once authorised. With a fiscal printer at this workstation and a voucher code
@@ -60,7 +61,9 @@ struct ResultadoCancelacion
 // installation "ZIRM", the mall file takes it; an annulled delivery note of installation
 // "HOLV" records nothing. With nothing open the buffers are emptied. Then, for an entry that
 // reached a total, the control row "Facturacion Mayorista Cancelar" and the event mail
-// "4010116". Nothing stays noted as open on the printer.
+// "4010116". Nothing stays noted as open on the printer, unless the printer refused the
+// annulment: then the cancel stops there, with neither trace nor mail, and the voucher stays
+// noted as open for the next Cancel to annul.
 ResultadoCancelacion CanceloComprobante(DatosPosteo &datos, BuffersFiscales &buffers,
                                         const ImpresoraFiscal &impresora,
                                         const ServiciosCancelacion &servicios);

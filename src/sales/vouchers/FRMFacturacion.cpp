@@ -1383,10 +1383,18 @@ void FRMFacturacion::CMDCancelar_Click()
     TBLDatos->raise();
     CMDAceptar->setEnabled(false);
     CMDCancelar->setEnabled(false);
+    bool sigueAbierto = false;
     {
         Sistema::RelojDeArena reloj;
-        SesionFacturacion::CanceloComprobante(d, m_fiscal, SesionFacturacion::DriverFiscal(m_salida),
-                                              servicios);
+        sigueAbierto = SesionFacturacion::CanceloComprobante(
+                           d, m_fiscal, SesionFacturacion::DriverFiscal(m_salida), servicios)
+                           .sigueAbierto;
+    }
+    if (sigueAbierto) {
+        // The printer still holds the voucher: the window stays on it, only Cancel left.
+        CMDCancelar->setEnabled(true);
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
     }
     // The reset empties the item grid and refreshes it.
     LimpioComprobante();
