@@ -137,7 +137,7 @@ private:
     {
         return RutinasGenerales::PaisNormalizado(DatosGenerales.PAIS) == QLatin1String("P");
     }
-    void datosRemito();
+    bool datosRemito();
     void leoNombres();
     std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
@@ -176,17 +176,19 @@ private:
     double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
 };
 
-void Corrida::datosRemito()
+// False when a Paraguayan note's transfer reason is left unpicked: the note is not printed.
+bool Corrida::datosRemito()
 {
     if (m_preguntas.PidoParte && m_m.parte.startsWith(QLatin1String("99")))
         m_preguntas.PidoParte(m_m);
     if (!paraguay() || !m_preguntas.EligoMotivoTraslado)
-        return;
-    QString motivo;
-    while (motivo.isEmpty())
-        motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+        return true;
+    const QString motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+    if (motivo.isEmpty())
+        return false;
     m_motivoTraslado =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + motivo).left(30).trimmed();
+    return true;
 }
 
 // The names the header and foot print beside their codes, and a delivery note's authorisation,
@@ -890,8 +892,9 @@ QString Corrida::Corro()
                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {};
     comentario();
-    if (remito())
-        datosRemito();
+    // Ends like a cancelled listing, before a control row is registered.
+    if (remito() && !datosRemito())
+        return {};
     if (nuevo)
         m_control = RutinasDorsel::GraboControl(
             m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,

@@ -27,8 +27,8 @@ struct Preguntas
     std::function<QString()> EligoLado;
     // The occasional party of a delivery note, on the movement's party data.
     std::function<void(GrabacionMovimiento::Movimiento &)> PidoParte;
-    // A delivery note in Paraguay: the transfer reason picked (family 24), empty while none is;
-    // it is asked again until one is.
+    // A delivery note in Paraguay: the transfer reason picked (family 24); empty, the lookup was
+    // cancelled and the note is not printed.
     std::function<QString()> EligoMotivoTraslado;
 };
 

@@ -528,7 +528,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
                          "0002-00000042."),
           correcta},
          0},
-        {"un remito preimpreso en Paraguay pide el motivo hasta tenerlo y toma el timbrado",
+        {"un remito preimpreso en Paraguay toma el motivo elegido y el timbrado",
          "RE",
          Motivo::Nuevo,
          "P",
@@ -538,13 +538,22 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
              m.numero.clear();
              m.sucursal = QStringLiteral("0001");
          },
-         {{}, {}, QStringLiteral("01")},
+         {QStringLiteral("01")},
          {linea({{1, "LA NORTE"},
                  {14, "BUENOS AIRES"},
                  {41, "C0001"},
                  {50, "TRASLADO ENTRE LOCALES"}}),
           linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
          {correcta},
+         0},
+        {"un remito en Paraguay sin motivo elegido no se imprime",
+         "RE",
+         Motivo::Nuevo,
+         "P",
+         [&](Movimiento &m) { deCliente(m); },
+         {QString()},
+         {},
+         {},
          0},
         {"un comprobante de proveedor reimpreso con sus auxiliares y sus descripciones",
          "FQ",
@@ -587,7 +596,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
         };
         p.EligoMotivoTraslado = [&motivos, &lookups] {
             ++lookups;
-            return motivos.isEmpty() ? QStringLiteral("01") : motivos.takeFirst();
+            return motivos.isEmpty() ? QString() : motivos.takeFirst();
         };
         dialogos.olvido();
         for (int i = 0; i < 2; ++i)
