@@ -13,6 +13,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "Transaccion.h"
 #include "clsConexion.h"

@@ -20,6 +20,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelStock.h"
+#include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
