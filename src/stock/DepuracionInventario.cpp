@@ -37,12 +37,12 @@ bool Proceso(const Pedido &pedido, const std::function<bool()> &cancelacionPedid
 
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada() && !pedido.depositos.isEmpty() &&
+                RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
+                                                   QStringLiteral("Depuración Inventario")) &&
                 RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("D"),
                                               desde + QStringLiteral(" - ") + hasta,
                                               QStringLiteral("Depuracion Inventario"),
-                                              QStringLiteral("INVENTAR")) &&
-                RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
-                                                   QStringLiteral("Depuración Inventario"));
+                                              QStringLiteral("INVENTAR"));
     if (bien && cancelacionPedida)
         bien = !cancelacionPedida();
     if (bien)
