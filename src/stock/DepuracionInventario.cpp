@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -14,12 +15,9 @@ namespace DepuracionInventario {
 bool Proceso(const Pedido &pedido, const std::function<bool()> &cancelacionPedida)
 {
     clsConexion &cn = *ConexionGestion;
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
     const QString desde = pedido.desdeArticulo.trimmed();
     // A blank "to" is all "z": no code sorts after it.
-    const QString hasta =
-        QString(pedido.hastaArticulo.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    const QString hasta = RutinasSarvel::HastaArticulo(pedido.hastaArticulo);
     QVariantList valores;
     QString sentencia =
         cn.DeleteFrom + QStringLiteral(" INVENTAR") +
