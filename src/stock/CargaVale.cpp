@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "MovimientosStock.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
@@ -118,7 +119,7 @@ Aceptacion Acepto(Item &item, const QDate &emision, const QString &opciones, con
             return {false, {}};
         if (unidades && articulo.NROSERIE() == QLatin1String("S")) {
             const double cuenta = seriePorBulto ? item.bultos : item.unidades;
-            if (cuenta > kSeriesItem)
+            if (cuenta > MovimientosStock::kSeries)
                 return RechazoVale(QStringLiteral("La Cantidad ingresada no puede superar\nel "
                                                   "valor de 40."),
                                    Icono::Critico, titulo,

@@ -11,8 +11,6 @@ class ClsArticulo;
 // the control it sends the focus to.
 namespace CargaVale {
 
-constexpr int kSeriesItem = 40;
-
 // The item the slip or transfer window hands the dialog and takes back.
 struct Item
 {

@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -14,12 +15,9 @@ namespace DepuracionInventario {
 bool Proceso(const Pedido &pedido, const std::function<bool()> &cancelacionPedida)
 {
     clsConexion &cn = *ConexionGestion;
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
     const QString desde = pedido.desdeArticulo.trimmed();
     // A blank "to" is all "z": no code sorts after it.
-    const QString hasta =
-        QString(pedido.hastaArticulo.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    const QString hasta = RutinasSarvel::HastaArticulo(pedido.hastaArticulo);
     QVariantList valores;
     QString sentencia =
         cn.DeleteFrom + QStringLiteral(" INVENTAR") +
@@ -37,12 +35,12 @@ bool Proceso(const Pedido &pedido, const std::function<bool()> &cancelacionPedid
 
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada() && !pedido.depositos.isEmpty() &&
+                RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
+                                                   QStringLiteral("Depuración Inventario")) &&
                 RutinasSarvel::GraboAuditoria(QStringLiteral("TI"), QStringLiteral("D"),
                                               desde + QStringLiteral(" - ") + hasta,
                                               QStringLiteral("Depuracion Inventario"),
-                                              QStringLiteral("INVENTAR")) &&
-                RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn,
-                                                   QStringLiteral("Depuración Inventario"));
+                                              QStringLiteral("INVENTAR"));
     if (bien && cancelacionPedida)
         bien = !cancelacionPedida();
     if (bien)

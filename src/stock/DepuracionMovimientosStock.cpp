@@ -13,6 +13,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -61,8 +62,9 @@ Saldos leoSaldosDep(const QDate &hasta, clsConexion &cn)
     for (int t = 0; t < 15; ++t)
         sentencia += QStringLiteral(", SUM(") + talleDep("CANTALLE", t) +
                      QStringLiteral("*SIGNO) AS ") + talleDep("T", t);
-    sentencia += QStringLiteral(" FROM ITITEMS WHERE FECEMISION<=? GROUP BY ARTICULO, REGISTRO, "
-                                "DESPACHO, PARTIDA");
+    // Over the same items as the groups it judges: an annulled one is no movement.
+    sentencia += QStringLiteral(" FROM ITITEMS WHERE FECEMISION<=? AND FECANULACION IS NULL "
+                                "GROUP BY ARTICULO, REGISTRO, DESPACHO, PARTIDA");
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, sentencia, {hasta}, 3, 3, cn);
     Saldos saldos;

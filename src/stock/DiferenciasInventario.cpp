@@ -20,6 +20,7 @@
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelStock.h"
+#include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
@@ -46,12 +47,9 @@ bool confirmoCancelacionDif()
 // The counts of the selection, every typed value bound.
 QString seleccionConteos(const Pedido &p, QVariantList &valores)
 {
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
-    const QString hasta =
-        p.hastaArticulo.trimmed().isEmpty()
-            ? QString()
-            : QString(p.hastaArticulo.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    const QString hasta = p.hastaArticulo.trimmed().isEmpty()
+                              ? QString()
+                              : RutinasSarvel::HastaArticulo(p.hastaArticulo);
     QString s = QStringLiteral("SELECT * FROM INVENTAR") +
                 RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("ARTICULO"),
                                                  p.desdeArticulo.trimmed(), hasta, {}, valores);
@@ -75,9 +73,7 @@ QString seleccionConteos(const Pedido &p, QVariantList &valores)
 
 QString hastaListado(const Pedido &p)
 {
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
-    return QString(p.hastaArticulo.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    return RutinasSarvel::HastaArticulo(p.hastaArticulo);
 }
 
 // The size captions of a curve: 15 of 4 characters, blank without its row.

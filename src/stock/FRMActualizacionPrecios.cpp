@@ -15,6 +15,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasSarvelStock.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -278,16 +279,11 @@ void FRMActualizacionPrecios::closeEvent(QCloseEvent *evento)
 
 AP::Parametros FRMActualizacionPrecios::parametros() const
 {
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
-    const auto completo = [](const QString &t, int n) {
-        return QString(t.trimmed() + QString(n, QLatin1Char('z'))).left(n);
-    };
     AP::Parametros p;
     p.articuloDesde = TXTCampo[0]->text().trimmed();
-    p.articuloHasta = completo(TXTCampo[1]->text(), largo);
+    p.articuloHasta = RutinasSarvel::HastaArticulo(TXTCampo[1]->text());
     p.proveedorDesde = TXTCampo[2]->text().trimmed();
-    p.proveedorHasta = completo(TXTCampo[3]->text(), 7);
+    p.proveedorHasta = RutinasSarvel::HastaConZetas(TXTCampo[3]->text(), 7);
     // A pair of combos left on its whole list bounds nothing: the articles with no brand or no
     // origin are reached too, which no choice of the combos could name.
     const auto rango = [](const ComboMultiColumna &desde, const ComboMultiColumna &hasta,

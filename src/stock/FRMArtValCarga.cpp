@@ -5,6 +5,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
+#include "MovimientosStock.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselCostos.h"
@@ -16,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -93,7 +95,7 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
     m_campos->setValor(QStringLiteral("TXTPartida"), item.partida);
     if (!item.deposito.trimmed().isEmpty())
         deposito->setValor(item.deposito.trimmed());
-    for (qsizetype k = 0; k < item.series.size() && k < CargaVale::kSeriesItem; ++k)
+    for (qsizetype k = 0; k < item.series.size() && k < MovimientosStock::kSeries; ++k)
         m_series(int(k / 4), int(k % 4)) = item.series.at(k).trimmed();
     m_grilla->Refresco();
     if (!item.articulo.trimmed().isEmpty()) {

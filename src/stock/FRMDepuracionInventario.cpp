@@ -14,6 +14,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
 
 #include <QFormLayout>

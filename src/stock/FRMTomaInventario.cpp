@@ -19,6 +19,7 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasSarvelStock.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -26,6 +27,7 @@
 #include "VentanaLista.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,12 +210,9 @@ void FRMTomaInventario::Listo()
     m_estado.orden = QStringLiteral(
         " ORDER BY INVENTAR.ARTICULO,INVENTAR.DEPOSITO,INVENTAR.DESPACHO,INVENTAR.PARTIDA");
     RutinasGrilla::LimpioFiltroGrilla(*m_grilla, m_estado.filtro, m_estado.valoresFiltro);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int largo = LongitudNiveles > 0 ? LongitudNiveles : 20;
-    const QString hasta =
-        m_hasta->text().trimmed().isEmpty()
-            ? QString()
-            : QString(m_hasta->text().trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+    const QString hasta = m_hasta->text().trimmed().isEmpty()
+                              ? QString()
+                              : RutinasSarvel::HastaArticulo(m_hasta->text());
     m_estado.valoresWhere.clear();
     m_estado.where = RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("INVENTAR.ARTICULO"),
                                                       m_desde->text().trimmed(), hasta, {},

@@ -137,7 +137,7 @@ private:
     {
         return RutinasGenerales::PaisNormalizado(DatosGenerales.PAIS) == QLatin1String("P");
     }
-    void datosRemito();
+    bool datosRemito();
     void leoNombres();
     std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
@@ -176,17 +176,19 @@ private:
     double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
 };
 
-void Corrida::datosRemito()
+// False when a Paraguayan note's transfer reason is left unpicked: the note is not printed.
+bool Corrida::datosRemito()
 {
     if (m_preguntas.PidoParte && m_m.parte.startsWith(QLatin1String("99")))
         m_preguntas.PidoParte(m_m);
     if (!paraguay() || !m_preguntas.EligoMotivoTraslado)
-        return;
-    QString motivo;
-    while (motivo.isEmpty())
-        motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+        return true;
+    const QString motivo = m_preguntas.EligoMotivoTraslado().trimmed();
+    if (motivo.isEmpty())
+        return false;
     m_motivoTraslado =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI241") + motivo).left(30).trimmed();
+    return true;
 }
 
 // The names the header and foot print beside their codes, and a delivery note's authorisation,
@@ -443,7 +445,7 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     QStringList series;
     for (int s = 0; s < MovimientosStock::kSeries; ++s)
         series << m_items.SeriesFilas()(f, s);
-    const QStringList camposSeries = CamposDeSeries(series);
+    const QStringList camposSeries = CamposDeSeries(series, 63);
     QStringList auxiliares(4);
     RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
     const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
@@ -732,7 +734,7 @@ void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
     a[2] = f.descripcion.trimmed();
     a[9] = f.item.trimmed();
     a[24] = f.deposito.trimmed();
-    const QStringList series = CamposDeSeriesVale(f.series);
+    const QStringList series = CamposDeSeries(f.series, 64);
     for (int i = 0; i < series.size(); ++i)
         a[13 + i] = series.at(i);
     n[1] = f.cantidad;
@@ -890,8 +892,9 @@ QString Corrida::Corro()
                                    Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {};
     comentario();
-    if (remito())
-        datosRemito();
+    // Ends like a cancelled listing, before a control row is registered.
+    if (remito() && !datosRemito())
+        return {};
     if (nuevo)
         m_control = RutinasDorsel::GraboControl(
             m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,
@@ -965,38 +968,22 @@ QString Corrida::Corro()
 
 } // namespace
 
-QStringList CamposDeSeries(const QStringList &series)
+QStringList CamposDeSeries(const QStringList &series, int ancho)
 {
+    constexpr int kPorCampo = 4, kBloque = 16;
     QString juntas;
     int cuantas = 0;
     for (const QString &s : series) {
         const QString serie = s.trimmed();
         if (serie.isEmpty() || cuantas == MovimientosStock::kSeries)
             continue;
-        juntas += serie.left(15).leftJustified(15) + QLatin1Char(' ');
+        juntas += serie.left(kBloque - 1).leftJustified(kBloque - 1) + QLatin1Char(' ');
         ++cuantas;
     }
-    juntas = juntas.leftJustified(640);
     QStringList campos;
-    for (int i = 0; i < 10; ++i)
-        campos << juntas.mid(i * 64, 63);
-    return campos;
-}
-
-QStringList CamposDeSeriesVale(const QStringList &series)
-{
-    QStringList campos;
-    for (const QString &s : series) {
-        const QString serie = s.trimmed();
-        if (serie.isEmpty())
-            continue;
-        if (campos.isEmpty() || campos.last().size() > 63) {
-            if (campos.size() == MovimientosStock::kSeries / 4)
-                break;
-            campos << QString();
-        }
-        campos.last() += serie.left(15).leftJustified(15) + QLatin1Char(' ');
-    }
+    for (int i = 0; i < MovimientosStock::kSeries / kPorCampo; ++i)
+        campos << juntas.mid(i * kPorCampo * kBloque, kPorCampo * kBloque)
+                      .leftJustified(ancho, QLatin1Char(' '), true);
     return campos;
 }
 

@@ -27,8 +27,8 @@ struct Preguntas
     std::function<QString()> EligoLado;
     // The occasional party of a delivery note, on the movement's party data.
     std::function<void(GrabacionMovimiento::Movimiento &)> PidoParte;
-    // A delivery note in Paraguay: the transfer reason picked (family 24), empty while none is;
-    // it is asked again until one is.
+    // A delivery note in Paraguay: the transfer reason picked (family 24); empty, the lookup was
+    // cancelled and the note is not printed.
     std::function<QString()> EligoMotivoTraslado;
 };
 
@@ -39,12 +39,9 @@ struct Campos
     QList<double> numeros = QList<double>(71, 0.0);
 };
 
-// The serials of an item, each padded to 15 and a blank, at most 40, in ten fields of four.
-QStringList CamposDeSeries(const QStringList &series);
-
-// The serials of a slip's item, each padded to 15 and a blank, run into fields that move on
-// once they hold more than 63 characters: four to a field of 64, at most ten fields.
-QStringList CamposDeSeriesVale(const QStringList &series);
+// The serials of an item, each padded to 15 and a blank, at most 40, four to a field: ten
+// fields, each cut or filled to `ancho` (a movement's fields hold 63, a slip's 64).
+QStringList CamposDeSeries(const QStringList &series, int ancho);
 
 // Prints the movement; its comment ends in `m.comentario`. The control number of the row a new
 // movement registered, empty when none (nothing printed, or the control table off).

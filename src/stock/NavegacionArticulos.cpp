@@ -1,5 +1,7 @@
 #include "NavegacionArticulos.h"
 
+#include "RutinasSarvelStock.h"
+
 namespace NavegacionArticulos {
 
 Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bool excluir,
@@ -9,7 +11,7 @@ Where WhereRango(const QString &desde, const QString &hasta, int largoCodigo, bo
     const int largo = largoCodigo > 0 ? largoCodigo : 20;
     const QString tope = QString(largo, QLatin1Char('z'));
     const QString de = desde.trimmed();
-    const QString a = QString(hasta.trimmed() + tope).left(largo);
+    const QString a = RutinasSarvel::HastaConZetas(hasta, largo);
     QStringList condiciones;
     Where w;
     if (!de.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 
 namespace NumerosSerie {
@@ -15,28 +16,17 @@ namespace {
 
 constexpr int kLargoNumeroSerie = 15;
 
-QString HastaConZetas(const QString &hasta, int largo)
-{
-    return QString(hasta.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
-}
-
 } // namespace
-
-QString HastaArticulo(const QString &hasta)
-{
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    return HastaConZetas(hasta, LongitudNiveles > 0 ? LongitudNiveles : 20);
-}
 
 QString HastaSerie(const QString &hasta)
 {
-    return HastaConZetas(hasta, kLargoNumeroSerie);
+    return RutinasSarvel::HastaConZetas(hasta, kLargoNumeroSerie);
 }
 
 QString WhereLista(const QString &desde, const QString &hasta, QVariantList &valores)
 {
     return RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("NROSERIE.ARTICULO"), desde.trimmed(),
-                                            HastaArticulo(hasta), {}, valores);
+                                            RutinasSarvel::HastaArticulo(hasta), {}, valores);
 }
 
 bool Grabo(ClsNroserie &serie, const QString &modo)
@@ -82,8 +72,8 @@ QString TextoAviso(const Depuracion &d)
 {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Desde Artículo: ") + d.articuloDesde.trimmed() + crlf +
-           QStringLiteral("Hasta Artículo: ") + HastaArticulo(d.articuloHasta) + crlf +
-           QStringLiteral("Desde Serie: ") + d.serieDesde.trimmed() + crlf +
+           QStringLiteral("Hasta Artículo: ") + RutinasSarvel::HastaArticulo(d.articuloHasta) +
+           crlf + QStringLiteral("Desde Serie: ") + d.serieDesde.trimmed() + crlf +
            QStringLiteral("Hasta Serie: ") + HastaSerie(d.serieHasta) + crlf +
            QStringLiteral("Hasta Fecha: ") + d.hasta.toString(QStringLiteral("dd/MM/yyyy"));
 }
@@ -91,7 +81,7 @@ QString TextoAviso(const Depuracion &d)
 bool Depuro(const Depuracion &d, const std::function<bool()> &cancelacionPedida)
 {
     clsConexion &cn = Gestion();
-    const QString articuloHasta = HastaArticulo(d.articuloHasta);
+    const QString articuloHasta = RutinasSarvel::HastaArticulo(d.articuloHasta);
     const QString serieHasta = HastaSerie(d.serieHasta);
     QVariantList valores;
     const QString porArticulo = RutinasBaseDatos::ArmoRangoWhere(

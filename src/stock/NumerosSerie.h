@@ -17,9 +17,8 @@ namespace NumerosSerie {
 inline const QString kTitulo = QStringLiteral("Números de Serie");
 inline const QString kTituloDepuracion = QStringLiteral("Depuración de Números de Serie");
 
-// The upper bound of an article range: the text typed padded with "z" to the article code's
-// length (a blank one has no limit), and of a serial range, to the serial's 15 characters.
-QString HastaArticulo(const QString &hasta);
+// The upper bound of a serial range: the text typed padded with "z" to the serial's 15
+// characters (a blank one has no limit).
 QString HastaSerie(const QString &hasta);
 
 // The list's parts: every serial with its article's description and image, the condition of

@@ -11,6 +11,7 @@
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
@@ -101,11 +102,6 @@ bool RecalculoPPP::EsFinDeMes(const QDate &fecha)
     return fecha.isValid() && fecha.addDays(1).day() == 1;
 }
 
-QString RecalculoPPP::CodigoHasta(const QString &hasta, int longitud)
-{
-    return QString(hasta.trimmed() + QString(longitud, QLatin1Char('z'))).left(longitud);
-}
-
 void RecalculoPPP::avance(const QString &paso, const QString &movimiento)
 {
     m_avance.paso = paso;
@@ -132,10 +128,8 @@ bool RecalculoPPP::Procesar(const QString &desde, const QString &hasta, const QD
     m_ultimoMovimiento.reset();
     m_hastaFecha = hastaFecha;
     m_avance = {};
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
-    const int longitud = LongitudNiveles > 0 ? LongitudNiveles : 20;
     const QString de = desde.trimmed();
-    const QString a = CodigoHasta(hasta, longitud);
+    const QString a = RutinasSarvel::HastaArticulo(hasta);
     avance({});
     const QString crlf = QStringLiteral("\r\n");
     AvisosDeEventos::Aviso(QStringLiteral("2010109"),

@@ -64,8 +64,6 @@ public:
     static QDate FechaPropuesta(Variante variante, const QDate &hoy);
     // The run with explosion closes whole months only.
     static bool EsFinDeMes(const QDate &fecha);
-    // The upper bound of the range: what was typed, followed by "z" up to the code length.
-    static QString CodigoHasta(const QString &hasta, int longitud);
 
     // The whole run: true when it was committed ("Proceso Terminado"), false when it was
     // interrupted and rolled back. The final message is Mensaje().

@@ -25,7 +25,6 @@ class ComprobantePendiente;
 namespace ValesProduccion {
 
 constexpr int kUltimaFila = 2000;
-constexpr int kSeries = 40;
 constexpr int kLargoSerie = 15;
 
 // The order number as typed, to its 8 digits ("123" is "00000123").

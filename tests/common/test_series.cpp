@@ -39,11 +39,11 @@ protected:
     }
     bool grabo(const QString &modo, const QString &es, const QStringList &numeros,
                const QString &vencimientos = {}, const QString &parte = QStringLiteral("C1"),
-               const QString &numero = QStringLiteral("000100000001"))
+               const QString &numero = QStringLiteral("000100000001"),
+               const QString &deposito = QStringLiteral("03"))
     {
         ClsItitems item;
-        escriboItem(item, {QStringLiteral("S1"), 1, es, 0, QStringLiteral("03"), QDate(2026, 8, 3),
-                           numero});
+        escriboItem(item, {QStringLiteral("S1"), 1, es, 0, deposito, QDate(2026, 8, 3), numero});
         return GraboNumerosSerie(modo, ranuras(numeros), vencimientos, QStringLiteral("P-7"), parte,
                                  QStringLiteral("Cliente Uno"), *leoArticulo(QStringLiteral("S1")),
                                  item);
@@ -95,7 +95,16 @@ TEST_P(Series, EntradaSalidaYDevolucionDeUnNumero)
     EXPECT_EQ(s->Propiedad(QStringLiteral("COMSALIDA")).toString(), QStringLiteral("000100000006"));
     EXPECT_EQ(s->Propiedad(QStringLiteral("FECSALIDA")).toDate(), QDate(2026, 8, 3));
     EXPECT_EQ(s->Propiedad(QStringLiteral("PROVEEDOR")).toString(), QStringLiteral("P9"));
-    EXPECT_EQ(historia(), 7)
+
+    ASSERT_TRUE(grabo(QStringLiteral("R"), QStringLiteral("E"), {QStringLiteral("AA1")}, {},
+                      QStringLiteral("P9"), QStringLiteral("000100000007"), QStringLiteral("05")));
+    s = serie(QStringLiteral("AA1"));
+    EXPECT_TRUE(s->Propiedad(QStringLiteral("COMSALIDA")).toString().trimmed().isEmpty())
+        << "a unit returned and then received again is in stock";
+    EXPECT_FALSE(s->Propiedad(QStringLiteral("FECSALIDA")).toDate().isValid());
+    EXPECT_EQ(s->Propiedad(QStringLiteral("DEPOSITO")).toString(), QStringLiteral("05"))
+        << "in the deposit of the reception";
+    EXPECT_EQ(historia(), 8)
         << "one history row per serial of every item: the company keeps it always";
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }

@@ -183,6 +183,19 @@ TEST_P(DepuracionStock, LoQueQuedaDeCadaCombinacionSeResumeYLaHistoriaSeVa)
               QStringList{QStringLiteral("ST/D/31/03/2026")});
 }
 
+// An annulled item is no movement even where its sign was kept: its key is judged by the live
+// items alone, so what they hold is summarised and not lost with the history.
+TEST_P(DepuracionStock, UnItemAnuladoConSignoNoVuelveCeroElSaldo)
+{
+    const QDate enero(2026, 1, 10), febrero(2026, 2, 1);
+    item(enero, QStringLiteral("E"), QStringLiteral("01"), 'E', 5);
+    item(febrero, QStringLiteral("E"), QStringLiteral("01"), 'S', 5, 0, 0, true);
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET SIGNO = -1 WHERE FECANULACION IS NOT NULL"));
+
+    ASSERT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado);
+    EXPECT_EQ(resumenes(), QStringList{QStringLiteral("DE/0001/E/01/1/5/0/0")});
+}
+
 TEST_P(DepuracionStock, QuinientosResumenesPorComprobante)
 {
     {

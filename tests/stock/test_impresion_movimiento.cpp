@@ -528,7 +528,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
                          "0002-00000042."),
           correcta},
          0},
-        {"un remito preimpreso en Paraguay pide el motivo hasta tenerlo y toma el timbrado",
+        {"un remito preimpreso en Paraguay toma el motivo elegido y el timbrado",
          "RE",
          Motivo::Nuevo,
          "P",
@@ -538,13 +538,22 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
              m.numero.clear();
              m.sucursal = QStringLiteral("0001");
          },
-         {{}, {}, QStringLiteral("01")},
+         {QStringLiteral("01")},
          {linea({{1, "LA NORTE"},
                  {14, "BUENOS AIRES"},
                  {41, "C0001"},
                  {50, "TRASLADO ENTRE LOCALES"}}),
           linea({{1, "A1"}, {6, "ROJO"}}), linea({{15, "12345678901234"}, {30, "31/12/2026"}})},
          {correcta},
+         0},
+        {"un remito en Paraguay sin motivo elegido no se imprime",
+         "RE",
+         Motivo::Nuevo,
+         "P",
+         [&](Movimiento &m) { deCliente(m); },
+         {QString()},
+         {},
+         {},
          0},
         {"un comprobante de proveedor reimpreso con sus auxiliares y sus descripciones",
          "FQ",
@@ -587,7 +596,7 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
         };
         p.EligoMotivoTraslado = [&motivos, &lookups] {
             ++lookups;
-            return motivos.isEmpty() ? QStringLiteral("01") : motivos.takeFirst();
+            return motivos.isEmpty() ? QString() : motivos.takeFirst();
         };
         dialogos.olvido();
         for (int i = 0; i < 2; ++i)
@@ -666,18 +675,58 @@ TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMed
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
 }
 
-TEST(CamposDeSeriesMovimiento, CuarentaSeriesLlenanDiezCamposDeACuatro)
+// Four serials of 16 characters to a field, at most 40, blank slots skipped: always ten fields,
+// each cut or filled to the width asked (a movement's 63, a slip's 64).
+TEST(CamposDeSeriesMovimiento, CuatroSeriesPorCampoEnDiezCamposDelAnchoPedido)
 {
-    QStringList series;
-    for (int i = 1; i <= 42; ++i)
-        series << (i == 3 ? QString() : QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')));
-    const QStringList campos = CamposDeSeries(series);
-    ASSERT_EQ(campos.size(), 10);
-    for (const QString &c : campos)
-        EXPECT_EQ(c.size(), 63);
-    EXPECT_EQ(campos.at(0).simplified(), QStringLiteral("N001 N002 N004 N005"));
-    EXPECT_EQ(campos.at(9).simplified(), QStringLiteral("N038 N039 N040 N041"));
-    EXPECT_EQ(CamposDeSeries({QStringLiteral("X")}).at(1).trimmed(), QString());
+    const auto numeradas = [](int cuantas, int blanca = 0) {
+        QStringList s;
+        for (int i = 1; i <= cuantas; ++i)
+            s << (i == blanca ? QString() : QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')));
+        return s;
+    };
+    struct Caso
+    {
+        const char *nombre;
+        int ancho;
+        QStringList series;
+        int llenos; // fields that hold a serial
+        QString primero, ultimo;
+    };
+    const QString larga = QStringLiteral("A ") + QString(15, u'B');
+    const Caso casos[] = {
+        {"ninguna", 64, {}, 0, {}, {}},
+        {"una", 64, numeradas(1), 1, QStringLiteral("N01"), QStringLiteral("N01")},
+        {"siete en dos campos", 64, numeradas(7), 2, QStringLiteral("N01 N02 N03 N04"),
+         QStringLiteral("N05 N06 N07")},
+        {"de cuarenta y cuatro solo cuarenta", 64, numeradas(44), 10,
+         QStringLiteral("N01 N02 N03 N04"), QStringLiteral("N37 N38 N39 N40")},
+        {"una blanca no ocupa lugar, en campos de 63", 63, numeradas(42, 3), 10,
+         QStringLiteral("N01 N02 N04 N05"), QStringLiteral("N38 N39 N40 N41")},
+        {"una larga guarda sus quince", 64, {QString(), QStringLiteral(" A "), QString(20, u'B')},
+         1, larga, larga},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QStringList campos = CamposDeSeries(c.series, c.ancho);
+        ASSERT_EQ(campos.size(), 10);
+        int llenos = 0;
+        for (const QString &campo : campos) {
+            EXPECT_EQ(campo.size(), c.ancho);
+            if (!campo.trimmed().isEmpty())
+                ++llenos;
+        }
+        EXPECT_EQ(llenos, c.llenos);
+        if (llenos > 0) {
+            EXPECT_EQ(campos.first().simplified(), c.primero);
+            EXPECT_EQ(campos.at(llenos - 1).simplified(), c.ultimo);
+        }
+    }
+    const QString bloque = QStringLiteral("N01") + QString(13, u' ');
+    EXPECT_EQ(CamposDeSeries(numeradas(1), 64).first(), bloque + QString(48, u' '))
+        << "each serial takes a block of 15 and a blank";
+    EXPECT_EQ(CamposDeSeries({QStringLiteral("ABCDEFGHIJKLMNOPQ")}, 64).first().left(16),
+              QStringLiteral("ABCDEFGHIJKLMNO "));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionMovimientoPrueba);

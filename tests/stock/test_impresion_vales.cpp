@@ -30,7 +30,6 @@
 
 namespace {
 
-using ImpresionMovimiento::CamposDeSeriesVale;
 using ImpresionMovimiento::ImprimoVale;
 using ValesProduccion::FilaVale;
 using ValesProduccion::Vale;
@@ -264,40 +263,6 @@ protected:
     struct DatosGenerales m_datos;
     QString m_puerto;
 };
-
-TEST(CamposDeSeriesVale, CadaCampoTomaCuatroSeriesDeDieciseisYPasaAlSiguiente)
-{
-    const auto series = [](int cuantas) {
-        QStringList s;
-        for (int i = 1; i <= cuantas; ++i)
-            s << QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
-        return s;
-    };
-    const QString bloque = QStringLiteral("N01") + QString(13, QLatin1Char(' '));
-    struct Caso
-    {
-        int series;
-        QList<int> largos; // of each field
-    };
-    for (const Caso &c : {Caso{0, {}}, Caso{1, {16}}, Caso{4, {64}}, Caso{7, {64, 48}},
-                          Caso{40, QList<int>(10, 64)}, Caso{44, QList<int>(10, 64)}}) {
-        SCOPED_TRACE(c.series);
-        const QStringList campos = CamposDeSeriesVale(series(c.series));
-        QList<int> largos;
-        for (const QString &campo : campos)
-            largos << int(campo.size());
-        EXPECT_EQ(largos, c.largos);
-        if (!campos.isEmpty()) {
-            EXPECT_TRUE(campos.first().startsWith(bloque));
-        }
-    }
-    const QStringList siete = CamposDeSeriesVale(series(7));
-    EXPECT_EQ(siete.at(0).simplified(), QStringLiteral("N01 N02 N03 N04"));
-    EXPECT_EQ(siete.at(1).simplified(), QStringLiteral("N05 N06 N07"));
-    // Blank slots are left out, and a serial longer than its block keeps its first 15.
-    EXPECT_EQ(CamposDeSeriesVale({QString(), QStringLiteral(" A "), QString(20, u'B')}),
-              QStringList{QStringLiteral("A") + QString(15, u' ') + QString(15, u'B') + u' '});
-}
 
 // One exit, one entry and one transfer slip through the same format: the heading names the
 // order's deposit on the side the materials go to, the items their planned and used quantities

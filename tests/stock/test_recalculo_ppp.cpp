@@ -10,6 +10,7 @@
 #include "RecalculoPPP.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesDatosGenerales.h"
+#include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 
 #include <QPushButton>
@@ -260,7 +261,7 @@ TEST_P(RecalculoPPPPrueba, ArticulosQueNoSeTocanYElRangoDeCodigos)
     EXPECT_DOUBLE_EQ(deArticulo(QStringLiteral("B3"), QStringLiteral("PPPML")), 8);
     EXPECT_EQ(cierre(QStringLiteral("B3")), QDate(2024, 2, 29));
     EXPECT_DOUBLE_EQ(deArticulo(QStringLiteral("C1"), QStringLiteral("PPPML")), -1);
-    EXPECT_EQ(RecalculoPPP::CodigoHasta(QStringLiteral("A1"), 5), QStringLiteral("A1zzz"));
+    EXPECT_EQ(RutinasSarvel::HastaConZetas(QStringLiteral("A1"), 5), QStringLiteral("A1zzz"));
 }
 
 // ---- one transaction ----

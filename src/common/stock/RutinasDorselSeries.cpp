@@ -42,28 +42,28 @@ bool graboSerie(const QString &modo, const QString &serie, const QString &vencim
         fila.setPropiedad(QString::fromLatin1(columna), v);
     };
     if (fila.Leer(item.ARTICULO().trimmed(), serie)) {
-        if (modo == QLatin1String("F")) {
-            if (entrada) {
-                // The unit comes back: it is in the item's deposit again and belongs to nobody.
-                pongo("FECSALIDA", QDate());
-                pongo("COMSALIDA", QString());
-                pongo("CLIENTE", QString());
-                pongo("RAZSOCCLI", QString());
-                pongo("DEPOSITO", item.REGISTRO());
-            } else {
-                pongo("FECSALIDA", item.FECEMISION());
-                pongo("COMSALIDA", item.NROCOMP());
+        const bool factura = modo == QLatin1String("F");
+        if (entrada) {
+            // A reception of a unit in stock writes nothing; one that had gone out (sold, or
+            // returned or consumed and stamped) is in the item's deposit again and belongs to
+            // nobody.
+            if (!factura && fila.COMSALIDA().trimmed().isEmpty())
+                return true;
+            pongo("FECSALIDA", QDate());
+            pongo("COMSALIDA", QString());
+            pongo("CLIENTE", QString());
+            pongo("RAZSOCCLI", QString());
+            pongo("DEPOSITO", item.REGISTRO());
+        } else {
+            // A unit returned or consumed keeps its row, stamped with the exit, so that undoing
+            // the voucher, which clears the exit columns, finds it in stock again.
+            pongo("FECSALIDA", item.FECEMISION());
+            pongo("COMSALIDA", item.NROCOMP());
+            if (factura) {
                 pongo("CLIENTE", parte);
                 pongo("RAZSOCCLI", nombre);
             }
-            return fila.Grabar(QStringLiteral("U"));
         }
-        if (entrada)
-            return true;
-        // A unit returned or consumed keeps its row, stamped with the exit, so that undoing the
-        // voucher, which clears the exit columns, finds it in stock again.
-        pongo("FECSALIDA", item.FECEMISION());
-        pongo("COMSALIDA", item.NROCOMP());
         return fila.Grabar(QStringLiteral("U"));
     }
     if (!entrada)

@@ -12,6 +12,17 @@
 
 namespace RutinasSarvel {
 
+QString HastaConZetas(const QString &hasta, int largo)
+{
+    return QString(hasta.trimmed() + QString(largo, QLatin1Char('z'))).left(largo);
+}
+
+QString HastaArticulo(const QString &hasta)
+{
+    LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    return HastaConZetas(hasta, LongitudNiveles > 0 ? LongitudNiveles : 20);
+}
+
 namespace {
 
 using RutinasGenerales::RedondeoDecimales;

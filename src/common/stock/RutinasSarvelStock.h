@@ -11,6 +11,13 @@ class ClsItitems;
 // and the same posting reversed.
 namespace RutinasSarvel {
 
+// The upper bound of a range of codes `largo` long: the code typed followed by "z" up to that
+// length, so that every code beginning with it falls inside.
+QString HastaConZetas(const QString &hasta, int largo);
+// The same for an article code, at the full length of the company's article structure (20
+// without one).
+QString HastaArticulo(const QString &hasta);
+
 // What the first entry of a dispatch or lot records of it; dates as day-first digits.
 struct DatosDespacho
 {
