@@ -1,8 +1,10 @@
 #include "FRMCtaCteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -39,6 +41,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -17,6 +17,7 @@
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelDiferenciaCambio.h"
 #include "RutinasSarvelTiposComprobante.h"
