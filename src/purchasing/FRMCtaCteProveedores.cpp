@@ -111,6 +111,18 @@ bool fechaQueSeRepone(const QString &nombre)
            nombre == QLatin1String("TXTFecVencimiento") || nombre == QLatin1String("TXTFecDeveng");
 }
 
+// The branch a new voucher's number is asked for.
+QString sucursalDeNumeracion()
+{
+    return DatosGenerales.Sucursal.left(4);
+}
+
+// The series a voucher's number is drawn from: its code, its letter and the branch.
+QString serieDeNumeracion(const ComprobanteProveedor &c)
+{
+    return c.codigo + QLatin1Char('|') + c.letra + QLatin1Char('|') + sucursalDeNumeracion();
+}
+
 } // namespace
 
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
@@ -329,7 +341,7 @@ void FRMCtaCteProveedores::armoEntrada()
         RutinasGenerales::LimpioParametros();
         ParametrosTexto[1] = c.codigo;
         ParametrosTexto[2] = c.letra;
-        ParametrosTexto[3] = DatosGenerales.Sucursal.left(4);
+        ParametrosTexto[3] = sucursalDeNumeracion();
         ParametrosTexto[4] = QStringLiteral("N");
         ParametrosTexto[5] = m_bloqueos.mid(14, 1);
         ParametrosTexto[6] = c.NroReal();
@@ -759,6 +771,7 @@ void FRMCtaCteProveedores::Nuevo()
 void FRMCtaCteProveedores::CamposLimpio()
 {
     m_numeroTomado.clear();
+    m_numeroTomadoPara.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
     m_lectura = LecturaProveedor();
@@ -1088,8 +1101,12 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.tipo = m_tipo;
     c.letra = LetraDeIndice(control<ListaOpciones>("OPTLetra")->ListIndex());
     c.fiscal = combo("COMFiscal");
-    c.numeroS = m_numeroTomado.left(4);
-    c.numero = m_numeroTomado.mid(4);
+    // A number kept from a failed posting belongs to the series it was drawn from: once the
+    // code or the letter differs, it is left out and a new one is asked.
+    if (m_numeroTomadoPara == serieDeNumeracion(c)) {
+        c.numeroS = m_numeroTomado.left(4);
+        c.numero = m_numeroTomado.mid(4);
+    }
     c.nroRealS = texto("TXTNroRealS");
     c.nroReal = texto("TXTNroReal");
     c.condicion = combo("COMCondCompra");
@@ -1172,9 +1189,9 @@ bool FRMCtaCteProveedores::Aceptar()
     QApplication::restoreOverrideCursor();
     if (fin != FinPosteo::Registrado) {
         m_numeroTomado = c.Interno();
+        m_numeroTomadoPara = serieDeNumeracion(c);
         return false;
     }
-    m_numeroTomado.clear();
     CamposLimpio();
     control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
     return true;

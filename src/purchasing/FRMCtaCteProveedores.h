@@ -142,6 +142,7 @@ private:
     bool m_actualizaRecepciones = false;
     CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
     QString m_numeroTomado; // a number given by an Accept whose posting failed
+    QString m_numeroTomadoPara; // the code, letter and branch that number was drawn for
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;
