@@ -772,6 +772,7 @@ void FRMCtaCteProveedores::CamposLimpio()
 {
     m_numeroTomado.clear();
     m_numeroTomadoPara.clear();
+    m_leyenda.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
     m_lectura = LecturaProveedor();
@@ -1107,6 +1108,7 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
         c.numeroS = m_numeroTomado.left(4);
         c.numero = m_numeroTomado.mid(4);
     }
+    c.concepto = m_leyenda;
     c.nroRealS = texto("TXTNroRealS");
     c.nroReal = texto("TXTNroReal");
     c.condicion = combo("COMCondCompra");
@@ -1190,6 +1192,7 @@ bool FRMCtaCteProveedores::Aceptar()
     if (fin != FinPosteo::Registrado) {
         m_numeroTomado = c.Interno();
         m_numeroTomadoPara = serieDeNumeracion(c);
+        m_leyenda = c.concepto;
         return false;
     }
     CamposLimpio();

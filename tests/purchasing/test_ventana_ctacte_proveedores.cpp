@@ -398,6 +398,7 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     acepto();
     EXPECT_EQ(numerados, (QStringList{QStringLiteral("A"), QStringLiteral("C")}))
         << mensajes().toStdString();
+    EXPECT_EQ(propuestas, (QStringList{QString(), QStringLiteral("Flete de marzo")}));
     EXPECT_EQ(columna(comprobantes), QStringList{});
 
     // Same letter: the number drawn for it is kept and the voucher posted with it.
