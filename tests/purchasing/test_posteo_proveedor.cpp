@@ -234,8 +234,9 @@ TEST_P(PosteoDeProveedor, AModificationRefusesWhatAnotherWorkstationChangedSince
     QStringList textos;
     for (const auto &m : dialogos.mostrados())
         textos << m.texto;
-    EXPECT_TRUE(textos.join(QLatin1Char('|')).contains(QStringLiteral("cambiados por otra terminal")))
-        << textos.join(QLatin1Char('|')).toStdString();
+    const QString mostrado = textos.join(QLatin1Char('|'));
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("cambiados por otra terminal")))
+        << mostrado.toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
               QStringList{QStringLiteral("De otro puesto")});
 

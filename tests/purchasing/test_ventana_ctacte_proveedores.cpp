@@ -373,9 +373,10 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
         sentencias = falla->sentencias();
         falla.reset();
     }
-    const auto escritura = std::find_if(sentencias.cbegin(), sentencias.cend(), [](const QString &q) {
-        return !q.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
-    });
+    const auto escritura =
+        std::find_if(sentencias.cbegin(), sentencias.cend(), [](const QString &q) {
+            return !q.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+        });
     ASSERT_NE(escritura, sentencias.cend());
     refusada = int(escritura - sentencias.cbegin()) + 1;
     const QString comprobantes = QStringLiteral("SELECT NROINTERNO || '|' || LETRA || '|' || "
