@@ -1,8 +1,10 @@
 #include "FRMCtaCteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -39,6 +41,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +109,18 @@ bool fechaQueSeRepone(const QString &nombre)
     return nombre == QLatin1String("TXTFecContabilizacion") ||
            nombre == QLatin1String("TXTFecEmision") ||
            nombre == QLatin1String("TXTFecVencimiento") || nombre == QLatin1String("TXTFecDeveng");
+}
+
+// The branch a new voucher's number is asked for.
+QString sucursalDeNumeracion()
+{
+    return DatosGenerales.Sucursal.left(4);
+}
+
+// The series a voucher's number is drawn from: its code, its letter and the branch.
+QString serieDeNumeracion(const ComprobanteProveedor &c)
+{
+    return c.codigo + QLatin1Char('|') + c.letra + QLatin1Char('|') + sucursalDeNumeracion();
 }
 
 } // namespace
@@ -326,7 +341,7 @@ void FRMCtaCteProveedores::armoEntrada()
         RutinasGenerales::LimpioParametros();
         ParametrosTexto[1] = c.codigo;
         ParametrosTexto[2] = c.letra;
-        ParametrosTexto[3] = DatosGenerales.Sucursal.left(4);
+        ParametrosTexto[3] = sucursalDeNumeracion();
         ParametrosTexto[4] = QStringLiteral("N");
         ParametrosTexto[5] = m_bloqueos.mid(14, 1);
         ParametrosTexto[6] = c.NroReal();
@@ -756,6 +771,8 @@ void FRMCtaCteProveedores::Nuevo()
 void FRMCtaCteProveedores::CamposLimpio()
 {
     m_numeroTomado.clear();
+    m_numeroTomadoPara.clear();
+    m_leyenda.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
     m_lectura = LecturaProveedor();
@@ -1085,8 +1102,13 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.tipo = m_tipo;
     c.letra = LetraDeIndice(control<ListaOpciones>("OPTLetra")->ListIndex());
     c.fiscal = combo("COMFiscal");
-    c.numeroS = m_numeroTomado.left(4);
-    c.numero = m_numeroTomado.mid(4);
+    // A number kept from a failed posting belongs to the series it was drawn from: once the
+    // code or the letter differs, it is left out and a new one is asked.
+    if (m_numeroTomadoPara == serieDeNumeracion(c)) {
+        c.numeroS = m_numeroTomado.left(4);
+        c.numero = m_numeroTomado.mid(4);
+    }
+    c.concepto = m_leyenda;
     c.nroRealS = texto("TXTNroRealS");
     c.nroReal = texto("TXTNroReal");
     c.condicion = combo("COMCondCompra");
@@ -1169,9 +1191,10 @@ bool FRMCtaCteProveedores::Aceptar()
     QApplication::restoreOverrideCursor();
     if (fin != FinPosteo::Registrado) {
         m_numeroTomado = c.Interno();
+        m_numeroTomadoPara = serieDeNumeracion(c);
+        m_leyenda = c.concepto;
         return false;
     }
-    m_numeroTomado.clear();
     CamposLimpio();
     control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
     return true;

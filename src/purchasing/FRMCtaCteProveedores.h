@@ -141,7 +141,9 @@ private:
     bool m_itemsLeidos = false;
     bool m_actualizaRecepciones = false;
     CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
-    QString m_numeroTomado; // a number given by an Accept whose posting failed
+    QString m_numeroTomado;     // a number given by an Accept whose posting failed
+    QString m_numeroTomadoPara; // the code, letter and branch that number was drawn for
+    QString m_leyenda;          // the legend: as read, or as accepted by a failed posting
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;

@@ -17,6 +17,7 @@
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelDiferenciaCambio.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -462,8 +463,12 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
 
     ClsCtaprocomp k;
     k.setConexionActiva(cn);
-    if (!c.Nuevo() && !k.Leer(c.proveedor, interno, c.codigo, true))
-        return false;
+    if (!c.Nuevo()) {
+        if (!k.Leer(c.proveedor, interno, c.codigo, true))
+            return false;
+        if (c.comprobanteLeido)
+            k.VuelvoA(*c.comprobanteLeido);
+    }
     k.setProveedor(c.proveedor);
     k.setNROINTERNO(interno);
     k.setCODIGO(c.codigo);

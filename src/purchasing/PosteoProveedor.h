@@ -4,6 +4,7 @@
 #include "CabeceraProveedor.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "RegistroBase.h"
 
 #include <QDate>
 #include <QString>
@@ -60,6 +61,9 @@ struct ComprobanteProveedor
     // dispatch tabs.
     bool conOperacion = false, conClasificacion = false;
     bool conRetenciones = false, conDespacho = false;
+    // A modification's CTAPROCOMP row as it was read when the voucher was opened: the save
+    // compares against it, so that what another workstation changed since is not overwritten.
+    std::optional<RegistroBase::Conocido> comprobanteLeido;
 
     QString Interno() const { return numeroS + numero; }
     QString NroReal() const { return nroRealS + nroReal; }

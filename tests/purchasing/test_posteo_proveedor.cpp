@@ -4,7 +4,9 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "ClsCuentaCorriente.h"
 #include "ConexionQueFalla.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
@@ -213,6 +215,37 @@ TEST_P(PosteoDeProveedor, AModificationRewritesTheVoucherAndCarriesANewAccountin
     ASSERT_FALSE(auditoria.isEmpty());
     EXPECT_EQ(auditoria.first(), QStringLiteral("N"));
     EXPECT_EQ(auditoria.last(), QStringLiteral("M"));
+}
+
+// A modification saved against the voucher as it was opened: a change another workstation made
+// since stops it with the concurrent-change notice and keeps the other's value.
+TEST_P(PosteoDeProveedor, AModificationRefusesWhatAnotherWorkstationChangedSinceItWasOpened)
+{
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    ClsCtaprocomp abierto;
+    abierto.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(abierto.Leer(m_c.proveedor, m_c.Interno(), m_c.codigo, true));
+    m_c.accion = QStringLiteral("M");
+    m_c.comprobanteLeido = abierto.LoConocido();
+    m_c.referencia = QStringLiteral("Corregida");
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET REFERENCIA='De otro puesto'"));
+    dialogos.olvido();
+    EXPECT_EQ(posteo(numeros({})), FinPosteo::Detenido);
+    QStringList textos;
+    for (const auto &m : dialogos.mostrados())
+        textos << m.texto;
+    const QString mostrado = textos.join(QLatin1Char('|'));
+    EXPECT_TRUE(mostrado.contains(QStringLiteral("cambiados por otra terminal")))
+        << mostrado.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("De otro puesto")});
+
+    // Opened again, the same modification is saved.
+    ASSERT_TRUE(abierto.Leer(m_c.proveedor, m_c.Interno(), m_c.codigo, true));
+    m_c.comprobanteLeido = abierto.LoConocido();
+    EXPECT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("Corregida")});
 }
 
 // Every statement of the posting fails in turn: nothing stays written, the voucher is kept as

@@ -4,6 +4,8 @@
 // without its row, the two ways out of the entry panel).
 
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
@@ -16,6 +18,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
+#include "Transaccion.h"
 #include "Ventanas.h"
 #include "VentanasInterfaz.h"
 
@@ -28,6 +31,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +143,29 @@ protected:
                   QStringLiteral("Diez S.A."));
         ASSERT_EQ(v.control<ComboMultiColumna>("COMCodMov")->Valor(), QStringLiteral("FA"));
         v.Continuar();
+    }
+    // An invoice of 121 typed on a new voucher, its entry suggested and its classification
+    // chosen: what remains is the authorisation code and the income-tax regime.
+    void tecleoFactura(FRMCtaCteProveedores &v)
+    {
+        encabezado(v);
+        ArregloLineas &tasas = v.Importes().tasasML;
+        tasas(0, RutinasDorsel::kTasaGravado) = QStringLiteral("121");
+        v.TabDatos()->setCurrentIndex(kFichaLocal);
+        v.TDBTasasML()->setFilaActual(0);
+        v.TDBTasasML()->Vista()->setFocus();
+        QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
+        v.TabDatos()->setCurrentIndex(kFichaImputaciones);
+        EXPECT_TRUE(v.Asiento().sugerido);
+        v.control<QLineEdit>("TXTNroReal")->setText(QStringLiteral("55"));
+        v.control<EditFecha>("TXTFecContabilizacion")
+            ->setValor(v.control<EditFecha>("TXTFecEmision")->Valor());
+        v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
+        // The classification offered must be chosen.
+        auto *clasificacion = v.control<ComboMultiColumna>("COMClasificacion");
+        EXPECT_TRUE(clasificacion->isEnabled());
+        EXPECT_GT(clasificacion->ListCount(), 1);
+        clasificacion->setListIndex(1);
     }
     QString mensajes() const
     {
@@ -260,28 +289,11 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
         return QStringLiteral("000100000007");
     };
     v.setDialogosPosteo(d);
-    encabezado(v);
-    ArregloLineas &tasas = v.Importes().tasasML;
-    tasas(0, RutinasDorsel::kTasaGravado) = QStringLiteral("121");
-    v.TabDatos()->setCurrentIndex(kFichaLocal);
-    v.TDBTasasML()->setFilaActual(0);
-    v.TDBTasasML()->Vista()->setFocus();
-    QTest::keyClick(v.TDBTasasML()->Vista(), Qt::Key_I);
-    v.TabDatos()->setCurrentIndex(kFichaImputaciones);
-    ASSERT_TRUE(v.Asiento().sugerido);
-    v.control<QLineEdit>("TXTNroReal")->setText(QStringLiteral("55"));
-    v.control<EditFecha>("TXTFecContabilizacion")
-        ->setValor(v.control<EditFecha>("TXTFecEmision")->Valor());
+    tecleoFactura(v);
     const QString antes = QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP");
     auto *cai = v.control<QLineEdit>("TXTCAI");
     const QString caiProveedor = cai->text();
     cai->clear();
-    v.control<ComboMultiColumna>("COMFiscal")->setValor(QStringLiteral("N"));
-    // The classification offered must be chosen.
-    auto *clasificacion = v.control<ComboMultiColumna>("COMClasificacion");
-    ASSERT_TRUE(clasificacion->isEnabled());
-    ASSERT_GT(clasificacion->ListCount(), 1);
-    clasificacion->setListIndex(1);
 
     dialogos.olvido();
     QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
@@ -308,6 +320,94 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")), QStringList{QStringLiteral("121")});
     EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
+}
+
+// A posting refused by the database keeps the voucher, its number and the legend accepted for
+// the next Accept; the number belongs to the letter it was drawn for, so a changed letter asks
+// a new one, and the voucher is posted under the letter and number that belong together.
+TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyForItsLetter)
+{
+    DatosGenerales.PAIS.clear();
+    impuestos("21.00");
+    modelo(true);
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                           "'SI121%'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    // From the number on, the connection refuses the posting's first write when asked to.
+    int refusada = 1 << 30;
+    std::optional<ConexionQueFalla> falla;
+    QStringList numerados, propuestas;
+    CtaCteProveedores::DialogosPosteo d;
+    d.PidoNumero = [&](const CtaCteProveedores::ComprobanteProveedor &c) {
+        numerados << c.letra;
+        falla.emplace(*ConexionGestion, refusada);
+        return numerados.size() == 1 ? QStringLiteral("000100000007")
+                                     : QStringLiteral("000100000008");
+    };
+    d.PidoLeyenda = [&](const QStringList &lineas, int, const QString &) {
+        propuestas << lineas.join(QLatin1Char('/'));
+        return std::optional<QStringList>(QStringList{QStringLiteral("Flete de marzo  "),
+                                                      QStringLiteral(" ")});
+    };
+    v.setDialogosPosteo(d);
+    const auto tecleo = [this, &v] {
+        tecleoFactura(v);
+        auto *cai = v.control<QLineEdit>("TXTCAI");
+        if (cai->text().isEmpty())
+            cai->setText(QStringLiteral("12345678901234"));
+        v.control<ComboMultiColumna>("COMCodRetGan")->setListIndex(0);
+    };
+    const auto acepto = [this, &v, &falla] {
+        dialogos.olvido();
+        QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+        falla.reset();
+    };
+    // The statements of a posting, recorded inside a transaction that is then rolled back.
+    tecleo();
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+        ASSERT_TRUE(falla) << mensajes().toStdString();
+        sentencias = falla->sentencias();
+        falla.reset();
+    }
+    const auto escritura =
+        std::find_if(sentencias.cbegin(), sentencias.cend(), [](const QString &q) {
+            return !q.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+        });
+    ASSERT_NE(escritura, sentencias.cend());
+    refusada = int(escritura - sentencias.cbegin()) + 1;
+    const QString comprobantes = QStringLiteral("SELECT NROINTERNO || '|' || LETRA || '|' || "
+                                                "CONCEPTO FROM CTAPROCOMP");
+    ASSERT_EQ(columna(comprobantes), QStringList{});
+
+    numerados.clear();
+    propuestas.clear();
+    tecleo();
+    acepto();
+    EXPECT_EQ(numerados, QStringList{QStringLiteral("A")});
+    EXPECT_EQ(propuestas, QStringList{QString()});
+    EXPECT_EQ(columna(comprobantes), QStringList{});
+    EXPECT_EQ(v.control<QLineEdit>("TXTProveedor")->text(), QStringLiteral("0000010"));
+
+    // Another letter: the number kept is not its series', so one is asked; the legend accepted
+    // is proposed again. The posting is refused once more.
+    auto *letra = v.control<ListaOpciones>("OPTLetra");
+    letra->setListIndex(2);
+    acepto();
+    EXPECT_EQ(numerados, (QStringList{QStringLiteral("A"), QStringLiteral("C")}))
+        << mensajes().toStdString();
+    EXPECT_EQ(propuestas, (QStringList{QString(), QStringLiteral("Flete de marzo")}));
+    EXPECT_EQ(columna(comprobantes), QStringList{});
+
+    // Same letter: the number drawn for it is kept and the voucher posted with it.
+    refusada = 1 << 30;
+    acepto();
+    EXPECT_EQ(numerados.size(), 2) << mensajes().toStdString();
+    EXPECT_EQ(columna(comprobantes),
+              QStringList{QStringLiteral("000100000008|C|Flete de marzo")});
 }
 
 TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
