@@ -357,11 +357,8 @@ private:
         t[27] = QString::number(f.cuotas.size()).rightJustified(2, QLatin1Char('0'));
         t[28] = QString::number(i).rightJustified(2, QLatin1Char('0'));
         const double impreso = local ? pml : pme;
-        QList<int> largos;
-        RutinasDorsel::LeoLongitudCampos(copia.formato + QLatin1Char('C'), QStringLiteral("293031"),
-                                         largos);
-        std::array<qint16, 4> anchos{qint16(largos.value(0)), qint16(largos.value(1)),
-                                     qint16(largos.value(2)), 0};
+        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+            copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
         std::array<QString, 4> letras;
         RutinasDorsel::ArmoImporteEnLetras(impreso, QString(), anchos, letras, QString());
         for (int l = 0; l < 3; ++l)
