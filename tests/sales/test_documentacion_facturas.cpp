@@ -399,6 +399,27 @@ TEST_P(Documentacion, CountryZNumbersByTheInvoiceAndRefusesATenthNumber)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Documentacion, ANumberAlreadyUsedIsPassedOverAndNoLaterRunStopsAtIt)
+{
+    factura("000100000005", "01", 100);
+    // The documents' next number was typed by hand for the customer.
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,SIGNO,"
+                           "SIGNOSALDO,MONEDAORIG) VALUES ('0000001','000100000001','DO','A',1,1,"
+                           "'L')"));
+    ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    EXPECT_TRUE(std::any_of(
+        dialogos.mostrados().begin(), dialogos.mostrados().end(), [](const Dialogos::Mensaje &m) {
+            return m.texto.contains(QStringLiteral("ya estaba usado"));
+        }));
+    EXPECT_EQ(comprobantes(), (QStringList{"000100000001 CA  ", "000100000001 DO  ",
+                                           "000100000002 DO 01 000100000005",
+                                           "000100000003 DO 02 000100000005"}));
+    EXPECT_EQ(numeracion("DC").mid(8, 8), QStringLiteral("00000003"));
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(Documentacion, AFailureBetweenTheCancellationAndAnInstallmentLeavesNeither)
 {
     factura("000100000005", "01", 100);
