@@ -399,6 +399,23 @@ TEST_P(Documentacion, CountryZNumbersByTheInvoiceAndRefusesATenthNumber)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Documentacion, CountryZCountsTheAccountVoucherOnlyWhenItsCodeNumbers)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    // Receipt kinds without a numbering row of the branch take no number: here the cancellation
+    // and the account voucher, so nine installments take exactly nine numbers.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091RC%' OR CLAVE='SI121DD'"));
+    filaTablas(QStringLiteral("SI121DD"),
+               filaDoc({{1, "Doc. Cuenta"}, {16, "RC"}, {19, "4"}, {60, "-"}}));
+    filaTablas(QStringLiteral("SI08119"),
+               filaDoc({{1, "Nueve, una cuenta"}, {33, "D"}, {34, "09"}}));
+    factura("000100000005", "19", 90);
+    ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(Documentacion, ANumberAlreadyUsedIsPassedOverAndNoLaterRunStopsAtIt)
 {
     factura("000100000005", "01", 100);

@@ -519,7 +519,8 @@ Resultado documento(const Pedido &p, Factura &f)
     if (DatosGenerales.PAIS == QLatin1String("Z")) {
         int numeros = 0;
         if (p.generaCuenta)
-            numeros += (numerador.Numera(cancelacion) ? 1 : 0) + (modoD ? 1 : 0);
+            numeros += (numerador.Numera(cancelacion) ? 1 : 0) +
+                       (modoD && numerador.Numera(cuenta) ? 1 : 0);
         for (const Cuota &c : f.cuotas)
             numeros += conDocumento(c) ? 1 : 0;
         if (numeros > 9) {
