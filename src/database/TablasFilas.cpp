@@ -7,6 +7,11 @@
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
 
+#include <QList>
+
+#include <array>
+#include <cstddef>
+
 namespace {
 
 using RutinasBaseDatos::ValorTexto;
@@ -184,6 +189,16 @@ void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int>
             longitudes.resize(elemento + 1);
         longitudes[elemento] = valorDeCifras(f.mid(7, 2));
     }
+}
+
+std::array<qint16, 4> AnchosCampos(const QString &prefijo, const QString &campos)
+{
+    QList<int> largos;
+    LeoLongitudCampos(prefijo, campos, largos);
+    std::array<qint16, 4> anchos{};
+    for (std::size_t i = 0; i < anchos.size(); ++i)
+        anchos[i] = static_cast<qint16>(largos.value(qsizetype(i) + 1));
+    return anchos;
 }
 
 int MaximoDiasCuotas(const QString &condicion)

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <array>
 
 class RegistroBase;
 class Recordset;
@@ -44,6 +47,10 @@ bool ExistenCopiasComprobante(const QString &tipo, const QString &copia);
 // The print lengths of the numeric lines of a format for a list of two-digit field numbers:
 // element n (1-based) receives the length of the n-th field of the list.
 void LeoLongitudCampos(const QString &prefijo, const QString &campos, QList<int> &longitudes);
+
+// The print widths of up to four two-digit field numbers of a format, in the list's order
+// (element 0 for the first field); a field the format does not print is 0.
+std::array<qint16, 4> AnchosCampos(const QString &prefijo, const QString &campos);
 
 // The largest number of days among the instalments of a payment condition.
 int MaximoDiasCuotas(const QString &condicion);

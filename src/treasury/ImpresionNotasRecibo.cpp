@@ -442,12 +442,8 @@ void PapelNota::pie()
     a[21] = m_c.nombre;
     a[25] = m_c.copia.leyenda;
     {
-        QList<int> largos;
-        RutinasDorsel::LeoLongitudCampos(m_c.copia.formato + QLatin1Char('P'),
-                                         QStringLiteral("262728"), largos);
-        std::array<qint16, 4> anchos{};
-        for (int i = 0; i < 3; ++i)
-            anchos[std::size_t(i)] = static_cast<qint16>(largos.value(i));
+        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+            m_c.copia.formato + QLatin1Char('P'), QStringLiteral("262728"));
         std::array<QString, 4> palabras;
         RutinasDorsel::ArmoImporteEnLetras(n[10], {}, anchos, palabras, m_cliente.IDIOMACOMP());
         for (int i = 0; i < 3; ++i)

@@ -93,11 +93,7 @@ std::vector<Extra> extras(const ReciboAceptado &r)
 void enLetras(double importe, const QString &clave, const char *campos, const QString &idioma,
               QStringList &textos, int primero)
 {
-    QList<int> largos;
-    RutinasDorsel::LeoLongitudCampos(clave, QLatin1String(campos), largos);
-    std::array<qint16, 4> anchos{};
-    for (int i = 0; i < 4; ++i)
-        anchos[std::size_t(i)] = static_cast<qint16>(largos.value(i));
+    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(clave, QLatin1String(campos));
     std::array<QString, 4> lineas;
     RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, idioma);
     const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");

@@ -270,6 +270,30 @@ TEST_P(AjusteDeSaldos, AFailedNoteIsUndoneWholeAndEndsTheRunTheOnesBeforeStay)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(AjusteDeSaldos, ANumberAlreadyUsedIsPassedOverAndNoLaterRunStopsAtIt)
+{
+    comprobante("0000001", "000100000001", 0.03, 0);
+    comprobante("0000002", "000100000002", 0.02, 0);
+    // The credit notes' next number was typed by hand for customer 1.
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,SIGNO,"
+                       "SIGNOSALDO,TOTALML,TOTALME,COTIZACION,MONEDAORIG) VALUES ('0000001',"
+                       "'000100000001','NC','A','000100000001',-1,1,5,0,0,'L')")));
+    ASSERT_TRUE(AjustesSaldos::Proceso(pedido(0.05, 0)));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    const auto &mostrados = dialogos.mostrados();
+    ASSERT_GE(mostrados.size(), 2);
+    EXPECT_TRUE(mostrados.at(mostrados.size() - 2).texto.contains(
+        QStringLiteral("ya estaba usado")))
+        << mostrados.at(mostrados.size() - 2).texto.toStdString();
+    EXPECT_EQ(notas(), (QStringList{"0000001 000100000001 NC -1 500 0 x0",
+                                    "0000001 000100000002 NC -1 3 0 x0",
+                                    "0000002 000100000003 NC -1 2 0 x0"}));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091NC0001A")).mid(8, 8), QStringLiteral("00000003"));
+    EXPECT_EQ(saldos(), (QStringList{"000100000001 0 0", "000100000002 0 0"}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(AjusteDeSaldos, ACancelConfirmedKeepsTheNotesPostedAndTwoRunsGiveOneNoteAVoucher)
 {
     comprobante("0000001", "000100000001", 0.03, 0);

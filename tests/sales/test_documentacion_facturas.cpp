@@ -18,9 +18,13 @@
 #include "clsConexion.h"
 
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -279,6 +283,49 @@ protected:
     {
         return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto;
     }
+    // A line of a print format: its line, column, field, width and decimals.
+    static QString campoFormato(char linea, int columna, const char *id, int largo,
+                                char dec = ' ')
+    {
+        return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
+               QString::fromLatin1(id).leftJustified(3) +
+               QString::number(largo).rightJustified(2, u'0') + QLatin1Char(dec) + QLatin1Char(' ');
+    }
+    // The document code prints on format "2" of the direct printer "01", laid out by the lines
+    // given, at a port whose path comes back.
+    QString formatoDocumento(const QStringList &cabeza)
+    {
+        definoMatricial();
+        const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121DO'"));
+        filaTablas(QStringLiteral("SI121DO"),
+                   filaDoc({{1, "Documento"}, {16, "DC"}, {19, "2"}, {21, "2"}}));
+        lineasFormato(cabeza);
+        filaTablas(QStringLiteral("SI141DC201"), filaDoc({{1, "PAGARE"},
+                                                          {16, "S"},
+                                                          {17, "01"},
+                                                          {19, "01"},
+                                                          {21, "01"},
+                                                          {23, "1"},
+                                                          {24, "2"},
+                                                          {25, "0"},
+                                                          {26, "S"},
+                                                          {72, "1"}}));
+        return puerto;
+    }
+    // The lines of format "2", in place of those it had.
+    void lineasFormato(const QStringList &cabeza)
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI6412C%'"));
+        for (int i = 0; i < cabeza.size(); ++i)
+            ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                    RutinasBaseDatos::ComillasSQL(QStringLiteral("SI6412C") +
+                                                  QString::number(i + 1).rightJustified(3, u'0')) +
+                    QLatin1Char(',') + RutinasBaseDatos::ComillasSQLExactas(cabeza.at(i)) +
+                    QLatin1Char(')'));
+    }
     // The numbering row of branch 0001 of a kind numbered without letter.
     QString numeracion(const char *tipo)
     {
@@ -352,6 +399,44 @@ TEST_P(Documentacion, CountryZNumbersByTheInvoiceAndRefusesATenthNumber)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Documentacion, CountryZCountsTheAccountVoucherOnlyWhenItsCodeNumbers)
+{
+    DatosGenerales.PAIS = QStringLiteral("Z");
+    // Receipt kinds without a numbering row of the branch take no number: here the cancellation
+    // and the account voucher, so nine installments take exactly nine numbers.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091RC%' OR CLAVE='SI121DD'"));
+    filaTablas(QStringLiteral("SI121DD"),
+               filaDoc({{1, "Doc. Cuenta"}, {16, "RC"}, {19, "4"}, {60, "-"}}));
+    filaTablas(QStringLiteral("SI08119"),
+               filaDoc({{1, "Nueve, una cuenta"}, {33, "D"}, {34, "09"}}));
+    factura("000100000005", "19", 90);
+    ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Documentacion, ANumberAlreadyUsedIsPassedOverAndNoLaterRunStopsAtIt)
+{
+    factura("000100000005", "01", 100);
+    // The documents' next number was typed by hand for the customer.
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,SIGNO,"
+                           "SIGNOSALDO,MONEDAORIG) VALUES ('0000001','000100000001','DO','A',1,1,"
+                           "'L')"));
+    ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    EXPECT_TRUE(std::any_of(
+        dialogos.mostrados().begin(), dialogos.mostrados().end(), [](const Dialogos::Mensaje &m) {
+            return m.texto.contains(QStringLiteral("ya estaba usado"));
+        }));
+    EXPECT_EQ(comprobantes(), (QStringList{"000100000001 CA  ", "000100000001 DO  ",
+                                           "000100000002 DO 01 000100000005",
+                                           "000100000003 DO 02 000100000005"}));
+    EXPECT_EQ(numeracion("DC").mid(8, 8), QStringLiteral("00000003"));
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(Documentacion, AFailureBetweenTheCancellationAndAnInstallmentLeavesNeither)
 {
     factura("000100000005", "01", 100);
@@ -377,39 +462,11 @@ TEST_P(Documentacion, AFailureBetweenTheCancellationAndAnInstallmentLeavesNeithe
 TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrintsThemAgain)
 {
     DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
-    definoMatricial();
-    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
-    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
-    // The document code prints on format "2": the document number and the pending amount, its
-    // words and the installment; the company's name is left to the closing line.
-    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121DO'"));
-    filaTablas(QStringLiteral("SI121DO"),
-               filaDoc({{1, "Documento"}, {16, "DC"}, {19, "2"}, {21, "2"}}));
-    const auto campo = [](char linea, int columna, const char *id, int largo,
-                          char dec = ' ') -> QString {
-        return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
-               QString::fromLatin1(id).leftJustified(3) +
-               QString::number(largo).rightJustified(2, u'0') + QLatin1Char(dec) + QLatin1Char(' ');
-    };
-    const QStringList cabeza{campo('1', 1, "A16", 8), campo('1', 12, "N01", 10, 'I'),
-                             campo('2', 1, "A29", 40), campo('3', 1, "A28", 2)};
-    for (int i = 0; i < cabeza.size(); ++i)
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
-                RutinasBaseDatos::ComillasSQL(QStringLiteral("SI6412C") +
-                                              QString::number(i + 1).rightJustified(3, u'0')) +
-                QLatin1Char(',') + RutinasBaseDatos::ComillasSQLExactas(cabeza.at(i)) +
-                QLatin1Char(')'));
-    filaTablas(QStringLiteral("SI141DC201"), filaDoc({{1, "PAGARE"},
-                                                      {16, "S"},
-                                                      {17, "01"},
-                                                      {19, "01"},
-                                                      {21, "01"},
-                                                      {23, "1"},
-                                                      {24, "2"},
-                                                      {25, "0"},
-                                                      {26, "S"},
-                                                      {72, "1"}}));
+    // The document number and the pending amount, its words and the installment; the company's
+    // name is left to the closing line.
+    const QString puerto =
+        formatoDocumento({campoFormato('1', 1, "A16", 8), campoFormato('1', 12, "N01", 10, 'I'),
+                          campoFormato('2', 1, "A29", 40), campoFormato('3', 1, "A28", 2)});
     factura("000100000005", "01", 100, {{"000100000009", 30}});
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
@@ -431,6 +488,57 @@ TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrints
     // Numbered once: the reprint takes no number.
     EXPECT_EQ(numeracion("DC").mid(8, 8), QStringLiteral("00000002"));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(Documentacion, TheWordsOfTheAmountWrapOverTheWidthsOfTheirOwnFields)
+{
+    struct Caso
+    {
+        int anchos[3];
+        std::array<const char *, 3> lineas;
+    };
+    // Each installment is 1200: " UN MIL DOSCIENTOS" over the three fields, every word on the
+    // first line where it fits.
+    const Caso casos[] = {
+        {{12, 40, 40}, {" UN MIL", " DOSCIENTOS", ""}},
+        {{40, 12, 12}, {" UN MIL DOSCIENTOS", "", ""}},
+        {{7, 11, 11}, {" UN MIL", " DOSCIENTOS", ""}},
+    };
+    const QString puerto = formatoDocumento({});
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.anchos[0]);
+        SCOPED_TRACE(c.anchos[1]);
+        ejecuto(QStringLiteral("DELETE FROM CTACLI"));
+        ejecuto(QStringLiteral("DELETE FROM CTACLICOMP"));
+        lineasFormato({campoFormato('1', 1, "A29", c.anchos[0]),
+                       campoFormato('2', 1, "A30", c.anchos[1]),
+                       campoFormato('3', 1, "A31", c.anchos[2])});
+        factura("000100000005", "01", 2400);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QString texto;
+        {
+            ExtremoDelPuerto extremo(puerto);
+            ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+            texto = QString::fromLatin1(extremo.recibido());
+        }
+        EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+        // Both installments' documents print each line whole within its field (the first
+        // after the printer's opening codes).
+        QStringList impresas = texto.split(QLatin1Char('\n'));
+        for (QString &linea : impresas) {
+            while (!linea.isEmpty() && linea.back().isSpace())
+                linea.chop(1);
+        }
+        for (const char *linea : c.lineas) {
+            if (*linea) {
+                const QString esperada = QString::fromLatin1(linea);
+                EXPECT_EQ(std::count_if(impresas.cbegin(), impresas.cend(),
+                                        [&](const QString &l) { return l.endsWith(esperada); }),
+                          2)
+                    << linea << "\n" << texto.toStdString();
+            }
+        }
+    }
 }
 
 TEST_P(Documentacion, TheRequestsChecksInTheirOrder)

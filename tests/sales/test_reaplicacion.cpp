@@ -407,6 +407,28 @@ TEST_P(ReaplicacionDeMovimientos, ARowChangedElsewhereWhileTheUserIsAskedStopsTh
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(ReaplicacionDeMovimientos, ADestinationHeadGoneWhileTheUserIsAskedStopsTheRun)
+{
+    cuentas(false);
+    fila(false, kFactura2, "FC", kRecibo, "RC", 10, 5, -1);
+    // While the accumulation question is read, another workstation purges the destination
+    // voucher, its head and what is applied to it.
+    const QString purga = QStringLiteral("DELETE FROM CTACLI WHERE CABEZA='") +
+                          QLatin1String(kFactura2) + QLatin1Char('\'');
+    PreguntaConAccion otro(dialogos, Dialogos::Botones::SiNo, [&] { ejecuto(purga); });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList despues = [&] {
+        EXPECT_EQ(
+            Reaplicacion::Proceso(delRecibo(false, 60, "1", "2", "FC"), Reaplicacion::kTitulo),
+            Desenlace::Fallo);
+        return filas(false);
+    }();
+    EXPECT_EQ(ultimoMensaje(), Reaplicacion::kCambiado);
+    EXPECT_EQ(despues, (QStringList{"000100000001/FC/000000000000/FC 10000 5000",
+                                    "000100000001/FC/000100000009/RC 6000 3000"}));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 // The window, opened as the movements window opens it.
 class VentanaReaplicacion : public ReaplicacionDeMovimientos
 {

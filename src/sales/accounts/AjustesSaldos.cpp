@@ -4,9 +4,9 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "NumeracionCtaCte.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -123,7 +123,8 @@ Nota EmitoNota(const Pedido &p, const CabezaAbierta &c)
     int casilla = fila.mid(18, 1).toInt();
     const int signo = fila.mid(59, 1) == QLatin1String("-") ? -1 : 1;
     QString clave = QStringLiteral("SI091") + tipo + p.sucursal + v.Letra();
-    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+    const QString numero = NumeracionCtaCte::ProximoLibre(clave, casilla, c.cliente, p.sucursal,
+                                                          codigo, v.Letra(), tipo, kTitulo);
     if (numero.isEmpty())
         return Nota::Fallida;
     const QString interno = p.sucursal + numero;

@@ -389,12 +389,8 @@ QStringList TextosPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c,
     if (s.SucursalElectronica)
         RutinasDorsel::CargoLeyendaMotivo(s.MotivoComprobante, QStringLiteral("P"), t);
     // The total in words over the widths the copy's format gives its three lines.
-    QList<int> largos;
-    RutinasDorsel::LeoLongitudCampos(copia.claveFormato + QLatin1Char('P'),
-                                     QStringLiteral("262728"), largos);
-    std::array<qint16, 4> anchos{};
-    for (int k = 0; k < 3; ++k)
-        anchos[std::size_t(k)] = qint16(largos.value(k + 1));
+    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+        copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
     std::array<QString, 4> palabras;
     RutinasDorsel::ArmoImporteEnLetras(monedas(s, c).p[kTotal], QString(), anchos, palabras,
                                        deCliente(s, "IDIOMACOMP"));

@@ -7,6 +7,7 @@
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
 #include "ImpresionWindows.h"
+#include "NumeracionCtaCte.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -14,7 +15,6 @@
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionListado.h"
@@ -43,7 +43,7 @@ void avisoDocumentacion(const QString &texto)
 struct CodigoDoc
 {
     bool existe = false;
-    QString descripcion, tipo, formato;
+    QString codigo, descripcion, tipo, formato;
     int casilla = 0, signo = 1;
 };
 
@@ -55,6 +55,7 @@ CodigoDoc leoCodigoDoc(const QString &codigo)
         return c;
     const QString fila = f.leftJustified(100);
     c.existe = true;
+    c.codigo = codigo;
     c.descripcion = fila.left(15);
     c.tipo = fila.mid(15, 2);
     c.casilla = fila.mid(18, 1).toInt();
@@ -157,7 +158,9 @@ public:
         }
         QString clave = QStringLiteral("SI091") + c.tipo + m_p.sucursal + m_f.cabeza.letra;
         int casilla = c.casilla;
-        const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+        const QString n =
+            NumeracionCtaCte::ProximoLibre(clave, casilla, m_f.cabeza.cliente, m_p.sucursal,
+                                           c.codigo, m_f.cabeza.letra, c.tipo, kTitulo);
         fallo = fallo || n.isEmpty();
         return n;
     }
@@ -357,11 +360,8 @@ private:
         t[27] = QString::number(f.cuotas.size()).rightJustified(2, QLatin1Char('0'));
         t[28] = QString::number(i).rightJustified(2, QLatin1Char('0'));
         const double impreso = local ? pml : pme;
-        QList<int> largos;
-        RutinasDorsel::LeoLongitudCampos(copia.formato + QLatin1Char('C'), QStringLiteral("293031"),
-                                         largos);
-        std::array<qint16, 4> anchos{qint16(largos.value(0)), qint16(largos.value(1)),
-                                     qint16(largos.value(2)), 0};
+        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+            copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
         std::array<QString, 4> letras;
         RutinasDorsel::ArmoImporteEnLetras(impreso, QString(), anchos, letras, QString());
         for (int l = 0; l < 3; ++l)
@@ -519,7 +519,8 @@ Resultado documento(const Pedido &p, Factura &f)
     if (DatosGenerales.PAIS == QLatin1String("Z")) {
         int numeros = 0;
         if (p.generaCuenta)
-            numeros += (numerador.Numera(cancelacion) ? 1 : 0) + (modoD ? 1 : 0);
+            numeros += (numerador.Numera(cancelacion) ? 1 : 0) +
+                       (modoD && numerador.Numera(cuenta) ? 1 : 0);
         for (const Cuota &c : f.cuotas)
             numeros += conDocumento(c) ? 1 : 0;
         if (numeros > 9) {

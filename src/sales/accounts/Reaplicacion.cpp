@@ -79,7 +79,8 @@ public:
             const Leido ahora = leoFila(m_m, m_movimiento);
             leoFila(m_m, m_plantilla);
             m_cambiado = !ahora.existe || ahora.totalML != leido.totalML ||
-                         ahora.totalME != leido.totalME || ahora.moneda != leido.moneda;
+                         ahora.totalME != leido.totalME || ahora.moneda != leido.moneda ||
+                         (!m_p.multiple && !cabezaPresente(m_destinos.front()));
             bien = !m_cambiado;
         }
         if (bien && !m_p.multiple)
@@ -183,6 +184,13 @@ private:
     }
 
     // The movement's own head and every destination head, in key order, before any is read.
+    // A destination's head, under its lock: still there, unless the run writes it (the
+    // movement's own new head).
+    bool cabezaPresente(const ClaveFila &destino)
+    {
+        const QString &h = std::get<0>(destino), &k = std::get<1>(destino);
+        return std::get<2>(destino) == kSinCabeza || existe({h, k, kSinCabeza, k});
+    }
     bool tomoCabezas()
     {
         std::vector<std::pair<QString, QString>> cabezas{{m_m.cabeza, m_m.codCabeza}};

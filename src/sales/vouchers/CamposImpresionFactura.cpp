@@ -778,12 +778,8 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
                                           textos);
     std::tie(textos[38], textos[39]) = autorizacionDeCopia(contexto, copia);
     if (copia.valorizada) {
-        QList<int> largos;
-        RutinasDorsel::LeoLongitudCampos(copia.claveFormato + QLatin1Char('P'),
-                                         QStringLiteral("262728"), largos);
-        std::array<qint16, 4> anchos{};
-        for (int i = 0; i < 3; ++i)
-            anchos[std::size_t(i)] = qint16(largos.value(i + 1));
+        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+            copia.claveFormato + QLatin1Char('P'), QStringLiteral("262728"));
         std::array<QString, 4> palabras;
         RutinasDorsel::ArmoImporteEnLetras(n[10], QString(), anchos, palabras,
                                            propiedad(contexto.cliente, "IDIOMACOMP"));
@@ -793,7 +789,7 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
             if (paraguay) {
                 while (linea.endsWith(QLatin1Char(' ')))
                     linea.chop(1);
-                linea = linea.leftJustified(largos.value(i + 1), QLatin1Char('-'));
+                linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
             }
         }
     }

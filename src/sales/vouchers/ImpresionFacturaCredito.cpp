@@ -193,12 +193,8 @@ bool CorridaFacturaCredito::imprimoCopia(RegistroListado &r, const CopiaFacturaC
     numeros[3] = cab.cotizacion;
     // The invoice's total in its own currency, whichever that is.
     numeros[4] = m_d.totales.TotalComprobante;
-    QList<int> largos;
-    RutinasDorsel::LeoLongitudCampos(c.copia.formato + QLatin1Char('C'), QStringLiteral("293031"),
-                                     largos);
-    std::array<qint16, 4> anchos{};
-    for (int i = 0; i < 3; ++i)
-        anchos[std::size_t(i)] = qint16(largos.value(i + 1));
+    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
+        c.copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
     std::array<QString, 4> palabras;
     RutinasDorsel::ArmoImporteEnLetras(numeros[1], QString(), anchos, palabras, QString());
     for (int i = 0; i < 3; ++i)
