@@ -1,8 +1,10 @@
 #include "FRMCtaCteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
