@@ -3,6 +3,7 @@
 // runs them (the CAI's bar code, an electronic voucher's CAI due date, a refused date, a code
 // without its row, the two ways out of the entry panel).
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -13,6 +14,7 @@
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -308,6 +311,26 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")), QStringList{QStringLiteral("121")});
     EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
+}
+
+TEST_P(VentanaCtaCteProveedores, ASupplierTypedWithTheWildcardIsPickedFromTheQuickLookup)
+{
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Nuevo();
+    auto *proveedor = v.control<QLineEdit>("TXTProveedor");
+    proveedor->setText(QStringLiteral("*Diez"));
+    EXPECT_EQ(v.AlEnter(proveedor), EfectoEnter::Queda);
+    BrowseGrid *consulta = v.TablaConsulta();
+    ASSERT_TRUE(consulta->isVisible());
+    ASSERT_EQ(consulta->Modelo()->Cantidad(), 1);
+    consulta->setFilaActual(0);
+    // A double click on the row picks it, as Enter does.
+    QTableView *vista = consulta->Vista();
+    Q_EMIT vista->doubleClicked(vista->model()->index(0, 0));
+    EXPECT_EQ(proveedor->text(), QStringLiteral("0000010"));
+    EXPECT_FALSE(consulta->isVisible());
+    EXPECT_EQ(v.control<QLabel>("LBLTexto(0)")->text().trimmed(), QStringLiteral("Diez S.A."));
 }
 
 TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
