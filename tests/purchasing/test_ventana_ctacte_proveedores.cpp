@@ -18,6 +18,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
+#include "TablasCombos.h"
 #include "Ventanas.h"
 #include "VentanasInterfaz.h"
 
