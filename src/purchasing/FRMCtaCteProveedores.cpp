@@ -141,14 +141,8 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
     m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_consulta->hide();
-    m_consulta->resize(520, 220);
-    m_estadoConsulta.grilla = m_consulta;
-    m_estadoConsulta.conexion = ConexionGestion.get();
-    m_consulta->Vista()->installEventFilter(this);
-    connect(m_consulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { eligoDeConsulta(); });
+    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                         [this] { eligoDeConsulta(); });
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_imputaciones->setObjectName(QStringLiteral("TDBImputaciones"));

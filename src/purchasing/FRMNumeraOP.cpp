@@ -5,6 +5,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesVentanas.h"
 #include "Sistema.h"
 

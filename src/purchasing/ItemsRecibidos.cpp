@@ -188,8 +188,6 @@ CalculoItems::CalculoItems(const DatosItems &datos)
       m_decImporte(datos.moneda == QLatin1String("E") ? qint16(2) : DatosGenerales.DecimalImporte),
       m_recargo(FraccionRecargo(DatosGenerales.RecargoFin, datos.emision, datos.vencimiento))
 {
-    if (m_datos.cotizacion == 0)
-        m_datos.cotizacion = 1;
     QString nombre, funcion;
     RutinasSarvel::LeoProvincia(datos.provincia, nombre, funcion);
     m_minimoProvincia = RutinasGenerales::ConviertoNumeroPunto(funcion.mid(40, 8).trimmed());
@@ -335,8 +333,14 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
         tot[10] = ri(tot[10] - tot[9]);
         tot[9] = 0;
     }
-    tot[13] = extranjera ? RedondeoDecimales(tot[10] * cot, DatosGenerales.DecimalImporte)
-                         : RedondeoDecimales(tot[10] / cot, 2);
+    // Without a rate nothing is derived in the other currency.
+    const auto enLaOtra = [&](double valor) {
+        if (cot == 0)
+            return 0.0;
+        return extranjera ? RedondeoDecimales(valor * cot, DatosGenerales.DecimalImporte)
+                          : RedondeoDecimales(valor / cot, 2);
+    };
+    tot[13] = enLaOtra(tot[10]);
     tot[11] += it.item->BULTOS();
     tot[12] += u;
 
@@ -359,9 +363,7 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
     for (const auto &[columna, valor] : montos) {
         const QString c = QString::fromLatin1(columna);
         it.item->setImporte(c + propia, valor);
-        it.item->setImporte(
-            c + otra, extranjera ? RedondeoDecimales(valor * cot, DatosGenerales.DecimalImporte)
-                                 : RedondeoDecimales(valor / cot, 2));
+        it.item->setImporte(c + otra, enLaOtra(valor));
     }
     int tasa = it.item->TASA().trimmed().toInt();
     if (tasa < 1 || tasa > 7)

@@ -14,6 +14,7 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 #include "RutinasDorselTasas.h"

@@ -6,7 +6,6 @@
 #include "EstadoOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "TablasFilas.h"
 
 namespace RetencionesOrdenPago {
 
@@ -17,11 +16,6 @@ namespace {
 QString propiedad(const ClsProveedo &p, const char *columna)
 {
     return p.Propiedad(QLatin1String(columna)).toString().trimmed();
-}
-
-double numeroEn(const QString &fila, int desde, int largo)
-{
-    return RutinasGenerales::ConviertoNumeroPunto(fila.mid(desde - 1, largo).trimmed());
 }
 
 } // namespace
@@ -42,13 +36,11 @@ cr::Ajustes AjustesDeEmpresa()
     a.porcentajeSeguridad = d.PorcentajeRG1769;
     a.minimoSUSS = d.MinimoRG1784;
     a.porcentajeSUSS = d.PorcentajeRG1784;
-    // The simplified regime's two rows: the annual limits, then its VAT rate and regime.
-    const QString topes = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI54101"));
-    const QString iva = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI54102"));
-    a.topeBienes = numeroEn(topes, 1, 14);
-    a.topeServicios = numeroEn(topes, 15, 14);
-    a.alicuotaMonotributo = numeroEn(iva, 11, 10);
-    a.regimenMonotributo = iva.mid(20, 3).trimmed();
+    // The simplified regime: its annual limits, VAT rate and regime, loaded with the company.
+    a.topeBienes = d.MinimoAnualBienes;
+    a.topeServicios = d.MinimoAnualServicios;
+    a.alicuotaMonotributo = d.AlicuotaRetIVA;
+    a.regimenMonotributo = d.RegimenRetIVA.trimmed();
     return a;
 }
 

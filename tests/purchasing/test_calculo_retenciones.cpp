@@ -717,6 +717,22 @@ TEST(CalculoRetencionesDriver, TheAccumulationsTakeTheMonthAndTheOtherTransitory
     EXPECT_FALSE(b.ExcedeTopeMonotributo);
 }
 
+TEST(CalculoRetencionesDriver, TheSimplifiedRegimeLimitsRateAndRegimeAreTheCompanysLoadedOnes)
+{
+    struct DatosGenerales &d = DatosGenerales;
+    const struct DatosGenerales antes = d;
+    d.MinimoAnualBienes = 144000;
+    d.MinimoAnualServicios = 72000.5;
+    d.AlicuotaRetIVA = 10.5;
+    d.RegimenRetIVA = QStringLiteral("588 ");
+    const CalculoRetenciones::Ajustes a = RetencionesOrdenPago::AjustesDeEmpresa();
+    d = antes;
+    EXPECT_DOUBLE_EQ(a.topeBienes, 144000);
+    EXPECT_DOUBLE_EQ(a.topeServicios, 72000.5);
+    EXPECT_DOUBLE_EQ(a.alicuotaMonotributo, 10.5);
+    EXPECT_EQ(a.regimenMonotributo, QStringLiteral("588"));
+}
+
 TEST(TotalesOrdenPago, TheAmountToPayLessEveryWithholdingAndTheConstructionAdjusted)
 {
     const qint16 decimales = DatosGenerales.DecimalImporte;

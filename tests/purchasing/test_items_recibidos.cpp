@@ -26,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace CtaCteProveedores;
@@ -265,6 +268,37 @@ TEST_P(ItemsDeRecepcion, TheSelectedItemsGiveTheirTaxesAndTheAcceptanceRefusesWh
     EXPECT_DOUBLE_EQ(t.porTasa[1][0], 162);
     EXPECT_DOUBLE_EQ(t.totales[4], 34.02);
     EXPECT_DOUBLE_EQ(t.totales[12], 2) << "the unpriced item is left out";
+}
+
+TEST_P(ItemsDeRecepcion, AZeroRateDerivesNothingInTheOtherCurrency)
+{
+    struct Caso
+    {
+        const char *moneda;
+        double cotizacion, gravadoOtra, totalOtra;
+    } casos[] = {
+        {"L", 40, 5, 6.05},
+        {"L", 0, 0, 0},
+        {"E", 40, 8000, 9680},
+        {"E", 0, 0, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.moneda) + " " + std::to_string(c.cotizacion));
+        std::vector<ItemRecibido> items = LeoItemsRecibidos(
+            QStringLiteral("0000010"), QStringLiteral("FA"), QString(), QStringLiteral("L"), 40);
+        ItemRecibido &propio = const_cast<ItemRecibido &>(*busco(items, "000100000001", "001"));
+        propio.seleccionado = true;
+        DatosItems d = datosLocales();
+        d.moneda = QString::fromLatin1(c.moneda);
+        d.cotizacion = c.cotizacion;
+        const TotalesItems t = CalculoItems(d).Calcular(items, 0, 0);
+        const bool extranjera = d.moneda == QLatin1String("E");
+        const QString propia = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+        const QString otra = extranjera ? QStringLiteral("ML") : QStringLiteral("ME");
+        EXPECT_DOUBLE_EQ(propio.item->Importe(QStringLiteral("GRAVT1") + propia), 200);
+        EXPECT_DOUBLE_EQ(propio.item->Importe(QStringLiteral("GRAVT1") + otra), c.gravadoOtra);
+        EXPECT_DOUBLE_EQ(t.totales[13], c.totalOtra);
+    }
 }
 
 TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)

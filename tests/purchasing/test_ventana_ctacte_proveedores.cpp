@@ -3,6 +3,7 @@
 // runs them (the CAI's bar code, an electronic voucher's CAI due date, a refused date, a code
 // without its row, the two ways out of the entry panel).
 
+#include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
@@ -15,9 +16,11 @@
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
+#include "TablasCombos.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
 #include "VentanasInterfaz.h"
@@ -28,6 +31,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -408,6 +412,24 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     EXPECT_EQ(numerados.size(), 2) << mensajes().toStdString();
     EXPECT_EQ(columna(comprobantes),
               QStringList{QStringLiteral("000100000008|C|Flete de marzo")});
+TEST_P(VentanaCtaCteProveedores, ASupplierTypedWithTheWildcardIsPickedFromTheQuickLookup)
+{
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Nuevo();
+    auto *proveedor = v.control<QLineEdit>("TXTProveedor");
+    proveedor->setText(QStringLiteral("*Diez"));
+    EXPECT_EQ(v.AlEnter(proveedor), EfectoEnter::Queda);
+    BrowseGrid *consulta = v.TablaConsulta();
+    ASSERT_TRUE(consulta->isVisible());
+    ASSERT_EQ(consulta->Modelo()->Cantidad(), 1);
+    consulta->setFilaActual(0);
+    // A double click on the row picks it, as Enter does.
+    QTableView *vista = consulta->Vista();
+    Q_EMIT vista->doubleClicked(vista->model()->index(0, 0));
+    EXPECT_EQ(proveedor->text(), QStringLiteral("0000010"));
+    EXPECT_FALSE(consulta->isVisible());
+    EXPECT_EQ(v.control<QLabel>("LBLTexto(0)")->text().trimmed(), QStringLiteral("Diez S.A."));
 }
 
 TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)

@@ -404,14 +404,8 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
     m_comp->setObjectName(QStringLiteral("TablaComp"));
-    m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_consulta->hide();
-    m_consulta->resize(520, 220);
-    m_estadoConsulta.grilla = m_consulta;
-    m_estadoConsulta.conexion = ConexionGestion.get();
-    m_consulta->Vista()->installEventFilter(this);
-    connect(m_consulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { eligoDeConsulta(); });
+    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                         [this] { eligoDeConsulta(); });
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_retenciones->setObjectName(QStringLiteral("TDBRetenciones"));

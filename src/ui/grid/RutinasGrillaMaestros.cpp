@@ -11,6 +11,10 @@
 #include "Sistema.h"
 
 #include <QLineEdit>
+#include <QTableView>
+
+#include <functional>
+#include <utility>
 
 namespace RutinasGrilla {
 
@@ -133,6 +137,19 @@ bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
     Sistema::DejoProcesarEventos();
     RutinasGenerales::DoyFoco(g);
     return true;
+}
+
+void PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
+                           std::function<void()> alElegir)
+{
+    grilla.setObjectName(QStringLiteral("TablaConsulta"));
+    grilla.hide();
+    grilla.resize(520, 220);
+    estado.grilla = &grilla;
+    estado.conexion = ConexionGestion.get();
+    grilla.Vista()->installEventFilter(&ventana);
+    QObject::connect(grilla.Vista(), &QAbstractItemView::doubleClicked, &ventana,
+                     [elegir = std::move(alElegir)] { elegir(); });
 }
 
 } // namespace RutinasGrilla

@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 class Grilla;
 class QLineEdit;
 
@@ -33,5 +35,10 @@ bool ConsultaPorDescripcion(QChar entidad, const QString &texto, const QString &
 bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
                          const QLineEdit &campo, const QString &contexto, int izquierda,
                          int arriba);
+// The window's lookup grid for those quick lookups: hidden until a lookup fills it, over the
+// management connection, its view's events through the window's own filter and a double click
+// choosing its row.
+void PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
+                           std::function<void()> alElegir);
 
 } // namespace RutinasGrilla
