@@ -31,8 +31,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -412,6 +412,8 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     EXPECT_EQ(numerados.size(), 2) << mensajes().toStdString();
     EXPECT_EQ(columna(comprobantes),
               QStringList{QStringLiteral("000100000008|C|Flete de marzo")});
+}
+
 TEST_P(VentanaCtaCteProveedores, ASupplierTypedWithTheWildcardIsPickedFromTheQuickLookup)
 {
     FRMCtaCteProveedores v;
