@@ -5,7 +5,8 @@
 // balances read locked and recomputed, the receipt's voucher row), the fund movement (header,
 // a debit line per cheque, a credit line per invoice), the values in portfolio and the pending
 // row's delete. Beside it, in the same run, the same rows by prepared QSqlQuery statements
-// with the same commits; receipts per second of each and their ratio are printed.
+// with the same commits; receipts per second of each and their ratio are printed, from the
+// medians of nine runs. Each engine runs in a process of its own.
 
 #include "BaseDePrueba.h"
 #include "ClsPlanctas.h"
@@ -13,8 +14,10 @@
 #include "ConfirmacionRecibo.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
-#include "Esquema.h"
-#include "RutinasBaseDatos.h"
+#include "EmpresaDeBenchmark.h"
+#include "EmpresaPorMotor.h"
+#include "InformeDeMedianas.h"
+#include "ProcesoPorCaso.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasAfipWs.h"
@@ -47,20 +50,19 @@ QString facturaRecibos(int i)
 
 struct EmpresaRecibos
 {
-    std::unique_ptr<BaseDePrueba> base;
-    std::unique_ptr<clsConexion> gestion = std::make_unique<clsConexion>();
-    clsConexion piso;
+    BaseDePrueba base;
+    clsConexion piso; // the baseline's own connection, on the same database
     bool lista = false;
+    QString error;
 
-    explicit EmpresaRecibos(MotorDePrueba motor) : base(std::make_unique<BaseDePrueba>(motor))
+    explicit EmpresaRecibos(MotorDePrueba motor) : base(motor)
     {
-        if (!base->lista())
+        if (!AbroEmpresaDelMotor(base, error))
             return;
-        for (clsConexion *c : {gestion.get(), &piso}) {
-            base->configuro(*c);
-            c->MostrarErrores = false;
-        }
-        lista = gestion->OpenDB() && Esquema::CreoTablasFaltantes(*gestion) && piso.OpenDB();
+        base.configuro(piso);
+        piso.MostrarErrores = false;
+        clsConexion *gestion = ConexionGestion.get();
+        lista = piso.OpenDB();
         const auto fila = [](std::initializer_list<std::pair<int, const char *>> campos) {
             QString f(100, QLatin1Char(' '));
             for (const auto &[posicion, texto] : campos)
@@ -68,11 +70,13 @@ struct EmpresaRecibos
             return f.trimmed();
         };
         // Invoice code FA, receipt code RC posting funds, the receipts' counter of branch 0001
-        // letter X, customer 0000001, collector 001, the funds accounts of the slots used.
+        // letter X (and the baseline's of branch 0009), customer 0000001, collector 001, the
+        // funds accounts of the slots used.
         const std::pair<const char *, QString> tablas[] = {
             {"SI121FA", fila({{1, "Factura"}, {16, "FC"}, {19, "1"}})},
             {"SI121RC", fila({{1, "Recibo"}, {16, "RC"}, {19, "1"}, {50, "F"}, {60, "-"}})},
-            {"SI091RC0001X", QStringLiteral("00000000")}};
+            {"SI091RC0001X", QStringLiteral("00000000")},
+            {"SI091RC0009X", QStringLiteral("00000000")}};
         for (const auto &[clave, funcion] : tablas)
             lista = lista && gestion->Execute(
                                  QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
@@ -106,36 +110,12 @@ struct EmpresaRecibos
                                        "'L','L','2026-03-01','2026-03-31',1,1000000,1000000,"
                                        "1000000,1)"),
                         {facturaRecibos(i), facturaRecibos(i)});
+        if (!lista)
+            error = gestion->ErrDescription() + piso.ErrDescription();
     }
 };
 
-std::map<MotorDePrueba, std::unique_ptr<EmpresaRecibos>> g_empresasRecibos;
-
-EmpresaRecibos *empresaRecibos(benchmark::State &state, MotorDePrueba motor)
-{
-    auto &e = g_empresasRecibos[motor];
-    if (!e)
-        e = std::make_unique<EmpresaRecibos>(motor);
-    if (!e->lista) {
-        state.SkipWithError(
-            QString(e->base->motivo() + e->gestion->ErrDescription()).toStdString().c_str());
-        return nullptr;
-    }
-    ConexionGestion.swap(e->gestion);
-    RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
-    RutinasBaseDatos::Base().TRANSACCIONES = true;
-    RutinasBaseDatos::Base().FORMATOFECHA = ConexionGestion->FormatoFecha;
-    RutinasBaseDatos::Base().FECHA = ConexionGestion->EntrecomilladorFecha;
-    RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
-    return e.get();
-}
-
-void devuelvoRecibos(EmpresaRecibos *e)
-{
-    ConexionGestion.swap(e->gestion);
-}
-
-std::map<MotorDePrueba, std::pair<double, double>> g_recibosPorSegundo; // program, plain
+std::unique_ptr<EmpresaRecibos> g_empresaRecibos;
 int g_cheque = 0;
 
 // One receipt as the window leaves it, the header's reads done before the time is taken.
@@ -179,10 +159,9 @@ ReciboAceptado reciboDeBanco()
     return r;
 }
 
-void Recibos(benchmark::State &state, MotorDePrueba motor)
+void Recibos(benchmark::State &state)
 {
-    EmpresaRecibos *e = empresaRecibos(state, motor);
-    if (!e)
+    if (!EmpresaDelCaso(state, g_empresaRecibos))
         return;
     ConfirmacionDeRecibo::Servicios servicios;
     servicios.PidoNumero = [](const ReciboAceptado &r) {
@@ -211,25 +190,22 @@ void Recibos(benchmark::State &state, MotorDePrueba motor)
             segundos += double(reloj.nsecsElapsed()) / 1e9;
         }
         state.SetIterationTime(segundos);
-        if (bien)
-            g_recibosPorSegundo[motor].first = kRecibos / segundos;
     }
     state.SetItemsProcessed(state.iterations() * kRecibos);
-    devuelvoRecibos(e);
 }
 
 // The same rows by hand: the counter read locked and raised with the pending row in one commit;
 // then per invoice its head read locked, its application row and its balance, the receipt's
 // voucher row, the fund movement's header and ten lines, five values and the pending row's
 // delete in another.
-void PisoRecibos(benchmark::State &state, MotorDePrueba motor)
+void PisoRecibos(benchmark::State &state)
 {
-    EmpresaRecibos *e = empresaRecibos(state, motor);
+    EmpresaRecibos *e = EmpresaDelCaso(state, g_empresaRecibos);
     if (!e)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
     const QString bloqueo =
-        motor == MotorDePrueba::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+        MotorDelCaso(state) == MotorDePrueba::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
     QSqlQuery contador(db), sube(db), pendiente(db), cabeza(db), aplicacion(db), saldo(db),
         comprobante(db), movimiento(db), linea(db), valor(db), borro(db);
     contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091RC0009X'") +
@@ -263,9 +239,19 @@ void PisoRecibos(benchmark::State &state, MotorDePrueba motor)
                                  "IMPLOCAL,FECEMISION,MONEDA,BANCO,NUMERO,RNG) VALUES "
                                  "('CP','0001',?,'C','C',1,'2026-03-10','L','7',?,?)"));
     borro.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE NUMERO = ? AND ORIGEN = 'RC'"));
-    QSqlQuery(db).exec(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
-                                      "('SI091RC0009X','00000000')"));
+    // The baseline's rows so far, counted again after each run.
+    const auto escritas = [&db] {
+        QSqlQuery filas(db);
+        filas.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM MOVFDOSI WHERE CASA = '0009') + "
+                                  "(SELECT COUNT(*) FROM VALOR WHERE CODVALOR = 'CP') + "
+                                  "(SELECT COUNT(*) FROM CTACLI WHERE CODAPLICAD = 'RC' AND "
+                                  "APLICADO LIKE '0009%') + (SELECT COUNT(*) FROM MOVFDOSC "
+                                  "WHERE CASA = '0009') + (SELECT COUNT(*) FROM CTACLICOMP "
+                                  "WHERE NROINTERNO LIKE '0009%')"));
+        return filas.next() ? filas.value(0).toInt() : -1;
+    };
     for (auto _ : state) {
+        const int antes = escritas();
         QElapsedTimer reloj;
         reloj.start();
         for (int i = 0; i < kRecibos; ++i) {
@@ -322,33 +308,16 @@ void PisoRecibos(benchmark::State &state, MotorDePrueba motor)
         const double segundos = double(reloj.nsecsElapsed()) / 1e9;
         state.SetIterationTime(segundos);
         // A statement that failed would make the baseline look faster than it is.
-        QSqlQuery filas(db);
-        filas.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM MOVFDOSI WHERE CASA = '0009') + "
-                                  "(SELECT COUNT(*) FROM VALOR WHERE CODVALOR = 'CP') + "
-                                  "(SELECT COUNT(*) FROM CTACLI WHERE CODAPLICAD = 'RC' AND "
-                                  "APLICADO LIKE '0009%') + (SELECT COUNT(*) FROM MOVFDOSC "
-                                  "WHERE CASA = '0009') + (SELECT COUNT(*) FROM CTACLICOMP "
-                                  "WHERE NROINTERNO LIKE '0009%')"));
-        if (!filas.next() || filas.value(0).toInt() != kRecibos * (4 * kFacturas + 2))
+        if (antes < 0 || escritas() - antes != kRecibos * (4 * kFacturas + 2))
             state.SkipWithError("the baseline did not write every row");
-        else
-            g_recibosPorSegundo[motor].second = kRecibos / segundos;
     }
     state.SetItemsProcessed(state.iterations() * kRecibos);
-    devuelvoRecibos(e);
-}
-
-void ManualRecibos(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Recibos, Sqlite, MotorDePrueba::Sqlite)->Apply(ManualRecibos);
-BENCHMARK_CAPTURE(PisoRecibos, Sqlite, MotorDePrueba::Sqlite)->Apply(ManualRecibos);
-BENCHMARK_CAPTURE(Recibos, Postgres, MotorDePrueba::Postgres)->Apply(ManualRecibos);
-BENCHMARK_CAPTURE(PisoRecibos, Postgres, MotorDePrueba::Postgres)->Apply(ManualRecibos);
+BENCHMARK(Recibos)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(PisoRecibos)->Apply(NueveRepeticionesPorMotor);
 
 int main(int argc, char **argv)
 {
@@ -363,16 +332,25 @@ int main(int argc, char **argv)
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
     DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
     RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    for (const auto &[motor, porSegundo] : g_recibosPorSegundo)
-        if (porSegundo.first > 0 && porSegundo.second > 0)
-            std::printf("recibos de cinco comprobantes y cinco valores por segundo, %s: programa "
-                        "%.1f, sentencias preparadas %.1f, relación %.2f\n",
-                        motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", porSegundo.first,
-                        porSegundo.second, porSegundo.second / porSegundo.first);
-    g_empresasRecibos.clear();
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    const double programa = informe.tiempos["Recibos"];
+    const double piso = informe.tiempos["PisoRecibos"];
+    if (g_empresaRecibos && programa > 0 && piso > 0)
+        std::printf("recibos de cinco comprobantes y cinco valores por segundo, %s: programa "
+                    "%.1f, sentencias preparadas %.1f, relación %.2f\n",
+                    g_empresaRecibos->base.motor() == MotorDePrueba::Sqlite ? "SQLite"
+                                                                            : "PostgreSQL",
+                    kRecibos / (programa / 1000), kRecibos / (piso / 1000), programa / piso);
+    g_empresaRecibos.reset();
+    // The program's connections go before the application that their drivers belong to.
     ConexionGestion.reset();
+    ConexionGestionData.reset();
+    ConexionContabilidad.reset();
+    ConexionContabilidadData.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -525,10 +525,7 @@ Impresa imprimoNota(ReciboAceptado &r, Nota &n, const Servicios &servicios)
         n.codigo.codigo, s.LetraCliente, n.Numero(), s.Emision, n.cuit, n.comprobante.TOTALML(),
         columnaNota(n.comprobante, QStringLiteral("COTIZACION")), QStringLiteral("L"),
         n.comprobante.Propiedad(QStringLiteral("MONEDAIMP")).toString(), n.autorizacion.cai,
-        n.autorizacion.vencimiento.isValid()
-            ? n.autorizacion.vencimiento.toString(QStringLiteral("yyyyMMdd"))
-            : QString(),
-        DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
+        n.autorizacion.vencimiento, DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
     const std::vector<CopiaNota> copias = copiasNota(n, s.LetraCliente);
     if (copias.empty())
         return Impresa::SinCopias;

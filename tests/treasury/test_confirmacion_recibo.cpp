@@ -1847,18 +1847,40 @@ TEST_P(NotasElectronicasDeRecibos, UnServicioCalladoDejaLaNotaRegistradaYSeAutor
     dialogos.olvido();
 
     servidor->ordeno({});
+    // The note's header carries the tax authority's barcode, which opens with the company's
+    // tax number, on its second line.
+    filaTablas(QStringLiteral("SI6411C005"), QStringLiteral("2001A4840  "));
+    filaTablas(QStringLiteral("SI00104"), QStringLiteral("  30-71234567-1"));
     ConfirmacionRecibo otra = conNotas(QStringLiteral("00000899"), {QStringLiteral("Descuento")});
     ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
     EXPECT_TRUE(otra.NotasPendientes());
     for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
         dialogos.respondo(respuesta);
     ReciboAceptado reanudado;
+    QString texto;
     {
         ExtremoDelPuerto extremo(m_puerto);
         EXPECT_EQ(otra.Confirmo(reanudado), Fin::Registrado);
-        EXPECT_TRUE(extremo.recibido().contains("Descuento"));
+        texto = QString::fromLatin1(extremo.recibido());
     }
-    EXPECT_EQ(columnaNota("CAI").toString().trimmed().size(), 14);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Descuento")));
+    const QStringList mostrados = textosMostrados();
+    EXPECT_FALSE(mostrados.join(u'|').contains(QStringLiteral("Vencimiento del C.A.I")))
+        << mostrados.join(u'|').toStdString();
+    // The barcode: the company's tax number, the kind, the branch, the code and its expiry
+    // year first, then the check digit.
+    const QString cai = columnaNota("CAI").toString().trimmed();
+    EXPECT_EQ(cai.size(), 14);
+    const QRegularExpressionMatch barras =
+        QRegularExpression(QStringLiteral("(?<!\\d)\\d{40}(?!\\d)")).match(texto);
+    ASSERT_TRUE(barras.hasMatch()) << texto.toStdString();
+    const QString codigo = barras.captured();
+    EXPECT_EQ(codigo.left(11), QStringLiteral("30712345671"));
+    EXPECT_EQ(codigo.mid(11, 2), QStringLiteral("03")) << "a credit note A";
+    EXPECT_EQ(codigo.mid(13, 4), QStringLiteral("0002"));
+    EXPECT_EQ(codigo.mid(17, 14), cai);
+    EXPECT_EQ(codigo.mid(31, 8),
+              columnaNota("VTOCAI").toDate().toString(QStringLiteral("yyyyMMdd")));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 1)
         << "the receipt posted once";
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='NE'")), 1);
