@@ -81,12 +81,13 @@ bool ClsCobranzas::inserto()
     const QString titulo = Titulo(Operacion::Insertar);
     QString valorGenerado = cn.AutonumericoValue(tabla, columna);
     // An Interbase generator keeps no value per session: the number is drawn first and written
-    // as a plain value, so that it is known to be ours.
+    // as a plain value, so that it is known to be ours. It is drawn as the insert would draw it
+    // (without the list's comma), so that the generator is the one the schema created.
     qint64 numero = 0;
     if (motor == QLatin1String("INTERBASE")) {
         Recordset rst;
-        if (!abro(QStringLiteral("SELECT GEN_ID(COBRANZAS_HISTORICO,1) AS HISTORICO FROM "
-                                 "RDB$DATABASE"),
+        if (!abro(QStringLiteral("SELECT ") + valorGenerado.chopped(1) + QStringLiteral(" AS ") +
+                      columna + QStringLiteral(" FROM RDB$DATABASE"),
                   nullptr, titulo, rst, false))
             return false;
         numero = rst.Fields(columna).toLongLong();

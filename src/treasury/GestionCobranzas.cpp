@@ -2,11 +2,12 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "GrabacionRegistro.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
+#include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "Transaccion.h"
 #include "clsConexion.h"
 
 namespace GestionCobranzas {
@@ -192,21 +193,36 @@ QString CobradorPropuesto(const Asignacion &a, const QString &cobradorUsual)
                                                                   : a.cobrador;
 }
 
-bool Aplico(const QString &cliente, const Asignacion &a)
+GrabacionRegistro::Resultado Aplico(const QString &cliente, const Asignacion &leida,
+                                    const Asignacion &a)
 {
     clsConexion &cn = Gestion();
-    Transaccion t(cn);
-    if (!t.Iniciada())
-        return false;
-    // One row: a customer another workstation deleted meanwhile writes nothing and says so.
-    if (!RutinasBaseDatos::EjecutoUnRegistro(
+    GrabacionRegistro grabacion(cn, QStringLiteral("el Cliente ") + cliente.trimmed(),
+                                QStringLiteral("Gestión de Cobranzas"));
+    // The row only while its three columns stand as the window read them (or as this write
+    // leaves them): another workstation's assignment made meanwhile, or the customer deleted,
+    // writes nothing and the save says so.
+    using Tipo = RegistroBase::Tipo;
+    QVariantList valores{fechaONula(a.cobranza), RutinasBaseDatos::ValorTexto(a.cobrador.trimmed()),
+                         fechaONula(a.proximaLlamada), RutinasBaseDatos::ValorTexto(cliente)};
+    QString donde;
+    const auto comoSeLeyo = [&](const char *columna, Tipo tipo, const QVariant &antes,
+                                const QVariant &ahora) {
+        const RegistroBase::Columna c{.nombre = QLatin1String(columna), .tipo = tipo};
+        donde += QStringLiteral(" AND (") + RegistroBase::ComoSeLeyo(c, antes, valores) +
+                 QStringLiteral(" OR ") + RegistroBase::ComoSeLeyo(c, ahora, valores) +
+                 QLatin1Char(')');
+    };
+    comoSeLeyo("FECCOBRANZA", Tipo::Fecha, leida.cobranza, a.cobranza);
+    comoSeLeyo("COBASIGNADO", Tipo::Texto, leida.cobrador, a.cobrador);
+    comoSeLeyo("FECPROXLLAM", Tipo::Fecha, leida.proximaLlamada, a.proximaLlamada);
+    return grabacion.Termino(
+        grabacion.Iniciada() &&
+        RutinasBaseDatos::EjecutoUnRegistro(
             QStringLiteral("UPDATE CLIENTES SET FECCOBRANZA=?,COBASIGNADO=?,FECPROXLLAM=? "
-                           "WHERE NUMERO=?"),
-            {fechaONula(a.cobranza), RutinasBaseDatos::ValorTexto(a.cobrador.trimmed()),
-             fechaONula(a.proximaLlamada), RutinasBaseDatos::ValorTexto(cliente)},
-            cn, QStringLiteral("Actualización Cobranza")))
-        return false;
-    return t.commit();
+                           "WHERE NUMERO=?") +
+                donde,
+            valores, cn, QStringLiteral("Actualización Cobranza")));
 }
 
 bool HayDetalles(const QString &referenciaCliente, const QString &numeroInterno,

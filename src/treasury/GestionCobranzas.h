@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -79,10 +81,12 @@ std::optional<Rechazo> ControloAsignacion(const Asignacion &a, const QDate &hoy)
 // The collector proposed on entering the collector list: the customer's usual one when a
 // collection date is entered and no collector is chosen; otherwise the one chosen.
 QString CobradorPropuesto(const Asignacion &a, const QString &cobradorUsual);
-// Writes the three columns of the customer (NULL those left empty), in one transaction; false
-// when the statement failed or the customer is no longer there (told either way), and then
-// nothing is written.
-bool Aplico(const QString &cliente, const Asignacion &a);
+// Writes the three columns of the customer (NULL those left empty), in one save, over the
+// assignment as the window read it (`leida`): when another workstation changed it or deleted
+// the customer meanwhile, nothing is written and the user is told, and asked whether to read
+// the customer again (`releer()`); a failed statement is told as such.
+GrabacionRegistro::Resultado Aplico(const QString &cliente, const Asignacion &leida,
+                                    const Asignacion &a);
 
 // Whether a goods voucher exists for an account voucher; never with a blank customer
 // reference.

@@ -59,9 +59,8 @@ NotasCobranza::Resultado NotasCobranza::Proceso(const QString &modo, const QStri
                              Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
             return Resultado::Nada;
         Transaccion t(Gestion());
-        if (t.Iniciada() && m_nota.Eliminar())
-            t.commit();
-        return Resultado::Nada;
+        return t.Iniciada() && m_nota.Eliminar() && t.commit() ? Resultado::Eliminada
+                                                               : Resultado::Nada;
     }
     if (modo == QLatin1String("M")) {
         if (barrada(3) || !m_nota.Leer(numero, true))

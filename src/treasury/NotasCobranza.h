@@ -14,9 +14,10 @@ class NotasCobranza final
 {
 public:
     enum class Resultado {
-        Nada,    // refused, not found or cancelled: everything stays as it was
-        Edicion, // the note's text is to be edited, then saved or abandoned
-        Mostrada // the note's text is shown
+        Nada,     // refused, not found, cancelled or failed: everything stays as it was
+        Edicion,  // the note's text is to be edited, then saved or abandoned
+        Mostrada, // the note's text is shown
+        Eliminada // the note is deleted
     };
 
     NotasCobranza(QString bloqueos, QString titulo);

@@ -2,8 +2,10 @@
 // condition selects, the customer range, the totals of the open account and the assignment
 // checked and written.
 
+#include "ClsClientes.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DosPuestos.h"
 #include "EmpresaDePrueba.h"
 #include "GestionCobranzas.h"
 #include "Recordset.h"
@@ -68,6 +70,15 @@ protected:
                        QStringLiteral("SELECT ") + QLatin1String(columna) +
                            QStringLiteral(" FROM CLIENTES WHERE NUMERO = ?"),
                        {QString::fromLatin1(numero)});
+    }
+
+    // The assignment as the window shows it: the customer read as the window reads it.
+    static Asignacion mostrada(const QString &numero)
+    {
+        ClsClientes c;
+        c.setConexionActiva(*ConexionGestion);
+        EXPECT_TRUE(c.Leer(numero));
+        return {c.FECCOBRANZA(), c.COBASIGNADO().trimmed(), c.FECPROXLLAM()};
     }
 
     const QDate hoy = QDate::currentDate();
@@ -163,7 +174,7 @@ TEST_P(GestionDeCobranzas, AnAssignmentIsCheckedThenWrittenWithNullForWhatIsLeft
             EXPECT_EQ(r->campo, *c.rechazo);
             continue;
         }
-        ASSERT_TRUE(Aplico(QStringLiteral("0000010"), a));
+        ASSERT_TRUE(Aplico(QStringLiteral("0000010"), mostrada(QStringLiteral("0000010")), a));
         EXPECT_EQ(deCliente("FECCOBRANZA", "0000010").toDate(), a.cobranza);
         EXPECT_EQ(deCliente("FECPROXLLAM", "0000010").toDate(), a.proximaLlamada);
         EXPECT_EQ(deCliente("COBASIGNADO", "0000010").isNull(), a.cobrador.isEmpty());
@@ -174,8 +185,77 @@ TEST_P(GestionDeCobranzas, AnAssignmentIsCheckedThenWrittenWithNullForWhatIsLeft
         EXPECT_TRUE(deCliente(nula, "0000010").isNull()) << nula;
 
     // A customer another workstation deleted meanwhile: nothing written, and the user told.
-    EXPECT_FALSE(Aplico(QStringLiteral("0000099"), {hoy, QStringLiteral("001"), {}}));
+    EXPECT_FALSE(Aplico(QStringLiteral("0000099"), {}, {hoy, QStringLiteral("001"), {}}));
     EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(GestionDeCobranzas, AnAssignmentAnotherWorkstationChangedMeanwhileIsNeverOverwritten)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    // Each case on a customer of its own, assigned to "002" for collection and call in 5 days.
+    const auto asignacion = [this](const char *numero,
+                                   std::function<void(Asignacion &, int)> cambios) {
+        return [this, numero, cambios] {
+            const QString cliente = QString::fromLatin1(numero);
+            const Asignacion leida = mostrada(cliente);
+            auto tipeada = std::make_shared<Asignacion>(leida);
+            return DosPuestos::Edicion{
+                [tipeada, cambios](int cual) { cambios(*tipeada, cual); },
+                [cliente, leida, tipeada] { return bool(Aplico(cliente, leida, *tipeada)); }};
+        };
+    };
+    const auto tiene = [this](const char *numero, const char *columna, const QVariant &valor) {
+        const QVariant v = deCliente(columna, numero);
+        return valor.typeId() == QMetaType::QDate ? v.toDate() == valor.toDate()
+                                                  : v.toString().trimmed() == valor.toString();
+    };
+    const QDate en5 = hoy.addDays(5);
+    const DosPuestos::Caso casos[] = {
+        {"otro cobrador",
+         asignacion("0000011",
+                    [](Asignacion &a, int cual) {
+                        a.cobrador = cual == 0 ? QStringLiteral("001") : QStringLiteral("004");
+                    }),
+         [&](int cual) {
+             return tiene("0000011", "COBASIGNADO",
+                          cual == 0 ? QStringLiteral("001") : QStringLiteral("004"));
+         }},
+        {"una la cobranza, la otra la llamada",
+         asignacion("0000012",
+                    [this](Asignacion &a, int cual) {
+                        (cual == 0 ? a.cobranza : a.proximaLlamada) = hoy.addDays(cual + 1);
+                    }),
+         [&](int cual) {
+             return tiene("0000012", cual == 0 ? "FECCOBRANZA" : "FECPROXLLAM",
+                          hoy.addDays(cual + 1));
+         }},
+        // The other workstation wrote what this one writes: nothing of it is undone.
+        {"la misma asignación",
+         asignacion("0000013", [](Asignacion &a, int) { a.cobrador = QStringLiteral("001"); }),
+         [&](int) { return tiene("0000013", "COBASIGNADO", QStringLiteral("001")); }},
+        // A customer assigned to nobody: its blank columns are read as NULL, and compared so.
+        {"sin asignar: una la cobranza, la otra la llamada",
+         asignacion("0000014",
+                    [this](Asignacion &a, int cual) {
+                        if (cual == 0) {
+                            a.cobranza = hoy;
+                            a.cobrador = QStringLiteral("001");
+                        } else {
+                            a.proximaLlamada = hoy.addDays(9);
+                        }
+                    }),
+         [&](int cual) {
+             return cual == 0 ? tiene("0000014", "FECCOBRANZA", hoy)
+                              : tiene("0000014", "FECPROXLLAM", hoy.addDays(9));
+         }},
+    };
+    for (const char *n : {"0000011", "0000012", "0000013"})
+        cliente(n, en5, "002", en5);
+    cliente("0000014");
+    for (const DosPuestos::Caso &caso : casos)
+        DosPuestos::Pruebo(caso, otro, dialogos);
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(GestionDeCobranzas, TheUsualCollectorIsProposedOnlyForADateWithoutCollector)

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "NotasCobranza.h"
+#include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "clsConexion.h"
 
@@ -94,9 +95,27 @@ TEST_P(NotasDeCobranza, AChangeWithoutNewTextWritesNothingAndADeleteAskedNoKeeps
               NotasCobranza::Resultado::Nada);
     EXPECT_EQ(notas(cliente).size(), 1);
     dialogos.respondo(Dialogos::Respuesta::Si);
-    n.Proceso(QStringLiteral("E"), cliente, numero, texto);
+    EXPECT_EQ(n.Proceso(QStringLiteral("E"), cliente, numero, texto),
+              NotasCobranza::Resultado::Eliminada);
     EXPECT_TRUE(notas(cliente).isEmpty());
     EXPECT_EQ(dialogos.titulos(), (QStringList{titulo, titulo}));
+}
+
+TEST_P(NotasDeCobranza, ADeleteThatFailsIsToldApartFromADeleteDone)
+{
+    const qint64 numero = nota("0000001", "Promete pagar", QDateTime::currentDateTime());
+    NotasCobranza n(bloqueos(0), titulo);
+    QString texto;
+    // Another workstation changes the note while the user is asked: the delete is refused.
+    PreguntaConAccion pregunta(dialogos, Dialogos::Botones::SiNo, [numero] {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE COBRANZAS SET COMENTARIO='Pagó' WHERE HISTORICO=?"), {numero}));
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(n.Proceso(QStringLiteral("E"), cliente, numero, texto),
+              NotasCobranza::Resultado::Nada);
+    EXPECT_EQ(notas(cliente), QStringList{QStringLiteral("Pagó")});
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TEST_P(NotasDeCobranza, EachBarredPositionRefusesItsOperationsOnly)
