@@ -23,8 +23,10 @@ QString NombreComentario(int i)
 
 } // namespace
 
-MODComentarioTessolin::MODComentarioTessolin(QWidget *padre)
-    : QDialog(padre), SSTab1(new QTabWidget(this))
+MODComentarioTessolin::MODComentarioTessolin(QWidget *padre, Grupos grupos)
+    : QDialog(padre),
+      m_lineas(grupos == Grupos::Pie ? kLineasPorPestania : kLineas),
+      SSTab1(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("MODComentarioTessolin"));
     setWindowTitle(QStringLiteral("Comentario Facturación"));
@@ -34,9 +36,11 @@ MODComentarioTessolin::MODComentarioTessolin(QWidget *padre)
     // lines, or by their Alt keys.
     SSTab1->findChild<QTabBar *>()->setFocusPolicy(Qt::ClickFocus);
     std::vector<Campos::Campo> campos;
-    for (int i = 0; i < kLineas; ++i)
+    // The footer's lines are the last nine, whichever groups are asked.
+    const int primeraDelPie = m_lineas - kLineasPorPestania;
+    for (int i = 0; i < m_lineas; ++i)
         campos.push_back({.nombre = NombreComentario(i),
-                          .pestania = i < kLineasPorPestania ? kEncabezamiento : kPie});
+                          .pestania = i < primeraDelPie ? kEncabezamiento : kPie});
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), SSTab1);
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
     aceptar->setObjectName(QStringLiteral("CMDAceptar"));
@@ -55,7 +59,7 @@ MODComentarioTessolin::MODComentarioTessolin(QWidget *padre)
     RutinasGenerales::PestaniasSiguenAlFoco(*SSTab1);
     RutinasGenerales::InicializoFormulario(this);
     // After the preparation, which formats the fields anew.
-    for (int i = 0; i < kLineas; ++i)
+    for (int i = 0; i < m_lineas; ++i)
         m_campos->setValor(NombreComentario(i),
                            RutinasGenerales::ParametrosTexto[std::size_t(i)].trimmed());
 }
@@ -64,7 +68,7 @@ MODComentarioTessolin::~MODComentarioTessolin() = default;
 
 void MODComentarioTessolin::Acepto()
 {
-    for (int i = 0; i < kLineas; ++i)
+    for (int i = 0; i < m_lineas; ++i)
         RutinasGenerales::ParametrosTexto[std::size_t(i)] =
             m_campos->Control<QLineEdit>(NombreComentario(i))->text();
     accept();

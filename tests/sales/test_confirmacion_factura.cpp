@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace SesionFacturacion;
@@ -789,6 +791,42 @@ TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentar
     EXPECT_EQ(impresas[1][8], QStringLiteral("Pie"));
     EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT COMENTARIO FROM ITCABEZA")),
               QStringLiteral("propio"));
+    DatosGenerales.NMOD.clear();
+}
+
+// Installation "BEFU": after the comment, its client dialog's nine lines, as answered, go to the
+// voucher's foot; nothing is left of an earlier voucher's.
+TEST_P(ConfirmacionDePrueba, LaInstalacionBefuPideLasNueveLineasDelPieTrasElComentario)
+{
+    DatosGenerales.NMOD = QStringLiteral("BEFU");
+    QStringList pedidos;
+    DialogosConfirmacion dialogos;
+    dialogos.PidoComentario = [&pedidos](QString &) { pedidos << QStringLiteral("comentario"); };
+    dialogos.PidoComentarioExportacion = [&pedidos](auto &) {
+        pedidos << QStringLiteral("exportación");
+    };
+    dialogos.PidoComentarioPie = [&pedidos](std::array<QString, 9> &l) {
+        pedidos << QStringLiteral("pie");
+        EXPECT_TRUE(std::all_of(l.begin(), l.end(), [](const QString &t) { return t.isEmpty(); }));
+        l[0] = QStringLiteral(" Retira en depósito ");
+        l[8] = QStringLiteral("Fin");
+    };
+    std::array<std::array<QString, 9>, 2> impresas{};
+    ServiciosImpresionFactura s;
+    s.Imprimo = [&impresas](DatosPosteo &p) {
+        impresas = p.confirmacion.comentarioExportacion;
+        return ResultadoImpresion{true, {}, {}, {}};
+    };
+    ConfirmacionFactura c(s, dialogos);
+    DatosPosteo d = sinNumero();
+    d.confirmacion.comentarioExportacion[1][4] = QStringLiteral("de otro comprobante");
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("comentario"), QStringLiteral("pie")}));
+    EXPECT_EQ(impresas[1][0], QStringLiteral(" Retira en depósito "));
+    EXPECT_EQ(impresas[1][4], QString());
+    EXPECT_EQ(impresas[1][8], QStringLiteral("Fin"));
+    EXPECT_TRUE(std::all_of(impresas[0].begin(), impresas[0].end(),
+                            [](const QString &t) { return t.isEmpty(); }));
     DatosGenerales.NMOD.clear();
 }
 

@@ -174,6 +174,25 @@ TEST_F(Comentarios, LasPestaniasSiguenAlFocoDeUnGrupoDeLineasAlOtro)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// Installation "BEFU" asks the footer's nine lines only, from and back to the first nine texts.
+TEST_F(Comentarios, ElPieSoloTomaLasNueveLineasDeLosPrimerosTextos)
+{
+    for (int i = 0; i < 10; ++i)
+        RutinasGenerales::ParametrosTexto[std::size_t(i)] = QStringLiteral("texto %1").arg(i);
+    MODComentarioTessolin d(nullptr, MODComentarioTessolin::Grupos::Pie);
+    auto *fichas = d.findChild<QTabWidget *>(QStringLiteral("SSTab1"));
+    ASSERT_NE(fichas, nullptr);
+    ASSERT_EQ(fichas->count(), 1);
+    EXPECT_EQ(fichas->tabText(0), QStringLiteral("Comentario al &pie"));
+    ASSERT_NE(Comentario(d, 8), nullptr);
+    EXPECT_EQ(Comentario(d, 9), nullptr);
+    EXPECT_EQ(Comentario(d, 8)->text(), QStringLiteral("texto 8"));
+    Comentario(d, 0)->setText(QStringLiteral("Retira en depósito"));
+    d.Acepto();
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[0], QStringLiteral("Retira en depósito"));
+    EXPECT_EQ(RutinasGenerales::ParametrosTexto[9], QStringLiteral("texto 9"));
+}
+
 TEST_F(Comentarios, CerrarSinAceptarDejaLasLineasComoEstaban)
 {
     RutinasGenerales::ParametrosTexto[3] = QStringLiteral("Puerto de Buenos Aires ");

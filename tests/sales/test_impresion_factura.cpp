@@ -1187,28 +1187,38 @@ TEST_P(CamposDeFactura, LaLeyendaElectronicaSigueLaObservacionDeLaAutorizacion)
     }
 }
 
-TEST_P(CamposDeFactura, ElComentarioDeExportacionDeToln)
+// The header lines are "TOLN"'s export voucher's only; the footer lines are also every voucher's
+// of installation "BEFU".
+TEST_P(CamposDeFactura, LasLineasDeComentarioDeTolnYBefu)
 {
-    DatosGenerales.NMOD = QStringLiteral("TOLN");
-    DatosPosteo d = factura();
-    d.cliente.letra = QStringLiteral("E");
-    ContextoImpresion c;
-    preparo(c, d);
-    for (int lista = 0; lista < 2; ++lista)
-        for (int i = 0; i < 9; ++i)
-            c.comentarioExportacion[std::size_t(lista)][std::size_t(i)] =
-                QStringLiteral("L%1-%2").arg(lista).arg(i + 1);
-    QStringList t;
-    QList<double> n;
-    LlenoCabecera(c, copiaDe(true), t, n);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(t[40 + i], QStringLiteral("L0-%1").arg(i + 1)) << i;
-    EXPECT_EQ(t[49], QStringLiteral("L0-9"));
-    CopiaEnCurso copia = copiaDe(true);
-    LlenoPie(c, copia, t, n);
-    for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
-        EXPECT_EQ(t[29 + i], QStringLiteral("L1-%1").arg(i + 1)) << i;
-    EXPECT_EQ(t[38], QStringLiteral("L1-3"));
+    const struct
+    {
+        const char *instalacion, *letra;
+        bool cabecera;
+    } casos[] = {{"TOLN", "E", true}, {"BEFU", "A", false}};
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instalacion);
+        DatosGenerales.NMOD = QLatin1String(caso.instalacion);
+        DatosPosteo d = factura();
+        d.cliente.letra = QLatin1String(caso.letra);
+        ContextoImpresion c;
+        preparo(c, d);
+        for (int lista = 0; lista < 2; ++lista)
+            for (int i = 0; i < 9; ++i)
+                c.comentarioExportacion[std::size_t(lista)][std::size_t(i)] =
+                    QStringLiteral("L%1-%2").arg(lista).arg(i + 1);
+        QStringList t;
+        QList<double> n;
+        LlenoCabecera(c, copiaDe(true), t, n);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(t[40 + i] == QStringLiteral("L0-%1").arg(i + 1), caso.cabecera) << i;
+        EXPECT_EQ(t[49] == QStringLiteral("L0-9"), caso.cabecera);
+        CopiaEnCurso copia = copiaDe(true);
+        LlenoPie(c, copia, t, n);
+        for (int i : {0, 1, 3, 4, 5, 6, 7, 8})
+            EXPECT_EQ(t[29 + i], QStringLiteral("L1-%1").arg(i + 1)) << i;
+        EXPECT_EQ(t[38], QStringLiteral("L1-3"));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(CamposDeFactura);

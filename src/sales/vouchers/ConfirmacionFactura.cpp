@@ -501,6 +501,12 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
         if (DatosGenerales.NMOD != QLatin1String("TOLN")) {
             if (m_dialogos.PidoComentario)
                 m_dialogos.PidoComentario(k.comentario);
+            if (DatosGenerales.NMOD == QLatin1String("BEFU")) {
+                auto &pie = d.confirmacion.comentarioExportacion[1];
+                pie = {};
+                if (m_dialogos.PidoComentarioPie)
+                    m_dialogos.PidoComentarioPie(pie);
+            }
         } else if (d.cliente.letra == QLatin1String("E")) {
             // The export's own lines, then the comment with the three amounts' captions first;
             // the voucher's comment stays as it was.

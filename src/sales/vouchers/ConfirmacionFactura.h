@@ -80,6 +80,9 @@ struct DialogosConfirmacion
     // Installation "TOLN": the client comment dialog's nine header and nine footer lines of an
     // export voucher, edited in place.
     std::function<void(std::array<std::array<QString, 9>, 2> &lineas)> PidoComentarioExportacion;
+    // Installation "BEFU": the client dialog's nine lines printed at the voucher's foot, edited
+    // in place.
+    std::function<void(std::array<QString, 9> &lineas)> PidoComentarioPie;
     // The suggested-numbering dialog: kind, letter, branch, group, counter slot and whether it
     // offers the page count; the branch and number chosen (12) and the last number of a range,
     // or nothing when cancelled.

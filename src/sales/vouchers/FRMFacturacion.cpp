@@ -67,6 +67,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 using Campos::Tipo;
@@ -97,6 +100,20 @@ Campos::Campo T(const char *nombre, const char *etiqueta, int largo, bool alLado
 bool EnParaguay()
 {
     return DatosGenerales.PAIS == QLatin1String("P");
+}
+
+// The client comment dialog over the parameter texts: `lineas` handed in and taken back.
+void PidoLineasComentario(QWidget *padre, MODComentarioTessolin::Grupos grupos,
+                          std::span<QString> lineas)
+{
+    RutinasGenerales::LimpioParametros();
+    std::copy(lineas.begin(), lineas.end(), RutinasGenerales::ParametrosTexto.begin());
+    {
+        MODComentarioTessolin dialogo(padre, grupos);
+        dialogo.exec();
+    }
+    std::copy_n(RutinasGenerales::ParametrosTexto.begin(), lineas.size(), lineas.begin());
+    RutinasGenerales::LimpioParametros();
 }
 
 // The services this window reaches itself, where the caller gave none.
@@ -1147,18 +1164,15 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         RutinasGenerales::LimpioParametros();
     };
     d.PidoComentarioExportacion = [this](std::array<std::array<QString, 9>, 2> &lineas) {
-        RutinasGenerales::LimpioParametros();
-        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
-            RutinasGenerales::ParametrosTexto[std::size_t(i)] =
-                lineas[std::size_t(i / 9)][std::size_t(i % 9)];
-        {
-            MODComentarioTessolin dialogo(this);
-            dialogo.exec();
-        }
-        for (int i = 0; i < MODComentarioTessolin::kLineas; ++i)
-            lineas[std::size_t(i / 9)][std::size_t(i % 9)] =
-                RutinasGenerales::ParametrosTexto[std::size_t(i)];
-        RutinasGenerales::LimpioParametros();
+        std::array<QString, MODComentarioTessolin::kLineas> todas;
+        std::copy(lineas[0].begin(), lineas[0].end(), todas.begin());
+        std::copy(lineas[1].begin(), lineas[1].end(), todas.begin() + 9);
+        PidoLineasComentario(this, MODComentarioTessolin::Grupos::EncabezamientoYPie, todas);
+        std::copy_n(todas.begin(), 9, lineas[0].begin());
+        std::copy_n(todas.begin() + 9, 9, lineas[1].begin());
+    };
+    d.PidoComentarioPie = [this](std::array<QString, 9> &lineas) {
+        PidoLineasComentario(this, MODComentarioTessolin::Grupos::Pie, lineas);
     };
     d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
         using RutinasGenerales::ParametrosNumero;
