@@ -2,6 +2,7 @@
 
 #include "ApoyoRutinas.h"
 #include "Bloqueos.h"
+#include "CajaDeTexto.h"
 #include "ClsProveedo.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -10,6 +11,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselEntidades.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -192,6 +194,30 @@ QDate VencimientoCAIElectronico(const QString &fiscal, const QDate &emision)
 bool TomaCotizacion(const QString &tipo, const QString &aplicado)
 {
     return esUnoDe(tipo, {"OP", "DA"}) || aplicado == QLatin1String("00000000");
+}
+
+std::optional<double> NetoGravadoAsistido(const QString &codigo, const QString &aplicado,
+                                          double primeraTasa)
+{
+    if (codigo.trimmed() != QLatin1String("03") || aplicado != QLatin1String("00000000"))
+        return std::nullopt;
+    const QString titulo = QStringLiteral("Comprobante de Proveedor");
+    const std::optional<QString> importe =
+        Dialogos::InputBox(QStringLiteral("Ingrese el importe"), titulo, {});
+    if (!importe)
+        return std::nullopt;
+    const std::optional<QString> porcentaje =
+        Dialogos::InputBox(QStringLiteral("Ingrese el porcentaje de I.V.A."), titulo, {});
+    if (!porcentaje)
+        return std::nullopt;
+    const qint16 decimales = DatosGenerales.DecimalImporte;
+    const double iva = RutinasGenerales::RedondeoDecimales(
+        RutinasGenerales::ConviertoNumero(*importe) * RutinasGenerales::ConviertoNumero(*porcentaje) /
+            100,
+        decimales);
+    if (primeraTasa == 0)
+        return 0.0;
+    return RutinasGenerales::RedondeoDecimales(iva / primeraTasa, decimales);
 }
 
 double CotizacionDelDia(const QDate &emision)

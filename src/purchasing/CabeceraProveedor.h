@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ClsProveedo;
 
@@ -106,6 +107,12 @@ QDate VencimientoCAIElectronico(const QString &fiscal, const QDate &emision);
 // Whether the voucher takes the day's exchange rate: the kinds "OP" and "DA" and a head voucher
 // (applied number "00000000").
 bool TomaCotizacion(const QString &tipo, const QString &aplicado);
+// Installation "KEMA"'s aid for a head voucher (applied number "00000000") of code "03": an
+// amount and a VAT percentage asked give the VAT, rounded to the amount decimals, and the taxed
+// net is that VAT over the supplier's first rate (a fraction), rounded again; 0 without a first
+// rate. Nothing for another voucher, or when either question is cancelled.
+std::optional<double> NetoGravadoAsistido(const QString &codigo, const QString &aplicado,
+                                          double primeraTasa);
 // The day's exchange rate on or before the issue date: the second rate of its row, or the first
 // when the second is 0; 0 without a row.
 double CotizacionDelDia(const QDate &emision);

@@ -1035,6 +1035,11 @@ void FRMCtaCteProveedores::Continuar()
         origen->setEnabled(false);
     }
     leoCotizacion();
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA"))
+        if (const std::optional<double> neto = NetoGravadoAsistido(
+                codigo->Valor(), m_aplicacion->text().right(8), m_importes.datos.tasas[0]))
+            qobject_cast<EditNumero *>(Control(nombreImporteProv(Moneda::Local, 0)))
+                ->setValor(*neto);
     const bool fechaBloqueada = RutinasGenerales::VerificoInhabilitacion(11, m_bloqueos);
     Control(QStringLiteral("TXTFecContabilizacion"))->setEnabled(!fechaBloqueada);
     if (RutinasGenerales::VerificoInhabilitacion(18, m_bloqueos))

@@ -10,10 +10,15 @@
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
+#include "RutinasGeneralesNumeros.h"
+#include "TextosDePrueba.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,6 +96,54 @@ TEST(CabeceraProveedorSinBase, LettersNumbersAndDatesFollowTheirRules)
     EXPECT_TRUE(TomaCotizacion(QStringLiteral("OP"), QStringLiteral("00000001")));
     EXPECT_TRUE(TomaCotizacion(QStringLiteral("FP"), QStringLiteral("00000000")));
     EXPECT_FALSE(TomaCotizacion(QStringLiteral("FP"), QStringLiteral("00000001")));
+}
+
+// Installation "KEMA"'s aid: only a head voucher of code "03" asks, and the net follows from the
+// VAT of the amount and percentage answered, each rounded to the amount decimals.
+TEST(CabeceraProveedorSinBase, TheAssistedTaxedNetComesFromTheVatOfTheAnsweredAmount)
+{
+    const qint16 antes = DatosGenerales.DecimalImporte;
+    DatosGenerales.DecimalImporte = 2;
+    const struct
+    {
+        const char *nombre, *codigo, *aplicado;
+        double tasa;
+        std::vector<std::optional<QString>> respuestas;
+        std::optional<double> neto;
+        qsizetype preguntas;
+    } casos[] = {
+        {"the VAT over the first rate", "03", "00000000", 0.21, {"1000", "21"}, 1000, 2},
+        {"the VAT rounded first", "03", "00000000", 0.21, {"100.03", "21"}, 100.05, 2},
+        {"no first rate", "03", "00000000", 0, {"1000", "21"}, 0, 2},
+        {"another code", "01", "00000000", 0.21, {"1000", "21"}, std::nullopt, 0},
+        {"an applied voucher", "03", "00000001", 0.21, {"1000", "21"}, std::nullopt, 0},
+        {"the amount cancelled", "03", "00000000", 0.21, {std::nullopt}, std::nullopt, 1},
+        {"the percentage cancelled", "03", "00000000", 0.21, {"1000", std::nullopt},
+         std::nullopt, 2},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TextosDePrueba textos;
+        for (const auto &r : caso.respuestas)
+            // Typed with the workstation's own decimal mark.
+            textos.respuestas.append(r ? std::optional<QString>(RutinasGenerales::FormateoNumero(
+                                             QLocale::c().toDouble(*r), 2))
+                                       : std::nullopt);
+        const std::optional<double> neto = NetoGravadoAsistido(
+            QLatin1String(caso.codigo), QLatin1String(caso.aplicado), caso.tasa);
+        ASSERT_EQ(neto.has_value(), caso.neto.has_value());
+        if (neto) {
+            EXPECT_DOUBLE_EQ(*neto, *caso.neto);
+        }
+        ASSERT_EQ(textos.pedidos.size(), caso.preguntas);
+        if (caso.preguntas > 0) {
+            EXPECT_EQ(textos.pedidos[0].texto, QStringLiteral("Ingrese el importe"));
+        }
+        if (caso.preguntas > 1) {
+            EXPECT_EQ(textos.pedidos[1].texto, QStringLiteral("Ingrese el porcentaje de I.V.A."));
+        }
+    }
+    DatosGenerales.DecimalImporte = antes;
 }
 
 TEST(CabeceraProveedorSinBase, ContinuingOpensWhatTheKindAndTheSupplierAllow)

@@ -20,7 +20,9 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
+#include "TextosDePrueba.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
 #include "VentanasInterfaz.h"
@@ -534,6 +536,40 @@ public:
         });
     }
 };
+
+// Installation "KEMA": continuing a head voucher of code "03" asks an amount and its VAT
+// percentage and puts the taxed net they make in the first local amount; another code asks nothing.
+TEST_P(VentanaCtaCteProveedores, KemaAsksTheAmountAndVatThatGiveTheTaxedNetOfCode03)
+{
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    impuestos("21.00");
+    filaTablas(QStringLiteral("SI12103"), funcionVentana({{1, "Factura Asistida"},
+                                                          {16, "FP"},
+                                                          {19, "1"},
+                                                          {21, "A"},
+                                                          {26, "S"},
+                                                          {50, "P"},
+                                                          {51, "01"},
+                                                          {60, "+"}}));
+    for (const char *codigo : {"03", "FA"}) {
+        SCOPED_TRACE(codigo);
+        const bool asistido = QLatin1String(codigo) == QLatin1String("03");
+        TextosDePrueba textos;
+        textos.respuestas = {RutinasGenerales::FormateoNumero(1000, 2), QStringLiteral("21")};
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        v.Nuevo();
+        auto *proveedor = v.control<QLineEdit>("TXTProveedor");
+        proveedor->setFocus();
+        proveedor->setText(QStringLiteral("10"));
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        v.control<ComboMultiColumna>("COMCodMov")->setValor(QLatin1String(codigo));
+        ASSERT_EQ(v.control<ComboMultiColumna>("COMCodMov")->Valor(), QLatin1String(codigo));
+        v.Continuar();
+        EXPECT_EQ(textos.pedidos.size(), asistido ? 2 : 0);
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTML(0)")->Valor(), asistido ? 1000 : 0);
+    }
+}
 
 TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheContract)
 {
