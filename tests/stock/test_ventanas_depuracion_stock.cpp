@@ -261,6 +261,7 @@ TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDeposit
                     QStringLiteral("SSSS");
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("tomas.txt"));
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("anteriores")));
     for (const char *nombre : {"tomas.txt", "VIEJAS.TXT", "notas.csv"}) {
         QFile f(carpeta.filePath(QLatin1String(nombre)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -296,6 +297,11 @@ TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDeposit
     listados.sort();
     EXPECT_EQ(listados, (QStringList{QStringLiteral("VIEJAS.TXT"), QStringLiteral("tomas.txt")}));
     EXPECT_TRUE(v.ArchivoElegido().isEmpty()) << "a folder chosen has no file chosen yet";
+    // Enter on the folder list opens the folder there instead of moving on.
+    carpetas->setFocus();
+    QTest::keyClick(carpetas, Qt::Key_Return);
+    EXPECT_TRUE(carpetas->isExpanded(modeloCarpetas->index(camino)));
+    EXPECT_EQ(v.focusWidget(), carpetas);
 
     // A drive that cannot be read says so and leaves the lists where they were.
     auto *unidades = v.findChild<QComboBox *>(QStringLiteral("Drive1"));
