@@ -168,6 +168,18 @@ FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
     Dir1->setRootIndex(m_carpetas->index(raiz));
     muestroCarpeta(inicio);
 
+    // The folders load as the tree asks for them: once the path to the current one is there,
+    // the tree shows it.
+    connect(m_carpetas, &QFileSystemModel::directoryLoaded, this, [this](const QString &cargada) {
+        if (m_carpeta != cargada && !m_carpeta.startsWith(cargada))
+            return;
+        const QModelIndex actual = m_carpetas->index(m_carpeta);
+        if (!actual.isValid())
+            return;
+        if (Dir1->currentIndex() != actual)
+            Dir1->selectionModel()->setCurrentIndex(actual, QItemSelectionModel::ClearAndSelect);
+        Dir1->scrollTo(actual);
+    });
     connect(Drive1, &QComboBox::activated, this, &FRMAltaAutomInventario::unidadElegida);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &actual) {
@@ -209,7 +221,11 @@ void FRMAltaAutomInventario::unidadElegida(int indice)
 
 void FRMAltaAutomInventario::muestroCarpeta(const QString &carpeta)
 {
-    m_carpeta = QDir(carpeta).absolutePath();
+    const QString nueva = QDir(carpeta).absolutePath();
+    // The folder shown again keeps the file chosen in it.
+    if (nueva == m_carpeta && File1->rootIndex() == m_archivos->index(nueva))
+        return;
+    m_carpeta = nueva;
     const QModelIndex enArbol = m_carpetas->index(m_carpeta);
     if (enArbol.isValid() && Dir1->currentIndex() != enArbol) {
         Dir1->setCurrentIndex(enArbol);
