@@ -318,6 +318,9 @@ TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDeposit
 
     archivos->setCurrentIndex(modeloArchivos->index(ruta));
     EXPECT_EQ(v.ArchivoElegido(), QDir(ruta).absolutePath());
+    // The folder opened again keeps the file chosen in it.
+    QTest::keyClick(carpetas, Qt::Key_Return);
+    EXPECT_EQ(v.ArchivoElegido(), QDir(ruta).absolutePath());
     auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTFechaMov"));
     EXPECT_FALSE(fecha->isEnabled());
     v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);
