@@ -7,6 +7,7 @@
 #include "clsConexion.h"
 
 #include <QLockFile>
+#include <QSet>
 #include <QSqlDatabase>
 
 namespace CorridaExclusiva {
@@ -18,12 +19,22 @@ namespace {
 // may share one.
 constexpr qint32 kClaveCorrida = 0x544D4956;
 
+// The connections of this program whose run holds the mark.
+QSet<QString> &conexionesConMarca()
+{
+    static QSet<QString> conexiones;
+    return conexiones;
+}
+
 } // namespace
 
-Marca::Marca(clsConexion &cn, const QString &titulo) : m_cn(cn)
+Marca::Marca(clsConexion &cn, const QString &titulo)
+    : m_cn(cn), m_conexion(cn.ConexionActiva().connectionName())
 {
     m_servidor = Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
-    if (m_servidor) {
+    if (conexionesConMarca().contains(m_conexion)) {
+        // This workstation's own run holds it: the lock would be taken again without a word.
+    } else if (m_servidor) {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(current_schema()))"),
@@ -36,13 +47,18 @@ Marca::Marca(clsConexion &cn, const QString &titulo) : m_cn(cn)
         m_archivo->setStaleLockTime(0);
         m_tomada = m_archivo->tryLock(0);
     }
-    if (!m_tomada)
+    if (m_tomada)
+        conexionesConMarca().insert(m_conexion);
+    else
         Dialogos::MsgBox(kOcupada, Dialogos::Icono::Exclamacion, titulo);
 }
 
 Marca::~Marca()
 {
-    if (m_tomada && m_servidor) {
+    if (!m_tomada)
+        return;
+    conexionesConMarca().remove(m_conexion);
+    if (m_servidor) {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(current_schema()))"),

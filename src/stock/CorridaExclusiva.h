@@ -13,7 +13,9 @@ class clsConexion;
 // database's own, so every workstation sees it, and it goes with the run, also when the program
 // that held it ends without a word: on PostgreSQL an advisory lock of the run's session, on
 // SQLite (a file every workstation opens on this machine) a lock file beside the database,
-// which a process that has gone no longer holds.
+// which a process that has gone no longer holds. A session's advisory lock is taken again by the
+// same session without a word, so the program also keeps which of its connections hold the mark:
+// a second run started from the same workstation is refused as another workstation's is.
 namespace CorridaExclusiva {
 
 inline const QString kOcupada =
@@ -34,6 +36,7 @@ public:
 
 private:
     clsConexion &m_cn;
+    QString m_conexion;
     std::unique_ptr<QLockFile> m_archivo;
     bool m_servidor = false;
     bool m_tomada = false;

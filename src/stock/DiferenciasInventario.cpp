@@ -383,6 +383,11 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         if (avance.estado)
             avance.estado(QString::fromUtf8(texto));
     };
+    // The listing shows its own progress: the bar is only for a run that does not list.
+    const auto progreso = [&avance, &pedido](int hecho, int total) {
+        if (avance.progreso && !pedido.listar)
+            avance.progreso(hecho, total);
+    };
     const bool talles = cn.Talle;
     // Only the generation writes: it holds what it compares from the first read to its end.
     std::optional<CorridaExclusiva::Marca> marca;
@@ -415,7 +420,9 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
     bool cancelado = false;
     bool listadoTerminado = false;
     bool comparado = false;
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+    const int conteos = rst.Abierto() ? rst.RecordCount() : 0;
+    progreso(0, conteos);
+    for (int leidos = 0; rst.Abierto() && !rst.Eof(); rst.MoveNext(), progreso(++leidos, conteos)) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() && confirmoCancelacionDif()) {
             cancelado = true;
             break;
@@ -501,11 +508,15 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
             pedido.desdeArticulo.trimmed() + QStringLiteral(" - ") + hastaListado(pedido),
             QStringLiteral("Generacion Diferencia Inventario"), QStringLiteral("INVENTAR"));
         AjustesInventario ajustes(pedido, cn);
+        const int lineas = int(entradas.size() + salidas.size());
+        int escritas = 0;
+        progreso(escritas, lineas);
         for (const auto *lista : {&entradas, &salidas})
             for (const Diferencia &d : *lista) {
                 if (!bien)
                     break;
                 bien = ajustes.grabo(d);
+                progreso(++escritas, lineas);
             }
         if (bien)
             bien = transaccion->commit();

@@ -52,9 +52,12 @@ struct Diferencia
     std::array<double, 15> talles{};
 };
 
+// What a run tells while it goes: its step and, when it is not listing, how far it is in that
+// step (the counts compared, then the adjustments written, each of its total).
 struct Avance
 {
     std::function<void(const QString &estado)> estado;
+    std::function<void(int hecho, int total)> progreso;
     std::function<bool()> cancelacionPedida;
 };
 

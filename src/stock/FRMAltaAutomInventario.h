@@ -6,15 +6,19 @@
 
 class ComboMultiColumna;
 class EditFecha;
-class EditTexto;
 class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
 class QLabel;
+class QListView;
+class QProgressBar;
 class QPushButton;
+class QTreeView;
 
-// "Alta Automática de Toma de Inventario": the file of counts (text or workbook), the deposit
-// and date every line may be given, how articles are named and which counts may be added or
-// updated; "&Aceptar" runs AltaAutomaticaInventario (listing the news when asked) and
-// "&Cancelar" during a run asks it to stop.
+// "Alta Automática de Toma de Inventario": the file of counts (text or workbook) chosen in the
+// drive, folder and file lists, the deposit and date every line may be given, how articles are
+// named and which counts may be added or updated; "&Aceptar" runs AltaAutomaticaInventario
+// (listing the news when asked) and "&Cancelar" during a run asks it to stop.
 class FRMAltaAutomInventario final : public QDialog
 {
     Q_OBJECT
@@ -24,15 +28,27 @@ public:
     bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
     void Cancelo();
+    // The folder whose files the file list shows, and the file chosen in it (empty for none).
+    QString Carpeta() const { return m_carpeta; }
+    QString ArchivoElegido() const;
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:
+    void unidadElegida(int indice);
+    void muestroCarpeta(const QString &carpeta);
+
     QWidget *Panel;
-    EditTexto *File1;
-    QPushButton *CMDArchivo;
+    QComboBox *Drive1;
+    QTreeView *Dir1;
+    QListView *File1;
+    QFileSystemModel *m_carpetas;
+    QFileSystemModel *m_archivos;
+    QString m_carpeta;
+    int m_unidad = -1;
     ComboMultiColumna *COMDeposito;
     QCheckBox *CHKFecha;
     EditFecha *TXTFechaMov;
@@ -42,6 +58,7 @@ private:
     QCheckBox *CHKLista;
     QCheckBox *CHKDespacho;
     QLabel *Label1;
+    QProgressBar *ProgressBar1;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     CorridaEnLote m_corrida;

@@ -14,7 +14,6 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
 
 #include <QFormLayout>
@@ -28,7 +27,8 @@ FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
       TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
       LSTDepositos(new ListaDeSeleccion), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+      m_corrida(Panel, CMDAceptar, CMDCancelar),
+      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *CMDCancelar)
 {
     setObjectName(QStringLiteral("FRMDepuracionInventario"));
     setWindowTitle(DepuracionInventario::kTitulo);
@@ -69,39 +69,19 @@ FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
 
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionInventario::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionInventario::Cancelo);
-    TXTCampo[1]->installEventFilter(this);
     AlClicDerecho(LSTDepositos, [this](Qt::KeyboardModifiers) {
         RutinasDorsel::AlternoSeleccionLista(*LSTDepositos);
     });
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha}) {
-        f->installEventFilter(this);
-        AlClicDerecho(
-            f, [this, f](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalendario(this, *f); });
-        RutinasGenerales::AlDejarCampo(*f, [this, f] {
-            if (f->Completa() && !f->Valor().isValid() && !CMDCancelar->hasFocus()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                f->setFocus();
-            }
-        });
-    }
+    // A double click puts back the bounds of the stock's second date range.
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoStock.AsientoDesde; });
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoStock.AsientoHasta; });
 }
 
 bool FRMDepuracionInventario::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        if (objeto == TXTCampo[1])
-            TXTCampo[1]->setText(TXTCampo[0]->text());
-        else if (objeto == TXTDesdeFecha)
-            TXTDesdeFecha->setValor(DatosGenerales.PeriodoStock.AsientoDesde);
-        else if (objeto == TXTHastaFecha)
-            TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
-        else
-            return QDialog::eventFilter(objeto, evento);
-        RutinasGenerales::PasoSiguienteControl(this);
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+    return m_rango.Evento(objeto, evento) || QDialog::eventFilter(objeto, evento);
 }
 
 void FRMDepuracionInventario::keyPressEvent(QKeyEvent *evento)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorridaEnLote.h"
+#include "RangoInventario.h"
 
 #include <QDialog>
 
@@ -36,4 +37,5 @@ private:
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     CorridaEnLote m_corrida;
+    RangoInventario m_rango;
 };

@@ -1,7 +1,6 @@
 #include "FRMDepuracionMovimientosStock.h"
 
 #include "Botonera.h"
-#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "DepuracionMovimientosStock.h"
@@ -11,7 +10,6 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
 
 #include <QFormLayout>
@@ -67,29 +65,9 @@ FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
 
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionMovimientosStock::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionMovimientosStock::Cancelo);
-    TXTHastaFecha->installEventFilter(this);
-    AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
-        RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
-    });
-    RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
-        if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !CMDCancelar->hasFocus()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            TXTHastaFecha->setFocus();
-        }
-    });
-}
-
-bool FRMDepuracionMovimientosStock::eventFilter(QObject *objeto, QEvent *evento)
-{
     // A double click puts back the last stock accounting date.
-    if (objeto == TXTHastaFecha && evento->type() == QEvent::MouseButtonDblClick) {
-        TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
-        RutinasGenerales::PasoSiguienteControl(this);
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoStock.AsientoHasta; });
 }
 
 void FRMDepuracionMovimientosStock::keyPressEvent(QKeyEvent *evento)

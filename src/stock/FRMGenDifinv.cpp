@@ -14,7 +14,9 @@
 #include "RegistroListado.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselListas.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
 #include "TablasCombos.h"
@@ -25,6 +27,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,9 +40,11 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
       CHKGenera(new QCheckBox(QStringLiteral("&Generar Diferencias"))), Frame1(new QGroupBox),
       CHKFecha(new QCheckBox(QStringLiteral("&Fecha Toma Inventario"))), TXTFechaMov(new EditFecha),
       COMSucursal(new ComboMultiColumna), COMCodigo{new ComboMultiColumna, new ComboMultiColumna},
-      Label9(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      Label9(new QLabel), ProgressBar1(new QProgressBar),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+      m_corrida(Panel, CMDAceptar, CMDCancelar),
+      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *CMDCancelar)
 {
     setObjectName(QStringLiteral("FRMGenDifinv"));
     setWindowTitle(DiferenciasInventario::kTitulo);
@@ -60,6 +65,7 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
                                                           {COMCodigo[0], "COMCodigo0"},
                                                           {COMCodigo[1], "COMCodigo1"},
                                                           {Label9, "Label9"},
+                                                          {ProgressBar1, "ProgressBar1"},
                                                           {CMDAceptar, "CMDAceptar"},
                                                           {CMDCancelar, "CMDCancelar"}};
     for (const auto &[control, nombre] : nombres)
@@ -100,7 +106,10 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(Panel);
     todo->addWidget(Label9);
+    todo->addWidget(ProgressBar1);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->hide();
     RutinasGenerales::InicializoFormulario(this);
 
     RutinasDorsel::CargoComboTablas(*COMCodigo[0], QStringLiteral("12"), 2, 15,
@@ -141,6 +150,18 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
     AlClicDerecho(LSTDepositos, [this](Qt::KeyboardModifiers) {
         RutinasDorsel::AlternoSeleccionLista(*LSTDepositos);
     });
+    // A double click puts the stock period's bounds back in the count dates, today in the
+    // adjustments' date.
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoStock.IngresoDesde; });
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoStock.IngresoHasta; });
+    RutinasGenerales::PreparoFecha(*this, *TXTFechaMov, CMDCancelar, Dialogos::Icono::Exclamacion);
+}
+
+bool FRMGenDifinv::eventFilter(QObject *objeto, QEvent *evento)
+{
+    return m_rango.Evento(objeto, evento) || QDialog::eventFilter(objeto, evento);
 }
 
 void FRMGenDifinv::generaCambiado(bool generar)
@@ -208,12 +229,19 @@ void FRMGenDifinv::Acepto()
         if (r.Cancelado)
             return;
     }
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(!p.listar);
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         DiferenciasInventario::ProcesoDiferencias(
             p, p.listar ? &r : nullptr,
-            {[this](const QString &estado) { Label9->setText(estado); }, cancelacionPedida});
+            {[this](const QString &estado) { Label9->setText(estado); },
+             [this](int hecho, int total) {
+                 RutinasDorsel::AvanzoProgreso(*ProgressBar1, total, hecho);
+             },
+             cancelacionPedida});
     });
     Label9->clear();
+    ProgressBar1->hide();
 }
 
 void FRMGenDifinv::Cancelo()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorridaEnLote.h"
+#include "RangoInventario.h"
 
 #include <QDialog>
 
@@ -11,6 +12,7 @@ class ListaDeSeleccion;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 // "Listado y Generación de Diferencias de Inventario": the counts chosen by deposit, article
@@ -29,6 +31,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:
@@ -49,7 +52,9 @@ private:
     ComboMultiColumna *COMSucursal;
     ComboMultiColumna *COMCodigo[2];
     QLabel *Label9;
+    QProgressBar *ProgressBar1;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
     CorridaEnLote m_corrida;
+    RangoInventario m_rango;
 };

@@ -2,6 +2,8 @@
 
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
+#include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -11,12 +13,15 @@
 #include "EditTexto.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselColumnas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasSarvelStock.h"
@@ -25,6 +30,7 @@
 #include "TablasCombos.h"
 #include "TomaInventario.h"
 #include "VentanaLista.h"
+#include "Ventanas.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -184,6 +190,19 @@ FRMTomaInventario::FRMTomaInventario(QWidget *parent)
         *this, *m_tabs, m_estado, [this](const QString &modo) { Procesar(modo); },
         [this] { menuPropio(); });
     RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado);
+
+    // The count date takes the calendar and today, the quantities the calculator.
+    RutinasGenerales::PreparoFechasYNumeros(*this, d, m_cancelar);
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *m_desde, *m_hasta, *m_cancelar,
+                                               QStringLiteral("A"));
+    for (QLineEdit *campo :
+         {static_cast<QLineEdit *>(m_desde), static_cast<QLineEdit *>(m_hasta),
+          m_cabeza->TablaCampos().Control<QLineEdit>(QStringLiteral("TXTArticulo"))})
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { consultoArticulo(*campo); });
+    for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
+        auto *campo = m_cabeza->TablaCampos().Control<QLineEdit>(QLatin1String(nombre));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { consultoDespachos(*campo); });
+    }
 }
 
 FRMTomaInventario::~FRMTomaInventario() = default;
@@ -446,6 +465,45 @@ void FRMTomaInventario::menuPropio()
         Procesar(opcion);
 }
 
+void FRMTomaInventario::consultoArticulo(QLineEdit &campo)
+{
+    if (!campo.isEnabled())
+        return;
+    CodigoConsulta.clear();
+    campo.setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
+    campo.setEnabled(true);
+    campo.setFocus(Qt::OtherFocusReason);
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    campo.setText(codigo);
+    if (AlEnter(&campo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMTomaInventario::consultoDespachos(QLineEdit &campo)
+{
+    if (!campo.isEnabled())
+        return;
+    const Campos::Tabla &c = m_cabeza->TablaCampos();
+    // Every dispatch and lot of the article may be counted, whatever stock it holds.
+    CodigoConsulta = CargaMovimiento::PedidoDespachos(
+        c.Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {}, QStringLiteral("E"));
+    campo.setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
+    campo.setEnabled(true);
+    campo.setFocus(Qt::OtherFocusReason);
+    QString despacho, partida;
+    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
+                                                partida))
+        return;
+    c.Control<QLineEdit>(QStringLiteral("TXTDespacho"))->setText(despacho);
+    c.Control<QLineEdit>(QStringLiteral("TXTPartida"))->setText(partida);
+    if (AlEnter(&campo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
 EfectoEnter FRMTomaInventario::AlEnter(QWidget *control)
 {
     if (control == m_grilla->Vista() || m_grilla->isAncestorOf(control))
@@ -467,6 +525,8 @@ EfectoEnter FRMTomaInventario::AlEnter(QWidget *control)
 
 bool FRMTomaInventario::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_rango && m_rango->Evento(objeto, evento))
+        return true;
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
         const QString modo =
             VentanaLista::OperacionDeTecla(static_cast<QKeyEvent *>(evento)->key());

@@ -8,11 +8,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class BrowseGrid;
 class EditTexto;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class RangoDeCodigos;
 
 namespace Campos {
 class Panel;
@@ -53,6 +56,10 @@ private:
     void muestro();
     void menuPropio();
     void abroDatos();
+    // The article lookup for the field, and the dispatch and lot lookup of the article typed:
+    // what is chosen goes in and is taken as Enter.
+    void consultoArticulo(QLineEdit &campo);
+    void consultoDespachos(QLineEdit &campo);
 
     EstadoGrilla m_estado;
     ClsInventar m_registro;
@@ -69,4 +76,5 @@ private:
     Campos::Panel *m_datos;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
+    std::unique_ptr<RangoDeCodigos> m_rango;
 };

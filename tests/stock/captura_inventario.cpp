@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditTexto.h"
+#include "EmpresaActual.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMAltaAutomInventario.h"
 #include "FRMDepuracionInventario.h"
@@ -22,7 +23,12 @@
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -121,8 +127,26 @@ int main(int argc, char *argv[])
             estado = 1;
     }
     {
+        // Two count files in the company's folder, which the lists open on.
+        DirectorioEmpresaActual = empresa.path() + QLatin1Char('/');
+        for (const char *nombre : {"tomas.txt", "deposito norte.xls"}) {
+            QFile f(empresa.filePath(QLatin1String(nombre)));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("020001,01,,,30/06/2026,1,2,1\r\n");
+        }
         FRMAltaAutomInventario alta;
+        alta.resize(640, 560);
         alta.show();
+        auto *archivos = alta.findChild<QListView *>(QStringLiteral("File1"));
+        // The file list fills as the folder is read.
+        if (archivos->model()->rowCount(archivos->rootIndex()) < 2) {
+            QEventLoop espera;
+            QObject::connect(qobject_cast<QFileSystemModel *>(archivos->model()),
+                             &QFileSystemModel::directoryLoaded, &espera, &QEventLoop::quit);
+            QTimer::singleShot(5000, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
+        archivos->setCurrentIndex(archivos->model()->index(1, 0, archivos->rootIndex()));
         if (!guardoInventario(alta, carpeta + QStringLiteral("FRMAltaAutomInventario.png")))
             estado = 1;
     }

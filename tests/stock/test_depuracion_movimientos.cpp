@@ -332,6 +332,45 @@ TEST_P(DepuracionStock, OtraCorridaEnCursoRechazaEstaSinEscribir)
     EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado);
 }
 
+// A run started from this same workstation's connection while one of its own holds the mark
+// (a second window, a run started again from a notice) is refused as another workstation's is;
+// once the first ends, the mark is free again.
+TEST_P(DepuracionStock, UnaSegundaCorridaDelMismoPuestoSeRechazaMientrasLaPrimeraSigue)
+{
+    item(QDate(2026, 1, 10), QStringLiteral("A"), QStringLiteral("01"), 'E', 5);
+    ejecuto(QStringLiteral("INSERT INTO INVENTAR (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,FECHA,"
+                           "STOCK,BULTOS) VALUES ('A','01','0','0','2026-01-20',1,0)"));
+    DiferenciasInventario::Pedido diferencias;
+    diferencias.depositos = {QStringLiteral("01")};
+    diferencias.desdeFecha = QDate(2026, 1, 1);
+    diferencias.hastaFecha = QDate(2026, 12, 31);
+    diferencias.generar = true;
+    diferencias.fechaToma = true;
+    diferencias.sucursal = QStringLiteral("0001");
+    diferencias.codigoEntrada = QStringLiteral("DE");
+    diferencias.codigoSalida = QStringLiteral("DS");
+    {
+        const CorridaExclusiva::Marca primera(*ConexionGestion, DM::kTitulo);
+        ASSERT_TRUE(primera.Tomada());
+        {
+            const CorridaExclusiva::Marca segunda(*ConexionGestion, DM::kTitulo);
+            EXPECT_FALSE(segunda.Tomada());
+        }
+        EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Ocupado);
+        EXPECT_EQ(dialogos.mostrados().last().texto, CorridaExclusiva::kOcupada);
+        EXPECT_EQ(DiferenciasInventario::ProcesoDiferencias(diferencias, nullptr),
+                  DiferenciasInventario::Resultado::Ocupado);
+        EXPECT_EQ(cuenta("ITITEMS"), 1);
+        EXPECT_EQ(cuenta("AUDITA"), 0);
+        // A refused mark gives back nothing it did not take: the first still holds.
+        OtroPuesto otro(*base);
+        ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+        const CorridaExclusiva::Marca ajena(otro.conexion(), DM::kTitulo);
+        EXPECT_FALSE(ajena.Tomada());
+    }
+    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado);
+}
+
 TMOX_MOTORES_DE_PRUEBA(DepuracionStock);
 TMOX_MOTORES_DE_PRUEBA(DepuracionStockAvisada);
 

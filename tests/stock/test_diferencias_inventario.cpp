@@ -158,8 +158,19 @@ TEST_P(DiferenciasPrueba, CadaTalleLlegaALoContadoYSoloLoQueDifiereSeAjusta)
     articulo(QStringLiteral("FUERA"), "N");
     conteo(QStringLiteral("FUERA"), 9, {9});
 
-    EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
+    QStringList avances;
+    DI::Avance avance;
+    avance.progreso = [&avances](int hecho, int total) {
+        avances << QStringLiteral("%1/%2").arg(hecho).arg(total);
+    };
+    EXPECT_EQ(DI::ProcesoDiferencias(pedido(), nullptr, avance), DI::Resultado::Terminado);
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Teminado."));
+    // Every count compared moves the bar, the one skipped too, then every adjustment written.
+    EXPECT_EQ(avances,
+              (QStringList{QStringLiteral("0/5"), QStringLiteral("1/5"), QStringLiteral("2/5"),
+                           QStringLiteral("3/5"), QStringLiteral("4/5"), QStringLiteral("5/5"),
+                           QStringLiteral("0/3"), QStringLiteral("1/3"), QStringLiteral("2/3"),
+                           QStringLiteral("3/3")}));
     EXPECT_EQ(items(), (QStringList{QStringLiteral("AE/0001/CRUZADO/1/0/1/-1"),
                                     QStringLiteral("AE/0002/SOBRANTE/1/3/0/3"),
                                     QStringLiteral("AS/0001/FALTANTE/-1/2/2/0")}));
@@ -250,13 +261,17 @@ TEST_P(DiferenciasPrueba, ElListadoSoloNoEscribeNadaYValorizaLaDiferencia)
     p.listar = true;
     p.valorizacion = QStringLiteral("G");
     bool impreso = false;
+    int avances = 0;
+    DI::Avance avance;
+    avance.progreso = [&avances](int, int) { ++avances; };
     const QString texto = ListadoEnPdf(
         carpeta,
-        [&p](RegistroListado &r) {
-            return DI::ProcesoDiferencias(p, &r) == DI::Resultado::Terminado;
+        [&p, &avance](RegistroListado &r) {
+            return DI::ProcesoDiferencias(p, &r, avance) == DI::Resultado::Terminado;
         },
         impreso);
     ASSERT_TRUE(impreso);
+    EXPECT_EQ(avances, 0) << "a listing shows its own progress";
     EXPECT_TRUE(texto.contains(QStringLiteral("Control de Inventario"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("A1 ARTICULO A1"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Stock +7,00"))))

@@ -9,10 +9,15 @@
 #include "EditTexto.h"
 #include "EmpresaAuditada.h"
 #include "FRMTomaInventario.h"
+#include "ParametrosConsulta.h"
+#include "Ventanas.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,58 @@ TEST_P(VentanaToma, UnConteoPorTallesSeGuardaYSuClaveNoVuelveAEntrar)
     EXPECT_EQ(columna(QStringLiteral("SELECT OPERACION FROM AUDITA WHERE MENU = 'TI' ORDER BY "
                                      "FECHA, OPERACION DESC")),
               (QStringList{QStringLiteral("N"), QStringLiteral("M"), QStringLiteral("E")}));
+}
+
+// The lookups on a right click: the article lookup for the range and for the count's article,
+// which is then taken as Enter (its description shown, the focus on the deposit), and the
+// dispatch and lot lookup of the article typed, asked for every dispatch it has, which fills
+// both fields.
+TEST_P(VentanaToma, ElArticuloYSuDespachoSeEligenEnSusConsultas)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("B2"));
+    a.setDESCRIP(QStringLiteral("CAMPERA"));
+    a.setINVENTARIO(QStringLiteral("S"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       [&pedidos](QWidget *padre) -> QWidget * {
+                           pedidos << QStringLiteral("articulos:") + CodigoConsulta;
+                           CodigoConsulta = QStringLiteral("B2");
+                           auto *d = new QDialog(padre);
+                           QTimer::singleShot(0, d, &QDialog::accept);
+                           return d;
+                       });
+    Ventanas::Registro(QStringLiteral("FRMConsDespachos"), [&pedidos](QWidget *padre) -> QWidget * {
+        pedidos << QStringLiteral("despachos:") + CodigoConsulta;
+        CodigoConsulta = QStringLiteral("B2").leftJustified(20) + QStringLiteral("D00000000007") +
+                         QStringLiteral("P00000000003");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    FRMTomaInventario v;
+    auto *desde = v.findChild<EditTexto *>(QStringLiteral("TXTDesde"));
+    QTest::mouseClick(desde, Qt::RightButton);
+    EXPECT_EQ(desde->text(), QStringLiteral("B2"));
+
+    v.Procesar(QStringLiteral("N"));
+    QTest::mouseClick(de<EditTexto>(v, "TXTArticulo"), Qt::RightButton);
+    EXPECT_EQ(de<EditTexto>(v, "TXTArticulo")->text(), QStringLiteral("B2"));
+    EXPECT_EQ(de<QLabel>(v, "LBLTexto")->text(), QStringLiteral("CAMPERA"));
+    EXPECT_EQ(v.focusWidget(), v.Control(QStringLiteral("COMDeposito")))
+        << "the article chosen is taken as Enter";
+    ASSERT_TRUE(v.Control(QStringLiteral("TXTDespacho"))->isEnabled());
+    QTest::mouseClick(de<EditTexto>(v, "TXTDespacho"), Qt::RightButton);
+    EXPECT_EQ(de<EditTexto>(v, "TXTDespacho")->text(), QStringLiteral("D00000000007"));
+    EXPECT_EQ(de<EditTexto>(v, "TXTPartida")->text(), QStringLiteral("P00000000003"));
+    EXPECT_EQ(pedidos,
+              (QStringList{QStringLiteral("articulos:"), QStringLiteral("articulos:"),
+                           QStringLiteral("despachos:") + QStringLiteral("B2").leftJustified(22) +
+                               QStringLiteral("E")}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaToma);

@@ -13,15 +13,27 @@
 #include "FRMDepuracionMovimientosStock.h"
 #include "FRMGenDifinv.h"
 #include "ListaDeSeleccion.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "Ventanas.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -185,6 +197,57 @@ TEST_P(VentanasDepuracionStock, LasDiferenciasPidenSucursalYCodigosSoloParaGener
     EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
+// The article range and the count dates of the differences and of the count purge: a right click
+// on a bound asks the general lookup for an article counted in inventory and takes the one
+// chosen, a double click on "Hasta" copies "Desde", and a double click on a date puts back the
+// bound of the stock period that window starts from.
+TEST_P(VentanasDepuracionStock, ElRangoYLasFechasDeLasCorridasDeTomasTienenSuConsultaYSusFechas)
+{
+    DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+    DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 6, 30);
+    DatosGenerales.PeriodoStock.AsientoDesde = QDate(2025, 7, 1);
+    DatosGenerales.PeriodoStock.AsientoHasta = QDate(2025, 12, 31);
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta + u'/' + SubtipoConsulta;
+        CodigoConsulta = QStringLiteral("A7");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    const struct
+    {
+        const char *ventana;
+        std::function<std::unique_ptr<QDialog>()> abro;
+        QDate desde, hasta;
+    } casos[] = {{"FRMGenDifinv", [] { return std::make_unique<FRMGenDifinv>(); },
+                  QDate(2026, 1, 1), QDate(2026, 6, 30)},
+                 {"FRMDepuracionInventario",
+                  [] { return std::make_unique<FRMDepuracionInventario>(); }, QDate(2025, 7, 1),
+                  QDate(2025, 12, 31)}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.ventana);
+        pedidos.clear();
+        const std::unique_ptr<QDialog> v = c.abro();
+        auto *desde = v->findChild<EditTexto *>(QStringLiteral("TXTCampo0"));
+        auto *hasta = v->findChild<EditTexto *>(QStringLiteral("TXTCampo1"));
+        ASSERT_TRUE(desde && hasta);
+        QTest::mouseClick(desde, Qt::RightButton);
+        EXPECT_EQ(pedidos, QStringList{QStringLiteral("A/I")});
+        EXPECT_EQ(desde->text(), QStringLiteral("A7"));
+        QTest::mouseDClick(hasta, Qt::LeftButton);
+        EXPECT_EQ(hasta->text(), QStringLiteral("A7"));
+        for (const auto &[nombre, fecha] :
+             {std::pair{"TXTDesdeFecha", c.desde}, std::pair{"TXTHastaFecha", c.hasta}}) {
+            auto *campo = v->findChild<EditFecha *>(QLatin1String(nombre));
+            ASSERT_NE(campo, nullptr);
+            campo->setValor(QDate(2030, 3, 3));
+            QTest::mouseDClick(campo, Qt::LeftButton);
+            EXPECT_EQ(campo->Valor(), fecha) << nombre;
+        }
+    }
+}
+
 TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDepositoElegido)
 {
     ClsArticulo a;
@@ -198,10 +261,12 @@ TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDeposit
                     QStringLiteral("SSSS");
     QTemporaryDir carpeta;
     const QString ruta = carpeta.filePath(QStringLiteral("tomas.txt"));
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("A1,01,,,30/06/2026,4,0\r\n");
-    f.close();
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("anteriores")));
+    for (const char *nombre : {"tomas.txt", "VIEJAS.TXT", "notas.csv"}) {
+        QFile f(carpeta.filePath(QLatin1String(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("A1,01,,,30/06/2026,4,0\r\n");
+    }
     FRMAltaAutomInventario v;
     auto *deposito = v.findChild<ComboMultiColumna *>(QStringLiteral("COMDeposito"));
     ASSERT_NE(deposito, nullptr);
@@ -210,10 +275,52 @@ TEST_P(VentanasDepuracionStock, ElAltaAutomaticaCargaElArchivoElegidoEnElDeposit
     EXPECT_EQ(deposito->ListIndex(), 0) << "each line's own deposit";
     dialogos.olvido();
     v.Acepto();
-    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no file: back to the file, no message";
-    dialogos.respondoArchivo(ruta);
-    v.findChild<QPushButton *>(QStringLiteral("CMDArchivo"))->click();
-    EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("File1"))->text(), ruta);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "no file: back to the file list, no message";
+
+    // The folder chosen in the folder list: its files that the load reads, whatever their case.
+    auto *carpetas = v.findChild<QTreeView *>(QStringLiteral("Dir1"));
+    auto *archivos = v.findChild<QListView *>(QStringLiteral("File1"));
+    ASSERT_TRUE(carpetas && archivos);
+    auto *modeloCarpetas = qobject_cast<QFileSystemModel *>(carpetas->model());
+    auto *modeloArchivos = qobject_cast<QFileSystemModel *>(archivos->model());
+    ASSERT_TRUE(modeloCarpetas && modeloArchivos);
+    const QString camino = QDir(carpeta.path()).absolutePath();
+    QStringList cargadas;
+    QObject::connect(modeloArchivos, &QFileSystemModel::directoryLoaded,
+                     [&cargadas](const QString &c) { cargadas << c; });
+    carpetas->setCurrentIndex(modeloCarpetas->index(camino));
+    EXPECT_EQ(v.Carpeta(), camino);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cargadas.contains(camino); }));
+    QStringList listados;
+    for (int i = 0; i < modeloArchivos->rowCount(archivos->rootIndex()); ++i)
+        listados << modeloArchivos->index(i, 0, archivos->rootIndex()).data().toString();
+    listados.sort();
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("VIEJAS.TXT"), QStringLiteral("tomas.txt")}));
+    EXPECT_TRUE(v.ArchivoElegido().isEmpty()) << "a folder chosen has no file chosen yet";
+    // Enter on the folder list opens the folder there instead of moving on.
+    carpetas->setFocus();
+    QTest::keyClick(carpetas, Qt::Key_Return);
+    EXPECT_TRUE(carpetas->isExpanded(modeloCarpetas->index(camino)));
+    EXPECT_EQ(v.focusWidget(), carpetas);
+
+    // A drive that cannot be read says so and leaves the lists where they were.
+    auto *unidades = v.findChild<QComboBox *>(QStringLiteral("Drive1"));
+    ASSERT_NE(unidades, nullptr);
+    const int unidad = unidades->currentIndex();
+    unidades->addItem(carpeta.filePath(QStringLiteral("desmontada")));
+    unidades->setCurrentIndex(unidades->count() - 1);
+    Q_EMIT unidades->activated(unidades->count() - 1);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Error Nº: 68\r\n\r\nDispositivo no disponible"));
+    EXPECT_EQ(unidades->currentIndex(), unidad);
+    EXPECT_EQ(v.Carpeta(), camino);
+
+    archivos->setCurrentIndex(modeloArchivos->index(ruta));
+    EXPECT_EQ(v.ArchivoElegido(), QDir(ruta).absolutePath());
+    // The folder opened again keeps the file chosen in it.
+    QTest::keyClick(carpetas, Qt::Key_Return);
+    EXPECT_EQ(v.ArchivoElegido(), QDir(ruta).absolutePath());
     auto *fecha = v.findChild<EditFecha *>(QStringLiteral("TXTFechaMov"));
     EXPECT_FALSE(fecha->isEnabled());
     v.findChild<QCheckBox *>(QStringLiteral("CHKFecha"))->setChecked(true);

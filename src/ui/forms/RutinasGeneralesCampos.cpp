@@ -32,12 +32,15 @@ bool FechaInvalida(const EditFecha &fecha)
     return !vacia && !fecha.Valor().isValid();
 }
 
-// The double click on a date: today, and on to the next field.
+// The double click on a date: its default (today unless the window gives another), and on to
+// the next field; a date left invalid is told with the icon given.
 class HoyEnFecha final : public QObject
 {
 public:
-    HoyEnFecha(EditFecha &fecha, const QWidget *cancelar)
-        : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar)
+    HoyEnFecha(EditFecha &fecha, const QWidget *cancelar, Dialogos::Icono icono,
+               std::function<QDate()> porDefecto)
+        : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar), m_icono(icono),
+          m_porDefecto(std::move(porDefecto))
     {
         fecha.installEventFilter(this);
     }
@@ -48,7 +51,7 @@ public:
             return false;
         if (evento->type() == QEvent::MouseButtonDblClick && m_fecha.isEnabled() &&
             !m_fecha.isReadOnly()) {
-            m_fecha.setValor(QDate::currentDate());
+            m_fecha.setValor(m_porDefecto ? m_porDefecto() : QDate::currentDate());
             PasoSiguienteControl(m_fecha.window());
             return true;
         }
@@ -69,7 +72,7 @@ private:
             (m_cancelar != nullptr && destino == m_cancelar) ||
             (modal != nullptr && modal != m_fecha.window()))
             return;
-        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), m_icono,
                          m_fecha.window()->windowTitle());
         MuestroPaginaDe(&m_fecha);
         m_fecha.setFocus(Qt::OtherFocusReason);
@@ -77,6 +80,8 @@ private:
 
     EditFecha &m_fecha;
     QPointer<const QWidget> m_cancelar;
+    Dialogos::Icono m_icono;
+    std::function<QDate()> m_porDefecto;
 };
 
 // The leave rule of one field.
@@ -216,17 +221,23 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
         if (control == nullptr)
             continue;
         if (c.tipo == Campos::Tipo::Fecha) {
-            auto *fecha = qobject_cast<EditFecha *>(control);
-            new HoyEnFecha(*fecha, cancelar);
-            QPointer<QWidget> dueno(&ventana);
-            AlClicDerecho(fecha, [dueno, fecha](Qt::KeyboardModifiers) {
-                if (dueno && fecha->isEnabled())
-                    AbroCalendario(dueno, *fecha);
-            });
+            PreparoFecha(ventana, *qobject_cast<EditFecha *>(control), cancelar,
+                         Dialogos::Icono::Informacion);
         } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
             CalculadoraConClicDerecho({control});
         }
     }
+}
+
+void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto)
+{
+    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto));
+    QPointer<QWidget> dueno(&ventana);
+    AlClicDerecho(&fecha, [dueno, &fecha](Qt::KeyboardModifiers) {
+        if (dueno && fecha.isEnabled())
+            AbroCalendario(dueno, fecha);
+    });
 }
 
 void LimitoAColumnas(const Campos::Tabla &campos, const QString &tabla)

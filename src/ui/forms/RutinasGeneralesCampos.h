@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Dialogos.h"
+
+#include <QDate>
+
 #include <functional>
 
+class EditFecha;
 class EditNumero;
 class QTabWidget;
 class QWidget;
@@ -18,6 +23,10 @@ namespace RutinasGenerales {
 // a date left not empty and not valid says "Fecha inválida" (titled with the window's caption)
 // and takes the focus back, unless the focus went to the window's cancel button.
 void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar);
+// One date field of the window by the same conventions, with the icon its window tells an
+// invalid date with and the date a double click puts (`porDefecto`; today when none).
+void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto = {});
 
 // The text fields of the table bound to a column of that database table take no more
 // characters than the column holds, as they are typed: a longer text would be cut when saved,
