@@ -1,6 +1,7 @@
 #include "FRMValesMovimientos.h"
 
 #include "Botonera.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -12,6 +13,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresionMovimiento.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -24,6 +26,7 @@
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Ventanas.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -156,6 +159,8 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
         return dialogo.exec() == QDialog::Accepted;
     };
     m_grilla->Vista()->installEventFilter(this);
+    AlClicDerecho(Control(QStringLiteral("TXTNumero")),
+                  [this](Qt::KeyboardModifiers) { consultoOrden(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (m_modo == 0 && pagina == 1 && !EntroItems())
             m_tabs->setCurrentIndex(0);
@@ -318,6 +323,22 @@ bool FRMValesMovimientos::LeoOrdenProduccion(bool propone)
         m_campos->setValor(QStringLiteral("TXTProducida"),
                            ValesProduccion::CantidadPropuesta(orden));
     return estado == ValesProduccion::EstadoOrden::Valida;
+}
+
+void FRMValesMovimientos::consultoOrden()
+{
+    auto *numero = Control(QStringLiteral("TXTNumero"));
+    if (!numero->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdProd")))
+        return;
+    CodigoConsulta.clear();
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdProd"));
+    const QString elegida = std::exchange(CodigoConsulta, QString()).trimmed();
+    numero->setFocus(Qt::OtherFocusReason);
+    if (elegida.isEmpty())
+        return;
+    m_campos->setValor(QStringLiteral("TXTNumero"), elegida);
+    if (AlEnter(numero) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 bool FRMValesMovimientos::abroDialogo(ValesProduccion::FilaVale &fila, int numero, bool automatico)

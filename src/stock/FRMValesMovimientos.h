@@ -61,6 +61,9 @@ private:
     void limpio();
     void refresco();
     void elijoCodigo();
+    // The production order lookup on a right click in the number: the order chosen is taken
+    // as if typed and Enter pressed.
+    void consultoOrden();
     ValesProduccion::Vale encabezado() const;
     bool abroDialogo(ValesProduccion::FilaVale &fila, int numero, bool automatico);
 

@@ -11,17 +11,23 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMValesMovimientos.h"
 #include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ValesProduccion.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -874,6 +880,59 @@ TEST_P(VentanaVales, LaTransferenciaDesdeLaVentanaSacaYEntraCadaMaterial)
     EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:20", "0002:M1:E:05:20", "0003:M2:S:01:5",
                                     "0004:M2:E:05:5"}));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A right click in the order number opens the production order lookup, which lists each order
+// once by its header; the order chosen is read as if typed, a closed one refused there, and a
+// lookup closed without a choice leaves the field as it was.
+TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
+{
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
+    FRMValesMovimientos v(false);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto *numero = qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTNumero")));
+    // The lookup's rows, then the answer: the order given, or none.
+    QStringList listadas;
+    const auto eligo = [&listadas, numero](const QString &orden) {
+        alMostrarse<FRMConsultaOrdProd>([&listadas, orden](FRMConsultaOrdProd *c) {
+            listadas.clear();
+            for (int f = 0; f < c->Tabla()->Modelo()->rowCount(); ++f)
+                listadas << c->Tabla()->Texto(f, 0);
+            if (orden.isEmpty()) {
+                c->reject();
+                return;
+            }
+            c->Tabla()->VoyAFila(int(listadas.indexOf(orden)));
+            QTest::keyClick(c->Tabla()->Vista(), Qt::Key_Return);
+        });
+        QTest::mousePress(numero, Qt::RightButton);
+    };
+
+    eligo({});
+    EXPECT_EQ(listadas, (QStringList{"00000001", "00000002"}));
+    EXPECT_TRUE(numero->text().isEmpty());
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+
+    eligo(QStringLiteral("00000002"));
+    EXPECT_EQ(numero->text(), QStringLiteral("00000002"));
+    EXPECT_EQ(qobject_cast<QLabel *>(v.Control(QStringLiteral("LBLProducto")))->text(),
+              QStringLiteral("PROD Composición"));
+    EXPECT_EQ(qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTProducida")))->Valor(), 10);
+    EXPECT_NE(v.focusWidget(), numero) << "the order read moves the focus on";
+    EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
+
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET FECCIERRE='2026-04-20' WHERE NUMERO='00000001'"));
+    numero->setFocus();
+    dialogos.olvido();
+    eligo(QStringLiteral("00000001"));
+    EXPECT_EQ(numero->text(), QStringLiteral("00000001"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La orden de producción esta cerrada"));
+    EXPECT_EQ(v.focusWidget(), numero);
+    Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaVales);
