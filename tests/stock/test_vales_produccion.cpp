@@ -3,6 +3,7 @@
 // quantities, the transfers that move materials into the order's deposit, and the one posting
 // transaction that leaves nothing of a failed slip but its number, posted on the next press.
 
+#include "ArregloLineas.h"
 #include "CargaVale.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
@@ -11,6 +12,7 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
+#include "FRMArtValCarga.h"
 #include "FRMConsultaOrdProd.h"
 #include "FRMValesMovimientos.h"
 #include "GrillaArreglo.h"
@@ -28,6 +30,7 @@
 #include <QProcess>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -738,6 +741,109 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
     EXPECT_TRUE(items().isEmpty());
 }
 
+// A serial typed into the item dialog's grid is checked as it is stored: its last 15
+// characters trimmed, not twice in the grid, and for an exit a unit on file, still in stock and
+// in the item's deposit; for a return, a unit that went out. A refused one empties its cell.
+TEST_P(ValesProduccionPrueba, CadaSerieTecleadaEnElItemSeControlaAlGuardarse)
+{
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,COMSALIDA) VALUES "
+                           "('S1','N-5','01','000100000007')"));
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO) VALUES "
+                           "('S1','N-6','02')"));
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,FECSALIDA) VALUES "
+                           "('S1','N-7','02','2026-03-01')"));
+    const QString noDisponible = QStringLiteral("Número de Serie No Disponible");
+    const QString otroDeposito = QStringLiteral("Número de Serie No Disponible para el Deposito.");
+    struct Caso
+    {
+        const char *sentido;
+        QString tecleado;
+        bool aceptada;
+        QString tomada;
+        QStringList mensajes;
+    };
+    const std::vector<Caso> casos{
+        {"S", QStringLiteral("N-2"), true, QStringLiteral("N-2"), {}},
+        {"S",
+         QStringLiteral("XXXXX") + QString(12, u' ') + QStringLiteral("N-3"),
+         true,
+         QStringLiteral("N-3"),
+         {}},
+        {"S", QStringLiteral("   "), true, QString(), {}},
+        {"S",
+         QStringLiteral("N-1"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie Duplicado")}},
+        {"S",
+         QStringLiteral("N-9"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie Inexistente")}},
+        {"S", QStringLiteral("N-5"), false, QString(), {noDisponible}},
+        {"S", QStringLiteral("N-6"), false, QString(), {otroDeposito}},
+        {"S", QStringLiteral("N-7"), false, QString(), {noDisponible, otroDeposito}},
+        {"E",
+         QStringLiteral("N-2"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie No Vendido/Salido")}},
+        {"E", QStringLiteral("N-5"), true, QStringLiteral("N-5"), {}},
+        {"E", QStringLiteral("N-7"), true, QStringLiteral("N-7"), {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.sentido) + " [" + c.tecleado.toStdString() + "]");
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("S1");
+        item.deposito = QStringLiteral("01");
+        item.sentido = QString::fromLatin1(c.sentido);
+        ArregloLineas series(CargaVale::kFilasSeries, CargaVale::kColumnasSeries);
+        series(0, 0) = QStringLiteral("N-1");
+        series(1, 2) = QStringLiteral("viejo");
+        QString texto = c.tecleado;
+        dialogos.olvido();
+        EXPECT_EQ(CargaVale::ControloCeldaSerie(series, 1, 2, texto, item, kTituloVales),
+                  c.aceptada);
+        EXPECT_EQ(texto, c.tomada);
+        EXPECT_EQ(series(1, 2), c.tomada);
+        EXPECT_EQ(series(0, 0), QStringLiteral("N-1"));
+        QStringList mostrados;
+        for (const auto &m : dialogos.mostrados())
+            mostrados << m.texto;
+        EXPECT_EQ(mostrados, c.mensajes);
+    }
+}
+
+// The serial lookup is asked for the units the item may take, and its serials fill the grid from
+// the current cell on, across and then down, each checked as if typed: a refused one leaves its
+// cell to the next.
+TEST_P(ValesProduccionPrueba, LasSeriesElegidasLlenanLaGrillaDesdeLaCeldaActual)
+{
+    CargaVale::Item item;
+    item.articulo = QStringLiteral("S1");
+    item.deposito = QStringLiteral("01");
+    EXPECT_EQ(CargaVale::PedidoSeries(item),
+              QStringLiteral("SF") + QStringLiteral("S1").leftJustified(20) + QStringLiteral("01"));
+    item.sentido = QStringLiteral("E");
+    EXPECT_EQ(CargaVale::PedidoSeries(item),
+              QStringLiteral("EF") + QStringLiteral("S1").leftJustified(20));
+    item.sentido = QStringLiteral("S");
+
+    ArregloLineas series(CargaVale::kFilasSeries, CargaVale::kColumnasSeries);
+    QString respuesta;
+    for (const char *n : {"N-1", "N-9", "N-2", "N-1", "N-3"})
+        respuesta += QString::fromLatin1(n).leftJustified(15);
+    int fila = 0;
+    int columna = 3;
+    CargaVale::RepartoSeries(series, respuesta, fila, columna, item, kTituloVales);
+    EXPECT_EQ(series(0, 3), QStringLiteral("N-1"));
+    EXPECT_EQ(series(1, 0), QStringLiteral("N-2"));
+    EXPECT_EQ(series(1, 1), QStringLiteral("N-3"));
+    EXPECT_EQ(fila, 1);
+    EXPECT_EQ(columna, 2);
+    EXPECT_EQ(dialogos.mostrados().size(), 2) << "the unknown serial and the repeated one";
+}
+
 TMOX_MOTORES_DE_PRUEBA(ValesProduccionPrueba);
 
 } // namespace
@@ -933,6 +1039,103 @@ TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
               QStringLiteral("La orden de producción esta cerrada"));
     EXPECT_EQ(v.focusWidget(), numero);
     Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd"));
+}
+
+// A lookup the item dialog opens by its form name, standing in for it: it records what it was
+// asked and answers as the test says.
+Ventanas::Fabrica ConsultaDeVale(QStringList &pedidos, const QString &respuesta)
+{
+    return [&pedidos, respuesta](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = respuesta;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
+}
+
+// The item dialog: a material chosen from the article lookup is read as if typed, packages left
+// give units by the article's presentation, a dispatch and lot chosen from their lookup fill
+// both fields, a serial typed into the grid is checked as it is stored, and the serial lookup is
+// asked for the units in the item's deposit, its answer placed from the current cell.
+TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSerie)
+{
+    filaTablas(QStringLiteral("SI011CJ"),
+               QStringLiteral("CAJA").leftJustified(20) + QStringLiteral("12").rightJustified(8));
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("D2"));
+    a.setDESCRIP(QStringLiteral("EN CAJAS"));
+    a.setPRESVENTA(QStringLiteral("CJ"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA) VALUES "
+                           "('D2','DSP-1','LOTE-1')"));
+    QStringList articulos, despachos, series;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       ConsultaDeVale(articulos, QStringLiteral("D2")));
+    Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
+                       ConsultaDeVale(despachos, QStringLiteral("D2").leftJustified(20) +
+                                                     QStringLiteral("DSP-1").leftJustified(12) +
+                                                     QStringLiteral("LOTE-1").leftJustified(12)));
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"),
+                       ConsultaDeVale(series, QStringLiteral("N-9").leftJustified(15) +
+                                                  QStringLiteral("N-3").leftJustified(15)));
+    const auto texto = [](FRMArtValCarga &d, const char *nombre) {
+        return qobject_cast<QLineEdit *>(d.Control(QString::fromLatin1(nombre)))->text().trimmed();
+    };
+    {
+        CargaVale::Item item;
+        item.deposito = QStringLiteral("01");
+        FRMArtValCarga d(item, kEmisionVale, false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mousePress(d.Control(QStringLiteral("TXTArticulo")), Qt::RightButton);
+        EXPECT_EQ(articulos, QStringList{QString()});
+        EXPECT_EQ(texto(d, "TXTArticulo"), QStringLiteral("D2"));
+        EXPECT_EQ(texto(d, "TXTDescripcion"), QStringLiteral("EN CAJAS"));
+        // Back from the lookup, the dialog takes the keyboard again.
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *bultos = qobject_cast<EditNumero *>(d.Control(QStringLiteral("TXTBultos")));
+        bultos->setFocus();
+        bultos->setValor(3);
+        d.Control(QStringLiteral("COMDeposito"))->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&d] {
+            return qobject_cast<EditNumero *>(d.Control(QStringLiteral("TXTUtilizar")))->Valor() ==
+                   36;
+        }));
+        QTest::mousePress(d.Control(QStringLiteral("TXTPartida")), Qt::RightButton);
+        EXPECT_EQ(despachos,
+                  QStringList{QStringLiteral("D2").leftJustified(20) + QStringLiteral("01S")});
+        EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
+        EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
+    }
+    CargaVale::Item item;
+    item.articulo = QStringLiteral("S1");
+    item.deposito = QStringLiteral("01");
+    item.series = {QStringLiteral("N-1")};
+    FRMArtValCarga d(item, kEmisionVale, false);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QAbstractItemModel *modelo = d.Series()->Vista()->model();
+    dialogos.olvido();
+    EXPECT_FALSE(modelo->setData(modelo->index(0, 1), QStringLiteral("N-1")));
+    EXPECT_TRUE(modelo->setData(modelo->index(0, 1), QStringLiteral("N-2")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Número de Serie Duplicado"));
+    EXPECT_EQ(d.Series()->Texto(0, 1), QStringLiteral("N-2"));
+    d.Series()->setCeldaActual(0, 2);
+    dialogos.olvido();
+    QTest::mouseClick(d.Series()->Vista()->viewport(), Qt::RightButton, {},
+                      d.Series()->Vista()->visualRect(modelo->index(0, 2)).center());
+    EXPECT_EQ(series, QStringList{QStringLiteral("SF") + QStringLiteral("S1").leftJustified(20) +
+                                  QStringLiteral("01")});
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "N-9 is no unit of the article";
+    EXPECT_EQ(d.Series()->Texto(0, 2), QStringLiteral("N-3"));
+    for (const char *forma : {"FRMConsultaArticulos", "FRMConsDespachos", "FRMConsVarias"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaVales);
