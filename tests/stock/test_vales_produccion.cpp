@@ -16,9 +16,12 @@
 #include "FRMConsultaOrdProd.h"
 #include "FRMValesMovimientos.h"
 #include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PuestoDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ValesProduccion.h"
@@ -27,8 +30,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -1039,6 +1044,83 @@ TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
               QStringLiteral("La orden de producción esta cerrada"));
     EXPECT_EQ(v.focusWidget(), numero);
     Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd"));
+}
+
+// The items grid: the main window's menu offers new on a row without an article and modify and
+// delete on one with it, each doing what its key does; a letter moves to the next row starting
+// with it; the grid toolkit's menu, with Shift, saves the user's layout, which the next window
+// opens with.
+TEST_P(VentanaVales, LaGrillaDeItemsOfreceSuMenuBuscaPorInicialYGuardaSuDisenio)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    QTemporaryDir registro;
+    qputenv("TMOX_REGISTRO", registro.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    const int ancho = 3000;
+    int disenado = 0;
+    {
+        FRMValesMovimientos v(false);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        QList<int> abiertas;
+        v.setDialogoItem([&abiertas](CargaVale::Item &item, bool automatico) {
+            if (!automatico)
+                abiertas << item.fila;
+            if (item.fila == -1)
+                item.articulo = QStringLiteral("M1");
+            return true;
+        });
+        encabezado(v, QStringLiteral("VS"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(v.EntroItems());
+        ASSERT_EQ(v.Vale().filas.size(), 2u);
+        GrillaArreglo *grilla = v.Tabla();
+        const auto eligo = [&](int fila, const QString &item) {
+            grilla->setFilaActual(fila);
+            QStringList vistos;
+            QTimer::singleShot(0, menu, [&] {
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text();
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            });
+            QTest::mouseClick(
+                grilla->Vista()->viewport(), Qt::RightButton, {},
+                grilla->Vista()->visualRect(grilla->Vista()->currentIndex()).center());
+            return vistos;
+        };
+        EXPECT_EQ(eligo(0, QStringLiteral("Modificar")), (QStringList{"Eliminar", "Modificar"}));
+        EXPECT_EQ(eligo(5, QStringLiteral("Nuevo")), QStringList{"Nuevo"});
+        EXPECT_EQ(abiertas, (QList<int>{0, -1}));
+        EXPECT_EQ(v.Vale().filas.size(), 3u);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        eligo(1, QStringLiteral("Eliminar"));
+        EXPECT_EQ(v.Vale().filas[1].cantidad, 0);
+        EXPECT_EQ(v.Vale().filas[1].articulo, QStringLiteral("M2"));
+
+        grilla->setCeldaActual(0, 1);
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 1);
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 2) << "the row added by hand holds M1";
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 2) << "no later row starts with it";
+
+        disenado = grilla->Columna(1).Width;
+        ASSERT_NE(disenado, ancho);
+        GuardoAnchoDesdeSuMenu(*grilla, 1, ancho, QStringLiteral("Vale Movimiento Items"), dialogos,
+                               Qt::ShiftModifier);
+    }
+    FRMValesMovimientos otra(false);
+    EXPECT_EQ(otra.Tabla()->Columna(1).Width, ancho);
+    qunsetenv("TMOX_REGISTRO");
 }
 
 // A lookup the item dialog opens by its form name, standing in for it: it records what it was
