@@ -56,6 +56,10 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The customer, supplier and dispatch lookups of a right click in their fields.
+    void conectoConsultas();
+    // A lookup opened with its request while the field waits disabled; its answer.
+    QString consulto(QWidget &campo, const QString &formulario, const QString &pedido);
     bool validoArticulo();
     bool validoParte(bool cliente);
     void limpioCampos();

@@ -15,15 +15,21 @@
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMNumerosSerie.h"
 #include "NumerosSerie.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Ventanas.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +349,98 @@ TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
               QStringLiteral("Articulo No Corresponde Número de Serie"));
     EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
     EXPECT_TRUE(finales.isEmpty());
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
+}
+
+// A lookup the serial window opens by its form name, standing in for it: it records what it
+// was asked and answers what the test gives for that request.
+Ventanas::Fabrica ConsultaDeSerie(QStringList &pedidos, QMap<QString, QString> respuestas)
+{
+    return [&pedidos, respuestas](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = respuestas.value(CodigoConsulta);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
+}
+
+// A right click in the customer, supplier, dispatch or lot of a serial opens its lookup; the
+// code chosen is taken as if typed (the party's name shown, both dispatch and lot filled). A row
+// another workstation deleted since the list was read says so when it becomes current, and the
+// record tab shows nothing of it.
+TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    const struct DatosGenerales datos = DatosGenerales;
+    DatosGenerales.EstructuraClientes = DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setDESCRIP(QStringLiteral("MATERIAL A1"));
+    a.setNROSERIE(QStringLiteral("S"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000007','CLIENTE "
+                           "SIETE')"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000003','PROVEEDOR "
+                           "TRES')"));
+    QStringList pedidos;
+    const QString despachos = QStringLiteral("A1").leftJustified(20) + QStringLiteral("  E");
+    Ventanas::Registro(
+        QStringLiteral("FRMConsulta"),
+        ConsultaDeSerie(pedidos, {{QStringLiteral("C"), QStringLiteral("0000007")},
+                                  {QStringLiteral("P"), QStringLiteral("0000003")}}));
+    Ventanas::Registro(
+        QStringLiteral("FRMConsDespachos"),
+        ConsultaDeSerie(pedidos, {{despachos, QStringLiteral("A1").leftJustified(20) +
+                                                  QStringLiteral("DSP-1").leftJustified(12) +
+                                                  QStringLiteral("LOTE-1").leftJustified(12)}}));
+    FRMNumerosSerie v;
+    v.show();
+    v.Listo();
+    const auto fila = [&v](const QString &numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 0).trimmed() == QLatin1String("A1") &&
+                v.Tabla()->Texto(f, 2).trimmed() == numero)
+                return f;
+        return -1;
+    };
+    const auto texto = [&v](const char *nombre) {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(nombre)))->text().trimmed();
+    };
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0001")));
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(v.Datos()->isEnabled());
+    for (const char *campo : {"TXTNroCliente", "TXTNroProveedor", "TXTPartida"})
+        QTest::mousePress(v.Control(QString::fromLatin1(campo)), Qt::RightButton);
+    EXPECT_EQ(pedidos, (QStringList{"C", "P", despachos}));
+    EXPECT_EQ(texto("TXTNroCliente"), QStringLiteral("0000007"));
+    EXPECT_EQ(texto("TXTCliente"), QStringLiteral("CLIENTE SIETE"));
+    EXPECT_EQ(texto("TXTNroProveedor"), QStringLiteral("0000003"));
+    EXPECT_EQ(texto("TXTProveedor"), QStringLiteral("PROVEEDOR TRES"));
+    EXPECT_EQ(texto("TXTDespacho"), QStringLiteral("DSP-1"));
+    EXPECT_EQ(texto("TXTPartida"), QStringLiteral("LOTE-1"));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    v.Cancelo();
+
+    ejecuto(QStringLiteral("DELETE FROM NROSERIE WHERE ARTICULO='A1' AND NUMERO='0005'"));
+    dialogos.olvido();
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0005")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Número de Serie fue eliminado o no puede ser leido, refresque la "
+                             "grilla para ver los nuevos cambios."));
+    EXPECT_TRUE(texto("TXTNumero").isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+    for (const char *forma : {"FRMConsulta", "FRMConsDespachos"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
+    DatosGenerales = datos;
     DirectorioEmpresaActual.clear();
     PerfilUsuario.clear();
 }
