@@ -14,12 +14,14 @@
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMNumerosSerie.h"
+#include "FRMRenumera.h"
 #include "NumerosSerie.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -441,6 +443,73 @@ TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
     for (const char *forma : {"FRMConsulta", "FRMConsDespachos"})
         Ventanas::Retiro(QString::fromLatin1(forma));
     DatosGenerales = datos;
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
+}
+
+// "6" renumbers the serial of the current row through the renumbering dialog, audited with the
+// number it had and the one it got only when the renumbering completes; "I" opens the images of
+// its article under the article's image code, or the article's own code when it has none.
+TEST_P(NumerosSeriePrueba, RenumerarAuditaSoloLoCompletoEImagenesAbreLasDelArticulo)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setDESCRIP(QStringLiteral("MATERIAL A1"));
+    a.setNROSERIE(QStringLiteral("S"));
+    a.setIMAGEN(QStringLiteral("FOTO7"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    // The audit keeps what the renumbering gave (the fixture puts the setting back).
+    DatosGenerales.DatosAudit = true;
+    QStringList imagenes;
+    Ventanas::Registro(QStringLiteral("FRMRenumera"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRenumera(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), ConsultaDeSerie(imagenes, {}));
+    FRMNumerosSerie v;
+    v.show();
+    v.Listo();
+    const auto fila = [&v](const char *articulo, const char *numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 0).trimmed() == QLatin1String(articulo) &&
+                v.Tabla()->Texto(f, 2).trimmed() == QLatin1String(numero))
+                return f;
+        return -1;
+    };
+    const auto renumeraciones = [this] {
+        return columna(QStringLiteral("SELECT MENU || '/' || OPERACION || '/' || CLAVE || '/' || "
+                                      "DETALLES FROM AUDITA WHERE MENU='AR' ORDER BY SECUENCIA"));
+    };
+
+    v.Tabla()->VoyAFila(fila("A1", "0001"));
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        r->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    });
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_TRUE(renumeraciones().isEmpty()) << "a renumbering cancelled is not audited";
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0001")));
+
+    alMostrarse<FRMRenumera>([this](FRMRenumera *r) {
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))->setText(QStringLiteral("0099"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_EQ(renumeraciones(), QStringList{QStringLiteral("AR/U/0001/0099")});
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0099")));
+    EXPECT_FALSE(quedan().contains(QStringLiteral("A1/0001")));
+    EXPECT_GE(fila("A1", "0099"), 0) << "the list is read again";
+
+    v.Tabla()->VoyAFila(fila("A1", "0002"));
+    v.Procesar(QStringLiteral("I"));
+    v.Tabla()->VoyAFila(fila("B1", "0001"));
+    v.Procesar(QStringLiteral("I"));
+    EXPECT_EQ(imagenes, (QStringList{"FOTO7A", "B1A"}));
+    EXPECT_TRUE(finales.isEmpty());
+    for (const char *forma : {"FRMRenumera", "FRMSeleccionarImagen"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
     DirectorioEmpresaActual.clear();
     PerfilUsuario.clear();
 }
