@@ -45,7 +45,7 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (int c = 0; c < 4; ++c)
-        m_grilla->AgregoColumna({.Caption = QStringLiteral("Número de Serie")});
+        m_grilla->AgregoColumna({.Caption = QStringLiteral("Número de Serie"), .Width = 1700});
     m_grilla->Enlazo(&m_series);
     using Campos::Tipo;
     const int decimales = DatosGenerales.DecimalCantidades;
@@ -83,7 +83,7 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
                                                   {.nombre = QStringLiteral("TBLNumeroSerie"),
                                                    .tipo = Tipo::Propio,
                                                    .crear = [this] { return m_grilla; },
-                                                   .celdas = 3,
+                                                   .celdas = 4,
                                                    .enCelda = true},
                                               });
     auto *todo = new QVBoxLayout(this);

@@ -29,16 +29,19 @@ FRMConsultaOrdProd::FRMConsultaOrdProd(QWidget *padre)
     {
         const char *campo;
         const char *caption;
+        int ancho; // twips
         bool numero;
-    } columnas[] = {{"NUMERO", "Número", false},        {"ARTICULO", "Producto", false},
-                    {"DEPOSITO", "DP", false},          {"APRODUCIR", "A Producir", true},
-                    {"UTILIZADO", "Producida", true},   {"UTILIZADOP", "Producida Parcial", true},
-                    {"FECEMISION", "Emisión", false},   {"FECTERMIN", "Terminación", false},
-                    {"FECAPROBADA", "Aprobada", false}, {"FECCIERRE", "Cierre", false},
-                    {"REFERENCIA", "Referencia", false}};
+    } columnas[] = {
+        {"NUMERO", "Número", 1100, false},        {"ARTICULO", "Producto", 1600, false},
+        {"DEPOSITO", "DP", 450, false},           {"APRODUCIR", "A Producir", 1300, true},
+        {"UTILIZADO", "Producida", 1300, true},   {"UTILIZADOP", "Producida Parcial", 1800, true},
+        {"FECEMISION", "Emisión", 1200, false},   {"FECTERMIN", "Terminación", 1300, false},
+        {"FECAPROBADA", "Aprobada", 1200, false}, {"FECCIERRE", "Cierre", 1200, false},
+        {"REFERENCIA", "Referencia", 2000, false}};
     for (const auto &c : columnas)
         m_tabla->AgregoColumna({.DataField = QString::fromLatin1(c.campo),
                                 .Caption = QString::fromUtf8(c.caption),
+                                .Width = c.ancho,
                                 .NumberFormat = c.numero ? cantidad : QString(),
                                 .Alignment = c.numero ? Qt::AlignRight : Qt::AlignLeft});
     auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
@@ -46,7 +49,7 @@ FRMConsultaOrdProd::FRMConsultaOrdProd(QWidget *padre)
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_tabla, 1);
     todo->addLayout(Botonera(aceptar, cancelar));
-    resize(760, 380);
+    resize(900, 380);
     RutinasGenerales::InicializoFormulario(this);
 
     const MovimientosStock::ConsultaLista c = ValesProduccion::ConsultaOrdenes();

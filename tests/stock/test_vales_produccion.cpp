@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include <memory>
 
@@ -1138,8 +1139,9 @@ Ventanas::Fabrica ConsultaDeVale(QStringList &pedidos, const QString &respuesta)
 
 // The item dialog: a material chosen from the article lookup is read as if typed, packages left
 // give units by the article's presentation, a dispatch and lot chosen from their lookup fill
-// both fields, a serial typed into the grid is checked as it is stored, and the serial lookup is
-// asked for the units in the item's deposit, its answer placed from the current cell.
+// both fields, an empty dispatch entered is proposed the one that holds the exit's units, a serial
+// typed into the grid is checked as it is stored, and the serial lookup is asked for the units in
+// the item's deposit, its answer placed from the current cell.
 TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSerie)
 {
     filaTablas(QStringLiteral("SI011CJ"),
@@ -1191,6 +1193,29 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
         QTest::mousePress(d.Control(QStringLiteral("TXTPartida")), Qt::RightButton);
         EXPECT_EQ(despachos,
                   QStringList{QStringLiteral("D2").leftJustified(20) + QStringLiteral("01S")});
+        EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
+        EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
+    }
+    {
+        // An exit of 12 entering its empty dispatch: the earliest expiry that holds them all.
+        ejecuto(QStringLiteral("UPDATE DESPACHO SET FECHAVTO='2026-08-01' WHERE ARTICULO='D2'"));
+        ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                               "('D2','DSP-2','LOTE-2','2026-07-01')"));
+        for (const auto &[despacho, partida, unidades] :
+             {std::tuple{"DSP-1", "LOTE-1", 30}, std::tuple{"DSP-2", "LOTE-2", 5}})
+            ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,"
+                                   "UNIDADES,BULTOS) VALUES ('D2','01','%1','%2',%3,0)")
+                        .arg(QString::fromLatin1(despacho), QString::fromLatin1(partida))
+                        .arg(unidades));
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("D2");
+        item.deposito = QStringLiteral("01");
+        item.unidades = 12;
+        item.bultos = 1;
+        FRMArtValCarga d(item, kEmisionVale, false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Control(QStringLiteral("TXTDespacho"))->setFocus();
         EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
         EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
     }
