@@ -287,6 +287,20 @@ void FRMNumerosSerie::conectoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
+    for (QLineEdit *rango : {m_desde, m_hasta})
+        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
+            SubtipoConsulta.clear();
+            m_grilla->setEnabled(false);
+            const QString codigo =
+                consulto(*rango, QStringLiteral("FRMConsultaArticulos"), {}).trimmed();
+            m_grilla->setEnabled(true);
+            if (codigo.isEmpty())
+                return;
+            rango->setText(codigo);
+            if (AlEnter(rango) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    m_hasta->installEventFilter(this);
     for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
         auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
@@ -642,6 +656,13 @@ void FRMNumerosSerie::menuGrilla()
 
 bool FRMNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A double click in the upper bound takes the lower one, as if typed and Enter pressed.
+    if (objeto == m_hasta && evento->type() == QEvent::MouseButtonDblClick) {
+        m_hasta->setText(m_desde->text());
+        if (AlEnter(m_hasta) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_Menu) {

@@ -368,8 +368,9 @@ Ventanas::Fabrica ConsultaDeSerie(QStringList &pedidos, QMap<QString, QString> r
     };
 }
 
-// A right click in the customer, supplier, dispatch or lot of a serial opens its lookup; the
-// code chosen is taken as if typed (the party's name shown, both dispatch and lot filled). A row
+// A right click in a range bound, or in the customer, supplier, dispatch or lot of a serial,
+// opens its lookup, and a double click in the upper bound copies the lower; the code chosen is
+// taken as if typed (the party's name shown, both dispatch and lot filled). A row
 // another workstation deleted since the list was read says so when it becomes current, and the
 // record tab shows nothing of it.
 TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
@@ -405,7 +406,19 @@ TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
                                                   QStringLiteral("LOTE-1").leftJustified(12)}}));
     FRMNumerosSerie v;
     v.show();
+    // The range's bounds: the lower from the article lookup, the upper copied by a double click.
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       ConsultaDeSerie(pedidos, {{QString(), QStringLiteral("A1")}}));
+    auto *desde = v.findChild<QLineEdit *>(QStringLiteral("TXTDesde"));
+    auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTHasta"));
+    QTest::mousePress(desde, Qt::RightButton);
+    EXPECT_EQ(desde->text(), QStringLiteral("A1"));
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("A1"));
     v.Listo();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 5) << "A1's serials only";
+    pedidos.clear();
     const auto fila = [&v](const QString &numero) {
         for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
             if (v.Tabla()->Texto(f, 0).trimmed() == QLatin1String("A1") &&
@@ -440,7 +453,7 @@ TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
                              "grilla para ver los nuevos cambios."));
     EXPECT_TRUE(texto("TXTNumero").isEmpty());
     EXPECT_TRUE(finales.isEmpty());
-    for (const char *forma : {"FRMConsulta", "FRMConsDespachos"})
+    for (const char *forma : {"FRMConsulta", "FRMConsDespachos", "FRMConsultaArticulos"})
         Ventanas::Retiro(QString::fromLatin1(forma));
     DatosGenerales = datos;
     DirectorioEmpresaActual.clear();
