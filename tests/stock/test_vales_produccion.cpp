@@ -21,6 +21,7 @@
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
@@ -28,6 +29,7 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1138,10 +1140,10 @@ Ventanas::Fabrica ConsultaDeVale(QStringList &pedidos, const QString &respuesta)
 }
 
 // The item dialog: a material chosen from the article lookup is read as if typed, packages left
-// give units by the article's presentation, a dispatch and lot chosen from their lookup fill
-// both fields, an empty dispatch entered is proposed the one that holds the exit's units, a serial
-// typed into the grid is checked as it is stored, and the serial lookup is asked for the units in
-// the item's deposit, its answer placed from the current cell.
+// give units by the article's presentation and open the calculator, a dispatch and lot chosen
+// from their lookup fill both fields, an empty dispatch entered is proposed the one that holds the
+// exit's units, a serial typed into the grid is checked as it is stored, and the serial lookup is
+// asked for the units in the item's deposit, its answer placed from the current cell.
 TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSerie)
 {
     filaTablas(QStringLiteral("SI011CJ"),
@@ -1195,6 +1197,12 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
                   QStringList{QStringLiteral("D2").leftJustified(20) + QStringLiteral("01S")});
         EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
         EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
+        // A right click in the packages opens the calculator.
+        ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+        QTest::mouseClick(bultos, Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+            30000));
     }
     {
         // An exit of 12 entering its empty dispatch: the earliest expiry that holds them all.
