@@ -2,6 +2,7 @@
 
 #include "ClsArticulo.h"
 #include "ClsDespacho.h"
+#include "ClsNroserie.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -13,6 +14,7 @@
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 #include "TablasBusquedas.h"
+#include "ValesProduccion.h"
 
 namespace CargaVale {
 
@@ -24,6 +26,17 @@ Aceptacion RechazoVale(const QString &texto, Dialogos::Icono icono, const QStrin
     if (!texto.isEmpty())
         Dialogos::MsgBox(texto, icono, titulo);
     return {false, foco};
+}
+
+// The user's option 2 of "VM", stock below zero, as the stock checks take it.
+QString OpcionNegativoVale(const QString &opciones)
+{
+    return opciones.mid(1, 1) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+void ErrorSerieVale(const QString &texto, const QString &titulo)
+{
+    Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
 }
 
 } // namespace
@@ -54,6 +67,102 @@ Materia LeoMateriaPrima(QString &codigo, QString &descripcion, bool aviso, ClsAr
         Dialogos::MsgBox(QStringLiteral("Composición o Materia Prima Inexistente"),
                          Dialogos::Icono::Exclamacion, titulo);
     return Materia::Nada;
+}
+
+bool ControloDespachoPartida(Item &item, const ClsArticulo &articulo, const QString &opciones,
+                             const QString &titulo, QString &foco)
+{
+    const bool usaDespacho = articulo.DESPACHO() == QLatin1String("S");
+    const bool usaPartida = articulo.PARTIDA() == QLatin1String("S");
+    foco = usaPartida ? QStringLiteral("TXTPartida") : QStringLiteral("TXTDespacho");
+    if (item.unidades == 0 || (!usaDespacho && !usaPartida)) {
+        item.despacho.clear();
+        item.partida.clear();
+        return true;
+    }
+    ClsDespacho despacho;
+    despacho.setConexionActiva(Gestion());
+    if (!despacho.Existe(item.articulo, item.despacho.trimmed(), item.partida.trimmed())) {
+        Dialogos::MsgBox(QStringLiteral("Despacho/Partida Inexistente"),
+                         Dialogos::Icono::Exclamacion, titulo);
+        return false;
+    }
+    return item.sentido != QLatin1String("S") ||
+           RutinasDorsel::ControloStockDespacho(
+               item.articulo, item.deposito, item.despacho.trimmed(), item.partida.trimmed(),
+               item.fila, item.unidades, OpcionNegativoVale(opciones));
+}
+
+bool ControloCeldaSerie(ArregloLineas &series, int fila, int columna, QString &texto,
+                        const Item &item, const QString &titulo)
+{
+    texto = texto.right(ValesProduccion::kLargoSerie).trimmed();
+    series(fila, columna) = texto;
+    if (texto.isEmpty())
+        return true;
+    bool refusada = false;
+    for (int f = 0; f < series.Filas() && !refusada; ++f)
+        for (int c = 0; c < series.Columnas() && !refusada; ++c)
+            if (!(f == fila && c == columna) && series(f, c).trimmed() == texto) {
+                ErrorSerieVale(QStringLiteral("Número de Serie Duplicado"), titulo);
+                refusada = true;
+            }
+    if (!refusada) {
+        ClsNroserie unidad;
+        unidad.setConexionActiva(Gestion());
+        const bool existe = unidad.Leer(item.articulo.trimmed(), texto);
+        const bool salio =
+            existe && (!unidad.COMSALIDA().trimmed().isEmpty() || unidad.FECSALIDA().isValid());
+        if (item.sentido != QLatin1String("E")) {
+            if (!existe) {
+                ErrorSerieVale(QStringLiteral("Número de Serie Inexistente"), titulo);
+                refusada = true;
+            } else {
+                if (salio) {
+                    ErrorSerieVale(QStringLiteral("Número de Serie No Disponible"), titulo);
+                    refusada = true;
+                }
+                if (unidad.Deposito().trimmed() != item.deposito.trimmed()) {
+                    ErrorSerieVale(QStringLiteral("Número de Serie No Disponible para el "
+                                                  "Deposito."),
+                                   titulo);
+                    refusada = true;
+                }
+            }
+        } else if (existe && !salio) {
+            ErrorSerieVale(QStringLiteral("Número de Serie No Vendido/Salido"), titulo);
+            refusada = true;
+        }
+    }
+    if (refusada) {
+        series(fila, columna).clear();
+        texto.clear();
+    }
+    return !refusada;
+}
+
+QString PedidoSeries(const Item &item)
+{
+    const bool entrada = item.sentido == QLatin1String("E");
+    return item.sentido + QLatin1Char('F') +
+           item.articulo.trimmed().leftJustified(20, QLatin1Char(' '), true) +
+           (entrada ? QString() : item.deposito.trimmed());
+}
+
+void RepartoSeries(ArregloLineas &series, const QString &respuesta, int &fila, int &columna,
+                   const Item &item, const QString &titulo)
+{
+    for (qsizetype i = 0; i < respuesta.size(); i += ValesProduccion::kLargoSerie) {
+        QString pieza = respuesta.mid(i, ValesProduccion::kLargoSerie).trimmed();
+        if (pieza.isEmpty() || !ControloCeldaSerie(series, fila, columna, pieza, item, titulo))
+            continue;
+        if (columna < kColumnasSeries - 1) {
+            ++columna;
+        } else if (fila < kFilasSeries - 1) {
+            columna = 0;
+            ++fila;
+        }
+    }
 }
 
 Aceptacion Acepto(Item &item, const QDate &emision, const QString &opciones, const QString &titulo)
@@ -90,32 +199,16 @@ Aceptacion Acepto(Item &item, const QDate &emision, const QString &opciones, con
         if (unidades && usaPartida && item.partida.trimmed().isEmpty())
             return RechazoVale(QStringLiteral("Partida Inexistente"), Icono::Critico, titulo,
                                QStringLiteral("TXTPartida"));
-        const QString focoDespacho =
-            usaPartida ? QStringLiteral("TXTPartida") : QStringLiteral("TXTDespacho");
-        const QString opcion2 =
-            opciones.mid(1, 1) == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-        if (!unidades || (!usaDespacho && !usaPartida)) {
-            item.despacho.clear();
-            item.partida.clear();
-        } else {
-            ClsDespacho despacho;
-            despacho.setConexionActiva(Gestion());
-            if (!despacho.Existe(item.articulo, item.despacho.trimmed(), item.partida.trimmed()))
-                return RechazoVale(QStringLiteral("Despacho/Partida Inexistente"),
-                                   Icono::Exclamacion, titulo, focoDespacho);
-            if (item.sentido == QLatin1String("S") &&
-                !RutinasDorsel::ControloStockDespacho(
-                    item.articulo, item.deposito, item.despacho.trimmed(), item.partida.trimmed(),
-                    item.fila, item.unidades, opcion2))
-                return {false, focoDespacho};
-        }
+        QString foco;
+        if (!ControloDespachoPartida(item, articulo, opciones, titulo, foco))
+            return {false, foco};
         if (!RutinasDorsel::ControloFechaPPP(articulo, emision))
             return {false, {}};
         if (item.sentido == QLatin1String("S") &&
             !RutinasDorsel::ControloStockDisponible(
                 QStringLiteral("V"), articulo, item.deposito, item.despacho, item.partida,
                 item.fila, item.unidades, DatosGenerales.VariosPPP, DatosGenerales.StockFact,
-                QStringLiteral("N"), opcion2))
+                QStringLiteral("N"), OpcionNegativoVale(opciones)))
             return {false, {}};
         if (unidades && articulo.NROSERIE() == QLatin1String("S")) {
             const double cuenta = seriePorBulto ? item.bultos : item.unidades;

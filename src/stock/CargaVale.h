@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ArregloLineas.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,32 @@ enum class Materia { Articulo, Composicion, Nada };
 // "Composición o Materia Prima Inexistente" when `aviso`.
 Materia LeoMateriaPrima(QString &codigo, QString &descripcion, bool aviso, ClsArticulo &articulo,
                         const QString &titulo);
+
+// The dispatch and lot of an article item, as Enter in either field and "&Aceptar" check them:
+// an item of no units, or of an article that tracks neither, has both emptied and passes; else
+// the pair must be on file and, for an exit, have the units in the item's deposit (the user's
+// option 2 of "VM" may let it go below zero). False after its message; `foco` is the field.
+bool ControloDespachoPartida(Item &item, const ClsArticulo &articulo, const QString &opciones,
+                             const QString &titulo, QString &foco);
+
+// The serial grid: four serials a row, ten rows; slot k is row k / 4, column k % 4.
+constexpr int kFilasSeries = 10;
+constexpr int kColumnasSeries = 4;
+// A serial typed into a cell, before the cell takes it: its last 15 characters, trimmed (a blank
+// is taken); not twice in the grid; for an exit a unit on file, not gone out and in the item's
+// deposit; for an entry (a return) not a unit still in stock. A refusal shows its messages
+// (an exit's two availability messages may both show) and empties the cell; the text taken is
+// left in `texto`.
+bool ControloCeldaSerie(ArregloLineas &series, int fila, int columna, QString &texto,
+                        const Item &item, const QString &titulo);
+// What the serial lookup is asked for the item: for an exit the units of the article with no
+// exit in its deposit, for an entry those already issued.
+QString PedidoSeries(const Item &item);
+// The lookup's serials (15 characters each) placed from the cell given on, each checked as if
+// typed: an accepted one moves to the next cell (across, then down), a refused one leaves its
+// cell to the next serial. The cell reached is left in `fila` and `columna`.
+void RepartoSeries(ArregloLineas &series, const QString &respuesta, int &fila, int &columna,
+                   const Item &item, const QString &titulo);
 
 // How "&Aceptar" ended: accepted (the item written back, serials trimmed and packed), or refused
 // with the control to focus ("TXTArticulo", "COMDeposito", "TXTBultos", "TXTUtilizar",

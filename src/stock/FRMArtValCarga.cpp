@@ -1,20 +1,30 @@
 #include "FRMArtValCarga.h"
 
 #include "Botonera.h"
+#include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "GrillaArreglo.h"
 #include "MovimientosStock.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselCostos.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselSeries.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablaDeCampos.h"
+#include "TablasBusquedas.h"
 #include "TablasCombos.h"
+#include "Ventanas.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -35,7 +45,7 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (int c = 0; c < 4; ++c)
-        m_grilla->AgregoColumna({.Caption = QStringLiteral("Número de Serie")});
+        m_grilla->AgregoColumna({.Caption = QStringLiteral("Número de Serie"), .Width = 1700});
     m_grilla->Enlazo(&m_series);
     using Campos::Tipo;
     const int decimales = DatosGenerales.DecimalCantidades;
@@ -73,13 +83,17 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
                                                   {.nombre = QStringLiteral("TBLNumeroSerie"),
                                                    .tipo = Tipo::Propio,
                                                    .crear = [this] { return m_grilla; },
-                                                   .celdas = 3,
+                                                   .celdas = 4,
                                                    .enCelda = true},
                                               });
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    const QString nombreSeries = QStringLiteral("Vale Movimiento Items Serie");
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, nombreSeries);
     RutinasGenerales::InicializoFormulario(this);
+    // A right click on units or packages opens the calculator.
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar);
     QString usuario;
     m_opciones = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("VM"), PerfilUsuario);
     auto *deposito = qobject_cast<ComboMultiColumna *>(Control(QStringLiteral("COMDeposito")));
@@ -108,6 +122,28 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
         if (item.descripcion.trimmed().isEmpty())
             m_campos->setValor(QStringLiteral("TXTDescripcion"), descripcion);
     }
+    m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
+        QString tomado = texto;
+        const bool aceptada =
+            CargaVale::ControloCeldaSerie(m_series, fila, columna, tomado, actual(), windowTitle());
+        // The grid stores the text as typed: the serial as taken replaces it once stored.
+        if (aceptada && tomado != texto)
+            QTimer::singleShot(0, this, [this, fila, columna, tomado] {
+                m_series(fila, columna) = tomado;
+                m_grilla->Refresco();
+            });
+        return aceptada;
+    });
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, nombreSeries, [this] { consultoSeries(); });
+    AlClicDerecho(Control(QStringLiteral("TXTArticulo")),
+                  [this](Qt::KeyboardModifiers) { consultoArticulos(); });
+    for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
+        auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
+        campo->installEventFilter(this);
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) { consultoDespachos(campo); });
+    }
+    RutinasGenerales::AlDejarCampo(*Control(QStringLiteral("TXTBultos")),
+                                   [this] { bultosAUnidades(); });
     // Four serials of 15 characters side by side.
     resize(640, 460);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMArtValCarga::Acepto);
@@ -128,6 +164,15 @@ void FRMArtValCarga::habilitoPorMateria(CargaVale::Materia materia, bool nueva)
         return m_articulo.Propiedad(columna).toString() == QLatin1String("S");
     };
     m_aceptar->setEnabled(materia != CargaVale::Materia::Nada);
+    m_unidadesPorBulto = 1;
+    m_dobleMedida = !articulo || si(QStringLiteral("DOBLEMED"));
+    if (articulo) {
+        QString nombre, funcion;
+        RutinasSarvel::LeoPresentacion(m_articulo.PRESVENTA(), nombre, m_unidadesPorBulto, false,
+                                       funcion);
+        if (m_unidadesPorBulto == 0)
+            m_unidadesPorBulto = 1;
+    }
     Control(QStringLiteral("TXTDescripcion"))
         ->setEnabled(!articulo || si(QStringLiteral("MODIFDESCR")));
     Control(QStringLiteral("TXTUtilizar"))->setEnabled(!articulo || si(QStringLiteral("DOBLEMED")));
@@ -150,7 +195,12 @@ EfectoEnter FRMArtValCarga::AlEnter(QWidget *control)
 {
     if (control == m_grilla->Vista() || m_grilla->isAncestorOf(control))
         return EfectoEnter::DelControl;
-    if (control->objectName() != QLatin1String("TXTArticulo"))
+    const QString nombre = control->objectName();
+    if ((nombre == QLatin1String("TXTDespacho") &&
+         !Control(QStringLiteral("TXTPartida"))->isEnabled()) ||
+        nombre == QLatin1String("TXTPartida"))
+        return validoDespachoPartida() ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    if (nombre != QLatin1String("TXTArticulo"))
         return EfectoEnter::Siguiente;
     QString codigo = m_campos->Valor(QStringLiteral("TXTArticulo")).toString().trimmed();
     if (codigo.isEmpty()) {
@@ -179,7 +229,7 @@ EfectoEnter FRMArtValCarga::AlEnter(QWidget *control)
     return EfectoEnter::Siguiente;
 }
 
-void FRMArtValCarga::Acepto()
+CargaVale::Item FRMArtValCarga::actual() const
 {
     CargaVale::Item propuesto = m_item;
     propuesto.articulo = m_campos->Valor(QStringLiteral("TXTArticulo")).toString();
@@ -191,8 +241,122 @@ void FRMArtValCarga::Acepto()
     propuesto.partida = m_campos->Valor(QStringLiteral("TXTPartida")).toString();
     propuesto.series.clear();
     for (int f = 0; f < m_series.Filas(); ++f)
-        for (int c = 0; c < 4; ++c)
+        for (int c = 0; c < m_series.Columnas(); ++c)
             propuesto.series << m_series(f, c);
+    return propuesto;
+}
+
+void FRMArtValCarga::bultosAUnidades()
+{
+    // Units follow the packages unless the article measures both and its units are typed.
+    if (m_campos->Valor(QStringLiteral("TXTArticulo")).toString().trimmed().isEmpty() ||
+        (m_dobleMedida && m_campos->Valor(QStringLiteral("TXTUtilizar")).toDouble() != 0))
+        return;
+    m_campos->setValor(QStringLiteral("TXTUtilizar"),
+                       m_campos->Valor(QStringLiteral("TXTBultos")).toDouble() *
+                           m_unidadesPorBulto);
+}
+
+bool FRMArtValCarga::validoDespachoPartida()
+{
+    CargaVale::Item item = actual();
+    QString foco;
+    const bool bien =
+        CargaVale::ControloDespachoPartida(item, m_articulo, m_opciones, windowTitle(), foco);
+    m_campos->setValor(QStringLiteral("TXTDespacho"), item.despacho);
+    m_campos->setValor(QStringLiteral("TXTPartida"), item.partida);
+    return bien;
+}
+
+void FRMArtValCarga::sugieroDespacho()
+{
+    const CargaVale::Item item = actual();
+    if (item.articulo.trimmed().isEmpty())
+        return;
+    QString despacho = item.despacho;
+    QString partida = item.partida;
+    RutinasDorsel::SugieroDespachoPartida(item.articulo.trimmed(), despacho, partida, item.deposito,
+                                          item.unidades, item.sentido, {});
+    m_campos->setValor(QStringLiteral("TXTDespacho"), despacho);
+    m_campos->setValor(QStringLiteral("TXTPartida"), partida);
+}
+
+void FRMArtValCarga::consultoArticulos()
+{
+    QWidget *campo = Control(QStringLiteral("TXTArticulo"));
+    if (!campo->isEnabled())
+        return;
+    campo->setEnabled(false);
+    CodigoConsulta.clear();
+    SubtipoConsulta.clear();
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
+    campo->setEnabled(true);
+    campo->setFocus(Qt::OtherFocusReason);
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    if (codigo.isEmpty())
+        return;
+    m_campos->setValor(QStringLiteral("TXTArticulo"), codigo);
+    if (AlEnter(campo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMArtValCarga::consultoDespachos(QLineEdit *campo)
+{
+    if (!campo->isEnabled())
+        return;
+    const CargaVale::Item item = actual();
+    CodigoConsulta =
+        CargaMovimiento::PedidoDespachos(item.articulo.trimmed(), item.deposito, item.sentido);
+    campo->setEnabled(false);
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
+    campo->setEnabled(true);
+    campo->setFocus(Qt::OtherFocusReason);
+    QString despacho, partida;
+    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
+                                                partida))
+        return;
+    m_campos->setValor(QStringLiteral("TXTDespacho"), despacho);
+    m_campos->setValor(QStringLiteral("TXTPartida"), partida);
+    QWidget *despachoCampo = Control(QStringLiteral("TXTDespacho"));
+    despachoCampo->setFocus(Qt::OtherFocusReason);
+    if (AlEnter(despachoCampo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMArtValCarga::consultoSeries()
+{
+    if (!m_grilla->isEnabled())
+        return;
+    const CargaVale::Item item = actual();
+    CodigoConsulta = CargaVale::PedidoSeries(item);
+    SubtipoConsulta = QStringLiteral("SERIE");
+    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("SM");
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
+    SubtipoConsulta.clear();
+    RutinasGenerales::ParametrosTexto[0].clear();
+    const QString respuesta = std::exchange(CodigoConsulta, QString());
+    int fila = qMax(0, m_grilla->FilaActual());
+    int columna = qMax(0, m_grilla->ColumnaActual());
+    CargaVale::RepartoSeries(m_series, respuesta, fila, columna, item, windowTitle());
+    m_grilla->Refresco();
+    m_grilla->setCeldaActual(fila, columna);
+    m_grilla->setFocus(Qt::OtherFocusReason);
+}
+
+bool FRMArtValCarga::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // An empty dispatch or lot entered, or either double-clicked, is proposed the pair.
+    auto *campo = qobject_cast<QLineEdit *>(objeto);
+    if (campo != nullptr && campo->isEnabled() &&
+        ((evento->type() == QEvent::FocusIn && campo->text().trimmed().isEmpty()) ||
+         evento->type() == QEvent::MouseButtonDblClick))
+        sugieroDespacho();
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMArtValCarga::Acepto()
+{
+    CargaVale::Item propuesto = actual();
     const CargaVale::Aceptacion a =
         CargaVale::Acepto(propuesto, m_emision, m_opciones, windowTitle());
     if (!a.aceptado) {

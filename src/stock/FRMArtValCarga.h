@@ -11,6 +11,7 @@
 #include <memory>
 
 class GrillaArreglo;
+class QLineEdit;
 class QPushButton;
 namespace Campos {
 class Tabla;
@@ -36,17 +37,31 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    // The fields opened as the material read says.
+    // The fields opened as the material read says, with the article's units per package.
     void habilitoPorMateria(CargaVale::Materia materia, bool nueva);
+    // The item as the fields hold it.
+    CargaVale::Item actual() const;
+    void bultosAUnidades();
+    // Enter in the dispatch or lot: the pair checked, the fields given what the check leaves.
+    bool validoDespachoPartida();
+    void sugieroDespacho();
+    // The lookups of a right click: articles in the material, dispatches in the dispatch and
+    // lot, serials in the serial grid.
+    void consultoArticulos();
+    void consultoDespachos(QLineEdit *campo);
+    void consultoSeries();
 
     CargaVale::Item &m_item;
     QDate m_emision;
     bool m_automatico;
     QString m_opciones;
     ClsArticulo m_articulo;
-    ArregloLineas m_series{10, 4};
+    double m_unidadesPorBulto = 1;
+    bool m_dobleMedida = false;
+    ArregloLineas m_series{CargaVale::kFilasSeries, CargaVale::kColumnasSeries};
     GrillaArreglo *m_grilla;
     std::unique_ptr<Campos::Tabla> m_campos;
     QPushButton *m_aceptar;

@@ -3,6 +3,8 @@
 #include "Auditoria.h"
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
+#include "CargaMovimiento.h"
+#include "ClicDerecho.h"
 #include "ClsClientes.h"
 #include "ClsProveedo.h"
 #include "ComboMultiColumna.h"
@@ -249,6 +251,7 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
             if (!rango->text().trimmed().isEmpty())
                 RutinasSarvel::CompletoCodigoNiveles(*rango, QStringLiteral("A"));
         });
+    conectoConsultas();
     auto *articulo = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTArticulo")));
     articulo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(articulo, &QLineEdit::customContextMenuRequested, this, [this, articulo] {
@@ -267,6 +270,70 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
 }
 
 FRMNumerosSerie::~FRMNumerosSerie() = default;
+
+void FRMNumerosSerie::conectoConsultas()
+{
+    for (const auto &[nombre, tipo] :
+         {std::pair{"TXTNroCliente", "C"}, std::pair{"TXTNroProveedor", "P"}}) {
+        auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
+        const QString pedido = QString::fromLatin1(tipo);
+        AlClicDerecho(campo, [this, campo, pedido](Qt::KeyboardModifiers) {
+            const QString codigo =
+                consulto(*campo, QStringLiteral("FRMConsulta"), pedido).trimmed();
+            if (codigo.isEmpty())
+                return;
+            campo->setText(codigo);
+            if (AlEnter(campo) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+    for (QLineEdit *rango : {m_desde, m_hasta})
+        AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
+            SubtipoConsulta.clear();
+            m_grilla->setEnabled(false);
+            const QString codigo =
+                consulto(*rango, QStringLiteral("FRMConsultaArticulos"), {}).trimmed();
+            m_grilla->setEnabled(true);
+            if (codigo.isEmpty())
+                return;
+            rango->setText(codigo);
+            if (AlEnter(rango) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    m_hasta->installEventFilter(this);
+    for (const char *nombre : {"TXTDespacho", "TXTPartida"}) {
+        auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            // Every dispatch and lot of the article, wherever its units are.
+            const QString pedido = CargaMovimiento::PedidoDespachos(
+                m_camposCabeza->Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {},
+                QStringLiteral("E"));
+            QString despacho, partida;
+            if (!CargaMovimiento::LeoRespuestaDespachos(
+                    consulto(*campo, QStringLiteral("FRMConsDespachos"), pedido), despacho,
+                    partida))
+                return;
+            m_camposDatos->setValor(QStringLiteral("TXTDespacho"), despacho);
+            m_camposDatos->setValor(QStringLiteral("TXTPartida"), partida);
+            QWidget *primero = Control(QStringLiteral("TXTDespacho"));
+            primero->setFocus(Qt::OtherFocusReason);
+            if (AlEnter(primero) == EfectoEnter::Siguiente)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
+    }
+}
+
+QString FRMNumerosSerie::consulto(QWidget &campo, const QString &formulario, const QString &pedido)
+{
+    if (!campo.isEnabled())
+        return {};
+    CodigoConsulta = pedido;
+    campo.setEnabled(false);
+    Ventanas::AbroDialogo(this, formulario);
+    campo.setEnabled(true);
+    campo.setFocus(Qt::OtherFocusReason);
+    return std::exchange(CodigoConsulta, QString());
+}
 
 QWidget *FRMNumerosSerie::Control(const QString &nombre) const
 {
@@ -450,11 +517,18 @@ void FRMNumerosSerie::Procesar(const QString &modo)
         }
         RutinasGenerales::LimpioParametros();
     } else if (modo == QLatin1String("V")) {
-        if (m_serie.Leer(articulo, numero)) {
-            m_cabeza->setEnabled(false);
-            m_datos->setEnabled(false);
-            muestroRegistro();
+        m_cabeza->setEnabled(false);
+        m_datos->setEnabled(false);
+        if (!m_serie.Leer(articulo, numero)) {
+            // Another workstation deleted it since the grid was read: nothing of it is shown.
+            limpioCampos();
+            Dialogos::MsgBox(QStringLiteral("El Número de Serie fue eliminado o no puede ser "
+                                            "leido, refresque la grilla para ver los nuevos "
+                                            "cambios."),
+                             Dialogos::Icono::Informacion, windowTitle());
+            return;
         }
+        muestroRegistro();
         return;
     } else {
         return;
@@ -582,6 +656,13 @@ void FRMNumerosSerie::menuGrilla()
 
 bool FRMNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A double click in the upper bound takes the lower one, as if typed and Enter pressed.
+    if (objeto == m_hasta && evento->type() == QEvent::MouseButtonDblClick) {
+        m_hasta->setText(m_desde->text());
+        if (AlEnter(m_hasta) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         if (tecla->key() == Qt::Key_Menu) {

@@ -56,6 +56,11 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The lookups of a right click: articles in the range bounds (the grid waits disabled),
+    // customers, suppliers and dispatches in their fields.
+    void conectoConsultas();
+    // A lookup opened with its request while the field waits disabled; its answer.
+    QString consulto(QWidget &campo, const QString &formulario, const QString &pedido);
     bool validoArticulo();
     bool validoParte(bool cliente);
     void limpioCampos();

@@ -1,7 +1,9 @@
 #include "FRMValesMovimientos.h"
 
 #include "Botonera.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -11,7 +13,9 @@
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
 #include "ImpresionMovimiento.h"
+#include "MenuABM.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -20,14 +24,18 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Ventanas.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -126,6 +134,8 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
     todo->addWidget(m_tabs);
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
 
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla,
+                                                  QStringLiteral("Vale Movimiento Items"));
     RutinasGenerales::InicializoFormulario(this);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar);
     const auto combo = [this](const char *nombre) {
@@ -156,6 +166,10 @@ FRMValesMovimientos::FRMValesMovimientos(bool transferencia, QWidget *parent)
         return dialogo.exec() == QDialog::Accepted;
     };
     m_grilla->Vista()->installEventFilter(this);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, QStringLiteral("Vale Movimiento Items"),
+                                     [this] { menuItems(); });
+    AlClicDerecho(Control(QStringLiteral("TXTNumero")),
+                  [this](Qt::KeyboardModifiers) { consultoOrden(); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (m_modo == 0 && pagina == 1 && !EntroItems())
             m_tabs->setCurrentIndex(0);
@@ -320,6 +334,22 @@ bool FRMValesMovimientos::LeoOrdenProduccion(bool propone)
     return estado == ValesProduccion::EstadoOrden::Valida;
 }
 
+void FRMValesMovimientos::consultoOrden()
+{
+    auto *numero = Control(QStringLiteral("TXTNumero"));
+    if (!numero->isEnabled() || !Ventanas::Registrado(QStringLiteral("FRMConsultaOrdProd")))
+        return;
+    CodigoConsulta.clear();
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaOrdProd"));
+    const QString elegida = std::exchange(CodigoConsulta, QString()).trimmed();
+    numero->setFocus(Qt::OtherFocusReason);
+    if (elegida.isEmpty())
+        return;
+    m_campos->setValor(QStringLiteral("TXTNumero"), elegida);
+    if (AlEnter(numero) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
 bool FRMValesMovimientos::abroDialogo(ValesProduccion::FilaVale &fila, int numero, bool automatico)
 {
     CargaVale::Item item;
@@ -480,29 +510,65 @@ EfectoEnter FRMValesMovimientos::AlEnter(QWidget *control)
     return EfectoEnter::Siguiente;
 }
 
+bool FRMValesMovimientos::TeclaItems(int tecla)
+{
+    const int fila = m_grilla->Vista()->currentIndex().row();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+        EditoItem(fila < 0 ? 0 : fila);
+        return true;
+    }
+    if (tecla == Qt::Key_Insert) {
+        if (!m_vale.filas.empty() && int(m_vale.filas.size()) <= ValesProduccion::kUltimaFila)
+            EditoItem(int(m_vale.filas.size()));
+        return true;
+    }
+    if (tecla == Qt::Key_Delete) {
+        if (fila < 0 || fila >= int(m_vale.filas.size()))
+            return true;
+        ValesProduccion::FilaVale &f = m_vale.filas[std::size_t(fila)];
+        if (Dialogos::MsgBox(QStringLiteral("Desea eliminar el Item ") + f.item,
+                             Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            // The row keeps its article but is neither posted nor checked.
+            f.cantidad = f.bultos = 0;
+            refresco();
+        }
+        return true;
+    }
+    return false;
+}
+
+void FRMValesMovimientos::menuItems()
+{
+    const int fila = m_grilla->FilaActual();
+    const bool conArticulo = fila >= 0 && fila < int(m_vale.filas.size()) &&
+                             !m_vale.filas[std::size_t(fila)].articulo.trimmed().isEmpty();
+    const QString elegido = MenuABM::Muestro(QCursor::pos(), true, [conArticulo](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items[0]->setVisible(!conArticulo);
+        items[1]->setVisible(conArticulo);
+        items[2]->setVisible(conArticulo);
+        items[3]->setVisible(false);
+        items[4]->setVisible(false);
+    });
+    if (elegido == QLatin1String("N"))
+        TeclaItems(Qt::Key_Insert);
+    else if (elegido == QLatin1String("E"))
+        TeclaItems(Qt::Key_Delete);
+    else if (elegido == QLatin1String("M"))
+        TeclaItems(Qt::Key_Return);
+}
+
 bool FRMValesMovimientos::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const int fila = m_grilla->Vista()->currentIndex().row();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            EditoItem(fila < 0 ? 0 : fila);
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (TeclaItems(tecla->key()))
             return true;
-        }
-        if (tecla == Qt::Key_Insert) {
-            if (!m_vale.filas.empty() && int(m_vale.filas.size()) <= ValesProduccion::kUltimaFila)
-                EditoItem(int(m_vale.filas.size()));
-            return true;
-        }
-        if (tecla == Qt::Key_Delete && fila >= 0 && fila < int(m_vale.filas.size())) {
-            ValesProduccion::FilaVale &f = m_vale.filas[std::size_t(fila)];
-            if (Dialogos::MsgBox(QStringLiteral("Desea eliminar el Item ") + f.item,
-                                 Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
-                // The row keeps its article but is neither posted nor checked.
-                f.cantidad = f.bultos = 0;
-                refresco();
-            }
+        // A letter or digit moves to the next row whose column starts with it.
+        if (const QString texto = tecla->text(); (tecla->modifiers() & ~Qt::ShiftModifier) == 0 &&
+                                                 texto.size() == 1 && texto[0].isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(texto[0], *m_grilla);
             return true;
         }
     }

@@ -44,6 +44,9 @@ public:
     void EditoItem(int fila);
     void Acepto();
     void Cancelo();
+    // A key of the items grid: Enter edits the current row, Insert adds one, Delete zeroes the
+    // current one after asking. False for any other key.
+    bool TeclaItems(int tecla);
     EfectoEnter AlEnter(QWidget *control) override;
 
     int Modo() const { return m_modo; }
@@ -61,6 +64,12 @@ private:
     void limpio();
     void refresco();
     void elijoCodigo();
+    // The production order lookup on a right click in the number: the order chosen is taken
+    // as if typed and Enter pressed.
+    void consultoOrden();
+    // The main window's menu over the items grid: new on a row without an article, modify and
+    // delete on one with an article.
+    void menuItems();
     ValesProduccion::Vale encabezado() const;
     bool abroDialogo(ValesProduccion::FilaVale &fila, int numero, bool automatico);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClsOrdprod.h"
+#include "MovimientosStock.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -40,6 +41,9 @@ EstadoOrden LeoOrden(const QString &numero, ClsOrdprod &orden, bool mensaje, con
 double CantidadPropuesta(const ClsOrdprod &orden);
 // The article's description, or "Composición" for a product that is not an article.
 QString DescripcionProducto(const QString &articulo);
+
+// What the production order lookup lists: the header row of every order, by number.
+MovimientosStock::ConsultaLista ConsultaOrdenes();
 
 // A slip or transfer code's row.
 struct CodigoVale

@@ -8,16 +8,15 @@
 #include "FRMArticulos.h"
 #include "FRMConsDespachos.h"
 #include "FRMConsultaArticulos.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionInventario.h"
 #include "FRMDepuracionMovimientosStock.h"
-#include "FRMGenDifinv.h"
-#include "FRMRecalculoPPP.h"
-#include "FRMRelacionCompArt.h"
-#include "FRMTomaInventario.h"
 #include "FRMDepuracionNumerosSerie.h"
+#include "FRMGenDifinv.h"
 #include "FRMNumerosSerie.h"
 #include "FRMRecalculoPPP.h"
 #include "FRMRelacionCompArt.h"
+#include "FRMTomaInventario.h"
 #include "FRMValesMovimientos.h"
 #include "GrabacionMovimiento.h"
 #include "Ventanas.h"
@@ -45,6 +44,8 @@ void Registro()
                        [](QWidget *padre) -> QWidget * { return new FRMConsDespachos(padre); });
     Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaArticulos(padre); });
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
     Ventanas::Registro(QStringLiteral("FRMDepuracionInventario"), [](QWidget *padre) -> QWidget * {
         return new FRMDepuracionInventario(padre);
     });

@@ -1,7 +1,7 @@
-// Draws the slip window's heading and items over a production order, the slip item dialog, the
-// transfer window, the serial-number window's list and record and the serial purge over a small
-// SQLite company, and saves them as PNG images:
-// captura_vales <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// Draws the slip window's heading and items over a production order, the production order
+// lookup, the slip item dialog, the transfer window, the serial-number window's list and record and
+// the serial purge over a small SQLite company, and saves them as PNG images: captura_vales
+// <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "BrowseGrid.h"
 #include "ClsArticulo.h"
@@ -12,6 +12,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMArtValCarga.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMNumerosSerie.h"
 #include "FRMValesMovimientos.h"
@@ -115,6 +116,12 @@ int main(int argc, char *argv[])
         ventana.LeoOrdenProduccion(true);
         if (!guardoVale(ventana, carpeta + QStringLiteral("FRMValesMovimientos-Encabezado.png")))
             estado = 1;
+        {
+            FRMConsultaOrdProd consulta(&ventana);
+            consulta.show();
+            if (!guardoVale(consulta, carpeta + QStringLiteral("FRMConsultaOrdProd.png")))
+                estado = 1;
+        }
         ventana.setDialogoItem([](CargaVale::Item &, bool) { return true; });
         qobject_cast<ComboMultiColumna *>(ventana.Control(QStringLiteral("COMCodigo")))
             ->setValor(QStringLiteral("VS"));

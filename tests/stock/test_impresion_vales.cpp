@@ -146,9 +146,10 @@ protected:
                            QString::number(i + 1).rightJustified(3, u'0'),
                        entradas.at(i));
     }
-    // A copy of the print letter "1" with the format and printer given and its item area.
+    // A copy of the print letter "1" with the format and printer given, its item area and the
+    // blank lines under its heading and after its foot.
     void copia(const QString &orden, const QString &nombre, QChar formato, int lineasItems,
-               QChar impresora = u'1')
+               QChar impresora = u'1', int lineasCabecera = 0, int lineasPie = 0)
     {
         QString f(100, QLatin1Char(' '));
         const auto pongo = [&f](int posicion, const QString &texto) {
@@ -156,9 +157,9 @@ protected:
         };
         pongo(1, nombre);
         pongo(16, QStringLiteral("S"));
-        pongo(17, QStringLiteral("00"));
+        pongo(17, QString::number(lineasCabecera).rightJustified(2, u'0'));
         pongo(19, QString::number(lineasItems).rightJustified(2, u'0'));
-        pongo(21, QStringLiteral("00"));
+        pongo(21, QString::number(lineasPie).rightJustified(2, u'0'));
         pongo(23, QStringLiteral("1"));
         pongo(24, QString(formato));
         pongo(25, QStringLiteral("0"));
@@ -228,9 +229,10 @@ protected:
         v.numero = QStringLiteral("000100000007");
         return v;
     }
-    // The lines the port received while the slip printed, without control codes, trailing
-    // blanks or empty lines.
-    QStringList imprimo(Vale &v, const ImpresionMovimiento::Preguntas &p = {})
+    // The lines the port received while the slip printed, without control codes or trailing
+    // blanks; empty lines only when asked for.
+    QStringList imprimo(Vale &v, const ImpresionMovimiento::Preguntas &p = {},
+                        bool conVacias = false)
     {
         ExtremoDelPuerto extremo(m_puerto);
         ImprimoVale(v, p, kTituloImpresionVale);
@@ -247,7 +249,7 @@ protected:
         for (QString l : QString::fromLatin1(limpio).split(QLatin1Char('\n'))) {
             while (l.endsWith(QLatin1Char(' ')))
                 l.chop(1);
-            if (!l.isEmpty())
+            if (conVacias || !l.isEmpty())
                 lineas << l;
         }
         return lineas;
@@ -367,6 +369,55 @@ TEST_P(ImpresionValesPrueba, UnaHojaLlenaLlevaTransporteAlPieYAlComienzoDeLaSigu
         (QStringList{cabeza, QStringLiteral("M1   MATERIAL M1  100,00"),
                      QStringLiteral("K1   Composición    5,00"), transporte, cabeza, transporte,
                      QStringLiteral("S1   MATERIAL S1    7,00"), QStringLiteral(" 112,00")}));
+}
+
+// The blank lines of a page: the heading's own under it, the item area filled up to its end
+// before the foot, the company's line (empty when the page printed the name) and the foot's own
+// after it, and at a page break the item area closed with the foot's room.
+TEST_P(ImpresionValesPrueba, CadaPaginaLlevaSusLineasEnBlancoDondeLaCopiaLasPide)
+{
+    formato(u'2', QStringLiteral("C"), {CampoVale(u'1', 1, QStringLiteral("A03"), 8)});
+    formato(u'2', QStringLiteral("I"),
+            {CampoVale(u'1', 1, QStringLiteral("A01"), 4),
+             CampoVale(u'1', 6, QStringLiteral("A02"), 11)});
+    formato(u'2', QStringLiteral("P"), {CampoVale(u'1', 1, QStringLiteral("N01"), 7, u'2')});
+    const QStringList items{QStringLiteral("M1   MATERIAL M1"), QStringLiteral("K1   Composición"),
+                            QStringLiteral("S1   MATERIAL S1")};
+    const QString cabeza = QStringLiteral("00000001");
+    const QString transporte = QStringLiteral("     Transporte");
+    const QString empresa = QStringLiteral("Ferreteria Sur");
+    const QString vacia;
+    struct Caso
+    {
+        int cabecera, areaItems, pie;
+        QStringList lineas;
+    };
+    const std::vector<Caso> casos{
+        // An item area of seven lines: three items, four blank lines to its end.
+        {2, 7, 3,
+         QStringList{cabeza, vacia, vacia} + items +
+             QStringList{vacia, vacia, vacia, vacia, QStringLiteral(" 112,00"), empresa, vacia,
+                         vacia}},
+        // Two lines fit: the page closes with the foot's room and the foot's own blank line,
+        // and the next opens under its heading.
+        {1, 4, 2,
+         QStringList{cabeza, vacia, items.at(0), items.at(1), transporte, vacia, vacia, vacia,
+                     vacia, cabeza, vacia, transporte, items.at(2), vacia, vacia,
+                     QStringLiteral(" 112,00"), empresa, vacia}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.areaItems);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
+        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', c.areaItems, u'1', c.cabecera,
+              c.pie);
+        Vale v = vale(QStringLiteral("VS"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(v, {}, true);
+        EXPECT_EQ(lineas.mid(0, c.lineas.size()), c.lineas);
+        // The printer fills its form with blank lines of its own after the copy.
+        for (const QString &l : lineas.mid(c.lineas.size()))
+            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+    }
 }
 
 // The slip saved with the print as its hook: the comment asked once, every copy printed again

@@ -14,16 +14,24 @@
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionNumerosSerie.h"
 #include "FRMNumerosSerie.h"
+#include "FRMRenumera.h"
 #include "NumerosSerie.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -343,6 +351,178 @@ TEST_P(NumerosSeriePrueba, LaVentanaListaDaDeAltaYBorraComoElRegistroPermite)
               QStringLiteral("Articulo No Corresponde Número de Serie"));
     EXPECT_TRUE(v.Pestanias()->isTabEnabled(0));
     EXPECT_TRUE(finales.isEmpty());
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
+}
+
+// A lookup the serial window opens by its form name, standing in for it: it records what it
+// was asked and answers what the test gives for that request.
+Ventanas::Fabrica ConsultaDeSerie(QStringList &pedidos, QMap<QString, QString> respuestas)
+{
+    return [&pedidos, respuestas](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = respuestas.value(CodigoConsulta);
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
+}
+
+// A right click in a range bound, or in the customer, supplier, dispatch or lot of a serial,
+// opens its lookup, and a double click in the upper bound copies the lower; the code chosen is
+// taken as if typed (the party's name shown, both dispatch and lot filled). A row
+// another workstation deleted since the list was read says so when it becomes current, and the
+// record tab shows nothing of it.
+TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    const struct DatosGenerales datos = DatosGenerales;
+    DatosGenerales.EstructuraClientes = DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+    filaTablas(QStringLiteral("SI15101"), QStringLiteral("CENTRAL"));
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setDESCRIP(QStringLiteral("MATERIAL A1"));
+    a.setNROSERIE(QStringLiteral("S"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC) VALUES ('0000007','CLIENTE "
+                           "SIETE')"));
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000003','PROVEEDOR "
+                           "TRES')"));
+    QStringList pedidos;
+    const QString despachos = QStringLiteral("A1").leftJustified(20) + QStringLiteral("  E");
+    Ventanas::Registro(
+        QStringLiteral("FRMConsulta"),
+        ConsultaDeSerie(pedidos, {{QStringLiteral("C"), QStringLiteral("0000007")},
+                                  {QStringLiteral("P"), QStringLiteral("0000003")}}));
+    Ventanas::Registro(
+        QStringLiteral("FRMConsDespachos"),
+        ConsultaDeSerie(pedidos, {{despachos, QStringLiteral("A1").leftJustified(20) +
+                                                  QStringLiteral("DSP-1").leftJustified(12) +
+                                                  QStringLiteral("LOTE-1").leftJustified(12)}}));
+    FRMNumerosSerie v;
+    v.show();
+    // The range's bounds: the lower from the article lookup, the upper copied by a double click.
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       ConsultaDeSerie(pedidos, {{QString(), QStringLiteral("A1")}}));
+    auto *desde = v.findChild<QLineEdit *>(QStringLiteral("TXTDesde"));
+    auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTHasta"));
+    QTest::mousePress(desde, Qt::RightButton);
+    EXPECT_EQ(desde->text(), QStringLiteral("A1"));
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("A1"));
+    v.Listo();
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 5) << "A1's serials only";
+    pedidos.clear();
+    const auto fila = [&v](const QString &numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 0).trimmed() == QLatin1String("A1") &&
+                v.Tabla()->Texto(f, 2).trimmed() == numero)
+                return f;
+        return -1;
+    };
+    const auto texto = [&v](const char *nombre) {
+        return qobject_cast<QLineEdit *>(v.Control(QString::fromLatin1(nombre)))->text().trimmed();
+    };
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0001")));
+    v.Procesar(QStringLiteral("M"));
+    ASSERT_TRUE(v.Datos()->isEnabled());
+    for (const char *campo : {"TXTNroCliente", "TXTNroProveedor", "TXTPartida"})
+        QTest::mousePress(v.Control(QString::fromLatin1(campo)), Qt::RightButton);
+    EXPECT_EQ(pedidos, (QStringList{"C", "P", despachos}));
+    EXPECT_EQ(texto("TXTNroCliente"), QStringLiteral("0000007"));
+    EXPECT_EQ(texto("TXTCliente"), QStringLiteral("CLIENTE SIETE"));
+    EXPECT_EQ(texto("TXTNroProveedor"), QStringLiteral("0000003"));
+    EXPECT_EQ(texto("TXTProveedor"), QStringLiteral("PROVEEDOR TRES"));
+    EXPECT_EQ(texto("TXTDespacho"), QStringLiteral("DSP-1"));
+    EXPECT_EQ(texto("TXTPartida"), QStringLiteral("LOTE-1"));
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+    v.Cancelo();
+
+    ejecuto(QStringLiteral("DELETE FROM NROSERIE WHERE ARTICULO='A1' AND NUMERO='0005'"));
+    dialogos.olvido();
+    v.Tabla()->VoyAFila(fila(QStringLiteral("0005")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El Número de Serie fue eliminado o no puede ser leido, refresque la "
+                             "grilla para ver los nuevos cambios."));
+    EXPECT_TRUE(texto("TXTNumero").isEmpty());
+    EXPECT_TRUE(finales.isEmpty());
+    for (const char *forma : {"FRMConsulta", "FRMConsDespachos", "FRMConsultaArticulos"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
+    DatosGenerales = datos;
+    DirectorioEmpresaActual.clear();
+    PerfilUsuario.clear();
+}
+
+// "6" renumbers the serial of the current row through the renumbering dialog, audited with the
+// number it had and the one it got only when the renumbering completes; "I" opens the images of
+// its article under the article's image code, or the article's own code when it has none.
+TEST_P(NumerosSeriePrueba, RenumerarAuditaSoloLoCompletoEImagenesAbreLasDelArticulo)
+{
+    PerfilUsuario = QStringLiteral("ANA").leftJustified(8) + QString(24, u' ');
+    DirectorioEmpresaActual = base->carpeta();
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("A1"));
+    a.setDESCRIP(QStringLiteral("MATERIAL A1"));
+    a.setNROSERIE(QStringLiteral("S"));
+    a.setIMAGEN(QStringLiteral("FOTO7"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    // The audit keeps what the renumbering gave (the fixture puts the setting back).
+    DatosGenerales.DatosAudit = true;
+    QStringList imagenes;
+    Ventanas::Registro(QStringLiteral("FRMRenumera"),
+                       [](QWidget *padre) -> QWidget * { return new FRMRenumera(padre); });
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), ConsultaDeSerie(imagenes, {}));
+    FRMNumerosSerie v;
+    v.show();
+    v.Listo();
+    const auto fila = [&v](const char *articulo, const char *numero) {
+        for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+            if (v.Tabla()->Texto(f, 0).trimmed() == QLatin1String(articulo) &&
+                v.Tabla()->Texto(f, 2).trimmed() == QLatin1String(numero))
+                return f;
+        return -1;
+    };
+    const auto renumeraciones = [this] {
+        return columna(QStringLiteral("SELECT MENU || '/' || OPERACION || '/' || CLAVE || '/' || "
+                                      "DETALLES FROM AUDITA WHERE MENU='AR' ORDER BY SECUENCIA"));
+    };
+
+    v.Tabla()->VoyAFila(fila("A1", "0001"));
+    alMostrarse<FRMRenumera>([](FRMRenumera *r) {
+        r->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+    });
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_TRUE(renumeraciones().isEmpty()) << "a renumbering cancelled is not audited";
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0001")));
+
+    alMostrarse<FRMRenumera>([this](FRMRenumera *r) {
+        r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))->setText(QStringLiteral("0099"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        dialogos.respondo(Dialogos::Respuesta::Aceptar);
+        r->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_EQ(renumeraciones(), QStringList{QStringLiteral("AR/U/0001/0099")});
+    EXPECT_TRUE(quedan().contains(QStringLiteral("A1/0099")));
+    EXPECT_FALSE(quedan().contains(QStringLiteral("A1/0001")));
+    EXPECT_GE(fila("A1", "0099"), 0) << "the list is read again";
+
+    v.Tabla()->VoyAFila(fila("A1", "0002"));
+    v.Procesar(QStringLiteral("I"));
+    v.Tabla()->VoyAFila(fila("B1", "0001"));
+    v.Procesar(QStringLiteral("I"));
+    EXPECT_EQ(imagenes, (QStringList{"FOTO7A", "B1A"}));
+    EXPECT_TRUE(finales.isEmpty());
+    for (const char *forma : {"FRMRenumera", "FRMSeleccionarImagen"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
     DirectorioEmpresaActual.clear();
     PerfilUsuario.clear();
 }

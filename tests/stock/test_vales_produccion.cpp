@@ -3,6 +3,7 @@
 // quantities, the transfers that move materials into the order's deposit, and the one posting
 // transaction that leaves nothing of a failed slip but its number, posted on the next press.
 
+#include "ArregloLineas.h"
 #include "CargaVale.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"
@@ -11,21 +12,37 @@
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
+#include "FRMArtValCarga.h"
+#include "FRMConsultaOrdProd.h"
 #include "FRMValesMovimientos.h"
 #include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
+#include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
+#include "PuestoDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ValesProduccion.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include <memory>
 
@@ -732,6 +749,109 @@ TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
     EXPECT_TRUE(items().isEmpty());
 }
 
+// A serial typed into the item dialog's grid is checked as it is stored: its last 15
+// characters trimmed, not twice in the grid, and for an exit a unit on file, still in stock and
+// in the item's deposit; for a return, a unit that went out. A refused one empties its cell.
+TEST_P(ValesProduccionPrueba, CadaSerieTecleadaEnElItemSeControlaAlGuardarse)
+{
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,COMSALIDA) VALUES "
+                           "('S1','N-5','01','000100000007')"));
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO) VALUES "
+                           "('S1','N-6','02')"));
+    ejecuto(QStringLiteral("INSERT INTO NROSERIE (ARTICULO,NUMERO,DEPOSITO,FECSALIDA) VALUES "
+                           "('S1','N-7','02','2026-03-01')"));
+    const QString noDisponible = QStringLiteral("Número de Serie No Disponible");
+    const QString otroDeposito = QStringLiteral("Número de Serie No Disponible para el Deposito.");
+    struct Caso
+    {
+        const char *sentido;
+        QString tecleado;
+        bool aceptada;
+        QString tomada;
+        QStringList mensajes;
+    };
+    const std::vector<Caso> casos{
+        {"S", QStringLiteral("N-2"), true, QStringLiteral("N-2"), {}},
+        {"S",
+         QStringLiteral("XXXXX") + QString(12, u' ') + QStringLiteral("N-3"),
+         true,
+         QStringLiteral("N-3"),
+         {}},
+        {"S", QStringLiteral("   "), true, QString(), {}},
+        {"S",
+         QStringLiteral("N-1"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie Duplicado")}},
+        {"S",
+         QStringLiteral("N-9"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie Inexistente")}},
+        {"S", QStringLiteral("N-5"), false, QString(), {noDisponible}},
+        {"S", QStringLiteral("N-6"), false, QString(), {otroDeposito}},
+        {"S", QStringLiteral("N-7"), false, QString(), {noDisponible, otroDeposito}},
+        {"E",
+         QStringLiteral("N-2"),
+         false,
+         QString(),
+         {QStringLiteral("Número de Serie No Vendido/Salido")}},
+        {"E", QStringLiteral("N-5"), true, QStringLiteral("N-5"), {}},
+        {"E", QStringLiteral("N-7"), true, QStringLiteral("N-7"), {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.sentido) + " [" + c.tecleado.toStdString() + "]");
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("S1");
+        item.deposito = QStringLiteral("01");
+        item.sentido = QString::fromLatin1(c.sentido);
+        ArregloLineas series(CargaVale::kFilasSeries, CargaVale::kColumnasSeries);
+        series(0, 0) = QStringLiteral("N-1");
+        series(1, 2) = QStringLiteral("viejo");
+        QString texto = c.tecleado;
+        dialogos.olvido();
+        EXPECT_EQ(CargaVale::ControloCeldaSerie(series, 1, 2, texto, item, kTituloVales),
+                  c.aceptada);
+        EXPECT_EQ(texto, c.tomada);
+        EXPECT_EQ(series(1, 2), c.tomada);
+        EXPECT_EQ(series(0, 0), QStringLiteral("N-1"));
+        QStringList mostrados;
+        for (const auto &m : dialogos.mostrados())
+            mostrados << m.texto;
+        EXPECT_EQ(mostrados, c.mensajes);
+    }
+}
+
+// The serial lookup is asked for the units the item may take, and its serials fill the grid from
+// the current cell on, across and then down, each checked as if typed: a refused one leaves its
+// cell to the next.
+TEST_P(ValesProduccionPrueba, LasSeriesElegidasLlenanLaGrillaDesdeLaCeldaActual)
+{
+    CargaVale::Item item;
+    item.articulo = QStringLiteral("S1");
+    item.deposito = QStringLiteral("01");
+    EXPECT_EQ(CargaVale::PedidoSeries(item),
+              QStringLiteral("SF") + QStringLiteral("S1").leftJustified(20) + QStringLiteral("01"));
+    item.sentido = QStringLiteral("E");
+    EXPECT_EQ(CargaVale::PedidoSeries(item),
+              QStringLiteral("EF") + QStringLiteral("S1").leftJustified(20));
+    item.sentido = QStringLiteral("S");
+
+    ArregloLineas series(CargaVale::kFilasSeries, CargaVale::kColumnasSeries);
+    QString respuesta;
+    for (const char *n : {"N-1", "N-9", "N-2", "N-1", "N-3"})
+        respuesta += QString::fromLatin1(n).leftJustified(15);
+    int fila = 0;
+    int columna = 3;
+    CargaVale::RepartoSeries(series, respuesta, fila, columna, item, kTituloVales);
+    EXPECT_EQ(series(0, 3), QStringLiteral("N-1"));
+    EXPECT_EQ(series(1, 0), QStringLiteral("N-2"));
+    EXPECT_EQ(series(1, 1), QStringLiteral("N-3"));
+    EXPECT_EQ(fila, 1);
+    EXPECT_EQ(columna, 2);
+    EXPECT_EQ(dialogos.mostrados().size(), 2) << "the unknown serial and the repeated one";
+}
+
 TMOX_MOTORES_DE_PRUEBA(ValesProduccionPrueba);
 
 } // namespace
@@ -874,6 +994,263 @@ TEST_P(VentanaVales, LaTransferenciaDesdeLaVentanaSacaYEntraCadaMaterial)
     EXPECT_EQ(items(), (QStringList{"0001:M1:S:01:20", "0002:M1:E:05:20", "0003:M2:S:01:5",
                                     "0004:M2:E:05:5"}));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A right click in the order number opens the production order lookup, which lists each order
+// once by its header; the order chosen is read as if typed, a closed one refused there, and a
+// lookup closed without a choice leaves the field as it was.
+TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
+{
+    Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
+                       [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
+    FRMValesMovimientos v(false);
+    v.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    auto *numero = qobject_cast<QLineEdit *>(v.Control(QStringLiteral("TXTNumero")));
+    // The lookup's rows, then the answer: the order given, or none.
+    QStringList listadas;
+    const auto eligo = [&listadas, numero](const QString &orden) {
+        alMostrarse<FRMConsultaOrdProd>([&listadas, orden](FRMConsultaOrdProd *c) {
+            listadas.clear();
+            for (int f = 0; f < c->Tabla()->Modelo()->rowCount(); ++f)
+                listadas << c->Tabla()->Texto(f, 0);
+            if (orden.isEmpty()) {
+                c->reject();
+                return;
+            }
+            c->Tabla()->VoyAFila(int(listadas.indexOf(orden)));
+            QTest::keyClick(c->Tabla()->Vista(), Qt::Key_Return);
+        });
+        QTest::mousePress(numero, Qt::RightButton);
+    };
+
+    eligo({});
+    EXPECT_EQ(listadas, (QStringList{"00000001", "00000002"}));
+    EXPECT_TRUE(numero->text().isEmpty());
+    EXPECT_TRUE(CodigoConsulta.isEmpty());
+
+    eligo(QStringLiteral("00000002"));
+    EXPECT_EQ(numero->text(), QStringLiteral("00000002"));
+    EXPECT_EQ(qobject_cast<QLabel *>(v.Control(QStringLiteral("LBLProducto")))->text(),
+              QStringLiteral("PROD Composición"));
+    EXPECT_EQ(qobject_cast<EditNumero *>(v.Control(QStringLiteral("TXTProducida")))->Valor(), 10);
+    EXPECT_NE(v.focusWidget(), numero) << "the order read moves the focus on";
+    EXPECT_TRUE(CodigoConsulta.isEmpty()) << "the answer taken is not left for another window";
+
+    ejecuto(QStringLiteral("UPDATE ORDPROD SET FECCIERRE='2026-04-20' WHERE NUMERO='00000001'"));
+    numero->setFocus();
+    dialogos.olvido();
+    eligo(QStringLiteral("00000001"));
+    EXPECT_EQ(numero->text(), QStringLiteral("00000001"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La orden de producción esta cerrada"));
+    EXPECT_EQ(v.focusWidget(), numero);
+    Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd"));
+}
+
+// The items grid: the main window's menu offers new on a row without an article and modify and
+// delete on one with it, each doing what its key does; a letter moves to the next row starting
+// with it; the grid toolkit's menu, with Shift, saves the user's layout, which the next window
+// opens with.
+TEST_P(VentanaVales, LaGrillaDeItemsOfreceSuMenuBuscaPorInicialYGuardaSuDisenio)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    QTemporaryDir registro;
+    qputenv("TMOX_REGISTRO", registro.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    const int ancho = 3000;
+    int disenado = 0;
+    {
+        FRMValesMovimientos v(false);
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        QList<int> abiertas;
+        v.setDialogoItem([&abiertas](CargaVale::Item &item, bool automatico) {
+            if (!automatico)
+                abiertas << item.fila;
+            if (item.fila == -1)
+                item.articulo = QStringLiteral("M1");
+            return true;
+        });
+        encabezado(v, QStringLiteral("VS"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ASSERT_TRUE(v.EntroItems());
+        ASSERT_EQ(v.Vale().filas.size(), 2u);
+        GrillaArreglo *grilla = v.Tabla();
+        const auto eligo = [&](int fila, const QString &item) {
+            grilla->setFilaActual(fila);
+            QStringList vistos;
+            QTimer::singleShot(0, menu, [&] {
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text();
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            });
+            QTest::mouseClick(
+                grilla->Vista()->viewport(), Qt::RightButton, {},
+                grilla->Vista()->visualRect(grilla->Vista()->currentIndex()).center());
+            return vistos;
+        };
+        EXPECT_EQ(eligo(0, QStringLiteral("Modificar")), (QStringList{"Eliminar", "Modificar"}));
+        EXPECT_EQ(eligo(5, QStringLiteral("Nuevo")), QStringList{"Nuevo"});
+        EXPECT_EQ(abiertas, (QList<int>{0, -1}));
+        EXPECT_EQ(v.Vale().filas.size(), 3u);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        eligo(1, QStringLiteral("Eliminar"));
+        EXPECT_EQ(v.Vale().filas[1].cantidad, 0);
+        EXPECT_EQ(v.Vale().filas[1].articulo, QStringLiteral("M2"));
+
+        grilla->setCeldaActual(0, 1);
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 1);
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 2) << "the row added by hand holds M1";
+        QTest::keyClick(grilla->Vista(), Qt::Key_M);
+        EXPECT_EQ(grilla->FilaActual(), 2) << "no later row starts with it";
+
+        disenado = grilla->Columna(1).Width;
+        ASSERT_NE(disenado, ancho);
+        GuardoAnchoDesdeSuMenu(*grilla, 1, ancho, QStringLiteral("Vale Movimiento Items"), dialogos,
+                               Qt::ShiftModifier);
+    }
+    FRMValesMovimientos otra(false);
+    EXPECT_EQ(otra.Tabla()->Columna(1).Width, ancho);
+    qunsetenv("TMOX_REGISTRO");
+}
+
+// A lookup the item dialog opens by its form name, standing in for it: it records what it was
+// asked and answers as the test says.
+Ventanas::Fabrica ConsultaDeVale(QStringList &pedidos, const QString &respuesta)
+{
+    return [&pedidos, respuesta](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = respuesta;
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    };
+}
+
+// The item dialog: a material chosen from the article lookup is read as if typed, packages left
+// give units by the article's presentation and open the calculator, a dispatch and lot chosen
+// from their lookup fill both fields, an empty dispatch entered is proposed the one that holds the
+// exit's units, a serial typed into the grid is checked as it is stored, and the serial lookup is
+// asked for the units in the item's deposit, its answer placed from the current cell.
+TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSerie)
+{
+    filaTablas(QStringLiteral("SI011CJ"),
+               QStringLiteral("CAJA").leftJustified(20) + QStringLiteral("12").rightJustified(8));
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("D2"));
+    a.setDESCRIP(QStringLiteral("EN CAJAS"));
+    a.setPRESVENTA(QStringLiteral("CJ"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA) VALUES "
+                           "('D2','DSP-1','LOTE-1')"));
+    QStringList articulos, despachos, series;
+    Ventanas::Registro(QStringLiteral("FRMConsultaArticulos"),
+                       ConsultaDeVale(articulos, QStringLiteral("D2")));
+    Ventanas::Registro(QStringLiteral("FRMConsDespachos"),
+                       ConsultaDeVale(despachos, QStringLiteral("D2").leftJustified(20) +
+                                                     QStringLiteral("DSP-1").leftJustified(12) +
+                                                     QStringLiteral("LOTE-1").leftJustified(12)));
+    Ventanas::Registro(QStringLiteral("FRMConsVarias"),
+                       ConsultaDeVale(series, QStringLiteral("N-9").leftJustified(15) +
+                                                  QStringLiteral("N-3").leftJustified(15)));
+    const auto texto = [](FRMArtValCarga &d, const char *nombre) {
+        return qobject_cast<QLineEdit *>(d.Control(QString::fromLatin1(nombre)))->text().trimmed();
+    };
+    {
+        CargaVale::Item item;
+        item.deposito = QStringLiteral("01");
+        FRMArtValCarga d(item, kEmisionVale, false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mousePress(d.Control(QStringLiteral("TXTArticulo")), Qt::RightButton);
+        EXPECT_EQ(articulos, QStringList{QString()});
+        EXPECT_EQ(texto(d, "TXTArticulo"), QStringLiteral("D2"));
+        EXPECT_EQ(texto(d, "TXTDescripcion"), QStringLiteral("EN CAJAS"));
+        // Back from the lookup, the dialog takes the keyboard again.
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto *bultos = qobject_cast<EditNumero *>(d.Control(QStringLiteral("TXTBultos")));
+        bultos->setFocus();
+        bultos->setValor(3);
+        d.Control(QStringLiteral("COMDeposito"))->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&d] {
+            return qobject_cast<EditNumero *>(d.Control(QStringLiteral("TXTUtilizar")))->Valor() ==
+                   36;
+        }));
+        QTest::mousePress(d.Control(QStringLiteral("TXTPartida")), Qt::RightButton);
+        EXPECT_EQ(despachos,
+                  QStringList{QStringLiteral("D2").leftJustified(20) + QStringLiteral("01S")});
+        EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
+        EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
+        // A right click in the packages opens the calculator.
+        ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+        QTest::mouseClick(bultos, Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+            30000));
+    }
+    {
+        // An exit of 12 entering its empty dispatch: the earliest expiry that holds them all.
+        ejecuto(QStringLiteral("UPDATE DESPACHO SET FECHAVTO='2026-08-01' WHERE ARTICULO='D2'"));
+        ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                               "('D2','DSP-2','LOTE-2','2026-07-01')"));
+        for (const auto &[despacho, partida, unidades] :
+             {std::tuple{"DSP-1", "LOTE-1", 30}, std::tuple{"DSP-2", "LOTE-2", 5}})
+            ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,"
+                                   "UNIDADES,BULTOS) VALUES ('D2','01','%1','%2',%3,0)")
+                        .arg(QString::fromLatin1(despacho), QString::fromLatin1(partida))
+                        .arg(unidades));
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("D2");
+        item.deposito = QStringLiteral("01");
+        item.unidades = 12;
+        item.bultos = 1;
+        FRMArtValCarga d(item, kEmisionVale, false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Control(QStringLiteral("TXTDespacho"))->setFocus();
+        EXPECT_EQ(texto(d, "TXTDespacho"), QStringLiteral("DSP-1"));
+        EXPECT_EQ(texto(d, "TXTPartida"), QStringLiteral("LOTE-1"));
+    }
+    CargaVale::Item item;
+    item.articulo = QStringLiteral("S1");
+    item.deposito = QStringLiteral("01");
+    item.series = {QStringLiteral("N-1")};
+    FRMArtValCarga d(item, kEmisionVale, false);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QAbstractItemModel *modelo = d.Series()->Vista()->model();
+    dialogos.olvido();
+    EXPECT_FALSE(modelo->setData(modelo->index(0, 1), QStringLiteral("N-1")));
+    EXPECT_TRUE(modelo->setData(modelo->index(0, 1), QStringLiteral("N-2")));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Número de Serie Duplicado"));
+    EXPECT_EQ(d.Series()->Texto(0, 1), QStringLiteral("N-2"));
+    d.Series()->setCeldaActual(0, 2);
+    dialogos.olvido();
+    QTest::mouseClick(d.Series()->Vista()->viewport(), Qt::RightButton, {},
+                      d.Series()->Vista()->visualRect(modelo->index(0, 2)).center());
+    EXPECT_EQ(series, QStringList{QStringLiteral("SF") + QStringLiteral("S1").leftJustified(20) +
+                                  QStringLiteral("01")});
+    EXPECT_EQ(dialogos.mostrados().size(), 1) << "N-9 is no unit of the article";
+    EXPECT_EQ(d.Series()->Texto(0, 2), QStringLiteral("N-3"));
+    for (const char *forma : {"FRMConsultaArticulos", "FRMConsDespachos", "FRMConsVarias"})
+        Ventanas::Retiro(QString::fromLatin1(forma));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaVales);

@@ -63,12 +63,13 @@ void ConectoGrilla(QWidget &ventana, QTabWidget &tabs, EstadoGrilla &estado,
                          else if (menu)
                              menu();
                      });
-    if (QItemSelectionModel *modelo = grilla.Vista()->selectionModel())
-        QObject::connect(modelo, &QItemSelectionModel::currentRowChanged, &ventana,
-                         [&tabs, procesar] {
-                             if (tabs.isTabEnabled(0))
-                                 procesar(QStringLiteral("V"));
-                         });
+    // The grid's own signal, not its selection model's: every open of the rows gives the view a
+    // new selection model, which would leave a connection made here with the first one.
+    QObject::connect(&grilla, &BrowseGrid::FilaActualCambiada, &ventana,
+                     [&tabs, procesar](int fila) {
+                         if (fila >= 0 && tabs.isTabEnabled(0))
+                             procesar(QStringLiteral("V"));
+                     });
 }
 
 } // namespace VentanaLista
