@@ -1,0 +1,461 @@
+// Posting a definitive payment order on each engine: the supplier-account voucher with its
+// applications and head balances, the withholdings register with its numbers, the fund
+// movement balanced with the values it hands over, the imputation; a conversion removes its
+// transitory order, the occasional party posts funds only; a failure at any statement leaves
+// nothing and the next Accept posts the same order; a voucher or value taken meanwhile by
+// another order refuses the posting.
+
+#include "ClsCuentaCorriente.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "EstadoOrdenPago.h"
+#include "FilasDePrueba.h"
+#include "PosteoOrdenPago.h"
+#include "RutinasGeneralesNumeros.h"
+#include "Transaccion.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PosteoOrdenPago::OrdenAceptada;
+
+QString filaPosteoOP(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
+    return f;
+}
+
+QString importeOP(double v)
+{
+    return RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoImportes);
+}
+
+class PosteoDeOrdenPago : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
+        DatosGenerales.FormatoImportes2 = QStringLiteral("##########0.00");
+        ConexionGestion->AppUserLoggin = QStringLiteral("COMPRAS");
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO) VALUES "
+                               "('0000010','Diez S.A.','30712345671','RI')"));
+        // The order's code pays with sign "-" and posts both the account and the funds.
+        filaTablas(QStringLiteral("SI121OP"),
+                   filaPosteoOP({{1, "Orden de Pago"}, {16, "OP"}, {50, "O"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121FC"), filaPosteoOP({{1, "Factura"}, {16, "FP"}}));
+        // Funds accounts of the code: cash (3) and cheques (5); income tax (11), VAT (12);
+        // gross income (14).
+        filaTablas(QStringLiteral("SI581POP00"), filaPosteoOP({{25, "111001"}, {49, "111005"}}));
+        filaTablas(QStringLiteral("SI581POP01"), filaPosteoOP({{49, "215011"}, {61, "215012"}}));
+        filaTablas(QStringLiteral("SI581POP02"), filaPosteoOP({{13, "215014"}}));
+        filaTablas(QStringLiteral("SI351001"), filaPosteoOP({{1, "Banco Uno"}, {32, "111010"}}));
+        factura("000100000001", 1210);
+        factura("000100000002", 2000);
+        ejecuto(QStringLiteral(
+            "INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,FECHA,IMPLOCAL,IMPEXTR,CDE,CDT,"
+            "MONEDA,BANCO,TALON) VALUES ('CT','0001','00000077','2026-12-01',500,500,'C','C',"
+            "'L','002','00000077')"));
+        m_o = orden();
+        m_e = estado();
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_datos;
+        EmpresaAuditada::TearDown();
+    }
+
+    void factura(const char *numero, double total)
+    {
+        ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
+                               "SALDOME,SIGNO,SIGNOSALDO,NROREAL,FECEMISION,FECCONTAB) VALUES "
+                               "('0000010','%1','FC','000000000000','FC','%1','L',%2,%2,%2,%2,"
+                               "1,1,'%1','2026-12-01','2026-12-01')")
+                    .arg(QLatin1String(numero))
+                    .arg(total));
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
+                               "SIGNO,SIGNOSALDO,LETRA) VALUES ('0000010','%1','FC',%2,1,1,'A')")
+                    .arg(QLatin1String(numero))
+                    .arg(total));
+    }
+
+    static OrdenAceptada orden()
+    {
+        OrdenAceptada o;
+        o.proveedor = QStringLiteral("0000010");
+        o.codMov = QStringLiteral("OP");
+        o.sucursal = QStringLiteral("0002");
+        o.numero = QStringLiteral("00000005");
+        o.letra = QStringLiteral("X");
+        o.concepto = QStringLiteral("Pago de diciembre");
+        o.codRetGan = QStringLiteral("5");
+        o.emision = QDate(2026, 12, 15);
+        o.cotizacion = 1;
+        o.razonSocial = QStringLiteral("Diez S.A.");
+        o.cuit = QStringLiteral("30712345671");
+        o.imputacion = QStringLiteral("211001");
+        o.difML = 608.60;
+        o.cartas.ganancias = QStringLiteral("000200000011");
+        o.cartas.iva = QStringLiteral("000200000012");
+        o.cartas.iibb[0] = QStringLiteral("000200000013");
+        return o;
+    }
+    // An order paying the first invoice whole and 1000 of the second, withholding income tax
+    // (50), VAT (21 on the first, 0.40 on the second) and gross income of "CF" (30), paid by an
+    // own cheque of 1000, the portfolio value of 500 and the rest in cash.
+    static EstadoOrdenPago estado()
+    {
+        EstadoOrdenPago e;
+        e.ModoProceso = QStringLiteral("7");
+        e.Proveedor = QStringLiteral("0000010");
+        e.TipoImputacion = QStringLiteral("O");
+        e.SignoComprobante = QStringLiteral("-");
+        e.NumeracionSecundaria = 1;
+        e.RetieneIVA = QStringLiteral("1");
+        e.NombreRegimen = QStringLiteral("Servicios");
+        e.Jurisdicciones[0] = QStringLiteral("CF");
+        e.CodigosIB[0] = QStringLiteral("001");
+        e.Retencion.iibb[0].formaCalculo = QStringLiteral("P");
+        const auto voucher = [&](int i, const char *numero, double pagado, double iva,
+                                 double baseIva) {
+            e.Comprobantes(i, 0) = QStringLiteral("FC");
+            e.Comprobantes(i, 2) = QLatin1String(numero);
+            e.Comprobantes(i, 3) = QStringLiteral("L");
+            e.Comprobantes(i, 4) = importeOP(pagado);
+            e.Comprobantes(i, 5) = importeOP(pagado / 1.21);
+            e.DatosComprobantes(i, 0) = QStringLiteral("FC");
+            e.DatosComprobantes(i, 2) = QStringLiteral("L");
+            e.DatosComprobantes(i, 5) = QStringLiteral("FP");
+            e.DatosComprobantes(i, 11) = QString::number(iva);
+            e.DatosComprobantes(i, 13) = QString::number(baseIva);
+            e.DatosComprobantes(i, 14) = QString::number(pagado);
+        };
+        voucher(0, "000100000001", 1210, 21, 210);
+        voucher(1, "000100000002", 1000, 0.40, 173.55);
+        e.TotalComprobantesML = e.TotalComprobantesME = 2210;
+        CalculoRetenciones::Resultado &r = e.Retenciones;
+        r.RetencionGanancias = 50;
+        r.BaseGanancias = 2210;
+        r.SujetoGanancias = 1826.45;
+        r.RetencionIVA = 21.40;
+        r.RetencionIIBB[0] = 30;
+        r.PagadoIIBB[0] = r.SujetoIIBB[0] = 2210;
+        const auto medio = [&](int i, const char *codigo, const char *numero, const char *banco,
+                               double importe, const char *lado, const char *sucursal) {
+            ArregloLineas &m = e.MediosPago;
+            m(i, 0) = QLatin1String(codigo);
+            m(i, 1) = m(i, 2) = QLatin1String(numero);
+            m(i, 3) = m(i, 14) = QStringLiteral("15/12/2026");
+            m(i, 4) = QLatin1String(banco);
+            m(i, 6) = QStringLiteral("01");
+            m(i, 7) = QStringLiteral("L");
+            m(i, 8) = m(i, 9) = importeOP(importe);
+            m(i, 10) = QStringLiteral("C");
+            m(i, 11) = QLatin1String(lado);
+            m(i, 12) = QStringLiteral("SI34");
+            m(i, 13) = QLatin1String(sucursal);
+        };
+        medio(0, "CH", "00000101", "001", 1000, "P", "0002");
+        e.MediosPago(0, 15) = QStringLiteral("Diez S.A.");
+        medio(1, "CT", "00000077", "002", 500, "C", "0001");
+        const auto imputacion = [&](int i, const char *cuenta, const char *dh, double importe) {
+            e.Imputaciones(i, 0) = QLatin1String(cuenta);
+            e.Imputaciones(i, 4) = QLatin1String(dh);
+            e.Imputaciones(i, 5) = e.Imputaciones(i, 6) = importeOP(importe);
+        };
+        imputacion(0, "211001", "D", 2210);
+        imputacion(1, "111001", "H", 2210);
+        e.AsientoGenerado = true;
+        return e;
+    }
+
+    bool posteo() { return PosteoOrdenPago::Posteo(m_o, m_e, QStringLiteral("Ordenes de Pago")); }
+
+    // What a posting writes, table by table.
+    QStringList tablas()
+    {
+        QStringList v;
+        for (const char *s :
+             {"SELECT NROINTERNO,CODIGO,TOTALML,TOTALME,SIGNO,OPTRANSITORIA FROM CTAPROCOMP "
+              "WHERE PROVEEDOR='0000010' AND CODIGO='OP'",
+              "SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,SALDOML FROM CTAPRO WHERE "
+              "PROVEEDOR='0000010' ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD",
+              "SELECT TIPO,NRORETEN,CARTA,IMPRETEN,CABEZA FROM RETENCIO ORDER BY TIPO,NRORETEN",
+              "SELECT CODIGO,CASA,NUMERO,ORIGMOV FROM MOVFDOSC",
+              "SELECT COUNT(*),SUM(IMPSLOCAL) FROM MOVFDOSI",
+              "SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,CTAASOC FROM MOVFDOSI ORDER BY RNG",
+              "SELECT CDE,DESTINO,CODIGOSAL,NUMEROSAL,RNGSAL,CTADESTINO FROM VALOR",
+              "SELECT COUNT(*) FROM IMPUTAC WHERE PROVEEDOR='0000010'",
+              "SELECT COUNT(*) FROM OPCABEZA", "SELECT COUNT(*) FROM OPITEMS"})
+            v << filas(QString::fromLatin1(s)).join(QLatin1Char(';'));
+        return v;
+    }
+    // The company back as the fixture left it, for the next case: what a posting wrote undone.
+    void deshago()
+    {
+        for (const char *s : {"DELETE FROM CTAPROCOMP WHERE CODIGO='OP'",
+                              "DELETE FROM CTAPRO WHERE CODAPLICAD='OP'",
+                              "UPDATE CTAPRO SET SALDOML=TOTALML,SALDOME=TOTALME",
+                              "DELETE FROM RETENCIO", "DELETE FROM MOVFDOSC",
+                              "DELETE FROM MOVFDOSI", "DELETE FROM IMPUTAC", "DELETE FROM PLANCTAS",
+                              "DELETE FROM AUDITA", "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091R%'",
+                              "UPDATE VALOR SET CDE='C',DESTINO=NULL,CODIGOSAL=NULL,"
+                              "NUMEROSAL=NULL,RNGSAL=NULL,CTADESTINO=NULL"})
+            ejecuto(QString::fromLatin1(s));
+    }
+    QStringList textos()
+    {
+        QStringList t;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
+    struct DatosGenerales m_datos;
+    OrdenAceptada m_o;
+    EstadoOrdenPago m_e;
+};
+
+TEST_P(PosteoDeOrdenPago, ADefinitiveOrderPostsItsAccountWithholdingsFundsAndValues)
+{
+    ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+    const QStringList v = tablas();
+    EXPECT_EQ(v[0], QStringLiteral("000200000005|OP|2210|2210|-1|"));
+    EXPECT_EQ(v[1], QStringLiteral("000100000001|FC|000000000000|FC|1210|0;"
+                                   "000100000001|FC|000200000005|OP|1210|0;"
+                                   "000100000002|FC|000000000000|FC|2000|1000;"
+                                   "000100000002|FC|000200000005|OP|1000|0"))
+        << "the first invoice settled, the second left with the rest";
+    // Gross income, income tax and both VAT rows (the 0.40 too), numbered per kind.
+    EXPECT_EQ(v[2], QStringLiteral("B|000200000001|000200000013|30|;"
+                                   "G|000200000001|000200000011|50|;"
+                                   "I|000200000001|000200000012|21|000100000001;"
+                                   "I|000200000002|000200000012|0.4|000100000002"));
+    EXPECT_EQ(v[3], QStringLiteral("OP|0002|00000005|OP"));
+    EXPECT_EQ(v[4], QStringLiteral("8|0")) << "the movement balances";
+    // The accounts created for the withholdings, values and supplier name the supplier; the
+    // cash account does not.
+    EXPECT_EQ(v[5], QStringLiteral("0001|111001|H|608.6|||;"
+                                   "0002|215011|H|50|||0000010;"
+                                   "0003|215012|H|21.4|||0000010;"
+                                   "0004|215014|H|30|||0000010;"
+                                   "0005|111010|H|1000|CH|00000101|0000010;"
+                                   "0006|111005|H|500|CT|00000077|0000010;"
+                                   "0007|211001|D|1210|FC|00000001|0000010;"
+                                   "0008|211001|D|1000|FC|00000002|0000010"));
+    EXPECT_EQ(v[6], QStringLiteral("E|Diez S.A.|OP|00000005|0006|0000010"))
+        << "the portfolio value delivered to the supplier by its line";
+    EXPECT_EQ(v[7], QStringLiteral("2"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The cases that differ from the fixture order in one respect, each with what it must write.
+TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &, EstadoOrdenPago &)> preparo;
+        int tabla;
+        const char *esperado;
+    };
+    const auto unaFactura = [](OrdenAceptada &o, EstadoOrdenPago &e) {
+        // Only the first invoice, its VAT and income tax, paid in cash.
+        e.Comprobantes.Redimensiono(EstadoOrdenPago::kFilas,
+                                    EstadoOrdenPago::kColumnasComprobantes);
+        e.Comprobantes(0, 0) = QStringLiteral("FC");
+        e.Comprobantes(0, 2) = QStringLiteral("000100000001");
+        e.Comprobantes(0, 3) = QStringLiteral("L");
+        e.Comprobantes(0, 4) = importeOP(1210);
+        e.DatosComprobantes(1, 11).clear();
+        e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+        e.Retenciones = {};
+        e.TotalComprobantesML = e.TotalComprobantesME = 1210;
+        o.difML = 1210;
+    };
+    const std::vector<Caso> casos{
+        {"a conversion removes its transitory order",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             ejecuto(QStringLiteral("INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES "
+                                    "('0000010','000200000003')"));
+             ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM) VALUES "
+                                    "('0000010','000200000003','1000')"));
+             e.ModoProceso = QStringLiteral("C");
+             e.NumeroOPT = QStringLiteral("000200000003");
+         },
+         -1, "000200000005|OP|2210|2210|-1|000200000003;0;0"},
+        {"the occasional party posts funds only, from its imputation",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.Comprobantes.Redimensiono(EstadoOrdenPago::kFilas,
+                                         EstadoOrdenPago::kColumnasComprobantes);
+             e.Proveedor = o.proveedor = EstadoOrdenPago::kOcasional;
+             e.Imputaciones(0, 0) = QStringLiteral("611001");
+             e.Imputaciones(0, 5) = importeOP(1210);
+             e.Imputaciones(1, 0).clear();
+         },
+         -2, "OP|0002|00000005|MF;0001|111001|H|1210;0002|611001|D|1210;;"},
+        {"an amount on account is the order's own head",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.Comprobantes(0, 0) = QStringLiteral("OP");
+             e.Comprobantes(0, 2) = QStringLiteral("000000000000");
+             e.Comprobantes(0, 4) = importeOP(500);
+             e.DatosComprobantes(0, 11).clear();
+             e.TotalComprobantesML = e.TotalComprobantesME = 500;
+             o.difML = 500;
+         },
+         1,
+         "000100000001|FC|000000000000|FC|1210|1210;000100000002|FC|000000000000|FC|2000|"
+         "2000;000200000005|OP|000000000000|OP|500|-500"},
+        {"a foreign total a cent from the vouchers' takes theirs",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.TotalComprobantesME = 1210.01;
+         },
+         0, "000200000005|OP|1210|1210.01|-1|"},
+        {"a foreign total two cents away keeps the computed one",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.TotalComprobantesME = 1210.02;
+         },
+         0, "000200000005|OP|1210|1210|-1|"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_o = orden();
+        m_e = estado();
+        c.preparo(m_o, m_e);
+        ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+        const QStringList v = tablas();
+        QString obtenido;
+        if (c.tabla == -1)
+            obtenido = v[0] + u';' + v[8] + u';' + v[9];
+        else if (c.tabla == -2)
+            obtenido = v[3] + u';' +
+                       filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL FROM MOVFDOSI ORDER "
+                                            "BY RNG"))
+                           .join(u';') +
+                       u';' + v[0] + u';' + v[2];
+        else
+            obtenido = v[c.tabla];
+        EXPECT_EQ(obtenido, QLatin1String(c.esperado));
+        deshago();
+    }
+}
+
+// Every statement of the posting fails in turn: nothing stays written, the order keeps its
+// number and certificates, and the next Accept posts it with them.
+TEST_P(PosteoDeOrdenPago, AFailureAtAnyStatementLeavesNothingAndTheSameOrderPostsNext)
+{
+    const QStringList antes = tablas();
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")));
+        sentencias = registro.sentencias();
+    }
+    ASSERT_EQ(tablas(), antes);
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        const QString &sentencia = sentencias[enesima - 1];
+        // A read that fails ends the program; only the writes are refused in turn.
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencia.toStdString());
+        bool posteado = true;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            posteado = posteo();
+        }
+        ++fallidas;
+        // Two statements do not hold the posting back: the audit row, and the one-statement
+        // take of a register number, which the numbering does again in two steps.
+        if (sentencia.contains(QLatin1String("INSERT INTO AUDITA")) ||
+            sentencia.contains(QLatin1String("RETURNING"))) {
+            EXPECT_TRUE(posteado);
+            deshago();
+            continue;
+        }
+        EXPECT_FALSE(posteado);
+        EXPECT_EQ(tablas(), antes);
+    }
+    EXPECT_GT(fallidas, 20) << "voucher, ledger, register, movement, lines, values, numbers";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000005"));
+    ASSERT_TRUE(posteo());
+    EXPECT_EQ(tablas()[3], QStringLiteral("OP|0002|00000005|OP"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE TIPO='I' ORDER BY 1")),
+              (QStringList{QStringLiteral("000200000001"), QStringLiteral("000200000002")}))
+        << "the register's numbers taken in the rolled-back attempts were given back with them";
+}
+
+// What another order took meanwhile refuses the posting whole: the voucher it settled, the
+// value it delivered, the number it used.
+TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> antes;
+        const char *mensaje;
+    };
+    const std::vector<Caso> casos{
+        {"the first invoice settled by another order",
+         [this]() {
+             OrdenAceptada o = orden();
+             o.numero = QStringLiteral("00000004");
+             EstadoOrdenPago e = estado();
+             e.Comprobantes(1, 0).clear();
+             e.DatosComprobantes(0, 11).clear();
+             e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+             e.Retenciones = {};
+             o.difML = 1210;
+             ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")));
+             dialogos.olvido();
+         },
+         "No existe el comprobante seleccionado o no tiene saldo."},
+        {"the portfolio value delivered by another movement",
+         [this]() { ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'")); },
+         "Valor Depositado o Entregado."},
+        {"the order's number used by another order",
+         [this]() {
+             ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) "
+                                    "VALUES ('0000010','000200000005','OP')"));
+         },
+         "Ya existe ese Número de Comprobante para el Proveedor."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_o = orden();
+        m_e = estado();
+        c.antes();
+        const QStringList antes = tablas();
+        EXPECT_FALSE(posteo());
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.mensaje)))
+            << textos().join(u'|').toStdString();
+        EXPECT_EQ(tablas(), antes);
+        dialogos.olvido();
+        deshago();
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
+
+} // namespace
