@@ -97,6 +97,18 @@ bool conSaldoOP(const OrdenAceptada &o, const EstadoOrdenPago &e, int fila, doub
 
 } // namespace
 
+RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e)
+{
+    RutinasDorsel::TablaImputaciones tabla{};
+    for (int i = 0; i < RutinasDorsel::Imputacion::kFilas && i < e.Imputaciones.Filas(); ++i) {
+        if (e.Imputaciones.Vacia(i))
+            break;
+        for (int c = 0; c < RutinasDorsel::Imputacion::kCeldas; ++c)
+            tabla[std::size_t(i)][std::size_t(c)] = e.Imputaciones(i, c);
+    }
+    return tabla;
+}
+
 bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo)
 {
     clsConexion &cn = Gestion();
@@ -288,13 +300,7 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
             return false;
     }
 
-    RutinasDorsel::TablaImputaciones tabla{};
-    for (int i = 0; i < RutinasDorsel::Imputacion::kFilas && i < e.Imputaciones.Filas(); ++i) {
-        if (e.Imputaciones.Vacia(i))
-            break;
-        for (int c = 0; c < RutinasDorsel::Imputacion::kCeldas; ++c)
-            tabla[std::size_t(i)][std::size_t(c)] = e.Imputaciones(i, c);
-    }
+    const RutinasDorsel::TablaImputaciones tabla = TablaDeImputacion(e);
     if (!RutinasDorsel::GraboImputaciones(o.proveedor, o.Interno(), o.codMov, tabla))
         return false;
     // The audit row's own outcome does not undo the posting.
@@ -322,9 +328,18 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
         if (!cabezas.empty() && !bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas)))
             return false;
     }
-    // Checked again under the locks: another workstation may have posted the number meanwhile.
+    // Checked again under the locks: another workstation may have posted the number meanwhile,
+    // or converted the same transitory order.
     if (!VerificaDup(o, e, titulo))
         return false;
+    ClsOpcabeza opt;
+    opt.setConexionActiva(cn);
+    if (e.ModoProceso == u"C" && !opt.Existe(o.proveedor, e.NumeroOPT)) {
+        informoOP(QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
+                      QStringLiteral(" Inexistente."),
+                  titulo);
+        return false;
+    }
     if (!e.Ocasional() && e.RetieneIVA != u"N") {
         // A voucher's VAT is withheld once: another order may have withheld it meanwhile.
         ConsultasRetenciones consultas(cn);
@@ -346,11 +361,8 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
         bien = GraboComprobanteProveedor(o, e) && RegistroRetenciones::GraboRetencionesOrden(o, e);
     bien = bien && FondosOrdenPago::GraboMovimientoFondos(o, e);
     bien = bien && RutinasDorsel::BorroControl(o.control);
-    if (bien && e.ModoProceso == u"C") {
-        ClsOpcabeza opt;
-        opt.setConexionActiva(cn);
+    if (bien && e.ModoProceso == u"C")
         bien = opt.Eliminar(o.proveedor, e.NumeroOPT);
-    }
     return bien && t.commit();
 }
 

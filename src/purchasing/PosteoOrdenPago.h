@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RutinasDorselImputaciones.h"
+
 #include <QDate>
 #include <QString>
 
@@ -52,6 +54,9 @@ struct OrdenAceptada
 
     QString Interno() const { return sucursal + numero; }
 };
+
+// The order's imputation lines as the imputation routines take them.
+RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e);
 
 // Whether the order's number may be used: no supplier row it would write, no voucher of that
 // number and no fund movement of that key exists. Refusals are told titled `titulo`.

@@ -1,11 +1,15 @@
-// Posting a definitive payment order on each engine: the supplier-account voucher with its
-// applications and head balances, the withholdings register with its numbers, the fund
-// movement balanced with the values it hands over, the imputation; a conversion removes its
-// transitory order, the occasional party posts funds only; a failure at any statement leaves
-// nothing and the next Accept posts the same order; a voucher or value taken meanwhile by
-// another order refuses the posting.
+// Accepting and posting a payment order on each engine: the checks of a definitive order in
+// their order; a transitory order saved with its approvals and rows; a definitive order posted: the
+// supplier-account voucher with its applications and head balances, the withholdings register with
+// its numbers, the fund movement balanced with the values it hands over, the imputation; a
+// conversion removes its transitory order, the occasional party posts funds only; a failure at any
+// statement leaves nothing and the next Accept posts the same order; a voucher or value taken
+// meanwhile by another order refuses the posting.
 
+#include "AceptacionOrdenPago.h"
 #include "ClsCuentaCorriente.h"
+#include "ClsOpcabeza.h"
+#include "ClsProveedo.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -454,6 +458,194 @@ TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
         dialogos.olvido();
         deshago();
     }
+}
+
+// The checks of a definitive order stop at the first that refuses, with its message (or none)
+// and where the user goes to correct it.
+TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorrected)
+{
+    using AceptacionOrdenPago::Parada;
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &, EstadoOrdenPago &)> cambio;
+        QList<Dialogos::Respuesta> respuestas;
+        bool pasa;
+        Parada parada;
+        QStringList mensajes;
+    };
+    const auto no = Dialogos::Respuesta::No;
+    const auto si = Dialogos::Respuesta::Si;
+    const QString negativaIB =
+        QStringLiteral("La retención de Ingresos Brutos es negativa.\n\nDesea continuar ?");
+    const std::vector<Caso> casos{
+        {"a balanced order passes", [](OrdenAceptada &, EstadoOrdenPago &) {}, {}, true, {}, {}},
+        {"an unassigned balance",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.SaldoOrden = 0.01; },
+         {},
+         false,
+         {1, QStringLiteral("Tabla2"), -1},
+         {QStringLiteral("La Orden de pago NO Balancea.")}},
+        {"a transfer without its bank",
+         [](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.transfML = 10;
+             o.valorTransferencia = QStringLiteral("TR");
+         },
+         {},
+         false,
+         {2, QStringLiteral("COMBanco"), -1},
+         {}},
+        {"a transfer without its value code",
+         [](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.transfML = 10;
+             o.banco = QStringLiteral("001");
+         },
+         {},
+         false,
+         {2, QStringLiteral("COMValor"), -1},
+         {}},
+        {"a VAT withheld without its regime",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.DatosComprobantes(1, 12).clear(); },
+         {},
+         false,
+         {0, QStringLiteral("Tabla1"), 1},
+         {QStringLiteral("Falta ingresar el Régimen para el código de retención de IVA del "
+                         "comprobante 0001-00000002.")}},
+        {"two negative jurisdictions, the second refused",
+         [](OrdenAceptada &, EstadoOrdenPago &e) {
+             e.Retenciones.RetencionIIBB[1] = -1;
+             e.Retenciones.RetencionIIBB[3] = -2;
+         },
+         {si, no},
+         false,
+         {},
+         {negativaIB, negativaIB}},
+        {"a negative VAT accepted goes on",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Retenciones.RetencionIVA = -1; },
+         {si},
+         true,
+         {},
+         {QStringLiteral("La retención de I.V.A. es negativa.\n\nDesea continuar ?")}},
+        {"an imputation not built yet stops silently",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.AsientoGenerado = false; },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {}},
+        {"an unbalanced imputation",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Imputaciones(1, 5) = importeOP(2200); },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {QStringLiteral("El Asiento NO Balancea.")}},
+        {"an imputation account that does not exist",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Imputaciones(1, 10) = QStringLiteral("CI"); },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {QStringLiteral("Cuenta 111001 Inexistente.")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OrdenAceptada o = orden();
+        EstadoOrdenPago e = estado();
+        e.DatosComprobantes(0, 12) = e.DatosComprobantes(1, 12) = QStringLiteral("001");
+        c.cambio(o, e);
+        for (Dialogos::Respuesta r : c.respuestas)
+            dialogos.respondo(r);
+        AceptacionOrdenPago::Aceptacion a({});
+        EXPECT_EQ(a.Controlo(o, e, QStringLiteral("T")), c.pasa);
+        EXPECT_EQ(a.Detencion(), c.parada);
+        EXPECT_EQ(textos(), c.mensajes);
+        dialogos.olvido();
+    }
+}
+
+// Accept on a definitive order: a cancelled number takes and writes nothing; a posting that
+// rolls back keeps the order, says the printed documents are void and mails nothing; the next
+// Accept posts it under the same order and certificate numbers without asking for any.
+TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNumbers)
+{
+    int pedidos = 0, impresiones = 0, avisos = 0, cartasTomadas = 0;
+    std::optional<AceptacionOrdenPago::NumeroElegido> respuesta;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &codigo) {
+        EXPECT_EQ(codigo, QStringLiteral("OP"));
+        ++pedidos;
+        return respuesta;
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    s.Certificados = [&](OrdenAceptada &o, const QString &copias) {
+        EXPECT_EQ(copias, QStringLiteral("1100100000"));
+        if (o.cartas.ganancias.isEmpty()) {
+            ++cartasTomadas;
+            o.cartas.ganancias = QStringLiteral("000200000021");
+        }
+    };
+    s.Aviso = [&](const OrdenAceptada &) { ++avisos; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    const QStringList antes = tablas();
+
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_EQ(impresiones, 0);
+
+    respuesta = AceptacionOrdenPago::NumeroElegido{
+        QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("1100100000")};
+    // The same Accept recorded in a transaction rolled back, to find the fund movement's
+    // header among its statements; then that statement refused: the whole posting rolls back.
+    int enesima = 0;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        AceptacionOrdenPago::Servicios numerado;
+        numerado.PidoNumero = [&](const QString &) { return respuesta; };
+        AceptacionOrdenPago::Aceptacion ensayada(numerado);
+        ASSERT_EQ(ensayada.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        const QStringList vistas = registro.sentencias();
+        while (enesima < vistas.size() &&
+               !vistas[enesima].startsWith(QLatin1String("INSERT INTO MOVFDOSC")))
+            ++enesima;
+        ASSERT_LT(enesima, vistas.size());
+    }
+    dialogos.olvido();
+    AceptacionOrdenPago::Fin fin{};
+    {
+        ConexionQueFalla falla(*ConexionGestion, enesima + 1);
+        fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_TRUE(a.Retenida());
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_EQ(avisos, 0) << "no advice for an order that was not posted";
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().contains(QStringLiteral("no tienen validez")))
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000009"));
+
+    dialogos.olvido();
+    respuesta.reset();
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, 2) << "the held order takes no second number";
+    EXPECT_EQ(cartasTomadas, 1) << "nor a second certificate number";
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
+              QStringList{QStringLiteral("000200000021")});
+    EXPECT_FALSE(a.Retenida());
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
