@@ -15,6 +15,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "EstadoOrdenPago.h"
+#include "FRMDatos99.h"
 #include "FilasDePrueba.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasGeneralesNumeros.h"
@@ -646,6 +647,157 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
               QStringList{QStringLiteral("000200000021")});
     EXPECT_FALSE(a.Retenida());
+}
+
+// A transitory order: born approved up to the last level its author may approve without gaps,
+// its vouchers (or an occasional party's imputation) as its rows; modified, its rows are the
+// new ones only; every failed statement leaves nothing and the next Accept saves it under the
+// number it was given.
+TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
+{
+    const QString cabeza = QStringLiteral(
+        "SELECT NUMERO,CODMOV,RAZSOC,USRAUTORIZO1,USRAUTORIZO2,USRAUTORIZO,AUTORIZADA,"
+        "JURISDICCION1,CODIGOIB1,RETENCION FROM OPCABEZA");
+    const QString renglones = QStringLiteral("SELECT ITEM,NROCOMP,CODCOMP,MONEDA,IMPORTE,"
+                                             "CUENTA,DH,IMPORTEML FROM OPITEMS ORDER BY ITEM");
+    int pedidos = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &codigo) {
+        EXPECT_EQ(codigo, QStringLiteral("PT"));
+        ++pedidos;
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000003"), {}});
+    };
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    const auto nueva = [&](const QString &opciones) {
+        EstadoOrdenPago e = estado();
+        e.ModoProceso = QStringLiteral("N");
+        e.Usuario = QStringLiteral("COMPRAS");
+        e.OpcionesUsuario = opciones.leftJustified(100, u'N');
+        return e;
+    };
+    struct Caso
+    {
+        const char *nombre;
+        QString opciones;
+        const char *aprobaciones;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"every level allowed", {}, "COMPRAS|COMPRAS|COMPRAS|S"},
+             {"the third level barred", QString(14, u'N') + u'S', "COMPRAS|COMPRAS||N"},
+             {"the first barred, the second allowed", QString(11, u'N') + u'S', "|||N"}}) {
+        SCOPED_TRACE(c.nombre);
+        EstadoOrdenPago e = nueva(c.opciones);
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(cabeza),
+                  QStringList{QStringLiteral("000200000003|OP|Diez S.A.|") +
+                              QLatin1String(c.aprobaciones) + QStringLiteral("|CF|001|50")});
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+    }
+    EXPECT_EQ(pedidos, 3);
+
+    // Every statement of a new order's save refused in turn.
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        sentencias = registro.sentencias();
+    }
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
+                                                         Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencias[enesima - 1].toStdString());
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        pedidos = 0;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Retenido);
+        }
+        ++fallidas;
+        EXPECT_TRUE(filas(cabeza).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("0")});
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(pedidos, 1) << "the held order keeps its number";
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    }
+    EXPECT_GE(fallidas, 4) << "header, two rows, audit";
+
+    // Saved, then modified with one voucher fewer: only the new rows stay.
+    {
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones),
+                  (QStringList{QStringLiteral("1000|000100000001|FC|L|1210|||0"),
+                               QStringLiteral("1001|000100000002|FC|L|1000|||0")}));
+        leida.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(leida.Leer(o.proveedor, o.Interno()));
+        e.ModoProceso = QStringLiteral("M");
+        e.Comprobantes.MuevoFila(1, 0);
+        e.DatosComprobantes.MuevoFila(1, 0);
+        o.concepto = QStringLiteral("Solo la segunda");
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones), QStringList{QStringLiteral("1000|000100000002|FC|L|1000|||0")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO,AUTORIZADA FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Solo la segunda|S")})
+            << "the approvals stay as they were";
+        EXPECT_EQ(filas(QStringLiteral(
+                      "SELECT OPERACION FROM AUDITA WHERE MENU='PT' ORDER BY SECUENCIA")),
+                  (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
+    }
+    ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+
+    // The occasional party: its rows are its imputation lines, in local currency, with the
+    // name typed for the order.
+    {
+        EstadoOrdenPago e = nueva({});
+        e.Proveedor = EstadoOrdenPago::kOcasional;
+        OrdenAceptada o = orden();
+        o.proveedor = EstadoOrdenPago::kOcasional;
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Servicios ocasional = s;
+        ocasional.PidoDatosOcasional = [](DatosOcasional &d) {
+            EXPECT_EQ(d.Codigo, EstadoOrdenPago::kOcasional);
+            d.RazonSocial = QStringLiteral("Plomero de paso");
+        };
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(ocasional).Acepto(o, e, leida, proveedor,
+                                                                    QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones), (QStringList{QStringLiteral("1000|||L|0|211001|D|2210"),
+                                                 QStringLiteral("1001|||L|0|111001|H|2210")}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT RAZSOC FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Plomero de paso")});
+    }
+    EXPECT_TRUE(finales.isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
