@@ -7,19 +7,28 @@
 // meanwhile by another order refuses the posting.
 
 #include "AceptacionOrdenPago.h"
+#include "ArchivoUsuarios.h"
+#include "AvisoDePago.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "EnvioMailMAPI.h"
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
+#include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasGeneralesNumeros.h"
+#include "ServidorSmtpDePrueba.h"
 #include "Transaccion.h"
+
+#include <QJsonObject>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -84,13 +93,14 @@ protected:
 
     void factura(const char *numero, double total)
     {
-        ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
-                               "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
-                               "SALDOME,SIGNO,SIGNOSALDO,NROREAL,FECEMISION,FECCONTAB) VALUES "
-                               "('0000010','%1','FC','000000000000','FC','%1','L',%2,%2,%2,%2,"
-                               "1,1,'%1','2026-12-01','2026-12-01')")
-                    .arg(QLatin1String(numero))
-                    .arg(total));
+        ejecuto(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                           "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
+                           "SALDOME,SIGNO,SIGNOSALDO,NROREAL,LETRA,FECEMISION,FECCONTAB) VALUES "
+                           "('0000010','%1','FC','000000000000','FC','%1','L',%2,%2,%2,%2,"
+                           "1,1,'%1','A','2026-12-01','2026-12-01')")
+                .arg(QLatin1String(numero))
+                .arg(total));
         ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
                                "SIGNO,SIGNOSALDO,LETRA) VALUES ('0000010','%1','FC',%2,1,1,'A')")
                     .arg(QLatin1String(numero))
@@ -801,5 +811,148 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
+
+// The same company with the user's mail server: a local SMTP server that keeps what it gets.
+class AvisoDeOrdenPago : public PosteoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        PosteoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("COMPRAS");
+        u.Email = QStringLiteral("compras@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        filaTablas(QStringLiteral("SI1710000000"),
+                   QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        filaTablas(QStringLiteral("SI341CH"), filaPosteoOP({{1, "Cheque Propio"}}));
+        filaTablas(QStringLiteral("SI341CT"), filaPosteoOP({{1, "Cheque Tercero"}}));
+        CorreoUsuario::InstaloCorreo();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+        DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+        m_e.EmailsAviso = QStringLiteral("pagos@diez.com.ar");
+        m_e.ImporteAPagar = 2108.60;
+        m_e.MediosPago(0, 5) = QStringLiteral("Banco Uno");
+        m_e.MediosPago(1, 5) = QStringLiteral("Banco Dos");
+        m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+        m_datosAviso.enviar = true;
+        m_datosAviso.fechaEmision = QStringLiteral("15/12/2026");
+        m_datosAviso.titulos[1] = QStringLiteral("Ganancias");
+        m_datosAviso.titulos[2] = QStringLiteral("I.V.A.");
+        m_datosAviso.titulos[6] = QStringLiteral("IIBB Capital");
+    }
+    void TearDown() override
+    {
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        PosteoDeOrdenPago::TearDown();
+    }
+    AceptacionOrdenPago::Servicios servicios()
+    {
+        AceptacionOrdenPago::Servicios s;
+        s.PidoNumero = [](const QString &) {
+            return std::optional<AceptacionOrdenPago::NumeroElegido>(
+                {QStringLiteral("0002"), QStringLiteral("00000005"), {}});
+        };
+        // The certificates take their numbers as they print.
+        s.Certificados = [](OrdenAceptada &o, const QString &) {
+            if (o.cartas.ganancias.isEmpty()) {
+                o.cartas.ganancias = QStringLiteral("000200000011");
+                o.cartas.iva = QStringLiteral("000200000012");
+                o.cartas.iibb[0] = QStringLiteral("000200000013");
+            }
+        };
+        s.Aviso = [this](const OrdenAceptada &o) {
+            AvisoDePago::EnviarAvisoDePago(o, m_e, m_datosAviso,
+                                           [] { return QStringLiteral("Gracias."); });
+        };
+        return s;
+    }
+    ServidorSmtp m_servidor{{}};
+    AvisoDePago::DatosAviso m_datosAviso;
+};
+
+// The advice as the supplier gets it: both headings, the means, the vouchers, the withholdings
+// with their certificates, the net paid and the comment, line by line; none for an order whose
+// posting rolled back, one once it is posted.
+TEST_P(AvisoDeOrdenPago, TheAdviceTellsWhatWasPaidOnlyOnceTheOrderStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Aceptacion a(servicios());
+    // The portfolio value delivered meanwhile: the posting rolls back, nothing is mailed.
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString texto = recibidos[0][QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Subject: Aviso de Pago"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("pagos@diez.com.ar")));
+    const QStringList lineas{
+        QStringLiteral("Empresa: Ferreteria Sur"),
+        QString(),
+        QStringLiteral("Orden de Pago: 0002-00000005"),
+        QStringLiteral("Fecha de Emision: 15/12/2026"),
+        QStringLiteral("Proveedor: 0000010 - Diez S.A."),
+        QString(),
+        QStringLiteral("Detalle de Medios de Pago"),
+        QStringLiteral("Cheque Propio Banco Uno Numero: 00000101 Vto/Deposito: 15/12/2026 "
+                       "Moneda: Pesos Importe: 1.000,00"),
+        QStringLiteral("Cheque Tercero Banco Dos Numero: 00000077 Vto/Deposito: 15/12/2026 "
+                       "Moneda: Pesos Importe: 500,00"),
+        QStringLiteral("Pesos 608,60"),
+        QString(),
+        QStringLiteral("Detalle de Documentos Pagados"),
+        QStringLiteral("FC A 0001-00000001 Moneda: Pesos Importe: 1.210,00"),
+        QStringLiteral("FC A 0001-00000002 Moneda: Pesos Importe: 1.000,00"),
+        QString(),
+        QStringLiteral("Detalle de Retenciones Practicadas en Pesos"),
+        QStringLiteral("Ganancias: 50,00 Certificado: 0002-2026-000011"),
+        QStringLiteral("I.V.A.: 21,40 Certificado: 0002-2026-000012"),
+        QStringLiteral("IIBB Capital: 30,00 Certificado: 0002-2026-000013"),
+        QString(),
+        QStringLiteral("Neto Pagado en Pesos: 2.108,60"),
+        QString(),
+        QString(),
+        QStringLiteral("Gracias.")};
+    // The server hands the body decoded, its line ends as "\n"; the CR LF of each line is
+    // the text's own (see the transitory order's advice).
+    EXPECT_EQ(recibidos[0][QStringLiteral("cuerpo")].toString().trimmed(), lineas.join(u'\n'));
+}
+
+// A transitory order's advice lists no means, heads its vouchers as to be paid and ends with
+// what is to be paid; without withholdings it has no block for them.
+TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
+{
+    m_e.ModoProceso = QStringLiteral("N");
+    m_e.Retenciones = {};
+    const QString cuerpo = AvisoDePago::Cuerpo(m_o, m_e, m_datosAviso, {});
+    EXPECT_TRUE(cuerpo.startsWith(QStringLiteral(
+        "Empresa: Ferreteria Sur\r\n\r\nOrden de Pago Transitoria: 0002-00000005\r\n")));
+    EXPECT_FALSE(cuerpo.contains(QStringLiteral("Medios de Pago")));
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("\r\nDetalle de Documentos a Pagar\r\nFC A ")));
+    EXPECT_FALSE(cuerpo.contains(QStringLiteral("Retenciones")));
+    EXPECT_TRUE(cuerpo.endsWith(QStringLiteral("\r\nNeto a Pagar en Pesos: 2.108,60\r\n\r\n")));
+    // Unticked, nothing is sent.
+    m_datosAviso.enviar = false;
+    AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, {});
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
 
 } // namespace
