@@ -23,11 +23,14 @@
 #include "FilasDePrueba.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
+#include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "ServidorSmtpDePrueba.h"
 #include "Transaccion.h"
 
 #include <QJsonObject>
+#include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,7 +94,8 @@ protected:
         EmpresaAuditada::TearDown();
     }
 
-    void factura(const char *numero, double total)
+    void factura(const char *numero, double total) { factura(QString::fromLatin1(numero), total); }
+    void factura(const QString &numero, double total)
     {
         ejecuto(
             QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
@@ -99,11 +103,11 @@ protected:
                            "SALDOME,SIGNO,SIGNOSALDO,NROREAL,LETRA,FECEMISION,FECCONTAB) VALUES "
                            "('0000010','%1','FC','000000000000','FC','%1','L',%2,%2,%2,%2,"
                            "1,1,'%1','A','2026-12-01','2026-12-01')")
-                .arg(QLatin1String(numero))
+                .arg(numero)
                 .arg(total));
         ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
                                "SIGNO,SIGNOSALDO,LETRA) VALUES ('0000010','%1','FC',%2,1,1,'A')")
-                    .arg(QLatin1String(numero))
+                    .arg(numero)
                     .arg(total));
     }
 
@@ -808,6 +812,80 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
                   QStringList{QStringLiteral("Plomero de paso")});
     }
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// Two workstations post orders for one supplier at once, some 300 each, paying the same
+// invoices 1.00 at a time until none has a balance, and both starting with the one portfolio
+// value: no order, register or certificate
+// number twice, every head equal to its rows, no invoice paid beyond its balance, and the value
+// delivered once.
+TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
+{
+    constexpr int kIntentosPorPuesto = 1000;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    for (int i = 1; i <= 10; ++i)
+        factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 60);
+    factura("000100000011", 1000);
+    // What the first postings would otherwise create, each workstation on its own.
+    for (const char *cuenta : {"111001", "215011", "211001", "111005"})
+        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
+                               "('%1','Y','Cuenta','L','S','N','N','N')")
+                    .arg(QLatin1String(cuenta)));
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+        filaTablas(QLatin1String(clave), QString());
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("pagar"), QStringLiteral("0002"),
+                 QStringLiteral("-"), QString::number(kIntentosPorPuesto)});
+    QStringList ordenes, cartas;
+    int valores = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        for (const QString &l :
+             QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList partes = l.split(u' ');
+            if (partes[0] == u"VALOR") {
+                ++valores;
+            } else {
+                ordenes << partes.value(1);
+                if (!partes.value(2).isEmpty())
+                    cartas << partes.value(2);
+            }
+        }
+    }
+    EXPECT_EQ(valores, 1) << "the value goes with one order only";
+    EXPECT_EQ(ordenes.size(), 601) << "600 payments of the invoices, and the value's order";
+    EXPECT_EQ(QSet<QString>(ordenes.begin(), ordenes.end()).size(), ordenes.size());
+    EXPECT_EQ(QSet<QString>(cartas.begin(), cartas.end()).size(), cartas.size());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*),COUNT(DISTINCT NROINTERNO) FROM CTAPROCOMP "
+                                   "WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("%1|%1").arg(ordenes.size())});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*),COUNT(DISTINCT NRORETEN),COUNT(DISTINCT "
+                                   "CARTA) FROM RETENCIO")),
+              QStringList{QStringLiteral("600|600|600")});
+    // Every head's balance is what its rows leave, and no invoice went below zero.
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT H.CABEZA,H.SALDOML,H.TOTALML-(SELECT SUM(A.TOTALML) FROM CTAPRO A "
+                  "WHERE A.PROVEEDOR=H.PROVEEDOR AND A.CABEZA=H.CABEZA AND "
+                  "A.CODCABEZA=H.CODCABEZA AND A.APLICADO<>'000000000000') FROM CTAPRO H WHERE "
+                  "H.APLICADO='000000000000' ORDER BY H.CABEZA")),
+              (QStringList{QStringLiteral("000100000001|0|0"), QStringLiteral("000100000002|0|0"),
+                           QStringLiteral("000100000003|0|0"), QStringLiteral("000100000004|0|0"),
+                           QStringLiteral("000100000005|0|0"), QStringLiteral("000100000006|0|0"),
+                           QStringLiteral("000100000007|0|0"), QStringLiteral("000100000008|0|0"),
+                           QStringLiteral("000100000009|0|0"), QStringLiteral("000100000010|0|0"),
+                           QStringLiteral("000100000011|500|500")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CDE,NUMEROSAL FROM VALOR")).size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CODCOMP='CT'")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
+              QStringList{QStringLiteral("1")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
