@@ -1,9 +1,12 @@
 #include "FRMOrdenPago.h"
 
+#include "AceptacionOrdenPago.h"
 #include "ArchivoEmpresas.h"
+#include "AvisoDePago.h"
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CajaDeTexto.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ComprobantesOrdenPago.h"
@@ -16,6 +19,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
+#include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
@@ -37,6 +41,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
@@ -404,6 +409,7 @@ QWidget *FRMOrdenPago::ArmoEntrada()
 
     connect(m_continua, &QPushButton::clicked, this, &FRMOrdenPago::Continuar);
     connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
+    ConectoAceptar();
     auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
     connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
     vigiloFecha(
@@ -1275,4 +1281,141 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMOrdenPago::ConectoAceptar()
+{
+    connect(m_aceptar2, &QPushButton::clicked, this, &FRMOrdenPago::Aceptar);
+    // The user's Cancel lets an order held numbered go: its printed documents stay void.
+    connect(m_cancelar2, &QPushButton::pressed, this, [this] {
+        if (m_aceptacion)
+            m_aceptacion->Suelto();
+    });
+}
+
+PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
+{
+    const ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = c.proveedor.trimmed();
+    o.codMov = c.codMov.trimmed();
+    o.sucursal = c.sucursal.trimmed();
+    o.concepto = c.concepto.trimmed();
+    o.codRetGan = c.codRetGan.trimmed();
+    o.emision = c.emision;
+    o.cotizacion = c.cotizacion;
+    o.imputacion = c.imputacion.trimmed();
+    o.codEfe = c.efe.trimmed();
+    o.partida = c.partida;
+    if (m_estado.ModoProceso == u"M") {
+        // A modified transitory order keeps its number.
+        o.sucursal = m_opcabeza.NUMERO().left(4);
+        o.numero = m_opcabeza.NUMERO().mid(4);
+    }
+    return o;
+}
+
+AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero =
+        [this](const QString &codigo) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
+        RutinasGenerales::LimpioParametros();
+        ParametrosEntero[0] = qint16(m_estado.NumeracionComprobante);
+        ParametrosTexto[0] = m_cabecera->Valor(QStringLiteral("COMCodMov")).toString().trimmed();
+        ParametrosTexto[1] = codigo;
+        ParametrosTexto[3] = m_cabecera->Valor(QStringLiteral("COMSucursal")).toString().trimmed();
+        ParametrosTexto[5] =
+            m_estado.OpcionesUsuario.mid(int(OpcionOrdenPago::NumeroSugerido) - 1, 1);
+        if (codigo == u"OP" && !m_estado.Ocasional()) {
+            // The certificate kinds the order withholds, whose copies the dialog asks for.
+            const CalculoRetenciones::Resultado &r = m_estado.Retenciones;
+            ParametrosEntero[1] = r.RetencionGanancias != 0;
+            ParametrosEntero[2] = r.RetencionIVA != 0;
+            ParametrosEntero[3] = r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0 ||
+                                  r.RetencionEventual != 0 || r.RetencionLimpieza != 0 ||
+                                  r.RetencionSeguridad != 0 || r.RetencionSUSS != 0;
+            for (int j = 0; j < EstadoOrdenPago::kJurisdicciones; ++j) {
+                ParametrosEntero[std::size_t(5 + j)] = r.RetencionIIBB[std::size_t(j)] != 0;
+                ParametrosTexto[std::size_t(10 + j)] = m_labelT[std::size_t(6 + j)]->text();
+            }
+        }
+        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMNumeraOP")) ||
+            ParametrosTexto[4].trimmed().isEmpty())
+            return std::nullopt;
+        return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
+                                                  ParametrosTexto[4].trimmed(), CodigoConsulta};
+    };
+    s.PidoDatosOcasional = [](DatosOcasional &d) {
+        RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);
+    };
+    s.PidoReferencia = [] {
+        QString referencia;
+        // There is no way out but typing one.
+        while (referencia.trimmed().isEmpty())
+            referencia =
+                Dialogos::InputBox(
+                    QStringLiteral("Ingrese el numero de referencia (Maximo 6 caracteres)"),
+                    kTituloOrdenPago, {})
+                    .value_or(QString());
+        return referencia;
+    };
+    s.Aviso = [this](const PosteoOrdenPago::OrdenAceptada &o) {
+        AvisoDePago::DatosAviso d;
+        d.enviar = m_enviarPorMail->isChecked();
+        d.fechaEmision = o.emision.toString(QStringLiteral("dd/MM/yyyy"));
+        for (int i = 1; i < 14; ++i)
+            d.titulos[std::size_t(i)] = m_labelT[std::size_t(i)]->text();
+        d.formaPago = m_proveedor.Propiedad(QStringLiteral("FORMAPAGO")).toString();
+        d.auxiliar3 = m_proveedor.Propiedad(QStringLiteral("AUXILIAR3")).toString();
+        AvisoDePago::EnviarAvisoDePago(o, m_estado, d, [this] {
+            TextoComentario.fill(QString());
+            TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMComentario"));
+            return TextoComentario[50];
+        });
+    };
+    return s;
+}
+
+void FRMOrdenPago::Aceptar()
+{
+    if (!m_aceptacion)
+        m_aceptacion = std::make_unique<AceptacionOrdenPago::Aceptacion>(ServiciosAceptacion());
+    PosteoOrdenPago::OrdenAceptada o = OrdenTipeada();
+    if (m_aceptacion->Retenida()) {
+        // Held numbered: the same number, certificates and control row, the rest as typed now.
+        o.sucursal = m_ordenRetenida.sucursal;
+        o.numero = m_ordenRetenida.numero;
+        o.cartas = m_ordenRetenida.cartas;
+        o.control = m_ordenRetenida.control;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pestanias, m_aceptar2, m_cancelar2})
+        w->setEnabled(false);
+    const AceptacionOrdenPago::Fin fin =
+        m_aceptacion->Acepto(o, m_estado, m_opcabeza, m_proveedor, kTituloOrdenPago);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pestanias, m_aceptar2, m_cancelar2})
+        w->setEnabled(true);
+    m_ordenRetenida = o;
+    switch (fin) {
+    case AceptacionOrdenPago::Fin::Registrado:
+        m_aceptacion->Suelto();
+        Cancelar();
+        return;
+    case AceptacionOrdenPago::Fin::Retenido:
+        m_sucursalOrden->setText(o.sucursal);
+        m_numeroOrden->setText(o.numero);
+        return;
+    case AceptacionOrdenPago::Fin::Detenido:
+        break;
+    }
+    const AceptacionOrdenPago::Parada &p = m_aceptacion->Detencion();
+    if (p.ficha >= 0)
+        m_pestanias->setCurrentIndex(p.ficha);
+    if (p.fila >= 0)
+        m_comprobantes->setFilaActual(p.fila);
+    if (QWidget *foco = p.foco == u"TABDatos" ? m_pestanias : findChild<QWidget *>(p.foco))
+        RutinasGenerales::DoyFoco(foco);
 }

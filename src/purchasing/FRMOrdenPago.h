@@ -6,6 +6,7 @@
 #include "ClsProveedo.h"
 #include "ContinuacionOrdenPago.h"
 #include "EstadoOrdenPago.h"
+#include "PosteoOrdenPago.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -14,6 +15,10 @@
 #include <array>
 #include <memory>
 
+namespace AceptacionOrdenPago {
+class Aceptacion;
+struct Servicios;
+} // namespace AceptacionOrdenPago
 class BrowseGrid;
 class GrillaArreglo;
 class QCheckBox;
@@ -68,6 +73,10 @@ public:
     QLabel *LabelT(int i) const { return m_labelT[std::size_t(i)]; }
     QLineEdit *TXTRetencion(int i) const { return m_retencion[std::size_t(i)]; }
 
+    // "&Aceptar" of the entry: the order shown saved by its mode; an order whose posting rolled
+    // back stays, numbered, for the next press.
+    void Aceptar();
+
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
@@ -108,7 +117,14 @@ private:
     ContinuacionOrdenPago::Cabecera CabeceraTipeada() const;
     void MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c);
 
+    // The order as the header and the state hold it, for the acceptance.
+    PosteoOrdenPago::OrdenAceptada OrdenTipeada() const;
+    AceptacionOrdenPago::Servicios ServiciosAceptacion();
+    void ConectoAceptar();
+
     EstadoOrdenPago m_estado;
+    std::unique_ptr<AceptacionOrdenPago::Aceptacion> m_aceptacion;
+    PosteoOrdenPago::OrdenAceptada m_ordenRetenida;
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;
