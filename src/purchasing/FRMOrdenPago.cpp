@@ -1307,6 +1307,15 @@ PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
     o.imputacion = c.imputacion.trimmed();
     o.codEfe = c.efe.trimmed();
     o.partida = c.partida;
+    // The supplier's voucher letter, from its tax code on the purchases side.
+    QString funcion;
+    RutinasSarvel::NombresImpuesto nombres;
+    RutinasSarvel::FactoresImpuesto factores;
+    RutinasSarvel::LeoImpuesto(
+        QStringLiteral("P") +
+            m_proveedor.Propiedad(QStringLiteral("IMPUESTO")).toString().trimmed(),
+        o.letra, nombres, factores, false, funcion);
+    o.letra = o.letra.trimmed();
     if (m_estado.ModoProceso == u"M") {
         // A modified transitory order keeps its number.
         o.sucursal = m_opcabeza.NUMERO().left(4);
