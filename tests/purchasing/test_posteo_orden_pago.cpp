@@ -21,6 +21,8 @@
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
+#include "ImputacionOrdenPago.h"
+#include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
 #include "RutasDePrueba.h"
@@ -886,6 +888,75 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
               QStringList{QStringLiteral("1")});
+}
+
+// The imputation proposed from the movement code's entry model: the vouchers paid, each
+// withholding (a "CF" jurisdiction on its own slot and the capital's, another on the others')
+// and the net paid, built once so that what the user edits stays; an order with nothing paid
+// proposes nothing and tries again on the next visit.
+TEST_P(PosteoDeOrdenPago, TheImputationIsProposedOnceFromTheCodesEntryModel)
+{
+    const std::pair<const char *, const char *> lineasModelo[] = {
+        {"211001", "DD"}, {"215011", "HI"}, {"215012", "HH"}, {"215014", "HJ"},
+        {"215024", "HO"}, {"215026", "HQ"}, {"111001", "Hb"}};
+    int secuencia = 0;
+    for (const auto &[cuenta, ladoIndice] : lineasModelo) {
+        const QByteArray li(ladoIndice);
+        filaTablas(QStringLiteral("SI56107%1").arg(++secuencia, 2, 10, QLatin1Char(u'0')),
+                   filaPosteoOP({{1, cuenta},
+                                 {16, li.left(1).constData()},
+                                 {17, li.mid(1).constData()},
+                                 {21, "100"}}));
+    }
+    m_e.ModeloAsiento = QStringLiteral("07");
+    m_e.SignoComprobante.clear();
+    m_e.AsientoGenerado = false;
+    m_e.NetoAPagarML = m_e.NetoAPagarME = 2108.60;
+    const auto lineas = [this] {
+        QStringList v;
+        for (int i = 0; i < m_e.Imputaciones.Filas() && !m_e.Imputaciones.Vacia(i); ++i)
+            v << m_e.Imputaciones(i, 0).trimmed() + u'|' + m_e.Imputaciones(i, 4) + u'|' +
+                     QString::number(RutinasGenerales::ConviertoNumero(m_e.Imputaciones(i, 5)));
+        return v;
+    };
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_TRUE(m_e.AsientoGenerado);
+    EXPECT_EQ(lineas(),
+              (QStringList{QStringLiteral("211001|D|2210"), QStringLiteral("215011|H|50"),
+                           QStringLiteral("215012|H|21.4"), QStringLiteral("215014|H|30"),
+                           QStringLiteral("215026|H|30"), QStringLiteral("111001|H|2108.6")}))
+        << "the capital's jurisdiction on J and its own Q, nothing on O";
+
+    // Edited by hand, a second visit keeps it.
+    m_e.Imputaciones(0, 5) = importeOP(2000);
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_EQ(lineas().first(), QStringLiteral("211001|D|2000"));
+
+    // A jurisdiction other than the capital's goes to the others' slot.
+    m_e.AsientoGenerado = false;
+    m_e.Jurisdicciones[0] = QStringLiteral("BA");
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_TRUE(lineas().contains(QStringLiteral("215024|H|30")));
+    EXPECT_FALSE(lineas().contains(QStringLiteral("215014|H|30")));
+
+    // Nothing paid: no proposal, and the next visit tries again.
+    m_e.AsientoGenerado = false;
+    m_e.TotalComprobantesML = 0;
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_FALSE(m_e.AsientoGenerado);
+    EXPECT_TRUE(m_e.Imputaciones.Vacia(0));
+
+    // The header's account: the code's first funds account, or the supplier's own.
+    const ImputacionOrdenPago::CuentaSugerida propia =
+        ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP"));
+    EXPECT_TRUE(propia.cambia);
+    EXPECT_TRUE(propia.definidas);
+    m_e.ImputacionML = QStringLiteral("211099");
+    EXPECT_EQ(propia.cuenta, QString()) << "the fixture's code leaves slot 1 blank";
+    EXPECT_EQ(ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP")).cuenta,
+              QStringLiteral("211099"));
+    m_e.TipoImputacion = QStringLiteral("P");
+    EXPECT_FALSE(ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP")).cambia);
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
