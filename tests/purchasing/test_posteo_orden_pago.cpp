@@ -22,11 +22,13 @@
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
 #include "ImputacionOrdenPago.h"
+#include "MediosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
 #include "Transaccion.h"
 
@@ -957,6 +959,110 @@ TEST_P(PosteoDeOrdenPago, TheImputationIsProposedOnceFromTheCodesEntryModel)
               QStringLiteral("211099"));
     m_e.TipoImputacion = QStringLiteral("P");
     EXPECT_FALSE(ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP")).cambia);
+}
+
+// The amount the means assign, each converted term rounded, summed exactly; the balance after it.
+TEST_P(PosteoDeOrdenPago, TheMeansAssignTheirAmountsAndLeaveTheBalance)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &)> caja;
+        double asignado;
+    };
+    const std::vector<Caso> casos{
+        {"the fixture's rows and cash", [](OrdenAceptada &) {}, 2108.60},
+        {"foreign cash at the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 3;
+             c.difME = 202.87; // 608.61
+         },
+         2108.61},
+        {"bonds at their price and the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.bonoNac = 100;
+             c.cotizacionMoneda1 = 1.5; // 300
+             c.bonoProv = 10;
+             c.cotizacionMoneda2 = 15.43; // 308.60
+         },
+         2108.60},
+        {"a transfer at face value",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.transfML = 608.60;
+         },
+         2108.60},
+        {"a transfer in foreign currency at the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.transfML = 304.30;
+             c.monedaDeposito = true;
+         },
+         2108.60},
+        {"tenths that a double does not hold exactly",
+         [](OrdenAceptada &c) {
+             c.difML = 0.1;
+             c.transfML = 608.5;
+         },
+         2108.60},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OrdenAceptada o = orden();
+        EstadoOrdenPago e = estado();
+        e.ImporteAPagar = 2108.60;
+        c.caja(o);
+        MediosOrdenPago::LabelAsignado(e, o);
+        EXPECT_DOUBLE_EQ(e.ImporteAsignado, c.asignado);
+        EXPECT_EQ(e.SaldoOrden, RutinasGenerales::RedondeoImportes(2108.60 - c.asignado));
+    }
+}
+
+// Values taken from the portfolio: each into the next free row as the portfolio holds it; one
+// already loaded told and left out, one no longer there left out silently. An automatic
+// conversion's own cheque takes its number from its code's counter, or is not made without one.
+TEST_P(PosteoDeOrdenPago, PortfolioValuesAndTheAutomaticChequeFillTheMeansRows)
+{
+    filaTablas(QStringLiteral("SI351002"), filaPosteoOP({{1, "Banco Dos"}}));
+    m_e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+    MediosOrdenPago::TomoDeCartera(m_e, QStringLiteral("CT000100000077CT000100000099"),
+                                   QStringLiteral("T"));
+    EXPECT_TRUE(textos().isEmpty()) << "a value no longer there goes silently";
+    const ArregloLineas &m = m_e.MediosPago;
+    QStringList fila;
+    for (int c = 0; c < EstadoOrdenPago::kColumnasMedios; ++c)
+        fila << m(0, c);
+    EXPECT_EQ(fila.join(u'|'), QStringLiteral("CT|00000077|00000077||002|Banco Dos||L|500,00|"
+                                              "500,00|C|C|SI34|0001|01/12/2026||||"));
+    EXPECT_TRUE(m.Vacia(1));
+    MediosOrdenPago::TomoDeCartera(m_e, QStringLiteral("CT000100000077"), QStringLiteral("T"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "El medio de pago CT 0001-00000077 ya se encuentra cargado.")});
+    EXPECT_TRUE(m.Vacia(1));
+
+    m_e.ValorAutomatico = QStringLiteral("CH");
+    m_e.BancoAutomatico = QStringLiteral("002");
+    m_e.OrdenCheque = QStringLiteral("Diez S.A.");
+    m_e.SaldoOrden = 100;
+    filaTablas(QStringLiteral("SI341CH"), filaPosteoOP({{1, "Cheque Propio"}, {46, "CH"}}));
+    ASSERT_TRUE(MediosOrdenPago::AltaChequeAutomatico(m_e, m_o, QStringLiteral("15/12/2026")));
+    EXPECT_EQ(m(0, 0), QStringLiteral("CT")) << "a code without a counter makes no cheque";
+    filaTablas(QStringLiteral("SI091CH0002"), QStringLiteral("00000000") + u"00000041");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI341CH'"));
+    filaTablas(QStringLiteral("SI341CH"),
+               filaPosteoOP({{1, "Cheque Propio"}, {46, "CH"}, {49, "2"}}));
+    ASSERT_TRUE(MediosOrdenPago::AltaChequeAutomatico(m_e, m_o, QStringLiteral("15/12/2026")));
+    fila.clear();
+    for (int c = 0; c < 16; ++c)
+        fila << m(0, c);
+    EXPECT_EQ(fila.join(u'|'),
+              QStringLiteral("CH|00000042|00000042|15/12/2026|002|Banco Dos|01|L|100,00|100,00|C|"
+                             "P|SI34|0002|15/12/2026|Diez S.A."));
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
