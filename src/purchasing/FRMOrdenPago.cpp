@@ -18,10 +18,13 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
 #include "GrillaArreglo.h"
+#include "ImputacionOrdenPago.h"
+#include "MediosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
@@ -409,7 +412,7 @@ QWidget *FRMOrdenPago::ArmoEntrada()
 
     connect(m_continua, &QPushButton::clicked, this, &FRMOrdenPago::Continuar);
     connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
-    ConectoAceptar();
+    ArmoPago();
     auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
     connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
     vigiloFecha(
@@ -1283,14 +1286,88 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void FRMOrdenPago::ConectoAceptar()
+void FRMOrdenPago::ArmoGrillaPago(GrillaArreglo *&grilla, int pestania, const char *nombre,
+                                  ArregloLineas &arreglo,
+                                  std::initializer_list<std::pair<const char *, int>> columnas)
 {
+    grilla = new GrillaArreglo;
+    grilla->setObjectName(QLatin1String(nombre));
+    for (const auto &[caption, ancho] : columnas) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(caption);
+        c.Width = ancho;
+        grilla->AgregoColumna(c);
+    }
+    grilla->setSoloLectura(true);
+    grilla->Enlazo(&arreglo);
+    (new QVBoxLayout(m_pestanias->widget(pestania)))->addWidget(grilla);
+}
+
+void FRMOrdenPago::ArmoPago()
+{
+    ArmoGrillaPago(m_medios, 1, "Tabla2", m_estado.MediosPago,
+                   {{"CV", 400},
+                    {"Número", 1000},
+                    {"Talón", 1000},
+                    {"Vencimiento", 1100},
+                    {"Banco", 500},
+                    {"Nombre", 2000},
+                    {"CL", 400},
+                    {"M", 300},
+                    {"Importe ML", 1300},
+                    {"Importe ME", 1300}});
+    ArmoGrillaPago(m_imputaciones, 4, "TDBImputaciones", m_estado.Imputaciones,
+                   {{"Imputación", 1300},
+                    {"Descripción", 2200},
+                    {"Centro Costos", 1100},
+                    {"Area Negocio", 1100},
+                    {"D/H", 400},
+                    {"Importe ML", 1300},
+                    {"Importe ME", 1300},
+                    {"Concepto", 2000}});
+    // The cash tab: local and foreign cash.
+    auto *efectivo = new QGridLayout(m_pestanias->widget(2));
+    m_difML = new EditNumero;
+    m_difML->setObjectName(QStringLiteral("TXTDifML"));
+    m_difML->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    m_difME = new EditNumero;
+    m_difME->setObjectName(QStringLiteral("TXTDifME"));
+    m_difME->setFmtDecDigits(2);
+    efectivo->addWidget(new QLabel(QStringLiteral("Moneda &Local")), 0, 0);
+    efectivo->addWidget(m_difML, 0, 1);
+    efectivo->addWidget(new QLabel(QStringLiteral("Moneda E&xtranjera")), 1, 0);
+    efectivo->addWidget(m_difME, 1, 1);
+    efectivo->setRowStretch(2, 1);
+    efectivo->setColumnStretch(2, 1);
+    for (EditNumero *campo : {m_difML, m_difME})
+        connect(campo, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
+    // The imputation is proposed the first time its tab is selected.
+    connect(m_pestanias, &QTabWidget::currentChanged, this, [this](int pestania) {
+        if (pestania != 4 || m_estado.Ocasional())
+            return;
+        ImputacionOrdenPago::AsientoSugiere(
+            m_estado, m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble());
+        m_imputaciones->Refresco();
+    });
     connect(m_aceptar2, &QPushButton::clicked, this, &FRMOrdenPago::Aceptar);
+    // Each entry starts with no cash and the grids over the arrays as the entry left them.
+    connect(m_continua, &QPushButton::clicked, this, [this] {
+        m_difML->setValor(0);
+        m_difME->setValor(0);
+        m_medios->Refresco();
+        m_imputaciones->Refresco();
+    });
     // The user's Cancel lets an order held numbered go: its printed documents stay void.
     connect(m_cancelar2, &QPushButton::pressed, this, [this] {
         if (m_aceptacion)
             m_aceptacion->Suelto();
     });
+}
+
+void FRMOrdenPago::LabelAsignado()
+{
+    MediosOrdenPago::LabelAsignado(m_estado, OrdenTipeada());
+    PoneTotales();
 }
 
 PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
@@ -1307,6 +1384,8 @@ PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
     o.imputacion = c.imputacion.trimmed();
     o.codEfe = c.efe.trimmed();
     o.partida = c.partida;
+    o.difML = m_difML->Valor();
+    o.difME = m_difME->Valor();
     // The supplier's voucher letter, from its tax code on the purchases side.
     QString funcion;
     RutinasSarvel::NombresImpuesto nombres;
@@ -1401,6 +1480,9 @@ void FRMOrdenPago::Aceptar()
         o.cartas = m_ordenRetenida.cartas;
         o.control = m_ordenRetenida.control;
     }
+    // What the means assign now, for the balance the definitive order is checked on.
+    MediosOrdenPago::LabelAsignado(m_estado, o);
+    PoneTotales();
     for (QWidget *w : std::initializer_list<QWidget *>{m_pestanias, m_aceptar2, m_cancelar2})
         w->setEnabled(false);
     const AceptacionOrdenPago::Fin fin =

@@ -20,6 +20,7 @@ class Aceptacion;
 struct Servicios;
 } // namespace AceptacionOrdenPago
 class BrowseGrid;
+class EditNumero;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
@@ -120,11 +121,21 @@ private:
     // The order as the header and the state hold it, for the acceptance.
     PosteoOrdenPago::OrdenAceptada OrdenTipeada() const;
     AceptacionOrdenPago::Servicios ServiciosAceptacion();
-    void ConectoAceptar();
+    // The means, cash and imputation tabs and Accept's wiring.
+    void ArmoPago();
+    void ArmoGrillaPago(GrillaArreglo *&grilla, int pestania, const char *nombre,
+                        ArregloLineas &arreglo,
+                        std::initializer_list<std::pair<const char *, int>> columnas);
+    // The amount the means assign, and the totals after it.
+    void LabelAsignado();
 
     EstadoOrdenPago m_estado;
     std::unique_ptr<AceptacionOrdenPago::Aceptacion> m_aceptacion;
     PosteoOrdenPago::OrdenAceptada m_ordenRetenida;
+    GrillaArreglo *m_medios = nullptr;
+    GrillaArreglo *m_imputaciones = nullptr;
+    EditNumero *m_difML = nullptr;
+    EditNumero *m_difME = nullptr;
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;

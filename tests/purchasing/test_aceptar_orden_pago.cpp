@@ -1,8 +1,10 @@
 // The payment-order window's Accept offscreen on each engine: a transitory order typed end to
 // end (header, "Co&ntinuar", every unpaid voucher) and numbered in the number dialog is saved
-// with its rows and the window clears it; a cancelled number dialog saves nothing and keeps it.
+// with its rows and the window clears it; a cancelled number dialog saves nothing and keeps it;
+// a definitive order paid in cash is posted.
 
 #include "DatosGenerales.h"
+#include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "EstadoOrdenPago.h"
@@ -51,8 +53,9 @@ protected:
         DatosGenerales.FormatoImportes2 = QStringLiteral("##########0.00");
         PerfilUsuario = QStringLiteral("COMPRAS ");
         filaTablas(QStringLiteral("SI021PRI"), filaAceptarOP({{1, "Resp.Inscripto"}, {18, "A"}}));
-        filaTablas(QStringLiteral("SI121OP"),
-                   filaAceptarOP({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
+        filaTablas(
+            QStringLiteral("SI121OP"),
+            filaAceptarOP({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}, {60, "-"}}));
         filaTablas(QStringLiteral("SI121FC"), filaAceptarOP({{1, "Factura"}, {16, "FP"}}));
         filaTablas(QStringLiteral("SI2610001"), filaAceptarOP({{1, "Casa Central"}}));
         filaTablas(QStringLiteral("SI911E01"), filaAceptarOP({{1, "Pagos"}}));
@@ -64,9 +67,10 @@ protected:
         for (const char *numero : {"000100000001", "000100000002"}) {
             ejecuto(QStringLiteral(
                         "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
-                        "NROINTERNO,MONEDAORIG,TOTALML,SALDOML,NROREAL,FECEMISION,FECCONTAB) "
-                        "VALUES ('0000009','%1','FC','000000000000','FC','%1','L',1210,1210,"
-                        "'%1','2026-03-01','2026-03-01')")
+                        "NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,SALDOME,SIGNO,SIGNOSALDO,"
+                        "NROREAL,FECEMISION,FECCONTAB) VALUES ('0000009','%1','FC',"
+                        "'000000000000','FC','%1','L',1210,1210,1210,1210,1,1,'%1','2026-03-01',"
+                        "'2026-03-01')")
                         .arg(QLatin1String(numero)));
             ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
                                    "GRAVT1ML,GRAVGANML,IVAT1ML,SIGNO,LETRA,CODRETGAN) VALUES "
@@ -136,6 +140,47 @@ TEST_P(AceptarOrdenPago, ATransitoryOrderTypedEndToEndIsSavedUnderTheNumberAccep
               (QStringList{QStringLiteral("1000|000100000001|1210"),
                            QStringLiteral("1001|000100000002|1210")}));
     EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0)) << "the window clears the order saved";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A definitive order typed end to end: its imputation proposed on its tab, the balance paid in
+// cash, numbered in the dialog; its supplier voucher pays both invoices and the window clears.
+TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
+{
+    ventana->Procesar(QStringLiteral("15"));
+    Campos::Tabla &c = ventana->Cabecera();
+    c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
+    ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    c.setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
+    c.setValor(QStringLiteral("TXTCotizacion"), 1.0);
+    c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(ventana->TABDatos()->isEnabled());
+    ventana->ProcesarComprobantes(QStringLiteral("7"));
+    const double aPagar = ventana->Estado().ImporteAPagar;
+    ASSERT_GT(aPagar, 0);
+    // Accept before the imputation was built stops on its tab, which builds it.
+    auto *efectivo = ventana->findChild<EditNumero *>(QStringLiteral("TXTDifML"));
+    ASSERT_NE(efectivo, nullptr);
+    efectivo->setValor(aPagar);
+    acepto();
+    EXPECT_EQ(ventana->TABDatos()->currentIndex(), 4);
+    EXPECT_TRUE(ventana->Estado().AsientoGenerado);
+
+    alMostrarse<FRMNumeraOP>([](FRMNumeraOP *d) {
+        d->TXTNumeracion()->setText(QStringLiteral("00000031"));
+        d->CMDAceptar()->click();
+    });
+    acepto();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO,TOTALML,LETRA FROM CTAPROCOMP WHERE "
+                                   "CODIGO='OP'")),
+              QStringList{QStringLiteral("000100000031|OP|2420|A")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,SALDOML FROM CTAPRO WHERE APLICADO="
+                                   "'000000000000' ORDER BY CABEZA")),
+              (QStringList{QStringLiteral("000100000001|0"), QStringLiteral("000100000002|0")}));
+    EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0)) << "the window clears the order posted";
     EXPECT_TRUE(finales.isEmpty());
 }
 
