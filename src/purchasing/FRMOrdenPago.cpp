@@ -1333,10 +1333,15 @@ void FRMOrdenPago::ArmoPago()
     m_difME = new EditNumero;
     m_difME->setObjectName(QStringLiteral("TXTDifME"));
     m_difME->setFmtDecDigits(2);
-    efectivo->addWidget(new QLabel(QStringLiteral("Moneda &Local")), 0, 0);
-    efectivo->addWidget(m_difML, 0, 1);
-    efectivo->addWidget(new QLabel(QStringLiteral("Moneda E&xtranjera")), 1, 0);
-    efectivo->addWidget(m_difME, 1, 1);
+    int fila = 0;
+    for (const auto &[caption, campo] :
+         {std::pair{"Moneda &Local", m_difML}, std::pair{"Moneda E&xtranjera", m_difME}}) {
+        // The label's mnemonic takes the focus to its field.
+        auto *etiqueta = new QLabel(QString::fromUtf8(caption));
+        etiqueta->setBuddy(campo);
+        efectivo->addWidget(etiqueta, fila, 0);
+        efectivo->addWidget(campo, fila++, 1);
+    }
     efectivo->setRowStretch(2, 1);
     efectivo->setColumnStretch(2, 1);
     for (EditNumero *campo : {m_difML, m_difME})
