@@ -32,6 +32,7 @@
 #include "ServidorSmtpDePrueba.h"
 #include "Transaccion.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
@@ -1209,5 +1210,44 @@ TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
 }
 
 TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
+
+// A mail server that answers nothing: the advice gives up when its time runs out and says so;
+// the order it tells of stands. The mail does not depend on the engine, so one is enough.
+class AvisoSinRespuesta : public AvisoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        AvisoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_mudo.listo());
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='127.0.0.1:%1' WHERE "
+                               "CLAVE='SI1710000000'")
+                    .arg(m_mudo.puerto()));
+        CorreoUsuario::InstaloCorreo();
+    }
+    ServidorSmtp m_mudo{{QStringLiteral("--silencioso")}};
+};
+
+TEST_P(AvisoSinRespuesta, ASilentMailServerTimesOutAndTheOrderStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Aceptacion a(servicios());
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    EXPECT_LT(reloj.elapsed(), 120000);
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Enviar Aviso de Pago por E-Mail")))
+        << dialogos.titulos().join(u'|').toStdString();
+    EXPECT_EQ(tablas()[3], QStringLiteral("OP|0002|00000005|OP")) << "the order stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AvisoSinRespuesta, testing::Values(MotorDePrueba::Sqlite),
+                         NombreDeMotor);
 
 } // namespace
