@@ -14,6 +14,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -207,7 +208,10 @@ bool Movimiento::documentoProveedor(int fila)
     const double me = RutinasGenerales::ConviertoNumero(v(fila, 9));
     const QDate vencimiento = fechaDeTexto(v(fila, 3));
     const QDate emision = fechaDeTexto(v(fila, 14));
-    const QString xfiller = DatosGenerales.NMOD == u"LOFZ" ? m_o.Interno() : QString();
+    const QString xfiller =
+        DatosGenerales.NMOD == u"LOFZ"
+            ? RutinasDorsel::FormateoNumeroCorto(m_o.Interno(), DatosGenerales.PAIS.trimmed())
+            : QString();
 
     ClsCtapro l;
     l.setConexionActiva(m_cn);

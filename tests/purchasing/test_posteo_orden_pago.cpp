@@ -230,8 +230,8 @@ protected:
     // The company back as the fixture left it, for the next case: what a posting wrote undone.
     void deshago()
     {
-        for (const char *s : {"DELETE FROM CTAPROCOMP WHERE CODIGO='OP'",
-                              "DELETE FROM CTAPRO WHERE CODAPLICAD='OP'",
+        for (const char *s : {"DELETE FROM CTAPROCOMP WHERE CODIGO IN ('OP','DA')",
+                              "DELETE FROM CTAPRO WHERE CODAPLICAD IN ('OP','DA')",
                               "UPDATE CTAPRO SET SALDOML=TOTALML,SALDOME=TOTALME",
                               "DELETE FROM RETENCIO", "DELETE FROM MOVFDOSC",
                               "DELETE FROM MOVFDOSI", "DELETE FROM IMPUTAC", "DELETE FROM PLANCTAS",
@@ -345,6 +345,17 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
          1,
          "000100000001|FC|000000000000|FC|1210|1210;000100000002|FC|000000000000|FC|2000|"
          "2000;000200000005|OP|000000000000|OP|500|-500"},
+        {"a document handed to the supplier opens in its account",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             ArregloLineas &m = e.MediosPago;
+             m(1, 0) = QStringLiteral("DA");
+             m(1, 1) = QStringLiteral("00000300");
+             m(1, 10).clear();
+             m(1, 11) = QStringLiteral("P");
+             m(1, 12) = QStringLiteral("SI12");
+             m(1, 13) = QStringLiteral("0002");
+         },
+         -3, "000200000300|DA|000000000000|DA|500|500;1"},
         {"a foreign total a cent from the vouchers' takes theirs",
          [&](OrdenAceptada &o, EstadoOrdenPago &e) {
              unaFactura(o, e);
@@ -368,6 +379,13 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
         QString obtenido;
         if (c.tabla == -1)
             obtenido = v[0] + u';' + v[8] + u';' + v[9];
+        else if (c.tabla == -3)
+            obtenido = filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
+                                            "SALDOML FROM CTAPRO WHERE CODCABEZA='DA'"))
+                           .join(u';') +
+                       u';' +
+                       filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='DA'"))
+                           .join(QString());
         else if (c.tabla == -2)
             obtenido = v[3] + u';' +
                        filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL FROM MOVFDOSI ORDER "
