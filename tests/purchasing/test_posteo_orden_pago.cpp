@@ -356,6 +356,18 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
              m(1, 13) = QStringLiteral("0002");
          },
          -3, "000200000300|DA|000000000000|DA|500|500;1"},
+        {"a transfer credits the bank's account with its voucher",
+         [&](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.difML = 0;
+             o.transfML = 608.60;
+             o.banco = QStringLiteral("001");
+             o.valorTransferencia = QStringLiteral("TR");
+             o.comprobanteTransferencia = QStringLiteral("123");
+             o.fechaTransferencia = QDate(2026, 12, 14);
+         },
+         -4, "0001|111010|H|608.6|TR|00000123|001"},
+        {"a negative cash amount is a debit of its size",
+         [&](OrdenAceptada &o, EstadoOrdenPago &) { o.difML = -10; }, -4, "0001|111001|D|10|||"},
         {"a foreign total a cent from the vouchers' takes theirs",
          [&](OrdenAceptada &o, EstadoOrdenPago &e) {
              unaFactura(o, e);
@@ -379,6 +391,10 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
         QString obtenido;
         if (c.tabla == -1)
             obtenido = v[0] + u';' + v[8] + u';' + v[9];
+        else if (c.tabla == -4)
+            obtenido = filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,BANCO "
+                                            "FROM MOVFDOSI WHERE RNG='0001'"))
+                           .join(u';');
         else if (c.tabla == -3)
             obtenido = filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
                                             "SALDOML FROM CTAPRO WHERE CODCABEZA='DA'"))
