@@ -3,8 +3,6 @@
 #include "Auditoria.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
-#include "ClsOpcabeza.h"
-#include "ClsOpitems.h"
 #include "Conexiones.h"
 #include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
@@ -13,6 +11,7 @@
 #include "FondosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RegistroRetenciones.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselImputaciones.h"
@@ -328,17 +327,28 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
         if (!cabezas.empty() && !bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas)))
             return false;
     }
-    // Checked again under the locks: another workstation may have posted the number meanwhile,
-    // or converted the same transitory order.
+    // Checked again under the locks: another workstation may have posted the number meanwhile.
     if (!VerificaDup(o, e, titulo))
         return false;
-    ClsOpcabeza opt;
-    opt.setConexionActiva(cn);
-    if (e.ModoProceso == u"C" && !opt.Existe(o.proveedor, e.NumeroOPT)) {
-        informoOP(QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
-                      QStringLiteral(" Inexistente."),
-                  titulo);
-        return false;
+    // A conversion takes its transitory order first: a second workstation converting the same
+    // one waits for this delete and then finds nothing to take.
+    if (e.ModoProceso == u"C") {
+        const QVariantList clave{RutinasBaseDatos::ValorTexto(o.proveedor),
+                                 RutinasBaseDatos::ValorTexto(e.NumeroOPT)};
+        qint32 borradas = 0;
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                cn.DeleteFrom + QStringLiteral(" OPITEMS WHERE PROVEEDOR = ? AND NUMERO = ?"),
+                clave, cn, QStringLiteral("Eliminando OPT Items")) ||
+            !RutinasBaseDatos::EjecutoContando(
+                cn.DeleteFrom + QStringLiteral(" OPCABEZA WHERE PROVEEDOR = ? AND NUMERO = ?"),
+                clave, cn, QStringLiteral("Eliminando OPT"), borradas))
+            return false;
+        if (borradas != 1) {
+            informoOP(QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
+                          QStringLiteral(" Inexistente."),
+                      titulo);
+            return false;
+        }
     }
     if (!e.Ocasional() && e.RetieneIVA != u"N") {
         // A voucher's VAT is withheld once: another order may have withheld it meanwhile.
@@ -361,8 +371,6 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
         bien = GraboComprobanteProveedor(o, e) && RegistroRetenciones::GraboRetencionesOrden(o, e);
     bien = bien && FondosOrdenPago::GraboMovimientoFondos(o, e);
     bien = bien && RutinasDorsel::BorroControl(o.control);
-    if (bien && e.ModoProceso == u"C")
-        bien = opt.Eliminar(o.proveedor, e.NumeroOPT);
     return bien && t.commit();
 }
 

@@ -465,7 +465,7 @@ TEST_P(PosteoDeOrdenPago, AFailureAtAnyStatementLeavesNothingAndTheSameOrderPost
 }
 
 // What another order took meanwhile refuses the posting whole: the voucher it settled, the
-// value it delivered, the number it used.
+// value it delivered, the transitory order it converted, the number it used.
 TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
 {
     struct Caso
@@ -492,6 +492,12 @@ TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
         {"the portfolio value delivered by another movement",
          [this]() { ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'")); },
          "Valor Depositado o Entregado."},
+        {"the transitory order converted by another workstation",
+         [this]() {
+             m_e.ModoProceso = QStringLiteral("C");
+             m_e.NumeroOPT = QStringLiteral("000200000003");
+         },
+         "Orden de Pago Transitoria 000200000003 Inexistente."},
         {"the order's number used by another order",
          [this]() {
              ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) "
