@@ -1325,6 +1325,7 @@ void FRMOrdenPago::ArmoPago()
                     {"Importe ML", 1300},
                     {"Importe ME", 1300},
                     {"Concepto", 2000}});
+    connect(m_medios, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuMediosPago);
     // The cash tab: local and foreign cash.
     auto *efectivo = new QGridLayout(m_pestanias->widget(2));
     m_difML = new EditNumero;
@@ -1367,6 +1368,53 @@ void FRMOrdenPago::ArmoPago()
         if (m_aceptacion)
             m_aceptacion->Suelto();
     });
+}
+
+void FRMOrdenPago::MenuMediosPago()
+{
+    const bool enUso = !m_estado.MediosPago.Vacia(std::max(0, m_medios->FilaActual()));
+    QMenu menu(this);
+    const std::tuple<const char *, const char *, bool> items[] = {
+        {"Eliminar", "E", enUso},
+        {"Seleccionar Valores", "C", !m_estado.Barrada(OpcionOrdenPago::ValoresTerceros)},
+        {"Eliminar Todo", "I", enUso}};
+    for (const auto &[texto, accion, habilitado] : items) {
+        QAction *a = menu.addAction(QString::fromUtf8(texto));
+        a->setData(QString::fromLatin1(accion));
+        a->setEnabled(habilitado);
+    }
+    const QAction *elegida = menu.exec(QCursor::pos());
+    ProcesarMediosPago(elegida != nullptr ? elegida->data().toString() : QString());
+}
+
+void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
+{
+    using RutinasGenerales::ParametrosTexto;
+    if (accion == u"E") {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_medios, m_estado.MediosPago, nullptr, {});
+    } else if (accion == u"I") {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los Medios de "
+                                            "Pagos"),
+                             Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            m_estado.MediosPago.Redimensiono(EstadoOrdenPago::kFilas,
+                                             EstadoOrdenPago::kColumnasMedios);
+    } else if (accion == u"C") {
+        // The values in portfolio, several at once.
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[0] = QStringLiteral("'C','z','z'");
+        ParametrosTexto[1] = QStringLiteral("'C','D','T'");
+        ParametrosTexto[2] = QStringLiteral("SV");
+        FechaDesdeParametro = QDate(1990, 1, 1);
+        FechaHastaParametro = QDate(2050, 12, 31);
+        RespuestaConsulta.clear();
+        Encontrado = false;
+        if (Ventanas::AbroDialogo(this, QStringLiteral("FRMConsValor")) && Encontrado)
+            MediosOrdenPago::TomoDeCartera(m_estado, RespuestaConsulta, kTituloOrdenPago);
+    }
+    m_medios->Refresco();
+    LabelAsignado();
+    RutinasGenerales::DoyFoco(m_medios);
 }
 
 void FRMOrdenPago::LabelAsignado()

@@ -74,6 +74,11 @@ public:
     QLabel *LabelT(int i) const { return m_labelT[std::size_t(i)]; }
     QLineEdit *TXTRetencion(int i) const { return m_retencion[std::size_t(i)]; }
 
+    // One action on the means rows: "E" the selected rows, "I" every row, "C" values taken from
+    // the portfolio; any other only recomputes the amount assigned.
+    void ProcesarMediosPago(const QString &accion);
+    GrillaArreglo *Tabla2() const { return m_medios; }
+
     // "&Aceptar" of the entry: the order shown saved by its mode; an order whose posting rolled
     // back stays, numbered, for the next press.
     void Aceptar();
@@ -128,6 +133,7 @@ private:
                         std::initializer_list<std::pair<const char *, int>> columnas);
     // The amount the means assign, and the totals after it.
     void LabelAsignado();
+    void MenuMediosPago();
 
     EstadoOrdenPago m_estado;
     std::unique_ptr<AceptacionOrdenPago::Aceptacion> m_aceptacion;
