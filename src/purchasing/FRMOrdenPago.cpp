@@ -1,9 +1,12 @@
 #include "FRMOrdenPago.h"
 
+#include "AceptacionOrdenPago.h"
 #include "ArchivoEmpresas.h"
+#include "AvisoDePago.h"
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CajaDeTexto.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ComprobantesOrdenPago.h"
@@ -15,9 +18,13 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
+#include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
 #include "GrillaArreglo.h"
+#include "ImputacionOrdenPago.h"
+#include "MediosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
@@ -37,6 +44,7 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "TextoComentario.h"
 #include "Ventanas.h"
 
 #include <QCheckBox>
@@ -404,6 +412,7 @@ QWidget *FRMOrdenPago::ArmoEntrada()
 
     connect(m_continua, &QPushButton::clicked, this, &FRMOrdenPago::Continuar);
     connect(m_cancelar2, &QPushButton::clicked, this, &FRMOrdenPago::Cancelar);
+    ArmoPago();
     auto *codMov = m_cabecera->Control<ComboMultiColumna>(QStringLiteral("COMCodMov"));
     connect(codMov, &ComboMultiColumna::currentIndexChanged, this, &FRMOrdenPago::CambioCodMov);
     vigiloFecha(
@@ -1275,4 +1284,282 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMOrdenPago::ArmoGrillaPago(GrillaArreglo *&grilla, int pestania, const char *nombre,
+                                  ArregloLineas &arreglo,
+                                  std::initializer_list<std::pair<const char *, int>> columnas)
+{
+    grilla = new GrillaArreglo;
+    grilla->setObjectName(QLatin1String(nombre));
+    for (const auto &[caption, ancho] : columnas) {
+        ColumnaGrilla c;
+        c.Caption = QString::fromUtf8(caption);
+        c.Width = ancho;
+        grilla->AgregoColumna(c);
+    }
+    grilla->setSoloLectura(true);
+    grilla->Enlazo(&arreglo);
+    (new QVBoxLayout(m_pestanias->widget(pestania)))->addWidget(grilla);
+}
+
+void FRMOrdenPago::ArmoPago()
+{
+    ArmoGrillaPago(m_medios, 1, "Tabla2", m_estado.MediosPago,
+                   {{"CV", 400},
+                    {"Número", 1000},
+                    {"Talón", 1000},
+                    {"Vencimiento", 1100},
+                    {"Banco", 500},
+                    {"Nombre", 2000},
+                    {"CL", 400},
+                    {"M", 300},
+                    {"Importe ML", 1300},
+                    {"Importe ME", 1300}});
+    ArmoGrillaPago(m_imputaciones, 4, "TDBImputaciones", m_estado.Imputaciones,
+                   {{"Imputación", 1300},
+                    {"Descripción", 2200},
+                    {"Centro Costos", 1100},
+                    {"Area Negocio", 1100},
+                    {"D/H", 400},
+                    {"Importe ML", 1300},
+                    {"Importe ME", 1300},
+                    {"Concepto", 2000}});
+    connect(m_medios, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuMediosPago);
+    // The cash tab: local and foreign cash.
+    auto *efectivo = new QGridLayout(m_pestanias->widget(2));
+    m_difML = new EditNumero;
+    m_difML->setObjectName(QStringLiteral("TXTDifML"));
+    m_difML->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    m_difME = new EditNumero;
+    m_difME->setObjectName(QStringLiteral("TXTDifME"));
+    m_difME->setFmtDecDigits(2);
+    int fila = 0;
+    for (const auto &[caption, campo] :
+         {std::pair{"Moneda &Local", m_difML}, std::pair{"Moneda E&xtranjera", m_difME}}) {
+        // The label's mnemonic takes the focus to its field.
+        auto *etiqueta = new QLabel(QString::fromUtf8(caption));
+        etiqueta->setBuddy(campo);
+        efectivo->addWidget(etiqueta, fila, 0);
+        efectivo->addWidget(campo, fila++, 1);
+    }
+    efectivo->setRowStretch(2, 1);
+    efectivo->setColumnStretch(2, 1);
+    for (EditNumero *campo : {m_difML, m_difME})
+        connect(campo, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
+    // The imputation is proposed the first time its tab is selected.
+    connect(m_pestanias, &QTabWidget::currentChanged, this, [this](int pestania) {
+        if (pestania != 4 || m_estado.Ocasional())
+            return;
+        ImputacionOrdenPago::AsientoSugiere(
+            m_estado, m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble());
+        m_imputaciones->Refresco();
+    });
+    connect(m_aceptar2, &QPushButton::clicked, this, &FRMOrdenPago::Aceptar);
+    // Each entry starts with no cash and the grids over the arrays as the entry left them.
+    connect(m_continua, &QPushButton::clicked, this, [this] {
+        m_difML->setValor(0);
+        m_difME->setValor(0);
+        m_medios->Refresco();
+        m_imputaciones->Refresco();
+    });
+    // The user's Cancel lets an order held numbered go: its printed documents stay void.
+    connect(m_cancelar2, &QPushButton::pressed, this, [this] {
+        if (m_aceptacion)
+            m_aceptacion->Suelto();
+    });
+}
+
+void FRMOrdenPago::MenuMediosPago()
+{
+    const bool enUso = !m_estado.MediosPago.Vacia(std::max(0, m_medios->FilaActual()));
+    QMenu menu(this);
+    const std::tuple<const char *, const char *, bool> items[] = {
+        {"Eliminar", "E", enUso},
+        {"Seleccionar Valores", "C", !m_estado.Barrada(OpcionOrdenPago::ValoresTerceros)},
+        {"Eliminar Todo", "I", enUso}};
+    for (const auto &[texto, accion, habilitado] : items) {
+        QAction *a = menu.addAction(QString::fromUtf8(texto));
+        a->setData(QString::fromLatin1(accion));
+        a->setEnabled(habilitado);
+    }
+    const QAction *elegida = menu.exec(QCursor::pos());
+    ProcesarMediosPago(elegida != nullptr ? elegida->data().toString() : QString());
+}
+
+void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
+{
+    using RutinasGenerales::ParametrosTexto;
+    if (accion == u"E") {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_medios, m_estado.MediosPago, nullptr, {});
+    } else if (accion == u"I") {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los Medios de "
+                                            "Pagos"),
+                             Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si)
+            m_estado.MediosPago.Redimensiono(EstadoOrdenPago::kFilas,
+                                             EstadoOrdenPago::kColumnasMedios);
+    } else if (accion == u"C") {
+        // The values in portfolio, several at once.
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[0] = QStringLiteral("'C','z','z'");
+        ParametrosTexto[1] = QStringLiteral("'C','D','T'");
+        ParametrosTexto[2] = QStringLiteral("SV");
+        FechaDesdeParametro = QDate(1990, 1, 1);
+        FechaHastaParametro = QDate(2050, 12, 31);
+        RespuestaConsulta.clear();
+        Encontrado = false;
+        if (Ventanas::AbroDialogo(this, QStringLiteral("FRMConsValor")) && Encontrado)
+            MediosOrdenPago::TomoDeCartera(m_estado, RespuestaConsulta, kTituloOrdenPago);
+    }
+    m_medios->Refresco();
+    LabelAsignado();
+    RutinasGenerales::DoyFoco(m_medios);
+}
+
+void FRMOrdenPago::LabelAsignado()
+{
+    MediosOrdenPago::LabelAsignado(m_estado, OrdenTipeada());
+    PoneTotales();
+}
+
+PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
+{
+    const ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = c.proveedor.trimmed();
+    o.codMov = c.codMov.trimmed();
+    o.sucursal = c.sucursal.trimmed();
+    o.concepto = c.concepto.trimmed();
+    o.codRetGan = c.codRetGan.trimmed();
+    o.emision = c.emision;
+    o.cotizacion = c.cotizacion;
+    o.imputacion = c.imputacion.trimmed();
+    o.codEfe = c.efe.trimmed();
+    o.partida = c.partida;
+    o.difML = m_difML->Valor();
+    o.difME = m_difME->Valor();
+    // The supplier's voucher letter, from its tax code on the purchases side.
+    QString funcion;
+    RutinasSarvel::NombresImpuesto nombres;
+    RutinasSarvel::FactoresImpuesto factores;
+    RutinasSarvel::LeoImpuesto(
+        QStringLiteral("P") +
+            m_proveedor.Propiedad(QStringLiteral("IMPUESTO")).toString().trimmed(),
+        o.letra, nombres, factores, false, funcion);
+    o.letra = o.letra.trimmed();
+    if (m_estado.ModoProceso == u"M") {
+        // A modified transitory order keeps its number.
+        o.sucursal = m_opcabeza.NUMERO().left(4);
+        o.numero = m_opcabeza.NUMERO().mid(4);
+    }
+    return o;
+}
+
+AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero =
+        [this](const QString &codigo) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
+        RutinasGenerales::LimpioParametros();
+        ParametrosEntero[0] = qint16(m_estado.NumeracionComprobante);
+        ParametrosTexto[0] = m_cabecera->Valor(QStringLiteral("COMCodMov")).toString().trimmed();
+        ParametrosTexto[1] = codigo;
+        ParametrosTexto[3] = m_cabecera->Valor(QStringLiteral("COMSucursal")).toString().trimmed();
+        ParametrosTexto[5] =
+            m_estado.OpcionesUsuario.mid(int(OpcionOrdenPago::NumeroSugerido) - 1, 1);
+        if (codigo == u"OP" && !m_estado.Ocasional()) {
+            // The certificate kinds the order withholds, whose copies the dialog asks for.
+            const CalculoRetenciones::Resultado &r = m_estado.Retenciones;
+            ParametrosEntero[1] = r.RetencionGanancias != 0;
+            ParametrosEntero[2] = r.RetencionIVA != 0;
+            ParametrosEntero[3] = r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0 ||
+                                  r.RetencionEventual != 0 || r.RetencionLimpieza != 0 ||
+                                  r.RetencionSeguridad != 0 || r.RetencionSUSS != 0;
+            for (int j = 0; j < EstadoOrdenPago::kJurisdicciones; ++j) {
+                ParametrosEntero[std::size_t(5 + j)] = r.RetencionIIBB[std::size_t(j)] != 0;
+                ParametrosTexto[std::size_t(10 + j)] = m_labelT[std::size_t(6 + j)]->text();
+            }
+        }
+        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMNumeraOP")) ||
+            ParametrosTexto[4].trimmed().isEmpty())
+            return std::nullopt;
+        return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
+                                                  ParametrosTexto[4].trimmed(), CodigoConsulta};
+    };
+    s.PidoDatosOcasional = [](DatosOcasional &d) {
+        RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);
+    };
+    s.PidoReferencia = [] {
+        QString referencia;
+        // There is no way out but typing one.
+        while (referencia.trimmed().isEmpty())
+            referencia =
+                Dialogos::InputBox(
+                    QStringLiteral("Ingrese el numero de referencia (Maximo 6 caracteres)"),
+                    kTituloOrdenPago, {})
+                    .value_or(QString());
+        return referencia;
+    };
+    s.Aviso = [this](const PosteoOrdenPago::OrdenAceptada &o) {
+        AvisoDePago::DatosAviso d;
+        d.enviar = m_enviarPorMail->isChecked();
+        d.fechaEmision = o.emision.toString(QStringLiteral("dd/MM/yyyy"));
+        for (int i = 1; i < 14; ++i)
+            d.titulos[std::size_t(i)] = m_labelT[std::size_t(i)]->text();
+        d.formaPago = m_proveedor.Propiedad(QStringLiteral("FORMAPAGO")).toString();
+        d.auxiliar3 = m_proveedor.Propiedad(QStringLiteral("AUXILIAR3")).toString();
+        AvisoDePago::EnviarAvisoDePago(o, m_estado, d, [this] {
+            TextoComentario.fill(QString());
+            TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");
+            Ventanas::AbroDialogo(this, QStringLiteral("FRMComentario"));
+            return TextoComentario[50];
+        });
+    };
+    return s;
+}
+
+void FRMOrdenPago::Aceptar()
+{
+    if (!m_aceptacion)
+        m_aceptacion = std::make_unique<AceptacionOrdenPago::Aceptacion>(ServiciosAceptacion());
+    PosteoOrdenPago::OrdenAceptada o = OrdenTipeada();
+    if (m_aceptacion->Retenida()) {
+        // Held numbered: the same number, certificates and control row, the rest as typed now.
+        o.sucursal = m_ordenRetenida.sucursal;
+        o.numero = m_ordenRetenida.numero;
+        o.cartas = m_ordenRetenida.cartas;
+        o.control = m_ordenRetenida.control;
+    }
+    // What the means assign now, for the balance the definitive order is checked on.
+    MediosOrdenPago::LabelAsignado(m_estado, o);
+    PoneTotales();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pestanias, m_aceptar2, m_cancelar2})
+        w->setEnabled(false);
+    const AceptacionOrdenPago::Fin fin =
+        m_aceptacion->Acepto(o, m_estado, m_opcabeza, m_proveedor, kTituloOrdenPago);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pestanias, m_aceptar2, m_cancelar2})
+        w->setEnabled(true);
+    m_ordenRetenida = o;
+    switch (fin) {
+    case AceptacionOrdenPago::Fin::Registrado:
+        m_aceptacion->Suelto();
+        Cancelar();
+        return;
+    case AceptacionOrdenPago::Fin::Retenido:
+        m_sucursalOrden->setText(o.sucursal);
+        m_numeroOrden->setText(o.numero);
+        return;
+    case AceptacionOrdenPago::Fin::Detenido:
+        break;
+    }
+    const AceptacionOrdenPago::Parada &p = m_aceptacion->Detencion();
+    if (p.ficha >= 0)
+        m_pestanias->setCurrentIndex(p.ficha);
+    if (p.fila >= 0)
+        m_comprobantes->setFilaActual(p.fila);
+    if (QWidget *foco = p.foco == u"TABDatos" ? m_pestanias : findChild<QWidget *>(p.foco))
+        RutinasGenerales::DoyFoco(foco);
 }

@@ -6,6 +6,7 @@
 #include "ClsProveedo.h"
 #include "ContinuacionOrdenPago.h"
 #include "EstadoOrdenPago.h"
+#include "PosteoOrdenPago.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
 
@@ -14,7 +15,12 @@
 #include <array>
 #include <memory>
 
+namespace AceptacionOrdenPago {
+class Aceptacion;
+struct Servicios;
+} // namespace AceptacionOrdenPago
 class BrowseGrid;
+class EditNumero;
 class GrillaArreglo;
 class QCheckBox;
 class QLabel;
@@ -68,6 +74,15 @@ public:
     QLabel *LabelT(int i) const { return m_labelT[std::size_t(i)]; }
     QLineEdit *TXTRetencion(int i) const { return m_retencion[std::size_t(i)]; }
 
+    // One action on the means rows: "E" the selected rows, "I" every row, "C" values taken from
+    // the portfolio; any other only recomputes the amount assigned.
+    void ProcesarMediosPago(const QString &accion);
+    GrillaArreglo *Tabla2() const { return m_medios; }
+
+    // "&Aceptar" of the entry: the order shown saved by its mode; an order whose posting rolled
+    // back stays, numbered, for the next press.
+    void Aceptar();
+
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
@@ -108,7 +123,25 @@ private:
     ContinuacionOrdenPago::Cabecera CabeceraTipeada() const;
     void MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c);
 
+    // The order as the header and the state hold it, for the acceptance.
+    PosteoOrdenPago::OrdenAceptada OrdenTipeada() const;
+    AceptacionOrdenPago::Servicios ServiciosAceptacion();
+    // The means, cash and imputation tabs and Accept's wiring.
+    void ArmoPago();
+    void ArmoGrillaPago(GrillaArreglo *&grilla, int pestania, const char *nombre,
+                        ArregloLineas &arreglo,
+                        std::initializer_list<std::pair<const char *, int>> columnas);
+    // The amount the means assign, and the totals after it.
+    void LabelAsignado();
+    void MenuMediosPago();
+
     EstadoOrdenPago m_estado;
+    std::unique_ptr<AceptacionOrdenPago::Aceptacion> m_aceptacion;
+    PosteoOrdenPago::OrdenAceptada m_ordenRetenida;
+    GrillaArreglo *m_medios = nullptr;
+    GrillaArreglo *m_imputaciones = nullptr;
+    EditNumero *m_difML = nullptr;
+    EditNumero *m_difME = nullptr;
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;

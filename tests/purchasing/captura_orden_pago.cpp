@@ -1,6 +1,7 @@
 // Draws the payment-order window over a small SQLite company, on its list with two transitory
 // orders, on a new definitive order's header taken to its tabs, on its vouchers tab with every
-// unpaid voucher loaded and on its totals tab with the withholdings, and saves them as PNG images:
+// unpaid voucher loaded, on its totals tab with the withholdings and on its imputation and cash
+// tabs, and saves them as PNG images:
 // captura_orden_pago <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "ClsOpcabeza.h"
@@ -110,6 +111,13 @@ int main(int argc, char *argv[])
         estado = 1;
     ventana.TABDatos()->setCurrentIndex(3);
     if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Totales.png")))
+        estado = 1;
+    // The imputation proposed on its tab, and the cash tab.
+    ventana.TABDatos()->setCurrentIndex(4);
+    if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Imputaciones.png")))
+        estado = 1;
+    ventana.TABDatos()->setCurrentIndex(2);
+    if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMOrdenPago-Efectivo.png")))
         estado = 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

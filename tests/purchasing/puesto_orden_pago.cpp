@@ -3,15 +3,24 @@
 // given, approves and disapproves one order at random, reading the order back after each
 // action, and fails when it ever finds a level given above one cleared. "numerar": takes order
 // numbers of the row of "PT" and the branch given as the number dialog does, printing each.
+// "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
+// 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
+// with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077;
+// it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
+// went with it, and stops when no invoice has a balance left.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "NumeracionOrdenPago.h"
 #include "OrdenesTransitorias.h"
+#include "PosteoOrdenPago.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -41,6 +50,99 @@ QString estadoDeLaOrden(clsConexion &cn, const QString &proveedor, const QString
     return {};
 }
 
+// The number of a definitive order as the number dialog takes it; empty when none can be taken.
+QString numeroDefinitivo(const QString &sucursal)
+{
+    NumeracionSugerida::Sugerencia s;
+    if (!NumeracionOrdenPago::Propongo(QStringLiteral("OP"), sucursal, 1, s))
+        return {};
+    QString numero;
+    while (NumeracionOrdenPago::Acepto(s, QStringLiteral("OP"), 1, s.numero, numero) ==
+           NumeracionOrdenPago::Aceptacion::OtraVez) {
+    }
+    return numero;
+}
+
+// One order paying `importe` of the invoice, by cash and withholding, or by the value.
+EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conValor)
+{
+    EstadoOrdenPago e;
+    e.ModoProceso = QStringLiteral("7");
+    e.Proveedor = QStringLiteral("0000010");
+    e.TipoImputacion = QStringLiteral("O");
+    e.SignoComprobante = QStringLiteral("-");
+    e.NumeracionSecundaria = 1;
+    e.NombreRegimen = QStringLiteral("Servicios");
+    const auto texto = [](double v) {
+        return RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoImportes);
+    };
+    e.Comprobantes(0, 0) = e.DatosComprobantes(0, 0) = QStringLiteral("FC");
+    e.Comprobantes(0, 2) = factura;
+    e.Comprobantes(0, 3) = e.DatosComprobantes(0, 2) = QStringLiteral("L");
+    e.Comprobantes(0, 4) = texto(importe);
+    e.DatosComprobantes(0, 5) = QStringLiteral("FP");
+    e.TotalComprobantesML = e.TotalComprobantesME = importe;
+    if (conValor) {
+        ArregloLineas &m = e.MediosPago;
+        m(0, 0) = QStringLiteral("CT");
+        m(0, 1) = m(0, 2) = QStringLiteral("00000077");
+        m(0, 7) = QStringLiteral("L");
+        m(0, 8) = m(0, 9) = texto(importe);
+        m(0, 10) = QStringLiteral("C");
+        m(0, 11) = QStringLiteral("C");
+        m(0, 12) = QStringLiteral("SI34");
+        m(0, 13) = QStringLiteral("0001");
+    } else {
+        e.Retenciones.RetencionGanancias = 0.10;
+        e.Retenciones.BaseGanancias = e.Retenciones.SujetoGanancias = importe;
+    }
+    return e;
+}
+
+// Posts orders until no invoice has a balance; the exit code says what went wrong.
+int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
+{
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
+    DatosGenerales.FormatoImportes2 = DatosGenerales.FormatoImportes;
+    int factura = 0;
+    bool conValor = true;
+    for (int i = 0; i < cantidad && factura < 10; ++i) {
+        PosteoOrdenPago::OrdenAceptada o;
+        o.proveedor = QStringLiteral("0000010");
+        o.codMov = QStringLiteral("OP");
+        o.sucursal = sucursal;
+        o.numero = numeroDefinitivo(sucursal);
+        if (o.numero.isEmpty())
+            return 4;
+        o.letra = QStringLiteral("X");
+        o.codRetGan = QStringLiteral("5");
+        o.emision = QDate(2026, 12, 15);
+        o.razonSocial = QStringLiteral("Diez S.A.");
+        o.imputacion = QStringLiteral("211001");
+        const double importe = conValor ? 500 : 1;
+        if (!conValor) {
+            o.difML = 0.90;
+            // Certificates take their numbers before the posting, as they print.
+            o.cartas.ganancias =
+                RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), sucursal, 1, {});
+        }
+        EstadoOrdenPago e = ordenDelPuesto(
+            QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0')),
+            importe, conValor);
+        if (PosteoOrdenPago::Posteo(o, e, QStringLiteral("Puesto"))) {
+            salida << "OP " << o.Interno() << ' ' << o.cartas.ganancias << '\n';
+            if (conValor)
+                salida << "VALOR\n";
+        } else if (!conValor) {
+            // Paid whole meanwhile: on to the next invoice.
+            ++factura;
+        }
+        conValor = false;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -48,8 +150,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
-        QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar "
-                               "usuario|sucursal opciones|- cantidad\n";
+        QTextStream(stderr)
+            << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar|pagar "
+               "usuario|sucursal opciones|- cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -89,6 +192,8 @@ int main(int argc, char **argv)
                 salida << codigo << '\n';
             }
         }
+    } else if (args[3] == u"pagar") {
+        codigoSalida = pagoDelPuesto(args[4], cantidad, salida);
     } else {
         for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
             NumeracionSugerida::Sugerencia s;

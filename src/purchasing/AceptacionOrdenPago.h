@@ -1,0 +1,99 @@
+#pragma once
+
+#include "PosteoOrdenPago.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ClsOpcabeza;
+class ClsProveedo;
+struct DatosOcasional;
+struct EstadoOrdenPago;
+
+// "&Aceptar" of the payment-order window apart from its widgets. A transitory order is numbered
+// and saved; a definitive one is checked in its order, numbered, checked for a number already
+// used, printed with its certificates and then posted in one transaction, the payment advice
+// mailed only after the commit. A definitive posting that rolls back keeps the order with its
+// number and certificate numbers: the user is told that what was printed is void, and the next
+// Accept posts the same order under the same numbers, taking none.
+namespace AceptacionOrdenPago {
+
+// What the order-number dialog hands back: branch, number and the certificate copies, one digit
+// per kind (income tax, VAT, the S.U.S.S. family, -, jurisdictions 1 to 6).
+struct NumeroElegido
+{
+    QString sucursal, numero, copias;
+};
+
+// What the acceptance asks or hands to others; the window fills them (a test, its own). An
+// empty one asks nothing.
+struct Servicios
+{
+    // The number dialog for the numbering code ("PT" or "OP"); nothing when cancelled.
+    std::function<std::optional<NumeroElegido>(const QString &codigo)> PidoNumero;
+    // The occasional-party dialog (context "P").
+    std::function<void(DatosOcasional &)> PidoDatosOcasional;
+    // Installation QUOR: the reference typed, asked until one is given.
+    std::function<QString()> PidoReferencia;
+    // The order's printout, which registers its control row in the order.
+    std::function<void(PosteoOrdenPago::OrdenAceptada &)> Imprimo;
+    // The certificates for the copies: each kind takes its number into the order unless it
+    // holds one already (an order printed again after a rolled-back posting).
+    std::function<void(PosteoOrdenPago::OrdenAceptada &, const QString &copias)> Certificados;
+    // The payment advice, after the commit.
+    std::function<void(const PosteoOrdenPago::OrdenAceptada &)> Aviso;
+};
+
+// Where a refused check sends the user: the tab, the control and, on the vouchers grid, the row.
+struct Parada
+{
+    int ficha = -1;
+    QString foco;
+    int fila = -1;
+    bool operator==(const Parada &) const = default;
+};
+
+enum class Fin {
+    Detenido,   // a check, a question or the number stopped it: nothing was taken or written
+    Registrado, // saved: the window clears itself
+    Retenido    // numbered and printed, the posting rolled back: the order stays for a retry
+};
+
+class Aceptacion final
+{
+public:
+    explicit Aceptacion(Servicios servicios);
+
+    // The save of the window's mode: "N", "M" transitory, "C", "7" definitive. `leida` is the
+    // transitory order as loaded (modes "M" and "C"), `proveedor` the supplier as read.
+    Fin Acepto(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
+               const ClsProveedo &proveedor, const QString &titulo);
+
+    // Whether an order is held numbered after a rolled-back posting.
+    bool Retenida() const { return m_retenida; }
+    // Forgets the order held (the user cancelled it).
+    void Suelto() { m_retenida = false; }
+    const Parada &Detencion() const { return m_parada; }
+
+    // The checks of a definitive order before it is numbered, in their order; the first that
+    // refuses has said why (when it has something to say) and leaves where to go in Detencion.
+    bool Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                  const QString &titulo);
+
+private:
+    Fin transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
+                    const ClsProveedo &proveedor, const QString &titulo);
+    Fin definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
+                   const ClsProveedo &proveedor, const QString &titulo);
+    bool asientoCheck(const EstadoOrdenPago &e, const QString &titulo);
+    bool detengo(int ficha, const char *foco, int fila = -1);
+
+    Servicios m_servicios;
+    Parada m_parada;
+    bool m_retenida = false;
+    QString m_copias;
+};
+
+} // namespace AceptacionOrdenPago

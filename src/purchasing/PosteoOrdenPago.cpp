@@ -1,0 +1,377 @@
+#include "PosteoOrdenPago.h"
+
+#include "Auditoria.h"
+#include "ClsCuentaCorriente.h"
+#include "ClsMovfdosc.h"
+#include "Conexiones.h"
+#include "ConsultasRetenciones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EstadoOrdenPago.h"
+#include "FondosOrdenPago.h"
+#include "NumerosYParametros.h"
+#include "RegistroRetenciones.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselControl.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselImputaciones.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelDiferenciaCambio.h"
+#include "Transaccion.h"
+
+#include <algorithm>
+#include <cmath>
+
+using RutinasGenerales::RedondeoDosDecimales;
+using RutinasGenerales::RedondeoImportes;
+
+namespace PosteoOrdenPago {
+
+namespace {
+
+const QString kSinAplicarOP = QStringLiteral("000000000000");
+
+// The voucher rows in use: up to the first row whose code is blank.
+int filasOrdenPago(const EstadoOrdenPago &e)
+{
+    int n = 0;
+    while (n < e.Comprobantes.Filas() && !e.Comprobantes.Vacia(n))
+        ++n;
+    return n;
+}
+
+double importeFilaOP(const EstadoOrdenPago &e, int fila)
+{
+    return RutinasGenerales::ConviertoNumero(e.Comprobantes(fila, 4));
+}
+
+int signoOrdenPago(const EstadoOrdenPago &e)
+{
+    return e.SignoComprobante.trimmed() == u"-" ? -1 : 1;
+}
+
+void informoOP(const QString &texto, const QString &titulo)
+{
+    Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+}
+
+// The XFILLER the installations GUXO and WELO keep: the film code.
+QString xfillerOP(const OrdenAceptada &o, const EstadoOrdenPago &e)
+{
+    return e.Instalaciones.testAnyFlags(InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo)
+               ? o.partida.trimmed().toUpper()
+               : QString();
+}
+
+// "E" when every voucher row that carries an amount is in foreign currency.
+QString monedaOrigenOP(const EstadoOrdenPago &e)
+{
+    bool alguna = false;
+    for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+        if (importeFilaOP(e, i) == 0)
+            continue;
+        alguna = true;
+        if (e.Comprobantes(i, 3).trimmed() != u"E")
+            return QStringLiteral("L");
+    }
+    return alguna ? QStringLiteral("E") : QStringLiteral("L");
+}
+
+// The paid voucher's head: its balances, locked by the caller. A head that is not there, or
+// whose balance in the row's currency does not cover what the order pays, was paid meanwhile.
+bool conSaldoOP(const OrdenAceptada &o, const EstadoOrdenPago &e, int fila, double &saldoML,
+                double &saldoME)
+{
+    ClsCtapro cabeza;
+    cabeza.setConexionActiva(Gestion());
+    const QString codigo = e.Comprobantes(fila, 0).trimmed();
+    saldoML = saldoME = 0;
+    if (!cabeza.Leer(o.proveedor, e.Comprobantes(fila, 2).trimmed(), codigo, kSinAplicarOP, codigo))
+        return false;
+    saldoML = cabeza.SALDOML();
+    saldoME = cabeza.SALDOME();
+    const double saldo = std::abs(e.Comprobantes(fila, 3).trimmed() == u"E" ? saldoME : saldoML);
+    return saldo != 0 && saldo + 0.005 >= std::abs(importeFilaOP(e, fila));
+}
+
+} // namespace
+
+RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e)
+{
+    RutinasDorsel::TablaImputaciones tabla{};
+    for (int i = 0; i < RutinasDorsel::Imputacion::kFilas && i < e.Imputaciones.Filas(); ++i) {
+        if (e.Imputaciones.Vacia(i))
+            break;
+        for (int c = 0; c < RutinasDorsel::Imputacion::kCeldas; ++c)
+            tabla[std::size_t(i)][std::size_t(c)] = e.Imputaciones(i, c);
+    }
+    return tabla;
+}
+
+bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo)
+{
+    clsConexion &cn = Gestion();
+    if (!e.Ocasional()) {
+        for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+            const QString codigo = e.Comprobantes(i, 0).trimmed();
+            const QString cabeza = e.Comprobantes(i, 2).trimmed();
+            ClsCtapro l;
+            l.setConexionActiva(cn);
+            const bool existe =
+                cabeza == kSinAplicarOP
+                    ? l.Existe(o.proveedor, o.Interno(), codigo, kSinAplicarOP, codigo)
+                    : l.Existe(o.proveedor, cabeza, codigo, o.Interno(), o.codMov);
+            if (existe) {
+                informoOP(QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                         "movimientos de Proveedores con la misma."),
+                          titulo);
+                return false;
+            }
+        }
+        ClsCtaprocomp k;
+        k.setConexionActiva(cn);
+        if (k.Existe(o.proveedor, o.Interno(), o.codMov)) {
+            informoOP(QStringLiteral("Ya existe ese Número de Comprobante para el Proveedor."),
+                      titulo);
+            return false;
+        }
+    }
+    if (e.TipoImputacion == u"F" || e.TipoImputacion == u"O" || e.Ocasional()) {
+        ClsMovfdosc m;
+        m.setConexionActiva(cn);
+        if (m.Existe(o.emision, o.codMov, o.sucursal, o.numero, o.letra)) {
+            informoOP(QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                     "movimientos en FONDOS con la misma."),
+                      titulo);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e)
+{
+    o.facturaPagada.clear();
+    o.codigoFacturaPagada.clear();
+    int pagados = 0;
+    for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+        const QString cabeza = e.Comprobantes(i, 2).trimmed();
+        if (cabeza == kSinAplicarOP)
+            continue;
+        if (++pagados > 1) {
+            o.facturaPagada.clear();
+            o.codigoFacturaPagada.clear();
+            return;
+        }
+        const QString codigo = e.Comprobantes(i, 0).trimmed();
+        ClsCtapro l;
+        l.setConexionActiva(Gestion());
+        if (l.Leer(o.proveedor, cabeza, codigo, kSinAplicarOP, codigo)) {
+            o.facturaPagada = l.NroReal().trimmed();
+            o.codigoFacturaPagada = l.CODAPLICAD();
+        }
+    }
+}
+
+bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
+{
+    clsConexion &cn = Gestion();
+    // An order that pays no voucher is an amount on account, its own head row.
+    if (filasOrdenPago(e) == 0) {
+        e.Comprobantes(0, 0) = o.codMov;
+        e.Comprobantes(0, 2) = kSinAplicarOP;
+        e.Comprobantes(0, 3) = QStringLiteral("L");
+        e.Comprobantes(0, 4).clear();
+    }
+    const int signo = signoOrdenPago(e);
+    const double rate = o.cotizacion;
+    const QString xfiller = xfillerOP(o, e);
+    const bool quor = DatosGenerales.NMOD == u"QUOR";
+
+    ClsCtaprocomp k;
+    k.setConexionActiva(cn);
+    k.Limpiar();
+    k.setProveedor(o.proveedor);
+    k.setNROINTERNO(o.Interno());
+    k.setNroReal(o.Interno());
+    k.setCODIGO(o.codMov);
+    k.setMONEDAIMP(QStringLiteral("L"));
+    k.setMONEDAORIG(monedaOrigenOP(e));
+    k.setFECVENC(o.emision);
+    k.setFECCONTAB(o.emision);
+    k.setFECEMISION(o.emision);
+    k.setCotizacion(rate);
+    k.setRAZSOCIAL(o.razonSocial);
+    k.setCuit(o.cuit);
+    k.setLetra(o.letra);
+    k.setTOTALML(e.TotalComprobantesML);
+    double totalME = rate != 0 ? RedondeoDosDecimales(e.TotalComprobantesML / rate) : 0;
+    // The computed foreign total yields to the vouchers' own when only a cent apart.
+    if (std::abs(RedondeoDosDecimales(totalME - e.TotalComprobantesME)) < 0.02)
+        totalME = e.TotalComprobantesME;
+    k.setTOTALME(totalME);
+    k.setSigno(signo);
+    k.setSIGNOSALDO(1);
+    k.setCODRETGAN(o.codRetGan);
+    k.setOPTRANSITORIA(e.NumeroOPT);
+    k.setUSRAUTORIZO(e.UsuarioAutorizo);
+    if (e.FechaAutorizo.isValid())
+        k.setFECAUTORIZO(e.FechaAutorizo);
+    k.setXFILLER(xfiller);
+    if (quor)
+        k.setREFERENCIA(o.referencia);
+    if (!k.Grabar(QStringLiteral("I")))
+        return false;
+
+    int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
+    for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+        const QString codigo = e.Comprobantes(i, 0).trimmed();
+        const QString cabeza = e.Comprobantes(i, 2).trimmed();
+        const QString moneda =
+            e.Comprobantes(i, 3).trimmed() == u"E" ? QStringLiteral("E") : QStringLiteral("L");
+        const double importe = importeFilaOP(e, i);
+        const bool enCuenta = cabeza == kSinAplicarOP;
+        e.DatosComprobantes(i, 3).clear();
+        e.DatosComprobantes(i, 4).clear();
+        double saldoML = 0, saldoME = 0;
+        if (!enCuenta) {
+            if (!conSaldoOP(o, e, i, saldoML, saldoME)) {
+                informoOP(QStringLiteral("No existe el comprobante seleccionado o no tiene saldo."),
+                          QStringLiteral("Orden de Pago"));
+                return false;
+            }
+        }
+        ClsCtapro l;
+        l.setConexionActiva(cn);
+        l.Limpiar();
+        l.setProveedor(o.proveedor);
+        l.setNROINTERNO(o.Interno());
+        l.setNroReal(o.Interno());
+        l.setMONEDAORIG(moneda);
+        l.setFECCONTAB(o.emision);
+        l.setFECEMISION(o.emision);
+        l.setFECVENC(o.emision);
+        l.setCotizacion(rate);
+        l.setRAZSOCIAL(o.razonSocial);
+        l.setLetra(o.letra);
+        l.setSigno(signo);
+        l.setSIGNOSALDO(1);
+        l.setXFILLER(xfiller);
+        if (quor)
+            l.setREFERENCIA(o.referencia);
+        double ml = 0, me = 0;
+        if (moneda == u"E") {
+            me = importe;
+            ml = importe * rate;
+        } else {
+            ml = importe;
+            me = rate != 0 ? importe / rate : 0;
+        }
+        l.setTOTALML(RedondeoImportes(ml));
+        l.setTOTALME(RedondeoDosDecimales(me));
+        if (enCuenta) {
+            l.setCabeza(o.Interno());
+            l.setCODCABEZA(o.codMov);
+            l.setAPLICADO(kSinAplicarOP);
+            l.setCODAPLICAD(o.codMov);
+        } else {
+            l.setCabeza(cabeza);
+            l.setCODCABEZA(codigo);
+            l.setAPLICADO(o.Interno());
+            l.setCODAPLICAD(o.codMov);
+        }
+        if (!l.Grabar(QStringLiteral("I")))
+            return false;
+        if (!enCuenta && (saldoML != 0 || saldoME != 0)) {
+            QString lado;
+            double notaML = 0, notaME = 0;
+            // The decision is the order's: the user's first answer holds for the vouchers after.
+            if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("P"), l, lado,
+                                                       saldoML, saldoME, notaML, notaME))
+                return false;
+            if (notaML != 0 || notaME != 0) {
+                e.DatosComprobantes(i, 3) = QString::number(notaML + notaME, 'f', 2);
+                e.DatosComprobantes(i, 4) = lado;
+            }
+        }
+        if (!RutinasDorsel::AsignoFechaSubdiario(
+                {o.proveedor, l.Cabeza(), l.CODCABEZA(), l.APLICADO(), o.emision}))
+            return false;
+    }
+
+    const RutinasDorsel::TablaImputaciones tabla = TablaDeImputacion(e);
+    if (!RutinasDorsel::GraboImputaciones(o.proveedor, o.Interno(), o.codMov, tabla))
+        return false;
+    // The audit row's own outcome does not undo the posting.
+    RutinasSarvel::GraboAuditoria(QStringLiteral("OP"), QStringLiteral("N"),
+                                  o.proveedor + o.Interno() + QStringLiteral("OPT=") + e.NumeroOPT,
+                                  {}, QStringLiteral("CTAPROCOMP"));
+    return true;
+}
+
+bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
+{
+    clsConexion &cn = Gestion();
+    Transaccion t(cn);
+    if (!t.Iniciada())
+        return false;
+    if (!e.Ocasional()) {
+        // The heads the order pays, locked in key order before anything is read from them.
+        std::vector<std::pair<QString, QString>> cabezas;
+        for (int i = 0, n = filasOrdenPago(e); i < n; ++i)
+            if (e.Comprobantes(i, 2).trimmed() != kSinAplicarOP)
+                cabezas.emplace_back(e.Comprobantes(i, 2).trimmed(),
+                                     e.Comprobantes(i, 0).trimmed());
+        ClsCtapro bloqueo;
+        bloqueo.setConexionActiva(cn);
+        if (!cabezas.empty() && !bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas)))
+            return false;
+    }
+    // Checked again under the locks: another workstation may have posted the number meanwhile.
+    if (!VerificaDup(o, e, titulo))
+        return false;
+    // A conversion takes its transitory order first: a second workstation converting the same
+    // one waits for this delete and then finds nothing to take.
+    if (e.ModoProceso == u"C") {
+        const QVariantList clave{RutinasBaseDatos::ValorTexto(o.proveedor),
+                                 RutinasBaseDatos::ValorTexto(e.NumeroOPT)};
+        qint32 borradas = 0;
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                cn.DeleteFrom + QStringLiteral(" OPITEMS WHERE PROVEEDOR = ? AND NUMERO = ?"),
+                clave, cn, QStringLiteral("Eliminando OPT Items")) ||
+            !RutinasBaseDatos::EjecutoContando(
+                cn.DeleteFrom + QStringLiteral(" OPCABEZA WHERE PROVEEDOR = ? AND NUMERO = ?"),
+                clave, cn, QStringLiteral("Eliminando OPT"), borradas))
+            return false;
+        if (borradas != 1) {
+            informoOP(QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
+                          QStringLiteral(" Inexistente."),
+                      titulo);
+            return false;
+        }
+    }
+    if (!e.Ocasional() && e.RetieneIVA != u"N") {
+        // A voucher's VAT is withheld once: another order may have withheld it meanwhile.
+        ConsultasRetenciones consultas(cn);
+        for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+            if (RutinasGenerales::ConviertoNumeroPunto(e.DatosComprobantes(i, 11)) == 0)
+                continue;
+            if (consultas.YaReteni(QStringLiteral("I"), o.proveedor, e.Comprobantes(i, 2).trimmed(),
+                                   e.Comprobantes(i, 0).trimmed())) {
+                informoOP(QStringLiteral("La retención de I.V.A. del comprobante ") +
+                              e.Comprobantes(i, 2).trimmed() +
+                              QStringLiteral(" ya fue registrada por otra orden."),
+                          titulo);
+                return false;
+            }
+        }
+    }
+    bool bien = true;
+    if (!e.Ocasional())
+        bien = GraboComprobanteProveedor(o, e) && RegistroRetenciones::GraboRetencionesOrden(o, e);
+    bien = bien && FondosOrdenPago::GraboMovimientoFondos(o, e);
+    bien = bien && RutinasDorsel::BorroControl(o.control);
+    return bien && t.commit();
+}
+
+} // namespace PosteoOrdenPago

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "RutinasDorselImputaciones.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+
+struct EstadoOrdenPago;
+
+// The posting of a definitive payment order apart from its window: the duplicate checks of its
+// number, the single paid voucher it names, and one real transaction that writes the supplier
+// account voucher with its applications, the withholdings register, the fund movement with the
+// values it hands over, removes the print's control row and, for a conversion, the transitory
+// order. The paid heads are locked first, in key order, and what the order pays is checked
+// again under those locks, so that two workstations paying one voucher follow each other and
+// the second finds it paid. A posting that fails leaves nothing written and the order as it
+// was, with its number and certificate numbers, for the next Accept.
+namespace PosteoOrdenPago {
+
+// The certificate numbers the certificates took before the posting, by kind.
+struct Certificados
+{
+    QString ganancias, iva, eventual, limpieza, seguridad, contribuciones;
+    std::array<QString, 6> iibb;
+    // Construction: by partner (0 the supplier itself) and rate element.
+    std::array<std::array<QString, 2>, 21> construccion;
+};
+
+// The order as the window's header and cash tab hold it when Accept posts it.
+struct OrdenAceptada
+{
+    QString proveedor, codMov, sucursal, numero, letra, concepto, codRetGan;
+    QDate emision;
+    double cotizacion = 1;
+    // The party data of the order (the supplier's, or those typed for an occasional party).
+    QString razonSocial, direccion, localidad, codigoPostal, cuit, numeroIB;
+    QString imputacion; // the order's funds account
+    QString codEfe;     // the cash-flow item
+    QString partida;    // the film or text code of the installations that keep one
+    QString referencia; // installation QUOR
+    QString control;    // the control row the printout registered
+    // The cash tab.
+    double difML = 0, difME = 0, bonoNac = 0, bonoProv = 0, transfML = 0;
+    double cotizacionMoneda1 = 0, cotizacionMoneda2 = 0;
+    QString moneda1, moneda2;
+    bool monedaDeposito = false;
+    QString banco, valorTransferencia, comprobanteTransferencia;
+    QDate fechaTransferencia;
+    Certificados cartas;
+    // Set by LeoFactura: the single paid voucher's real number and code.
+    QString facturaPagada, codigoFacturaPagada;
+
+    QString Interno() const { return sucursal + numero; }
+};
+
+// The order's imputation lines as the imputation routines take them.
+RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e);
+
+// Whether the order's number may be used: no supplier row it would write, no voucher of that
+// number and no fund movement of that key exists. Refusals are told titled `titulo`.
+bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo);
+
+// The real number and code of the paid voucher when the order pays exactly one with a number.
+void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e);
+
+// The order's voucher, one CTAPRO row per voucher row (an application, or the order's own head
+// for an amount on account), the exchange notes, the subledger dates, the imputation and the
+// audit row, inside the caller's transaction. The voucher-data columns 3 and 4 receive each
+// exchange note. False at the first failure.
+bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e);
+
+// The posting transaction. True when committed.
+bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo);
+
+} // namespace PosteoOrdenPago

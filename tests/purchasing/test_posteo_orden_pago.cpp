@@ -1,0 +1,1293 @@
+// Accepting and posting a payment order on each engine: the checks of a definitive order in
+// their order; a transitory order saved with its approvals and rows; a definitive order posted: the
+// supplier-account voucher with its applications and head balances, the withholdings register with
+// its numbers, the fund movement balanced with the values it hands over, the imputation; a
+// conversion removes its transitory order, the occasional party posts funds only; a failure at any
+// statement leaves nothing and the next Accept posts the same order; a voucher or value taken
+// meanwhile by another order refuses the posting.
+
+#include "AceptacionOrdenPago.h"
+#include "ArchivoUsuarios.h"
+#include "AvisoDePago.h"
+#include "ClsCuentaCorriente.h"
+#include "ClsOpcabeza.h"
+#include "ClsProveedo.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "Correo.h"
+#include "DatosGenerales.h"
+#include "EmpresaAuditada.h"
+#include "EnvioMailMAPI.h"
+#include "EstadoOrdenPago.h"
+#include "FRMDatos99.h"
+#include "FilasDePrueba.h"
+#include "ImputacionOrdenPago.h"
+#include "MediosOrdenPago.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "PosteoOrdenPago.h"
+#include "RutasDePrueba.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "ServidorSmtpDePrueba.h"
+#include "Transaccion.h"
+
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using PosteoOrdenPago::OrdenAceptada;
+
+QString filaPosteoOP(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
+    return f;
+}
+
+QString importeOP(double v)
+{
+    return RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoImportes);
+}
+
+class PosteoDeOrdenPago : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
+        DatosGenerales.FormatoImportes2 = QStringLiteral("##########0.00");
+        ConexionGestion->AppUserLoggin = QStringLiteral("COMPRAS");
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO) VALUES "
+                               "('0000010','Diez S.A.','30712345671','RI')"));
+        // The order's code pays with sign "-" and posts both the account and the funds.
+        filaTablas(QStringLiteral("SI121OP"),
+                   filaPosteoOP({{1, "Orden de Pago"}, {16, "OP"}, {50, "O"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121FC"), filaPosteoOP({{1, "Factura"}, {16, "FP"}}));
+        // Funds accounts of the code: cash (3) and cheques (5); income tax (11), VAT (12);
+        // gross income (14).
+        filaTablas(QStringLiteral("SI581POP00"), filaPosteoOP({{25, "111001"}, {49, "111005"}}));
+        filaTablas(QStringLiteral("SI581POP01"), filaPosteoOP({{49, "215011"}, {61, "215012"}}));
+        filaTablas(QStringLiteral("SI581POP02"), filaPosteoOP({{13, "215014"}}));
+        filaTablas(QStringLiteral("SI351001"), filaPosteoOP({{1, "Banco Uno"}, {32, "111010"}}));
+        factura("000100000001", 1210);
+        factura("000100000002", 2000);
+        ejecuto(QStringLiteral(
+            "INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,FECHA,IMPLOCAL,IMPEXTR,CDE,CDT,"
+            "MONEDA,BANCO,TALON) VALUES ('CT','0001','00000077','2026-12-01',500,500,'C','C',"
+            "'L','002','00000077')"));
+        m_o = orden();
+        m_e = estado();
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_datos;
+        EmpresaAuditada::TearDown();
+    }
+
+    void factura(const char *numero, double total) { factura(QString::fromLatin1(numero), total); }
+    void factura(const QString &numero, double total)
+    {
+        ejecuto(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                           "CODAPLICAD,NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,"
+                           "SALDOME,SIGNO,SIGNOSALDO,NROREAL,LETRA,FECEMISION,FECCONTAB) VALUES "
+                           "('0000010','%1','FC','000000000000','FC','%1','L',%2,%2,%2,%2,"
+                           "1,1,'%1','A','2026-12-01','2026-12-01')")
+                .arg(numero)
+                .arg(total));
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML,"
+                               "SIGNO,SIGNOSALDO,LETRA) VALUES ('0000010','%1','FC',%2,1,1,'A')")
+                    .arg(numero)
+                    .arg(total));
+    }
+
+    static OrdenAceptada orden()
+    {
+        OrdenAceptada o;
+        o.proveedor = QStringLiteral("0000010");
+        o.codMov = QStringLiteral("OP");
+        o.sucursal = QStringLiteral("0002");
+        o.numero = QStringLiteral("00000005");
+        o.letra = QStringLiteral("X");
+        o.concepto = QStringLiteral("Pago de diciembre");
+        o.codRetGan = QStringLiteral("5");
+        o.emision = QDate(2026, 12, 15);
+        o.cotizacion = 1;
+        o.razonSocial = QStringLiteral("Diez S.A.");
+        o.cuit = QStringLiteral("30712345671");
+        o.imputacion = QStringLiteral("211001");
+        o.difML = 608.60;
+        o.cartas.ganancias = QStringLiteral("000200000011");
+        o.cartas.iva = QStringLiteral("000200000012");
+        o.cartas.iibb[0] = QStringLiteral("000200000013");
+        return o;
+    }
+    // An order paying the first invoice whole and 1000 of the second, withholding income tax
+    // (50), VAT (21 on the first, 0.40 on the second) and gross income of "CF" (30), paid by an
+    // own cheque of 1000, the portfolio value of 500 and the rest in cash.
+    static EstadoOrdenPago estado()
+    {
+        EstadoOrdenPago e;
+        e.ModoProceso = QStringLiteral("7");
+        e.Proveedor = QStringLiteral("0000010");
+        e.TipoImputacion = QStringLiteral("O");
+        e.SignoComprobante = QStringLiteral("-");
+        e.NumeracionSecundaria = 1;
+        e.RetieneIVA = QStringLiteral("1");
+        e.NombreRegimen = QStringLiteral("Servicios");
+        e.Jurisdicciones[0] = QStringLiteral("CF");
+        e.CodigosIB[0] = QStringLiteral("001");
+        e.Retencion.iibb[0].formaCalculo = QStringLiteral("P");
+        const auto voucher = [&](int i, const char *numero, double pagado, double iva,
+                                 double baseIva) {
+            e.Comprobantes(i, 0) = QStringLiteral("FC");
+            e.Comprobantes(i, 2) = QLatin1String(numero);
+            e.Comprobantes(i, 3) = QStringLiteral("L");
+            e.Comprobantes(i, 4) = importeOP(pagado);
+            e.Comprobantes(i, 5) = importeOP(pagado / 1.21);
+            e.DatosComprobantes(i, 0) = QStringLiteral("FC");
+            e.DatosComprobantes(i, 2) = QStringLiteral("L");
+            e.DatosComprobantes(i, 5) = QStringLiteral("FP");
+            e.DatosComprobantes(i, 11) = QString::number(iva);
+            e.DatosComprobantes(i, 13) = QString::number(baseIva);
+            e.DatosComprobantes(i, 14) = QString::number(pagado);
+        };
+        voucher(0, "000100000001", 1210, 21, 210);
+        voucher(1, "000100000002", 1000, 0.40, 173.55);
+        e.TotalComprobantesML = e.TotalComprobantesME = 2210;
+        CalculoRetenciones::Resultado &r = e.Retenciones;
+        r.RetencionGanancias = 50;
+        r.BaseGanancias = 2210;
+        r.SujetoGanancias = 1826.45;
+        r.RetencionIVA = 21.40;
+        r.RetencionIIBB[0] = 30;
+        r.PagadoIIBB[0] = r.SujetoIIBB[0] = 2210;
+        const auto medio = [&](int i, const char *codigo, const char *numero, const char *banco,
+                               double importe, const char *lado, const char *sucursal) {
+            ArregloLineas &m = e.MediosPago;
+            m(i, 0) = QLatin1String(codigo);
+            m(i, 1) = m(i, 2) = QLatin1String(numero);
+            m(i, 3) = m(i, 14) = QStringLiteral("15/12/2026");
+            m(i, 4) = QLatin1String(banco);
+            m(i, 6) = QStringLiteral("01");
+            m(i, 7) = QStringLiteral("L");
+            m(i, 8) = m(i, 9) = importeOP(importe);
+            m(i, 10) = QStringLiteral("C");
+            m(i, 11) = QLatin1String(lado);
+            m(i, 12) = QStringLiteral("SI34");
+            m(i, 13) = QLatin1String(sucursal);
+        };
+        medio(0, "CH", "00000101", "001", 1000, "P", "0002");
+        e.MediosPago(0, 15) = QStringLiteral("Diez S.A.");
+        medio(1, "CT", "00000077", "002", 500, "C", "0001");
+        const auto imputacion = [&](int i, const char *cuenta, const char *dh, double importe) {
+            e.Imputaciones(i, 0) = QLatin1String(cuenta);
+            e.Imputaciones(i, 4) = QLatin1String(dh);
+            e.Imputaciones(i, 5) = e.Imputaciones(i, 6) = importeOP(importe);
+        };
+        imputacion(0, "211001", "D", 2210);
+        imputacion(1, "111001", "H", 2210);
+        e.AsientoGenerado = true;
+        return e;
+    }
+
+    bool posteo() { return PosteoOrdenPago::Posteo(m_o, m_e, QStringLiteral("Ordenes de Pago")); }
+
+    // What a posting writes, table by table.
+    QStringList tablas()
+    {
+        QStringList v;
+        for (const char *s :
+             {"SELECT NROINTERNO,CODIGO,TOTALML,TOTALME,SIGNO,OPTRANSITORIA FROM CTAPROCOMP "
+              "WHERE PROVEEDOR='0000010' AND CODIGO='OP'",
+              "SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,SALDOML FROM CTAPRO WHERE "
+              "PROVEEDOR='0000010' ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD",
+              "SELECT TIPO,NRORETEN,CARTA,IMPRETEN,CABEZA FROM RETENCIO ORDER BY TIPO,NRORETEN",
+              "SELECT CODIGO,CASA,NUMERO,ORIGMOV FROM MOVFDOSC",
+              "SELECT COUNT(*),SUM(IMPSLOCAL) FROM MOVFDOSI",
+              "SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,CTAASOC FROM MOVFDOSI ORDER BY RNG",
+              "SELECT CDE,DESTINO,CODIGOSAL,NUMEROSAL,RNGSAL,CTADESTINO FROM VALOR",
+              "SELECT COUNT(*) FROM IMPUTAC WHERE PROVEEDOR='0000010'",
+              "SELECT COUNT(*) FROM OPCABEZA", "SELECT COUNT(*) FROM OPITEMS"})
+            v << filas(QString::fromLatin1(s)).join(QLatin1Char(';'));
+        return v;
+    }
+    // The company back as the fixture left it, for the next case: what a posting wrote undone.
+    void deshago()
+    {
+        for (const char *s : {"DELETE FROM CTAPROCOMP WHERE CODIGO IN ('OP','DA')",
+                              "DELETE FROM CTAPRO WHERE CODAPLICAD IN ('OP','DA')",
+                              "UPDATE CTAPRO SET SALDOML=TOTALML,SALDOME=TOTALME",
+                              "DELETE FROM RETENCIO", "DELETE FROM MOVFDOSC",
+                              "DELETE FROM MOVFDOSI", "DELETE FROM IMPUTAC", "DELETE FROM PLANCTAS",
+                              "DELETE FROM AUDITA", "DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091R%'",
+                              "UPDATE VALOR SET CDE='C',DESTINO=NULL,CODIGOSAL=NULL,"
+                              "NUMEROSAL=NULL,RNGSAL=NULL,CTADESTINO=NULL"})
+            ejecuto(QString::fromLatin1(s));
+    }
+    QStringList textos()
+    {
+        QStringList t;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            t << m.texto;
+        return t;
+    }
+
+    struct DatosGenerales m_datos;
+    OrdenAceptada m_o;
+    EstadoOrdenPago m_e;
+};
+
+TEST_P(PosteoDeOrdenPago, ADefinitiveOrderPostsItsAccountWithholdingsFundsAndValues)
+{
+    ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+    const QStringList v = tablas();
+    EXPECT_EQ(v[0], QStringLiteral("000200000005|OP|2210|2210|-1|"));
+    EXPECT_EQ(v[1], QStringLiteral("000100000001|FC|000000000000|FC|1210|0;"
+                                   "000100000001|FC|000200000005|OP|1210|0;"
+                                   "000100000002|FC|000000000000|FC|2000|1000;"
+                                   "000100000002|FC|000200000005|OP|1000|0"))
+        << "the first invoice settled, the second left with the rest";
+    // Gross income, income tax and both VAT rows (the 0.40 too), numbered per kind.
+    EXPECT_EQ(v[2], QStringLiteral("B|000200000001|000200000013|30|;"
+                                   "G|000200000001|000200000011|50|;"
+                                   "I|000200000001|000200000012|21|000100000001;"
+                                   "I|000200000002|000200000012|0.4|000100000002"));
+    EXPECT_EQ(v[3], QStringLiteral("OP|0002|00000005|OP"));
+    EXPECT_EQ(v[4], QStringLiteral("8|0")) << "the movement balances";
+    // The accounts created for the withholdings, values and supplier name the supplier; the
+    // cash account does not.
+    EXPECT_EQ(v[5], QStringLiteral("0001|111001|H|608.6|||;"
+                                   "0002|215011|H|50|||0000010;"
+                                   "0003|215012|H|21.4|||0000010;"
+                                   "0004|215014|H|30|||0000010;"
+                                   "0005|111010|H|1000|CH|00000101|0000010;"
+                                   "0006|111005|H|500|CT|00000077|0000010;"
+                                   "0007|211001|D|1210|FC|00000001|0000010;"
+                                   "0008|211001|D|1000|FC|00000002|0000010"));
+    EXPECT_EQ(v[6], QStringLiteral("E|Diez S.A.|OP|00000005|0006|0000010"))
+        << "the portfolio value delivered to the supplier by its line";
+    EXPECT_EQ(v[7], QStringLiteral("2"));
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// The cases that differ from the fixture order in one respect, each with what it must write.
+TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &, EstadoOrdenPago &)> preparo;
+        int tabla;
+        const char *esperado;
+    };
+    const auto unaFactura = [](OrdenAceptada &o, EstadoOrdenPago &e) {
+        // Only the first invoice, its VAT and income tax, paid in cash.
+        e.Comprobantes.Redimensiono(EstadoOrdenPago::kFilas,
+                                    EstadoOrdenPago::kColumnasComprobantes);
+        e.Comprobantes(0, 0) = QStringLiteral("FC");
+        e.Comprobantes(0, 2) = QStringLiteral("000100000001");
+        e.Comprobantes(0, 3) = QStringLiteral("L");
+        e.Comprobantes(0, 4) = importeOP(1210);
+        e.DatosComprobantes(1, 11).clear();
+        e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+        e.Retenciones = {};
+        e.TotalComprobantesML = e.TotalComprobantesME = 1210;
+        o.difML = 1210;
+    };
+    const std::vector<Caso> casos{
+        {"a conversion removes its transitory order",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             ejecuto(QStringLiteral("INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES "
+                                    "('0000010','000200000003')"));
+             ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM) VALUES "
+                                    "('0000010','000200000003','1000')"));
+             e.ModoProceso = QStringLiteral("C");
+             e.NumeroOPT = QStringLiteral("000200000003");
+         },
+         -1, "000200000005|OP|2210|2210|-1|000200000003;0;0"},
+        {"the occasional party posts funds only, from its imputation",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.Comprobantes.Redimensiono(EstadoOrdenPago::kFilas,
+                                         EstadoOrdenPago::kColumnasComprobantes);
+             e.Proveedor = o.proveedor = EstadoOrdenPago::kOcasional;
+             e.Imputaciones(0, 0) = QStringLiteral("611001");
+             e.Imputaciones(0, 5) = importeOP(1210);
+             e.Imputaciones(1, 0).clear();
+         },
+         -2, "OP|0002|00000005|MF;0001|111001|H|1210;0002|611001|D|1210;;"},
+        {"an amount on account is the order's own head",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.Comprobantes(0, 0) = QStringLiteral("OP");
+             e.Comprobantes(0, 2) = QStringLiteral("000000000000");
+             e.Comprobantes(0, 4) = importeOP(500);
+             e.DatosComprobantes(0, 11).clear();
+             e.TotalComprobantesML = e.TotalComprobantesME = 500;
+             o.difML = 500;
+         },
+         1,
+         "000100000001|FC|000000000000|FC|1210|1210;000100000002|FC|000000000000|FC|2000|"
+         "2000;000200000005|OP|000000000000|OP|500|-500"},
+        {"a document handed to the supplier opens in its account",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             ArregloLineas &m = e.MediosPago;
+             m(1, 0) = QStringLiteral("DA");
+             m(1, 1) = QStringLiteral("00000300");
+             m(1, 10).clear();
+             m(1, 11) = QStringLiteral("P");
+             m(1, 12) = QStringLiteral("SI12");
+             m(1, 13) = QStringLiteral("0002");
+         },
+         -3, "000200000300|DA|000000000000|DA|500|500;1"},
+        {"a transfer credits the bank's account with its voucher",
+         [&](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.difML = 0;
+             o.transfML = 608.60;
+             o.banco = QStringLiteral("001");
+             o.valorTransferencia = QStringLiteral("TR");
+             o.comprobanteTransferencia = QStringLiteral("123");
+             o.fechaTransferencia = QDate(2026, 12, 14);
+         },
+         -4, "0001|111010|H|608.6|TR|00000123|001"},
+        {"a negative cash amount is a debit of its size",
+         [&](OrdenAceptada &o, EstadoOrdenPago &) { o.difML = -10; }, -4, "0001|111001|D|10|||"},
+        {"a foreign total a cent from the vouchers' takes theirs",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.TotalComprobantesME = 1210.01;
+         },
+         0, "000200000005|OP|1210|1210.01|-1|"},
+        {"a foreign total two cents away keeps the computed one",
+         [&](OrdenAceptada &o, EstadoOrdenPago &e) {
+             unaFactura(o, e);
+             e.TotalComprobantesME = 1210.02;
+         },
+         0, "000200000005|OP|1210|1210|-1|"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_o = orden();
+        m_e = estado();
+        c.preparo(m_o, m_e);
+        ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+        const QStringList v = tablas();
+        QString obtenido;
+        if (c.tabla == -1)
+            obtenido = v[0] + u';' + v[8] + u';' + v[9];
+        else if (c.tabla == -4)
+            obtenido = filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,BANCO "
+                                            "FROM MOVFDOSI WHERE RNG='0001'"))
+                           .join(u';');
+        else if (c.tabla == -3)
+            obtenido = filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
+                                            "SALDOML FROM CTAPRO WHERE CODCABEZA='DA'"))
+                           .join(u';') +
+                       u';' +
+                       filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='DA'"))
+                           .join(QString());
+        else if (c.tabla == -2)
+            obtenido = v[3] + u';' +
+                       filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL FROM MOVFDOSI ORDER "
+                                            "BY RNG"))
+                           .join(u';') +
+                       u';' + v[0] + u';' + v[2];
+        else
+            obtenido = v[c.tabla];
+        EXPECT_EQ(obtenido, QLatin1String(c.esperado));
+        deshago();
+    }
+}
+
+// Every statement of the posting fails in turn: nothing stays written, the order keeps its
+// number and certificates, and the next Accept posts it with them.
+TEST_P(PosteoDeOrdenPago, AFailureAtAnyStatementLeavesNothingAndTheSameOrderPostsNext)
+{
+    const QStringList antes = tablas();
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")));
+        sentencias = registro.sentencias();
+    }
+    ASSERT_EQ(tablas(), antes);
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        const QString &sentencia = sentencias[enesima - 1];
+        // A read that fails ends the program; only the writes are refused in turn.
+        if (sentencia.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencia.toStdString());
+        bool posteado = true;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            posteado = posteo();
+        }
+        ++fallidas;
+        // Two statements do not hold the posting back: the audit row, and the one-statement
+        // take of a register number, which the numbering does again in two steps.
+        if (sentencia.contains(QLatin1String("INSERT INTO AUDITA")) ||
+            sentencia.contains(QLatin1String("RETURNING"))) {
+            EXPECT_TRUE(posteado);
+            deshago();
+            continue;
+        }
+        EXPECT_FALSE(posteado);
+        EXPECT_EQ(tablas(), antes);
+    }
+    EXPECT_GT(fallidas, 20) << "voucher, ledger, register, movement, lines, values, numbers";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000005"));
+    ASSERT_TRUE(posteo());
+    EXPECT_EQ(tablas()[3], QStringLiteral("OP|0002|00000005|OP"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NRORETEN FROM RETENCIO WHERE TIPO='I' ORDER BY 1")),
+              (QStringList{QStringLiteral("000200000001"), QStringLiteral("000200000002")}))
+        << "the register's numbers taken in the rolled-back attempts were given back with them";
+}
+
+// What another order took meanwhile refuses the posting whole: the voucher it settled, the
+// value it delivered, the transitory order it converted, the number it used.
+TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> antes;
+        const char *mensaje;
+    };
+    const std::vector<Caso> casos{
+        {"the first invoice settled by another order",
+         [this]() {
+             OrdenAceptada o = orden();
+             o.numero = QStringLiteral("00000004");
+             EstadoOrdenPago e = estado();
+             e.Comprobantes(1, 0).clear();
+             e.DatosComprobantes(0, 11).clear();
+             e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+             e.Retenciones = {};
+             o.difML = 1210;
+             ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")));
+             dialogos.olvido();
+         },
+         "No existe el comprobante seleccionado o no tiene saldo."},
+        {"the portfolio value delivered by another movement",
+         [this]() { ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'")); },
+         "Valor Depositado o Entregado."},
+        {"the transitory order converted by another workstation",
+         [this]() {
+             m_e.ModoProceso = QStringLiteral("C");
+             m_e.NumeroOPT = QStringLiteral("000200000003");
+         },
+         "Orden de Pago Transitoria 000200000003 Inexistente."},
+        {"the order's number used by another order",
+         [this]() {
+             ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) "
+                                    "VALUES ('0000010','000200000005','OP')"));
+         },
+         "Ya existe ese Número de Comprobante para el Proveedor."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        m_o = orden();
+        m_e = estado();
+        c.antes();
+        const QStringList antes = tablas();
+        EXPECT_FALSE(posteo());
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.mensaje)))
+            << textos().join(u'|').toStdString();
+        EXPECT_EQ(tablas(), antes);
+        dialogos.olvido();
+        deshago();
+    }
+}
+
+// The checks of a definitive order stop at the first that refuses, with its message (or none)
+// and where the user goes to correct it.
+TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorrected)
+{
+    using AceptacionOrdenPago::Parada;
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &, EstadoOrdenPago &)> cambio;
+        QList<Dialogos::Respuesta> respuestas;
+        bool pasa;
+        Parada parada;
+        QStringList mensajes;
+    };
+    const auto no = Dialogos::Respuesta::No;
+    const auto si = Dialogos::Respuesta::Si;
+    const QString negativaIB =
+        QStringLiteral("La retención de Ingresos Brutos es negativa.\n\nDesea continuar ?");
+    const std::vector<Caso> casos{
+        {"a balanced order passes", [](OrdenAceptada &, EstadoOrdenPago &) {}, {}, true, {}, {}},
+        {"an unassigned balance",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.SaldoOrden = 0.01; },
+         {},
+         false,
+         {1, QStringLiteral("Tabla2"), -1},
+         {QStringLiteral("La Orden de pago NO Balancea.")}},
+        {"a transfer without its bank",
+         [](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.transfML = 10;
+             o.valorTransferencia = QStringLiteral("TR");
+         },
+         {},
+         false,
+         {2, QStringLiteral("COMBanco"), -1},
+         {}},
+        {"a transfer without its value code",
+         [](OrdenAceptada &o, EstadoOrdenPago &) {
+             o.transfML = 10;
+             o.banco = QStringLiteral("001");
+         },
+         {},
+         false,
+         {2, QStringLiteral("COMValor"), -1},
+         {}},
+        {"a VAT withheld without its regime",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.DatosComprobantes(1, 12).clear(); },
+         {},
+         false,
+         {0, QStringLiteral("Tabla1"), 1},
+         {QStringLiteral("Falta ingresar el Régimen para el código de retención de IVA del "
+                         "comprobante 0001-00000002.")}},
+        {"two negative jurisdictions, the second refused",
+         [](OrdenAceptada &, EstadoOrdenPago &e) {
+             e.Retenciones.RetencionIIBB[1] = -1;
+             e.Retenciones.RetencionIIBB[3] = -2;
+         },
+         {si, no},
+         false,
+         {},
+         {negativaIB, negativaIB}},
+        {"a negative VAT accepted goes on",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Retenciones.RetencionIVA = -1; },
+         {si},
+         true,
+         {},
+         {QStringLiteral("La retención de I.V.A. es negativa.\n\nDesea continuar ?")}},
+        {"an imputation not built yet stops silently",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.AsientoGenerado = false; },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {}},
+        {"an unbalanced imputation",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Imputaciones(1, 5) = importeOP(2200); },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {QStringLiteral("El Asiento NO Balancea.")}},
+        {"an imputation account that does not exist",
+         [](OrdenAceptada &, EstadoOrdenPago &e) { e.Imputaciones(1, 10) = QStringLiteral("CI"); },
+         {},
+         false,
+         {4, QStringLiteral("TDBImputaciones"), -1},
+         {QStringLiteral("Cuenta 111001 Inexistente.")}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OrdenAceptada o = orden();
+        EstadoOrdenPago e = estado();
+        e.DatosComprobantes(0, 12) = e.DatosComprobantes(1, 12) = QStringLiteral("001");
+        c.cambio(o, e);
+        for (Dialogos::Respuesta r : c.respuestas)
+            dialogos.respondo(r);
+        AceptacionOrdenPago::Aceptacion a({});
+        EXPECT_EQ(a.Controlo(o, e, QStringLiteral("T")), c.pasa);
+        EXPECT_EQ(a.Detencion(), c.parada);
+        EXPECT_EQ(textos(), c.mensajes);
+        dialogos.olvido();
+    }
+}
+
+// Accept on a definitive order: a cancelled number takes and writes nothing; a posting that
+// rolls back keeps the order, says the printed documents are void and mails nothing; the next
+// Accept posts it under the same order and certificate numbers without asking for any.
+TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNumbers)
+{
+    int pedidos = 0, impresiones = 0, avisos = 0, cartasTomadas = 0;
+    std::optional<AceptacionOrdenPago::NumeroElegido> respuesta;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &codigo) {
+        EXPECT_EQ(codigo, QStringLiteral("OP"));
+        ++pedidos;
+        return respuesta;
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    s.Certificados = [&](OrdenAceptada &o, const QString &copias) {
+        EXPECT_EQ(copias, QStringLiteral("1100100000"));
+        if (o.cartas.ganancias.isEmpty()) {
+            ++cartasTomadas;
+            o.cartas.ganancias = QStringLiteral("000200000021");
+        }
+    };
+    s.Aviso = [&](const OrdenAceptada &) { ++avisos; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    const QStringList antes = tablas();
+
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_EQ(impresiones, 0);
+
+    respuesta = AceptacionOrdenPago::NumeroElegido{
+        QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("1100100000")};
+    // The same Accept recorded in a transaction rolled back, to find the fund movement's
+    // header among its statements; then that statement refused: the whole posting rolls back.
+    int enesima = 0;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        AceptacionOrdenPago::Servicios numerado;
+        numerado.PidoNumero = [&](const QString &) { return respuesta; };
+        AceptacionOrdenPago::Aceptacion ensayada(numerado);
+        ASSERT_EQ(ensayada.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        const QStringList vistas = registro.sentencias();
+        while (enesima < vistas.size() &&
+               !vistas[enesima].startsWith(QLatin1String("INSERT INTO MOVFDOSC")))
+            ++enesima;
+        ASSERT_LT(enesima, vistas.size());
+    }
+    dialogos.olvido();
+    AceptacionOrdenPago::Fin fin{};
+    {
+        ConexionQueFalla falla(*ConexionGestion, enesima + 1);
+        fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_TRUE(a.Retenida());
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_EQ(avisos, 0) << "no advice for an order that was not posted";
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().contains(QStringLiteral("no tienen validez")))
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000009"));
+
+    dialogos.olvido();
+    respuesta.reset();
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, 2) << "the held order takes no second number";
+    EXPECT_EQ(cartasTomadas, 1) << "nor a second certificate number";
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
+              QStringList{QStringLiteral("000200000021")});
+    EXPECT_FALSE(a.Retenida());
+}
+
+// A transitory order: born approved up to the last level its author may approve without gaps,
+// its vouchers (or an occasional party's imputation) as its rows; modified, its rows are the
+// new ones only; every failed statement leaves nothing and the next Accept saves it under the
+// number it was given.
+TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
+{
+    const QString cabeza = QStringLiteral(
+        "SELECT NUMERO,CODMOV,RAZSOC,USRAUTORIZO1,USRAUTORIZO2,USRAUTORIZO,AUTORIZADA,"
+        "JURISDICCION1,CODIGOIB1,RETENCION FROM OPCABEZA");
+    const QString renglones = QStringLiteral("SELECT ITEM,NROCOMP,CODCOMP,MONEDA,IMPORTE,"
+                                             "CUENTA,DH,IMPORTEML FROM OPITEMS ORDER BY ITEM");
+    int pedidos = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &codigo) {
+        EXPECT_EQ(codigo, QStringLiteral("PT"));
+        ++pedidos;
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000003"), {}});
+    };
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    const auto nueva = [&](const QString &opciones) {
+        EstadoOrdenPago e = estado();
+        e.ModoProceso = QStringLiteral("N");
+        e.Usuario = QStringLiteral("COMPRAS");
+        e.OpcionesUsuario = opciones.leftJustified(100, u'N');
+        return e;
+    };
+    struct Caso
+    {
+        const char *nombre;
+        QString opciones;
+        const char *aprobaciones;
+    };
+    for (const Caso &c : std::vector<Caso>{
+             {"every level allowed", {}, "COMPRAS|COMPRAS|COMPRAS|S"},
+             {"the third level barred", QString(14, u'N') + u'S', "COMPRAS|COMPRAS||N"},
+             {"the first barred, the second allowed", QString(11, u'N') + u'S', "|||N"}}) {
+        SCOPED_TRACE(c.nombre);
+        EstadoOrdenPago e = nueva(c.opciones);
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(cabeza),
+                  QStringList{QStringLiteral("000200000003|OP|Diez S.A.|") +
+                              QLatin1String(c.aprobaciones) + QStringLiteral("|CF|001|50")});
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+    }
+    EXPECT_EQ(pedidos, 3);
+
+    // Every statement of a new order's save refused in turn.
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        sentencias = registro.sentencias();
+    }
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
+                                                         Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencias[enesima - 1].toStdString());
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        pedidos = 0;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Retenido);
+        }
+        ++fallidas;
+        EXPECT_TRUE(filas(cabeza).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("0")});
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(pedidos, 1) << "the held order keeps its number";
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    }
+    EXPECT_GE(fallidas, 4) << "header, two rows, audit";
+
+    // Saved, then modified with one voucher fewer: only the new rows stay.
+    {
+        EstadoOrdenPago e = nueva({});
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones),
+                  (QStringList{QStringLiteral("1000|000100000001|FC|L|1210|||0"),
+                               QStringLiteral("1001|000100000002|FC|L|1000|||0")}));
+        leida.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(leida.Leer(o.proveedor, o.Interno()));
+        e.ModoProceso = QStringLiteral("M");
+        e.Comprobantes.MuevoFila(1, 0);
+        e.DatosComprobantes.MuevoFila(1, 0);
+        o.concepto = QStringLiteral("Solo la segunda");
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones), QStringList{QStringLiteral("1000|000100000002|FC|L|1000|||0")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO,AUTORIZADA FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Solo la segunda|S")})
+            << "the approvals stay as they were";
+        EXPECT_EQ(filas(QStringLiteral(
+                      "SELECT OPERACION FROM AUDITA WHERE MENU='PT' ORDER BY SECUENCIA")),
+                  (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
+    }
+    ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+    ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+
+    // The occasional party: its rows are its imputation lines, in local currency, with the
+    // name typed for the order.
+    {
+        EstadoOrdenPago e = nueva({});
+        e.Proveedor = EstadoOrdenPago::kOcasional;
+        OrdenAceptada o = orden();
+        o.proveedor = EstadoOrdenPago::kOcasional;
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Servicios ocasional = s;
+        ocasional.PidoDatosOcasional = [](DatosOcasional &d) {
+            EXPECT_EQ(d.Codigo, EstadoOrdenPago::kOcasional);
+            d.RazonSocial = QStringLiteral("Plomero de paso");
+        };
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(ocasional).Acepto(o, e, leida, proveedor,
+                                                                    QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(filas(renglones), (QStringList{QStringLiteral("1000|||L|0|211001|D|2210"),
+                                                 QStringLiteral("1001|||L|0|111001|H|2210")}));
+        EXPECT_EQ(filas(QStringLiteral("SELECT RAZSOC FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Plomero de paso")});
+    }
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// Two workstations post orders for one supplier at once, some 300 each, paying the same
+// invoices 1.00 at a time until none has a balance, and both starting with the one portfolio
+// value: no order, register or certificate
+// number twice, every head equal to its rows, no invoice paid beyond its balance, and the value
+// delivered once.
+TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
+{
+    constexpr int kIntentosPorPuesto = 1000;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    for (int i = 1; i <= 10; ++i)
+        factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 60);
+    factura("000100000011", 1000);
+    // What the first postings would otherwise create, each workstation on its own.
+    for (const char *cuenta : {"111001", "215011", "211001", "111005"})
+        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
+                               "('%1','Y','Cuenta','L','S','N','N','N')")
+                    .arg(QLatin1String(cuenta)));
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+        filaTablas(QLatin1String(clave), QString());
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("pagar"), QStringLiteral("0002"),
+                 QStringLiteral("-"), QString::number(kIntentosPorPuesto)});
+    QStringList ordenes, cartas;
+    int valores = 0;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        for (const QString &l :
+             QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList partes = l.split(u' ');
+            if (partes[0] == u"VALOR") {
+                ++valores;
+            } else {
+                ordenes << partes.value(1);
+                if (!partes.value(2).isEmpty())
+                    cartas << partes.value(2);
+            }
+        }
+    }
+    EXPECT_EQ(valores, 1) << "the value goes with one order only";
+    EXPECT_EQ(ordenes.size(), 601) << "600 payments of the invoices, and the value's order";
+    EXPECT_EQ(QSet<QString>(ordenes.begin(), ordenes.end()).size(), ordenes.size());
+    EXPECT_EQ(QSet<QString>(cartas.begin(), cartas.end()).size(), cartas.size());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*),COUNT(DISTINCT NROINTERNO) FROM CTAPROCOMP "
+                                   "WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("%1|%1").arg(ordenes.size())});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*),COUNT(DISTINCT NRORETEN),COUNT(DISTINCT "
+                                   "CARTA) FROM RETENCIO")),
+              QStringList{QStringLiteral("600|600|600")});
+    // Every head's balance is what its rows leave, and no invoice went below zero.
+    EXPECT_EQ(filas(QStringLiteral(
+                  "SELECT H.CABEZA,H.SALDOML,H.TOTALML-(SELECT SUM(A.TOTALML) FROM CTAPRO A "
+                  "WHERE A.PROVEEDOR=H.PROVEEDOR AND A.CABEZA=H.CABEZA AND "
+                  "A.CODCABEZA=H.CODCABEZA AND A.APLICADO<>'000000000000') FROM CTAPRO H WHERE "
+                  "H.APLICADO='000000000000' ORDER BY H.CABEZA")),
+              (QStringList{QStringLiteral("000100000001|0|0"), QStringLiteral("000100000002|0|0"),
+                           QStringLiteral("000100000003|0|0"), QStringLiteral("000100000004|0|0"),
+                           QStringLiteral("000100000005|0|0"), QStringLiteral("000100000006|0|0"),
+                           QStringLiteral("000100000007|0|0"), QStringLiteral("000100000008|0|0"),
+                           QStringLiteral("000100000009|0|0"), QStringLiteral("000100000010|0|0"),
+                           QStringLiteral("000100000011|500|500")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CDE,NUMEROSAL FROM VALOR")).size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI WHERE CODCOMP='CT'")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
+              QStringList{QStringLiteral("1")});
+}
+
+// The imputation proposed from the movement code's entry model: the vouchers paid, each
+// withholding (a "CF" jurisdiction on its own slot and the capital's, another on the others')
+// and the net paid, built once so that what the user edits stays; an order with nothing paid
+// proposes nothing and tries again on the next visit.
+TEST_P(PosteoDeOrdenPago, TheImputationIsProposedOnceFromTheCodesEntryModel)
+{
+    const std::pair<const char *, const char *> lineasModelo[] = {
+        {"211001", "DD"}, {"215011", "HI"}, {"215012", "HH"}, {"215014", "HJ"},
+        {"215024", "HO"}, {"215026", "HQ"}, {"111001", "Hb"}};
+    int secuencia = 0;
+    for (const auto &[cuenta, ladoIndice] : lineasModelo) {
+        const QByteArray li(ladoIndice);
+        filaTablas(QStringLiteral("SI56107%1").arg(++secuencia, 2, 10, QLatin1Char(u'0')),
+                   filaPosteoOP({{1, cuenta},
+                                 {16, li.left(1).constData()},
+                                 {17, li.mid(1).constData()},
+                                 {21, "100"}}));
+    }
+    m_e.ModeloAsiento = QStringLiteral("07");
+    m_e.SignoComprobante.clear();
+    m_e.AsientoGenerado = false;
+    m_e.NetoAPagarML = m_e.NetoAPagarME = 2108.60;
+    const auto lineas = [this] {
+        QStringList v;
+        for (int i = 0; i < m_e.Imputaciones.Filas() && !m_e.Imputaciones.Vacia(i); ++i)
+            v << m_e.Imputaciones(i, 0).trimmed() + u'|' + m_e.Imputaciones(i, 4) + u'|' +
+                     QString::number(RutinasGenerales::ConviertoNumero(m_e.Imputaciones(i, 5)));
+        return v;
+    };
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_TRUE(m_e.AsientoGenerado);
+    EXPECT_EQ(lineas(),
+              (QStringList{QStringLiteral("211001|D|2210"), QStringLiteral("215011|H|50"),
+                           QStringLiteral("215012|H|21.4"), QStringLiteral("215014|H|30"),
+                           QStringLiteral("215026|H|30"), QStringLiteral("111001|H|2108.6")}))
+        << "the capital's jurisdiction on J and its own Q, nothing on O";
+
+    // Edited by hand, a second visit keeps it.
+    m_e.Imputaciones(0, 5) = importeOP(2000);
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_EQ(lineas().first(), QStringLiteral("211001|D|2000"));
+
+    // A jurisdiction other than the capital's goes to the others' slot.
+    m_e.AsientoGenerado = false;
+    m_e.Jurisdicciones[0] = QStringLiteral("BA");
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_TRUE(lineas().contains(QStringLiteral("215024|H|30")));
+    EXPECT_FALSE(lineas().contains(QStringLiteral("215014|H|30")));
+
+    // Nothing paid: no proposal, and the next visit tries again.
+    m_e.AsientoGenerado = false;
+    m_e.TotalComprobantesML = 0;
+    ImputacionOrdenPago::AsientoSugiere(m_e, 1);
+    EXPECT_FALSE(m_e.AsientoGenerado);
+    EXPECT_TRUE(m_e.Imputaciones.Vacia(0));
+
+    // The header's account: the code's first funds account, or the supplier's own.
+    const ImputacionOrdenPago::CuentaSugerida propia =
+        ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP"));
+    EXPECT_TRUE(propia.cambia);
+    EXPECT_TRUE(propia.definidas);
+    m_e.ImputacionML = QStringLiteral("211099");
+    EXPECT_EQ(propia.cuenta, QString()) << "the fixture's code leaves slot 1 blank";
+    EXPECT_EQ(ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP")).cuenta,
+              QStringLiteral("211099"));
+    m_e.TipoImputacion = QStringLiteral("P");
+    EXPECT_FALSE(ImputacionOrdenPago::SugiereImputacion(m_e, QStringLiteral("OP")).cambia);
+}
+
+// The amount the means assign, each converted term rounded, summed exactly; the balance after it.
+TEST_P(PosteoDeOrdenPago, TheMeansAssignTheirAmountsAndLeaveTheBalance)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(OrdenAceptada &)> caja;
+        double asignado;
+    };
+    const std::vector<Caso> casos{
+        {"the fixture's rows and cash", [](OrdenAceptada &) {}, 2108.60},
+        {"foreign cash at the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 3;
+             c.difME = 202.87; // 608.61
+         },
+         2108.61},
+        {"bonds at their price and the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.bonoNac = 100;
+             c.cotizacionMoneda1 = 1.5; // 300
+             c.bonoProv = 10;
+             c.cotizacionMoneda2 = 15.43; // 308.60
+         },
+         2108.60},
+        {"a transfer at face value",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.transfML = 608.60;
+         },
+         2108.60},
+        {"a transfer in foreign currency at the rate",
+         [](OrdenAceptada &c) {
+             c.difML = 0;
+             c.cotizacion = 2;
+             c.transfML = 304.30;
+             c.monedaDeposito = true;
+         },
+         2108.60},
+        {"tenths that a double does not hold exactly",
+         [](OrdenAceptada &c) {
+             c.difML = 0.1;
+             c.transfML = 608.5;
+         },
+         2108.60},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        OrdenAceptada o = orden();
+        EstadoOrdenPago e = estado();
+        e.ImporteAPagar = 2108.60;
+        c.caja(o);
+        MediosOrdenPago::LabelAsignado(e, o);
+        EXPECT_DOUBLE_EQ(e.ImporteAsignado, c.asignado);
+        EXPECT_EQ(e.SaldoOrden, RutinasGenerales::RedondeoImportes(2108.60 - c.asignado));
+    }
+}
+
+// Values taken from the portfolio: each into the next free row as the portfolio holds it; one
+// already loaded told and left out, one no longer there left out silently. An automatic
+// conversion's own cheque takes its number from its code's counter, or is not made without one.
+TEST_P(PosteoDeOrdenPago, PortfolioValuesAndTheAutomaticChequeFillTheMeansRows)
+{
+    filaTablas(QStringLiteral("SI351002"), filaPosteoOP({{1, "Banco Dos"}}));
+    m_e.MediosPago.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasMedios);
+    MediosOrdenPago::TomoDeCartera(m_e, QStringLiteral("CT000100000077CT000100000099"),
+                                   QStringLiteral("T"));
+    EXPECT_TRUE(textos().isEmpty()) << "a value no longer there goes silently";
+    const ArregloLineas &m = m_e.MediosPago;
+    QStringList fila;
+    for (int c = 0; c < EstadoOrdenPago::kColumnasMedios; ++c)
+        fila << m(0, c);
+    EXPECT_EQ(fila.join(u'|'), QStringLiteral("CT|00000077|00000077||002|Banco Dos||L|500,00|"
+                                              "500,00|C|C|SI34|0001|01/12/2026||||"));
+    EXPECT_TRUE(m.Vacia(1));
+    MediosOrdenPago::TomoDeCartera(m_e, QStringLiteral("CT000100000077"), QStringLiteral("T"));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "El medio de pago CT 0001-00000077 ya se encuentra cargado.")});
+    EXPECT_TRUE(m.Vacia(1));
+
+    m_e.ValorAutomatico = QStringLiteral("CH");
+    m_e.BancoAutomatico = QStringLiteral("002");
+    m_e.OrdenCheque = QStringLiteral("Diez S.A.");
+    m_e.SaldoOrden = 100;
+    filaTablas(QStringLiteral("SI341CH"), filaPosteoOP({{1, "Cheque Propio"}, {46, "CH"}}));
+    ASSERT_TRUE(MediosOrdenPago::AltaChequeAutomatico(m_e, m_o, QStringLiteral("15/12/2026")));
+    EXPECT_EQ(m(0, 0), QStringLiteral("CT")) << "a code without a counter makes no cheque";
+    filaTablas(QStringLiteral("SI091CH0002"), QStringLiteral("00000000") + u"00000041");
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI341CH'"));
+    filaTablas(QStringLiteral("SI341CH"),
+               filaPosteoOP({{1, "Cheque Propio"}, {46, "CH"}, {49, "2"}}));
+    ASSERT_TRUE(MediosOrdenPago::AltaChequeAutomatico(m_e, m_o, QStringLiteral("15/12/2026")));
+    fila.clear();
+    for (int c = 0; c < 16; ++c)
+        fila << m(0, c);
+    EXPECT_EQ(fila.join(u'|'),
+              QStringLiteral("CH|00000042|00000042|15/12/2026|002|Banco Dos|01|L|100,00|100,00|C|"
+                             "P|SI34|0002|15/12/2026|Diez S.A."));
+}
+
+TMOX_MOTORES_DE_PRUEBA(PosteoDeOrdenPago);
+
+// The same company with the user's mail server: a local SMTP server that keeps what it gets.
+class AvisoDeOrdenPago : public PosteoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        PosteoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_servidor.listo());
+        ArchivoUsuarios::Usuario u;
+        u.Nombre = QStringLiteral("COMPRAS");
+        u.Email = QStringLiteral("compras@firma.com.ar");
+        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+        filaTablas(QStringLiteral("SI1710000000"),
+                   QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
+        filaTablas(QStringLiteral("SI341CH"), filaPosteoOP({{1, "Cheque Propio"}}));
+        filaTablas(QStringLiteral("SI341CT"), filaPosteoOP({{1, "Cheque Tercero"}}));
+        CorreoUsuario::InstaloCorreo();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
+        DatosGenerales.MonedaExt = QStringLiteral("Dolares");
+        m_e.EmailsAviso = QStringLiteral("pagos@diez.com.ar");
+        m_e.ImporteAPagar = 2108.60;
+        m_e.MediosPago(0, 5) = QStringLiteral("Banco Uno");
+        m_e.MediosPago(1, 5) = QStringLiteral("Banco Dos");
+        m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+        m_datosAviso.enviar = true;
+        m_datosAviso.fechaEmision = QStringLiteral("15/12/2026");
+        m_datosAviso.titulos[1] = QStringLiteral("Ganancias");
+        m_datosAviso.titulos[2] = QStringLiteral("I.V.A.");
+        m_datosAviso.titulos[6] = QStringLiteral("IIBB Capital");
+    }
+    void TearDown() override
+    {
+        Correo::instalar(nullptr);
+        Correo::instalarTransporte(nullptr);
+        PerfilUsuario.clear();
+        PosteoDeOrdenPago::TearDown();
+    }
+    AceptacionOrdenPago::Servicios servicios()
+    {
+        AceptacionOrdenPago::Servicios s;
+        s.PidoNumero = [](const QString &) {
+            return std::optional<AceptacionOrdenPago::NumeroElegido>(
+                {QStringLiteral("0002"), QStringLiteral("00000005"), {}});
+        };
+        // The certificates take their numbers as they print.
+        s.Certificados = [](OrdenAceptada &o, const QString &) {
+            if (o.cartas.ganancias.isEmpty()) {
+                o.cartas.ganancias = QStringLiteral("000200000011");
+                o.cartas.iva = QStringLiteral("000200000012");
+                o.cartas.iibb[0] = QStringLiteral("000200000013");
+            }
+        };
+        s.Aviso = [this](const OrdenAceptada &o) {
+            AvisoDePago::EnviarAvisoDePago(o, m_e, m_datosAviso,
+                                           [] { return QStringLiteral("Gracias."); });
+        };
+        return s;
+    }
+    ServidorSmtp m_servidor{{}};
+    AvisoDePago::DatosAviso m_datosAviso;
+};
+
+// The advice as the supplier gets it: both headings, the means, the vouchers, the withholdings
+// with their certificates, the net paid and the comment, line by line; none for an order whose
+// posting rolled back, one once it is posted.
+TEST_P(AvisoDeOrdenPago, TheAdviceTellsWhatWasPaidOnlyOnceTheOrderStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Aceptacion a(servicios());
+    // The portfolio value delivered meanwhile: the posting rolls back, nothing is mailed.
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString texto = recibidos[0][QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Subject: Aviso de Pago"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("pagos@diez.com.ar")));
+    const QStringList lineas{
+        QStringLiteral("Empresa: Ferreteria Sur"),
+        QString(),
+        QStringLiteral("Orden de Pago: 0002-00000005"),
+        QStringLiteral("Fecha de Emision: 15/12/2026"),
+        QStringLiteral("Proveedor: 0000010 - Diez S.A."),
+        QString(),
+        QStringLiteral("Detalle de Medios de Pago"),
+        QStringLiteral("Cheque Propio Banco Uno Numero: 00000101 Vto/Deposito: 15/12/2026 "
+                       "Moneda: Pesos Importe: 1.000,00"),
+        QStringLiteral("Cheque Tercero Banco Dos Numero: 00000077 Vto/Deposito: 15/12/2026 "
+                       "Moneda: Pesos Importe: 500,00"),
+        QStringLiteral("Pesos 608,60"),
+        QString(),
+        QStringLiteral("Detalle de Documentos Pagados"),
+        QStringLiteral("FC A 0001-00000001 Moneda: Pesos Importe: 1.210,00"),
+        QStringLiteral("FC A 0001-00000002 Moneda: Pesos Importe: 1.000,00"),
+        QString(),
+        QStringLiteral("Detalle de Retenciones Practicadas en Pesos"),
+        QStringLiteral("Ganancias: 50,00 Certificado: 0002-2026-000011"),
+        QStringLiteral("I.V.A.: 21,40 Certificado: 0002-2026-000012"),
+        QStringLiteral("IIBB Capital: 30,00 Certificado: 0002-2026-000013"),
+        QString(),
+        QStringLiteral("Neto Pagado en Pesos: 2.108,60"),
+        QString(),
+        QString(),
+        QStringLiteral("Gracias.")};
+    // The server hands the body decoded, its line ends as "\n"; the CR LF of each line is
+    // the text's own (see the transitory order's advice).
+    EXPECT_EQ(recibidos[0][QStringLiteral("cuerpo")].toString().trimmed(), lineas.join(u'\n'));
+}
+
+// A transitory order's advice lists no means, heads its vouchers as to be paid and ends with
+// what is to be paid; without withholdings it has no block for them.
+TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
+{
+    m_e.ModoProceso = QStringLiteral("N");
+    m_e.Retenciones = {};
+    const QString cuerpo = AvisoDePago::Cuerpo(m_o, m_e, m_datosAviso, {});
+    EXPECT_TRUE(cuerpo.startsWith(QStringLiteral(
+        "Empresa: Ferreteria Sur\r\n\r\nOrden de Pago Transitoria: 0002-00000005\r\n")));
+    EXPECT_FALSE(cuerpo.contains(QStringLiteral("Medios de Pago")));
+    EXPECT_TRUE(cuerpo.contains(QStringLiteral("\r\nDetalle de Documentos a Pagar\r\nFC A ")));
+    EXPECT_FALSE(cuerpo.contains(QStringLiteral("Retenciones")));
+    EXPECT_TRUE(cuerpo.endsWith(QStringLiteral("\r\nNeto a Pagar en Pesos: 2.108,60\r\n\r\n")));
+    // Unticked, nothing is sent.
+    m_datosAviso.enviar = false;
+    AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, {});
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
+
+// A mail server that answers nothing: the advice gives up when its time runs out and says so;
+// the order it tells of stands. The mail does not depend on the engine, so one is enough.
+class AvisoSinRespuesta : public AvisoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        AvisoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_mudo.listo());
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='127.0.0.1:%1' WHERE "
+                               "CLAVE='SI1710000000'")
+                    .arg(m_mudo.puerto()));
+        CorreoUsuario::InstaloCorreo();
+    }
+    ServidorSmtp m_mudo{{QStringLiteral("--silencioso")}};
+};
+
+TEST_P(AvisoSinRespuesta, ASilentMailServerTimesOutAndTheOrderStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Aceptacion a(servicios());
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    EXPECT_LT(reloj.elapsed(), 120000);
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Enviar Aviso de Pago por E-Mail")))
+        << dialogos.titulos().join(u'|').toStdString();
+    EXPECT_EQ(tablas()[3], QStringLiteral("OP|0002|00000005|OP")) << "the order stands";
+}
+
+INSTANTIATE_TEST_SUITE_P(, AvisoSinRespuesta, testing::Values(MotorDePrueba::Sqlite),
+                         NombreDeMotor);
+
+} // namespace
