@@ -1029,6 +1029,44 @@ TEST_P(VentanaCtaCte, ThePerceptionBoxOpensThePerceptionsDialogAndTakesItsAmount
     Ventanas::Retiro(QStringLiteral("FRMPercepciones"));
 }
 
+TEST_P(VentanaCtaCte, AmountsKeepTheDecimalsAndTheMoneyFormatOfTheirCurrency)
+{
+    DatosGenerales.DecimalImporte = 3;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.000");
+    DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTCliente")->toolTip(),
+              QStringLiteral("Haga click derecho para ver los Clientes o use el * para la "
+                             "búsqueda rápida"));
+    for (const char *local : {"TXTML(0)", "TXTML(11)", "TXTImporteML", "TXTSaldoML"}) {
+        auto *caja = v.control<EditNumero>(local);
+        caja->setValor(1.23456);
+        EXPECT_DOUBLE_EQ(caja->Valor(), 1.235) << local;
+    }
+    auto *extranjera = v.control<EditNumero>("TXTME(0)");
+    extranjera->setValor(1.23456);
+    EXPECT_DOUBLE_EQ(extranjera->Valor(), 1.23);
+
+    ImportesCtaCte &m = v.Sesion().importes;
+    m.tasasML(0, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(1234.5);
+    m.tasasME(0, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(1234.5);
+    m.retenciones(0, kRetImporteML) = RutinasGenerales::TextoNumero(10);
+    m.retenciones(0, kRetImporteME) = RutinasGenerales::TextoNumero(10);
+    const auto mostrado = [](GrillaArreglo *g, int columna) {
+        g->Refresco();
+        const QAbstractItemModel *modelo = g->Vista()->model();
+        return modelo->data(modelo->index(0, columna)).toString().trimmed();
+    };
+    EXPECT_EQ(mostrado(v.TDBTasasML(), RutinasDorsel::kTasaGravado), QStringLiteral("1.234,500"));
+    EXPECT_EQ(mostrado(v.TDBTasasME(), RutinasDorsel::kTasaGravado), QStringLiteral("1.234,50"));
+    EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteML), QStringLiteral("10,000"));
+    EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteME), QStringLiteral("10,00"));
+    DatosGenerales.FormatoImportes.clear();
+    DatosGenerales.FormatoImportes2.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCte);
 
 } // namespace
