@@ -588,6 +588,9 @@ TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
     libro("0000001", "000100000003", "000000000000", "FA", 100, 100);
     comprobanteDe("0000001", "000100000003", "FA", 100);
     ejecuto(QStringLiteral("UPDATE CTACLI SET TOTALME=50 WHERE CABEZA='000100000003'"));
+    // Due on the day they were issued: the receipt's payment order brings its page forward,
+    // which checks the due date.
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET FECVENC=FECEMISION"));
     FRMCtaCteClientes v;
     v.show();
     v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
@@ -1027,6 +1030,73 @@ TEST_P(VentanaCtaCte, ThePerceptionBoxOpensThePerceptionsDialogAndTakesItsAmount
     EXPECT_TRUE(QTest::qWaitFor([percepcion] { return !percepcion->hasFocus(); }))
         << "the focus moves on";
     Ventanas::Retiro(QStringLiteral("FRMPercepciones"));
+}
+
+TEST_P(VentanaCtaCte, EnteringTheForeignAmountsWithNoTotalDerivesThemFromTheLocalOnes)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.control<EditNumero>("TXTCotizacion")->setValor(2);
+    // As after a recalculation: leaving the general tab derives nothing any more.
+    v.Sesion().importes.comprobanteLeido = true;
+    auto *internos = v.control<EditNumero>("TXTML(4)");
+    v.TabDatos()->setCurrentIndex(1);
+    internos->setFocus();
+    internos->selectAll();
+    QTest::keyClicks(internos, QStringLiteral("100"));
+    auto *netoME = v.control<EditNumero>("TXTME(0)");
+    netoME->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTME(4)")->Valor() == 50; }));
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTME(7)")->Valor(), 50);
+    // With a total there, what the foreign boxes hold stays as typed (the net typed takes the
+    // internal taxes of its own rate, none for this customer).
+    netoME->selectAll();
+    QTest::keyClicks(netoME, QStringLiteral("60"));
+    v.control<EditNumero>("TXTME(2)")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTME(7)")->Valor() == 60; }));
+    EXPECT_DOUBLE_EQ(netoME->Valor(), 60);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTME(4)")->Valor(), 0);
+}
+
+TEST_P(VentanaCtaCte, TheControlTakingTheFocusBringsItsPageForward)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    struct Caso
+    {
+        QWidget *control;
+        int pagina;
+    };
+    const Caso casos[] = {
+        {v.Control(QStringLiteral("TXTME(0)")), 2},
+        {v.Control(QStringLiteral("TXTPedido")), 0},
+        {v.TDBTasasML()->Vista(), 1},
+        {v.Control(QStringLiteral("CMDRecalculoME")), 2},
+        {v.Control(QStringLiteral("TXTReferencia")), 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.control->objectName().toStdString());
+        k.control->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return v.TabDatos()->currentIndex() == k.pagina; }));
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
 }
 
 TEST_P(VentanaCtaCte, AmountsKeepTheDecimalsAndTheMoneyFormatOfTheirCurrency)

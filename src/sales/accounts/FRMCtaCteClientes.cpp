@@ -793,8 +793,9 @@ void FRMCtaCteClientes::armoEntrada()
                     [this, i] { m_sesion.importes.modificado[std::size_t(i)] = true; });
             RutinasGenerales::AlDejarCampo(*caja, [this, m, i] { salgoDeImporte(m, i); });
         }
-    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
-        Control(nombreImporte(m, kPercepcionIB))->installEventFilter(this);
+    Control(nombreImporte(Moneda::Local, kPercepcionIB))->installEventFilter(this);
+    for (int i = 0; i < kCamposImporte; ++i)
+        Control(nombreImporte(Moneda::Extranjera, i))->installEventFilter(this);
     for (const auto &[nombre, moneda] : {std::pair{"TXTImporteML", Moneda::Local},
                                          std::pair{"TXTImporteME", Moneda::Extranjera}}) {
         const Moneda m = moneda;
@@ -868,6 +869,9 @@ void FRMCtaCteClientes::armoEntrada()
             AlEnter(cliente) == EfectoEnter::Siguiente)
             RutinasGenerales::PasoSiguienteControl(this);
     });
+    // A box, grid or button that takes the focus brings its page forward.
+    RutinasGenerales::PestaniasSiguenAlFoco(
+        *m_tabs, [this](int pagina) { return m_tabs->isTabEnabled(pagina); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina <= 0 || !m_panelEntrada->isVisible())
             return;
@@ -2145,13 +2149,22 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         });
         return false;
     }
-    if (evento->type() == QEvent::FocusIn)
+    if (evento->type() == QEvent::FocusIn) {
+        // The foreign amounts entered with no total yet are first derived from the local ones.
+        const auto *anterior = static_cast<QFocusEvent *>(evento);
+        auto *recalculo = control<QPushButton>("CMDRecalculoME");
+        if (objeto->objectName().startsWith(QLatin1String("TXTME(")) &&
+            anterior->reason() != Qt::PopupFocusReason &&
+            control<EditNumero>("TXTME(7)")->Valor() == 0 && !recalculo->isHidden() &&
+            recalculo->isEnabled())
+            recalculo->click();
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
             if (objeto == Control(nombreImporte(m, kPercepcionIB))) {
                 // After the focus has settled: the dialog moves it on when it closes.
                 QTimer::singleShot(0, this, [this, m] { abroPercepciones(m); });
                 return false;
             }
+    }
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);
