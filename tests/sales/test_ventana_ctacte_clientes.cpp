@@ -1099,6 +1099,18 @@ TEST_P(VentanaCtaCte, TheControlTakingTheFocusBringsItsPageForward)
     EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
 }
 
+TEST_P(VentanaCtaCte, TheNumbersTheLetterAndTheTotalsStayBoldOverThePreparedFace)
+{
+    FRMCtaCteClientes v;
+    for (const char *rotulo :
+         {"LBLNumero", "LBLAplicacion", "LBLLetra", "LBLTXTML(7)", "LBLTXTME(7)", "LBLTXTML(0)"}) {
+        SCOPED_TRACE(rotulo);
+        auto *l = v.findChild<QLabel *>(QString::fromLatin1(rotulo));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->font().bold(), QLatin1String(rotulo) != QLatin1String("LBLTXTML(0)"));
+    }
+}
+
 TEST_P(VentanaCtaCte, AmountsKeepTheDecimalsAndTheMoneyFormatOfTheirCurrency)
 {
     DatosGenerales.DecimalImporte = 3;

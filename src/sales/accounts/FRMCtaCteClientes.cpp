@@ -426,6 +426,15 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     pila->addWidget(m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
+    // Bold once the preparation has given every control the program's plain face.
+    QList<QLabel *> resaltados = {m_numero, m_aplicacion, m_letra};
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        resaltados << m_datos->Etiqueta(nombreImporte(m, kTotal));
+    for (QLabel *rotulo : resaltados) {
+        QFont negrita = rotulo->font();
+        negrita.setBold(true);
+        rotulo->setFont(negrita);
+    }
     m_sesion.LeoOpciones();
     cargoCombos();
     variantes();
@@ -604,13 +613,8 @@ void FRMCtaCteClientes::armoEntrada()
     auto *numeros = new QHBoxLayout;
     for (QLabel *l : {m_nombreCliente, m_numero, m_aplicacion, m_esquema})
         numeros->addWidget(l);
-    QFont negrita = m_numero->font();
-    negrita.setBold(true);
-    m_numero->setFont(negrita);
-    m_aplicacion->setFont(negrita);
     QFont grande = m_letra->font();
     grande.setPointSize(grande.pointSize() * 2);
-    grande.setBold(true);
     m_letra->setFont(grande);
     m_letra->setStyleSheet(QStringLiteral("color: red"));
     numeros->addWidget(m_letra);
@@ -698,9 +702,6 @@ void FRMCtaCteClientes::armoEntrada()
         opciones->AddItem(QStringLiteral("Extranjera"));
         opciones->setListIndex(0);
     }
-    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
-        if (QLabel *total = m_datos->Etiqueta(nombreImporte(m, kTotal)))
-            total->setFont(negrita);
     // Local amounts keep the company's decimals; foreign ones two.
     for (int i = 0; i < kCamposImporte; ++i)
         control<EditNumero>(nombreImporte(Moneda::Local, i).toLatin1().constData())
