@@ -370,6 +370,53 @@ TEST_P(SesionCtaCtePrueba, ContinuarRefusesWithItsMessageAndTheBoxToMend)
     }
 }
 
+TEST_P(SesionCtaCtePrueba, AFirstGroupFiscalPrinterOpensOnTheArraysTheHeaderPrepared)
+{
+    for (const bool abre : {true, false}) {
+        SCOPED_TRACE(abre ? "opened" : "refused");
+        SesionCtaCteClientes *sesion = nullptr;
+        QStringList datos;
+        QList<qsizetype> tamanios;
+        SesionFacturacion::Servicios servicios;
+        servicios.impresoraPrimerGrupo = [] { return true; };
+        servicios.abroImpresoraFiscal = [&](QString &tipoFiscal) {
+            const SesionFacturacion::BuffersFiscales &b = sesion->fiscal;
+            datos = b.DatosFiscales;
+            tamanios = {b.TextosImpresion.size(), b.NumerosImpresion.size(),
+                        b.NumerosItemImpresion.size(), b.DatosFiscales.size()};
+            tipoFiscal = QStringLiteral("F");
+            return abre;
+        };
+        SesionCtaCteClientes s(servicios);
+        sesion = &s;
+        // What an earlier voucher left in the arrays is not handed to this one.
+        s.fiscal.TextosImpresion[7] = QStringLiteral("20-12345678-9");
+        s.fiscal.DatosFiscales[5] = QStringLiteral("000100000009");
+        s.ModoOperacion = QStringLiteral("N");
+        Cabecera c;
+        s.CamposLimpio(c);
+        c.cliente = QStringLiteral("0000001");
+        c.codigo = QStringLiteral("FP");
+        c.sucursal = QStringLiteral("0001");
+        c.vendedor = QStringLiteral("007");
+        c.monedaImpresion = QStringLiteral("E");
+        const Resultado r = s.Continuar(c);
+        EXPECT_EQ(r.aceptada, abre);
+        if (!abre) {
+            EXPECT_EQ(r.foco, QStringLiteral("COMCodMov"));
+        }
+        EXPECT_EQ(tamanios, (QList<qsizetype>{71, 71, 31, 11}));
+        QStringList esperados(11);
+        esperados[1] = QStringLiteral("A");  // the letter
+        esperados[2] = QStringLiteral("01"); // the customer's condition for the tax authority
+        esperados[4] = QStringLiteral("FC"); // the kind
+        EXPECT_EQ(datos, esperados);
+        EXPECT_TRUE(s.fiscal.TextosImpresion[7].isEmpty());
+        EXPECT_EQ(c.monedaImpresion, QStringLiteral("L")) << "such a printer prints local";
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    }
+}
+
 TEST_P(SesionCtaCtePrueba, AReceiptOfACreditInvoiceTakesTheCompanysLetterAndTheCollector)
 {
     ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('008','Ocho')"));

@@ -10,8 +10,14 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EditTexto.h"
 #include "Esquema.h"
+#include "FRMConsulta.h"
 #include "FRMCtaCteClientes.h"
+#include "FRMPercepciones.h"
+#include "FRMRenumerar.h"
+#include "FRMRetencionesCarga.h"
+#include "FRMSeleccionarImagen.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
@@ -20,25 +26,57 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PercepcionesSufridas.h"
 #include "PuestoDePrueba.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace CtaCteClientes;
+
+// Answers the next pop-up menu as the user sees it: its visible items noted ("*" before the
+// one checked), then the item whose data is the code chosen (none when no item has it).
+void MiroYEligoDelMenu(const QString &codigo, QStringList &items, int intentos = 200)
+{
+    QTimer::singleShot(10, [codigo, &items, intentos] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (m == nullptr) {
+            if (intentos > 0)
+                MiroYEligoDelMenu(codigo, items, intentos - 1);
+            return;
+        }
+        for (QAction *a : m->actions())
+            if (a->isVisible() && !a->isSeparator())
+                items << (a->isChecked() ? QStringLiteral("*") : QString()) + a->text();
+        for (QAction *a : m->actions())
+            if (a->data().toString() == codigo)
+                a->trigger();
+        m->close();
+    });
+}
 
 class VentanaCtaCte : public CtaCteDePrueba
 {
@@ -490,45 +528,54 @@ TEST_P(VentanaCtaCte, ACustomerTypedWithTheWildcardIsPickedFromTheQuickLookup)
 
 TEST_P(VentanaCtaCte, RetentionsComeFromTheRetentionDialogOnePerTypeAndJurisdiction)
 {
-    // The retention dialog as its contract says: it answers the type, jurisdiction and
-    // certificate it is given, with the names of type and jurisdiction.
-    QStringList pedidos;
-    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"), [&pedidos](QWidget *padre) {
-        auto *d = new QDialog(padre);
-        QTimer::singleShot(0, d, [d, &pedidos] {
-            auto &t = RutinasGenerales::ParametrosTexto;
-            pedidos << t[0] + QLatin1Char('/') + t[1] + QLatin1Char('/') + t[2];
-            t[0] = QStringLiteral("B");
-            t[3] = QStringLiteral("Ingresos Brutos");
-            t[1] = QStringLiteral("01");
-            t[4] = QStringLiteral("Capital");
-            t[2] = QStringLiteral("C-%1").arg(pedidos.size());
-            RutinasGenerales::ParametrosNumero[0] = 15;
-            Encontrado = true;
-            d->accept();
-        });
-        return d;
-    });
+    Ventanas::Registro(QStringLiteral("FRMRetencionesCarga"),
+                       [](QWidget *padre) { return new FRMRetencionesCarga(padre); });
     FRMCtaCteClientes v;
     v.show();
     v.Procesar(QStringLiteral("N"));
-    v.ProcesarRetenciones(QStringLiteral("N"));
+    // Each line as the user types it in the dialog, after noting what the dialog proposed.
+    QStringList propuestos;
+    const auto cargo = [&](const QString &operacion, const char *tipo, const char *certificado,
+                           double importe) {
+        alMostrarse<FRMRetencionesCarga>([&propuestos, tipo, certificado,
+                                          importe](FRMRetencionesCarga *d) {
+            propuestos << d->COMTipo()->Valor() + QLatin1Char('/') + d->TXTCertificado()->text();
+            d->COMTipo()->setValor(QString::fromLatin1(tipo));
+            d->TXTCertificado()->setText(QString::fromLatin1(certificado));
+            d->TXTImporteML()->setValor(importe);
+            d->Aceptar();
+        });
+        v.ProcesarRetenciones(operacion);
+    };
     const ArregloLineas &r = v.Sesion().importes.retenciones;
-    EXPECT_EQ(pedidos, QStringList{"G//"}) << "a new line starts as type G";
-    EXPECT_EQ(r(0, kRetTipo), QStringLiteral("B"));
-    EXPECT_EQ(r(0, kRetNombre), QStringLiteral("Ingresos Brutos"));
+    cargo(QStringLiteral("N"), "I", "C-1", 15);
+    EXPECT_EQ(r(0, kRetTipo), QStringLiteral("I"));
+    EXPECT_EQ(r(0, kRetNombre), QStringLiteral("I.V.A."));
+    EXPECT_EQ(r(0, kRetJurisdiccion), QStringLiteral("00")) << "VAT names no jurisdiction";
     EXPECT_EQ(r(0, kRetCertificado), QStringLiteral("C-1"));
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(r(0, kRetImporteML)), 15);
 
-    // A second certificate of the same type and jurisdiction would clash with the first.
+    // A second certificate of the same type and jurisdiction would clash with the first when
+    // saved; the new line starts from the one above.
     dialogos.olvido();
-    v.ProcesarRetenciones(QStringLiteral("N"));
-    EXPECT_EQ(pedidos.value(1), QStringLiteral("B/01/")) << "the line above gives type and place";
+    cargo(QStringLiteral("N"), "I", "C-2", 20);
     EXPECT_EQ(mensajes(), QStringLiteral("La Retención ya se encuentra cargada."));
     EXPECT_TRUE(r(1, kRetTipo).isEmpty());
+    cargo(QStringLiteral("N"), "G", "C-3", 30);
+    EXPECT_EQ(r(1, kRetTipo), QStringLiteral("G")) << "another type is another retention";
+    EXPECT_EQ(propuestos, (QStringList{"G/", "I/", "I/"}))
+        << "a new line starts as type G, then as the line above";
+
+    // The line itself may be changed, with what it holds proposed.
+    v.TDBRetenciones()->setFilaActual(0);
+    cargo(QStringLiteral("M"), "I", "C-1", 18);
+    EXPECT_EQ(propuestos.last(), QStringLiteral("I/C-1"));
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(r(0, kRetImporteML)), 18);
 
     dialogos.respondo(Dialogos::Respuesta::Si);
     v.ProcesarRetenciones(QStringLiteral("C"));
     EXPECT_TRUE(r(0, kRetTipo).isEmpty()) << "all emptied";
+    EXPECT_TRUE(r(1, kRetTipo).isEmpty());
 }
 
 TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
@@ -541,6 +588,9 @@ TEST_P(VentanaCtaCte, AStoredVoucherAppliedElsewhereOpensOnlyForWhatItAllows)
     libro("0000001", "000100000003", "000000000000", "FA", 100, 100);
     comprobanteDe("0000001", "000100000003", "FA", 100);
     ejecuto(QStringLiteral("UPDATE CTACLI SET TOTALME=50 WHERE CABEZA='000100000003'"));
+    // Due on the day they were issued: the receipt's payment order brings its page forward,
+    // which checks the due date.
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET FECVENC=FECEMISION"));
     FRMCtaCteClientes v;
     v.show();
     v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
@@ -668,6 +718,435 @@ TEST_P(VentanaCtaCte, TheDetailAndTheReapplicationOpenTheirWindowsByName)
     ControlDeClaves = false;
     Ventanas::Retiro(QStringLiteral("FRMConsMov"));
     Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+}
+
+TEST_P(VentanaCtaCte, TheDateLabelsChooseTheColumnOfTheNextListOnTheSharedMenu)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    cuentas(); // issued on 1 March, delivered on 5 March
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 3, 4));
+    v.ArmoLista();
+    EXPECT_EQ(filas(v.Tabla()), 0) << "by issue date at first";
+    auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBLTXTHasta"));
+    ASSERT_NE(etiqueta, nullptr);
+    struct Caso
+    {
+        const char *codigo;
+        const char *columna;
+        const char *marcada; // the item checked when the menu shows
+    };
+    const Caso casos[] = {
+        {"M", "FECENTREGA", "por Fecha de Emisión"},
+        {"E", "FECVENC", "por Fecha de Entrega"},
+        {"", "FECVENC", "por Fecha de Vencimiento"}, // nothing chosen: as it was
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.codigo);
+        QStringList vistos;
+        MiroYEligoDelMenu(QString::fromLatin1(k.codigo), vistos);
+        QTest::mouseClick(etiqueta, Qt::RightButton);
+        QStringList esperados = {QStringLiteral("por Fecha de Emisión"),
+                                 QStringLiteral("por Fecha de Vencimiento"),
+                                 QStringLiteral("por Fecha de Entrega")};
+        esperados[esperados.indexOf(QString::fromUtf8(k.marcada))].prepend(QLatin1Char('*'));
+        EXPECT_EQ(vistos, esperados);
+        EXPECT_EQ(v.ColumnaFechaLista(), QString::fromLatin1(k.columna));
+        const QList<QAction *> items =
+            principal.MenuContextual(QStringLiteral("PopUpABM"))->actions();
+        EXPECT_EQ(items.at(0)->text(), QStringLiteral("Nuevo")) << "the shared menu put back";
+        EXPECT_FALSE(items.at(0)->isCheckable());
+        EXPECT_TRUE(items.at(3)->isVisible());
+        if (QLatin1String(k.columna) == QLatin1String("FECENTREGA")) {
+            v.ArmoLista();
+            EXPECT_EQ(filas(v.Tabla()), 3) << "the ledger by its vouchers' delivery date";
+        }
+    }
+}
+
+TEST_P(VentanaCtaCte, TheInstallationsOwnTextShowsWithItsCaptionAndGoesWithTheVoucher)
+{
+    libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET XFILLER='7'"));
+    struct Caso
+    {
+        const char *instalacion;
+        const char *titulo; // empty: the field is hidden
+        int largo;
+    };
+    const Caso casos[] = {
+        {"", "", 0},
+        {"KOSP", "&Partida Presupuestaria", 10},
+        {"QOTU", "Tipo de I.B.", 1},
+        {"SUSF", "Leyenda", 15},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        const bool con = *k.titulo != '\0';
+        FRMCtaCteClientes v;
+        v.show();
+        auto *partida = v.control<QLineEdit>("TXTPartida");
+        ASSERT_NE(partida, nullptr);
+        EXPECT_EQ(partida->isHidden(), !con);
+        if (con) {
+            EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LBLTXTPartida"))->text(),
+                      QString::fromUtf8(k.titulo));
+            EXPECT_EQ(partida->maxLength(), k.largo);
+        }
+        // A stored voucher shows its text; a new one starts without it.
+        v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+        v.ArmoLista();
+        v.Tabla()->setFilaActual(0);
+        v.Procesar(QStringLiteral("M"));
+        ASSERT_TRUE(v.PanelEntrada()->isVisible());
+        EXPECT_EQ(partida->text(), con ? QStringLiteral("7") : QString());
+        v.CancelarEntrada();
+        v.Procesar(QStringLiteral("N"));
+        EXPECT_TRUE(partida->text().isEmpty());
+        if (!con)
+            continue;
+        // What is typed goes with the header the voucher is saved from.
+        dialogos.olvido(); // the stored voucher was applied elsewhere: consulted only
+        partida->setText(QStringLiteral("9"));
+        v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+        v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+        v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+        v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+        v.Continuar();
+        ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+        EXPECT_EQ(v.CabeceraActual().instalacion, QStringLiteral("9"));
+    }
+    DatosGenerales.NMOD.clear();
+}
+
+TEST_P(VentanaCtaCte, TheReferenceOfInstallationPelnIsChosenAmongTheContracts)
+{
+    const bool habia = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
+    Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                       [](QWidget *padre) { return new FRMConsulta(padre); });
+    ejecuto(QStringLiteral("INSERT INTO CONTRATOS (NUMERO,DESCRIPCION,CLIENTE,RAZONSOCIAL) "
+                           "VALUES ('C-2026-01','Mantenimiento','0000001','Cliente 0000001')"));
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    auto *referencia = v.control<QLineEdit>("TXTReferencia");
+    // Elsewhere the right button looks nothing up.
+    QTest::mouseClick(referencia, Qt::RightButton);
+    EXPECT_TRUE(referencia->text().isEmpty());
+
+    DatosGenerales.NMOD = QStringLiteral("PELN");
+    QString titulo;
+    alMostrarse<FRMConsulta>([&titulo](FRMConsulta *d) {
+        titulo = d->windowTitle();
+        d->Tabla()->setFilaActual(0);
+        QTest::keyClick(d->Tabla()->Vista(), Qt::Key_Return);
+    });
+    referencia->setFocus();
+    QTest::mouseClick(referencia, Qt::RightButton);
+    EXPECT_EQ(titulo, QStringLiteral("Consulta de Contratos"));
+    EXPECT_EQ(referencia->text(), QStringLiteral("C-2026-01"));
+    EXPECT_TRUE(QTest::qWaitFor([referencia] { return !referencia->hasFocus(); }))
+        << "the focus moves on";
+    DatosGenerales.NMOD.clear();
+    if (!habia)
+        Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
+TEST_P(VentanaCtaCte, RenumerarGivesTheVoucherItsNewNumberByItsIssueDateAndAuditsIt)
+{
+    libro("0000001", "000100000001", "000000000000", "FA", 100, 100);
+    comprobanteDe("0000001", "000100000001", "FA", 100);
+    // Its fund movement, which the renumbering finds by the voucher's issue date.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-03-01','FA','0001','00000001','A')"));
+    ejecuto(QStringLiteral("UPDATE CTACLI SET LETRA='A'"));
+    DatosGenerales.Audit = DatosGenerales.DatosAudit = true;
+    ControlDeClaves = true;
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    v.Tabla()->setFilaActual(0);
+    QString propuesto;
+    alMostrarse<FRMRenumerar>([&propuesto](FRMRenumerar *d) {
+        auto *numero = d->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"));
+        propuesto = d->findChild<QLineEdit *>(QStringLiteral("TXTSucursal"))->text() +
+                    QLatin1Char('-') + numero->text();
+        numero->setText(QStringLiteral("77"));
+        d->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Procesar(QStringLiteral("7"));
+    EXPECT_EQ(propuesto, QStringLiteral("0001-00000001"));
+    EXPECT_EQ(mensajes(), QStringLiteral("Proceso Terminado."));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000100000077")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT NUMERO FROM MOVFDOSC")),
+              QStringList{QStringLiteral("00000077")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE || '/' || DETALLES || "
+                                     "'/' || TABLA FROM AUDITA")),
+              QStringList{QStringLiteral("CCU0000001000100000001FA000000000000FA/0000001/CTACLI")});
+    EXPECT_EQ(v.Tabla()->Modelo()->Valor(0, QStringLiteral("CABEZA")).toString(),
+              QStringLiteral("000100000077"))
+        << "the list shows it";
+    EXPECT_TRUE(RutinasGenerales::ParametrosTexto[0].isEmpty()) << "the parameters cleared";
+    DatosGenerales.Audit = DatosGenerales.DatosAudit = false;
+    ControlDeClaves = false;
+}
+
+TEST_P(VentanaCtaCte, ImagesAndAttachmentsListTheFilesOfTheRowsVoucher)
+{
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"),
+                       [](QWidget *padre) { return new FRMSeleccionarImagen(padre); });
+    QTemporaryDir carpeta;
+    RutaImagenes = carpeta.path() + QLatin1Char('/');
+    for (const char *archivo : {"CC0000001-000100000001-FA.pdf", "CC0000001-000100000009-RB.jpg",
+                                "CC0000001-000100000001-RB.txt"}) {
+        QFile f(carpeta.filePath(QString::fromLatin1(archivo)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    cuentas();
+    ejecuto(QStringLiteral("UPDATE CTACLI SET NROREAL=NROINTERNO"));
+    struct Caso
+    {
+        bool comprobantes;
+        int fila;
+        const char *archivo;
+    };
+    const Caso casos[] = {
+        {false, 0, "CC0000001-000100000001-FA.pdf"}, // a head
+        {false, 1, "CC0000001-000100000009-RB.jpg"}, // the receipt applied to it: its own code
+        {true, 2, "CC0000001-000100000009-RB.jpg"},  // the receipt on the voucher list
+    };
+    FRMCtaCteClientes v;
+    v.show();
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.archivo);
+        v.control<QCheckBox>("CHKComprobantes")->setChecked(k.comprobantes);
+        v.ArmoLista();
+        BrowseGrid *g = k.comprobantes ? v.TablaUnicos() : v.Tabla();
+        g->setFilaActual(k.fila);
+        QStringList archivos;
+        alMostrarse<FRMSeleccionarImagen>([&archivos](FRMSeleccionarImagen *d) {
+            const auto *lista = d->findChild<QListWidget *>(QStringLiteral("LSTArchivos"));
+            for (int i = 0; i < lista->count(); ++i)
+                archivos << lista->item(i)->text();
+            d->reject();
+        });
+        v.Procesar(QStringLiteral("15"));
+        EXPECT_EQ(archivos, QStringList{QString::fromLatin1(k.archivo)});
+    }
+    RutaImagenes.clear();
+    Ventanas::Retiro(QStringLiteral("FRMSeleccionarImagen"));
+}
+
+TEST_P(VentanaCtaCte, TheVoucherListTipsOnlyItsConceptAndComment)
+{
+    cuentas();
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CONCEPTO='Servicio de marzo',"
+                           "COMENTARIO='Pagar en la sucursal' WHERE NROINTERNO='000100000001'"));
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    v.ArmoLista();
+    QTableView *vista = v.TablaUnicos()->Vista();
+    ModeloGrilla *m = v.TablaUnicos()->Modelo();
+    ASSERT_NE(m, nullptr);
+    int fila = -1;
+    for (int f = 0; f < m->rowCount(); ++f)
+        if (m->Valor(f, QStringLiteral("NROINTERNO")).toString() == QLatin1String("000100000001"))
+            fila = f;
+    ASSERT_GE(fila, 0);
+    const auto pidoAyuda = [&](const char *campo) {
+        int columna = -1;
+        for (int c = 0; c < v.TablaUnicos()->CantidadColumnas(); ++c)
+            if (v.TablaUnicos()->Columna(c).DataField == QLatin1String(campo))
+                columna = c;
+        ASSERT_GE(columna, 0) << campo;
+        const QModelIndex celda = m->index(fila, columna);
+        vista->scrollTo(celda);
+        const QPoint centro = vista->visualRect(celda).center();
+        QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(vista->viewport(), &ayuda);
+    };
+    pidoAyuda("NROINTERNO");
+    EXPECT_FALSE(QToolTip::isVisible());
+    pidoAyuda("CONCEPTO");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Servicio de marzo"));
+    pidoAyuda("COMENTARIO");
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Pagar en la sucursal"));
+    pidoAyuda("CODIGO");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+TEST_P(VentanaCtaCte, ThePerceptionBoxOpensThePerceptionsDialogAndTakesItsAmounts)
+{
+    Ventanas::Registro(QStringLiteral("FRMPercepciones"),
+                       [](QWidget *padre) { return new FRMPercepciones(padre); });
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET CALCPIBPR='S'"));
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    ArregloLineas &p = v.Sesion().importes.percepciones;
+    p = ArregloLineas(2, RutinasDorsel::kColumnasPercepciones);
+    for (int f = 0; f < 2; ++f) {
+        p(f, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("0%1").arg(f + 1);
+        p(f, RutinasDorsel::kPercNombre) = f == 0 ? QStringLiteral("Capital") : QString();
+        p(f, RutinasDorsel::kPercAlicuota) = QStringLiteral("2");
+        p(f, RutinasDorsel::kPercCoeficiente) = QStringLiteral("100");
+        p(f, RutinasDorsel::kPercImporte) = QStringLiteral("20");
+    }
+    v.control<EditNumero>("TXTML(0)")->setValor(1000);
+    auto *percepcion = v.control<EditNumero>("TXTML(6)");
+    ASSERT_TRUE(percepcion->isEnabled());
+    int lineas = -1;
+    alMostrarse<FRMPercepciones>([&lineas](FRMPercepciones *d) {
+        QAbstractItemModel *m = d->Grilla()->Vista()->model();
+        lineas = m->rowCount();
+        m->setData(m->index(0, PercepcionesSufridas::kAlicuota), QStringLiteral("3"), Qt::EditRole);
+        d->Acepto();
+    });
+    v.TabDatos()->setCurrentIndex(1);
+    percepcion->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return percepcion->Valor() == 30; }))
+        << "the rate changed on the base of 1000";
+    EXPECT_EQ(lineas, 1) << "a line without a name is not shown";
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(p(0, RutinasDorsel::kPercAlicuota)), 3);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(p(0, RutinasDorsel::kPercImporte)), 30);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(p(1, RutinasDorsel::kPercImporte)), 20)
+        << "the line not shown keeps its amount";
+    EXPECT_TRUE(QTest::qWaitFor([percepcion] { return !percepcion->hasFocus(); }))
+        << "the focus moves on";
+    Ventanas::Retiro(QStringLiteral("FRMPercepciones"));
+}
+
+TEST_P(VentanaCtaCte, EnteringTheForeignAmountsWithNoTotalDerivesThemFromTheLocalOnes)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    v.control<EditNumero>("TXTCotizacion")->setValor(2);
+    // As after a recalculation: leaving the general tab derives nothing any more.
+    v.Sesion().importes.comprobanteLeido = true;
+    auto *internos = v.control<EditNumero>("TXTML(4)");
+    v.TabDatos()->setCurrentIndex(1);
+    internos->setFocus();
+    internos->selectAll();
+    QTest::keyClicks(internos, QStringLiteral("100"));
+    auto *netoME = v.control<EditNumero>("TXTME(0)");
+    netoME->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTME(4)")->Valor() == 50; }));
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTME(7)")->Valor(), 50);
+    // With a total there, what the foreign boxes hold stays as typed (the net typed takes the
+    // internal taxes of its own rate, none for this customer).
+    netoME->selectAll();
+    QTest::keyClicks(netoME, QStringLiteral("60"));
+    v.control<EditNumero>("TXTME(2)")->setFocus();
+    FocoDePrueba::CorroPendientes();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.control<EditNumero>("TXTME(7)")->Valor() == 60; }));
+    EXPECT_DOUBLE_EQ(netoME->Valor(), 60);
+    EXPECT_DOUBLE_EQ(v.control<EditNumero>("TXTME(4)")->Valor(), 0);
+}
+
+TEST_P(VentanaCtaCte, TheControlTakingTheFocusBringsItsPageForward)
+{
+    FRMCtaCteClientes v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Procesar(QStringLiteral("N"));
+    v.control<QLineEdit>("TXTCliente")->setText(QStringLiteral("0000001"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.control<ComboMultiColumna>("COMSucursal")->setValor(QStringLiteral("0001"));
+    v.control<ComboMultiColumna>("COMVendedor")->setValor(QStringLiteral("007"));
+    v.Continuar();
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+    struct Caso
+    {
+        QWidget *control;
+        int pagina;
+    };
+    const Caso casos[] = {
+        {v.Control(QStringLiteral("TXTME(0)")), 2},
+        {v.Control(QStringLiteral("TXTPedido")), 0},
+        {v.TDBTasasML()->Vista(), 1},
+        {v.Control(QStringLiteral("CMDRecalculoME")), 2},
+        {v.Control(QStringLiteral("TXTReferencia")), 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.control->objectName().toStdString());
+        k.control->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return v.TabDatos()->currentIndex() == k.pagina; }));
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+}
+
+TEST_P(VentanaCtaCte, TheNumbersTheLetterAndTheTotalsStayBoldOverThePreparedFace)
+{
+    FRMCtaCteClientes v;
+    for (const char *rotulo :
+         {"LBLNumero", "LBLAplicacion", "LBLLetra", "LBLTXTML(7)", "LBLTXTME(7)", "LBLTXTML(0)"}) {
+        SCOPED_TRACE(rotulo);
+        auto *l = v.findChild<QLabel *>(QString::fromLatin1(rotulo));
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->font().bold(), QLatin1String(rotulo) != QLatin1String("LBLTXTML(0)"));
+    }
+}
+
+TEST_P(VentanaCtaCte, AmountsKeepTheDecimalsAndTheMoneyFormatOfTheirCurrency)
+{
+    DatosGenerales.DecimalImporte = 3;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.000");
+    DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
+    FRMCtaCteClientes v;
+    v.show();
+    v.Procesar(QStringLiteral("N"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTCliente")->toolTip(),
+              QStringLiteral("Haga click derecho para ver los Clientes o use el * para la "
+                             "búsqueda rápida"));
+    for (const char *local : {"TXTML(0)", "TXTML(11)", "TXTImporteML", "TXTSaldoML"}) {
+        auto *caja = v.control<EditNumero>(local);
+        caja->setValor(1.23456);
+        EXPECT_DOUBLE_EQ(caja->Valor(), 1.235) << local;
+    }
+    auto *extranjera = v.control<EditNumero>("TXTME(0)");
+    extranjera->setValor(1.23456);
+    EXPECT_DOUBLE_EQ(extranjera->Valor(), 1.23);
+
+    ImportesCtaCte &m = v.Sesion().importes;
+    m.tasasML(0, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(1234.5);
+    m.tasasME(0, RutinasDorsel::kTasaGravado) = RutinasGenerales::TextoNumero(1234.5);
+    m.retenciones(0, kRetImporteML) = RutinasGenerales::TextoNumero(10);
+    m.retenciones(0, kRetImporteME) = RutinasGenerales::TextoNumero(10);
+    const auto mostrado = [](GrillaArreglo *g, int columna) {
+        g->Refresco();
+        const QAbstractItemModel *modelo = g->Vista()->model();
+        return modelo->data(modelo->index(0, columna)).toString().trimmed();
+    };
+    EXPECT_EQ(mostrado(v.TDBTasasML(), RutinasDorsel::kTasaGravado), QStringLiteral("1.234,500"));
+    EXPECT_EQ(mostrado(v.TDBTasasME(), RutinasDorsel::kTasaGravado), QStringLiteral("1.234,50"));
+    EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteML), QStringLiteral("10,000"));
+    EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteME), QStringLiteral("10,00"));
+    DatosGenerales.FormatoImportes.clear();
+    DatosGenerales.FormatoImportes2.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCte);

@@ -14,7 +14,6 @@
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
-#include "FRMCalendario.h"
 #include "FRMRenumera.h"
 #include "FRMRenumerar.h"
 #include "NumerosYParametros.h"
@@ -670,7 +669,7 @@ TEST_P(RenumeracionComprobante, TheWindowPadsBranchAndNumber)
     p[5] = QStringLiteral("A");
     p[6] = QStringLiteral("C1");
     p[7] = QStringLiteral("FC");
-    FechaCalendario = QDate(2026, 4, 1);
+    FechaDesdeParametro = QDate(2026, 4, 1);
     FRMRenumerar ventana;
     auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
     auto *cancelar = ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));

@@ -38,6 +38,7 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselColumnas.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTextos.h"
@@ -49,6 +50,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -58,6 +60,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -199,24 +203,12 @@ QString relleno(const QString &texto, int largo)
 }
 
 // The fiscal printer as the header's checks reach it, where the caller gave no other: the
-// copies of the code's format, the first model group, the printer opened ("S") with the
-// voucher's letter, tax condition and kind, and its port closed ("P").
+// copies of the code's format, the first model group, the printer opened ("S") on the arrays
+// the header prepared, and its port closed ("P").
 SesionFacturacion::Servicios serviciosFiscales(SesionFacturacion::Servicios s,
                                                RegistroListado &salida,
-                                               const SesionCtaCteClientes &sesion)
+                                               SesionCtaCteClientes &sesion)
 {
-    const auto opero = [&salida, &sesion](const char *operacion) {
-        QList<double> totales, valores;
-        QStringList textos;
-        QStringList datos(6);
-        datos[1] = sesion.LetraComprobante;
-        datos[2] = sesion.CondicionIvaAfip;
-        datos[4] = sesion.codigo.tipo;
-        bool resultado = false;
-        return FISCAL::ProcesoImpresoraFiscal(QLatin1String(operacion), totales, valores, textos,
-                                              datos, resultado, salida) &&
-               resultado;
-    };
     if (!s.controloCopias)
         s.controloCopias = [&salida](const QString &tipo, const QString &formato,
                                      const QString &letra) {
@@ -227,16 +219,26 @@ SesionFacturacion::Servicios serviciosFiscales(SesionFacturacion::Servicios s,
             return ImpresoraFiscalTerminal && ImpresoraFiscalHojaSuelta;
         };
     if (!s.abroImpresoraFiscal)
-        s.abroImpresoraFiscal = [opero, &salida](QString &tipoFiscal) {
-            if (!opero("S"))
+        s.abroImpresoraFiscal = [&salida, &sesion](QString &tipoFiscal) {
+            SesionFacturacion::BuffersFiscales &b = sesion.fiscal;
+            bool resultado = false;
+            if (!FISCAL::ProcesoImpresoraFiscal(QStringLiteral("S"), b.NumerosImpresion,
+                                                b.NumerosItemImpresion, b.TextosImpresion,
+                                                b.DatosFiscales, resultado, salida) ||
+                !resultado)
                 return false;
             tipoFiscal = salida.ComprobanteFiscal;
             return true;
         };
     if (!s.cierroImpresoraFiscal)
-        s.cierroImpresoraFiscal = [opero, &salida] {
-            if (salida.ManejadorFiscal != -1)
-                opero("P");
+        s.cierroImpresoraFiscal = [&salida] {
+            if (salida.ManejadorFiscal == -1)
+                return;
+            QList<double> totales, valores;
+            QStringList textos, datos;
+            bool resultado = false;
+            FISCAL::ProcesoImpresoraFiscal(QStringLiteral("P"), totales, valores, textos, datos,
+                                           resultado, salida);
         };
     return s;
 }
@@ -379,11 +381,11 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
           {[](SesionCtaCteClientes &s, Cabecera &c) { CtaCteClientes::Impresion(s, c); },
            [this](SesionCtaCteClientes &s, Cabecera &c, const std::array<QString, 4> &comentario) {
                return CtaCteClientes::ListadoFiscal(s, c, m_salida.ComprobanteFiscal, comentario,
-                                                    m_fiscal,
+                                                    m_sesion.fiscal,
                                                     SesionFacturacion::DriverFiscal(m_salida));
            },
            [this](SesionCtaCteClientes &, Cabecera &c) {
-               return CtaCteClientes::AnuloFiscal(c, m_fiscal,
+               return CtaCteClientes::AnuloFiscal(c, m_sesion.fiscal,
                                                   SesionFacturacion::DriverFiscal(m_salida));
            }}),
       m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
@@ -424,6 +426,15 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     pila->addWidget(m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
+    // Bold once the preparation has given every control the program's plain face.
+    QList<QLabel *> resaltados = {m_numero, m_aplicacion, m_letra};
+    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
+        resaltados << m_datos->Etiqueta(nombreImporte(m, kTotal));
+    for (QLabel *rotulo : resaltados) {
+        QFont negrita = rotulo->font();
+        negrita.setBold(true);
+        rotulo->setFont(negrita);
+    }
     m_sesion.LeoOpciones();
     cargoCombos();
     variantes();
@@ -545,6 +556,8 @@ void FRMCtaCteClientes::armoListas()
         g->Vista()->installEventFilter(this);
     }
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
+    // Over the voucher list, the concept and the comment show whole in a tip.
+    m_unicos->Vista()->viewport()->installEventFilter(this);
 
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { ArmoLista(); });
@@ -600,13 +613,8 @@ void FRMCtaCteClientes::armoEntrada()
     auto *numeros = new QHBoxLayout;
     for (QLabel *l : {m_nombreCliente, m_numero, m_aplicacion, m_esquema})
         numeros->addWidget(l);
-    QFont negrita = m_numero->font();
-    negrita.setBold(true);
-    m_numero->setFont(negrita);
-    m_aplicacion->setFont(negrita);
     QFont grande = m_letra->font();
     grande.setPointSize(grande.pointSize() * 2);
-    grande.setBold(true);
     m_letra->setFont(grande);
     m_letra->setStyleSheet(QStringLiteral("color: red"));
     numeros->addWidget(m_letra);
@@ -647,6 +655,7 @@ void FRMCtaCteClientes::armoEntrada()
         en(textoCta("TXTPedidoS", "&Pedido", 4), general),
         en(textoCta("TXTPedido", "", 8, true), general),
         en(textoCta("TXTReferencia", "&Referencia", 20), general),
+        en(textoCta("TXTPartida", "&Partida Presupuestaria", 10), general),
         en(campoCta("TXTImporteML", "&Importe", Tipo::Moneda), general, "Moneda Local"),
         en(campoCta("TXTSaldoML", "&Saldo", Tipo::Moneda), general, "Moneda Local"),
         beside(
@@ -693,12 +702,18 @@ void FRMCtaCteClientes::armoEntrada()
         opciones->AddItem(QStringLiteral("Extranjera"));
         opciones->setListIndex(0);
     }
-    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
-        if (QLabel *total = m_datos->Etiqueta(nombreImporte(m, kTotal)))
-            total->setFont(negrita);
+    // Local amounts keep the company's decimals; foreign ones two.
+    for (int i = 0; i < kCamposImporte; ++i)
+        control<EditNumero>(nombreImporte(Moneda::Local, i).toLatin1().constData())
+            ->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    for (const char *local : {"TXTImporteML", "TXTSaldoML"})
+        control<EditNumero>(local)->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("C"), *control<QLineEdit>("TXTCliente"));
     for (int i = 12; i < kCamposImporte; ++i)
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
             m_datos->Oculto(nombreImporte(m, i));
+    // The installations that keep a text of their own on the voucher show it (variantes).
+    m_datos->Oculto(QStringLiteral("TXTPartida"));
 
     // The rate grids and the retentions, over the session's lines.
     const std::pair<const char *, const char *> tasas[] = {
@@ -713,7 +728,13 @@ void FRMCtaCteClientes::armoEntrada()
             if (g == m_tasasME && *campo == '1')
                 c.Caption = QStringLiteral("Alicuota");
             c.Locked = *campo < '2';
-            c.NumberFormat = *campo == '0' ? QString() : QStringLiteral("#0.00");
+            // The amounts in the money format of their currency.
+            c.NumberFormat = *campo == '0'    ? QString()
+                             : *campo == '1'  ? QStringLiteral("#0.00")
+                             : g == m_tasasML ? DatosGenerales.FormatoImportes
+                                              : DatosGenerales.FormatoImportes2;
+            if (*campo == '1')
+                c.FooterText = QStringLiteral("Totales");
             g->AgregoColumna(c);
         }
     for (const char *titulo : {"Retención", "Jurisdicción", "Certificado", "Régimen",
@@ -721,6 +742,10 @@ void FRMCtaCteClientes::armoEntrada()
         ColumnaGrilla c;
         c.Caption = Ucta(titulo);
         c.Locked = true;
+        if (m_retenciones->CantidadColumnas() == kRetImporteML)
+            c.NumberFormat = DatosGenerales.FormatoImportes;
+        else if (m_retenciones->CantidadColumnas() == kRetImporteME)
+            c.NumberFormat = DatosGenerales.FormatoImportes2;
         m_retenciones->AgregoColumna(c);
     }
     m_tasasML->Enlazo(&m_sesion.importes.tasasML);
@@ -769,8 +794,9 @@ void FRMCtaCteClientes::armoEntrada()
                     [this, i] { m_sesion.importes.modificado[std::size_t(i)] = true; });
             RutinasGenerales::AlDejarCampo(*caja, [this, m, i] { salgoDeImporte(m, i); });
         }
-    for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
-        Control(nombreImporte(m, kPercepcionIB))->installEventFilter(this);
+    Control(nombreImporte(Moneda::Local, kPercepcionIB))->installEventFilter(this);
+    for (int i = 0; i < kCamposImporte; ++i)
+        Control(nombreImporte(Moneda::Extranjera, i))->installEventFilter(this);
     for (const auto &[nombre, moneda] : {std::pair{"TXTImporteML", Moneda::Local},
                                          std::pair{"TXTImporteME", Moneda::Extranjera}}) {
         const Moneda m = moneda;
@@ -827,6 +853,13 @@ void FRMCtaCteClientes::armoEntrada()
             numero->setText(respuesta.mid(5).trimmed());
             RutinasGenerales::PasoSiguienteControl(this);
         });
+    // Installation PELN takes the reference from its service contracts.
+    auto *referencia = control<QLineEdit>("TXTReferencia");
+    AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
+        if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+            RutinasPemrin::ConsultoGeneral(*referencia, QStringLiteral("K")))
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
     ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTImputacion"),
                                          QStringLiteral("CTA"));
     ConsultasTablas::ConConsultaContable(control<QLineEdit>("TXTCCostos"), QStringLiteral("CC"));
@@ -837,6 +870,9 @@ void FRMCtaCteClientes::armoEntrada()
             AlEnter(cliente) == EfectoEnter::Siguiente)
             RutinasGenerales::PasoSiguienteControl(this);
     });
+    // A box, grid or button that takes the focus brings its page forward.
+    RutinasGenerales::PestaniasSiguenAlFoco(
+        *m_tabs, [this](int pagina) { return m_tabs->isTabEnabled(pagina); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina <= 0 || !m_panelEntrada->isVisible())
             return;
@@ -1010,6 +1046,21 @@ void FRMCtaCteClientes::variantes()
         caja(kPercepcionIva, "Ret. Ing.Brutos");
         caja(kDescuento, "Ret. I.V.A.");
         caja(kBonificacion, "Ret. Ganancias");
+    }
+    if (EsUno(mod, {"KOSP", "QOTU", "SUSF"})) {
+        auto *partida = control<QLineEdit>("TXTPartida");
+        QLabel *etiqueta = m_datos->Etiqueta(QStringLiteral("TXTPartida"));
+        partida->setVisible(true);
+        etiqueta->setVisible(true);
+        if (mod == QLatin1String("QOTU")) {
+            etiqueta->setText(QStringLiteral("Tipo de I.B."));
+            partida->setMaxLength(1);
+        } else if (mod == QLatin1String("SUSF")) {
+            etiqueta->setText(QStringLiteral("Leyenda"));
+            partida->setMaxLength(15);
+            partida->setMinimumWidth(partida->fontMetrics().horizontalAdvance(QLatin1Char('W')) *
+                                     15);
+        }
     }
     m_tabs->setCurrentIndex(0);
 }
@@ -1721,6 +1772,7 @@ CtaCteClientes::Cabecera FRMCtaCteClientes::leoCabecera() const
     c.tipoExportacion = combo("COMTipoExportacion");
     c.incoterms = combo("COMIncoterms");
     c.despacho = texto("TXTDespacho");
+    c.instalacion = texto("TXTPartida");
     return c;
 }
 
@@ -1768,6 +1820,7 @@ void FRMCtaCteClientes::muestroCabecera()
     combo("COMTipoExportacion", c.tipoExportacion);
     combo("COMIncoterms", c.incoterms);
     texto("TXTDespacho", c.despacho);
+    texto("TXTPartida", c.instalacion);
     control<EditNumero>("TXTSaldoML")->setValor(c.saldoML);
     control<EditNumero>("TXTSaldoME")->setValor(c.saldoME);
     m_letra->setText(c.letra);
@@ -1951,19 +2004,30 @@ QDate FRMCtaCteClientes::fechaPropuesta(const QString &campo) const
 
 void FRMCtaCteClientes::menuFechas()
 {
-    QMenu menu;
-    const std::pair<const char *, const char *> opciones[] = {
-        {"por Fecha de Emisión", "FECEMISION"},
-        {"por Fecha de Vencimiento", "FECVENC"},
-        {"por Fecha de Entrega", "FECENTREGA"}};
-    for (const auto &[titulo, columna] : opciones) {
-        QAction *a = menu.addAction(Ucta(titulo));
-        a->setCheckable(true);
-        a->setChecked(m_columnaFecha == QLatin1String(columna));
-        a->setData(QString::fromLatin1(columna));
-    }
-    if (const QAction *elegida = menu.exec(QCursor::pos()))
-        m_columnaFecha = elegida->data().toString();
+    // The shared menu's first three items, each answering its own code.
+    struct Opcion
+    {
+        const char *titulo, *columna, *codigo;
+    };
+    static const Opcion kOpciones[] = {{"por Fecha de Emisión", "FECEMISION", "N"},
+                                       {"por Fecha de Vencimiento", "FECVENC", "E"},
+                                       {"por Fecha de Entrega", "FECENTREGA", "M"}};
+    const QString elegida = MenuABM::Muestro(QCursor::pos(), true, [this](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        for (int i = 0; i < 5; ++i) {
+            QAction *a = items.at(i);
+            a->setVisible(i < 3);
+            if (i >= 3)
+                continue;
+            a->setText(Ucta(kOpciones[i].titulo));
+            a->setEnabled(true);
+            a->setCheckable(true);
+            a->setChecked(m_columnaFecha == QLatin1String(kOpciones[i].columna));
+        }
+    });
+    for (const Opcion &o : kOpciones)
+        if (elegida == QLatin1String(o.codigo))
+            m_columnaFecha = QString::fromLatin1(o.columna);
 }
 
 EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)
@@ -2039,6 +2103,18 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
 {
     const bool etiquetaFecha = objeto == m_lista->Etiqueta(QStringLiteral("TXTDesde")) ||
                                objeto == m_lista->Etiqueta(QStringLiteral("TXTHasta"));
+    if (objeto == m_unicos->Vista()->viewport() && evento->type() == QEvent::ToolTip) {
+        const auto *ayuda = static_cast<QHelpEvent *>(evento);
+        const QModelIndex celda = m_unicos->Vista()->indexAt(ayuda->pos());
+        const QString campo =
+            celda.isValid() ? m_unicos->Columna(celda.column()).DataField : QString();
+        if (campo == QLatin1String("CONCEPTO") || campo == QLatin1String("COMENTARIO"))
+            QToolTip::showText(ayuda->globalPos(), celda.data().toString().trimmed(),
+                               m_unicos->Vista()->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (etiquetaFecha && evento->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
         menuFechas();
@@ -2074,13 +2150,22 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         });
         return false;
     }
-    if (evento->type() == QEvent::FocusIn)
+    if (evento->type() == QEvent::FocusIn) {
+        // The foreign amounts entered with no total yet are first derived from the local ones.
+        const auto *anterior = static_cast<QFocusEvent *>(evento);
+        auto *recalculo = control<QPushButton>("CMDRecalculoME");
+        if (objeto->objectName().startsWith(QLatin1String("TXTME(")) &&
+            anterior->reason() != Qt::PopupFocusReason &&
+            control<EditNumero>("TXTME(7)")->Valor() == 0 && !recalculo->isHidden() &&
+            recalculo->isEnabled())
+            recalculo->click();
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
             if (objeto == Control(nombreImporte(m, kPercepcionIB))) {
                 // After the focus has settled: the dialog moves it on when it closes.
                 QTimer::singleShot(0, this, [this, m] { abroPercepciones(m); });
                 return false;
             }
+    }
     if (evento->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objeto, evento);
     const auto *tecla = static_cast<QKeyEvent *>(evento);

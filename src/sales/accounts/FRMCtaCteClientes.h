@@ -118,10 +118,8 @@ private:
     void muestroEntrada(bool entrada);
     void cargoModificacion();
 
-    // The output record of the fiscal printer, which the header's checks open, and the driver's
-    // buffers, which note what the fiscal issue left open for Cancel.
+    // The output record of the fiscal printer, which the header's checks open.
     RegistroListado m_salida;
-    SesionFacturacion::BuffersFiscales m_fiscal;
     // The number display kept open while the voucher is authorised and printed.
     std::unique_ptr<FRMMuestraNumero> m_muestraNumero;
     CtaCteClientes::SesionCtaCteClientes m_sesion;

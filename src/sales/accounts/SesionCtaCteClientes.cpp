@@ -826,6 +826,10 @@ Resultado SesionCtaCteClientes::Continuar(Cabecera &c)
     if (m_servicios.controloCopias && !m_servicios.controloCopias(tipo, codigo.formato, c.letra))
         return rechazo("COMCodMov");
     if (primerGrupo) {
+        fiscal.Limpio();
+        fiscal.DatosFiscales[1] = LetraComprobante;
+        fiscal.DatosFiscales[2] = CondicionIvaAfip;
+        fiscal.DatosFiscales[4] = tipo;
         c.monedaImpresion = QStringLiteral("L");
         if (!codigo.formato.isEmpty()) {
             if (tipo == QLatin1String("NC") && c.aplicadoS == QLatin1String("0000") &&

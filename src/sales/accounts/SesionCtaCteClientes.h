@@ -5,6 +5,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
 #include "ImportesCtaCte.h"
+#include "ImpresionFiscalFactura.h"
 
 #include <QDate>
 #include <QHash>
@@ -155,6 +156,11 @@ public:
     ClsClientes clientes;
     ClsVendedor vendedor;
     ImportesCtaCte importes;
+    // The fiscal printer's arrays: prepared by the header for a printer of the first model group
+    // (the voucher's letter, the customer's tax condition and the kind, which its opening
+    // reads), then filled by the voucher's fiscal issue, which notes there what it left open
+    // for Cancel to annul.
+    SesionFacturacion::BuffersFiscales fiscal;
 
     QString ModoOperacion;
     bool Modificable = true;

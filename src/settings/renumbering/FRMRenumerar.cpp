@@ -1,7 +1,6 @@
 #include "FRMRenumerar.h"
 
 #include "Dialogos.h"
-#include "FRMCalendario.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
@@ -26,7 +25,7 @@ FRMRenumerar::FRMRenumerar(QWidget *padre)
     m_comprobante.letra = p[5];
     m_comprobante.clienteReal = p[6];
     m_comprobante.tipo = p[7];
-    m_comprobante.fecha = FechaCalendario;
+    m_comprobante.fecha = FechaDesdeParametro;
     setObjectName(QStringLiteral("FRMRenumerar"));
     setWindowTitle(QStringLiteral("Renumerar"));
     TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));

@@ -10,8 +10,8 @@ class QWidget;
 
 // "Renumerar" of a customer voucher: a new branch and number for it in the account, goods,
 // serial-number, order and funds tables, in one transaction. The customer account window fills
-// ParametroTexto(0) to (7) and FechaCalendario; Encontrado is true only after a committed
-// renumbering.
+// ParametroTexto(0) to (7) and the voucher's issue date in FechaDesdeParametro; Encontrado is
+// true only after a committed renumbering.
 class FRMRenumerar final : public QDialog
 {
     Q_OBJECT
