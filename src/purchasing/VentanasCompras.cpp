@@ -1,5 +1,6 @@
 #include "VentanasCompras.h"
 
+#include "FRMActualizacionPadron.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
@@ -24,6 +25,15 @@ template <class Ventana> Ventanas::Fabrica fabricaCompras()
 
 void Registro()
 {
+    using L = ActualizacionPadrones::Lista;
+    for (const auto &[nombre, lista] :
+         {std::pair{"FRMActualizacionRegimenes", L::Regimenes},
+          std::pair{"FRMActualizacionExcGanancias", L::ExcGanancias},
+          std::pair{"FRMActualizacionExcRetIVA", L::ExcRetIVA},
+          std::pair{"FRMActualizacionAgenteRetIVA", L::AgenteRetIVA}})
+        Ventanas::Registro(QString::fromLatin1(nombre), [lista](QWidget *padre) -> QWidget * {
+            return new FRMActualizacionPadron(lista, padre);
+        });
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
