@@ -84,6 +84,8 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     RutinasGenerales::InicializoFormulario(this);
+    // Room for a list's full path.
+    setMinimumWidth(520);
     ProgressBar1->setValue(0);
 
     connect(CMDArchivo, &QPushButton::clicked, this, [this] {
