@@ -4,6 +4,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
@@ -39,6 +40,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"), fabricaCompras<FRMNCNDSaldosImpPro>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());

@@ -85,7 +85,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMNCNDSaldosImp",
-    "FRMNCNDSaldosImpPro",
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
