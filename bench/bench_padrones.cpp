@@ -139,8 +139,7 @@ struct ExclusionesIva
         for (qint64 k = 0; k < kRegistrosIva; ++k) {
             QByteArray r = " " + QByteArray::number(20000000000LL + k) + " " +
                            QByteArray("CONTRIBUYENTE").leftJustified(60) +
-                           " 01/01/2024 31/12/2099 " + QByteArray("50,00").rightJustified(12) +
-                           " ";
+                           " 01/01/2024 31/12/2099 " + QByteArray("50,00").rightJustified(12) + " ";
             bloque += r.leftJustified(129, ' ') + "\r\n";
         }
         f.write(bloque);
@@ -170,7 +169,8 @@ ExclusionesIva *exclusionesIva(benchmark::State &state)
     if (!empresa)
         empresa = std::make_unique<ExclusionesIva>();
     if (!empresa->preparada) {
-        state.SkipWithError(("no se pudo preparar la base: " + empresa->error).toUtf8().constData());
+        state.SkipWithError(
+            ("no se pudo preparar la base: " + empresa->error).toUtf8().constData());
         return nullptr;
     }
     return empresa.get();

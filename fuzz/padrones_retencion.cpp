@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     std::vector<PR::LineaRegimen> regimenes;
     if (PR::LeoListaRegimenes(entrada, regimenes, fallo) == PR::Rechazo::Ninguno)
         for (const PR::LineaRegimen &l : regimenes)
-            Entrada::exijo(l.vencimiento.isValid() &&
-                               l.vencimiento.addDays(1).day() == 1,
+            Entrada::exijo(l.vencimiento.isValid() && l.vencimiento.addDays(1).day() == 1,
                            "el vencimiento es el ultimo dia de un mes");
     else
         Entrada::exijo(regimenes.empty(), "una lista rechazada no deja nada");
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     archivo.open(QIODevice::ReadOnly);
     PR::ListaExclusionIva iva(archivo);
     const QString propia = PR::ClaveCuit(QString::fromLatin1(entrada.mid(1, 11)));
-    for (const QString &clave : {propia, QStringLiteral("00000000000"),
-                                 QStringLiteral("99999999999")})
+    for (const QString &clave :
+         {propia, QStringLiteral("00000000000"), QStringLiteral("99999999999")})
         iva.Busco(clave);
     return 0;
 }

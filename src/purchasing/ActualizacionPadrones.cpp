@@ -39,31 +39,34 @@ struct DatosLista
 
 const DatosLista &datosDe(Lista lista)
 {
-    static const char *const kCeldasRegimen[] = {"Proveedor",        "Razon Social",
-                                                 "CUIT",             "Regimen Anterior",
-                                                 "Nuevo Regimen",    "Observaciones"};
+    static const char *const kCeldasRegimen[] = {
+        "Proveedor", "Razon Social", "CUIT", "Regimen Anterior", "Nuevo Regimen", "Observaciones"};
     static const DatosLista kDatos[] = {
-        {"Actualización Automática del Régimen de Retención de I.V.A.", "*.txt;*.csv",
+        {"Actualización Automática del Régimen de Retención de I.V.A.",
+         "*.txt;*.csv",
          "Actualizacion Regimen de I.V.A.",
          "Listado de Novedades de Actualizacion del Regimen de I.V.A.",
          "Proveedor Razon Social                             CUIT           Anterior   Nuevo "
          "Observaciones",
          {std::begin(kCeldasRegimen), std::end(kCeldasRegimen)}},
-        {"Actualización Automática Exclusión Retención de Ganancias (RG 830)", "*.txt",
+        {"Actualización Automática Exclusión Retención de Ganancias (RG 830)",
+         "*.txt",
          "Actualizacion Exclusion Ganancias (RG 830)",
          "Listado de Novedades de Actualizacion de Exclusion de Ganancias (RG830)",
          "Proveedor Razon Social                        CUIT        % Anterior Fecha Anterior % "
          "Actual Fecha Actual Observaciones",
          {"Proveedor", "Razon Social", "CUIT", "% Exclusion Anterior", "Fecha Exclusion Anterior",
           "% Exclusion Actual", "Fecha Exclusion Actual", "Observaciones"}},
-        {"Actualización Automática Exclusión Retención de I.V.A. (RG 17)", "*.txt",
+        {"Actualización Automática Exclusión Retención de I.V.A. (RG 17)",
+         "*.txt",
          "Actualizacion Exclusion I.V.A. (RG 17)",
          "Listado de Novedades de Actualizacion de Exclusion de I.V.A. (RG17)",
          "Proveedor Razon Social                             CUIT           % Anterior Fecha "
          "Anterior   % Actual Fecha Actual",
          {"Proveedor", "Razon Social", "CUIT", "% Exclusion Anterior", "Fecha Exclusion Anterior",
           "% Exclusion Actual", "Fecha Exclusion Actual"}},
-        {"Actualización Agente Retención de I.V.A.", "*.txt;*.csv",
+        {"Actualización Agente Retención de I.V.A.",
+         "*.txt;*.csv",
          "Actualizacion Agente Retencion de I.V.A.",
          "Listado de Novedades de Actualizacion Agente Retencion de I.V.A. (RG18)",
          "Proveedor Razon Social                             CUIT           Anterior   Nuevo "
@@ -100,8 +103,8 @@ class NovedadesPadron final
 {
 public:
     NovedadesPadron(RegistroListado &r, const DatosLista &datos)
-        : m_datos(datos), m_pag(r, QString::fromUtf8(datos.listado),
-                                [this](bool primera) { encabezado(primera); })
+        : m_datos(datos),
+          m_pag(r, QString::fromUtf8(datos.listado), [this](bool primera) { encabezado(primera); })
     {
         CeldasListado.assign(11, QString());
     }
@@ -170,9 +173,9 @@ public:
     // decides on what it read.
     bool sostengo()
     {
-        m_bien = m_bien && RutinasBaseDatos::SostengoTablas(*ConexionGestion,
-                                                            {QStringLiteral("PROVEEDO")},
-                                                            QStringLiteral("Actualizando Proveedor"));
+        m_bien = m_bien &&
+                 RutinasBaseDatos::SostengoTablas(*ConexionGestion, {QStringLiteral("PROVEEDO")},
+                                                  QStringLiteral("Actualizando Proveedor"));
         return m_bien;
     }
 
@@ -322,7 +325,8 @@ bool actualizoExclusion(const QString &porcentaje, const QString &fecha, const Q
     return RutinasBaseDatos::EjecutoUnRegistro(
         QStringLiteral("UPDATE PROVEEDO SET ") + porcentaje + QStringLiteral("=?,") + fecha +
             QStringLiteral("=? WHERE NUMERO=?"),
-        {nuevo, vencimiento.isValid() ? QVariant(vencimiento) : QVariant(QMetaType::fromType<QDate>()),
+        {nuevo,
+         vencimiento.isValid() ? QVariant(vencimiento) : QVariant(QMetaType::fromType<QDate>()),
          numero},
         *ConexionGestion, QStringLiteral("Actualizando Proveedor"));
 }
@@ -415,8 +419,7 @@ void corroExclusionIva(CorridaPadron &c)
         c.listo(ancho(p.numero, 10) + ancho(p.nombre, 41) + ancho(p.cuit, 18) +
                     porcentajePadron(p.porcentaje, 7) + QString(3, QLatin1Char(' ')) +
                     ancho(fechaPadron(p.vencimiento), 10) + QString(3, QLatin1Char(' ')) +
-                    porcentajePadron(nueva->porcentaje, 10) + QString(2, QLatin1Char(' ')) +
-                    fecha,
+                    porcentajePadron(nueva->porcentaje, 10) + QString(2, QLatin1Char(' ')) + fecha,
                 {QStringLiteral("$") + p.numero, QStringLiteral("$") + p.nombre,
                  QStringLiteral("$") + p.cuit, CeldaListado::Numero(p.porcentaje),
                  QStringLiteral("$") + fechaPadron(p.vencimiento),
@@ -430,8 +433,8 @@ QString proveedorDeCuit(const QString &primero, const QString &segundo, QString 
     for (const QString &cuit : {primero, segundo}) {
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
-            rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT=? ORDER BY NUMERO"),
-            {cuit}, 0, 0, *ConexionGestion);
+            rst, QStringLiteral("SELECT NUMERO FROM PROVEEDO WHERE CUIT=? ORDER BY NUMERO"), {cuit},
+            0, 0, *ConexionGestion);
         if (rst.Abierto() && !rst.Eof()) {
             usado = cuit;
             return rst.Texto(QStringLiteral("NUMERO")).trimmed();
@@ -452,9 +455,12 @@ std::vector<CeldaListado> celdasRegimen(const ClsProveedo &p, const QString &cui
                                         const QString &anterior, const QString &nuevo,
                                         const QString &observacion)
 {
-    return {QStringLiteral("$") + p.NUMERO().trimmed(), QStringLiteral("$") + p.RAZONSOC().trimmed(),
-            QStringLiteral("$") + cuit,            QStringLiteral("$") + anterior,
-            QStringLiteral("$") + nuevo,           QStringLiteral("$") + observacion};
+    return {QStringLiteral("$") + p.NUMERO().trimmed(),
+            QStringLiteral("$") + p.RAZONSOC().trimmed(),
+            QStringLiteral("$") + cuit,
+            QStringLiteral("$") + anterior,
+            QStringLiteral("$") + nuevo,
+            QStringLiteral("$") + observacion};
 }
 
 void corroAgentes(CorridaPadron &c)

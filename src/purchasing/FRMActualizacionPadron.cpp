@@ -40,8 +40,7 @@ const char *nombreVentanaPadron(ActualizacionPadrones::Lista lista)
 
 } // namespace
 
-FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista lista,
-                                               QWidget *padre)
+FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista lista, QWidget *padre)
     : QDialog(padre), m_lista(lista), PANEL(new QWidget), File1(new EditTexto),
       CMDArchivo(new QPushButton(QStringLiteral("..."))), ProgressBar1(new QProgressBar),
       Label1_0(new QLabel), Label1_1(new QLabel),
@@ -79,8 +78,9 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     todo->addWidget(proceso);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
     const std::pair<QWidget *, const char *> nombres[] = {
-        {PANEL, "PANEL"},           {File1, "File1"},       {CMDArchivo, "CMDArchivo"},
-        {ProgressBar1, "ProgressBar1"}, {Label1_0, "Label1_0"}, {Label1_1, "Label1_1"}};
+        {PANEL, "PANEL"},           {File1, "File1"},
+        {CMDArchivo, "CMDArchivo"}, {ProgressBar1, "ProgressBar1"},
+        {Label1_0, "Label1_0"},     {Label1_1, "Label1_1"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     RutinasGenerales::InicializoFormulario(this);
@@ -91,10 +91,12 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     connect(CMDArchivo, &QPushButton::clicked, this, [this] {
         QString patrones = ActualizacionPadrones::Filtro(m_lista);
         patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (const auto elegido = Dialogos::ElijoArchivo(
-                {windowTitle(), {}, File1->text(), QStringLiteral("Listas (") + patrones +
-                                                       QLatin1Char(' ') + patrones.toUpper() +
-                                                       QLatin1Char(')')}))
+        if (const auto elegido =
+                Dialogos::ElijoArchivo({windowTitle(),
+                                        {},
+                                        File1->text(),
+                                        QStringLiteral("Listas (") + patrones + QLatin1Char(' ') +
+                                            patrones.toUpper() + QLatin1Char(')')}))
             File1->setText(*elegido);
     });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMActualizacionPadron::Acepto);

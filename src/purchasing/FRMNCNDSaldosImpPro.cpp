@@ -48,48 +48,47 @@ FRMNCNDSaldosImpPro::FRMNCNDSaldosImpPro(QWidget *padre)
     LABEL2->setObjectName(QStringLiteral("LABEL2"));
     using Campos::Tipo;
     m_campos = std::make_unique<Campos::Tabla>(
-        Panel,
-        std::vector<Campos::Campo>{
-            {.nombre = QStringLiteral("TXTCliente0"),
-             .etiqueta = QStringLiteral("&Desde"),
-             .largo = 20,
-             .marco = kProveedoresSaldos},
-            {.nombre = QStringLiteral("TXTCliente1"),
-             .etiqueta = QStringLiteral("&Hasta"),
-             .largo = 20,
-             .alLado = true,
-             .marco = kProveedoresSaldos},
-            {.nombre = QStringLiteral("OPTComprobante"),
-             .etiqueta = QStringLiteral("&Diferencia de Cambio"),
-             .tipo = Tipo::Opciones,
-             .letras = QStringLiteral("12")},
-            {.nombre = QStringLiteral("COMCodigo0"),
-             .etiqueta = QStringLiteral("&Nota Crédito"),
-             .tipo = Tipo::Combo,
-             .marco = kCodigosSaldos},
-            {.nombre = QStringLiteral("COMCodigo1"),
-             .etiqueta = QStringLiteral("Nota &Débito"),
-             .tipo = Tipo::Combo,
-             .marco = kCodigosSaldos},
-            {.nombre = QStringLiteral("COMSucursal"),
-             .etiqueta = QStringLiteral("&Sucursal"),
-             .tipo = Tipo::Combo},
-            {.nombre = QStringLiteral("TXTHFI"),
-             .etiqueta = QStringLiteral("&Fecha de Cierre"),
-             .tipo = Tipo::Fecha},
-            {.nombre = QStringLiteral("TXTCotizacion"),
-             .etiqueta = QStringLiteral("Coti&zación"),
-             .tipo = Tipo::Moneda,
-             .mascara = QStringLiteral("#######0.0000")},
-            {.nombre = QStringLiteral("CHKListar"),
-             .etiqueta = QStringLiteral("&Listar"),
-             .tipo = Tipo::Casilla,
-             .marco = kOpcionesSaldos},
-            {.nombre = QStringLiteral("CHKGenerarCtaCte"),
-             .etiqueta = QStringLiteral("&Generar Cuenta Corriente"),
-             .tipo = Tipo::Casilla,
-             .marco = kOpcionesSaldos},
-        });
+        Panel, std::vector<Campos::Campo>{
+                   {.nombre = QStringLiteral("TXTCliente0"),
+                    .etiqueta = QStringLiteral("&Desde"),
+                    .largo = 20,
+                    .marco = kProveedoresSaldos},
+                   {.nombre = QStringLiteral("TXTCliente1"),
+                    .etiqueta = QStringLiteral("&Hasta"),
+                    .largo = 20,
+                    .alLado = true,
+                    .marco = kProveedoresSaldos},
+                   {.nombre = QStringLiteral("OPTComprobante"),
+                    .etiqueta = QStringLiteral("&Diferencia de Cambio"),
+                    .tipo = Tipo::Opciones,
+                    .letras = QStringLiteral("12")},
+                   {.nombre = QStringLiteral("COMCodigo0"),
+                    .etiqueta = QStringLiteral("&Nota Crédito"),
+                    .tipo = Tipo::Combo,
+                    .marco = kCodigosSaldos},
+                   {.nombre = QStringLiteral("COMCodigo1"),
+                    .etiqueta = QStringLiteral("Nota &Débito"),
+                    .tipo = Tipo::Combo,
+                    .marco = kCodigosSaldos},
+                   {.nombre = QStringLiteral("COMSucursal"),
+                    .etiqueta = QStringLiteral("&Sucursal"),
+                    .tipo = Tipo::Combo},
+                   {.nombre = QStringLiteral("TXTHFI"),
+                    .etiqueta = QStringLiteral("&Fecha de Cierre"),
+                    .tipo = Tipo::Fecha},
+                   {.nombre = QStringLiteral("TXTCotizacion"),
+                    .etiqueta = QStringLiteral("Coti&zación"),
+                    .tipo = Tipo::Moneda,
+                    .mascara = QStringLiteral("#######0.0000")},
+                   {.nombre = QStringLiteral("CHKListar"),
+                    .etiqueta = QStringLiteral("&Listar"),
+                    .tipo = Tipo::Casilla,
+                    .marco = kOpcionesSaldos},
+                   {.nombre = QStringLiteral("CHKGenerarCtaCte"),
+                    .etiqueta = QStringLiteral("&Generar Cuenta Corriente"),
+                    .tipo = Tipo::Casilla,
+                    .marco = kOpcionesSaldos},
+               });
     m_campos->Habilito(Campos::Nuevo);
     auto *datos = new QVBoxLayout(Panel);
     datos->setContentsMargins(0, 0, 0, 0);
@@ -204,10 +203,9 @@ void FRMNCNDSaldosImpPro::Acepto()
     NotasSaldosImpagos::Pedido pedido;
     pedido.proveedorDesde = proveedor(0)->text().trimmed();
     pedido.proveedorHasta = proveedor(1)->text().trimmed();
-    pedido.modo =
-        c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->ListIndex() == 1
-            ? QStringLiteral("2")
-            : QStringLiteral("1");
+    pedido.modo = c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->ListIndex() == 1
+                      ? QStringLiteral("2")
+                      : QStringLiteral("1");
     pedido.codigoNC = c.Valor(QStringLiteral("COMCodigo0")).toString().trimmed();
     pedido.codigoND = c.Valor(QStringLiteral("COMCodigo1")).toString().trimmed();
     pedido.sucursal = c.Valor(QStringLiteral("COMSucursal")).toString().trimmed();

@@ -42,13 +42,13 @@ struct CabezaImpaga
 };
 
 // The ten components a note takes from its voucher, scaled, without their currency suffix.
-const char *const kComponentesNota[] = {"GRAVT1",  "NOGRAVT1", "IVAT1",   "IVANOIT1", "PERCIVA",
-                                        "IMPINT",  "PERCADU",  "GRAVGAN", "PERCVA",   "PERCOTR"};
+const char *const kComponentesNota[] = {"GRAVT1", "NOGRAVT1", "IVAT1",   "IVANOIT1", "PERCIVA",
+                                        "IMPINT", "PERCADU",  "GRAVGAN", "PERCVA",   "PERCOTR"};
 // The columns copied from the voucher to its note.
-const char *const kCopiadasNota[] = {"LETRA",    "RAZSOCIAL",   "CUIT",       "OPERACION",
-                                     "CodRetGan", "ORDENCPRA",  "REMITO",     "DESPACHO",
-                                     "ORIGEN",   "ADUANA",      "DESTINACION", "ANIODESP",
-                                     "FECHADESP", "FISCAL",     "REFERENCIA", "CLASIFICACION"};
+const char *const kCopiadasNota[] = {"LETRA",     "RAZSOCIAL", "CUIT",        "OPERACION",
+                                     "CodRetGan", "ORDENCPRA", "REMITO",      "DESPACHO",
+                                     "ORIGEN",    "ADUANA",    "DESTINACION", "ANIODESP",
+                                     "FECHADESP", "FISCAL",    "REFERENCIA",  "CLASIFICACION"};
 
 void avisoNotas(const QString &texto)
 {
@@ -88,10 +88,10 @@ std::vector<CabezaImpaga> leoCabezasImpagas(const Pedido &p)
         valores, 0, 0, *ConexionGestion);
     std::vector<CabezaImpaga> cabezas;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        cabezas.push_back(
-            {rst.Fields(0).toString().trimmed(), rst.Fields(1).toString(),
-             rst.Fields(2).toString(), RutinasGenerales::RedondeoImportes(rst.Fields(3).toDouble()),
-             RutinasGenerales::RedondeoDosDecimales(rst.Fields(4).toDouble())});
+        cabezas.push_back({rst.Fields(0).toString().trimmed(), rst.Fields(1).toString(),
+                           rst.Fields(2).toString(),
+                           RutinasGenerales::RedondeoImportes(rst.Fields(3).toDouble()),
+                           RutinasGenerales::RedondeoDosDecimales(rst.Fields(4).toDouble())});
     return cabezas;
 }
 
@@ -158,17 +158,17 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
         const QString nombre = QLatin1String(columna) + sufijo;
         const double importe = redondeo(v.Propiedad(nombre).toDouble() * factor);
         n.componentes.emplace_back(nombre, importe);
-        const bool cuenta = DatosGenerales.PAIS.trimmed() == QLatin1String("Z")
-                                ? (qstrcmp(columna, "GRAVT1") == 0 ||
-                                   qstrcmp(columna, "NOGRAVT1") == 0 ||
-                                   qstrcmp(columna, "PERCIVA") == 0)
-                                : qstrcmp(columna, "GRAVGAN") != 0;
+        const bool cuenta =
+            DatosGenerales.PAIS.trimmed() == QLatin1String("Z")
+                ? (qstrcmp(columna, "GRAVT1") == 0 || qstrcmp(columna, "NOGRAVT1") == 0 ||
+                   qstrcmp(columna, "PERCIVA") == 0)
+                : qstrcmp(columna, "GRAVGAN") != 0;
         if (cuenta)
             suma += importe;
     }
     double percML = 0, percME = 0;
-    RutinasDorsel::CargoPercepcionesConFactor(QStringLiteral("P"), c.proveedor, c.cabeza,
-                                              c.codigo, n.lineasPercepcion, local ? factor : 0,
+    RutinasDorsel::CargoPercepcionesConFactor(QStringLiteral("P"), c.proveedor, c.cabeza, c.codigo,
+                                              n.lineasPercepcion, local ? factor : 0,
                                               local ? 0 : factor, percML, percME);
     n.percepciones = redondeo(local ? percML : percME);
     if (DatosGenerales.PAIS.trimmed() != QLatin1String("Z"))
@@ -193,7 +193,8 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
 // before the note's transaction, so a note that fails still uses it. Empty when none is left.
 QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
 {
-    QString clave = QStringLiteral("SI091") + c.tipo + p.sucursal + v.Propiedad(QStringLiteral("LETRA")).toString();
+    QString clave = QStringLiteral("SI091") + c.tipo + p.sucursal +
+                    v.Propiedad(QStringLiteral("LETRA")).toString();
     int casilla = c.casilla;
     for (;;) {
         const QString ocho = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
@@ -222,7 +223,8 @@ RutinasDorsel::CasillasModelo casillasNota(const NotaCalculada &n)
     auto &c = importes[lado];
     const auto componente = [&n](const char *nombre) {
         for (const auto &[columna, importe] : n.componentes)
-            if (columna.startsWith(QLatin1String(nombre)) && columna.size() == int(qstrlen(nombre)) + 2)
+            if (columna.startsWith(QLatin1String(nombre)) &&
+                columna.size() == int(qstrlen(nombre)) + 2)
                 return importe;
         return 0.0;
     };
@@ -274,7 +276,8 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
     nota.setPropiedad(QStringLiteral("MONEDAORIG"), n.moneda);
     for (const auto &[columna, importe] : n.componentes)
         nota.setPropiedad(columna, importe);
-    const QString sufijo = n.moneda == QLatin1String("L") ? QStringLiteral("ML") : QStringLiteral("ME");
+    const QString sufijo =
+        n.moneda == QLatin1String("L") ? QStringLiteral("ML") : QStringLiteral("ME");
     nota.setPropiedad(QStringLiteral("PERCIB") + sufijo, n.percepciones);
     nota.setPropiedad(QStringLiteral("TOTAL") + sufijo, n.total);
 
@@ -295,13 +298,12 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
     aplicacion.setPropiedad(QStringLiteral("SIGNOSALDO"), 1);
     aplicacion.setPropiedad(QStringLiteral("TOTAL") + sufijo, n.total);
 
-    bool bien = nota.Grabar(QStringLiteral("I")) && aplicacion.Grabar(QStringLiteral("I")) &&
-                RutinasDorsel::GraboTasasComprobante(QStringLiteral("P"), c.proveedor, numero,
-                                                     codigo.codigo, n.tasasML, n.tasasME,
-                                                     QString()) &&
-                RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("P"), c.proveedor,
-                                                            numero, codigo.codigo,
-                                                            n.lineasPercepcion);
+    bool bien =
+        nota.Grabar(QStringLiteral("I")) && aplicacion.Grabar(QStringLiteral("I")) &&
+        RutinasDorsel::GraboTasasComprobante(QStringLiteral("P"), c.proveedor, numero,
+                                             codigo.codigo, n.tasasML, n.tasasME, QString()) &&
+        RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("P"), c.proveedor, numero,
+                                                    codigo.codigo, n.lineasPercepcion);
     if (bien && codigo.imputa) {
         RutinasDorsel::CasillasModelo importes = casillasNota(n);
         RutinasDorsel::TablaImputaciones tabla{};
@@ -334,18 +336,20 @@ public:
         const bool extranjera = monedaVoucher == QLatin1String("E");
         const double propio = extranjera ? c.saldoME : c.saldoML;
         const double otro = extranjera ? c.saldoML : c.saldoME;
-        const QString texto = QString(proveedor + QLatin1Char(' ') + nombre).leftJustified(40, QLatin1Char(' '), true) +
-                              QLatin1Char(' ') + c.cabeza.leftJustified(12, QLatin1Char(' '), true) +
-                              QString(3, QLatin1Char(' ')) + monedaVoucher.leftJustified(1, QLatin1Char(' '), true) +
-                              QString(3, QLatin1Char(' ')) + codigo.codigo.leftJustified(2, QLatin1Char(' '), true) +
-                              QLatin1Char(' ') + codigo.descripcion.leftJustified(15, QLatin1Char(' '), true) +
-                              QString(8, QLatin1Char(' ')) + importeNota(propio, extranjera) +
-                              QLatin1Char(' ') + importeNota(otro, !extranjera) + QLatin1Char(' ') +
-                              importeNota(importe, m_p.modo != QLatin1String("1"));
+        const QString texto =
+            QString(proveedor + QLatin1Char(' ') + nombre)
+                .leftJustified(40, QLatin1Char(' '), true) +
+            QLatin1Char(' ') + c.cabeza.leftJustified(12, QLatin1Char(' '), true) +
+            QString(3, QLatin1Char(' ')) + monedaVoucher.leftJustified(1, QLatin1Char(' '), true) +
+            QString(3, QLatin1Char(' ')) + codigo.codigo.leftJustified(2, QLatin1Char(' '), true) +
+            QLatin1Char(' ') + codigo.descripcion.leftJustified(15, QLatin1Char(' '), true) +
+            QString(8, QLatin1Char(' ')) + importeNota(propio, extranjera) + QLatin1Char(' ') +
+            importeNota(otro, !extranjera) + QLatin1Char(' ') +
+            importeNota(importe, m_p.modo != QLatin1String("1"));
         if (!m_pag.lugar())
             return false;
-        const QString textos[] = {proveedor, nombre, c.cabeza, monedaVoucher, codigo.codigo,
-                                  codigo.descripcion};
+        const QString textos[] = {proveedor,     nombre,        c.cabeza,
+                                  monedaVoucher, codigo.codigo, codigo.descripcion};
         for (std::size_t i = 0; i < 6; ++i)
             CeldasListado[1 + i] = QStringLiteral("$") + textos[i];
         CeldasListado[7] = CeldaListado::Numero(propio);
@@ -375,8 +379,9 @@ private:
     }
     bool totalProveedor()
     {
-        const bool bien = total(QStringLiteral("TOTAL PROVEEDOR ") + m_proveedor + QLatin1Char(' ') + m_nombre,
-                                m_totalProveedor);
+        const bool bien =
+            total(QStringLiteral("TOTAL PROVEEDOR ") + m_proveedor + QLatin1Char(' ') + m_nombre,
+                  m_totalProveedor);
         m_totalProveedor = {};
         return bien;
     }
@@ -393,8 +398,9 @@ private:
         CeldasListado[7] = CeldaListado::Numero(t[0]);
         CeldasListado[8] = CeldaListado::Numero(t[1]);
         CeldasListado[9] = CeldaListado::Numero(t[2]);
-        return m_pag.linea(rotulo.leftJustified(86, QLatin1Char(' '), true) + importeNota(t[0], extranjera) +
-                           QLatin1Char(' ') + importeNota(t[1], !extranjera) + QLatin1Char(' ') +
+        return m_pag.linea(rotulo.leftJustified(86, QLatin1Char(' '), true) +
+                           importeNota(t[0], extranjera) + QLatin1Char(' ') +
+                           importeNota(t[1], !extranjera) + QLatin1Char(' ') +
                            importeNota(t[2], !extranjera)) &&
                m_pag.lugar() && m_pag.linea(raya);
     }
@@ -406,16 +412,17 @@ private:
             m_pag.linea(QStringLiteral("Diferencia de Cambio : ") +
                         (m_p.modo == QLatin1String("1") ? QStringLiteral("En Moneda Local")
                                                         : QStringLiteral("En Moneda Extranjera")));
-            m_pag.linea(QStringLiteral("Hasta Fecha          : ") + FormatoFecha::Texto(m_p.fechaCierre));
+            m_pag.linea(QStringLiteral("Hasta Fecha          : ") +
+                        FormatoFecha::Texto(m_p.fechaCierre));
             m_pag.linea(QStringLiteral("Cotizacion           : ") +
                         RutinasImpresion::FormateoImporte(4, m_p.cotizacion, 0).trimmed());
         }
         const QString raya(131, QLatin1Char('-'));
         m_pag.linea(raya);
         if (std::exchange(m_titulos, false)) {
-            const char *const titulos[] = {"Proveedor", "Razon Social",      "Nro.Interno",
-                                           "M.O.",      "CM",                "Referencia",
-                                           "Saldo Impago M.O.", "Saldo Impago", "Importe"};
+            const char *const titulos[] = {
+                "Proveedor",  "Razon Social",      "Nro.Interno",  "M.O.",   "CM",
+                "Referencia", "Saldo Impago M.O.", "Saldo Impago", "Importe"};
             for (std::size_t i = 0; i < 9; ++i)
                 CeldasListado[1 + i] = QStringLiteral("$") + QLatin1String(titulos[i]);
         }
@@ -486,7 +493,8 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
         notas.emplace(*listado, p);
     const std::optional<CodigoNota> nc = leoCodigoNota(p.codigoNC.trimmed());
     const std::optional<CodigoNota> nd = leoCodigoNota(p.codigoND.trimmed());
-    const QString monedaModo = p.modo == QLatin1String("1") ? QStringLiteral("E") : QStringLiteral("L");
+    const QString monedaModo =
+        p.modo == QLatin1String("1") ? QStringLiteral("E") : QStringLiteral("L");
     bool bien = true;
     for (const CabezaImpaga &c : cabezas) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() &&

@@ -27,11 +27,10 @@ template <class Ventana> Ventanas::Fabrica fabricaCompras()
 void Registro()
 {
     using L = ActualizacionPadrones::Lista;
-    for (const auto &[nombre, lista] :
-         {std::pair{"FRMActualizacionRegimenes", L::Regimenes},
-          std::pair{"FRMActualizacionExcGanancias", L::ExcGanancias},
-          std::pair{"FRMActualizacionExcRetIVA", L::ExcRetIVA},
-          std::pair{"FRMActualizacionAgenteRetIVA", L::AgenteRetIVA}})
+    for (const auto &[nombre, lista] : {std::pair{"FRMActualizacionRegimenes", L::Regimenes},
+                                        std::pair{"FRMActualizacionExcGanancias", L::ExcGanancias},
+                                        std::pair{"FRMActualizacionExcRetIVA", L::ExcRetIVA},
+                                        std::pair{"FRMActualizacionAgenteRetIVA", L::AgenteRetIVA}})
         Ventanas::Registro(QString::fromLatin1(nombre), [lista](QWidget *padre) -> QWidget * {
             return new FRMActualizacionPadron(lista, padre);
         });
@@ -40,7 +39,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
-    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"), fabricaCompras<FRMNCNDSaldosImpPro>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),
+                       fabricaCompras<FRMNCNDSaldosImpPro>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());

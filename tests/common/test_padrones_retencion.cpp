@@ -21,8 +21,8 @@ QByteArray listaGanancias(const std::vector<std::array<const char *, 3>> &filas,
     QByteArray b;
     for (int n = 0; n < 10; ++n) {
         const bool propia = std::size_t(n) < filas.size();
-        const QByteArray cuit = propia ? QByteArray(filas[std::size_t(n)][0])
-                                       : QByteArray::number(30000000000LL + n);
+        const QByteArray cuit =
+            propia ? QByteArray(filas[std::size_t(n)][0]) : QByteArray::number(30000000000LL + n);
         const QByteArray pct = propia ? filas[std::size_t(n)][1] : "10,00";
         const QByteArray fecha = propia ? filas[std::size_t(n)][2] : "31/12/2030";
         b += "RS;" + cuit + ";NOMBRE " + QByteArray::number(n) + ";" + pct + ";R;830;X;Y;" +
@@ -50,11 +50,10 @@ TEST(PadronesRetencion, GananciasLeeLfYCrLfIgualYComparaPorDigitos)
         SCOPED_TRACE(fin[0] == '\r' ? "CR LF" : "LF");
         PR::ListaGanancias lista;
         PR::Fallo fallo;
-        ASSERT_EQ(PR::LeoListaGanancias(
-                      listaGanancias({{"20-12345678-9", "50,00", "29/02/2024"},
-                                      {"20123456789", "75,00", "31/03/2024"}},
-                                     fin),
-                      lista, fallo),
+        ASSERT_EQ(PR::LeoListaGanancias(listaGanancias({{"20-12345678-9", "50,00", "29/02/2024"},
+                                                        {"20123456789", "75,00", "31/03/2024"}},
+                                                       fin),
+                                        lista, fallo),
                   PR::Rechazo::Ninguno);
         ASSERT_TRUE(lista.contains(QStringLiteral("20123456789")));
         // The first line of a CUIT is the one that counts, however it is written.
@@ -77,7 +76,9 @@ TEST(PadronesRetencion, GananciasRechazaLoVacioLoCortoYLoIlegible)
     QByteArray ancha = listaGanancias({});
     ancha += "A;20123456789;B;50,00;E;F;G;H;I;31/12/2030;EXTRA\r\n";
     QByteArray conNulo = listaGanancias({});
-    conNulo += QByteArray("A;2012\0" "3456789;B;50,00\r\n", 22);
+    conNulo += QByteArray("A;2012\0"
+                          "3456789;B;50,00\r\n",
+                          22);
     QByteArray conTab = listaGanancias({});
     conTab.replace(';', '\t');
     const struct
@@ -127,8 +128,8 @@ TEST(PadronesRetencion, ExclusionIvaSeBuscaEnElArchivoYGanaLaUltimaDeUnCuit)
     archivo += registroIva("20123456789", "31/07/2030", "30,00");
     archivo += registroIva("20123456789", "31/08/2030", "40,00");
     for (int n = 0; n < 9; ++n)
-        archivo += registroIva(QByteArray::number(27000000000LL + n).constData(), "31/12/2030",
-                               "100,00");
+        archivo +=
+            registroIva(QByteArray::number(27000000000LL + n).constData(), "31/12/2030", "100,00");
     ASSERT_EQ(archivo.size(), 13 * 131);
     QBuffer b(&archivo);
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
@@ -161,17 +162,17 @@ TEST(PadronesRetencion, AgentesPidenElEncabezadoDeLaLista)
         const char *caso;
         QByteArray contenido;
         PR::Rechazo rechazo;
-    } casos[] = {
-        {"short", "CUIT;A\n", PR::Rechazo::Vacio},
-        {"no header", "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Danado},
-        {"four fields", "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJAINCISO\n",
-         PR::Rechazo::Danado},
-        {"lower case", "cuit;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\n",
-         PR::Rechazo::Danado},
-        {"blanks around", " CUIT ; AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n"
-                          " 20123456789 ;X;01/01/2024;;A\r\n\r\n30712345671;Y\r\n",
-         PR::Rechazo::Ninguno},
-        {"header", encabezado + "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Ninguno}};
+    } casos[] = {{"short", "CUIT;A\n", PR::Rechazo::Vacio},
+                 {"no header", "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Danado},
+                 {"four fields", "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJAINCISO\n",
+                  PR::Rechazo::Danado},
+                 {"lower case", "cuit;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\n",
+                  PR::Rechazo::Danado},
+                 {"blanks around",
+                  " CUIT ; AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n"
+                  " 20123456789 ;X;01/01/2024;;A\r\n\r\n30712345671;Y\r\n",
+                  PR::Rechazo::Ninguno},
+                 {"header", encabezado + "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Ninguno}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         QStringList cuits;
@@ -207,7 +208,8 @@ TEST(PadronesRetencion, RegimenesTomanElUltimoCampoDeUnCaracterYElFinDelPeriodo)
         QByteArray contenido;
         PR::Rechazo rechazo;
     } casos[] = {{"short", "RG18,1\n", PR::Rechazo::Vacio},
-                 {"first field changes", "RG18,20123456789,02/2024,X,1\nRG17,20123456780,02/2024,X,1\n",
+                 {"first field changes",
+                  "RG18,20123456789,02/2024,X,1\nRG17,20123456780,02/2024,X,1\n",
                   PR::Rechazo::Danado},
                  {"no one-character field", "RG18,20123456789,02/2024,XX\n", PR::Rechazo::Ilegible},
                  {"no period", "RG18,20123456789,X,1\n", PR::Rechazo::Ilegible}};

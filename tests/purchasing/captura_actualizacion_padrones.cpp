@@ -3,8 +3,8 @@
 // images: captura_actualizacion_padrones <folder>. Run it under a display (Xvfb) to look at
 // the real drawing.
 
-#include "ConstantesInicio.h"
 #include "Conexiones.h"
+#include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditTexto.h"

@@ -46,11 +46,12 @@ protected:
             QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,RETIVA,IMPUESTO,"
                            "EXCLUSIONGAN,FECVTOEXG,EXCLUSIONIVA,FECVTOEXI) VALUES "
                            "(?,?,?,?,?,?,?,?,?)"),
-            QVariantList{QString::fromLatin1(numero), QString(QStringLiteral("PROVEEDOR ") + QLatin1String(numero)),
-             QString::fromLatin1(cuit), QString::fromLatin1(retiva), QString::fromLatin1(impuesto),
-             exclusion,
-             vence.isValid() ? QVariant(vence) : QVariant(), exclusion,
-             vence.isValid() ? QVariant(vence) : QVariant()}));
+            QVariantList{QString::fromLatin1(numero),
+                         QString(QStringLiteral("PROVEEDOR ") + QLatin1String(numero)),
+                         QString::fromLatin1(cuit), QString::fromLatin1(retiva),
+                         QString::fromLatin1(impuesto), exclusion,
+                         vence.isValid() ? QVariant(vence) : QVariant(), exclusion,
+                         vence.isValid() ? QVariant(vence) : QVariant()}));
     }
     QString archivo(const QByteArray &contenido, const char *nombre = "lista.txt")
     {
@@ -77,8 +78,8 @@ protected:
             listado->clear();
             QFile f(rutaListado());
             if (f.open(QIODevice::ReadOnly))
-                *listado = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"),
-                                                                  Qt::SkipEmptyParts);
+                *listado = QString::fromLatin1(f.readAll())
+                               .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         }
         return bien;
     }
@@ -141,8 +142,8 @@ TEST_P(ActualizacionDePadrones, RegimenesMapeanCadaCodigoYNoTocanAgentesNiCodigo
     QByteArray lista;
     for (const auto &c : casos) {
         proveedor(c.numero, c.cuit, c.retiva);
-        lista += QByteArray("\"RG18\",\"") + c.cuit + "\",\"X\",\"02/2024\",\"ZZ\",\"" +
-                 c.codigo + "\"\n";
+        lista += QByteArray("\"RG18\",\"") + c.cuit + "\",\"X\",\"02/2024\",\"ZZ\",\"" + c.codigo +
+                 "\"\n";
     }
     const QString ruta = archivo(lista);
     QStringList listado;
@@ -204,9 +205,10 @@ TEST_P(ActualizacionDePadrones, RegimenTresAvisaDelCodigoDeImpuestosErroneo)
                                         "20123456789       1         3   Codigo de impuestos "
                                         "erroneo Cambio Regimen - Cod"));
     // The dashed CUIT found by the second lookup; unchanged, the warning alone.
-    EXPECT_EQ(lineas[1].trimmed(), QStringLiteral("0000002   PROVEEDOR 0000002                        "
-                                                  "20-23456789-4     N         3   Codigo de "
-                                                  "impuestos erroneo"))
+    EXPECT_EQ(lineas[1].trimmed(),
+              QStringLiteral("0000002   PROVEEDOR 0000002                        "
+                             "20-23456789-4     N         3   Codigo de "
+                             "impuestos erroneo"))
         << lineas[1].toStdString();
     EXPECT_EQ(listado.last(), QStringLiteral("** Registros Modificados= 1"));
 }
@@ -255,8 +257,8 @@ TEST_P(ActualizacionDePadrones, GananciasComparaDigitosYBorraLoQueNoEstaEnLaList
 QByteArray registroIvaPrueba(const char *cuit, const QDate &fecha, const char *porcentaje)
 {
     QByteArray r = " " + QByteArray(cuit) + " " + QByteArray("CONTRIBUYENTE").leftJustified(60) +
-                   " 01/01/2024 " + fecha.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() +
-                   " " + QByteArray(porcentaje).rightJustified(12) + " ";
+                   " 01/01/2024 " + fecha.toString(QStringLiteral("dd/MM/yyyy")).toLatin1() + " " +
+                   QByteArray(porcentaje).rightJustified(12) + " ";
     return r.leftJustified(129, ' ') + "\r\n";
 }
 
@@ -279,13 +281,13 @@ TEST_P(ActualizacionDePadrones, ExclusionIvaTomaLaUltimaDeUnCuitYSoloVencimiento
     QStringList listado;
     ASSERT_TRUE(corro(AP::Lista::ExcRetIVA, archivo(lista), &listado));
     const QString vigente = hoy.addYears(1).toString(Qt::ISODate);
-    EXPECT_EQ(proveedores(),
-              (QStringList{QStringLiteral("0000001/1//0//30/") + hoy.toString(Qt::ISODate),
-                           QStringLiteral("0000002/1//0//100/") + vigente,
-                           QStringLiteral("0000003/1//0//0/"),
-                           QStringLiteral("0000004/1//40/") + vigente + QStringLiteral("/40/") +
-                               vigente,
-                           QStringLiteral("0000005/1//15/2020-01-31/15/2020-01-31")}));
+    EXPECT_EQ(
+        proveedores(),
+        (QStringList{QStringLiteral("0000001/1//0//30/") + hoy.toString(Qt::ISODate),
+                     QStringLiteral("0000002/1//0//100/") + vigente,
+                     QStringLiteral("0000003/1//0//0/"),
+                     QStringLiteral("0000004/1//40/") + vigente + QStringLiteral("/40/") + vigente,
+                     QStringLiteral("0000005/1//15/2020-01-31/15/2020-01-31")}));
     const QStringList lineas = detalle(listado);
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_EQ(lineas[1], QStringLiteral("0000002   PROVEEDOR 0000002                        "
@@ -310,9 +312,9 @@ TEST_P(ActualizacionDePadrones, AgentesSeMarcanPorSuCuitConGuionesOComoVienen)
                               "20123456789;X;01/01/2024;;A\r\n20234567894;Y;01/01/2024;;B\r\n"
                               "30712345671;Z;01/01/2024;;C\r\n99999999999;W;01/01/2024;;C\r\n"),
                       &listado));
-    EXPECT_EQ(proveedores(), (QStringList{QStringLiteral("0000001/A//0//0/"),
-                                          QStringLiteral("0000002/A//0//0/"),
-                                          QStringLiteral("0000004/A//0//0/")}));
+    EXPECT_EQ(proveedores(),
+              (QStringList{QStringLiteral("0000001/A//0//0/"), QStringLiteral("0000002/A//0//0/"),
+                           QStringLiteral("0000004/A//0//0/")}));
     const QStringList lineas = detalle(listado);
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_EQ(lineas[0], QStringLiteral("0000001   PROVEEDOR 0000001                        "
@@ -398,8 +400,10 @@ TEST_P(ActualizacionDePadrones, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodo)
     dialogos.respondo(Dialogos::Respuesta::Si);
     QStringList listado;
     EXPECT_FALSE(corro(AP::Lista::Regimenes, ruta, &listado, avance));
-    EXPECT_TRUE(dialogos.mostrados().at(dialogos.mostrados().size() - 2).texto.startsWith(
-        QStringLiteral("Está seguro que desea cancelar el proceso ?.")));
+    EXPECT_TRUE(
+        dialogos.mostrados()
+            .at(dialogos.mostrados().size() - 2)
+            .texto.startsWith(QStringLiteral("Está seguro que desea cancelar el proceso ?.")));
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(proveedores(), antes);
     EXPECT_TRUE(listado.isEmpty());

@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "NotasSaldosImpagos.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
@@ -48,7 +49,8 @@ protected:
         filaTablas(QStringLiteral("SI121ND"), codigoDeNota("Nota Deb. Dif.", "DP", '+'));
         filaTablas(QStringLiteral("SI091FP0001"), QStringLiteral("00000000"));
         for (const char *numero : {"0000001", "0000002"})
-            ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('%1','PROVEEDOR %1')")
+            ejecuto(QStringLiteral(
+                        "INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('%1','PROVEEDOR %1')")
                         .arg(QLatin1String(numero)));
     }
     void TearDown() override
@@ -163,14 +165,15 @@ TEST_P(NotasSaldosImpagosDeProveedores, EnMonedaLocalLaDiferenciaEsUnaNotaDeDebi
     // The last supplier's total and the general one, each closed by one rule.
     ASSERT_GE(listado.size(), 5);
     const QString raya(131, QLatin1Char('-'));
-    EXPECT_EQ(listado.mid(listado.size() - 5, 5),
-              (QStringList{raya,
-                           QStringLiteral("TOTAL PROVEEDOR 0000001 PROVEEDOR 0000001").leftJustified(86) +
-                               QStringLiteral("      1.000,00     950.000,00      50.000,00"),
-                           raya,
-                           QStringLiteral("TOTAL GENERAL").leftJustified(86) +
-                               QStringLiteral("      1.000,00     950.000,00      50.000,00"),
-                           raya}));
+    EXPECT_EQ(
+        listado.mid(listado.size() - 5, 5),
+        (QStringList{raya,
+                     QStringLiteral("TOTAL PROVEEDOR 0000001 PROVEEDOR 0000001").leftJustified(86) +
+                         QStringLiteral("      1.000,00     950.000,00      50.000,00"),
+                     raya,
+                     QStringLiteral("TOTAL GENERAL").leftJustified(86) +
+                         QStringLiteral("      1.000,00     950.000,00      50.000,00"),
+                     raya}));
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, EnMonedaExtranjeraUnSaldoDeMasEsUnaNotaDeCredito)
@@ -188,10 +191,10 @@ TEST_P(NotasSaldosImpagosDeProveedores, EnMonedaExtranjeraUnSaldoDeMasEsUnaNotaD
 TEST_P(NotasSaldosImpagosDeProveedores, SinCuentaCorrienteSoloListaYLosDemasComprobantesSeSaltan)
 {
     comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
-    comprobante("0000001", "000100000011", "E", 0, 0);          // settled
+    comprobante("0000001", "000100000011", "E", 0, 0);               // settled
     comprobante("0000001", "000100000012", "E", 500, 1, 0, 0, true); // annulled
-    comprobante("0000002", "000100000013", "L", 1000, 1);        // other currency
-    comprobante("0000002", "000100000014", "E", 1000, 1);        // already at the rate
+    comprobante("0000002", "000100000013", "L", 1000, 1);            // other currency
+    comprobante("0000002", "000100000014", "E", 1000, 1);            // already at the rate
     bool bien = false;
     const QStringList listado = corro(pedido("1", 1000, false), bien);
     ASSERT_TRUE(bien);
@@ -205,6 +208,25 @@ TEST_P(NotasSaldosImpagosDeProveedores, SinCuentaCorrienteSoloListaYLosDemasComp
                   l.startsWith(QStringLiteral("0000002 PROVEEDOR"));
     EXPECT_EQ(lineas, 1);
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM AUDITA")), 1);
+}
+
+TEST_P(NotasSaldosImpagosDeProveedores, UnProveedorConfidencialNoSeRevaluaNiSeLista)
+{
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    comprobante("0000002", "000100000020", "E", 1900000, 2000, 1600000, 300000);
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='5' WHERE NUMERO='0000002'"));
+    const QString perfil = PerfilUsuario;
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    PerfilUsuario = QStringLiteral("NNNNNNNN1");
+    bool bien = false;
+    const QStringList listado = corro(pedido("1", 1000), bien);
+    PerfilUsuario = perfil;
+    ASSERT_TRUE(bien);
+    EXPECT_EQ(notas().size(), 1);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE PROVEEDOR='0000002'")),
+              1);
+    EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("0000002")));
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)

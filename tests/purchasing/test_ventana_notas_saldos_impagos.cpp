@@ -50,8 +50,8 @@ protected:
         DatosGenerales.NCOExt = QStringLiteral("NE");
         DatosGenerales.NDOExt = QStringLiteral("DE");
         for (const auto &[codigo, tipo, signo] :
-             {std::tuple{"NL", "CP", '-'}, std::tuple{"NE", "CP", '-'},
-              std::tuple{"DL", "DP", '+'}, std::tuple{"DE", "DP", '+'}})
+             {std::tuple{"NL", "CP", '-'}, std::tuple{"NE", "CP", '-'}, std::tuple{"DL", "DP", '+'},
+              std::tuple{"DE", "DP", '+'}})
             filaTablas(QStringLiteral("SI121") + QLatin1String(codigo),
                        codigoVentanaNota("NOTA", tipo, signo));
         filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));

@@ -19,8 +19,8 @@ bool textoDeLista(const QString &linea)
 
 Fallo falloDeLinea(int numero, qsizetype linea, const char *que)
 {
-    return {numero, QStringLiteral("La línea ") + QString::number(linea + 1) +
-                        QLatin1Char(' ') + QString::fromUtf8(que)};
+    return {numero, QStringLiteral("La línea ") + QString::number(linea + 1) + QLatin1Char(' ') +
+                        QString::fromUtf8(que)};
 }
 
 QStringList camposGanancias(QString linea)
@@ -85,8 +85,7 @@ Rechazo LeoListaGanancias(const QByteArray &contenido, ListaGanancias &lista, Fa
 }
 
 ListaExclusionIva::ListaExclusionIva(QIODevice &archivo)
-    : m_archivo(archivo),
-      m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
+    : m_archivo(archivo), m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
 {
 }
 
