@@ -7,6 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "LibroDeCalculo.h"
 #include "MarcasDePrueba.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -254,6 +255,54 @@ TEST_P(ActualizacionDePadrones, GananciasComparaDigitosYBorraLoQueNoEstaEnLaList
               QStringList());
 }
 
+TEST_P(ActualizacionDePadrones, ElLibroDeNovedadesLlevaTextosYNumeros)
+{
+    proveedor("0000001", "20123456789", "1", 10, QDate(2023, 1, 31));
+    QByteArray lista;
+    for (int n = 0; n < 10; ++n)
+        lista += QByteArray("RS;") +
+                 (n == 0 ? QByteArray("20123456789") : QByteArray::number(27000000000LL + n)) +
+                 ";NOMBRE;50,00;R;830;X;Y;01/01/2024;29/02/2024\n";
+    const QString ruta = archivo(lista);
+    const qint32 excel = VersionExcel;
+    VersionExcel = 5;
+    const QString libroRuta = m_dir.filePath(QStringLiteral("novedades.xlsx"));
+    dialogos.respondoArchivo(libroRuta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    r.Fecha = QStringLiteral("17/12/2026");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    const bool bien = AP::Proceso({AP::Lista::ExcGanancias, ruta, false}, r);
+    VersionExcel = excel;
+    ASSERT_TRUE(bien);
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(libroRuta)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    // The titles, the supplier's row and the total, each cell of its own kind.
+    std::size_t titulos = celdas.size(), fila = celdas.size();
+    for (std::size_t n = 0; n < celdas.size(); ++n) {
+        if (celdas[n].value(0).toString() == QLatin1String("Proveedor"))
+            titulos = n;
+        if (celdas[n].value(0).toString() == QLatin1String("0000001"))
+            fila = n;
+    }
+    ASSERT_LT(titulos, celdas.size());
+    ASSERT_LT(fila, celdas.size());
+    EXPECT_EQ(celdas[titulos].value(3).toString(), QStringLiteral("% Exclusion Anterior"));
+    EXPECT_EQ(celdas[titulos].value(7).toString(), QStringLiteral("Observaciones"));
+    const QList<QVariant> &f = celdas[fila];
+    EXPECT_EQ(f.value(2).typeId(), QMetaType::QString);
+    EXPECT_EQ(f.value(2).toString(), QStringLiteral("20123456789"));
+    EXPECT_EQ(f.value(3).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(f.value(3).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(f.value(5).toDouble(), 50);
+    EXPECT_EQ(f.value(6).toString(), QStringLiteral("29/02/2024"));
+    EXPECT_EQ(f.value(7).toString(), QStringLiteral("Cambio de datos"));
+    EXPECT_EQ(celdas.back().value(1).toString(), QStringLiteral("** Registros Modificados= 1"));
+}
+
 QByteArray registroIvaPrueba(const char *cuit, const QDate &fecha, const char *porcentaje)
 {
     QByteArray r = " " + QByteArray(cuit) + " " + QByteArray("CONTRIBUYENTE").leftJustified(60) +
@@ -427,6 +476,29 @@ TEST_P(ActualizacionDePadrones, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodo)
         EXPECT_FALSE(corro(AP::Lista::Regimenes, ruta, &listado));
         EXPECT_TRUE(falla.fallo());
     }
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(proveedores(), antes);
+    EXPECT_FALSE(QFile::exists(rutaListado()));
+    EXPECT_EQ(auditados(), 0);
+}
+
+TEST_P(ActualizacionDePadrones, UnListadoQueLlegaALaUltimaHojaPedidaDeshaceLaCorrida)
+{
+    QByteArray lista;
+    for (int n = 1; n <= 80; ++n) {
+        const QByteArray cuit = QByteArray::number(20000000000LL + n);
+        proveedor(QByteArray::number(n).rightJustified(7, '0').constData(), cuit.constData());
+        lista += "RG18," + cuit + ",X,02/2024,ZZ,0\n";
+    }
+    const QStringList antes = proveedores();
+    QFile::remove(rutaListado());
+    RegistroListado r;
+    r.Destino = QStringLiteral("A");
+    r.Ruta = rutaListado();
+    r.Fecha = QStringLiteral("17/12/2026");
+    r.HastaHoja = 1;
+    RutinasImpresion::AbroListado(r);
+    EXPECT_FALSE(AP::Proceso({AP::Lista::Regimenes, archivo(lista), false}, r));
     EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(proveedores(), antes);
     EXPECT_FALSE(QFile::exists(rutaListado()));
