@@ -11,6 +11,7 @@
 #include "MarcasDePrueba.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
 #include "Transaccion.h"
 
@@ -441,25 +442,32 @@ TEST_P(ActualizacionDePadrones, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodo)
                                  "RG18,20234567894,X,02/2024,ZZ,0\n"
                                  "RG18,20345678905,X,02/2024,ZZ,0\n");
     const QStringList antes = proveedores();
-    // Cancel asked at the third line, after two writes, and confirmed.
-    AP::Avance avance;
-    int pasos = 0;
-    avance.progreso = [&pasos](qint64, qint64) { ++pasos; };
-    avance.cancelacionPedida = [&pasos] { return pasos == 3; };
-    dialogos.respondo(Dialogos::Respuesta::Si);
-    QStringList listado;
-    EXPECT_FALSE(corro(AP::Lista::Regimenes, ruta, &listado, avance));
-    EXPECT_TRUE(
-        dialogos.mostrados()
-            .at(dialogos.mostrados().size() - 2)
-            .texto.startsWith(QStringLiteral("Está seguro que desea cancelar el proceso ?.")));
-    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
-    EXPECT_EQ(proveedores(), antes);
-    EXPECT_TRUE(listado.isEmpty());
-    EXPECT_FALSE(QFile::exists(rutaListado()));
-    EXPECT_EQ(auditados(), 0);
+    // Cancel asked at the third line, after two writes, and confirmed: taken back even where
+    // the base ini leaves transactions off, since the question promises it.
+    for (const bool transacciones : {true, false}) {
+        SCOPED_TRACE(transacciones ? "transactions on" : "transactions off");
+        RutinasBaseDatos::Base().TRANSACCIONES = transacciones;
+        AP::Avance avance;
+        int pasos = 0;
+        avance.progreso = [&pasos](qint64, qint64) { ++pasos; };
+        avance.cancelacionPedida = [&pasos] { return pasos == 3; };
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QStringList listado;
+        EXPECT_FALSE(corro(AP::Lista::Regimenes, ruta, &listado, avance));
+        RutinasBaseDatos::Base().TRANSACCIONES = true;
+        EXPECT_TRUE(
+            dialogos.mostrados()
+                .at(dialogos.mostrados().size() - 2)
+                .texto.startsWith(QStringLiteral("Está seguro que desea cancelar el proceso ?.")));
+        EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+        EXPECT_EQ(proveedores(), antes);
+        EXPECT_TRUE(listado.isEmpty());
+        EXPECT_FALSE(QFile::exists(rutaListado()));
+        EXPECT_EQ(auditados(), 0);
+    }
 
     // The second supplier's write refused: the first one's is taken back too.
+    QStringList listado;
     int segunda = 0;
     {
         ConexionQueFalla cuenta(*ConexionGestion, 1 << 30);

@@ -265,7 +265,7 @@ bool fondos(const Familias &valores, const Familias &contabilidad)
                                        {"TXTNomEFE", QStringLiteral("Pagos")}});
 }
 
-// The voucher codes the sales and funds windows offer, each with its numbering row.
+// The voucher codes the sales, funds and supplier windows offer, each with its numbering row.
 bool comprobantes()
 {
     struct Codigo
@@ -273,11 +273,15 @@ bool comprobantes()
         const char *codigo, *tipo, *descripcion;
         int numeracion;
     };
-    static const Codigo kCodigos[] = {
-        {"FA", "FC", "Factura", 1},           {"NC", "NC", "Nota de Crédito", 1},
-        {"ND", "ND", "Nota de Débito", 1},    {"RC", "RC", "Recibo", 1},
-        {"CF", "CF", "Crédito de Fondos", 1}, {"DF", "DF", "Débito de Fondos", 1},
-        {"FP", "FP", "Factura de Proveedor", 1}};
+    static const Codigo kCodigos[] = {{"FA", "FC", "Factura", 1},
+                                      {"NC", "NC", "Nota de Crédito", 1},
+                                      {"ND", "ND", "Nota de Débito", 1},
+                                      {"RC", "RC", "Recibo", 1},
+                                      {"CF", "CF", "Crédito de Fondos", 1},
+                                      {"DF", "DF", "Débito de Fondos", 1},
+                                      {"FP", "FP", "Factura de Proveedor", 1},
+                                      {"CP", "CP", "Nota Créd. Prov.", 1},
+                                      {"DP", "DP", "Nota Déb. Prov.", 1}};
     for (const Codigo &c : kCodigos) {
         if (!RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + QLatin1String(c.codigo))
                  .isEmpty())
@@ -400,9 +404,9 @@ bool Grabo(clsConexion &cn)
     const Familias tablasContabilidad(FRMContabilidad::Familias(pais));
     const Familias tablasCompras(FRMCompras::Familias());
     return articulos(tablasArticulos) && provincias(tablasProvincias) &&
-           impuestos(tablasImpuestos) && compras(tablasCompras) && fondos(tablasValores, tablasContabilidad) &&
-           comprobantes() && condiciones() && opciones() && periodos() && impresoraPdf() &&
-           cuentasFondos(cn) && t.commit();
+           impuestos(tablasImpuestos) && compras(tablasCompras) &&
+           fondos(tablasValores, tablasContabilidad) && comprobantes() && condiciones() &&
+           opciones() && periodos() && impresoraPdf() && cuentasFondos(cn) && t.commit();
 }
 
 } // namespace TablasIniciales
