@@ -7,12 +7,14 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "EstacionDePrueba.h"
 #include "LibroDeCalculo.h"
 #include "MarcasDePrueba.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
+#include "TextoDePdf.h"
 #include "Transaccion.h"
 
 #include <QDir>
@@ -514,5 +516,44 @@ TEST_P(ActualizacionDePadrones, UnListadoQueLlegaALaUltimaHojaPedidaDeshaceLaCor
 }
 
 TMOX_MOTORES_DE_PRUEBA(ActualizacionDePadrones);
+
+// The novelties on the workstation's PDF printer keep every column, the last ones included.
+class NovedadesDePadronEnPdf : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_carpeta =
+            definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    }
+    QString m_carpeta;
+};
+
+TEST_P(NovedadesDePadronEnPdf, ElPdfMuestraHastaLaUltimaColumna)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,RETIVA) VALUES "
+                           "('0000001','PROVEEDOR UNO','20123456789','1')"));
+    const QString ruta = m_dir.filePath(QStringLiteral("regimenes.csv"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RG18,20123456789,X,02/2024,ZZ,0\n");
+    f.close();
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        m_carpeta,
+        [&ruta](RegistroListado &r) {
+            return AP::Proceso({AP::Lista::Regimenes, ruta, false}, r);
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cambio Regimen - Codigo segun AFIP 0")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Hoja Nro:    1"))) << texto.toStdString();
+}
+
+TMOX_MOTORES_DE_PRUEBA(NovedadesDePadronEnPdf);
 
 } // namespace
