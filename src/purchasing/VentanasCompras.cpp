@@ -11,6 +11,7 @@
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
+#include "FRMProyeccionCtaCteProveedores.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
@@ -47,6 +48,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
     Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
+    Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
+                       fabricaCompras<FRMProyeccionCtaCteProveedores>());
 }
 
 } // namespace VentanasCompras

@@ -92,7 +92,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
-    "FRMProyeccionCtaCteProveedores",
     "FRMRECE",
     "FRMRG1361",
     "FRMRG1547",

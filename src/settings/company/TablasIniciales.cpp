@@ -321,6 +321,37 @@ bool opciones()
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), clave, funcion);
 }
 
+// An analysis of the supplier and customer account projections and agings: 30, 60 and 90 days
+// and the open end.
+bool analisis()
+{
+    struct Analisis
+    {
+        const char *familia, *titulo, *rotulo, *resto;
+    };
+    for (const Analisis &a :
+         {Analisis{"22", "Proyección a 30, 60 y 90 Días", "A %1 Días", "Más de 90"},
+          Analisis{"23", "Antigüedad a 30, 60 y 90 Días", "Hasta %1 Días", "Más de 90"}}) {
+        const QString prefijo =
+            QStringLiteral("SI") + QLatin1String(a.familia) + QStringLiteral("101");
+        if (!RutinasPemrin::LeoFuncionTablas(prefijo + QLatin1Char('0')).isEmpty())
+            continue;
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("I"), prefijo + QLatin1Char('0'),
+                                        QString::fromUtf8(a.titulo)))
+            return false;
+        for (int b = 1; b <= 4; ++b) {
+            const int dias = b < 4 ? 30 * b : 999;
+            const QString rotulo =
+                b < 4 ? QString::fromUtf8(a.rotulo).arg(dias) : QString::fromUtf8(a.resto);
+            if (!RutinasDorsel::GraboTablas(
+                    QStringLiteral("I"), prefijo + QString::number(b) + QLatin1Char('0'),
+                    QString::number(dias).rightJustified(3) + QLatin1Char(' ') + rotulo))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The date controls of every module, open for the current year.
 bool periodos()
 {
@@ -406,7 +437,8 @@ bool Grabo(clsConexion &cn)
     return articulos(tablasArticulos) && provincias(tablasProvincias) &&
            impuestos(tablasImpuestos) && compras(tablasCompras) &&
            fondos(tablasValores, tablasContabilidad) && comprobantes() && condiciones() &&
-           opciones() && periodos() && impresoraPdf() && cuentasFondos(cn) && t.commit();
+           opciones() && periodos() && analisis() && impresoraPdf() && cuentasFondos(cn) &&
+           t.commit();
 }
 
 } // namespace TablasIniciales
