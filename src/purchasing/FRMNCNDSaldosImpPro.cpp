@@ -1,7 +1,6 @@
 #include "FRMNCNDSaldosImpPro.h"
 
 #include "Botonera.h"
-#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -10,12 +9,12 @@
 #include "FRMSalida.h"
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
+#include "RangoProveedores.h"
 #include "RegistroListado.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
@@ -126,18 +125,7 @@ FRMNCNDSaldosImpPro::FRMNCNDSaldosImpPro(QWidget *padre)
 
     connect(modo, &ListaOpciones::Cambio, this, [this] { CodigosDelModo(); });
     m_campos->Control(QStringLiteral("TXTHFI"))->installEventFilter(this);
-    for (int i : {0, 1}) {
-        QLineEdit *campo = proveedor(i);
-        campo->installEventFilter(this);
-        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
-            campo->setEnabled(false);
-            const bool elegido = RutinasPemrin::ConsultoGeneral(*campo, QStringLiteral("P"));
-            campo->setEnabled(true);
-            campo->setFocus();
-            if (elegido)
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
-    }
+    RangoProveedores::Preparo(this, proveedor(0), proveedor(1), CMDCancelar);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMNCNDSaldosImpPro::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMNCNDSaldosImpPro::Cancelo);
 }
@@ -172,19 +160,6 @@ bool FRMNCNDSaldosImpPro::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_campos->Control(QStringLiteral("TXTHFI")) && evento->type() == QEvent::FocusOut)
         LeoCotizacion();
-    auto *campo = qobject_cast<QLineEdit *>(objeto);
-    if (campo != nullptr && (campo == proveedor(0) || campo == proveedor(1))) {
-        // Leaving a code completes it to the levels of the suppliers' codes.
-        if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() &&
-            !campo->text().trimmed().isEmpty())
-            RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("P"));
-        // A double click on "Hasta" copies "Desde" and moves on.
-        if (evento->type() == QEvent::MouseButtonDblClick && campo == proveedor(1)) {
-            campo->setText(proveedor(0)->text());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-    }
     return QDialog::eventFilter(objeto, evento);
 }
 

@@ -8,6 +8,7 @@
 #include "FRMSalida.h"
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
+#include "RangoProveedores.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -127,6 +128,9 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
     CargoAnalisis();
+    RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                              m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                              CMDCancelar);
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
     connect(m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ TEST_P(VentanaProyeccionProveedores, AbreConSusValoresYCambiaDeAnalisisConElTipo
     // The window fits a laptop's screen.
     v.adjustSize();
     EXPECT_LE(v.sizeHint().height(), 700);
+}
+
+TEST_P(VentanaProyeccionProveedores, UnDobleClicEnElHastaCopiaElDesde)
+{
+    FRMProyeccionCtaCteProveedores v;
+    v.show();
+    auto *desde = v.Campos().Control<QLineEdit>(QStringLiteral("TXTCampo0"));
+    auto *hasta = v.Campos().Control<QLineEdit>(QStringLiteral("TXTCampo1"));
+    desde->setText(QStringLiteral("0000001"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000001"));
 }
 
 TEST_P(VentanaProyeccionProveedores, ListaLoAbiertoEnLaSalidaElegida)
