@@ -8,6 +8,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FormatoFecha.h"
+#include "NumerosYParametros.h"
 #include "PaginasListado.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
@@ -307,6 +308,9 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
     if (bien && codigo.imputa) {
         RutinasDorsel::CasillasModelo importes = casillasNota(n);
         RutinasDorsel::TablaImputaciones tabla{};
+        // The account and centre a window may leave for the model to take do not apply here.
+        RutinasGenerales::ParametrosTexto[1].clear();
+        RutinasGenerales::ParametrosTexto[2].clear();
         RutinasDorsel::ArmoImputacionesModelo(codigo.modelo, codigo.signoTexto, codigo.cuenta,
                                               tabla, importes, false, n.moneda,
                                               RutinasDorsel::CuentasDeProveedor(c.proveedor));

@@ -229,6 +229,46 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnProveedorConfidencialNoSeRevaluaNiSeLi
     EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("0000002")));
 }
 
+TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDeLaNota)
+{
+    const QString modo = DatosGenerales.ImpProv;
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    QString nd = codigoDeNota("Nota Deb. Dif.", "DP", '+');
+    nd[49] = QLatin1Char('P');
+    nd.replace(50, 2, QStringLiteral("01"));
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121ND'"));
+    filaTablas(QStringLiteral("SI121ND"), nd);
+    for (const char *cuenta : {"SI4315.1.01", "SI4312.1.01"})
+        filaTablas(QLatin1String(cuenta), QStringLiteral("CUENTA"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML='2.1.01',IMPUTACRML='5.1.01',"
+                           "IMPUTACME='2.1.01',IMPUTACRME='5.1.01' WHERE NUMERO='0000001'"));
+    // The result account in debit and the supplier's in credit, each for the note's total.
+    int n = 0;
+    for (const auto &[cuenta, lado] : {std::pair{"*", "D"}, std::pair{"/", "H"}}) {
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 1, QLatin1String(cuenta));
+        f.replace(15, 1, QLatin1String(lado));
+        f.replace(16, 1, QStringLiteral("D"));
+        filaTablas(QStringLiteral("SI56101%1").arg(++n, 3, 10, QLatin1Char('0')), f);
+    }
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    bool bien = false;
+    corro(pedido("1", 1000), bien);
+    DatosGenerales.ImpProv = modo;
+    ASSERT_TRUE(bien);
+    Recordset rst = LecturaDe(*ConexionGestion,
+                              QStringLiteral("SELECT IMPUTACION,DH,IMPORTEML FROM IMPUTAC WHERE "
+                                             "PROVEEDOR='0000001' AND NROINTERNO='000100000001' "
+                                             "AND CODIGO='ND' ORDER BY RENGLON"));
+    QStringList lineas;
+    for (; !rst.Eof(); rst.MoveNext())
+        lineas << rst.Fields(0).toString().trimmed() + QLatin1Char('/') +
+                      rst.Fields(1).toString().trimmed() + QLatin1Char('/') +
+                      QString::number(rst.Fields(2).toDouble(), 'f', 2);
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50000.00"),
+                                   QStringLiteral("2.1.01/H/50000.00")}));
+}
+
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)
 {
     NS::Pedido p = pedido("1", 0);
