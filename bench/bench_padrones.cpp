@@ -3,10 +3,23 @@
 // halves its records and must not grow with the list (it is also measured at 10,000); the text
 // form reads until the first greater identifier, so its worst case (the last supplier) costs
 // about one read of the file.
+//
+// Beside them, the VAT exclusion import of 20,000 suppliers against a list of 200,000 records
+// on SQLite, searched by halving in the file, and a plain loop of the same 20,000 bound
+// updates in one transaction: the import's cost over the updates it must make anyway.
 
+#include "ActualizacionPadrones.h"
+#include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EmpresaDeBenchmark.h"
+#include "RegistroListado.h"
 #include "RutinasDorselPadrones.h"
+#include "RutinasImpresionListado.h"
+#include "TablasSeguridad.h"
+#include "Transaccion.h"
+#include "VentanasConfiguracion.h"
+#include "clsConexion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -104,6 +117,105 @@ void LecturaSecuencial(benchmark::State &state)
     }
 }
 
+constexpr int kProveedoresIva = 20'000;
+constexpr int kRegistrosIva = 200'000;
+
+// The company with kProveedoresIva suppliers, every tenth CUIT of the list's, none excluded,
+// and the list of kRegistrosIva records (CUITs 20000000000 + k, ascending), made once.
+struct ExclusionesIva
+{
+    BaseDePrueba base{MotorDePrueba::Sqlite};
+    QString lista, error;
+    bool preparada = false;
+
+    ExclusionesIva()
+    {
+        if (!AbroEmpresaDelMotor(base, error))
+            return;
+        lista = carpetaBase().path() + QStringLiteral("/exclusiones_iva.txt");
+        QFile f(lista);
+        f.open(QIODevice::WriteOnly);
+        QByteArray bloque;
+        for (qint64 k = 0; k < kRegistrosIva; ++k) {
+            QByteArray r = " " + QByteArray::number(20000000000LL + k) + " " +
+                           QByteArray("CONTRIBUYENTE").leftJustified(60) +
+                           " 01/01/2024 31/12/2099 " + QByteArray("50,00").rightJustified(12) + " ";
+            bloque += r.leftJustified(129, ' ') + "\r\n";
+        }
+        f.write(bloque);
+        Transaccion t(*ConexionGestion);
+        for (int n = 1; n <= kProveedoresIva; ++n)
+            if (!ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES (?,?,?)"),
+                    {QString::number(n).rightJustified(7, QLatin1Char('0')),
+                     QStringLiteral("PROVEEDOR"), QString::number(20000000000LL + 10LL * n)})) {
+                error = ConexionGestion->ErrDescription();
+                return;
+            }
+        preparada = t.commit();
+    }
+    void limpio() const
+    {
+        ConexionGestion->Execute(
+            QStringLiteral("UPDATE PROVEEDO SET EXCLUSIONIVA=0,FECVTOEXI=NULL"), {});
+    }
+};
+
+// Made by the first case that needs it, closed before the program ends.
+std::unique_ptr<ExclusionesIva> empresa;
+
+ExclusionesIva *exclusionesIva(benchmark::State &state)
+{
+    if (!empresa)
+        empresa = std::make_unique<ExclusionesIva>();
+    if (!empresa->preparada) {
+        state.SkipWithError(
+            ("no se pudo preparar la base: " + empresa->error).toUtf8().constData());
+        return nullptr;
+    }
+    return empresa.get();
+}
+
+void ImportacionExclusionIva(benchmark::State &state)
+{
+    ExclusionesIva *e = exclusionesIva(state);
+    if (e == nullptr)
+        return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e->limpio();
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = carpetaBase().path() + QStringLiteral("/novedades.txt");
+        RutinasImpresion::AbroListado(r);
+        state.ResumeTiming();
+        const bool bien = ActualizacionPadrones::Proceso(
+            {ActualizacionPadrones::Lista::ExcRetIVA, e->lista, false}, r);
+        if (!bien)
+            state.SkipWithError("la importacion no termino");
+    }
+}
+
+void BucleDeActualizaciones(benchmark::State &state)
+{
+    ExclusionesIva *e = exclusionesIva(state);
+    if (e == nullptr)
+        return;
+    const QDate vence(2099, 12, 31);
+    for (auto _ : state) {
+        state.PauseTiming();
+        e->limpio();
+        state.ResumeTiming();
+        Transaccion t(*ConexionGestion);
+        for (int n = 1; n <= kProveedoresIva; ++n)
+            RutinasBaseDatos::EjecutoUnRegistro(
+                QStringLiteral("UPDATE PROVEEDO SET EXCLUSIONIVA=?,FECVTOEXI=? WHERE NUMERO=?"),
+                {50.0, vence, QString::number(n).rightJustified(7, QLatin1Char('0'))},
+                *ConexionGestion, QStringLiteral("Actualizando Proveedor"));
+        t.commit();
+    }
+}
+
 void Ajustes(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -116,11 +228,24 @@ BENCHMARK(RegistrosFijos)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LineasPrimero)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LineasUltimo)->Arg(1000000)->Apply(Ajustes);
 BENCHMARK(LecturaSecuencial)->Arg(1000000)->Apply(Ajustes);
+BENCHMARK(ImportacionExclusionIva)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BucleDeActualizaciones)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     DialogosDePrueba dialogos;
+    // The tables the program's start registers, for the company of the import.
+    TablasSeguridad::Registro();
+    VentanasConfiguracion::Registro();
     InicioIntercalado(argc, argv);
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -134,6 +259,16 @@ int main(int argc, char **argv)
                 t("RegistrosFijosPocos"), t("RegistrosFijos"), t("LineasPrimero"),
                 t("LineasUltimo"), t("LecturaSecuencial"),
                 t("LecturaSecuencial") > 0 ? t("LineasUltimo") / t("LecturaSecuencial") : 0.0);
+    std::printf("Exclusion de I.V.A.: %d proveedores contra %d registros en %.0f ms; las mismas "
+                "%d actualizaciones solas: %.0f ms; la importacion cuesta %.2f veces el bucle\n",
+                kProveedoresIva, kRegistrosIva, t("ImportacionExclusionIva"), kProveedoresIva,
+                t("BucleDeActualizaciones"),
+                t("BucleDeActualizaciones") > 0
+                    ? t("ImportacionExclusionIva") / t("BucleDeActualizaciones")
+                    : 0.0);
+    std::fflush(stdout);
+    empresa.reset();
+    ConstantesInicio::CierroConexiones();
     benchmark::Shutdown();
     return 0;
 }

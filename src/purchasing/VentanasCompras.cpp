@@ -1,14 +1,17 @@
 #include "VentanasCompras.h"
 
+#include "FRMActualizacionPadron.h"
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
+#include "FRMProyeccionCtaCteProveedores.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
@@ -24,17 +27,29 @@ template <class Ventana> Ventanas::Fabrica fabricaCompras()
 
 void Registro()
 {
+    using L = ActualizacionPadrones::Lista;
+    for (const auto &[nombre, lista] : {std::pair{"FRMActualizacionRegimenes", L::Regimenes},
+                                        std::pair{"FRMActualizacionExcGanancias", L::ExcGanancias},
+                                        std::pair{"FRMActualizacionExcRetIVA", L::ExcRetIVA},
+                                        std::pair{"FRMActualizacionAgenteRetIVA", L::AgenteRetIVA}})
+        Ventanas::Registro(QString::fromLatin1(nombre), [lista](QWidget *padre) -> QWidget * {
+            return new FRMActualizacionPadron(lista, padre);
+        });
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),
+                       fabricaCompras<FRMNCNDSaldosImpPro>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
     Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
+    Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
+                       fabricaCompras<FRMProyeccionCtaCteProveedores>());
 }
 
 } // namespace VentanasCompras

@@ -3,14 +3,10 @@
 // The windows the menus open that are not built yet, sorted, one a line. A branch that builds
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
-    "FRMActualizacionAgenteRetIVA",
     "FRMActualizacionEstadisticas",
-    "FRMActualizacionExcGanancias",
-    "FRMActualizacionExcRetIVA",
     "FRMActualizacionImportes",
     "FRMActualizacionPercepcionIIBBBsAs",
     "FRMActualizacionPercepcionIIBBCABA",
-    "FRMActualizacionRegimenes",
     "FRMActualizacionRetencionIIBBBsAs",
     "FRMActualizacionRetencionIIBBCABA",
     "FRMAgrupacion",
@@ -89,7 +85,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMNCNDSaldosImp",
-    "FRMNCNDSaldosImpPro",
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
@@ -97,7 +92,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
-    "FRMProyeccionCtaCteProveedores",
     "FRMRECE",
     "FRMRG1361",
     "FRMRG1547",

@@ -265,7 +265,7 @@ bool fondos(const Familias &valores, const Familias &contabilidad)
                                        {"TXTNomEFE", QStringLiteral("Pagos")}});
 }
 
-// The voucher codes the sales and funds windows offer, each with its numbering row.
+// The voucher codes the sales, funds and supplier windows offer, each with its numbering row.
 bool comprobantes()
 {
     struct Codigo
@@ -273,11 +273,15 @@ bool comprobantes()
         const char *codigo, *tipo, *descripcion;
         int numeracion;
     };
-    static const Codigo kCodigos[] = {
-        {"FA", "FC", "Factura", 1},           {"NC", "NC", "Nota de Crédito", 1},
-        {"ND", "ND", "Nota de Débito", 1},    {"RC", "RC", "Recibo", 1},
-        {"CF", "CF", "Crédito de Fondos", 1}, {"DF", "DF", "Débito de Fondos", 1},
-        {"FP", "FP", "Factura de Proveedor", 1}};
+    static const Codigo kCodigos[] = {{"FA", "FC", "Factura", 1},
+                                      {"NC", "NC", "Nota de Crédito", 1},
+                                      {"ND", "ND", "Nota de Débito", 1},
+                                      {"RC", "RC", "Recibo", 1},
+                                      {"CF", "CF", "Crédito de Fondos", 1},
+                                      {"DF", "DF", "Débito de Fondos", 1},
+                                      {"FP", "FP", "Factura de Proveedor", 1},
+                                      {"CP", "CP", "Nota Créd. Prov.", 1},
+                                      {"DP", "DP", "Nota Déb. Prov.", 1}};
     for (const Codigo &c : kCodigos) {
         if (!RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + QLatin1String(c.codigo))
                  .isEmpty())
@@ -315,6 +319,37 @@ bool opciones()
     funcion.replace(20, 4, QStringLiteral("2222"));
     funcion.replace(55, 4, QStringLiteral("0001"));
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), clave, funcion);
+}
+
+// An analysis of the supplier and customer account projections and agings: 30, 60 and 90 days
+// and the open end.
+bool analisis()
+{
+    struct Analisis
+    {
+        const char *familia, *titulo, *rotulo, *resto;
+    };
+    for (const Analisis &a :
+         {Analisis{"22", "Proyección a 30, 60 y 90 Días", "A %1 Días", "Más de 90"},
+          Analisis{"23", "Antigüedad a 30, 60 y 90 Días", "Hasta %1 Días", "Más de 90"}}) {
+        const QString prefijo =
+            QStringLiteral("SI") + QLatin1String(a.familia) + QStringLiteral("101");
+        if (!RutinasPemrin::LeoFuncionTablas(prefijo + QLatin1Char('0')).isEmpty())
+            continue;
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("I"), prefijo + QLatin1Char('0'),
+                                        QString::fromUtf8(a.titulo)))
+            return false;
+        for (int b = 1; b <= 4; ++b) {
+            const int dias = b < 4 ? 30 * b : 999;
+            const QString rotulo =
+                b < 4 ? QString::fromUtf8(a.rotulo).arg(dias) : QString::fromUtf8(a.resto);
+            if (!RutinasDorsel::GraboTablas(
+                    QStringLiteral("I"), prefijo + QString::number(b) + QLatin1Char('0'),
+                    QString::number(dias).rightJustified(3) + QLatin1Char(' ') + rotulo))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The date controls of every module, open for the current year.
@@ -400,9 +435,10 @@ bool Grabo(clsConexion &cn)
     const Familias tablasContabilidad(FRMContabilidad::Familias(pais));
     const Familias tablasCompras(FRMCompras::Familias());
     return articulos(tablasArticulos) && provincias(tablasProvincias) &&
-           impuestos(tablasImpuestos) && compras(tablasCompras) && fondos(tablasValores, tablasContabilidad) &&
-           comprobantes() && condiciones() && opciones() && periodos() && impresoraPdf() &&
-           cuentasFondos(cn) && t.commit();
+           impuestos(tablasImpuestos) && compras(tablasCompras) &&
+           fondos(tablasValores, tablasContabilidad) && comprobantes() && condiciones() &&
+           opciones() && periodos() && analisis() && impresoraPdf() && cuentasFondos(cn) &&
+           t.commit();
 }
 
 } // namespace TablasIniciales

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class QIODevice;
+
+// The lists the national tax authority publishes of the taxpayers excluded from income-tax or
+// VAT withholding, of the VAT withholding agents and of the VAT withholding regime of each
+// taxpayer, read as they come: text in the Windows code page with LF or CR LF line ends (never
+// rewritten), or fixed 131-byte records searched where they lie. Nothing here shows a message;
+// each reader answers what refused the file and the caller tells the user.
+namespace PadronesRetencion {
+
+// Why a list was not taken.
+enum class Rechazo {
+    Ninguno,
+    Vacio,   // 9 bytes or less
+    Corto,   // fewer than 10 lines, or no line of the first six with 4 fields
+    Danado,  // not the header of the list, or a first field that changes
+    Ilegible // a line the reader cannot take (see Fallo)
+};
+
+// What made a line unreadable, as the run reports it: "Error Nº: " + numero + the description.
+struct Fallo
+{
+    int numero = 0;
+    QString descripcion;
+};
+
+// A tax identifier reduced to its digits and left-padded with zeros to the 11 of a CUIT (the
+// rightmost 11), so that "20-12345678-9" and "20123456789" are one key.
+QString ClaveCuit(const QString &cuit);
+// The 11 digits in the written form: 2, "-", 8, "-", the last one.
+QString CuitConGuiones(const QString &cuit);
+
+// ---- Income-tax withholding exclusions: ";" or tab separated, field 2 the CUIT, field 4 the
+// percentage, field 10 the expiry day first.
+struct ExclusionGanancias
+{
+    double porcentaje = 0;
+    QDate vencimiento;
+    QString fechaTexto; // field 10 as the list writes it
+};
+// By CUIT key; the first line of a CUIT is the one that counts.
+using ListaGanancias = QHash<QString, ExclusionGanancias>;
+Rechazo LeoListaGanancias(const QByteArray &contenido, ListaGanancias &lista, Fallo &fallo);
+
+// ---- VAT withholding exclusions: records of 131 bytes sorted by CUIT, searched by halving.
+struct ExclusionIva
+{
+    double porcentaje = 0;
+    QDate vencimiento;
+};
+class ListaExclusionIva final
+{
+public:
+    static constexpr qint64 kLargoRegistro = 131;
+    // The device, open for reading, stays the caller's.
+    explicit ListaExclusionIva(QIODevice &archivo);
+    // The file length over 131, rounded to the nearest whole number.
+    qint64 Registros() const { return m_registros; }
+    // The exclusion of the key (11 digits); of a run of records of one CUIT the last one's.
+    std::optional<ExclusionIva> Busco(const QString &clave);
+
+private:
+    QByteArray registro(qint64 numero); // from 1
+    QIODevice &m_archivo;
+    qint64 m_registros = 0;
+};
+
+// ---- VAT withholding agents: ";" separated, a header line, the CUIT in the first field.
+// The CUITs of the lines after the header, trimmed, in the file's order.
+Rechazo LeoListaAgentes(const QByteArray &contenido, QStringList &cuits);
+
+// ---- VAT withholding regime: "," separated, double quotes dropped; the first field the same
+// on every line, the second the CUIT, the last one-character field the regime code and the
+// field two before it the period (MM/YYYY).
+struct LineaRegimen
+{
+    QString cuit;
+    QString codigo;
+    QDate vencimiento; // the period's last day
+};
+Rechazo LeoListaRegimenes(const QByteArray &contenido, std::vector<LineaRegimen> &lineas,
+                          Fallo &fallo);
+
+} // namespace PadronesRetencion

@@ -1,0 +1,163 @@
+#include "FRMActualizacionPadron.h"
+
+#include "Botonera.h"
+#include "Dialogos.h"
+#include "EditTexto.h"
+#include "FRMSalida.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *nombreVentanaPadron(ActualizacionPadrones::Lista lista)
+{
+    using L = ActualizacionPadrones::Lista;
+    switch (lista) {
+    case L::Regimenes:
+        return "FRMActualizacionRegimenes";
+    case L::ExcGanancias:
+        return "FRMActualizacionExcGanancias";
+    case L::ExcRetIVA:
+        return "FRMActualizacionExcRetIVA";
+    case L::AgenteRetIVA:
+        return "FRMActualizacionAgenteRetIVA";
+    }
+    return "";
+}
+
+} // namespace
+
+FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista lista, QWidget *padre)
+    : QDialog(padre), m_lista(lista), PANEL(new QWidget), File1(new EditTexto),
+      CMDArchivo(new QPushButton(QStringLiteral("..."))), ProgressBar1(new QProgressBar),
+      Label1_0(new QLabel), Label1_1(new QLabel),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+{
+    using L = ActualizacionPadrones::Lista;
+    setObjectName(QString::fromLatin1(nombreVentanaPadron(lista)));
+    setWindowTitle(ActualizacionPadrones::Titulo(lista));
+    const bool regimen = lista == L::Regimenes || lista == L::AgenteRetIVA;
+
+    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
+    auto *filaArchivo = new QHBoxLayout(archivo);
+    filaArchivo->addWidget(File1);
+    filaArchivo->addWidget(CMDArchivo);
+    auto *datos = new QVBoxLayout(PANEL);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addWidget(archivo);
+    if (lista == L::Regimenes) {
+        CHKFecVto = new QCheckBox(QStringLiteral("Actualizar &Fecha de Vencimiento"));
+        CHKFecVto->setObjectName(QStringLiteral("CHKFecVto"));
+        auto *opciones = new QGroupBox(QStringLiteral("Opciones"));
+        (new QVBoxLayout(opciones))->addWidget(CHKFecVto);
+        datos->addWidget(opciones);
+    }
+    auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
+    auto *filas = new QFormLayout(proceso);
+    filas->addRow(ProgressBar1);
+    filas->addRow(regimen ? QStringLiteral("Proveedor") : QStringLiteral("Número/C.U.I.T."),
+                  Label1_0);
+    filas->addRow(regimen ? QStringLiteral("C.U.I.T.") : QString(), Label1_1);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(PANEL);
+    todo->addWidget(proceso);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    const std::pair<QWidget *, const char *> nombres[] = {
+        {PANEL, "PANEL"},           {File1, "File1"},
+        {CMDArchivo, "CMDArchivo"}, {ProgressBar1, "ProgressBar1"},
+        {Label1_0, "Label1_0"},     {Label1_1, "Label1_1"}};
+    for (const auto &[control, nombre] : nombres)
+        control->setObjectName(QString::fromLatin1(nombre));
+    RutinasGenerales::InicializoFormulario(this);
+    // Room for a list's full path.
+    setMinimumWidth(520);
+    ProgressBar1->setValue(0);
+
+    connect(CMDArchivo, &QPushButton::clicked, this, [this] {
+        QString patrones = ActualizacionPadrones::Filtro(m_lista);
+        patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (const auto elegido =
+                Dialogos::ElijoArchivo({windowTitle(),
+                                        {},
+                                        File1->text(),
+                                        QStringLiteral("Listas (") + patrones + QLatin1Char(' ') +
+                                            patrones.toUpper() + QLatin1Char(')')}))
+            File1->setText(*elegido);
+    });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMActualizacionPadron::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMActualizacionPadron::Cancelo);
+}
+
+void FRMActualizacionPadron::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void FRMActualizacionPadron::Acepto()
+{
+    if (File1->text().trimmed().isEmpty()) {
+        File1->setFocus();
+        return;
+    }
+    ActualizacionPadrones::Pedido p;
+    p.lista = m_lista;
+    p.archivo = File1->text().trimmed();
+    p.actualizoVencimiento = CHKFecVto != nullptr && CHKFecVto->isChecked();
+    CodigoConsulta.clear();
+    SalidaPreseleccionada = QStringLiteral("EE");
+    FRMSalida::Muestro(this);
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return;
+    RegistroListado r = ListadoGlobal;
+    r.Cancelado = false;
+    RutinasImpresion::AbroListado(r);
+    if (r.Cancelado)
+        return;
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        ActualizacionPadrones::Proceso(
+            p, r,
+            {[this](const QString &primero, const QString &segundo) {
+                 Label1_0->setText(primero);
+                 Label1_1->setText(segundo);
+             },
+             [this](qint64 hecho, qint64 total) {
+                 ProgressBar1->setMaximum(int(std::min<qint64>(total, 1 << 30)));
+                 ProgressBar1->setValue(int(std::min<qint64>(hecho, 1 << 30)));
+             },
+             cancelacionPedida});
+    });
+    Label1_0->clear();
+    Label1_1->clear();
+    ProgressBar1->setValue(0);
+}
+
+void FRMActualizacionPadron::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMActualizacionPadron::reject()
+{
+    // The close box and Escape during a run ask to cancel it, as the button does.
+    Cancelo();
+}

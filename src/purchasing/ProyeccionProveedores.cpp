@@ -1,0 +1,474 @@
+#include "ProyeccionProveedores.h"
+
+#include "ClsProveedo.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "PaginasListado.h"
+#include "PerfilUsuario.h"
+#include "RangoCodigos.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionImportes.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+#include "clsConexion.h"
+
+#include <cmath>
+#include <vector>
+
+namespace ProyeccionProveedores {
+
+namespace {
+
+double redondeoProyeccion(double v, int d)
+{
+    return RutinasGenerales::RedondeoDecimales(v, qint16(d));
+}
+
+QString fechaCorta(const QDate &f)
+{
+    return f.isValid() ? f.toString(QStringLiteral("ddMMyy")) : QString(6, QLatin1Char(' '));
+}
+
+QString fechaLarga(const QDate &f)
+{
+    return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// One row of the supplier's ledger as the run reads it.
+struct FilaProyeccion
+{
+    QString cabeza, codCabeza, aplicado, codAplicado, condicion, nroReal, moneda, letra;
+    QDate emision, vencimiento, contable;
+    double totalML = 0, saldoML = 0, totalME = 0, saldoME = 0;
+};
+
+std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,NROREAL,"
+                       "FECVENC,FECCONTAB,MONEDAORIG,LETRA,TOTALML,SALDOML,TOTALME,SALDOME FROM "
+                       "CTAPRO WHERE PROVEEDOR=? AND FECANULACION IS NULL ORDER BY CABEZA,"
+                       "CODCABEZA,APLICADO,CODAPLICAD"),
+        {proveedor}, 0, 0, *ConexionGestion);
+    std::vector<FilaProyeccion> filas;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        FilaProyeccion f;
+        f.cabeza = rst.Fields(0).toString();
+        f.codCabeza = rst.Fields(1).toString();
+        f.aplicado = rst.Fields(2).toString();
+        f.codAplicado = rst.Fields(3).toString().trimmed();
+        f.condicion = rst.Fields(4).toString().trimmed();
+        f.emision = rst.Fields(5).toDate();
+        f.nroReal = rst.Fields(6).toString().trimmed();
+        f.vencimiento = rst.Fields(7).toDate();
+        f.contable = rst.Fields(8).toDate();
+        f.moneda = rst.Fields(9).toString().trimmed();
+        f.letra = rst.Fields(10).toString().trimmed();
+        f.totalML = rst.Fields(11).toDouble();
+        f.saldoML = rst.Fields(12).toDouble();
+        f.totalME = rst.Fields(13).toDouble();
+        f.saldoME = rst.Fields(14).toDouble();
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+// The listing: its page head, the lines of every level and their cells.
+class ListadoProyeccion final
+{
+public:
+    ListadoProyeccion(RegistroListado &r, const Pedido &p, const Cubetas &c, int decimales)
+        : m_r(r), m_p(p), m_c(c), m_d(decimales),
+          m_pag(r, tituloProyeccion(p), [this](bool primera) { encabezado(primera); })
+    {
+        CeldasListado.assign(21, QString());
+    }
+
+    bool cabecera(const QString &numero, const QString &nombre, const QString &telefonos)
+    {
+        if (!lugar())
+            return false;
+        return m_pag.linea(numero.leftJustified(8, QLatin1Char(' '), true) +
+                           nombre.leftJustified(30, QLatin1Char(' '), true) +
+                           QStringLiteral(" Tel.: ") + telefonos.left(20));
+    }
+    bool comprobante(const QString &rotulo, const std::array<double, 7> &montos,
+                     const QStringList &celdasTexto)
+    {
+        if (!lugar())
+            return false;
+        for (qsizetype i = 0; i < celdasTexto.size() && i < 13; ++i)
+            CeldasListado[std::size_t(1 + i)] = QStringLiteral("$") + celdasTexto[i];
+        double suma = 0;
+        for (int b = 1; b <= 6; ++b) {
+            CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
+            suma += montos[std::size_t(b)];
+        }
+        CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
+        return m_pag.linea(linea(rotulo, montos));
+    }
+    bool raya() { return m_pag.linea(QString(131, QLatin1Char('-'))); }
+    // A total line and its rule; subtotals take their place on the page like details.
+    bool total(const QString &rotulo, const QString &celda1, const QString &celda2,
+               const std::array<double, 7> &montos, bool subtotal)
+    {
+        if ((subtotal || !m_pag.impreso()) && !lugar())
+            return false;
+        if (m_r.ExportarTotales != 0) {
+            CeldasListado[1] = QStringLiteral("$") + celda1;
+            if (!celda2.isEmpty())
+                CeldasListado[2] = QStringLiteral("$") + celda2;
+            double suma = 0;
+            for (int b = 1; b <= 6; ++b) {
+                CeldasListado[std::size_t(13 + b)] = CeldaListado::Numero(montos[std::size_t(b)]);
+                suma += montos[std::size_t(b)];
+            }
+            CeldasListado[20] = CeldaListado::Numero(redondeoProyeccion(suma, m_d));
+        }
+        if (!m_pag.linea(linea(rotulo, montos)) || !raya())
+            return false;
+        if (subtotal && m_p.saltoDeHoja && m_p.orden == QLatin1String("N"))
+            m_saltoPendiente = true;
+        return true;
+    }
+    bool impreso() const { return m_pag.impreso(); }
+
+private:
+    static QString tituloProyeccion(const Pedido &p)
+    {
+        const QString tipo = p.tipo == QLatin1String("A") ? QStringLiteral("Antiguedad")
+                                                          : QStringLiteral("Proyección");
+        const QString orden = p.orden == QLatin1String("R")   ? QStringLiteral("Razón Social")
+                              : p.orden == QLatin1String("A") ? QStringLiteral("Agrupamiento")
+                                                              : QStringLiteral("Número");
+        return tipo + QStringLiteral(" de Cuentas Corrientes ordenado por ") +
+               RutinasImpresion::QuitoAcentos(orden);
+    }
+    bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
+    QString linea(const QString &rotulo, const std::array<double, 7> &montos) const
+    {
+        QString t = rotulo.leftJustified(32, QLatin1Char(' '), true);
+        for (int b = 1; b <= m_c.cantidad; ++b)
+            t += (b == 1 ? QString() : QStringLiteral(" ")) +
+                 RutinasImpresion::FormateoImporte(qint16(m_d), montos[std::size_t(b)],
+                                                   b == 1 ? 14 : 16);
+        return t;
+    }
+    void encabezado(bool primera)
+    {
+        m_pag.linea(QString((132 - m_c.titulo.size()) / 2, QLatin1Char(' ')) + m_c.titulo);
+        if (primera) {
+            const std::pair<const char *, std::pair<QString, QString>> filtros[] = {
+                {"Desde-Hasta Numero       : ", {m_p.numeroDesde, m_p.numeroHasta}},
+                {"Desde-Hasta Razon Social : ", {m_p.nombreDesde, m_p.nombreHasta}},
+                {"Desde-Hasta Agrupamiento : ", {m_p.agrupaDesde, m_p.agrupaHasta}}};
+            for (const auto &[rotulo, rango] : filtros)
+                m_pag.linea(QLatin1String(rotulo) + rango.first + QStringLiteral(" - ") +
+                            rango.second);
+            m_pag.linea(QStringLiteral("Moneda                   : Convertido a ") +
+                        (m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extranjera")
+                                                          : QStringLiteral("Moneda Local")));
+        }
+        raya();
+        QString fechas = QStringLiteral("Provdor Razon Social").leftJustified(31);
+        QString rotulos = QStringLiteral("CC F.Emi. Comprobante   M F.Vto.").leftJustified(31);
+        for (int b = 1; b <= m_c.cantidad; ++b) {
+            const int ancho = b == 1 ? 15 : 17;
+            fechas += fechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
+            rotulos += m_c.rotulos[std::size_t(b)].rightJustified(ancho);
+        }
+        m_pag.linea(fechas);
+        if (std::exchange(m_titulos, false)) {
+            const char *const titulos[] = {"Proveedor",     "Razon Social",
+                                           "Telefono",      "CM",
+                                           "Descripcion",   "CC",
+                                           "Descripcion",   "Fecha Contabilizacion",
+                                           "Fecha Emision", "Fecha Vencimiento",
+                                           "Letra",         "Comprobante",
+                                           "Moneda Origen"};
+            for (std::size_t i = 0; i < 13; ++i)
+                CeldasListado[1 + i] = QStringLiteral("$") + QLatin1String(titulos[i]);
+            for (int b = 1; b <= 6; ++b)
+                CeldasListado[std::size_t(13 + b)] =
+                    QStringLiteral("$") + fechaLarga(m_c.limites[std::size_t(b)]);
+            CeldasListado[20] = QStringLiteral("$TOTAL");
+        }
+        m_pag.linea(rotulos);
+        raya();
+    }
+
+    RegistroListado &m_r;
+    const Pedido &m_p;
+    const Cubetas &m_c;
+    int m_d;
+    PaginasListado m_pag;
+    bool m_titulos = true;
+    bool m_saltoPendiente = false;
+};
+
+bool confidencialProyeccion()
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA");
+}
+
+} // namespace
+
+bool LeoCubetas(const Pedido &p, Cubetas &c)
+{
+    c = {};
+    const QString familia =
+        p.tipo == QLatin1String("A") ? QStringLiteral("23") : QStringLiteral("22");
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                   QStringLiteral("SI") + familia + QLatin1Char('1') +
+                                       p.analisis.trimmed().leftJustified(2));
+    bool meses = false;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const QString clave = rst.Fields(0).toString();
+        const QString funcion = rst.Fields(1).toString().leftJustified(100);
+        if (clave.mid(7, 1) == QLatin1String("0")) {
+            c.titulo = funcion.left(30).trimmed();
+            meses = funcion.at(30) == QLatin1Char('S');
+            continue;
+        }
+        if (c.cantidad == 6)
+            continue;
+        int n = funcion.left(3).trimmed().toInt();
+        if (!meses && n == 999)
+            n = 1999;
+        if (p.tipo == QLatin1String("A"))
+            n = -n;
+        ++c.cantidad;
+        c.rotulos[std::size_t(c.cantidad)] = funcion.mid(4, 16).trimmed();
+        c.limites[std::size_t(c.cantidad)] =
+            meses ? p.referencia.addMonths(n) : p.referencia.addDays(n);
+    }
+    return c.cantidad > 0;
+}
+
+std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
+                              int decimales)
+{
+    const double base = a.total < a.saldo || a.saldo < 0 ? a.saldo : a.total;
+    std::array<double, 51> cuotas{};
+    for (std::size_t k = 1; k < cuotas.size(); ++k)
+        cuotas[k] = redondeoProyeccion(base * a.cuotas[k], decimales);
+    if (a.total > a.saldo && a.saldo >= 0) {
+        // The part paid comes off the first instalments.
+        double pagado = redondeoProyeccion(a.total - a.saldo, decimales);
+        for (std::size_t k = 1; k < cuotas.size() && pagado > 0; ++k) {
+            if (cuotas[k] >= pagado) {
+                cuotas[k] = redondeoProyeccion(cuotas[k] - pagado, decimales);
+                pagado = 0;
+            } else {
+                pagado = redondeoProyeccion(pagado - cuotas[k], decimales);
+                cuotas[k] = 0;
+            }
+        }
+    }
+    const bool plazos = !a.documentado && std::abs(a.cuotas[1] - 1.0) > 1e-9;
+    const QDate base0 = a.baseVencimiento ? a.vencimiento : a.emision;
+    std::array<double, 7> cubetas{};
+    for (std::size_t k = 1; k < cuotas.size(); ++k) {
+        if (cuotas[k] == 0)
+            continue;
+        const QDate vence = plazos ? base0.addDays(qint64(a.dias[k])) : a.vencimiento;
+        int cubeta = 0;
+        if (tipo == QLatin1String("A")) {
+            for (int b = c.cantidad; b >= 1 && cubeta == 0; --b)
+                if (c.limites[std::size_t(b)] >= vence)
+                    cubeta = b;
+            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
+                if (c.limites[std::size_t(b)] <= vence)
+                    cubeta = b;
+        } else {
+            for (int b = 1; b <= c.cantidad && cubeta == 0; ++b)
+                if (c.limites[std::size_t(b)] >= vence)
+                    cubeta = b;
+        }
+        if (cubeta > 0)
+            cubetas[std::size_t(cubeta)] =
+                redondeoProyeccion(cubetas[std::size_t(cubeta)] + cuotas[k], decimales);
+    }
+    return cubetas;
+}
+
+bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
+             const std::function<bool()> &cancelacionPedida)
+{
+    const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
+    const bool local = p.moneda != QLatin1String("2");
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
+    const int d1 = DigitosNivel[1];
+    const int d2 = DigitosNivel[2];
+
+    QVariantList valores;
+    QString where = RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("NUMERO"),
+                                            p.numeroDesde, p.numeroHasta, valores);
+    where += RutinasBaseDatos::ArmoRangoWhere(
+        QStringLiteral("RAZONSOC"), p.nombreDesde.trimmed(),
+        QString(p.nombreHasta.trimmed() + QString(20, QLatin1Char('z'))).left(20), where, valores);
+    where += RutinasBaseDatos::ArmoRangoWhere(
+        QStringLiteral("AGRUPA"), p.agrupaDesde.trimmed(),
+        QString(p.agrupaHasta.trimmed() + QString(9, QLatin1Char('z'))).left(7), where, valores);
+    if (confidencialProyeccion())
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
+                 ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores);
+    const QString orden = p.orden == QLatin1String("R")   ? QStringLiteral("RAZONSOC,NUMERO")
+                          : p.orden == QLatin1String("A") ? QStringLiteral("AGRUPA,NUMERO")
+                                                          : QStringLiteral("NUMERO");
+    Recordset proveedores;
+    RutinasBaseDatos::AbroRecordset(proveedores,
+                                    QStringLiteral("SELECT NUMERO,RAZONSOC,TELEFONOS FROM "
+                                                   "PROVEEDO") +
+                                        where + QStringLiteral(" ORDER BY ") + orden,
+                                    valores, 0, 0, *ConexionGestion);
+
+    ListadoProyeccion listado(r, p, c, d);
+    std::array<std::array<double, 7>, 6> totales{};
+    bool bien = true;
+    QString anterior, nombreAnterior;
+    // The total of a level of the matrix, printed up to the detail level given; cleared.
+    const auto imprimoTotal = [&](int indice, int hastaNivel, const QString &rotulo,
+                                  const QString &c1, const QString &c2, bool subtotal) {
+        bool ok = true;
+        if (p.nivel <= hastaNivel)
+            ok = listado.total(rotulo, c1, c2, totales[std::size_t(indice)], subtotal);
+        totales[std::size_t(indice)] = {};
+        return ok;
+    };
+    const auto nombreSubtotal = [](const QString &prefijo) {
+        return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI831") + prefijo).trimmed();
+    };
+    // The totals due when the supplier changes to `siguiente` (empty after the last one).
+    const auto cierroProveedor = [&](const QString &siguiente) {
+        if (anterior.isEmpty())
+            return true;
+        const QString rotulo = QLatin1Char(' ') + anterior.leftJustified(7) + QLatin1Char(' ') +
+                               nombreAnterior.left(30);
+        if (p.nivel == 1 && !listado.raya())
+            return false;
+        if (!imprimoTotal(1, 2, rotulo, QStringLiteral("TOTAL PROVEEDOR ") + anterior,
+                          nombreAnterior, false))
+            return false;
+        if (p.orden != QLatin1String("N"))
+            return true;
+        if (CantidadNiveles > 2 && anterior.left(d1 + d2) != siguiente.left(d1 + d2)) {
+            const QString prefijo = anterior.left(d1 + d2);
+            const QString texto = QStringLiteral(" TOTAL ") + NombreNivel[2] + QLatin1Char(' ') +
+                                  prefijo + QLatin1Char(' ') + nombreSubtotal(prefijo);
+            if (!imprimoTotal(2, 3, texto, texto.trimmed(), {}, true))
+                return false;
+        }
+        if (CantidadNiveles > 1 && anterior.left(d1) != siguiente.left(d1)) {
+            const QString prefijo = anterior.left(d1);
+            const QString texto = QStringLiteral(" TOTAL ") + NombreNivel[1] + QLatin1Char(' ') +
+                                  prefijo + QLatin1Char(' ') + nombreSubtotal(prefijo);
+            if (!imprimoTotal(3, 4, texto, texto.trimmed(), {}, true))
+                return false;
+        }
+        return true;
+    };
+
+    for (; bien && proveedores.Abierto() && !proveedores.Eof(); proveedores.MoveNext()) {
+        const QString numero = proveedores.Fields(0).toString().trimmed();
+        const QString nombre = proveedores.Fields(1).toString().trimmed();
+        const QString telefonos = proveedores.Fields(2).toString().trimmed();
+        const std::vector<FilaProyeccion> filas = filasDeProveedor(numero);
+        bool conCabecera = false;
+        for (std::size_t i = 0; bien && i < filas.size(); ++i) {
+            if (cancelacionPedida && cancelacionPedida() &&
+                Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
+                                 Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+                bien = false;
+                break;
+            }
+            const FilaProyeccion &f = filas[i];
+            const double propio = f.moneda == QLatin1String("E")
+                                      ? RutinasGenerales::RedondeoDosDecimales(f.saldoME)
+                                      : RutinasGenerales::RedondeoImportes(f.saldoML);
+            const QString codigo =
+                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codAplicado);
+            const QString clase = codigo.mid(15, 2);
+            if ((!p.sucursal.isEmpty() && f.cabeza.left(4) != p.sucursal) || propio == 0 ||
+                std::abs(propio) < p.saldosMayores || codigo.isEmpty() ||
+                (p.cuentas == QLatin1String("D") && clase != QLatin1String("DA")) ||
+                (p.cuentas == QLatin1String("C") && clase == QLatin1String("DA")))
+                continue;
+            Abierto a;
+            a.total = local ? f.totalML : f.totalME;
+            a.saldo = local ? RutinasGenerales::RedondeoImportes(f.saldoML)
+                            : RutinasGenerales::RedondeoDosDecimales(f.saldoME);
+            a.emision = f.emision;
+            a.vencimiento = f.vencimiento;
+            a.documentado = clase == QLatin1String("DA");
+            std::size_t ultima = i;
+            for (std::size_t j = i + 1; j < filas.size() && filas[j].cabeza == f.cabeza &&
+                                        filas[j].codCabeza == f.codCabeza;
+                 ++j) {
+                ultima = j;
+                const FilaProyeccion &g = filas[j];
+                const QString otro =
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + g.codAplicado);
+                if (g.condicion.isEmpty() || g.vencimiento == g.emision || otro.isEmpty() ||
+                    otro.mid(15, 2) == QLatin1String("OP"))
+                    continue;
+                const int signo = otro.mid(59, 1) == QLatin1String("-") ? -1 : 1;
+                a.total = redondeoProyeccion(a.total + (local ? g.totalML : g.totalME) * signo, d);
+            }
+            i = ultima;
+            const QString fila08 =
+                RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + f.condicion);
+            const QString condicion = fila08.left(30).trimmed();
+            a.baseVencimiento = fila08.mid(36, 1) == QLatin1String("S");
+            RutinasSarvel::LeoCuotasCondicion(f.condicion, a.dias, a.cuotas);
+            const std::array<double, 7> montos = Reparto(a, c, p.tipo, d);
+            if (numero != anterior) {
+                bien = cierroProveedor(numero);
+                anterior = numero;
+                nombreAnterior = nombre;
+            }
+            if (!bien)
+                break;
+            for (auto &nivel : totales)
+                for (int b = 1; b <= 6; ++b)
+                    nivel[std::size_t(b)] += montos[std::size_t(b)];
+            if (p.nivel == 1) {
+                if (!conCabecera && !listado.cabecera(numero, nombre, telefonos)) {
+                    bien = false;
+                    break;
+                }
+                conCabecera = true;
+                const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
+                    f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
+                const QString rotulo = f.condicion.leftJustified(2, QLatin1Char(' '), true) +
+                                       QLatin1Char(' ') + fechaCorta(f.emision) + QLatin1Char(' ') +
+                                       comprobante + QLatin1Char(' ') + f.moneda.left(1) +
+                                       QLatin1Char(' ') + fechaCorta(f.vencimiento);
+                bien = listado.comprobante(
+                    rotulo, montos,
+                    {numero, nombre, telefonos, f.codAplicado, codigo.left(15).trimmed(),
+                     f.condicion, condicion, fechaLarga(f.contable), fechaLarga(f.emision),
+                     fechaLarga(f.vencimiento), f.letra, comprobante, f.moneda});
+            }
+            totales[0] = {};
+        }
+    }
+    if (bien && listado.impreso())
+        bien =
+            cierroProveedor(QString()) && imprimoTotal(5, 5, QStringLiteral(" TOTAL GENERAL"),
+                                                       QStringLiteral("TOTAL GENERAL"), {}, false);
+    const bool listo = bien && listado.impreso();
+    PaginasListado::Termino(r, listo);
+    return listo;
+}
+
+} // namespace ProyeccionProveedores

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+struct RegistroListado;
+
+// The open balances of the supplier account spread over up to six date buckets of an analysis
+// of the coded table: as a payment projection ("P", limits forward from the reference date) or
+// as an aging ("A", backward). Each open voucher is split into the instalments of its purchase
+// condition, the part already paid taken off the first ones, and every instalment lands in the
+// bucket of its due date; voucher lines, supplier totals, code-level subtotals and the general
+// total are listed as the detail level asks. Suppliers above the user's confidentiality level
+// under KEMA are left out. Nothing is written.
+namespace ProyeccionProveedores {
+
+inline const QString kTitulo =
+    QStringLiteral("Proyección/Antiguedad Cuentas Corrientes de Proveedores");
+
+struct Pedido
+{
+    QString numeroDesde, numeroHasta, nombreDesde, nombreHasta, agrupaDesde, agrupaHasta;
+    QDate referencia;
+    QString tipo = QStringLiteral("P");    // "P" projection, "A" aging
+    QString analisis;                      // the analysis code (2)
+    QString moneda = QStringLiteral("1");  // "1" local, "2" foreign
+    QString cuentas = QStringLiteral("A"); // "C" current, "D" documented, "A" both
+    QString orden = QStringLiteral("N");   // "N" number, "R" name, "A" grouping
+    int nivel = 1;                         // 1 to 5
+    double saldosMayores = 0;
+    QString sucursal; // empty: every branch
+    bool saltoDeHoja = false;
+};
+
+// The buckets of an analysis: up to six, each with its caption and limit date.
+struct Cubetas
+{
+    QString titulo;
+    int cantidad = 0;
+    std::array<QString, 7> rotulos{}; // from 1
+    std::array<QDate, 7> limites{};   // from 1
+};
+// The analysis of the request's family (22 projection, 23 aging) read from the coded table;
+// false when it has no buckets.
+bool LeoCubetas(const Pedido &pedido, Cubetas &cubetas);
+
+// One open voucher as the spread needs it.
+struct Abierto
+{
+    double total = 0; // C: its total with the instalment-bearing rows after it
+    double saldo = 0; // B
+    QDate emision, vencimiento;
+    bool documentado = false;     // kind "DA": always its own due date
+    bool baseVencimiento = false; // the condition counts its days from the due date
+    std::array<float, 51> dias{};
+    std::array<double, 51> cuotas{};
+};
+// The six bucket amounts (from 1) of an open voucher, rounded to the decimals.
+std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
+                              int decimales);
+
+// The listing on the output already opened, which it ends; false when nothing was listed, the
+// user stopped it or the output was aborted.
+bool Imprimo(RegistroListado &r, const Pedido &pedido, const Cubetas &cubetas,
+             const std::function<bool()> &cancelacionPedida = {});
+
+} // namespace ProyeccionProveedores

@@ -1,0 +1,223 @@
+// The tax authority's withholding lists read as they come: LF and CR LF alike, CUITs compared
+// by their digits, the refusals of each list, the VAT exclusions searched by halving in the
+// file with the last of equal CUITs taken, and the regime's period turned into its last day.
+
+#include "MarcasDePrueba.h"
+#include "PadronesRetencion.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace PR = PadronesRetencion;
+
+// An income-tax list of ten lines, the first ones for the CUITs given (field 2), with their
+// percentage (field 4) and expiry (field 10); the rest filler CUITs.
+QByteArray listaGanancias(const std::vector<std::array<const char *, 3>> &filas,
+                          const char *fin = "\r\n")
+{
+    QByteArray b;
+    for (int n = 0; n < 10; ++n) {
+        const bool propia = std::size_t(n) < filas.size();
+        const QByteArray cuit =
+            propia ? QByteArray(filas[std::size_t(n)][0]) : QByteArray::number(30000000000LL + n);
+        const QByteArray pct = propia ? filas[std::size_t(n)][1] : "10,00";
+        const QByteArray fecha = propia ? filas[std::size_t(n)][2] : "31/12/2030";
+        b += "RS;" + cuit + ";NOMBRE " + QByteArray::number(n) + ";" + pct + ";R;830;X;Y;" +
+             "01/01/2024;" + fecha + fin;
+    }
+    return b;
+}
+
+TEST(PadronesRetencion, LaClaveDeUnCuitSonSusOnceDigitos)
+{
+    const std::pair<const char *, const char *> casos[] = {{"20-12345678-9", "20123456789"},
+                                                           {"20123456789", "20123456789"},
+                                                           {" 123 ", "00000000123"},
+                                                           {"", "00000000000"},
+                                                           {"9920123456789", "20123456789"}};
+    for (const auto &[cuit, clave] : casos)
+        EXPECT_EQ(PR::ClaveCuit(QString::fromLatin1(cuit)), QLatin1String(clave)) << cuit;
+    EXPECT_EQ(PR::CuitConGuiones(QStringLiteral("20123456789")), QStringLiteral("20-12345678-9"));
+}
+
+TEST(PadronesRetencion, GananciasLeeLfYCrLfIgualYComparaPorDigitos)
+{
+    MarcasDePrueba marcas(QLatin1Char(','));
+    for (const char *fin : {"\r\n", "\n"}) {
+        SCOPED_TRACE(fin[0] == '\r' ? "CR LF" : "LF");
+        PR::ListaGanancias lista;
+        PR::Fallo fallo;
+        ASSERT_EQ(PR::LeoListaGanancias(listaGanancias({{"20-12345678-9", "50,00", "29/02/2024"},
+                                                        {"20123456789", "75,00", "31/03/2024"}},
+                                                       fin),
+                                        lista, fallo),
+                  PR::Rechazo::Ninguno);
+        ASSERT_TRUE(lista.contains(QStringLiteral("20123456789")));
+        // The first line of a CUIT is the one that counts, however it is written.
+        const PR::ExclusionGanancias e = lista.value(QStringLiteral("20123456789"));
+        EXPECT_DOUBLE_EQ(e.porcentaje, 50);
+        EXPECT_EQ(e.vencimiento, QDate(2024, 2, 29));
+        EXPECT_EQ(e.fechaTexto, QStringLiteral("29/02/2024"));
+        EXPECT_EQ(lista.size(), 9);
+    }
+}
+
+TEST(PadronesRetencion, GananciasRechazaLoVacioLoCortoYLoIlegible)
+{
+    QByteArray nueveLineas;
+    for (int n = 0; n < 9; ++n)
+        nueveLineas += "A;20123456789;B;50,00;E\r\n";
+    QByteArray tresCampos;
+    for (int n = 0; n < 12; ++n)
+        tresCampos += "A;20123456789;50,00\r\n";
+    QByteArray ancha = listaGanancias({});
+    ancha += "A;20123456789;B;50,00;E;F;G;H;I;31/12/2030;EXTRA\r\n";
+    QByteArray conNulo = listaGanancias({});
+    conNulo += QByteArray("A;2012\0"
+                          "3456789;B;50,00\r\n",
+                          22);
+    QByteArray conTab = listaGanancias({});
+    conTab.replace(';', '\t');
+    const struct
+    {
+        const char *caso;
+        QByteArray contenido;
+        PR::Rechazo rechazo;
+        int numero;
+    } casos[] = {{"nine bytes", "123456789", PR::Rechazo::Vacio, 0},
+                 {"nothing", {}, PR::Rechazo::Vacio, 0},
+                 {"nine lines", nueveLineas, PR::Rechazo::Corto, 0},
+                 {"three fields", tresCampos, PR::Rechazo::Corto, 0},
+                 {"a later line wider than the first six", ancha, PR::Rechazo::Ilegible, 9},
+                 {"a NUL", conNulo, PR::Rechazo::Ilegible, 5},
+                 {"tabs as separators", conTab, PR::Rechazo::Ninguno, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PR::ListaGanancias lista;
+        PR::Fallo fallo;
+        EXPECT_EQ(PR::LeoListaGanancias(c.contenido, lista, fallo), c.rechazo);
+        EXPECT_EQ(fallo.numero, c.numero);
+        EXPECT_EQ(lista.isEmpty(), c.rechazo != PR::Rechazo::Ninguno);
+        if (c.numero != 0) {
+            EXPECT_TRUE(fallo.descripcion.startsWith(QStringLiteral("La línea 11 ")))
+                << fallo.descripcion.toStdString();
+        }
+    }
+}
+
+// A record of the VAT exclusion list: 131 bytes with the CUIT at 2, the second date at 86 and
+// the percentage at 97.
+QByteArray registroIva(const char *cuit, const char *fecha, const char *porcentaje)
+{
+    QByteArray r = " " + QByteArray(cuit) + " " + QByteArray("CONTRIBUYENTE").leftJustified(60) +
+                   " 01/01/2024 " + QByteArray(fecha) + " " +
+                   QByteArray(porcentaje).rightJustified(12) + " ";
+    r = r.leftJustified(129, ' ');
+    return r + "\r\n";
+}
+
+TEST(PadronesRetencion, ExclusionIvaSeBuscaEnElArchivoYGanaLaUltimaDeUnCuit)
+{
+    MarcasDePrueba marcas(QLatin1Char(','));
+    QByteArray archivo;
+    archivo += registroIva("20000000001", "31/12/2030", "10,00");
+    archivo += registroIva("20123456789", "30/06/2030", "20,00");
+    archivo += registroIva("20123456789", "31/07/2030", "30,00");
+    archivo += registroIva("20123456789", "31/08/2030", "40,00");
+    for (int n = 0; n < 9; ++n)
+        archivo +=
+            registroIva(QByteArray::number(27000000000LL + n).constData(), "31/12/2030", "100,00");
+    ASSERT_EQ(archivo.size(), 13 * 131);
+    QBuffer b(&archivo);
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    PR::ListaExclusionIva lista(b);
+    EXPECT_EQ(lista.Registros(), 13);
+    const auto repetido = lista.Busco(QStringLiteral("20123456789"));
+    ASSERT_TRUE(repetido);
+    EXPECT_DOUBLE_EQ(repetido->porcentaje, 40);
+    EXPECT_EQ(repetido->vencimiento, QDate(2030, 8, 31));
+    // Every record is reached, the first and the last ones too.
+    for (int n = 0; n < 9; ++n)
+        EXPECT_TRUE(lista.Busco(QString::number(27000000000LL + n))) << n;
+    EXPECT_TRUE(lista.Busco(QStringLiteral("20000000001")));
+    for (const char *ausente : {"00000000001", "20123456788", "99999999999"})
+        EXPECT_FALSE(lista.Busco(QLatin1String(ausente))) << ausente;
+
+    QByteArray vacio;
+    QBuffer v(&vacio);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    PR::ListaExclusionIva sinRegistros(v);
+    EXPECT_EQ(sinRegistros.Registros(), 0);
+    EXPECT_FALSE(sinRegistros.Busco(QStringLiteral("20123456789")));
+}
+
+TEST(PadronesRetencion, AgentesPidenElEncabezadoDeLaLista)
+{
+    const QByteArray encabezado = "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\n";
+    const struct
+    {
+        const char *caso;
+        QByteArray contenido;
+        PR::Rechazo rechazo;
+    } casos[] = {{"short", "CUIT;A\n", PR::Rechazo::Vacio},
+                 {"no header", "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Danado},
+                 {"four fields", "CUIT;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJAINCISO\n",
+                  PR::Rechazo::Danado},
+                 {"lower case", "cuit;AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\n",
+                  PR::Rechazo::Danado},
+                 {"blanks around",
+                  " CUIT ; AGENTE DE RETENCION;FECHA ALTA;FECHA BAJA;INCISO\r\n"
+                  " 20123456789 ;X;01/01/2024;;A\r\n\r\n30712345671;Y\r\n",
+                  PR::Rechazo::Ninguno},
+                 {"header", encabezado + "20123456789;X;01/01/2024;;A\n", PR::Rechazo::Ninguno}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QStringList cuits;
+        EXPECT_EQ(PR::LeoListaAgentes(c.contenido, cuits), c.rechazo);
+        if (c.rechazo != PR::Rechazo::Ninguno) {
+            EXPECT_TRUE(cuits.isEmpty());
+        }
+    }
+    QStringList cuits;
+    ASSERT_EQ(PR::LeoListaAgentes(casos[4].contenido, cuits), PR::Rechazo::Ninguno);
+    EXPECT_EQ(cuits, (QStringList{QStringLiteral("20123456789"), QStringLiteral("30712345671")}));
+}
+
+TEST(PadronesRetencion, RegimenesTomanElUltimoCampoDeUnCaracterYElFinDelPeriodo)
+{
+    std::vector<PR::LineaRegimen> lineas;
+    PR::Fallo fallo;
+    ASSERT_EQ(PR::LeoListaRegimenes("\"RG18\",\"20123456789\",\"X\",\"02/2024\",\"ZZ\",\"3\"\n"
+                                    " RG18 , 20-12345678-9 ,12/2023,A1, 1 \r\n",
+                                    lineas, fallo),
+              PR::Rechazo::Ninguno);
+    ASSERT_EQ(lineas.size(), 2U);
+    EXPECT_EQ(lineas[0].cuit, QStringLiteral("20123456789"));
+    EXPECT_EQ(lineas[0].codigo, QStringLiteral("3"));
+    EXPECT_EQ(lineas[0].vencimiento, QDate(2024, 2, 29));
+    EXPECT_EQ(lineas[1].cuit, QStringLiteral("20-12345678-9"));
+    EXPECT_EQ(lineas[1].codigo, QStringLiteral("1"));
+    EXPECT_EQ(lineas[1].vencimiento, QDate(2023, 12, 31));
+
+    const struct
+    {
+        const char *caso;
+        QByteArray contenido;
+        PR::Rechazo rechazo;
+    } casos[] = {{"short", "RG18,1\n", PR::Rechazo::Vacio},
+                 {"first field changes",
+                  "RG18,20123456789,02/2024,X,1\nRG17,20123456780,02/2024,X,1\n",
+                  PR::Rechazo::Danado},
+                 {"no one-character field", "RG18,20123456789,02/2024,XX\n", PR::Rechazo::Ilegible},
+                 {"no period", "RG18,20123456789,X,1\n", PR::Rechazo::Ilegible}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(PR::LeoListaRegimenes(c.contenido, lineas, fallo), c.rechazo);
+        EXPECT_TRUE(lineas.empty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The projection window: it opens with today's reference date, the first analysis of the
+// projections and both kinds of account; without an analysis it asks for one; with one it lists
+// the open vouchers into the output chosen.
+
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EmpresaDePrueba.h"
+#include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMSalida.h"
+#include "ListaOpciones.h"
+#include "TablaDeCampos.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaProyeccionProveedores : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos = DatosGenerales;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.NMOD.clear();
+        filaTablas(QStringLiteral("SI221010"), QStringLiteral("Proyeccion"));
+        filaTablas(QStringLiteral("SI2210110"), QStringLiteral(" 30 A 30 Dias"));
+        filaTablas(QStringLiteral("SI231020"), QStringLiteral("Antiguedad"));
+        filaTablas(QStringLiteral("SI2310210"), QStringLiteral(" 30 Hasta 30"));
+        QString fp(100, QLatin1Char(' '));
+        fp.replace(0, 17, QStringLiteral("Factura        FP"));
+        filaTablas(QStringLiteral("SI121FA"), fp);
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000001','UNO')"));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROREAL,LETRA,FECEMISION,FECVENC,MONEDAORIG,TOTALML,SALDOML,SIGNO,"
+                           "SIGNOSALDO) VALUES ('0000001','000100000001','FA','000000000000',"
+                           "'FA','000100000001','A',?,?,'L',500,500,1,1)"),
+            QVariantList{QDate::currentDate(), QDate::currentDate().addDays(10)}));
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_datos;
+        EmpresaDePrueba::TearDown();
+    }
+    struct DatosGenerales m_datos;
+    QTemporaryDir m_dir;
+};
+
+TEST_P(VentanaProyeccionProveedores, AbreConSusValoresYCambiaDeAnalisisConElTipo)
+{
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMProyeccionCtaCteProveedores")));
+    FRMProyeccionCtaCteProveedores v;
+    Campos::Tabla &c = v.Campos();
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTFechaRef")).toDate(), QDate::currentDate());
+    EXPECT_EQ(c.Valor(QStringLiteral("COMAnalisis")).toString().trimmed(), QStringLiteral("01"));
+    EXPECT_EQ(c.Control<ListaOpciones>(QStringLiteral("OPTTica"))->ListIndex(), 2);
+    c.Control<ListaOpciones>(QStringLiteral("OPTTipo"))->setListIndex(1);
+    EXPECT_EQ(c.Valor(QStringLiteral("COMAnalisis")).toString().trimmed(), QStringLiteral("02"));
+    // The window fits a laptop's screen.
+    v.adjustSize();
+    EXPECT_LE(v.sizeHint().height(), 700);
+}
+
+TEST_P(VentanaProyeccionProveedores, UnDobleClicEnElHastaCopiaElDesde)
+{
+    FRMProyeccionCtaCteProveedores v;
+    v.show();
+    auto *desde = v.Campos().Control<QLineEdit>(QStringLiteral("TXTCampo0"));
+    auto *hasta = v.Campos().Control<QLineEdit>(QStringLiteral("TXTCampo1"));
+    desde->setText(QStringLiteral("0000001"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000001"));
+}
+
+TEST_P(VentanaProyeccionProveedores, ListaLoAbiertoEnLaSalidaElegida)
+{
+    FRMProyeccionCtaCteProveedores v;
+    const QString listado = m_dir.filePath(QStringLiteral("proyeccion.txt"));
+    alMostrarse<FRMSalida>([listado](FRMSalida *s) {
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(listado);
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Acepto();
+    QFile f(listado);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(QString::fromLatin1(texto).contains(
+        QStringLiteral("Proyección de Cuentas Corrientes ordenado por Numero")));
+    EXPECT_TRUE(texto.contains(" TOTAL GENERAL")) << texto.constData();
+    EXPECT_TRUE(texto.contains("500,00")) << texto.constData();
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaProyeccionProveedores);
+
+} // namespace
