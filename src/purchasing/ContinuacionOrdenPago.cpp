@@ -180,6 +180,14 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
         return corrijo(Campo::Proveedor);
     if (consultas.embargos && !consultas.embargos(p.Cuit(), c.emision))
         return corrijo(Campo::Proveedor);
+    // Where orders may be paid in bonds, an order paid so withholds no income tax.
+    if (e.Instalaciones & InstalacionOrdenPago::Hove) {
+        e.PagaEnBonos = Dialogos::MsgBox(QStringLiteral("Paga la orden de pago en Bonos"),
+                                         Dialogos::Icono::Pregunta, QStringLiteral("Orden de Pago"),
+                                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
+        if (e.PagaEnBonos)
+            c.codRetGan = QStringLiteral("0");
+    }
     struct Vigencia
     {
         const char *columna;
@@ -276,8 +284,16 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
                 return corrijo(Campo::Imputacion, sinArea);
         }
     }
-    if (ganchos.preparoRetenciones && !ganchos.preparoRetenciones(c, e))
-        return cancelada();
+    if (ganchos.preparoRetenciones) {
+        switch (ganchos.preparoRetenciones(c, e)) {
+        case Preparacion::Cancelada:
+            return cancelada();
+        case Preparacion::CorrigeProveedor:
+            return corrijo(Campo::Proveedor);
+        case Preparacion::Lista:
+            break;
+        }
+    }
     if (ganchos.labelApagar)
         ganchos.labelApagar();
     if (e.ModoProceso == u"C" && e.ConversionAutomatica && !e.Ocasional()) {

@@ -12,6 +12,8 @@ InstalacionesOrdenPago EstadoOrdenPago::InstalacionesDe(const QString &nmod)
         i |= InstalacionOrdenPago::Welo;
     if (n == u"GISP")
         i |= InstalacionOrdenPago::Gisp;
+    if (n == u"HOVE")
+        i |= InstalacionOrdenPago::Hove;
     return i;
 }
 
@@ -30,6 +32,7 @@ void EstadoOrdenPago::Limpio()
     CentroCostos.clear();
     AreaNegocio.clear();
     HayLetraM = false;
+    PagaEnBonos = false;
     AsientoGenerado = false;
     Jurisdicciones = {};
     Retencion = {};

@@ -42,6 +42,7 @@ enum class InstalacionOrdenPago {
     Guxo = 1 << 1, // the film field, stored in FILLER
     Welo = 1 << 2, // as Guxo
     Gisp = 1 << 3, // the text code field
+    Hove = 1 << 4, // orders paid in bonds, asked at each order
 };
 Q_DECLARE_FLAGS(InstalacionesOrdenPago, InstalacionOrdenPago)
 Q_DECLARE_OPERATORS_FOR_FLAGS(InstalacionesOrdenPago)
@@ -110,6 +111,7 @@ struct EstadoOrdenPago
 
     QString CentroCostos, AreaNegocio;
     bool HayLetraM = false;
+    bool PagaEnBonos = false;
     bool AsientoParcial = true;
     bool AsientoGenerado = false;
 

@@ -18,6 +18,7 @@
 #include "EmpresaActual.h"
 #include "FRMMovProvCli.h"
 #include "GrillaArreglo.h"
+#include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
@@ -29,6 +30,8 @@
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
@@ -37,8 +40,10 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "Twips.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
@@ -61,6 +66,7 @@ using ContinuacionOrdenPago::Campo;
 using O = OpcionOrdenPago;
 
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
+const QString kDisenoComprobantes = QStringLiteral("Ordenes de Pago T1");
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -207,9 +213,15 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
         ->setEnabled(!m_estado.Barrada(O::FechaEmision));
     m_cabecera->Control(QStringLiteral("TXTCotizacion"))
         ->setEnabled(!m_estado.Barrada(O::Cotizacion));
-    if (!(m_estado.Instalaciones &
-          (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo | InstalacionOrdenPago::Gisp)))
-        m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+    PreparoPartida();
+    // Where income tax has another name, the regime's label takes it too.
+    const QString pais = DatosGenerales.PAIS.trimmed();
+    if (pais == u"R" || pais == u"B" || pais == u"C")
+        m_cabecera->Etiqueta(QStringLiteral("COMCodRetGan"))
+            ->setText(RetencionesOrdenPago::Titulos(pais, false, {}, {})[1]);
+    m_consulta = new BrowseGrid(this);
+    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                         [this] { EligoDeConsulta(); });
     Ganchos.preparoRetenciones = [this](ContinuacionOrdenPago::Cabecera &c, EstadoOrdenPago &) {
         return PreparoRetenciones(c);
     };
@@ -224,6 +236,56 @@ FRMOrdenPago::~FRMOrdenPago()
     // window closes must not run its handler over them.
     for (QObject *hijo : findChildren<QObject *>())
         hijo->blockSignals(true);
+}
+
+void FRMOrdenPago::PreparoPartida()
+{
+    const bool pelicula =
+        bool(m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo));
+    const bool texto = bool(m_estado.Instalaciones & InstalacionOrdenPago::Gisp);
+    if (!pelicula && !texto) {
+        m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+        return;
+    }
+    // The concept gives way to the film, or to the text code.
+    auto *concepto = m_cabecera->Control(QStringLiteral("TXTConcepto"));
+    concepto->setFixedWidth(Twips::APixeles(2055, concepto->logicalDpiX()));
+    QLabel *etiqueta = m_cabecera->Etiqueta(QStringLiteral("TXTPartida"));
+    etiqueta->setText(pelicula ? QStringLiteral("  Película") : QStringLiteral(" Cod.Texto"));
+    etiqueta->setAutoFillBackground(true);
+    etiqueta->setBackgroundRole(QPalette::Button);
+    if (!texto)
+        return;
+    auto *partida = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTPartida"));
+    partida->setMaxLength(3);
+    AlClicDerecho(partida, [this, partida](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoTablas(*partida, QStringLiteral("SI731"), 3, 30) &&
+            AlEnter(partida) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+}
+
+void FRMOrdenPago::EligoDeConsulta()
+{
+    const int fila = m_consulta->FilaActual();
+    const QString numero = fila >= 0 && fila < m_consulta->CantidadFilas()
+                               ? m_consulta->Texto(fila, 0).trimmed()
+                               : QString();
+    if (numero.isEmpty())
+        return;
+    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    proveedor->setEnabled(true);
+    proveedor->setText(numero);
+    CierroConsulta();
+    RutinasGenerales::DoyFoco(proveedor);
+    if (AlEnter(proveedor) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMOrdenPago::CierroConsulta()
+{
+    m_consulta->hide();
+    m_consulta->TomoModelo();
 }
 
 QWidget *FRMOrdenPago::ArmoLista()
@@ -447,7 +509,9 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
                                  ? QStringLiteral("N")
                                  : QStringLiteral("M"));
     });
-    connect(m_comprobantes, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuComprobantes);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_comprobantes, kDisenoComprobantes);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_comprobantes, kDisenoComprobantes,
+                                     [this] { MenuComprobantes(); });
     (new QVBoxLayout(pagina))->addWidget(m_comprobantes);
     return pagina;
 }
@@ -455,25 +519,18 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
 void FRMOrdenPago::MenuComprobantes()
 {
     const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
-    QMenu menu(this);
-    const std::tuple<const char *, const char *, bool> items[] = {{"Nuevo", "N", true},
-                                                                  {"Eliminar", "E", enUso},
-                                                                  {"Modificar", "M", enUso},
-                                                                  {"Eliminar Todo", "C", enUso},
-                                                                  {nullptr, nullptr, false},
-                                                                  {"Seleccionar Varios", "6", true},
-                                                                  {"Todos los Impagos", "7", true}};
-    for (const auto &[texto, opcion, habilitado] : items) {
-        if (texto == nullptr) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *a = menu.addAction(QString::fromUtf8(texto));
-        a->setData(QString::fromLatin1(opcion));
-        a->setEnabled(habilitado);
-    }
-    const QAction *elegida = menu.exec(QCursor::pos());
-    ProcesarComprobantes(elegida != nullptr ? elegida->data().toString() : QString());
+    // The shared menu's first four items as they are, the fourth re-captioned; its fifth a
+    // separator, its sixth shown for the supplier's movements and a seventh added.
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), enUso, [](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items.at(3)->setText(QStringLiteral("Eliminar Todo"));
+        items.at(4)->setSeparator(true);
+        items.at(5)->setSeparator(false);
+        items.at(5)->setText(QStringLiteral("Seleccionar Varios"));
+        items.at(5)->setVisible(true);
+        menu.addAction(QStringLiteral("Todos los Impagos"));
+    });
+    ProcesarComprobantes(opcion);
 }
 
 void FRMOrdenPago::ProcesarComprobantes(const QString &opcion)
@@ -637,7 +694,8 @@ void FRMOrdenPago::PongoTitulos(const std::array<QString, 14> &titulos)
         m_labelT[i]->setText(titulos[i]);
 }
 
-bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
+ContinuacionOrdenPago::Preparacion
+FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
 {
     RetencionesOrdenPago::Preguntas preguntas;
     preguntas.calculaSUSS = [] {
@@ -667,13 +725,14 @@ bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
         return vuelta;
     };
     ConsultasRetenciones consultas(*ConexionGestion);
-    if (!RetencionesOrdenPago::Preparo(m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion,
-                                       consultas, preguntas))
-        return false;
+    const ContinuacionOrdenPago::Preparacion preparada = RetencionesOrdenPago::Preparo(
+        m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion, consultas, preguntas);
+    if (preparada != ContinuacionOrdenPago::Preparacion::Lista)
+        return preparada;
     const CalculoRetenciones::Foto &f = m_estado.Retencion;
     PongoTitulos(RetencionesOrdenPago::Titulos(f.ajustes.pais, f.ajustes.aplicar2682,
                                                m_estado.CondicionImpositiva, f.iibb));
-    return true;
+    return preparada;
 }
 
 void FRMOrdenPago::LabelApagar()
@@ -1195,6 +1254,14 @@ void FRMOrdenPago::AbroPestanias(const ContinuacionOrdenPago::Pestanias &p)
 
 void FRMOrdenPago::Cancelar()
 {
+    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    if (m_consulta->isVisible()) {
+        CierroConsulta();
+        proveedor->setEnabled(true);
+        proveedor->clear();
+        RutinasGenerales::DoyFoco(proveedor);
+        return;
+    }
     const QString modo = m_estado.ModoProceso;
     if (!m_cabecera->Valor(QStringLiteral("TXTProveedor")).toString().trimmed().isEmpty() &&
         modo != u"M" && modo != u"C") {
@@ -1217,16 +1284,34 @@ void FRMOrdenPago::RefrescoLista()
 EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 {
     if (control == m_cabecera->Control(QStringLiteral("TXTProveedor"))) {
+        // A name typed with the quick-search character lists the suppliers under the field.
+        const auto *proveedor = qobject_cast<QLineEdit *>(control);
+        const QPoint abajo = proveedor->mapTo(this, QPoint(0, proveedor->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                               *proveedor, QStringLiteral("OP"), abajo.x(),
+                                               abajo.y()))
+            return EfectoEnter::Queda;
         LeoProveedor(true);
         return Encontrado ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
-    if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista())
+    if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista() ||
+        control == m_consulta->Vista())
         return EfectoEnter::DelControl;
     return EfectoEnter::Siguiente;
 }
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_consulta != nullptr && objeto == m_consulta->Vista()) {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            EligoDeConsulta();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_consulta->isAncestorOf(QApplication::focusWidget()))
+            CierroConsulta();
+        return false;
+    }
     if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
         evento->type() == QEvent::KeyPress) {
         const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
@@ -1241,13 +1326,14 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
         case Qt::Key_Delete:
             ProcesarComprobantes(QStringLiteral("E"));
             return true;
-        case Qt::Key_Menu:
-            MenuComprobantes();
-            return true;
         default:
             break;
         }
     }
+    // The vouchers grid belongs to the first tab.
+    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
+        evento->type() == QEvent::FocusIn && m_pestanias->currentIndex() != 0)
+        m_pestanias->setCurrentIndex(0);
     // The withholding slots belong to the totals tab; leaving one shows the computed amounts
     // again.
     if (std::find(m_retencion.begin(), m_retencion.end(), objeto) != m_retencion.end()) {

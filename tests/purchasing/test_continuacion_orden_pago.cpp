@@ -190,7 +190,10 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
 {
     Cabecera cab = valida();
     int preparadas = 0;
-    ganchos.preparoRetenciones = [&](Cabecera &, EstadoOrdenPago &) { return ++preparadas > 0; };
+    ganchos.preparoRetenciones = [&](Cabecera &, EstadoOrdenPago &) {
+        ++preparadas;
+        return ContinuacionOrdenPago::Preparacion::Lista;
+    };
     const ContinuacionOrdenPago::Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
     ASSERT_TRUE(r.abre);
     EXPECT_EQ(preparadas, 1);
@@ -209,7 +212,9 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
     cab.codRetGanHabilitado = false;
     EXPECT_TRUE(Continuo(cab, proveedor, estado, consultas, ganchos).abre);
     // The withholding preparation refused cancels the entry.
-    ganchos.preparoRetenciones = [](Cabecera &, EstadoOrdenPago &) { return false; };
+    ganchos.preparoRetenciones = [](Cabecera &, EstadoOrdenPago &) {
+        return ContinuacionOrdenPago::Preparacion::Cancelada;
+    };
     EXPECT_TRUE(Continuo(cab, proveedor, estado, consultas, ganchos).cancela);
 }
 
