@@ -149,13 +149,6 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     connect(m_importe, &QLineEdit::editingFinished, this, &FRMOPCarga1::RecalculoBase);
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] { PoneCampos(); });
     connect(m_tabla->Vista(), &QTableView::doubleClicked, this, [this] { AlImporte(); });
-    // The browse sorts and filters as every list does, and its menu with Shift is the grid's;
-    // without Shift it offers only the order by date.
-    RutinasGrilla::ConectoGrilla(*this, m_grilla, true);
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            MenuOrden();
-    });
     RutinasGenerales::CalculadoraConClicDerecho({m_importe, m_sujeto});
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, kSeccionOrden);
     m_numero->installEventFilter(this);
@@ -198,6 +191,13 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
              std::initializer_list<QWidget *>{m_sucursal, m_numero, m_buscar, m_moneda})
             w->setEnabled(false);
     ArmoConsulta();
+    // The browse sorts and filters as every list does, and its menu with Shift is the grid's;
+    // without Shift it offers only the order by date.
+    RutinasGrilla::ConectoGrilla(*this, m_grilla, true);
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuOrden();
+    });
     if (m_sucursal->text() + m_numero->text() != kCeros) {
         Recordset rst;
         clsConexion &cn = Gestion();

@@ -332,6 +332,50 @@ TEST(PestaniasOrdenPago, EachModeOpensTheTabsItsOrderCanHold)
     }
 }
 
+// Where orders may be paid in bonds every order asks; one paid so takes the regime that
+// withholds nothing. Elsewhere nothing is asked.
+TEST_P(ContinuacionOrdenPagoEnBase, WhereOrdersArePaidInBondsEachOrderAsks)
+{
+    filaTablas(QStringLiteral("SI4910"), textoEn({{1, "Bonos"}, {16, "9999999"}}));
+    struct Caso
+    {
+        const char *nombre;
+        InstalacionesOrdenPago instalaciones;
+        Dialogos::Respuesta respuesta;
+        bool pregunta, bonos;
+        const char *regimen;
+    };
+    const Caso casos[] = {
+        {"paid in bonds", InstalacionOrdenPago::Hove, Dialogos::Respuesta::Si, true, true, "0"},
+        {"paid otherwise", InstalacionOrdenPago::Hove, Dialogos::Respuesta::No, true, false, "2"},
+        {"an installation that pays no bonds", {}, Dialogos::Respuesta::Si, false, false, "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.olvido();
+        estado.Instalaciones = c.instalaciones;
+        estado.PagaEnBonos = !c.bonos;
+        if (c.pregunta)
+            dialogos.respondo(c.respuesta);
+        Cabecera cab = valida();
+        const ContinuacionOrdenPago::Resultado r =
+            Continuo(cab, proveedor, estado, consultas, ganchos);
+        EXPECT_TRUE(r.abre);
+        QStringList preguntas;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            preguntas << m.titulo + u':' + m.texto;
+        EXPECT_EQ(preguntas, c.pregunta ? QStringList{QStringLiteral("Orden de Pago:Paga la orden "
+                                                                     "de pago en Bonos")}
+                                        : QStringList{});
+        if (c.pregunta) {
+            EXPECT_EQ(estado.PagaEnBonos, c.bonos);
+        }
+        EXPECT_EQ(cab.codRetGan, QString::fromLatin1(c.regimen));
+        EXPECT_EQ(estado.NombreRegimen.trimmed(),
+                  c.bonos ? QStringLiteral("Bonos") : QStringLiteral("Bienes"));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ContinuacionOrdenPagoEnBase);
 
 } // namespace

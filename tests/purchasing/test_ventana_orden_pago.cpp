@@ -13,6 +13,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
+#include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "TablaDeCampos.h"
@@ -444,6 +445,94 @@ TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhen
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Debe seleccionar un Centro de Costos"));
+}
+
+// A name typed with the quick-search character lists the suppliers under the field; the row
+// chosen is the supplier, and cancelling while the list is open only closes it.
+TEST_P(VentanaOrdenPago, ASupplierIsFoundByItsNameUnderTheField)
+{
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    ventana->Procesar(QStringLiteral("N"));
+    auto *proveedor = qobject_cast<QLineEdit *>(campo("TXTProveedor"));
+    BrowseGrid *consulta = ventana->TablaConsulta();
+    for (const bool eligo : {false, true}) {
+        SCOPED_TRACE(eligo ? "chosen" : "cancelled");
+        proveedor->setText(QStringLiteral("*cino"));
+        EXPECT_EQ(ventana->AlEnter(proveedor), EfectoEnter::Queda);
+        ASSERT_TRUE(consulta->isVisible());
+        ASSERT_EQ(ValoresDeGrilla(*consulta, QStringLiteral("NUMERO")),
+                  QStringList{QStringLiteral("0000009")});
+        if (!eligo) {
+            ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+            EXPECT_FALSE(consulta->isVisible());
+            EXPECT_TRUE(proveedor->text().isEmpty());
+            EXPECT_TRUE(proveedor->isEnabled());
+            // Still in the entry: the cancel closed the list only.
+            EXPECT_TRUE(campo("TXTProveedor")->isVisible());
+            continue;
+        }
+        consulta->setFilaActual(0);
+        QTest::keyClick(consulta->Vista(), Qt::Key_Return);
+        EXPECT_FALSE(consulta->isVisible());
+        EXPECT_EQ(proveedor->text(), QStringLiteral("0000009"));
+        EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
+                  QStringLiteral("Vecino S.A."));
+        // The supplier read brings its regime, as Enter on its code does.
+        EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("COMCodRetGan")).toString(),
+                  QStringLiteral("2"));
+    }
+}
+
+// The film and text-code installations show their field beside a narrower concept, each with
+// its caption; elsewhere it is hidden. Where income tax has another name, the regime's label
+// takes it.
+TEST_P(VentanaOrdenPago, TheInstallationAndTheCountryNameTheirFields)
+{
+    struct Caso
+    {
+        const char *nmod, *pais;
+        bool partida;
+        const char *etiqueta;
+        int largo;
+        const char *regimen;
+    };
+    const Caso casos[] = {
+        {"", "", false, "", 20, "&Ganancias"},
+        {"GUXO", "", true, "  Película", 20, "&Ganancias"},
+        {"WELO", "", true, "  Película", 20, "&Ganancias"},
+        {"GISP", "", true, " Cod.Texto", 3, "&Ganancias"},
+        {"", "R", false, "", 20, "4ta.Categoria"},
+        {"", "B", false, "", 20, "IBE"},
+        {"", "C", false, "", 20, "Rentas"},
+        {"", "P", false, "", 20, "&Ganancias"},
+    };
+    const QString nmod = DatosGenerales.NMOD;
+    const QString pais = DatosGenerales.PAIS;
+    int anchoConcepto = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.nmod) + "/" + c.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(c.nmod);
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        FRMOrdenPago v;
+        v.resize(900, 640);
+        v.show();
+        v.Procesar(QStringLiteral("N"));
+        QWidget *partida = v.Cabecera().Control(QStringLiteral("TXTPartida"));
+        const int ancho = v.Cabecera().Control(QStringLiteral("TXTConcepto"))->width();
+        EXPECT_EQ(partida->isVisible(), c.partida);
+        if (c.partida) {
+            EXPECT_EQ(v.Cabecera().Etiqueta(QStringLiteral("TXTPartida"))->text(),
+                      QString::fromUtf8(c.etiqueta));
+            EXPECT_LT(ancho, anchoConcepto);
+        } else if (anchoConcepto == 0) {
+            anchoConcepto = ancho;
+        }
+        EXPECT_EQ(qobject_cast<QLineEdit *>(partida)->maxLength(), c.largo);
+        EXPECT_EQ(v.Cabecera().Etiqueta(QStringLiteral("COMCodRetGan"))->text(),
+                  QString::fromUtf8(c.regimen));
+    }
+    DatosGenerales.NMOD = nmod;
+    DatosGenerales.PAIS = pais;
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
