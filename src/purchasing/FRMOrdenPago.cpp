@@ -29,6 +29,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
@@ -386,6 +387,7 @@ QWidget *FRMOrdenPago::ArmoLista()
         Procesar(ProveedorActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
     });
     m_tabla->Vista()->installEventFilter(this);
+    m_tablaI->Vista()->installEventFilter(this);
     // An invalid date being left puts back the range's own bound.
     vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")), m_cancelarLista,
                 [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
@@ -937,19 +939,25 @@ void FRMOrdenPago::MuestroMenu()
                                                      ColumnaActual(QStringLiteral("USRAUTORIZO2")),
                                                      ColumnaActual(QStringLiteral("USRAUTORIZO")),
                                                      ColumnaActual(QStringLiteral("AUTORIZADA"))};
-    QMenu menu(this);
-    for (const OrdenesTransitorias::ItemMenu &item :
-         OrdenesTransitorias::MenuAcciones(hayFila, aprobacion, m_estado)) {
-        if (item.codigo.isEmpty()) {
-            menu.addSeparator();
-            continue;
+    const std::array<OrdenesTransitorias::ItemMenu, 15> items =
+        OrdenesTransitorias::MenuAcciones(hayFila, aprobacion, m_estado);
+    // The shared menu's six items take the first six of the window's, the rest are added; each
+    // answers its position, which is the action's code.
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hayFila, [&items](QMenu &menu) {
+        QList<QAction *> acciones = menu.actions();
+        for (std::size_t i = acciones.size(); i < items.size(); ++i)
+            acciones << (items[i].codigo.isEmpty() ? menu.addSeparator()
+                                                   : menu.addAction(items[i].titulo));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QAction *a = acciones.at(qsizetype(i));
+            a->setSeparator(items[i].codigo.isEmpty());
+            a->setVisible(true);
+            if (!items[i].codigo.isEmpty())
+                a->setText(items[i].titulo);
+            a->setEnabled(items[i].habilitado);
         }
-        QAction *accion = menu.addAction(item.titulo);
-        accion->setData(item.codigo);
-        accion->setEnabled(item.habilitado);
-    }
-    const QAction *elegida = menu.exec(QCursor::pos());
-    Procesar(elegida ? elegida->data().toString() : QString());
+    });
+    Procesar(opcion);
 }
 
 void FRMOrdenPago::Procesar(const QString &codigo)
@@ -1357,8 +1365,10 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             Procesar(QStringLiteral("E"));
             return true;
         default:
-            break;
+            return RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla);
         }
     }
+    if (objeto == m_tablaI->Vista() && evento->type() == QEvent::KeyPress)
+        return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_tablaI);
     return QWidget::eventFilter(objeto, evento);
 }

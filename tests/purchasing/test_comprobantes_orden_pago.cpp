@@ -522,6 +522,15 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         EXPECT_EQ(vistos, QStringList{QStringLiteral("Ordenado Por Fecha[x]")});
         EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porNumero);
 
+        // A heading dropped with Ctrl sorts it descending, as every list does.
+        QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Control);
+        d->Tabla1()->AgregoAgrupada(0, false);
+        bool cancelo = false;
+        Q_EMIT d->Tabla1()->ColumnaAgrupada(0, cancelo);
+        EXPECT_FALSE(cancelo);
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porFecha);
+        EXPECT_EQ(d->Tabla1()->Flecha(0), -1);
+
         // Its filter bar filters it as every list's does.
         d->Tabla1()->setFilterBar(true);
         d->Tabla1()->setFilterText(0, QStringLiteral("000100000002"));

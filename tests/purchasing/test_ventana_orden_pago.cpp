@@ -14,8 +14,10 @@
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
+#include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PuestoDePrueba.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -23,6 +25,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -533,6 +536,58 @@ TEST_P(VentanaOrdenPago, TheInstallationAndTheCountryNameTheirFields)
     }
     DatosGenerales.NMOD = nmod;
     DatosGenerales.PAIS = pais;
+}
+
+// The list's actions are the main window's shared menu with the window's fifteen items, each
+// answering its own code, and the shared menu put back afterwards; a letter typed in the list
+// moves to the next order whose column begins with it.
+TEST_P(VentanaOrdenPago, TheListsActionsAreTheSharedMenuAndALetterSearchesTheList)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    ventana->LlenoLista();
+    ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000002")));
+    QStringList vistos;
+    QTimer::singleShot(0, menu, [&] {
+        for (QAction *a : menu->actions())
+            if (a->isVisible())
+                vistos << (a->isSeparator() ? QStringLiteral("-")
+                                            : a->text() + (a->isEnabled() ? QString()
+                                                                          : QStringLiteral("(no)")));
+        for (QAction *a : menu->actions())
+            if (a->text() == u"Aprobar 2do Nivel")
+                a->trigger();
+        menu->close();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    Q_EMIT ventana->Tabla()->MenuPedido(false);
+    // Approved at the first level by another user: only the second level may be given.
+    EXPECT_EQ(vistos, (QStringList{"Nueva O.P.Transitoria", "Eliminar(no)", "Modificar(no)", "-",
+                                   "Aprobar 1er Nivel(no)", "Desaprobar 1er Nivel(no)",
+                                   "Aprobar 2do Nivel", "Desaprobar 2do Nivel(no)",
+                                   "Aprobar 3er Nivel(no)", "Desaprobar 3er Nivel(no)", "-",
+                                   "Convertir en Definitiva(no)",
+                                   "Convertir en Definitiva A&utomáticamente(no)", "-",
+                                   "Nueva O.P. Definitiva"}));
+    ClsOpcabeza o;
+    o.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(o.Leer(QStringLiteral("0000020"), QStringLiteral("000100000002")));
+    EXPECT_FALSE(o.USRAUTORIZO2().trimmed().isEmpty()) << "the second level was given";
+    QStringList puestos;
+    for (QAction *a : menu->actions())
+        puestos << a->text();
+    EXPECT_EQ(puestos,
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos", "-"}))
+        << "the shared menu is put back";
+
+    ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000001")));
+    ventana->Tabla()->setColumnaActual(1);
+    QTest::keyClick(ventana->Tabla()->Vista(), Qt::Key_L);
+    EXPECT_EQ(ventana->Tabla()->Texto(ventana->Tabla()->FilaActual(), 1).trimmed(),
+              QStringLiteral("Lejano S.R.L."));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
