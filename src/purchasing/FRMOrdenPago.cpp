@@ -37,6 +37,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
 #include "RutinasPemrinConsultas.h"
+#include "RutinasSarvelCuentas.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -1095,7 +1096,10 @@ bool FRMOrdenPago::LeeOPT()
         m_estado.Jurisdicciones[std::size_t(i)] = m_opcabeza.JURISDICCION(i + 1).trimmed();
         m_estado.CodigosIB[std::size_t(i)] = m_opcabeza.CODIGOIB(i + 1).trimmed();
     }
+    // A regime gone since the order was saved leaves nothing to withhold it by.
     ContinuacionOrdenPago::CargaImpuestos(m_opcabeza.RETGAN(), m_estado);
+    if (!Encontrado)
+        return false;
     m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_opcabeza.IMPUTACION().trimmed());
     if (m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo))
         m_cabecera->setValor(QStringLiteral("TXTPartida"), m_opcabeza.FILLER().trimmed().toUpper());
@@ -1107,12 +1111,18 @@ bool FRMOrdenPago::LeeOPT()
         ConexionGestion->UbicacionCursor, *ConexionGestion);
     const QString formatoML = DatosGenerales.FormatoImportes;
     const QString formatoME = DatosGenerales.FormatoImportes2;
+    bool cuentasLeidas = true;
     for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas;
          ++k, rst.MoveNext()) {
         m_opitems.LeerDeRecordset(rst);
         if (m_estado.Ocasional()) {
             ArregloLineas &a = m_estado.Imputaciones;
             a(k, 0) = m_opitems.Cuenta().trimmed();
+            const RutinasSarvel::CuentaContable cuenta = RutinasSarvel::LeoCuentaContable(a(k, 0));
+            a(k, 1) = cuenta.Nombre.trimmed();
+            // Any line whose account is gone keeps the order closed, not only the last one.
+            if (cuenta.Nombre == u"INEXISTENTE")
+                cuentasLeidas = false;
             a(k, 2) = m_opitems.Propiedad(QStringLiteral("CCOSTO")).toString().trimmed();
             a(k, 3) = m_opitems.ANEGOCIO().trimmed();
             a(k, 4) = m_opitems.DH();
@@ -1165,8 +1175,8 @@ bool FRMOrdenPago::LeeOPT()
         if (columna("LETRA").toString().trimmed() == u"M")
             m_estado.HayLetraM = true;
     }
-    Encontrado = true;
-    return true;
+    Encontrado = cuentasLeidas;
+    return cuentasLeidas;
 }
 
 ContinuacionOrdenPago::Cabecera FRMOrdenPago::CabeceraTipeada() const

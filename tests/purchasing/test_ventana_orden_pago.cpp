@@ -590,6 +590,54 @@ TEST_P(VentanaOrdenPago, TheListsActionsAreTheSharedMenuAndALetterSearchesTheLis
               QStringLiteral("Lejano S.R.L."));
 }
 
+// An order opens only while what it names still exists: its income-tax regime and, for the
+// occasional party, the account of every line it debits, whose name the line then shows.
+TEST_P(VentanaOrdenPago, AStoredOrderWhoseRegimeOrAnyAccountIsGoneDoesNotOpen)
+{
+    const QString modo = DatosGenerales.ImpProv;
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI4311101"), funcionEn({{1, "Caja chica"}}));
+    filaTablas(QStringLiteral("SI4311102"), funcionEn({{1, "Banco"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        orden(QStringLiteral("9999999"), QStringLiteral("000100000005"), QStringLiteral("OP"), {}));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET RETGAN='7' WHERE NUMERO='000100000003'"));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET CODMOV='OP' WHERE NUMERO='000100000003'"));
+    struct Caso
+    {
+        const char *nombre, *numero, *cuentas;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"a regime gone", "000100000003", "", false},
+        {"every account there", "000100000005", "1101,1102", true},
+        {"the first account gone", "000100000005", "9999,1102", false},
+        {"the last account gone", "000100000005", "1101,9999", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        const QStringList cuentas =
+            QString::fromLatin1(c.cuentas).split(u',', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < cuentas.size(); ++i)
+            ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,CUENTA,DH,"
+                                   "IMPORTEML) VALUES ('9999999','%1','%2','OP','%3','D',100)")
+                        .arg(QLatin1String(c.numero))
+                        .arg(1000 + i)
+                        .arg(cuentas[i]));
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                          Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(voyAOrden(QString::fromLatin1(c.numero)));
+        ventana->Procesar(QStringLiteral("M"));
+        EXPECT_EQ(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible(), c.abre);
+        if (c.abre) {
+            EXPECT_EQ(ventana->Estado().Imputaciones(0, 1), QStringLiteral("Caja chica"));
+            EXPECT_EQ(ventana->Estado().Imputaciones(1, 1), QStringLiteral("Banco"));
+            ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+        }
+    }
+    DatosGenerales.ImpProv = modo;
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
 
 } // namespace
