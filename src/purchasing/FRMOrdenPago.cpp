@@ -31,6 +31,8 @@
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "RutinasGeneralesNumeros.h"
@@ -216,6 +218,7 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     m_cabecera->Control(QStringLiteral("TXTCotizacion"))
         ->setEnabled(!m_estado.Barrada(O::Cotizacion));
     PreparoPartida();
+    PreparoFechas();
     // Where income tax has another name, the regime's label takes it too.
     const QString pais = DatosGenerales.PAIS.trimmed();
     if (pais == u"R" || pais == u"B" || pais == u"C")
@@ -265,6 +268,23 @@ void FRMOrdenPago::PreparoPartida()
             AlEnter(partida) == EfectoEnter::Siguiente)
             RutinasGenerales::PasoSiguienteControl(this);
     });
+}
+
+void FRMOrdenPago::PreparoFechas()
+{
+    // The right button opens the calendar on the dates and the calculator on the rate; a double
+    // click on a date gives today, on the issue date the working date.
+    for (EditFecha *fecha : {m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")),
+                             m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")),
+                             m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision"))}) {
+        AlClicDerecho(fecha, [this, fecha](Qt::KeyboardModifiers) {
+            if (fecha->isEnabled())
+                RutinasGenerales::AbroCalendario(this, *fecha);
+        });
+        fecha->installEventFilter(this);
+    }
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {m_cabecera->Control(QStringLiteral("TXTCotizacion"))});
 }
 
 void FRMOrdenPago::EligoDeConsulta()
@@ -1320,6 +1340,17 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        auto *fecha = qobject_cast<EditFecha *>(objeto);
+        if (fecha != nullptr && fecha->isEnabled()) {
+            const bool emision = fecha == m_cabecera->Control(QStringLiteral("TXTFecEmision"));
+            fecha->setValor(emision ? DatosGenerales.FechaTrabajo : QDate::currentDate());
+            if (emision)
+                LeoCotizacion();
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+    }
     if (m_consulta != nullptr && objeto == m_consulta->Vista()) {
         if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
             EligoDeConsulta();

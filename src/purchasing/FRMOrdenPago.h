@@ -85,6 +85,8 @@ private:
     void PongoTitulos(const std::array<QString, 14> &titulos);
     // The film or text-code field of the installations that keep one.
     void PreparoPartida();
+    // The calendar, today and the calculator on the dates and the rate.
+    void PreparoFechas();
     // The quick search by name under the supplier field: its row chosen, or the search closed.
     void EligoDeConsulta();
     void CierroConsulta();

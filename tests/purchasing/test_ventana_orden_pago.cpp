@@ -17,12 +17,14 @@
 #include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -636,6 +638,28 @@ TEST_P(VentanaOrdenPago, AStoredOrderWhoseRegimeOrAnyAccountIsGoneDoesNotOpen)
         }
     }
     DatosGenerales.ImpProv = modo;
+}
+
+// A double click on a date gives today, on the issue date the working date with its rate; the
+// right button on the rate starts the calculator.
+TEST_P(VentanaOrdenPago, TheDatesAndTheRateFollowTheFieldsConventions)
+{
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "1400"}, {12, "1450"}}));
+    ventana->Filtro().setValor(QStringLiteral("TXTDesde"), QDate(2026, 1, 1));
+    QTest::mouseDClick(ventana->Filtro().Control(QStringLiteral("TXTDesde")), Qt::LeftButton);
+    EXPECT_EQ(ventana->Filtro().Valor(QStringLiteral("TXTDesde")).toDate(), QDate::currentDate());
+    ventana->Procesar(QStringLiteral("N"));
+    ventana->Cabecera().setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 11, 2));
+    ventana->Cabecera().setValor(QStringLiteral("TXTCotizacion"), 1.0);
+    QTest::mouseDClick(campo("TXTFecEmision"), Qt::LeftButton);
+    EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTFecEmision")).toDate(),
+              QDate(2026, 12, 10));
+    EXPECT_DOUBLE_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTCotizacion")).toDouble(), 1450);
+    QTest::mouseClick(campo("TXTCotizacion"), Qt::RightButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+        30000));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
