@@ -23,6 +23,7 @@
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "Recordset.h"
 #include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
@@ -32,12 +33,12 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
-#include "RutinasGeneralesOpciones.h"
-#include "RutinasGrillaArreglo.h"
-#include "RutinasGrillaMaestros.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablaDeCampos.h"
@@ -414,6 +415,20 @@ QWidget *FRMOrdenPago::ArmoLista()
                 [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
     vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")), m_cancelarLista,
                 [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
+    // The suppliers' range: codes completed as they are left, the lookup on the right button.
+    auto *desde = m_filtro->Control<QLineEdit>(QStringLiteral("TXTDHProveedor_0"));
+    auto *hasta = m_filtro->Control<QLineEdit>(QStringLiteral("TXTDHProveedor_1"));
+    m_rangoProveedores = std::make_unique<RangoDeCodigos>(*this, *desde, *hasta, *m_cancelarLista,
+                                                          QStringLiteral("P"));
+    for (QLineEdit *campo : {desde, hasta})
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            m_tabla->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(
+                *campo, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+            m_tabla->setEnabled(true);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
     return panel;
 }
 
@@ -1340,6 +1355,8 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (m_rangoProveedores != nullptr && m_rangoProveedores->Evento(objeto, evento))
+        return true;
     if (evento->type() == QEvent::MouseButtonDblClick) {
         auto *fecha = qobject_cast<EditFecha *>(objeto);
         if (fecha != nullptr && fecha->isEnabled()) {

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class RangoDeCodigos;
 namespace Campos {
 class Tabla;
 }
@@ -126,6 +127,7 @@ private:
     EstadoGrilla m_estadoConsulta;
     std::unique_ptr<Campos::Tabla> m_filtro;
     std::unique_ptr<Campos::Tabla> m_cabecera;
+    std::unique_ptr<RangoDeCodigos> m_rangoProveedores;
     QWidget *m_panelLista = nullptr;
     QWidget *m_panelEntrada = nullptr;
     QWidget *m_panelCabeza = nullptr;

@@ -39,9 +39,11 @@ struct Preguntas
 // The withholding preparation of "Co&ntinuar": the deductions, the gross-income regimes, the
 // month's and the year's accumulations. Cancelled with the deductions; the supplier to correct
 // when a jurisdiction kept in them is past its validity date on the issue date.
-ContinuacionOrdenPago::Preparacion Preparo(EstadoOrdenPago &estado, ClsProveedo &proveedor, const QString &codRetGan,
-             const QDate &emision, double cotizacion, CalculoRetenciones::FuenteRetenciones &fuente,
-             const Preguntas &preguntas);
+ContinuacionOrdenPago::Preparacion Preparo(EstadoOrdenPago &estado, ClsProveedo &proveedor,
+                                           const QString &codRetGan, const QDate &emision,
+                                           double cotizacion,
+                                           CalculoRetenciones::FuenteRetenciones &fuente,
+                                           const Preguntas &preguntas);
 
 // Every withholding recomputed over the vouchers arrays (their supplier-account rows read
 // through `consultas`) and the per-voucher columns 10 to 16 written back.

@@ -436,7 +436,7 @@ TEST_P(VouchersTabOrdenPago, TheVouchersGridShowsTheSharedMenuAndWithShiftTheGri
     // Dismissed without a choice, only the amount to pay is recomputed.
     ventana->Tabla1()->setFilaActual(0);
     EXPECT_EQ(elijo({}, true), (QStringList{"Nuevo", "Eliminar", "Modificar", "Eliminar Todo",
-                                             "Seleccionar Varios", "Todos los Impagos"}));
+                                            "Seleccionar Varios", "Todos los Impagos"}));
     EXPECT_EQ(e.Comprobantes(1, 2), QStringLiteral("000100000002"));
     EXPECT_DOUBLE_EQ(casillero(0), 12705);
 
@@ -538,7 +538,6 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")),
                   QStringList{QStringLiteral("000100000002")});
 
-
         QTest::mouseClick(d->TXTSujeto(), Qt::RightButton);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
@@ -639,10 +638,10 @@ TEST_P(VouchersTabOrdenPago, AVoucherOfAnotherFilmIsRefusedWhereOrdersKeepOne)
         ASSERT_TRUE(d.LeoComprobante());
         d.Aceptar();
         EXPECT_EQ(Encontrado, c.acepta);
-        EXPECT_EQ(avisos(),
-                  c.acepta ? QStringList{}
-                           : QStringList{QStringLiteral("El comprobante corresponde a otra "
-                                                        "pelicula.")});
+        EXPECT_EQ(avisos(), c.acepta
+                                ? QStringList{}
+                                : QStringList{QStringLiteral("El comprobante corresponde a otra "
+                                                             "pelicula.")});
         EXPECT_EQ(d.isVisible(), !c.acepta);
     }
 }
@@ -684,8 +683,8 @@ TEST_P(VouchersTabOrdenPago, TheGeneralContributionsAreAskedOnlyWhereTheInstalla
         for (const Dialogos::Mensaje &m : dialogos.mostrados())
             if (m.texto == pregunta)
                 preguntas << m.titulo;
-        EXPECT_EQ(preguntas, c.pregunta ? QStringList{QStringLiteral("Orden de Pago")}
-                                        : QStringList{});
+        EXPECT_EQ(preguntas,
+                  c.pregunta ? QStringList{QStringLiteral("Orden de Pago")} : QStringList{});
         ventana->ProcesarComprobantes(QStringLiteral("7"));
         EXPECT_EQ(casillero(13) > 0, c.calcula) << casillero(13);
     }
@@ -732,10 +731,16 @@ TEST(TitulosOrdenPago, EachCountryNamesItsSlotsAndTheRestAreUnused)
         std::array<const char *, 4> primeros; // slots 1 to 3 and 13
     };
     const Caso casos[] = {
-        {"", false, "01", {"Ganancias (2784)", "I.V.A. (3625)", "Constructoras (4052)",
-                           "Gral.Contribuciones (1784)"}},
-        {"", true, "06", {"Ganancias (2616/09)", "I.V.A. (2616/09)", "Constructoras (2682)",
-                          "Gral.Contribuciones (1784)"}},
+        {"",
+         false,
+         "01",
+         {"Ganancias (2784)", "I.V.A. (3625)", "Constructoras (4052)",
+          "Gral.Contribuciones (1784)"}},
+        {"",
+         true,
+         "06",
+         {"Ganancias (2616/09)", "I.V.A. (2616/09)", "Constructoras (2682)",
+          "Gral.Contribuciones (1784)"}},
         {"P", false, "06", {"Ganancias", "I.V.A.", "Sin Uso", "Sin Uso"}},
         {"R", false, "", {"4ta.Categoria", "Sin Uso", "Sin Uso", "Sin Uso"}},
         {"B", false, "", {"IBE", "Sin Uso", "Sin Uso", "Sin Uso"}},
@@ -749,10 +754,10 @@ TEST(TitulosOrdenPago, EachCountryNamesItsSlotsAndTheRestAreUnused)
         const std::array<QString, 14> t = RetencionesOrdenPago::Titulos(
             QString::fromLatin1(c.pais), c.rg2682, QString::fromLatin1(c.condicion), iibb);
         EXPECT_EQ(t[0], QStringLiteral("Importe de la O. P."));
-        EXPECT_EQ((QStringList{t[1], t[2], t[3], t[13]}),
-                  (QStringList{QString::fromUtf8(c.primeros[0]), QString::fromUtf8(c.primeros[1]),
-                               QString::fromUtf8(c.primeros[2]),
-                               QString::fromUtf8(c.primeros[3])}));
+        EXPECT_EQ(
+            (QStringList{t[1], t[2], t[3], t[13]}),
+            (QStringList{QString::fromUtf8(c.primeros[0]), QString::fromUtf8(c.primeros[1]),
+                         QString::fromUtf8(c.primeros[2]), QString::fromUtf8(c.primeros[3])}));
         // The gross-income slots take their regimes' names whatever the country.
         EXPECT_EQ(t[7], QStringLiteral("General BA"));
         EXPECT_EQ(t[6], QStringLiteral("Sin Uso"));

@@ -556,9 +556,9 @@ TEST_P(VentanaOrdenPago, TheListsActionsAreTheSharedMenuAndALetterSearchesTheLis
     QTimer::singleShot(0, menu, [&] {
         for (QAction *a : menu->actions())
             if (a->isVisible())
-                vistos << (a->isSeparator() ? QStringLiteral("-")
-                                            : a->text() + (a->isEnabled() ? QString()
-                                                                          : QStringLiteral("(no)")));
+                vistos << (a->isSeparator()
+                               ? QStringLiteral("-")
+                               : a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)")));
         for (QAction *a : menu->actions())
             if (a->text() == u"Aprobar 2do Nivel")
                 a->trigger();
@@ -567,13 +567,13 @@ TEST_P(VentanaOrdenPago, TheListsActionsAreTheSharedMenuAndALetterSearchesTheLis
     dialogos.respondo(Dialogos::Respuesta::Si);
     Q_EMIT ventana->Tabla()->MenuPedido(false);
     // Approved at the first level by another user: only the second level may be given.
-    EXPECT_EQ(vistos, (QStringList{"Nueva O.P.Transitoria", "Eliminar(no)", "Modificar(no)", "-",
-                                   "Aprobar 1er Nivel(no)", "Desaprobar 1er Nivel(no)",
-                                   "Aprobar 2do Nivel", "Desaprobar 2do Nivel(no)",
-                                   "Aprobar 3er Nivel(no)", "Desaprobar 3er Nivel(no)", "-",
-                                   "Convertir en Definitiva(no)",
-                                   "Convertir en Definitiva A&utomáticamente(no)", "-",
-                                   "Nueva O.P. Definitiva"}));
+    EXPECT_EQ(vistos,
+              (QStringList{"Nueva O.P.Transitoria", "Eliminar(no)", "Modificar(no)", "-",
+                           "Aprobar 1er Nivel(no)", "Desaprobar 1er Nivel(no)", "Aprobar 2do Nivel",
+                           "Desaprobar 2do Nivel(no)", "Aprobar 3er Nivel(no)",
+                           "Desaprobar 3er Nivel(no)", "-", "Convertir en Definitiva(no)",
+                           "Convertir en Definitiva A&utomáticamente(no)", "-",
+                           "Nueva O.P. Definitiva"}));
     ClsOpcabeza o;
     o.setConexionActiva(*ConexionGestion);
     ASSERT_TRUE(o.Leer(QStringLiteral("0000020"), QStringLiteral("000100000002")));
@@ -618,8 +618,7 @@ TEST_P(VentanaOrdenPago, AStoredOrderWhoseRegimeOrAnyAccountIsGoneDoesNotOpen)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
-        const QStringList cuentas =
-            QString::fromLatin1(c.cuentas).split(u',', Qt::SkipEmptyParts);
+        const QStringList cuentas = QString::fromLatin1(c.cuentas).split(u',', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < cuentas.size(); ++i)
             ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,CUENTA,DH,"
                                    "IMPORTEML) VALUES ('9999999','%1','%2','OP','%3','D',100)")
@@ -660,6 +659,27 @@ TEST_P(VentanaOrdenPago, TheDatesAndTheRateFollowTheFieldsConventions)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
         30000));
+}
+
+// The suppliers' range: a code typed is completed to the code structure as its box is left, and
+// a double click on "Hasta" copies "Desde".
+TEST_P(VentanaOrdenPago, TheSuppliersRangeCompletesItsCodesAndCopiesItsStart)
+{
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    auto *desde =
+        qobject_cast<QLineEdit *>(ventana->Filtro().Control(QStringLiteral("TXTDHProveedor_0")));
+    auto *hasta =
+        qobject_cast<QLineEdit *>(ventana->Filtro().Control(QStringLiteral("TXTDHProveedor_1")));
+    desde->setFocus(Qt::OtherFocusReason);
+    desde->setText(QStringLiteral("20"));
+    FocoDePrueba::DejoConTab(*desde);
+    EXPECT_EQ(desde->text(), QStringLiteral("0000020"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000020"));
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    EXPECT_EQ(ValoresDeGrilla(*ventana->Tabla(), QStringLiteral("NUMERO")),
+              QStringList{QStringLiteral("000100000002")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
