@@ -509,6 +509,10 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Return);
         EXPECT_TRUE(d->TXTImporte()->hasFocus());
         EXPECT_EQ(d->TXTNum()->text(), QStringLiteral("00000001"));
+        // Enter in a field goes on to the next one; it never accepts the dialog.
+        QTest::keyClick(d->TXTImporte(), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->TXTImporte()->hasFocus());
 
         QStringList vistos;
         QTimer::singleShot(0, menu, [&] {
