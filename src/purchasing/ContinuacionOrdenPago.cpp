@@ -244,6 +244,22 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
             .trimmed()
             .isEmpty())
         return corrijo(Campo::Partida);
+    // An order about to post on funds needs the voucher code's funds accounts; their currencies
+    // are proposed for the other currencies of the payment.
+    e.MonedasPropuestas = {};
+    if (imputaFondos(e) && e.ModoDefinitivo()) {
+        QStringList cuentas;
+        bool definidas = false;
+        const QString clave = QStringLiteral("P") + c.codMov.trimmed();
+        RutinasSarvel::LeoImputacionesFondos(clave, cuentas, definidas);
+        if (!definidas) {
+            informo(QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."));
+            return {};
+        }
+        const QString monedas =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581") + clave + QStringLiteral("MM"));
+        e.MonedasPropuestas = {monedas.left(1).trimmed(), monedas.mid(1, 1).trimmed()};
+    }
     e.CentroCostos.clear();
     e.AreaNegocio.clear();
     if (imputaFondos(e)) {

@@ -110,6 +110,9 @@ struct EstadoOrdenPago
     std::array<double, 8> EscalaTasas{};
 
     QString CentroCostos, AreaNegocio;
+    // The currencies the voucher code's funds accounts propose for a payment in other
+    // currencies (empty: none).
+    std::array<QString, 2> MonedasPropuestas;
     bool HayLetraM = false;
     bool PagaEnBonos = false;
     bool AsientoParcial = true;

@@ -65,6 +65,11 @@ protected:
                    textoEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}}));
         filaTablas(QStringLiteral("SI121OF"),
                    textoEn({{1, "Pago con fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
+        // Funds accounts, and the bonds' currencies, for the funds code; none for "OG".
+        filaTablas(QStringLiteral("SI581POF02"), textoEn({{1, "CAJA"}}));
+        filaTablas(QStringLiteral("SI581POFMM"), textoEn({{1, "UE"}}));
+        filaTablas(QStringLiteral("SI121OG"),
+                   textoEn({{1, "Fondos sin cuentas"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
         filaTablas(QStringLiteral("SI121OI"),
                    textoEn({{1, "Pago imputado"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
         // Regime 2 with its code; regime 3 without one.
@@ -158,6 +163,13 @@ TEST_P(ContinuacionOrdenPagoEnBase, EachCheckStopsOnItsFieldWithItsMessageInOrde
          Campo::CodRetGan,
          "Falta ingresar el Régimen para el código de retención de ganancias seleccionado, vaya "
          "a Opciones/Impuestos/Retención Ganancias."},
+        {"a definitive order on funds whose code has no funds accounts",
+         [](Cabecera &c, EstadoOrdenPago &e) {
+             c.codMov = QStringLiteral("OG");
+             c.efe = QStringLiteral("001");
+             e.ModoProceso = QStringLiteral("7");
+         },
+         Campo::Ninguno, "Faltan definir las cuentas de fondos en Opciones/Fondos."},
         {"a funds account that does not exist, quote and all",
          [](Cabecera &c, EstadoOrdenPago &) {
              c.codMov = QStringLiteral("OF");
@@ -263,6 +275,7 @@ TEST_P(ContinuacionOrdenPagoEnBase, ADefinitiveOrderOnFundsAsksTheCostCentreUnti
               (QStringList{QStringLiteral("CC"), QStringLiteral("CC"), QStringLiteral("CC")}));
     EXPECT_EQ(estado.CentroCostos, QStringLiteral("CC01"));
     EXPECT_EQ(cab.imputacion, QStringLiteral("CAJA"));
+    EXPECT_EQ(estado.MonedasPropuestas, (std::array<QString, 2>{"U", "E"}));
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Debe seleccionar un Centro de Costos"));

@@ -85,6 +85,7 @@ protected:
                    funcionEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
         filaTablas(QStringLiteral("SI121OF"),
                    funcionEn({{1, "Pago de fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
+        filaTablas(QStringLiteral("SI581POF02"), funcionEn({{1, "CAJA"}}));
         filaTablas(QStringLiteral("SI2610001"), funcionEn({{1, "Casa Central"}}));
         filaTablas(QStringLiteral("SI4912"), funcionEn({{1, "Bienes"}, {16, "100"}}));
         filaTablas(QStringLiteral("SI49121"), funcionEn({{61, "078"}}));
