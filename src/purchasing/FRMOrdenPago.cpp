@@ -1355,6 +1355,18 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A letter or digit typed in either list moves to the next row that begins with it; Ctrl
+    // makes the next sort descending.
+    if (evento->type() == QEvent::KeyPress &&
+        (objeto == m_tabla->Vista() || objeto == m_tablaI->Vista())) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        const bool accion = objeto == m_tabla->Vista() &&
+                            (RutinasGenerales::EsEnter(evento) || tecla->key() == Qt::Key_Insert ||
+                             tecla->key() == Qt::Key_Delete);
+        if (!accion && RutinasGenerales::TeclaDeBusqueda(
+                           *tecla, objeto == m_tabla->Vista() ? *m_tabla : *m_tablaI))
+            return true;
+    }
     if (m_rangoProveedores != nullptr && m_rangoProveedores->Evento(objeto, evento))
         return true;
     if (evento->type() == QEvent::MouseButtonDblClick) {
@@ -1423,10 +1435,8 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             Procesar(QStringLiteral("E"));
             return true;
         default:
-            return RutinasGenerales::TeclaDeBusqueda(*tecla, *m_tabla);
+            break;
         }
     }
-    if (objeto == m_tablaI->Vista() && evento->type() == QEvent::KeyPress)
-        return RutinasGenerales::TeclaDeBusqueda(*static_cast<QKeyEvent *>(evento), *m_tablaI);
     return QWidget::eventFilter(objeto, evento);
 }
