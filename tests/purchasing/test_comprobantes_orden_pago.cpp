@@ -542,6 +542,18 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")),
                   QStringList{QStringLiteral("000100000002")});
 
+        // With Shift, the grid's own menu keeps its layout under the dialog's name.
+        dialogos.olvido();
+        QString grilla;
+        EligoDelProximoMenu(QStringLiteral("G"), grilla);
+        QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+            QStringLiteral("La configuración de la grilla Alta Ordenes de Pago"),
+            Qt::CaseInsensitive))
+            << dialogos.mostrados()[0].texto.toStdString();
+        dialogos.olvido();
+
         QTest::mouseClick(d->TXTSujeto(), Qt::RightButton);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
