@@ -31,6 +31,7 @@ void EstadoOrdenPago::Limpio()
     FechaAutorizo = {};
     CentroCostos.clear();
     AreaNegocio.clear();
+    MonedasPropuestas = {};
     HayLetraM = false;
     PagaEnBonos = false;
     AsientoGenerado = false;

@@ -276,6 +276,9 @@ TEST_P(ContinuacionOrdenPagoEnBase, ADefinitiveOrderOnFundsAsksTheCostCentreUnti
     EXPECT_EQ(estado.CentroCostos, QStringLiteral("CC01"));
     EXPECT_EQ(cab.imputacion, QStringLiteral("CAJA"));
     EXPECT_EQ(estado.MonedasPropuestas, (std::array<QString, 2>{"U", "E"}));
+    // The next order starts with none.
+    estado.Limpio();
+    EXPECT_EQ(estado.MonedasPropuestas, (std::array<QString, 2>{}));
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Debe seleccionar un Centro de Costos"));
@@ -387,6 +390,10 @@ TEST_P(ContinuacionOrdenPagoEnBase, WhereOrdersArePaidInBondsEachOrderAsks)
         EXPECT_EQ(estado.NombreRegimen.trimmed(),
                   c.bonos ? QStringLiteral("Bonos") : QStringLiteral("Bienes"));
     }
+    // Cleared for the next order, it is asked again.
+    estado.PagaEnBonos = true;
+    estado.Limpio();
+    EXPECT_FALSE(estado.PagaEnBonos);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ContinuacionOrdenPagoEnBase);
