@@ -683,6 +683,42 @@ TEST_P(VentanaOrdenPago, TheSuppliersRangeCompletesItsCodesAndCopiesItsStart)
               QStringList{QStringLiteral("000100000002")});
 }
 
+// An automatic conversion goes from the list straight to its tabs, asking the value code, the
+// bank and the funds account once for as long as the window stays open.
+TEST_P(VentanaOrdenPago, AnAutomaticConversionGoesStraightToItsTabsAskingItsChoicesOnce)
+{
+    filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "1"}}));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET AUTORIZADA='S' WHERE NUMERO='000100000002'"));
+    QStringList prefijos;
+    int tablas = 0;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&](QWidget *padre) {
+        const QString prefijo = RutinasGenerales::ParametrosTexto[0];
+        prefijos << prefijo;
+        return new ConsultaDePrueba(
+            padre, &CodigoConsulta,
+            prefijo == u"SI341" ? QStringLiteral("CH") : QStringLiteral("007"), &tablas);
+    });
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000002")));
+        ventana->Procesar(QStringLiteral("13"));
+        EXPECT_TRUE(ventana->TABDatos()->isEnabled()) << dialogos.mostrados().size();
+        EXPECT_EQ(explicacion(), QStringLiteral("Convertir"));
+        EXPECT_EQ(abiertas(), QStringLiteral("11111"));
+        EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTImputacion")).toString(),
+                  QStringLiteral("CAJA"));
+        EXPECT_EQ(prefijos, (QStringList{QStringLiteral("SI341"), QStringLiteral("SI351")}));
+        EXPECT_EQ(m_fondos, 1);
+        const EstadoOrdenPago &e = ventana->Estado();
+        EXPECT_EQ(e.ValorAutomatico + u'/' + e.BancoAutomatico + u'/' + e.CuentaAutomatica,
+                  QStringLiteral("CH/007/CAJA"));
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
 
 } // namespace
