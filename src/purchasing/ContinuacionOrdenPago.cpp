@@ -180,6 +180,14 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
         return corrijo(Campo::Proveedor);
     if (consultas.embargos && !consultas.embargos(p.Cuit(), c.emision))
         return corrijo(Campo::Proveedor);
+    // Where orders may be paid in bonds, an order paid so withholds no income tax.
+    if (e.Instalaciones & InstalacionOrdenPago::Hove) {
+        e.PagaEnBonos = Dialogos::MsgBox(QStringLiteral("Paga la orden de pago en Bonos"),
+                                         Dialogos::Icono::Pregunta, QStringLiteral("Orden de Pago"),
+                                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si;
+        if (e.PagaEnBonos)
+            c.codRetGan = QStringLiteral("0");
+    }
     struct Vigencia
     {
         const char *columna;
@@ -236,6 +244,22 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
             .trimmed()
             .isEmpty())
         return corrijo(Campo::Partida);
+    // An order about to post on funds needs the voucher code's funds accounts; their currencies
+    // are proposed for the other currencies of the payment.
+    e.MonedasPropuestas = {};
+    if (imputaFondos(e) && e.ModoDefinitivo()) {
+        QStringList cuentas;
+        bool definidas = false;
+        const QString clave = QStringLiteral("P") + c.codMov.trimmed();
+        RutinasSarvel::LeoImputacionesFondos(clave, cuentas, definidas);
+        if (!definidas) {
+            informo(QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."));
+            return {};
+        }
+        const QString monedas =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581") + clave + QStringLiteral("MM"));
+        e.MonedasPropuestas = {monedas.left(1).trimmed(), monedas.mid(1, 1).trimmed()};
+    }
     e.CentroCostos.clear();
     e.AreaNegocio.clear();
     if (imputaFondos(e)) {
@@ -276,8 +300,16 @@ Resultado Continuo(Cabecera &c, ClsProveedo &p, EstadoOrdenPago &e, const Consul
                 return corrijo(Campo::Imputacion, sinArea);
         }
     }
-    if (ganchos.preparoRetenciones && !ganchos.preparoRetenciones(c, e))
-        return cancelada();
+    if (ganchos.preparoRetenciones) {
+        switch (ganchos.preparoRetenciones(c, e)) {
+        case Preparacion::Cancelada:
+            return cancelada();
+        case Preparacion::CorrigeProveedor:
+            return corrijo(Campo::Proveedor);
+        case Preparacion::Lista:
+            break;
+        }
+    }
     if (ganchos.labelApagar)
         ganchos.labelApagar();
     if (e.ModoProceso == u"C" && e.ConversionAutomatica && !e.Ocasional()) {

@@ -61,13 +61,18 @@ struct Consultas
     std::function<QString()> cuentaFondos;
 };
 
+// What the withholding preparation ended in: the tabs may open, the entry is cancelled (the
+// deductions were), or the supplier must be corrected (a gross-income validity date is past
+// the issue date; its message has been shown).
+enum class Preparacion { Lista, Cancelada, CorrigeProveedor };
+
 // What the window's tabs hook in; a hook left empty skips the step it stands for (the means
 // tab's automatic cheque until that tab comes to the window).
 struct Ganchos
 {
     // The gross-income deductions, the withholding settings and the month's and year's
-    // accumulations of the supplier; false cancels the entry.
-    std::function<bool(Cabecera &, EstadoOrdenPago &)> preparoRetenciones;
+    // accumulations of the supplier.
+    std::function<Preparacion(Cabecera &, EstadoOrdenPago &)> preparoRetenciones;
     // The amount to pay, assigned and balance shown under the tabs.
     std::function<void()> labelApagar;
     // The cheque of an automatic conversion entered among the means of payment.

@@ -12,6 +12,8 @@ InstalacionesOrdenPago EstadoOrdenPago::InstalacionesDe(const QString &nmod)
         i |= InstalacionOrdenPago::Welo;
     if (n == u"GISP")
         i |= InstalacionOrdenPago::Gisp;
+    if (n == u"HOVE")
+        i |= InstalacionOrdenPago::Hove;
     return i;
 }
 
@@ -29,7 +31,9 @@ void EstadoOrdenPago::Limpio()
     FechaAutorizo = {};
     CentroCostos.clear();
     AreaNegocio.clear();
+    MonedasPropuestas = {};
     HayLetraM = false;
+    PagaEnBonos = false;
     AsientoGenerado = false;
     Jurisdicciones = {};
     Retencion = {};

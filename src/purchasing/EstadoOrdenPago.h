@@ -42,6 +42,7 @@ enum class InstalacionOrdenPago {
     Guxo = 1 << 1, // the film field, stored in FILLER
     Welo = 1 << 2, // as Guxo
     Gisp = 1 << 3, // the text code field
+    Hove = 1 << 4, // orders paid in bonds, asked at each order
 };
 Q_DECLARE_FLAGS(InstalacionesOrdenPago, InstalacionOrdenPago)
 Q_DECLARE_OPERATORS_FOR_FLAGS(InstalacionesOrdenPago)
@@ -109,7 +110,11 @@ struct EstadoOrdenPago
     std::array<double, 8> EscalaTasas{};
 
     QString CentroCostos, AreaNegocio;
+    // The currencies the voucher code's funds accounts propose for a payment in other
+    // currencies (empty: none).
+    std::array<QString, 2> MonedasPropuestas;
     bool HayLetraM = false;
+    bool PagaEnBonos = false;
     bool AsientoParcial = true;
     bool AsientoGenerado = false;
 

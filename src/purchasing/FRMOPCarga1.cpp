@@ -5,10 +5,12 @@
 #include "CalculoRetenciones.h"
 #include "ComprobantesOrdenPago.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "ListaOpciones.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -17,6 +19,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -30,8 +33,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,8 +148,12 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     connect(m_numero, &QLineEdit::editingFinished, this, &FRMOPCarga1::PadNumero);
     connect(m_importe, &QLineEdit::editingFinished, this, &FRMOPCarga1::RecalculoBase);
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] { PoneCampos(); });
+    connect(m_tabla->Vista(), &QTableView::doubleClicked, this, [this] { AlImporte(); });
+    RutinasGenerales::CalculadoraConClicDerecho({m_importe, m_sujeto});
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, kSeccionOrden);
     m_numero->installEventFilter(this);
     m_importe->installEventFilter(this);
+    m_tabla->Vista()->installEventFilter(this);
     RutinasGenerales::InicializoFormulario(this);
 
     QString usuario;
@@ -182,6 +191,13 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
              std::initializer_list<QWidget *>{m_sucursal, m_numero, m_buscar, m_moneda})
             w->setEnabled(false);
     ArmoConsulta();
+    // The browse sorts and filters as every list does, and its menu with Shift is the grid's;
+    // without Shift it offers only the order by date.
+    RutinasGrilla::ConectoGrilla(*this, m_grilla, true);
+    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuOrden();
+    });
     if (m_sucursal->text() + m_numero->text() != kCeros) {
         Recordset rst;
         clsConexion &cn = Gestion();
@@ -240,6 +256,31 @@ void FRMOPCarga1::OrdenoPorFecha(bool porFecha)
                               : QStringLiteral(" ORDER BY CABEZA,CODCABEZA");
     if (m_tabla->isVisible())
         RutinasGrilla::AbroGrilla(*this, m_grilla);
+}
+
+void FRMOPCarga1::MenuOrden()
+{
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), false, [this](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        for (qsizetype i = 1; i < items.size(); ++i)
+            items.at(i)->setVisible(false);
+        items.at(0)->setText(QStringLiteral("Ordenado Por Fecha"));
+        items.at(0)->setCheckable(true);
+        items.at(0)->setChecked(m_porFecha);
+    });
+    if (opcion != u"N")
+        return;
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_grilla.orden);
+    OrdenoPorFecha(!m_porFecha);
+}
+
+void FRMOPCarga1::AlImporte()
+{
+    const ModeloGrilla *m = m_tabla->Modelo();
+    const int fila = m_tabla->FilaActual();
+    if (m != nullptr && fila >= 0 && fila < m->Cantidad() &&
+        !m->Valor(fila, QStringLiteral("CABEZA")).toString().trimmed().isEmpty())
+        RutinasGenerales::DoyFoco(m_importe);
 }
 
 void FRMOPCarga1::Buscar()
@@ -536,6 +577,11 @@ bool FRMOPCarga1::eventFilter(QObject *objeto, QEvent *evento)
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && !LeoComprobante())
             return true;
+    }
+    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
+        RutinasGenerales::EsEnter(evento)) {
+        AlImporte();
+        return true;
     }
     if (objeto == m_importe && evento->type() == QEvent::MouseButtonDblClick) {
         ProponeImporte();

@@ -31,6 +31,9 @@ public:
     void ProponeImporte();
     void Buscar();
     void OrdenoPorFecha(bool porFecha);
+    // The browse's own menu: its one item "Ordenado Por Fecha", ticked while the browse is by
+    // date, switches the order.
+    void MenuOrden();
     void Aceptar();
     void Cancelar();
 
@@ -46,6 +49,8 @@ protected:
 
 private:
     void PadNumero();
+    // Enter or a double click on a voucher of the browse goes on to its amount.
+    void AlImporte();
     void CambioMoneda();
     void RecalculoBase();
     void ArmoConsulta();

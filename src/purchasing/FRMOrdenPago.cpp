@@ -25,28 +25,38 @@
 #include "GrillaArreglo.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
+#include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "Recordset.h"
 #include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
+#include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesVentanas.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
+#include "RutinasSarvelCuentas.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
 #include "TextoComentario.h"
+#include "Twips.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
@@ -69,6 +79,7 @@ using ContinuacionOrdenPago::Campo;
 using O = OpcionOrdenPago;
 
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
+const QString kDisenoComprobantes = QStringLiteral("Ordenes de Pago T1");
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -215,9 +226,16 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
         ->setEnabled(!m_estado.Barrada(O::FechaEmision));
     m_cabecera->Control(QStringLiteral("TXTCotizacion"))
         ->setEnabled(!m_estado.Barrada(O::Cotizacion));
-    if (!(m_estado.Instalaciones &
-          (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo | InstalacionOrdenPago::Gisp)))
-        m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+    PreparoPartida();
+    PreparoFechas();
+    // Where income tax has another name, the regime's label takes it too.
+    const QString pais = DatosGenerales.PAIS.trimmed();
+    if (pais == u"R" || pais == u"B" || pais == u"C")
+        m_cabecera->Etiqueta(QStringLiteral("COMCodRetGan"))
+            ->setText(RetencionesOrdenPago::Titulos(pais, false, {}, {})[1]);
+    m_consulta = new BrowseGrid(this);
+    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                         [this] { EligoDeConsulta(); });
     Ganchos.preparoRetenciones = [this](ContinuacionOrdenPago::Cabecera &c, EstadoOrdenPago &) {
         return PreparoRetenciones(c);
     };
@@ -232,6 +250,73 @@ FRMOrdenPago::~FRMOrdenPago()
     // window closes must not run its handler over them.
     for (QObject *hijo : findChildren<QObject *>())
         hijo->blockSignals(true);
+}
+
+void FRMOrdenPago::PreparoPartida()
+{
+    const bool pelicula =
+        bool(m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo));
+    const bool texto = bool(m_estado.Instalaciones & InstalacionOrdenPago::Gisp);
+    if (!pelicula && !texto) {
+        m_cabecera->Oculto(QStringLiteral("TXTPartida"));
+        return;
+    }
+    // The concept gives way to the film, or to the text code.
+    auto *concepto = m_cabecera->Control(QStringLiteral("TXTConcepto"));
+    concepto->setFixedWidth(Twips::APixeles(2055, concepto->logicalDpiX()));
+    QLabel *etiqueta = m_cabecera->Etiqueta(QStringLiteral("TXTPartida"));
+    etiqueta->setText(pelicula ? QStringLiteral("  Película") : QStringLiteral(" Cod.Texto"));
+    etiqueta->setAutoFillBackground(true);
+    etiqueta->setBackgroundRole(QPalette::Button);
+    if (!texto)
+        return;
+    auto *partida = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTPartida"));
+    partida->setMaxLength(3);
+    AlClicDerecho(partida, [this, partida](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoTablas(*partida, QStringLiteral("SI731"), 3, 30) &&
+            AlEnter(partida) == EfectoEnter::Siguiente)
+            RutinasGenerales::PasoSiguienteControl(this);
+    });
+}
+
+void FRMOrdenPago::PreparoFechas()
+{
+    // The right button opens the calendar on the dates and the calculator on the rate; a double
+    // click on a date gives today, on the issue date the working date.
+    for (EditFecha *fecha : {m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")),
+                             m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")),
+                             m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision"))}) {
+        AlClicDerecho(fecha, [this, fecha](Qt::KeyboardModifiers) {
+            if (fecha->isEnabled())
+                RutinasGenerales::AbroCalendario(this, *fecha);
+        });
+        fecha->installEventFilter(this);
+    }
+    RutinasGenerales::CalculadoraConClicDerecho(
+        {m_cabecera->Control(QStringLiteral("TXTCotizacion"))});
+}
+
+void FRMOrdenPago::EligoDeConsulta()
+{
+    const int fila = m_consulta->FilaActual();
+    const QString numero = fila >= 0 && fila < m_consulta->CantidadFilas()
+                               ? m_consulta->Texto(fila, 0).trimmed()
+                               : QString();
+    if (numero.isEmpty())
+        return;
+    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    proveedor->setEnabled(true);
+    proveedor->setText(numero);
+    CierroConsulta();
+    RutinasGenerales::DoyFoco(proveedor);
+    if (AlEnter(proveedor) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMOrdenPago::CierroConsulta()
+{
+    m_consulta->hide();
+    m_consulta->TomoModelo();
 }
 
 QWidget *FRMOrdenPago::ArmoLista()
@@ -332,11 +417,26 @@ QWidget *FRMOrdenPago::ArmoLista()
         Procesar(ProveedorActual().isEmpty() ? QStringLiteral("N") : QStringLiteral("M"));
     });
     m_tabla->Vista()->installEventFilter(this);
+    m_tablaI->Vista()->installEventFilter(this);
     // An invalid date being left puts back the range's own bound.
     vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")), m_cancelarLista,
                 [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
     vigiloFecha(m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")), m_cancelarLista,
                 [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
+    // The suppliers' range: codes completed as they are left, the lookup on the right button.
+    auto *desde = m_filtro->Control<QLineEdit>(QStringLiteral("TXTDHProveedor_0"));
+    auto *hasta = m_filtro->Control<QLineEdit>(QStringLiteral("TXTDHProveedor_1"));
+    m_rangoProveedores = std::make_unique<RangoDeCodigos>(*this, *desde, *hasta, *m_cancelarLista,
+                                                          QStringLiteral("P"));
+    for (QLineEdit *campo : {desde, hasta})
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            m_tabla->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(
+                *campo, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+            m_tabla->setEnabled(true);
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(this);
+        });
     return panel;
 }
 
@@ -456,7 +556,9 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
                                  ? QStringLiteral("N")
                                  : QStringLiteral("M"));
     });
-    connect(m_comprobantes, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuComprobantes);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_comprobantes, kDisenoComprobantes);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_comprobantes, kDisenoComprobantes,
+                                     [this] { MenuComprobantes(); });
     (new QVBoxLayout(pagina))->addWidget(m_comprobantes);
     return pagina;
 }
@@ -464,25 +566,18 @@ QWidget *FRMOrdenPago::ArmoComprobantes()
 void FRMOrdenPago::MenuComprobantes()
 {
     const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
-    QMenu menu(this);
-    const std::tuple<const char *, const char *, bool> items[] = {{"Nuevo", "N", true},
-                                                                  {"Eliminar", "E", enUso},
-                                                                  {"Modificar", "M", enUso},
-                                                                  {"Eliminar Todo", "C", enUso},
-                                                                  {nullptr, nullptr, false},
-                                                                  {"Seleccionar Varios", "6", true},
-                                                                  {"Todos los Impagos", "7", true}};
-    for (const auto &[texto, opcion, habilitado] : items) {
-        if (texto == nullptr) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *a = menu.addAction(QString::fromUtf8(texto));
-        a->setData(QString::fromLatin1(opcion));
-        a->setEnabled(habilitado);
-    }
-    const QAction *elegida = menu.exec(QCursor::pos());
-    ProcesarComprobantes(elegida != nullptr ? elegida->data().toString() : QString());
+    // The shared menu's first four items as they are, the fourth re-captioned; its fifth a
+    // separator, its sixth shown for the supplier's movements and a seventh added.
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), enUso, [](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items.at(3)->setText(QStringLiteral("Eliminar Todo"));
+        items.at(4)->setSeparator(true);
+        items.at(5)->setSeparator(false);
+        items.at(5)->setText(QStringLiteral("Seleccionar Varios"));
+        items.at(5)->setVisible(true);
+        menu.addAction(QStringLiteral("Todos los Impagos"));
+    });
+    ProcesarComprobantes(opcion);
 }
 
 void FRMOrdenPago::ProcesarComprobantes(const QString &opcion)
@@ -646,7 +741,8 @@ void FRMOrdenPago::PongoTitulos(const std::array<QString, 14> &titulos)
         m_labelT[i]->setText(titulos[i]);
 }
 
-bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
+ContinuacionOrdenPago::Preparacion
+FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
 {
     RetencionesOrdenPago::Preguntas preguntas;
     preguntas.calculaSUSS = [] {
@@ -676,13 +772,14 @@ bool FRMOrdenPago::PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c)
         return vuelta;
     };
     ConsultasRetenciones consultas(*ConexionGestion);
-    if (!RetencionesOrdenPago::Preparo(m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion,
-                                       consultas, preguntas))
-        return false;
+    const ContinuacionOrdenPago::Preparacion preparada = RetencionesOrdenPago::Preparo(
+        m_estado, m_proveedor, c.codRetGan, c.emision, c.cotizacion, consultas, preguntas);
+    if (preparada != ContinuacionOrdenPago::Preparacion::Lista)
+        return preparada;
     const CalculoRetenciones::Foto &f = m_estado.Retencion;
     PongoTitulos(RetencionesOrdenPago::Titulos(f.ajustes.pais, f.ajustes.aplicar2682,
                                                m_estado.CondicionImpositiva, f.iibb));
-    return true;
+    return preparada;
 }
 
 void FRMOrdenPago::LabelApagar()
@@ -887,19 +984,25 @@ void FRMOrdenPago::MuestroMenu()
                                                      ColumnaActual(QStringLiteral("USRAUTORIZO2")),
                                                      ColumnaActual(QStringLiteral("USRAUTORIZO")),
                                                      ColumnaActual(QStringLiteral("AUTORIZADA"))};
-    QMenu menu(this);
-    for (const OrdenesTransitorias::ItemMenu &item :
-         OrdenesTransitorias::MenuAcciones(hayFila, aprobacion, m_estado)) {
-        if (item.codigo.isEmpty()) {
-            menu.addSeparator();
-            continue;
+    const std::array<OrdenesTransitorias::ItemMenu, 15> items =
+        OrdenesTransitorias::MenuAcciones(hayFila, aprobacion, m_estado);
+    // The shared menu's six items take the first six of the window's, the rest are added; each
+    // answers its position, which is the action's code.
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hayFila, [&items](QMenu &menu) {
+        QList<QAction *> acciones = menu.actions();
+        for (std::size_t i = acciones.size(); i < items.size(); ++i)
+            acciones << (items[i].codigo.isEmpty() ? menu.addSeparator()
+                                                   : menu.addAction(items[i].titulo));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QAction *a = acciones.at(qsizetype(i));
+            a->setSeparator(items[i].codigo.isEmpty());
+            a->setVisible(true);
+            if (!items[i].codigo.isEmpty())
+                a->setText(items[i].titulo);
+            a->setEnabled(items[i].habilitado);
         }
-        QAction *accion = menu.addAction(item.titulo);
-        accion->setData(item.codigo);
-        accion->setEnabled(item.habilitado);
-    }
-    const QAction *elegida = menu.exec(QCursor::pos());
-    Procesar(elegida ? elegida->data().toString() : QString());
+    });
+    Procesar(opcion);
 }
 
 void FRMOrdenPago::Procesar(const QString &codigo)
@@ -1037,7 +1140,10 @@ bool FRMOrdenPago::LeeOPT()
         m_estado.Jurisdicciones[std::size_t(i)] = m_opcabeza.JURISDICCION(i + 1).trimmed();
         m_estado.CodigosIB[std::size_t(i)] = m_opcabeza.CODIGOIB(i + 1).trimmed();
     }
+    // A regime gone since the order was saved leaves nothing to withhold it by.
     ContinuacionOrdenPago::CargaImpuestos(m_opcabeza.RETGAN(), m_estado);
+    if (!Encontrado)
+        return false;
     m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_opcabeza.IMPUTACION().trimmed());
     if (m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo))
         m_cabecera->setValor(QStringLiteral("TXTPartida"), m_opcabeza.FILLER().trimmed().toUpper());
@@ -1049,12 +1155,18 @@ bool FRMOrdenPago::LeeOPT()
         ConexionGestion->UbicacionCursor, *ConexionGestion);
     const QString formatoML = DatosGenerales.FormatoImportes;
     const QString formatoME = DatosGenerales.FormatoImportes2;
+    bool cuentasLeidas = true;
     for (int k = 0; rst.Abierto() && !rst.Eof() && k < EstadoOrdenPago::kFilas;
          ++k, rst.MoveNext()) {
         m_opitems.LeerDeRecordset(rst);
         if (m_estado.Ocasional()) {
             ArregloLineas &a = m_estado.Imputaciones;
             a(k, 0) = m_opitems.Cuenta().trimmed();
+            const RutinasSarvel::CuentaContable cuenta = RutinasSarvel::LeoCuentaContable(a(k, 0));
+            a(k, 1) = cuenta.Nombre.trimmed();
+            // Any line whose account is gone keeps the order closed, not only the last one.
+            if (cuenta.Nombre == u"INEXISTENTE")
+                cuentasLeidas = false;
             a(k, 2) = m_opitems.Propiedad(QStringLiteral("CCOSTO")).toString().trimmed();
             a(k, 3) = m_opitems.ANEGOCIO().trimmed();
             a(k, 4) = m_opitems.DH();
@@ -1107,8 +1219,8 @@ bool FRMOrdenPago::LeeOPT()
         if (columna("LETRA").toString().trimmed() == u"M")
             m_estado.HayLetraM = true;
     }
-    Encontrado = true;
-    return true;
+    Encontrado = cuentasLeidas;
+    return cuentasLeidas;
 }
 
 ContinuacionOrdenPago::Cabecera FRMOrdenPago::CabeceraTipeada() const
@@ -1204,6 +1316,14 @@ void FRMOrdenPago::AbroPestanias(const ContinuacionOrdenPago::Pestanias &p)
 
 void FRMOrdenPago::Cancelar()
 {
+    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    if (m_consulta->isVisible()) {
+        CierroConsulta();
+        proveedor->setEnabled(true);
+        proveedor->clear();
+        RutinasGenerales::DoyFoco(proveedor);
+        return;
+    }
     const QString modo = m_estado.ModoProceso;
     if (!m_cabecera->Valor(QStringLiteral("TXTProveedor")).toString().trimmed().isEmpty() &&
         modo != u"M" && modo != u"C") {
@@ -1226,16 +1346,59 @@ void FRMOrdenPago::RefrescoLista()
 EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
 {
     if (control == m_cabecera->Control(QStringLiteral("TXTProveedor"))) {
+        // A name typed with the quick-search character lists the suppliers under the field.
+        const auto *proveedor = qobject_cast<QLineEdit *>(control);
+        const QPoint abajo = proveedor->mapTo(this, QPoint(0, proveedor->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                               *proveedor, QStringLiteral("OP"), abajo.x(),
+                                               abajo.y()))
+            return EfectoEnter::Queda;
         LeoProveedor(true);
         return Encontrado ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
-    if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista())
+    if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista() ||
+        control == m_consulta->Vista())
         return EfectoEnter::DelControl;
     return EfectoEnter::Siguiente;
 }
 
 bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A letter or digit typed in either list moves to the next row that begins with it; Ctrl
+    // makes the next sort descending.
+    if (evento->type() == QEvent::KeyPress &&
+        (objeto == m_tabla->Vista() || objeto == m_tablaI->Vista())) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        const bool accion = objeto == m_tabla->Vista() &&
+                            (RutinasGenerales::EsEnter(evento) || tecla->key() == Qt::Key_Insert ||
+                             tecla->key() == Qt::Key_Delete);
+        if (!accion && RutinasGenerales::TeclaDeBusqueda(
+                           *tecla, objeto == m_tabla->Vista() ? *m_tabla : *m_tablaI))
+            return true;
+    }
+    if (m_rangoProveedores != nullptr && m_rangoProveedores->Evento(objeto, evento))
+        return true;
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        auto *fecha = qobject_cast<EditFecha *>(objeto);
+        if (fecha != nullptr && fecha->isEnabled()) {
+            const bool emision = fecha == m_cabecera->Control(QStringLiteral("TXTFecEmision"));
+            fecha->setValor(emision ? DatosGenerales.FechaTrabajo : QDate::currentDate());
+            if (emision)
+                LeoCotizacion();
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+    }
+    if (m_consulta != nullptr && objeto == m_consulta->Vista()) {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            EligoDeConsulta();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_consulta->isAncestorOf(QApplication::focusWidget()))
+            CierroConsulta();
+        return false;
+    }
     if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
         evento->type() == QEvent::KeyPress) {
         const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
@@ -1250,13 +1413,14 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
         case Qt::Key_Delete:
             ProcesarComprobantes(QStringLiteral("E"));
             return true;
-        case Qt::Key_Menu:
-            MenuComprobantes();
-            return true;
         default:
             break;
         }
     }
+    // The vouchers grid belongs to the first tab.
+    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
+        evento->type() == QEvent::FocusIn && m_pestanias->currentIndex() != 0)
+        m_pestanias->setCurrentIndex(0);
     // The withholding slots belong to the totals tab; leaving one shows the computed amounts
     // again.
     if (std::find(m_retencion.begin(), m_retencion.end(), objeto) != m_retencion.end()) {

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class RangoDeCodigos;
 namespace Campos {
 class Tabla;
 }
@@ -55,6 +56,7 @@ public:
     Campos::Tabla &Filtro() const { return *m_filtro; }
     BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaI() const { return m_tablaI; }
+    BrowseGrid *TablaConsulta() const { return m_consulta; }
     QTabWidget *TABDatos() const { return m_pestanias; }
 
     // Filled by the vouchers, withholdings and means tabs as they come to the window; while
@@ -97,7 +99,14 @@ private:
     // One voucher through the voucher-to-pay dialog.
     void CargoUno(const QString &opcion);
     void PongoTitulos(const std::array<QString, 14> &titulos);
-    bool PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
+    // The film or text-code field of the installations that keep one.
+    void PreparoPartida();
+    // The calendar, today and the calculator on the dates and the rate.
+    void PreparoFechas();
+    // The quick search by name under the supplier field: its row chosen, or the search closed.
+    void EligoDeConsulta();
+    void CierroConsulta();
+    ContinuacionOrdenPago::Preparacion PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
     void LimpiaCampos();
     void LeoCotizacion();
     // The voucher code chosen read into the state, and the cash-flow item it proposes.
@@ -148,13 +157,16 @@ private:
     ClsCtaprocomp m_ctaprocomp;
     EstadoGrilla m_grillaOrdenes;
     EstadoGrilla m_grillaItems;
+    EstadoGrilla m_estadoConsulta;
     std::unique_ptr<Campos::Tabla> m_filtro;
     std::unique_ptr<Campos::Tabla> m_cabecera;
+    std::unique_ptr<RangoDeCodigos> m_rangoProveedores;
     QWidget *m_panelLista = nullptr;
     QWidget *m_panelEntrada = nullptr;
     QWidget *m_panelCabeza = nullptr;
     BrowseGrid *m_tabla = nullptr;
     BrowseGrid *m_tablaI = nullptr;
+    BrowseGrid *m_consulta = nullptr;
     QTabWidget *m_pestanias = nullptr;
     QLabel *m_explicacion = nullptr;
     QLabel *m_nombre = nullptr;

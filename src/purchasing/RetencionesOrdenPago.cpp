@@ -3,6 +3,7 @@
 #include "ClsProveedo.h"
 #include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EstadoOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -44,9 +45,12 @@ cr::Ajustes AjustesDeEmpresa()
     return a;
 }
 
-bool Preparo(EstadoOrdenPago &e, ClsProveedo &p, const QString &codRetGan, const QDate &emision,
-             double cotizacion, cr::FuenteRetenciones &fuente, const Preguntas &preguntas)
+ContinuacionOrdenPago::Preparacion Preparo(EstadoOrdenPago &e, ClsProveedo &p,
+                                           const QString &codRetGan, const QDate &emision,
+                                           double cotizacion, cr::FuenteRetenciones &fuente,
+                                           const Preguntas &preguntas)
 {
+    using ContinuacionOrdenPago::Preparacion;
     cr::Foto &f = e.Retencion;
     f = {};
     f.modoProceso = e.ModoProceso;
@@ -83,11 +87,24 @@ bool Preparo(EstadoOrdenPago &e, ClsProveedo &p, const QString &codRetGan, const
         const Deducciones enviadas{e.Jurisdicciones, e.CodigosIB, 0};
         const std::optional<Deducciones> d = preguntas.deducciones(enviadas, prov.RETCONSTRU);
         if (!d)
-            return false;
+            return Preparacion::Cancelada;
         f.totalDeducciones = d->deduccion;
         for (std::size_t j = 0; j < e.Jurisdicciones.size(); ++j) {
             e.Jurisdicciones[j] = d->jurisdicciones[j].trimmed();
             e.CodigosIB[j] = d->codigos[j].trimmed();
+        }
+        for (std::size_t j = 0; j < e.Jurisdicciones.size(); ++j) {
+            if (e.Jurisdicciones[j].isEmpty())
+                continue;
+            const QDate hasta = p.Propiedad(QStringLiteral("FECVTOIB%1").arg(j + 1)).toDate();
+            if (hasta.isValid() && emision > hasta) {
+                Dialogos::MsgBox(QStringLiteral("Hasta Fecha de la retención de Ingresos Brutos "
+                                                "Nro. %1 supera la fecha de emisión del "
+                                                "comprobante.")
+                                     .arg(j + 1),
+                                 Dialogos::Icono::Informacion, QStringLiteral("Ordenes de Pago"));
+                return Preparacion::CorrigeProveedor;
+            }
         }
     }
     for (std::size_t j = 0; j < f.iibb.size(); ++j)
@@ -96,7 +113,7 @@ bool Preparo(EstadoOrdenPago &e, ClsProveedo &p, const QString &codRetGan, const
     f.acumulados = cr::LeoAcumulados(f, fuente);
     if (f.ajustes.instalacion.toUpper() == u"ULMA" && prov.RETSUSS == u"S" && preguntas.calculaSUSS)
         f.calculaSUSS = preguntas.calculaSUSS();
-    return true;
+    return Preparacion::Lista;
 }
 
 void Recalculo(EstadoOrdenPago &e, double cotizacion, ConsultasRetenciones &consultas)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculoRetenciones.h"
+#include "ContinuacionOrdenPago.h"
 
 #include <QString>
 
@@ -36,10 +37,13 @@ struct Preguntas
 };
 
 // The withholding preparation of "Co&ntinuar": the deductions, the gross-income regimes, the
-// month's and the year's accumulations. False when the deductions were cancelled.
-bool Preparo(EstadoOrdenPago &estado, ClsProveedo &proveedor, const QString &codRetGan,
-             const QDate &emision, double cotizacion, CalculoRetenciones::FuenteRetenciones &fuente,
-             const Preguntas &preguntas);
+// month's and the year's accumulations. Cancelled with the deductions; the supplier to correct
+// when a jurisdiction kept in them is past its validity date on the issue date.
+ContinuacionOrdenPago::Preparacion Preparo(EstadoOrdenPago &estado, ClsProveedo &proveedor,
+                                           const QString &codRetGan, const QDate &emision,
+                                           double cotizacion,
+                                           CalculoRetenciones::FuenteRetenciones &fuente,
+                                           const Preguntas &preguntas);
 
 // Every withholding recomputed over the vouchers arrays (their supplier-account rows read
 // through `consultas`) and the per-voucher columns 10 to 16 written back.

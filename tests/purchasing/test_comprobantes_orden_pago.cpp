@@ -14,17 +14,30 @@
 #include "FRMMovProvCli.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
+#include "FilasDeGrilla.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
+#include "PuestoDePrueba.h"
+#include "RetencionesOrdenPago.h"
 #include "TablaDeCampos.h"
 #include "VentanasDePrueba.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +118,11 @@ protected:
     // A new definitive order of the supplier, confirmed.
     void abroOrden()
     {
+        confirmoOrden();
+        ASSERT_TRUE(ventana->TABDatos()->isEnabled());
+    }
+    void confirmoOrden()
+    {
         ventana->Procesar(QStringLiteral("15"));
         Campos::Tabla &c = ventana->Cabecera();
         c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
@@ -116,7 +134,6 @@ protected:
         c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
         QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
                           Qt::LeftButton);
-        ASSERT_TRUE(ventana->TABDatos()->isEnabled());
     }
     double casillero(int i) const
     {
@@ -378,6 +395,389 @@ TEST_P(VouchersTabOrdenPago, TheDeductionsDialogKeepsAJurisdictionWithoutRegimeO
     EXPECT_TRUE(Encontrado);
     EXPECT_EQ(RutinasGenerales::ParametrosTexto[6], QStringLiteral("A"));
     EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 0);
+}
+
+// The vouchers grid shows the main window's shared menu prepared for it, and puts it back as
+// designed; the context-menu key shows it too, and with Shift the grid's own menu keeps its
+// layout under the grid's name.
+TEST_P(VouchersTabOrdenPago, TheVouchersGridShowsTheSharedMenuAndWithShiftTheGridsOwn)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(abroOrden());
+    QTableView *vista = ventana->Tabla1()->Vista();
+    const auto elijo = [&](const QString &item, bool conTecla = false) {
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+            for (QAction *a : menu->actions())
+                if (!item.isEmpty() && a->text() == item)
+                    a->trigger();
+            menu->close();
+        });
+        if (conTecla)
+            QTest::keyClick(vista, Qt::Key_Menu);
+        else
+            QTest::mouseClick(vista->viewport(), Qt::RightButton);
+        return vistos;
+    };
+    EXPECT_EQ(elijo(QStringLiteral("Todos los Impagos")),
+              (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)", "Eliminar Todo(no)",
+                           "Seleccionar Varios", "Todos los Impagos"}));
+    const EstadoOrdenPago &e = ventana->Estado();
+    EXPECT_EQ(e.Comprobantes(1, 2), QStringLiteral("000100000002"));
+    EXPECT_DOUBLE_EQ(casillero(0), 12705);
+
+    // Dismissed without a choice, only the amount to pay is recomputed.
+    ventana->Tabla1()->setFilaActual(0);
+    EXPECT_EQ(elijo({}, true), (QStringList{"Nuevo", "Eliminar", "Modificar", "Eliminar Todo",
+                                            "Seleccionar Varios", "Todos los Impagos"}));
+    EXPECT_EQ(e.Comprobantes(1, 2), QStringLiteral("000100000002"));
+    EXPECT_DOUBLE_EQ(casillero(0), 12705);
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    elijo(QStringLiteral("Eliminar Todo"));
+    EXPECT_TRUE(e.Comprobantes.Vacia(0));
+    EXPECT_DOUBLE_EQ(casillero(0), 0);
+    QStringList puestos;
+    for (QAction *a : menu->actions())
+        puestos << a->text();
+    EXPECT_EQ(puestos,
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos", "-"}))
+        << "the shared menu is put back";
+
+    ASSERT_NO_FATAL_FAILURE(GuardoAnchoDesdeSuMenu(*ventana->Tabla1(), 1, 3000,
+                                                   QStringLiteral("Ordenes de Pago T1"), dialogos,
+                                                   Qt::ShiftModifier));
+    FRMOrdenPago otra;
+    EXPECT_NEAR(otra.Tabla1()->Columna(1).Width, 3000, 20);
+}
+
+// The withholding slots and the vouchers grid bring their tabs forward; a slot left shows the
+// computed amount again, whatever was put in it.
+TEST_P(VouchersTabOrdenPago, TheSlotsAndTheGridSelectTheirTabsAndASlotLeftShowsTheComputedAmount)
+{
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    ASSERT_NO_FATAL_FAILURE(abroOrden());
+    ventana->ProcesarComprobantes(QStringLiteral("7"));
+    const QString ganancias = ventana->TXTRetencion(1)->text();
+    ASSERT_DOUBLE_EQ(casillero(1), 190);
+    ventana->TABDatos()->setCurrentIndex(0);
+    ventana->TXTRetencion(1)->setFocus(Qt::OtherFocusReason);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(ventana->TABDatos()->currentIndex(), 3);
+    ventana->TXTRetencion(1)->setText(QStringLiteral("999"));
+    ventana->TXTRetencion(2)->setFocus(Qt::OtherFocusReason);
+    FocoDePrueba::CorroPendientes();
+    EXPECT_EQ(ventana->TXTRetencion(1)->text(), ganancias);
+
+    // The grid lies on the first tab: its focus, however it comes, shows that tab.
+    QFocusEvent foco(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(ventana->Tabla1()->Vista(), &foco);
+    EXPECT_EQ(ventana->TABDatos()->currentIndex(), 0);
+}
+
+// The browse of the voucher dialog: its own menu has only "Ordenado Por Fecha", ticked while it
+// orders by date, and switches the order, which the user keeps for the next time; Enter on a
+// voucher goes on to its amount, and the right button on the amounts starts the calculator.
+TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    // The second voucher issued first.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECEMISION='2026-02-01' WHERE "
+                           "CABEZA='000100000002'"));
+    ASSERT_NO_FATAL_FAILURE(abroOrden());
+    const QStringList porFecha{QStringLiteral("000100000002"), QStringLiteral("000100000001")};
+    const QStringList porNumero{QStringLiteral("000100000001"), QStringLiteral("000100000002")};
+    bool visto = false;
+    alMostrarse<FRMOPCarga1>([&](FRMOPCarga1 *d) {
+        visto = true;
+        ASSERT_TRUE(FocoDePrueba::Activa(*d));
+        d->Buscar();
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porFecha);
+        d->Tabla1()->VoyAFila(1);
+        QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Return);
+        EXPECT_TRUE(d->TXTImporte()->hasFocus());
+        EXPECT_EQ(d->TXTNum()->text(), QStringLiteral("00000001"));
+        // Enter in a field goes on to the next one; it never accepts the dialog.
+        QTest::keyClick(d->TXTImporte(), Qt::Key_Return);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_FALSE(d->TXTImporte()->hasFocus());
+
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible())
+                    vistos << a->text() + (a->isChecked() ? QStringLiteral("[x]") : QString());
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton);
+        EXPECT_EQ(vistos, QStringList{QStringLiteral("Ordenado Por Fecha[x]")});
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porNumero);
+
+        // A heading dropped with Ctrl sorts it descending, as every list does.
+        QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Control);
+        d->Tabla1()->AgregoAgrupada(0, false);
+        bool cancelo = false;
+        Q_EMIT d->Tabla1()->ColumnaAgrupada(0, cancelo);
+        EXPECT_FALSE(cancelo);
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porFecha);
+        EXPECT_EQ(d->Tabla1()->Flecha(0), -1);
+
+        // Its filter bar filters it as every list's does.
+        d->Tabla1()->setFilterBar(true);
+        d->Tabla1()->setFilterText(0, QStringLiteral("000100000002"));
+        Q_EMIT d->Tabla1()->FiltroConfirmado();
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")),
+                  QStringList{QStringLiteral("000100000002")});
+
+        // With Shift, the grid's own menu keeps its layout under the dialog's name.
+        dialogos.olvido();
+        QString grilla;
+        EligoDelProximoMenu(QStringLiteral("G"), grilla);
+        QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+            QStringLiteral("La configuración de la grilla Alta Ordenes de Pago"),
+            Qt::CaseInsensitive))
+            << dialogos.mostrados()[0].texto.toStdString();
+        dialogos.olvido();
+
+        QTest::mouseClick(d->TXTSujeto(), Qt::RightButton);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+            30000));
+        d->Cancelar();
+    });
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+    ASSERT_TRUE(visto);
+
+    // Kept for the user: the next browse opens by number, and its item unticked.
+    alMostrarse<FRMOPCarga1>([&](FRMOPCarga1 *d) {
+        d->Buscar();
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porNumero);
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible())
+                    vistos << a->text() + (a->isChecked() ? QStringLiteral("[x]") : QString());
+            menu->close();
+        });
+        Q_EMIT d->Tabla1()->MenuPedido(false);
+        EXPECT_EQ(vistos, QStringList{QStringLiteral("Ordenado Por Fecha")});
+        d->Cancelar();
+    });
+    ventana->ProcesarComprobantes(QStringLiteral("N"));
+}
+
+// A double click on the amount proposes it from the order's balance: what is over-assigned,
+// or, for a row being modified, what the balance leaves of it; a new row with a balance left
+// gets none.
+TEST_P(VouchersTabOrdenPago, ADoubleClickOnTheAmountProposesWhatTheBalanceLeaves)
+{
+    struct Caso
+    {
+        const char *nombre, *modo, *moneda;
+        double importe, saldo, cotizacion, propuesto;
+    };
+    const Caso casos[] = {
+        {"more assigned than to pay, local", "N", "L", 0, -300, 1, 300},
+        {"more assigned, foreign at the order's rate", "N", "E", 0, -300, 150, 2},
+        {"more assigned, foreign without a rate", "N", "E", 5, -300, 0, 5},
+        {"a row modified, local", "M", "L", 1000, 250, 1, 750},
+        {"a row modified, foreign", "M", "E", 10, 300, 100, 7},
+        {"a new row with a balance left", "N", "L", 500, 200, 1, 500},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        RutinasGenerales::LimpioParametros();
+        auto &t = RutinasGenerales::ParametrosTexto;
+        auto &n = RutinasGenerales::ParametrosNumero;
+        t[0] = QStringLiteral("OP");
+        t[2] = QStringLiteral("0000");
+        t[3] = QStringLiteral("00000000");
+        t[4] = QString::fromLatin1(c.moneda);
+        t[19] = QStringLiteral("0000009");
+        n[0] = c.importe;
+        n[20] = c.cotizacion;
+        n[21] = c.saldo;
+        CodigoConsulta = QString::fromLatin1(c.modo);
+        FRMOPCarga1 d;
+        d.show();
+        QTest::mouseDClick(d.TXTImporte(), Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(d.TXTImporte()->Valor(), c.propuesto);
+    }
+}
+
+// Where orders keep a film, a voucher of another film is refused; elsewhere the film is not
+// looked at.
+TEST_P(VouchersTabOrdenPago, AVoucherOfAnotherFilmIsRefusedWhereOrdersKeepOne)
+{
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='peli0001 y mas' WHERE "
+                           "NROINTERNO='000100000001'"));
+    struct Caso
+    {
+        const char *nmod, *pelicula;
+        bool acepta;
+    };
+    const Caso casos[] = {
+        {"GUXO", " PELI0001 ", true},
+        {"WELO", "PELI0002", false},
+        {"GUXO", "", false},
+        {"", "PELI0002", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.nmod) + "/" + c.pelicula);
+        DatosGenerales.NMOD = QString::fromLatin1(c.nmod);
+        RutinasGenerales::LimpioParametros();
+        auto &t = RutinasGenerales::ParametrosTexto;
+        t[0] = QStringLiteral("OP");
+        t[2] = QStringLiteral("0001");
+        t[3] = QStringLiteral("00000001");
+        t[4] = QStringLiteral("L");
+        t[19] = QStringLiteral("0000009");
+        t[22] = QString::fromLatin1(c.pelicula);
+        CodigoConsulta = QStringLiteral("N");
+        FRMOPCarga1 d;
+        d.show();
+        ASSERT_TRUE(d.LeoComprobante());
+        d.Aceptar();
+        EXPECT_EQ(Encontrado, c.acepta);
+        EXPECT_EQ(avisos(), c.acepta
+                                ? QStringList{}
+                                : QStringList{QStringLiteral("El comprobante corresponde a otra "
+                                                             "pelicula.")});
+        EXPECT_EQ(d.isVisible(), !c.acepta);
+    }
+}
+
+// The general contributions are computed where the installation asks whether to, and only
+// when the answer is yes; elsewhere they are computed without a question.
+TEST_P(VouchersTabOrdenPago, TheGeneralContributionsAreAskedOnlyWhereTheInstallationAsks)
+{
+    DatosGenerales.PorcentajeRG1784 = 2;
+    DatosGenerales.MinimoRG1784 = 0;
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET RETSUSS='S' WHERE NUMERO='0000009'"));
+    const QString pregunta = QStringLiteral("Calcula la Retención del SUSS RG 1784/04 de la "
+                                            "A.F.I.P.");
+    struct Caso
+    {
+        const char *nmod, *retsuss;
+        bool pregunta;
+        Dialogos::Respuesta respuesta;
+        bool calcula;
+    };
+    const Caso casos[] = {
+        {"ULMA", "S", true, Dialogos::Respuesta::Si, true},
+        {"ULMA", "S", true, Dialogos::Respuesta::No, false},
+        {"ULMA", "N", false, Dialogos::Respuesta::Si, false},
+        {"", "S", false, Dialogos::Respuesta::Si, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.nmod) + "/" + c.retsuss);
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET RETSUSS='%1' WHERE NUMERO='0000009'")
+                    .arg(QLatin1String(c.retsuss)));
+        DatosGenerales.NMOD = QString::fromLatin1(c.nmod);
+        ventana = std::make_unique<FRMOrdenPago>();
+        ventana->show();
+        dialogos.olvido();
+        if (c.pregunta)
+            dialogos.respondo(c.respuesta);
+        ASSERT_NO_FATAL_FAILURE(abroOrden());
+        QStringList preguntas;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            if (m.texto == pregunta)
+                preguntas << m.titulo;
+        EXPECT_EQ(preguntas,
+                  c.pregunta ? QStringList{QStringLiteral("Orden de Pago")} : QStringList{});
+        ventana->ProcesarComprobantes(QStringLiteral("7"));
+        EXPECT_EQ(casillero(13) > 0, c.calcula) << casillero(13);
+    }
+}
+
+// A jurisdiction kept in the deductions whose validity date is past the issue date stops on
+// the supplier with its number; one dropped in the dialog no longer counts.
+TEST_P(VouchersTabOrdenPago, AJurisdictionPastItsValidityStopsOnTheSupplier)
+{
+    filaTablas(QStringLiteral("SI531BAA"), filaEn({{1, "General BA"}}));
+    filaTablas(QStringLiteral("SI531CFA"), filaEn({{1, "General CF"}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET JURISDICCION1='CF',CODIGOIB1='A',"
+                           "JURISDICCION2='BA',CODIGOIB2='A',FECVTOIB2='2026-03-01' WHERE "
+                           "NUMERO='0000009'"));
+    for (const bool quito : {false, true}) {
+        SCOPED_TRACE(quito ? "dropped" : "kept");
+        alMostrarse<FRMDeducciones>([quito](FRMDeducciones *d) {
+            if (quito)
+                d->COMJurisdiccion(1)->setValor(QString());
+            d->Aceptar();
+        });
+        ASSERT_NO_FATAL_FAILURE(confirmoOrden());
+        EXPECT_EQ(ventana->TABDatos()->isEnabled(), quito);
+        EXPECT_EQ(avisos(), quito ? QStringList{}
+                                  : QStringList{QStringLiteral(
+                                        "Hasta Fecha de la retención de Ingresos Brutos Nro. 2 "
+                                        "supera la fecha de emisión del comprobante.")});
+        if (!quito) {
+            EXPECT_TRUE(ventana->findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+        }
+        ventana = std::make_unique<FRMOrdenPago>();
+        ventana->show();
+    }
+}
+
+// The captions of the withholding slots by country and by the supplier's condition.
+TEST(TitulosOrdenPago, EachCountryNamesItsSlotsAndTheRestAreUnused)
+{
+    struct Caso
+    {
+        const char *pais;
+        bool rg2682;
+        const char *condicion;
+        std::array<const char *, 4> primeros; // slots 1 to 3 and 13
+    };
+    const Caso casos[] = {
+        {"",
+         false,
+         "01",
+         {"Ganancias (2784)", "I.V.A. (3625)", "Constructoras (4052)",
+          "Gral.Contribuciones (1784)"}},
+        {"",
+         true,
+         "06",
+         {"Ganancias (2616/09)", "I.V.A. (2616/09)", "Constructoras (2682)",
+          "Gral.Contribuciones (1784)"}},
+        {"P", false, "06", {"Ganancias", "I.V.A.", "Sin Uso", "Sin Uso"}},
+        {"R", false, "", {"4ta.Categoria", "Sin Uso", "Sin Uso", "Sin Uso"}},
+        {"B", false, "", {"IBE", "Sin Uso", "Sin Uso", "Sin Uso"}},
+        {"C", false, "", {"Rentas", "Sin Uso", "Sin Uso", "Sin Uso"}},
+        {"U", true, "", {"Ganancias (2784)", "Sin Uso", "Sin Uso", "Sin Uso"}},
+    };
+    std::array<CalculoRetenciones::RegimenIIBB, 6> iibb{};
+    iibb[1].nombre = QStringLiteral("General BA");
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.pais);
+        const std::array<QString, 14> t = RetencionesOrdenPago::Titulos(
+            QString::fromLatin1(c.pais), c.rg2682, QString::fromLatin1(c.condicion), iibb);
+        EXPECT_EQ(t[0], QStringLiteral("Importe de la O. P."));
+        EXPECT_EQ(
+            (QStringList{t[1], t[2], t[3], t[13]}),
+            (QStringList{QString::fromUtf8(c.primeros[0]), QString::fromUtf8(c.primeros[1]),
+                         QString::fromUtf8(c.primeros[2]), QString::fromUtf8(c.primeros[3])}));
+        // The gross-income slots take their regimes' names whatever the country.
+        EXPECT_EQ(t[7], QStringLiteral("General BA"));
+        EXPECT_EQ(t[6], QStringLiteral("Sin Uso"));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VouchersTabOrdenPago);

@@ -65,6 +65,11 @@ protected:
                    textoEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}}));
         filaTablas(QStringLiteral("SI121OF"),
                    textoEn({{1, "Pago con fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
+        // Funds accounts, and the bonds' currencies, for the funds code; none for "OG".
+        filaTablas(QStringLiteral("SI581POF02"), textoEn({{1, "CAJA"}}));
+        filaTablas(QStringLiteral("SI581POFMM"), textoEn({{1, "UE"}}));
+        filaTablas(QStringLiteral("SI121OG"),
+                   textoEn({{1, "Fondos sin cuentas"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
         filaTablas(QStringLiteral("SI121OI"),
                    textoEn({{1, "Pago imputado"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
         // Regime 2 with its code; regime 3 without one.
@@ -158,6 +163,13 @@ TEST_P(ContinuacionOrdenPagoEnBase, EachCheckStopsOnItsFieldWithItsMessageInOrde
          Campo::CodRetGan,
          "Falta ingresar el Régimen para el código de retención de ganancias seleccionado, vaya "
          "a Opciones/Impuestos/Retención Ganancias."},
+        {"a definitive order on funds whose code has no funds accounts",
+         [](Cabecera &c, EstadoOrdenPago &e) {
+             c.codMov = QStringLiteral("OG");
+             c.efe = QStringLiteral("001");
+             e.ModoProceso = QStringLiteral("7");
+         },
+         Campo::Ninguno, "Faltan definir las cuentas de fondos en Opciones/Fondos."},
         {"a funds account that does not exist, quote and all",
          [](Cabecera &c, EstadoOrdenPago &) {
              c.codMov = QStringLiteral("OF");
@@ -190,7 +202,10 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
 {
     Cabecera cab = valida();
     int preparadas = 0;
-    ganchos.preparoRetenciones = [&](Cabecera &, EstadoOrdenPago &) { return ++preparadas > 0; };
+    ganchos.preparoRetenciones = [&](Cabecera &, EstadoOrdenPago &) {
+        ++preparadas;
+        return ContinuacionOrdenPago::Preparacion::Lista;
+    };
     const ContinuacionOrdenPago::Resultado r = Continuo(cab, proveedor, estado, consultas, ganchos);
     ASSERT_TRUE(r.abre);
     EXPECT_EQ(preparadas, 1);
@@ -209,7 +224,9 @@ TEST_P(ContinuacionOrdenPagoEnBase, AValidHeaderLoadsTheSupplierAndOpensItsTabs)
     cab.codRetGanHabilitado = false;
     EXPECT_TRUE(Continuo(cab, proveedor, estado, consultas, ganchos).abre);
     // The withholding preparation refused cancels the entry.
-    ganchos.preparoRetenciones = [](Cabecera &, EstadoOrdenPago &) { return false; };
+    ganchos.preparoRetenciones = [](Cabecera &, EstadoOrdenPago &) {
+        return ContinuacionOrdenPago::Preparacion::Cancelada;
+    };
     EXPECT_TRUE(Continuo(cab, proveedor, estado, consultas, ganchos).cancela);
 }
 
@@ -258,6 +275,10 @@ TEST_P(ContinuacionOrdenPagoEnBase, ADefinitiveOrderOnFundsAsksTheCostCentreUnti
               (QStringList{QStringLiteral("CC"), QStringLiteral("CC"), QStringLiteral("CC")}));
     EXPECT_EQ(estado.CentroCostos, QStringLiteral("CC01"));
     EXPECT_EQ(cab.imputacion, QStringLiteral("CAJA"));
+    EXPECT_EQ(estado.MonedasPropuestas, (std::array<QString, 2>{"U", "E"}));
+    // The next order starts with none.
+    estado.Limpio();
+    EXPECT_EQ(estado.MonedasPropuestas, (std::array<QString, 2>{}));
     ASSERT_EQ(dialogos.mostrados().size(), 2);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Debe seleccionar un Centro de Costos"));
@@ -325,6 +346,54 @@ TEST(PestaniasOrdenPago, EachModeOpensTheTabsItsOrderCanHold)
         EXPECT_EQ(p.tituloImputaciones, c.ocasional ? QStringLiteral("&Débitos a Fondos")
                                                     : QStringLiteral("&Imputaciones"));
     }
+}
+
+// Where orders may be paid in bonds every order asks; one paid so takes the regime that
+// withholds nothing. Elsewhere nothing is asked.
+TEST_P(ContinuacionOrdenPagoEnBase, WhereOrdersArePaidInBondsEachOrderAsks)
+{
+    filaTablas(QStringLiteral("SI4910"), textoEn({{1, "Bonos"}, {16, "9999999"}}));
+    struct Caso
+    {
+        const char *nombre;
+        InstalacionesOrdenPago instalaciones;
+        Dialogos::Respuesta respuesta;
+        bool pregunta, bonos;
+        const char *regimen;
+    };
+    const Caso casos[] = {
+        {"paid in bonds", InstalacionOrdenPago::Hove, Dialogos::Respuesta::Si, true, true, "0"},
+        {"paid otherwise", InstalacionOrdenPago::Hove, Dialogos::Respuesta::No, true, false, "2"},
+        {"an installation that pays no bonds", {}, Dialogos::Respuesta::Si, false, false, "2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.olvido();
+        estado.Instalaciones = c.instalaciones;
+        estado.PagaEnBonos = !c.bonos;
+        if (c.pregunta)
+            dialogos.respondo(c.respuesta);
+        Cabecera cab = valida();
+        const ContinuacionOrdenPago::Resultado r =
+            Continuo(cab, proveedor, estado, consultas, ganchos);
+        EXPECT_TRUE(r.abre);
+        QStringList preguntas;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            preguntas << m.titulo + u':' + m.texto;
+        EXPECT_EQ(preguntas, c.pregunta ? QStringList{QStringLiteral("Orden de Pago:Paga la orden "
+                                                                     "de pago en Bonos")}
+                                        : QStringList{});
+        if (c.pregunta) {
+            EXPECT_EQ(estado.PagaEnBonos, c.bonos);
+        }
+        EXPECT_EQ(cab.codRetGan, QString::fromLatin1(c.regimen));
+        EXPECT_EQ(estado.NombreRegimen.trimmed(),
+                  c.bonos ? QStringLiteral("Bonos") : QStringLiteral("Bienes"));
+    }
+    // Cleared for the next order, it is asked again.
+    estado.PagaEnBonos = true;
+    estado.Limpio();
+    EXPECT_FALSE(estado.PagaEnBonos);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ContinuacionOrdenPagoEnBase);

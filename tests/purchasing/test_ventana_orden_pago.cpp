@@ -13,15 +13,21 @@
 #include "EmpresaDePrueba.h"
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
+#include "FocoDePrueba.h"
+#include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "ProgramaFalso.h"
+#include "PuestoDePrueba.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -79,6 +85,7 @@ protected:
                    funcionEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
         filaTablas(QStringLiteral("SI121OF"),
                    funcionEn({{1, "Pago de fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
+        filaTablas(QStringLiteral("SI581POF02"), funcionEn({{1, "CAJA"}}));
         filaTablas(QStringLiteral("SI2610001"), funcionEn({{1, "Casa Central"}}));
         filaTablas(QStringLiteral("SI4912"), funcionEn({{1, "Bienes"}, {16, "100"}}));
         filaTablas(QStringLiteral("SI49121"), funcionEn({{61, "078"}}));
@@ -444,6 +451,272 @@ TEST_P(VentanaOrdenPago, TheCostCentreIsAskedUntilChosenAndStopsOnTheAccountWhen
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Debe seleccionar un Centro de Costos"));
+}
+
+// A name typed with the quick-search character lists the suppliers under the field; the row
+// chosen is the supplier, and cancelling while the list is open only closes it.
+TEST_P(VentanaOrdenPago, ASupplierIsFoundByItsNameUnderTheField)
+{
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    ventana->Procesar(QStringLiteral("N"));
+    auto *proveedor = qobject_cast<QLineEdit *>(campo("TXTProveedor"));
+    BrowseGrid *consulta = ventana->TablaConsulta();
+    for (const bool eligo : {false, true}) {
+        SCOPED_TRACE(eligo ? "chosen" : "cancelled");
+        proveedor->setText(QStringLiteral("*cino"));
+        EXPECT_EQ(ventana->AlEnter(proveedor), EfectoEnter::Queda);
+        ASSERT_TRUE(consulta->isVisible());
+        ASSERT_EQ(ValoresDeGrilla(*consulta, QStringLiteral("NUMERO")),
+                  QStringList{QStringLiteral("0000009")});
+        if (!eligo) {
+            ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+            EXPECT_FALSE(consulta->isVisible());
+            EXPECT_TRUE(proveedor->text().isEmpty());
+            EXPECT_TRUE(proveedor->isEnabled());
+            // Still in the entry: the cancel closed the list only.
+            EXPECT_TRUE(campo("TXTProveedor")->isVisible());
+            continue;
+        }
+        consulta->setFilaActual(0);
+        QTest::keyClick(consulta->Vista(), Qt::Key_Return);
+        EXPECT_FALSE(consulta->isVisible());
+        EXPECT_EQ(proveedor->text(), QStringLiteral("0000009"));
+        EXPECT_EQ(ventana->findChild<QLabel *>(QStringLiteral("LBLTexto"))->text(),
+                  QStringLiteral("Vecino S.A."));
+        // The supplier read brings its regime, as Enter on its code does.
+        EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("COMCodRetGan")).toString(),
+                  QStringLiteral("2"));
+    }
+}
+
+// The film and text-code installations show their field beside a narrower concept, each with
+// its caption; elsewhere it is hidden. Where income tax has another name, the regime's label
+// takes it.
+TEST_P(VentanaOrdenPago, TheInstallationAndTheCountryNameTheirFields)
+{
+    struct Caso
+    {
+        const char *nmod, *pais;
+        bool partida;
+        const char *etiqueta;
+        int largo;
+        const char *regimen;
+    };
+    const Caso casos[] = {
+        {"", "", false, "", 20, "&Ganancias"},
+        {"GUXO", "", true, "  Película", 20, "&Ganancias"},
+        {"WELO", "", true, "  Película", 20, "&Ganancias"},
+        {"GISP", "", true, " Cod.Texto", 3, "&Ganancias"},
+        {"", "R", false, "", 20, "4ta.Categoria"},
+        {"", "B", false, "", 20, "IBE"},
+        {"", "C", false, "", 20, "Rentas"},
+        {"", "P", false, "", 20, "&Ganancias"},
+    };
+    const QString nmod = DatosGenerales.NMOD;
+    const QString pais = DatosGenerales.PAIS;
+    int anchoConcepto = 0;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.nmod) + "/" + c.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(c.nmod);
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        FRMOrdenPago v;
+        v.resize(900, 640);
+        v.show();
+        v.Procesar(QStringLiteral("N"));
+        QWidget *partida = v.Cabecera().Control(QStringLiteral("TXTPartida"));
+        const int ancho = v.Cabecera().Control(QStringLiteral("TXTConcepto"))->width();
+        EXPECT_EQ(partida->isVisible(), c.partida);
+        if (c.partida) {
+            EXPECT_EQ(v.Cabecera().Etiqueta(QStringLiteral("TXTPartida"))->text(),
+                      QString::fromUtf8(c.etiqueta));
+            EXPECT_LT(ancho, anchoConcepto);
+        } else if (anchoConcepto == 0) {
+            anchoConcepto = ancho;
+        }
+        EXPECT_EQ(qobject_cast<QLineEdit *>(partida)->maxLength(), c.largo);
+        EXPECT_EQ(v.Cabecera().Etiqueta(QStringLiteral("COMCodRetGan"))->text(),
+                  QString::fromUtf8(c.regimen));
+    }
+    DatosGenerales.NMOD = nmod;
+    DatosGenerales.PAIS = pais;
+}
+
+// The list's actions are the main window's shared menu with the window's fifteen items, each
+// answering its own code, and the shared menu put back afterwards; a letter typed in the list
+// moves to the next order whose column begins with it.
+TEST_P(VentanaOrdenPago, TheListsActionsAreTheSharedMenuAndALetterSearchesTheList)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    ventana->LlenoLista();
+    ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000002")));
+    QStringList vistos;
+    QTimer::singleShot(0, menu, [&] {
+        for (QAction *a : menu->actions())
+            if (a->isVisible())
+                vistos << (a->isSeparator()
+                               ? QStringLiteral("-")
+                               : a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)")));
+        for (QAction *a : menu->actions())
+            if (a->text() == u"Aprobar 2do Nivel")
+                a->trigger();
+        menu->close();
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    Q_EMIT ventana->Tabla()->MenuPedido(false);
+    // Approved at the first level by another user: only the second level may be given.
+    EXPECT_EQ(vistos,
+              (QStringList{"Nueva O.P.Transitoria", "Eliminar(no)", "Modificar(no)", "-",
+                           "Aprobar 1er Nivel(no)", "Desaprobar 1er Nivel(no)", "Aprobar 2do Nivel",
+                           "Desaprobar 2do Nivel(no)", "Aprobar 3er Nivel(no)",
+                           "Desaprobar 3er Nivel(no)", "-", "Convertir en Definitiva(no)",
+                           "Convertir en Definitiva A&utomáticamente(no)", "-",
+                           "Nueva O.P. Definitiva"}));
+    ClsOpcabeza o;
+    o.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(o.Leer(QStringLiteral("0000020"), QStringLiteral("000100000002")));
+    EXPECT_FALSE(o.USRAUTORIZO2().trimmed().isEmpty()) << "the second level was given";
+    QStringList puestos;
+    for (QAction *a : menu->actions())
+        puestos << a->text();
+    EXPECT_EQ(puestos,
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos", "-"}))
+        << "the shared menu is put back";
+
+    ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000001")));
+    ventana->Tabla()->setColumnaActual(1);
+    QTest::keyClick(ventana->Tabla()->Vista(), Qt::Key_L);
+    EXPECT_EQ(ventana->Tabla()->Texto(ventana->Tabla()->FilaActual(), 1).trimmed(),
+              QStringLiteral("Lejano S.R.L."));
+}
+
+// An order opens only while what it names still exists: its income-tax regime and, for the
+// occasional party, the account of every line it debits, whose name the line then shows.
+TEST_P(VentanaOrdenPago, AStoredOrderWhoseRegimeOrAnyAccountIsGoneDoesNotOpen)
+{
+    const QString modo = DatosGenerales.ImpProv;
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI4311101"), funcionEn({{1, "Caja chica"}}));
+    filaTablas(QStringLiteral("SI4311102"), funcionEn({{1, "Banco"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        orden(QStringLiteral("9999999"), QStringLiteral("000100000005"), QStringLiteral("OP"), {}));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET RETGAN='7' WHERE NUMERO='000100000003'"));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET CODMOV='OP' WHERE NUMERO='000100000003'"));
+    struct Caso
+    {
+        const char *nombre, *numero, *cuentas;
+        bool abre;
+    };
+    const Caso casos[] = {
+        {"a regime gone", "000100000003", "", false},
+        {"every account there", "000100000005", "1101,1102", true},
+        {"the first account gone", "000100000005", "9999,1102", false},
+        {"the last account gone", "000100000005", "1101,9999", false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        const QStringList cuentas = QString::fromLatin1(c.cuentas).split(u',', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < cuentas.size(); ++i)
+            ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,CUENTA,DH,"
+                                   "IMPORTEML) VALUES ('9999999','%1','%2','OP','%3','D',100)")
+                        .arg(QLatin1String(c.numero))
+                        .arg(1000 + i)
+                        .arg(cuentas[i]));
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                          Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(voyAOrden(QString::fromLatin1(c.numero)));
+        ventana->Procesar(QStringLiteral("M"));
+        EXPECT_EQ(ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible(), c.abre);
+        if (c.abre) {
+            EXPECT_EQ(ventana->Estado().Imputaciones(0, 1), QStringLiteral("Caja chica"));
+            EXPECT_EQ(ventana->Estado().Imputaciones(1, 1), QStringLiteral("Banco"));
+            ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+        }
+    }
+    DatosGenerales.ImpProv = modo;
+}
+
+// A double click on a date gives today, on the issue date the working date with its rate; the
+// right button on the rate starts the calculator.
+TEST_P(VentanaOrdenPago, TheDatesAndTheRateFollowTheFieldsConventions)
+{
+    ProgramaFalso calculadora(QStringLiteral("gnome-calculator"));
+    filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "1400"}, {12, "1450"}}));
+    ventana->Filtro().setValor(QStringLiteral("TXTDesde"), QDate(2026, 1, 1));
+    QTest::mouseDClick(ventana->Filtro().Control(QStringLiteral("TXTDesde")), Qt::LeftButton);
+    EXPECT_EQ(ventana->Filtro().Valor(QStringLiteral("TXTDesde")).toDate(), QDate::currentDate());
+    ventana->Procesar(QStringLiteral("N"));
+    ventana->Cabecera().setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 11, 2));
+    ventana->Cabecera().setValor(QStringLiteral("TXTCotizacion"), 1.0);
+    QTest::mouseDClick(campo("TXTFecEmision"), Qt::LeftButton);
+    EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTFecEmision")).toDate(),
+              QDate(2026, 12, 10));
+    EXPECT_DOUBLE_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTCotizacion")).toDouble(), 1450);
+    QTest::mouseClick(campo("TXTCotizacion"), Qt::RightButton);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QFile::exists(calculadora.carpeta() + QStringLiteral("/argumentos")); },
+        30000));
+}
+
+// The suppliers' range: a code typed is completed to the code structure as its box is left, and
+// a double click on "Hasta" copies "Desde".
+TEST_P(VentanaOrdenPago, TheSuppliersRangeCompletesItsCodesAndCopiesItsStart)
+{
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    auto *desde =
+        qobject_cast<QLineEdit *>(ventana->Filtro().Control(QStringLiteral("TXTDHProveedor_0")));
+    auto *hasta =
+        qobject_cast<QLineEdit *>(ventana->Filtro().Control(QStringLiteral("TXTDHProveedor_1")));
+    desde->setFocus(Qt::OtherFocusReason);
+    desde->setText(QStringLiteral("20"));
+    FocoDePrueba::DejoConTab(*desde);
+    EXPECT_EQ(desde->text(), QStringLiteral("0000020"));
+    QTest::mouseDClick(hasta, Qt::LeftButton);
+    EXPECT_EQ(hasta->text(), QStringLiteral("0000020"));
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    EXPECT_EQ(ValoresDeGrilla(*ventana->Tabla(), QStringLiteral("NUMERO")),
+              QStringList{QStringLiteral("000100000002")});
+}
+
+// An automatic conversion goes from the list straight to its tabs, asking the value code, the
+// bank and the funds account once for as long as the window stays open.
+TEST_P(VentanaOrdenPago, AnAutomaticConversionGoesStraightToItsTabsAskingItsChoicesOnce)
+{
+    filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "1"}}));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET AUTORIZADA='S' WHERE NUMERO='000100000002'"));
+    QStringList prefijos;
+    int tablas = 0;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&](QWidget *padre) {
+        const QString prefijo = RutinasGenerales::ParametrosTexto[0];
+        prefijos << prefijo;
+        return new ConsultaDePrueba(
+            padre, &CodigoConsulta,
+            prefijo == u"SI341" ? QStringLiteral("CH") : QStringLiteral("007"), &tablas);
+    });
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000002")));
+        ventana->Procesar(QStringLiteral("13"));
+        EXPECT_TRUE(ventana->TABDatos()->isEnabled()) << dialogos.mostrados().size();
+        EXPECT_EQ(explicacion(), QStringLiteral("Convertir"));
+        EXPECT_EQ(abiertas(), QStringLiteral("11111"));
+        EXPECT_EQ(ventana->Cabecera().Valor(QStringLiteral("TXTImputacion")).toString(),
+                  QStringLiteral("CAJA"));
+        EXPECT_EQ(prefijos, (QStringList{QStringLiteral("SI341"), QStringLiteral("SI351")}));
+        EXPECT_EQ(m_fondos, 1);
+        const EstadoOrdenPago &e = ventana->Estado();
+        EXPECT_EQ(e.ValorAutomatico + u'/' + e.BancoAutomatico + u'/' + e.CuentaAutomatica,
+                  QStringLiteral("CH/007/CAJA"));
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
