@@ -26,6 +26,7 @@
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
 #include "MenuABM.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "ParametrosConsulta.h"

@@ -29,6 +29,7 @@
 #include "PercepcionesSufridas.h"
 #include "PuestoDePrueba.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "TablasCombos.h"
