@@ -155,6 +155,20 @@ protected:
                 return &i;
         return nullptr;
     }
+    // The voucher code "FA" that brings received goods, with the accounts and the coded rows
+    // the movements window reads as it goes on.
+    void codigoDeMercaderia()
+    {
+        filaTablas(
+            QStringLiteral("SI121FA"),
+            funcionItems(
+                {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
+        for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
+            filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
+        for (const char *clave :
+             {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
+            filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
+    }
     DatosItems datosLocales() const
     {
         DatosItems d;
@@ -314,18 +328,11 @@ TEST_P(ItemsDeRecepcion, AZeroRateDerivesNothingInTheOtherCurrency)
 
 TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)
 {
-    filaTablas(
-        QStringLiteral("SI121FA"),
-        funcionItems(
-            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
+    codigoDeMercaderia();
     filaTablas(QStringLiteral("SI121FB"), funcionItems({{1, "Factura Servicio"}, {16, "FP"}}));
     filaTablas(QStringLiteral("SI56101001"), funcionItems({{1, "*"}, {16, "D"}, {17, "1"}}));
     filaTablas(QStringLiteral("SI56101002"), funcionItems({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
     filaTablas(QStringLiteral("SI56101003"), funcionItems({{1, "/"}, {16, "H"}, {17, "D"}}));
-    for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
-        filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
-    for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
-        filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
 
@@ -396,14 +403,7 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         // The total is the taxed and untaxed amounts alone.
         {"Z", 190, 39.9, 190},
     };
-    filaTablas(
-        QStringLiteral("SI121FA"),
-        funcionItems(
-            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
-    for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
-        filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
-    for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
-        filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
+    codigoDeMercaderia();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.pais);
         DatosGenerales.PAIS = QString::fromLatin1(c.pais);
@@ -693,6 +693,40 @@ TEST_P(ItemsDeRecepcion, TheUsersLayoutAndTheMainWindowsPopupServeTheItemsGrid)
     EXPECT_TRUE(herramientas.contains(QStringLiteral("Co&nfigurar Grilla")))
         << herramientas.join(u',').toStdString();
     EXPECT_FALSE(herramientas.contains(QStringLiteral("Seleccionar Todos")));
+}
+
+TEST_P(ItemsDeRecepcion, InstallationQelmTakesOnlyTheSelectionIntoTheVoucher)
+{
+    DatosGenerales.NMOD = QStringLiteral("QELM");
+    codigoDeMercaderia();
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Nuevo();
+    v.control<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000010"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.Continuar();
+    v.control<QLineEdit>("TXTRemitoS")->setText(QStringLiteral("0001"));
+    v.control<QLineEdit>("TXTRemito")->setText(QStringLiteral("00000055"));
+    bool abierto = false;
+    QTimer::singleShot(0, &v, [&abierto] {
+        auto *d = qobject_cast<FRMCtaCteItems *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        abierto = true;
+        d->CambioCelda(0, QStringLiteral("SELECCIONADO"), {});
+        d->Acepto();
+        if (d->isVisible())
+            d->reject();
+    });
+    v.ItemsRecibidos();
+    ASSERT_TRUE(abierto);
+    EXPECT_TRUE(v.ActualizaRecepciones());
+    ASSERT_EQ(v.Items().size(), 2U);
+    EXPECT_TRUE(v.Items()[0].seleccionado);
+    EXPECT_FALSE(v.Items()[1].seleccionado);
+    for (const char *campo : {"TXTML(0)", "TXTML(2)", "TXTML(10)"})
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>(campo)->Valor(), 0) << campo;
+    EXPECT_DOUBLE_EQ(v.Items()[0].item->GRAVT1ML(), 0) << "the item keeps the reception's amounts";
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsDeRecepcion);
