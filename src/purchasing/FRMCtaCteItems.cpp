@@ -1,10 +1,13 @@
 #include "FRMCtaCteItems.h"
 
 #include "Botonera.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
+#include "MenuABM.h"
 #include "NumerosYParametros.h"
+#include "RutinasDorselColumnas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
@@ -15,10 +18,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace CtaCteProveedores;
 
@@ -49,6 +57,73 @@ QString fechaItems(const QDate &fecha)
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// The data fields of the line array's columns, in its order: the reception's own data first
+// (what installation QELM shows alone), the sizes, then the selection and the work columns.
+const QStringList &camposDeItems()
+{
+    static const QStringList campos = [] {
+        QStringList c{
+            QStringLiteral("FECEMISION"), QStringLiteral("CODMOV"),     QStringLiteral("NROCOMP"),
+            QStringLiteral("LETRA"),      QStringLiteral("NROCOMPROV"), QStringLiteral("NROPEDIDO"),
+            QStringLiteral("NROREMITO"),  QStringLiteral("NROREF"),     QStringLiteral("ITEM"),
+            QStringLiteral("ARTICULO"),   QStringLiteral("DESCART"),    QStringLiteral("REGISTRO"),
+            QStringLiteral("PRESENTA"),   QStringLiteral("BULTOS"),     QStringLiteral("UNIDADES"),
+            QStringLiteral("DESPACHO"),   QStringLiteral("PARTIDA")};
+        for (int t = 0; t < ClsItitems::kTalles; ++t)
+            c << QStringLiteral("CANTALLE%1").arg(t, 2, 10, QLatin1Char('0'));
+        c << QStringLiteral("SELECCIONADO") << QStringLiteral("DESCUENTO")
+          << QStringLiteral("PRECIO") << QStringLiteral("INTERNO") << QStringLiteral("TOTAL")
+          << QStringLiteral("PRECIOOC");
+        return c;
+    }();
+    return campos;
+}
+
+// How many of the fields are the reception's own data.
+constexpr int kDatosRecepcion = 17;
+
+// The selection shown as a check box; a click on the cell toggles it.
+class CasillaItemsRecibidos final : public QStyledItemDelegate
+{
+public:
+    CasillaItemsRecibidos(QObject *padre, std::function<void(int)> cambio)
+        : QStyledItemDelegate(padre), m_cambio(std::move(cambio))
+    {
+    }
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcion,
+               const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem celda = opcion;
+        initStyleOption(&celda, indice);
+        celda.text.clear();
+        const QWidget *vista = celda.widget;
+        QStyle *estilo = vista != nullptr ? vista->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &celda, pintor, vista);
+        QStyleOptionButton casilla;
+        casilla.rect = estilo->subElementRect(QStyle::SE_CheckBoxIndicator, &casilla, vista);
+        casilla.rect.moveCenter(celda.rect.center());
+        casilla.state =
+            QStyle::State_Enabled |
+            (indice.data(Qt::EditRole).toString() == QLatin1String("S") ? QStyle::State_On
+                                                                        : QStyle::State_Off);
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &casilla, pintor, vista);
+    }
+
+    bool editorEvent(QEvent *evento, QAbstractItemModel *, const QStyleOptionViewItem &,
+                     const QModelIndex &indice) override
+    {
+        if (evento->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent *>(evento)->button() != Qt::LeftButton)
+            return false;
+        m_cambio(indice.row());
+        return true;
+    }
+
+private:
+    std::function<void(int)> m_cambio;
+};
+
 } // namespace
 
 FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
@@ -70,51 +145,21 @@ FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     const bool extranjera = datos.moneda == QLatin1String("E");
-    const QString sufijo = extranjera ? QStringLiteral(" ME") : QStringLiteral(" ML");
-    const QString formatoImporte =
-        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
-    std::vector<std::pair<QString, int>> columnas;
-    for (const char *t :
-         {"Emisión", "Código", "Comprobante", "Letra", "Comp.Proveedor", "Orden Compra", "Remito",
-          "Nro. Referencia", "Item", "Artículo", "Descripción", "Depósito", "Presentación",
-          "Bultos", "Unidades", "Despacho", "Partida"})
-        columnas.emplace_back(Uitems(t), 1100);
-    columnas[10].second = 2600;
-    for (int t = 1; t <= 15; ++t)
-        columnas.emplace_back(QStringLiteral("Talle %1").arg(t), 700);
-    columnas.emplace_back(QStringLiteral("Seleccionar"), 1000);
-    columnas.emplace_back(QStringLiteral("Descuento"), 1000);
-    columnas.emplace_back(QStringLiteral("Precio") + sufijo, 1300);
-    columnas.emplace_back(QStringLiteral("Impuesto Interno") + sufijo, 1300);
-    columnas.emplace_back(QStringLiteral("Total") + sufijo, 1400);
-    columnas.emplace_back(QStringLiteral("Precio Orden Compra") + sufijo, 1400);
-    for (std::size_t c = 0; c < columnas.size(); ++c) {
-        ColumnaGrilla col;
-        col.Caption = columnas[c].first;
-        col.Width = columnas[c].second;
-        const int n = int(c);
-        col.Locked = n != kDescuento && n != kPrecio && n != kInterno;
-        if (n == kDescuento)
-            col.NumberFormat = QStringLiteral("##0.00");
-        else if (n == kTotal)
-            col.NumberFormat = formatoImporte;
-        if (n >= 13 && n != kSeleccionar)
-            col.Alignment = Qt::AlignRight;
-        // The sizes are shown only where an item holds one.
-        col.Visible = n < 17 || n > 31;
-        m_grilla->AgregoColumna(col);
-    }
+    armoColumnas();
     m_grilla->Enlazo(&m_lineas);
     muestroFilas();
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_grilla, QStringLiteral("Cta.Cte. Items"));
     RutinasGrilla::FiltroNumericoEnCeldas(*m_grilla);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, QStringLiteral("Cta.Cte. Items"),
+                                     [this] { menuItems(); });
     m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
-        return CambioCelda(fila, columna, texto);
+        return CambioCelda(fila, m_grilla->Columna(columna).DataField, texto);
     });
     m_grilla->Vista()->installEventFilter(this);
     connect(m_grilla->Vista(), &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &indice) {
-                if (indice.column() == kSeleccionar)
-                    CambioCelda(indice.row(), kSeleccionar, {});
+                if (indice.column() == ColumnaDe(QStringLiteral("SELECCIONADO")))
+                    CambioCelda(indice.row(), QStringLiteral("SELECCIONADO"), {});
             });
 
     auto *paginaItems = new QWidget;
@@ -203,6 +248,87 @@ FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
 
 FRMCtaCteItems::~FRMCtaCteItems() = default;
 
+void FRMCtaCteItems::armoColumnas()
+{
+    const bool extranjera = m_datos.moneda == QLatin1String("E");
+    const QString sufijo = extranjera ? QStringLiteral(" ME") : QStringLiteral(" ML");
+    const QString formatoImporte =
+        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
+    QStringList titulos;
+    for (const char *t :
+         {"Emisión", "Código", "Comprobante", "Letra", "Comp.Proveedor", "Orden Compra", "Remito",
+          "Nro. Referencia", "Item", "Artículo", "Descripción", "Depósito", "Presentación",
+          "Bultos", "Unidades", "Despacho", "Partida"})
+        titulos << Uitems(t);
+    for (int t = 1; t <= ClsItitems::kTalles; ++t)
+        titulos << QStringLiteral("Talle %1").arg(t);
+    titulos << QStringLiteral("Seleccionar") << QStringLiteral("Descuento")
+            << QStringLiteral("Precio") + sufijo << QStringLiteral("Impuesto Interno") + sufijo
+            << QStringLiteral("Total") + sufijo << QStringLiteral("Precio Orden Compra") + sufijo;
+    const QString &instalacion = DatosGenerales.NMOD;
+    const bool soloSeleccion = instalacion.trimmed() == QLatin1String("QELM");
+    const bool cantidades = instalacion.trimmed() == QLatin1String("DAVR");
+    // The selection and the work columns.
+    static const int kAnchos[] = {1000, 1000, 1300, 1300, 1400, 1400};
+    for (int n = 0; n < kColumnas; ++n) {
+        ColumnaGrilla col;
+        col.DataField = camposDeItems().at(n);
+        col.Caption =
+            soloSeleccion && n == kSeleccionar ? QStringLiteral("Seleccionado") : titulos.at(n);
+        col.Width = n == 10               ? 2600
+                    : n < kDatosRecepcion ? 1100
+                    : n < kSeleccionar    ? 700
+                                          : kAnchos[n - kSeleccionar];
+        col.Locked = n != kDescuento && n != kPrecio && n != kInterno &&
+                     !(cantidades && (n == kBultos || n == kUnidades));
+        if (n == kDescuento)
+            col.NumberFormat = QStringLiteral("##0.00");
+        else if (n == kTotal)
+            col.NumberFormat = formatoImporte;
+        if (n >= kBultos && n != kSeleccionar)
+            col.Alignment = Qt::AlignRight;
+        // The sizes are shown only where an item holds one.
+        col.Visible = n < kDatosRecepcion || n >= kSeleccionar;
+        m_grilla->AgregoColumna(col);
+    }
+    // Installation QELM takes only the selection of the reception's items.
+    if (soloSeleccion)
+        for (int c = m_grilla->CantidadColumnas() - 1; c >= kDatosRecepcion; --c)
+            if (c != kSeleccionar)
+                m_grilla->QuitoColumna(c);
+    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("AMI"), DatosGenerales.PAIS, *m_grilla);
+    if (soloSeleccion)
+        m_grilla->Vista()->setItemDelegateForColumn(
+            ColumnaDe(QStringLiteral("SELECCIONADO")),
+            new CasillaItemsRecibidos(m_grilla, [this](int fila) {
+                CambioCelda(fila, QStringLiteral("SELECCIONADO"), {});
+            }));
+}
+
+int FRMCtaCteItems::ColumnaDe(const QString &campo) const
+{
+    for (int c = 0; c < m_grilla->CantidadColumnas(); ++c)
+        if (m_grilla->Columna(c).DataField == campo)
+            return c;
+    return -1;
+}
+
+void FRMCtaCteItems::menuItems()
+{
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), false, [](QMenu &menu) {
+        const QList<QAction *> a = menu.actions();
+        for (qsizetype i = 0; i < 5 && i < a.size(); ++i)
+            a.at(i)->setVisible(false);
+        for (const char *t :
+             {"Seleccionar Todos", "Seleccionar Todos con Precio", "Desmarcar Todos"})
+            menu.addAction(QString::fromLatin1(t));
+    });
+    // The dialog's items follow the menu's five and its separator.
+    const int modo = opcion.toInt() - 6;
+    if (modo >= 1 && modo <= 3)
+        Seleccionar(modo);
+}
+
 void FRMCtaCteItems::muestroFila(int fila)
 {
     const ItemRecibido &i = m_items[std::size_t(fila)];
@@ -247,12 +373,13 @@ void FRMCtaCteItems::muestroFilas()
     m_grilla->Refresco();
 }
 
-bool FRMCtaCteItems::CambioCelda(int fila, int columna, const QString &texto)
+bool FRMCtaCteItems::CambioCelda(int fila, const QString &campo, const QString &texto)
 {
     if (fila < 0 || fila >= int(m_items.size()))
         return false;
     ItemRecibido &i = m_items[std::size_t(fila)];
     const double valor = RutinasGenerales::ConviertoNumero(texto);
+    const int columna = int(camposDeItems().indexOf(campo));
     switch (columna) {
     case kDescuento:
         i.descuento = valor;
@@ -265,6 +392,16 @@ bool FRMCtaCteItems::CambioCelda(int fila, int columna, const QString &texto)
         if (i.internoFijo != QLatin1String("S"))
             return false;
         i.interno = valor;
+        break;
+    case kBultos:
+    case kUnidades:
+        // The quantities are typed only where the installation lets them be.
+        if (const int c = ColumnaDe(campo); c < 0 || m_grilla->Columna(c).Locked)
+            return false;
+        if (columna == kBultos)
+            i.item->setBULTOS(valor);
+        else
+            i.item->setUNIDADES(valor);
         break;
     case kSeleccionar:
         i.seleccionado = !i.seleccionado;
@@ -306,23 +443,10 @@ void FRMCtaCteItems::Acepto()
 
 bool FRMCtaCteItems::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto != m_grilla->Vista())
-        return QDialog::eventFilter(objeto, evento);
-    const int fila = m_grilla->FilaActual();
-    const int columna = m_grilla->Vista()->currentIndex().column();
-    if (evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space && columna == kSeleccionar) {
-        CambioCelda(fila, kSeleccionar, {});
-        return true;
-    }
-    if (evento->type() == QEvent::ContextMenu) {
-        QMenu menu;
-        const QAction *todos = menu.addAction(QStringLiteral("Seleccionar Todos"));
-        const QAction *conPrecio = menu.addAction(QStringLiteral("Seleccionar Todos con Precio"));
-        menu.addAction(QStringLiteral("Desmarcar Todos"));
-        const QAction *elegida = menu.exec(QCursor::pos());
-        if (elegida != nullptr)
-            Seleccionar(elegida == todos ? 1 : elegida == conPrecio ? 2 : 3);
+    if (objeto == m_grilla->Vista() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Space &&
+        m_grilla->ColumnaActual() == ColumnaDe(QStringLiteral("SELECCIONADO"))) {
+        CambioCelda(m_grilla->FilaActual(), QStringLiteral("SELECCIONADO"), {});
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

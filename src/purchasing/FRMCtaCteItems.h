@@ -17,7 +17,9 @@ class QTabWidget;
 // window hands them over (its items, which outlive the dialog with their selections and
 // prices). The user selects them and completes prices, discounts and internal taxes; the
 // "&Totales" tab shows what they make. "&Aceptar" raises the found flag and leaves the totals
-// per rate in the shared number parameters; "&Cancelar" lowers it.
+// per rate in the shared number parameters; "&Cancelar" lowers it. The grid's columns are
+// those of the company's country and installation, in the user's saved layout: a column is
+// found by its data field, never by its place.
 class FRMCtaCteItems final : public QDialog
 {
     Q_OBJECT
@@ -25,17 +27,6 @@ public:
     FRMCtaCteItems(QWidget *padre, std::vector<CtaCteProveedores::ItemRecibido> &items,
                    const CtaCteProveedores::DatosItems &datos);
     ~FRMCtaCteItems() override;
-
-    // The columns of the items grid that the user edits or reads back.
-    enum Columna : int {
-        kSeleccionar = 32,
-        kDescuento = 33,
-        kPrecio = 34,
-        kInterno = 35,
-        kTotal = 36,
-        kPrecioOC = 37,
-        kColumnas = 38
-    };
 
     GrillaArreglo *TablaI() const { return m_grilla; }
     QTabWidget *TABDatos() const { return m_tabs; }
@@ -47,14 +38,32 @@ public:
     void Calcular();
     // The popup's choices: 1 every item, 2 every item with a price, 3 none.
     void Seleccionar(int modo);
-    // A cell of the grid typed (or the selection toggled) for the row.
-    bool CambioCelda(int fila, int columna, const QString &texto);
+    // A cell of the grid typed (or the selection toggled) for the row, by the column's data
+    // field.
+    bool CambioCelda(int fila, const QString &campo, const QString &texto);
+    // The grid column showing the data field; -1 when the grid does not show it.
+    int ColumnaDe(const QString &campo) const;
     void Acepto();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The columns of the line array, each shown by the grid column of its data field.
+    enum Columna : int {
+        kBultos = 13,
+        kUnidades = 14,
+        kSeleccionar = 32,
+        kDescuento = 33,
+        kPrecio = 34,
+        kInterno = 35,
+        kTotal = 36,
+        kPrecioOC = 37,
+        kColumnas = 38
+    };
+
+    void armoColumnas();
+    void menuItems();
     void muestroFila(int fila);
     void muestroFilas();
 

@@ -22,6 +22,13 @@ bool esPaisItems(const char *pais)
     return DatosGenerales.PAIS == QLatin1String(pais);
 }
 
+// Installation QELM invoices received goods by their selection alone: the voucher keeps the
+// amounts typed and the items keep the reception's.
+bool soloSeleccionItems()
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String("QELM");
+}
+
 // The purchase order of a reception line: its currency, price freeze and two discounts.
 struct OrdenDeCompra
 {
@@ -343,6 +350,8 @@ void CalculoItems::calculoImpuestos(ItemRecibido &it, TotalesItems &t)
     tot[13] = enLaOtra(tot[10]);
     tot[11] += it.item->BULTOS();
     tot[12] += u;
+    if (soloSeleccionItems())
+        return;
 
     // The item's own amounts, in both currencies.
     const QString propia = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
@@ -394,6 +403,8 @@ TotalesItems CalculoItems::Calcular(std::vector<ItemRecibido> &items, double bon
         RutinasSarvel::LeoImpuesto(QStringLiteral("A") + i.impuestos, letra, m_letras, m_tasas,
                                    false, funcion);
         calculoImpuestos(i, t);
+        if (soloSeleccionItems())
+            continue;
         i.bonif1 = bonif1;
         i.bonif2 = bonif2;
     }

@@ -86,7 +86,8 @@ public:
     // selection column toggled: 0 when unselected, recomputed when selected.
     void CambioItem(ItemRecibido &i, bool columnaSeleccion) const;
 
-    // Every selected item with a price: its taxes, its amounts stored on it, and the totals.
+    // Every selected item with a price: its taxes, its amounts stored on it (installation QELM
+    // stores nothing, not even the totals per rate), and the totals.
     TotalesItems Calcular(std::vector<ItemRecibido> &items, double bonif1, double bonif2);
 
     // "&Aceptar": none selected is said and refused; a selected item without price asks

@@ -6,6 +6,7 @@
 #include "AsientoProveedor.h"
 #include "CabeceraProveedor.h"
 #include "ComboMultiColumna.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditNumero.h"
@@ -13,15 +14,22 @@
 #include "FRMCtaCteItems.h"
 #include "FRMCtaCteProveedores.h"
 #include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
+#include "PuestoDePrueba.h"
+#include "Registro.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,7 +80,9 @@ protected:
         m_formato = DatosGenerales.FormatoImportes;
         m_estructura = DatosGenerales.EstructuraProveedores;
         m_imputacion = DatosGenerales.ImpProv;
+        m_instalacion = DatosGenerales.NMOD;
         DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.DecimalPrecios = 2;
         DatosGenerales.DecimalPreciosME = 2;
@@ -133,6 +143,7 @@ protected:
         DatosGenerales.FormatoImportes = m_formato;
         DatosGenerales.EstructuraProveedores = m_estructura;
         DatosGenerales.ImpProv = m_imputacion;
+        DatosGenerales.NMOD = m_instalacion;
         EmpresaDePrueba::TearDown();
     }
     static const ItemRecibido *busco(const std::vector<ItemRecibido> &items, const char *nroComp,
@@ -143,6 +154,20 @@ protected:
                 i.item->ITEM() == QLatin1String(item))
                 return &i;
         return nullptr;
+    }
+    // The voucher code "FA" that brings received goods, with the accounts and the coded rows
+    // the movements window reads as it goes on.
+    void codigoDeMercaderia()
+    {
+        filaTablas(
+            QStringLiteral("SI121FA"),
+            funcionItems(
+                {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
+        for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
+            filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
+        for (const char *clave :
+             {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
+            filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
     }
     DatosItems datosLocales() const
     {
@@ -155,7 +180,7 @@ protected:
     }
 
 private:
-    QString m_pais, m_formato, m_estructura, m_imputacion;
+    QString m_pais, m_formato, m_estructura, m_imputacion, m_instalacion;
 };
 
 TEST_P(ItemsDeRecepcion, TheFreeItemsComeWithTheirOrdersPricesAndDiscounts)
@@ -303,18 +328,11 @@ TEST_P(ItemsDeRecepcion, AZeroRateDerivesNothingInTheOtherCurrency)
 
 TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)
 {
-    filaTablas(
-        QStringLiteral("SI121FA"),
-        funcionItems(
-            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
+    codigoDeMercaderia();
     filaTablas(QStringLiteral("SI121FB"), funcionItems({{1, "Factura Servicio"}, {16, "FP"}}));
     filaTablas(QStringLiteral("SI56101001"), funcionItems({{1, "*"}, {16, "D"}, {17, "1"}}));
     filaTablas(QStringLiteral("SI56101002"), funcionItems({{1, "1.1.05"}, {16, "D"}, {17, "3"}}));
     filaTablas(QStringLiteral("SI56101003"), funcionItems({{1, "/"}, {16, "H"}, {17, "D"}}));
-    for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
-        filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
-    for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
-        filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
 
@@ -350,7 +368,7 @@ TEST_P(ItemsDeRecepcion, AnInvoiceIsTypedInTheWindowFromTheItemsReceived)
         if (d == nullptr)
             return;
         abierto = true;
-        d->CambioCelda(0, FRMCtaCteItems::kPrecio, QStringLiteral("100"));
+        d->CambioCelda(0, QStringLiteral("PRECIO"), QStringLiteral("100"));
         d->TABDatos()->setCurrentIndex(1);
         d->Acepto();
     });
@@ -385,14 +403,7 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         // The total is the taxed and untaxed amounts alone.
         {"Z", 190, 39.9, 190},
     };
-    filaTablas(
-        QStringLiteral("SI121FA"),
-        funcionItems(
-            {{1, "Factura Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}, {50, "P"}, {51, "01"}}));
-    for (const char *cuenta : {"SI4315.1.01", "SI4311.1.05", "SI4312.1.01"})
-        filaTablas(QString::fromLatin1(cuenta), funcionItems({{1, "Cuenta"}}));
-    for (const char *clave : {"SI08130", "SI25101", "SI10101", "SI06101", "SI1310001", "SI4911"})
-        filaTablas(QString::fromLatin1(clave), funcionItems({{1, "Una"}, {31, "C"}}));
+    codigoDeMercaderia();
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.pais);
         DatosGenerales.PAIS = QString::fromLatin1(c.pais);
@@ -419,7 +430,7 @@ TEST_P(ItemsDeRecepcion, ItemsReceivedMakeABalancedInvoiceInEachCountry)
         v.control<QLineEdit>("TXTRemito")->setText(QStringLiteral("00000055"));
         QTimer::singleShot(0, &v, [] {
             if (auto *d = qobject_cast<FRMCtaCteItems *>(QApplication::activeModalWidget())) {
-                d->CambioCelda(0, FRMCtaCteItems::kPrecio, QStringLiteral("100"));
+                d->CambioCelda(0, QStringLiteral("PRECIO"), QStringLiteral("100"));
                 d->Acepto();
             }
         });
@@ -496,6 +507,226 @@ TEST_P(ItemsDeRecepcion, TheEntryOfItemsTakesEachArticlesAccountAndTheVoucherTax
     EXPECT_EQ(lineas(asiento),
               QStringLiteral("5.1.01 D 540|1.1.05 D %1|2.1.01 H %2")
                   .arg(RutinasGenerales::TextoNumero(113.4), RutinasGenerales::TextoNumero(653.4)));
+}
+
+// A cell of the items grid typed as the user types it: through the grid's own model, at the
+// column that shows the field.
+bool tecleoItems(FRMCtaCteItems &d, int fila, const QString &campo, const QString &texto)
+{
+    const int columna = d.ColumnaDe(campo);
+    if (columna < 0)
+        return false;
+    QAbstractItemModel *modelo = d.TablaI()->Vista()->model();
+    return modelo->setData(modelo->index(fila, columna), texto, Qt::EditRole);
+}
+
+double celdaItems(const FRMCtaCteItems &d, int fila, const QString &campo)
+{
+    return RutinasGenerales::ConviertoNumero(d.TablaI()->Texto(fila, d.ColumnaDe(campo)));
+}
+
+TEST_P(ItemsDeRecepcion, TheGridShowsTheColumnsOfTheCountryAndInstallationAndFindsThemByField)
+{
+    struct Caso
+    {
+        const char *instalacion, *pais;
+        const char *interno; // the internal-tax column's caption; nullptr: not shown
+        bool cantidades;     // the units are typed
+        bool soloSeleccion;  // the reception's data and the check box alone
+    } casos[] = {
+        {"", "", "Impuesto Interno ML", false, false},
+        {"", "P", nullptr, false, false},
+        {"", "R", "I.S.C. ML", false, false},
+        {"", "Z", nullptr, false, false},
+        {"DAVR", "", "Impuesto Interno ML", true, false},
+        {"DAVR", "B", nullptr, true, false},
+        {"QELM", "", nullptr, false, true},
+        {"QELM", "Z", nullptr, false, true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.instalacion) + "/" + c.pais);
+        DatosGenerales.NMOD = QString::fromLatin1(c.instalacion);
+        DatosGenerales.PAIS = QString::fromLatin1(c.pais);
+        std::vector<ItemRecibido> items =
+            LeoItemsRecibidos(QStringLiteral("0000010"), QStringLiteral("FA"),
+                              QStringLiteral("000100000055"), QStringLiteral("L"), 40);
+        ASSERT_EQ(items.size(), 2U);
+        FRMCtaCteItems d(nullptr, items, datosLocales());
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        GrillaArreglo &g = *d.TablaI();
+        EXPECT_EQ(d.ColumnaDe(QStringLiteral("BULTOS")), -1) << "packages never among items";
+        const int interno = d.ColumnaDe(QStringLiteral("INTERNO"));
+        if (c.interno == nullptr)
+            EXPECT_EQ(interno, -1);
+        else if (interno >= 0)
+            EXPECT_EQ(g.Columna(interno).Caption, QString::fromUtf8(c.interno));
+        else
+            ADD_FAILURE() << "no internal-tax column";
+
+        const int seleccion = d.ColumnaDe(QStringLiteral("SELECCIONADO"));
+        ASSERT_GE(seleccion, 0);
+        if (c.soloSeleccion) {
+            EXPECT_EQ(g.CantidadColumnas(), 17);
+            EXPECT_EQ(seleccion, 16);
+            EXPECT_EQ(g.Columna(seleccion).Caption, QStringLiteral("Seleccionado"));
+            for (const char *campo : {"PRECIO", "DESCUENTO", "TOTAL", "CANTALLE00"})
+                EXPECT_EQ(d.ColumnaDe(QString::fromLatin1(campo)), -1) << campo;
+            // A click on the check box selects the item, another one leaves it.
+            QWidget *vista = g.Vista()->viewport();
+            const QPoint centro =
+                g.Vista()->visualRect(g.Vista()->model()->index(1, seleccion)).center();
+            QTest::mouseClick(vista, Qt::LeftButton, {}, centro);
+            EXPECT_TRUE(items[1].seleccionado);
+            EXPECT_FALSE(items[0].seleccionado);
+            EXPECT_EQ(g.Texto(1, seleccion), QStringLiteral("S")) << "the box shows the selection";
+            EXPECT_EQ(g.Texto(0, seleccion), QStringLiteral("N"));
+            QTest::mouseClick(vista, Qt::LeftButton, {}, centro);
+            EXPECT_FALSE(items[1].seleccionado);
+            QTest::mouseClick(vista, Qt::LeftButton, {}, centro);
+            // Accepted, the items keep the reception's amounts and nothing is handed back.
+            dialogos.olvido();
+            d.Acepto();
+            EXPECT_TRUE(Encontrado);
+            EXPECT_DOUBLE_EQ(items[1].item->TOTALML(), 0);
+            EXPECT_DOUBLE_EQ(items[1].item->GRAVT1ML(), 0);
+            EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[21], 0);
+            continue;
+        }
+        EXPECT_EQ(g.Columna(seleccion).Caption, QStringLiteral("Seleccionar"));
+        // The price typed goes to its item wherever its column stands: (50 + 15) x 2.
+        ASSERT_TRUE(tecleoItems(d, 0, QStringLiteral("PRECIO"), QStringLiteral("50")));
+        EXPECT_DOUBLE_EQ(items[0].precio, 50);
+        EXPECT_DOUBLE_EQ(items[0].interno, 15);
+        EXPECT_DOUBLE_EQ(celdaItems(d, 0, QStringLiteral("TOTAL")), 130);
+        EXPECT_TRUE(items[0].seleccionado);
+        // Space on the selection column toggles it, on another column it does not.
+        g.setCeldaActual(0, seleccion);
+        QTest::keyClick(g.Vista(), Qt::Key_Space);
+        EXPECT_FALSE(items[0].seleccionado);
+        EXPECT_DOUBLE_EQ(celdaItems(d, 0, QStringLiteral("TOTAL")), 0);
+        g.setCeldaActual(0, d.ColumnaDe(QStringLiteral("ARTICULO")));
+        QTest::keyClick(g.Vista(), Qt::Key_Space);
+        EXPECT_FALSE(items[0].seleccionado);
+
+        // The units: typed in DAVR (the line total follows), fixed elsewhere.
+        const int unidades = d.ColumnaDe(QStringLiteral("UNIDADES"));
+        ASSERT_GE(unidades, 0);
+        EXPECT_EQ(g.Columna(unidades).Locked, !c.cantidades);
+        EXPECT_EQ(tecleoItems(d, 1, QStringLiteral("UNIDADES"), QStringLiteral("3")), c.cantidades);
+        EXPECT_DOUBLE_EQ(items[1].item->UNIDADES(), c.cantidades ? 3 : 4);
+        EXPECT_DOUBLE_EQ(items[1].total, c.cantidades ? (100 * 0.85 + items[1].interno) * 3 : 0);
+        EXPECT_EQ(items[1].seleccionado, c.cantidades);
+    }
+}
+
+TEST_P(ItemsDeRecepcion, TheUsersLayoutAndTheMainWindowsPopupServeTheItemsGrid)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    ASSERT_TRUE(principal.Cargada());
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    std::vector<ItemRecibido> items =
+        LeoItemsRecibidos(QStringLiteral("0000010"), QStringLiteral("FA"),
+                          QStringLiteral("000100000055"), QStringLiteral("L"), 40);
+    ASSERT_EQ(items.size(), 2U);
+    int ancho = 0;
+    {
+        FRMCtaCteItems d(nullptr, items, datosLocales());
+        GrillaArreglo &g = *d.TablaI();
+        ColumnaGrilla precio = g.Columna(d.ColumnaDe(QStringLiteral("PRECIO")));
+        ancho = precio.Width + 1500;
+        precio.Width = ancho;
+        g.setColumna(d.ColumnaDe(QStringLiteral("PRECIO")), precio);
+        ConfiguracionGrilla::GraboConfiguracionGrilla(g, QStringLiteral("Cta.Cte. Items"), false);
+    }
+    FRMCtaCteItems d(nullptr, items, datosLocales());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    GrillaArreglo &g = *d.TablaI();
+    EXPECT_EQ(g.Columna(d.ColumnaDe(QStringLiteral("PRECIO"))).Width, ancho);
+    Registry::BorroClaveRegistro(ConfiguracionGrilla::Seccion(QStringLiteral("Cta.Cte. Items")));
+
+    // The right button: the main window's popup with the dialog's three choices alone.
+    const auto eligo = [&](const QString &item, Qt::KeyboardModifiers teclas = {}) {
+        QStringList vistos;
+        // The menu is looked for until it shows: the toolkit's is built (under the hourglass)
+        // before it does.
+        auto *reloj = new QTimer(&d);
+        reloj->setInterval(10);
+        QObject::connect(reloj, &QTimer::timeout, &d, [&, reloj] {
+            QMenu *abierto = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (abierto == nullptr)
+                return;
+            reloj->stop();
+            reloj->deleteLater();
+            for (QAction *a : abierto->actions())
+                if (a->isVisible() && !a->isSeparator())
+                    vistos << a->text();
+            for (QAction *a : abierto->actions())
+                if (!item.isEmpty() && a->text() == item)
+                    a->trigger();
+            abierto->close();
+        });
+        reloj->start();
+        QTest::mouseClick(g.Vista()->viewport(), Qt::RightButton, teclas);
+        return vistos;
+    };
+    ASSERT_TRUE(tecleoItems(d, 1, QStringLiteral("PRECIO"), QStringLiteral("0")));
+    EXPECT_EQ(
+        eligo(QStringLiteral("Seleccionar Todos")),
+        (QStringList{"Seleccionar Todos", "Seleccionar Todos con Precio", "Desmarcar Todos"}));
+    EXPECT_TRUE(items[0].seleccionado && items[1].seleccionado);
+    EXPECT_DOUBLE_EQ(items[0].total, 230);
+    eligo(QStringLiteral("Seleccionar Todos con Precio"));
+    EXPECT_TRUE(items[0].seleccionado);
+    EXPECT_FALSE(items[1].seleccionado);
+    eligo(QStringLiteral("Desmarcar Todos"));
+    EXPECT_FALSE(items[0].seleccionado || items[1].seleccionado);
+    EXPECT_DOUBLE_EQ(items[0].total, 0);
+    EXPECT_EQ(menu->actions().size(), 6) << "the popup is put back as the other windows use it";
+
+    // With Shift the grid toolkit's menu instead.
+    const QStringList herramientas = eligo({}, Qt::ShiftModifier);
+    EXPECT_TRUE(herramientas.contains(QStringLiteral("Co&nfigurar Grilla")))
+        << herramientas.join(u',').toStdString();
+    EXPECT_FALSE(herramientas.contains(QStringLiteral("Seleccionar Todos")));
+}
+
+TEST_P(ItemsDeRecepcion, InstallationQelmTakesOnlyTheSelectionIntoTheVoucher)
+{
+    DatosGenerales.NMOD = QStringLiteral("QELM");
+    codigoDeMercaderia();
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.Nuevo();
+    v.control<QLineEdit>("TXTProveedor")->setText(QStringLiteral("0000010"));
+    v.control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FA"));
+    v.Continuar();
+    v.control<QLineEdit>("TXTRemitoS")->setText(QStringLiteral("0001"));
+    v.control<QLineEdit>("TXTRemito")->setText(QStringLiteral("00000055"));
+    bool abierto = false;
+    QTimer::singleShot(0, &v, [&abierto] {
+        auto *d = qobject_cast<FRMCtaCteItems *>(QApplication::activeModalWidget());
+        if (d == nullptr)
+            return;
+        abierto = true;
+        d->CambioCelda(0, QStringLiteral("SELECCIONADO"), {});
+        d->Acepto();
+        if (d->isVisible())
+            d->reject();
+    });
+    v.ItemsRecibidos();
+    ASSERT_TRUE(abierto);
+    EXPECT_TRUE(v.ActualizaRecepciones());
+    ASSERT_EQ(v.Items().size(), 2U);
+    EXPECT_TRUE(v.Items()[0].seleccionado);
+    EXPECT_FALSE(v.Items()[1].seleccionado);
+    for (const char *campo : {"TXTML(0)", "TXTML(2)", "TXTML(10)"})
+        EXPECT_DOUBLE_EQ(v.control<EditNumero>(campo)->Valor(), 0) << campo;
+    EXPECT_DOUBLE_EQ(v.Items()[0].item->GRAVT1ML(), 0) << "the item keeps the reception's amounts";
 }
 
 TMOX_MOTORES_DE_PRUEBA(ItemsDeRecepcion);
