@@ -2,6 +2,7 @@
 
 #include "ClicDerecho.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasPemrinConsultas.h"
 
 #include <QEvent>

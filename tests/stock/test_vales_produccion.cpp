@@ -4,6 +4,7 @@
 // transaction that leaves nothing of a failed slip but its number, posted on the next press.
 
 #include "ArregloLineas.h"
+#include "BrowseGrid.h"
 #include "CargaVale.h"
 #include "ClsArticulo.h"
 #include "ComboMultiColumna.h"

@@ -9,6 +9,7 @@
 #include "EditTexto.h"
 #include "EmpresaAuditada.h"
 #include "FRMTomaInventario.h"
+#include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "Ventanas.h"
 
