@@ -1,6 +1,7 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCobranzas.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
@@ -31,6 +32,7 @@ template <class Ventana> Ventanas::Fabrica fabricaFondos()
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMCobranzas"), fabricaFondos<FRMCobranzas>());
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());

@@ -28,7 +28,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMCierreOrdenes",
     "FRMCierres",
     "FRMClasificacionABC",
-    "FRMCobranzas",
     "FRMComposiciones",
     "FRMConciliacion",
     "FRMDepuracionCompras",
