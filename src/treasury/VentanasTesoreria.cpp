@@ -9,6 +9,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
+#include "FRMListadoHojaCobranza.h"
 #include "FRMMovimientos.h"
 #include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
@@ -41,6 +42,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),
+                       fabricaFondos<FRMListadoHojaCobranza>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga2"), fabricaFondos<FRMOPCarga2>());
     Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());

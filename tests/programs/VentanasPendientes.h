@@ -63,7 +63,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoDespachos",
     "FRMListadoEstadistica",
     "FRMListadoHistorialSerie",
-    "FRMListadoHojaCobranza",
     "FRMListadoNumerosSerie",
     "FRMListadoOPTran",
     "FRMListadoProvCli",
