@@ -331,7 +331,13 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
     cambioCliente();
 }
 
-FRMCobranzas::~FRMCobranzas() = default;
+FRMCobranzas::~FRMCobranzas()
+{
+    // The focus leaves its field while the fields' table and rules still stand, not while the
+    // children are being deleted.
+    if (QWidget *foco = focusWidget())
+        foco->clearFocus();
+}
 
 QGroupBox *FRMCobranzas::FRAAsignacion() const
 {

@@ -130,7 +130,13 @@ FRMListadoHojaCobranza::FRMListadoHojaCobranza(QWidget *padre)
     connect(m_cancelar, &QPushButton::clicked, this, &FRMListadoHojaCobranza::Cancelar);
 }
 
-FRMListadoHojaCobranza::~FRMListadoHojaCobranza() = default;
+FRMListadoHojaCobranza::~FRMListadoHojaCobranza()
+{
+    // The focus leaves its field while the fields' table and rules still stand, not while the
+    // children are being deleted.
+    if (QWidget *foco = focusWidget())
+        foco->clearFocus();
+}
 
 HojaCobranza::Pedido FRMListadoHojaCobranza::Pedido() const
 {
