@@ -104,10 +104,9 @@ void SaldoEnEfectivo(Cobro &c)
     if (c.total == 0 || s == 0)
         return;
     const qint16 d = c.Decimales();
-    c.efectivoML = c.Local() ? RedondeoDecimales(c.efectivoML + s, d)
-                             : RedondeoDecimales(c.efectivoML +
-                                                     RedondeoDecimales(s * c.cotizacion, d),
-                                                 d);
+    c.efectivoML =
+        c.Local() ? RedondeoDecimales(c.efectivoML + s, d)
+                  : RedondeoDecimales(c.efectivoML + RedondeoDecimales(s * c.cotizacion, d), d);
 }
 
 std::optional<int> FilaNueva(const RenglonesDeCobro &m)

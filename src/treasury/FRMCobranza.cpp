@@ -70,15 +70,14 @@ FRMCobranza::FRMCobranza(QWidget *padre)
                              .modos = Campos::kSiempre,
                              .alLado = alLado};
     };
-    std::vector<Campos::Campo> c{
-        campo("LabelTit", "", Tipo::Rotulo),
-        campo("TXTEfectivoML", "Efectivo &Local", Tipo::Moneda),
-        campo("TXTEfectivoME", "Efectivo &Extranjera", Tipo::Moneda, true),
-        campo("TXTBonoNac", "&Bonos", Tipo::Numero),
-        campo("COMMoneda1", "", Tipo::Combo, true),
-        campo("TXTBonoProv", "B&onos", Tipo::Numero),
-        campo("COMMoneda2", "", Tipo::Combo, true),
-        campo("COMCodigoRC", "&Código Recibo", Tipo::Combo)};
+    std::vector<Campos::Campo> c{campo("LabelTit", "", Tipo::Rotulo),
+                                 campo("TXTEfectivoML", "Efectivo &Local", Tipo::Moneda),
+                                 campo("TXTEfectivoME", "Efectivo &Extranjera", Tipo::Moneda, true),
+                                 campo("TXTBonoNac", "&Bonos", Tipo::Numero),
+                                 campo("COMMoneda1", "", Tipo::Combo, true),
+                                 campo("TXTBonoProv", "B&onos", Tipo::Numero),
+                                 campo("COMMoneda2", "", Tipo::Combo, true),
+                                 campo("COMCodigoRC", "&Código Recibo", Tipo::Combo)};
     Campos::Campo grilla = campo("TBLCobro", "", Tipo::Propio);
     grilla.crear = [this] { return static_cast<QWidget *>(m_grilla); };
     grilla.celdas = 4;
@@ -112,12 +111,11 @@ FRMCobranza::FRMCobranza(QWidget *padre)
     (new QVBoxLayout(this))->addLayout(t.Disposicion());
 
     const char *const titulos[kColumnasCobro] = {
-        "Código",       "Descripción", "Número",      "Talón/Cupón",  "Cuotas",
-        "Nro.Tarjeta", "Autorización", "Banco",      "Vencimiento", "Moneda Local",
-        "Moneda Extranjera"};
+        "Código",      "Descripción",  "Número",           "Talón/Cupón",
+        "Cuotas",      "Nro.Tarjeta",  "Autorización",     "Banco",
+        "Vencimiento", "Moneda Local", "Moneda Extranjera"};
     for (const char *titulo : titulos)
-        m_grilla->AgregoColumna(
-            {.Caption = QString::fromUtf8(titulo), .Locked = true});
+        m_grilla->AgregoColumna({.Caption = QString::fromUtf8(titulo), .Locked = true});
     m_grilla->setSoloLectura(true);
     m_grilla->Enlazo(&m_lineas);
 
@@ -129,7 +127,7 @@ FRMCobranza::FRMCobranza(QWidget *padre)
     m_cobro.cotizacion = ParametrosNumero[0];
     m_cobro.total = ParametrosNumero[1];
     m_cobro.moneda = ParametrosTexto[0].trimmed() == QLatin1String("E") ? QStringLiteral("E")
-                                                                         : QStringLiteral("L");
+                                                                        : QStringLiteral("L");
     m_sucursal = ParametrosTexto[1].trimmed();
     m_saldoCero = ParametrosTexto[2].trimmed();
     m_codigoPropuesto = ParametrosTexto[6].trimmed();
@@ -141,11 +139,10 @@ FRMCobranza::FRMCobranza(QWidget *padre)
     if (m_codigo->ListIndex() < 0 && m_codigo->ListCount() > 0)
         m_codigo->setListIndex(0);
     m_codigo->setEnabled(m_saldoCero == QLatin1String("N"));
-    m_titulo->setText(QStringLiteral("Cliente: ") + ParametrosTexto[3].trimmed() +
-                      QStringLiteral("  Comprobante: ") + ParametrosTexto[4].trimmed() +
-                      QLatin1Char(' ') +
-                      RutinasDorsel::FormateoNumeroCorto(ParametrosTexto[5].trimmed(),
-                                                         DatosGenerales.PAIS));
+    m_titulo->setText(
+        QStringLiteral("Cliente: ") + ParametrosTexto[3].trimmed() +
+        QStringLiteral("  Comprobante: ") + ParametrosTexto[4].trimmed() + QLatin1Char(' ') +
+        RutinasDorsel::FormateoNumeroCorto(ParametrosTexto[5].trimmed(), DatosGenerales.PAIS));
     const QString fecha = m_emision.toString(QStringLiteral("yyyyMMdd"));
     RutinasDorsel::CargoComboMonedas(*m_moneda1, fecha, m_cobro.cotizacion, 1);
     RutinasDorsel::CopioCombo(*m_moneda1, *m_moneda2);
@@ -278,12 +275,17 @@ void FRMCobranza::muestroLineas()
 {
     for (int f = 0; f < kRenglonesCobro; ++f) {
         const RenglonDeCobro &r = MatrizCobros[std::size_t(f)];
-        const QString textos[kColumnasCobro] = {
-            r.codigo,  r.nombre, r.numero,      r.talon,
-            r.clearing, r.tarjeta, r.autorizacion, r.banco,
-            r.vencimiento,
-            r.Vacio() ? QString() : textoImporte(r.local),
-            r.Vacio() ? QString() : textoImporte(r.extranjero)};
+        const QString textos[kColumnasCobro] = {r.codigo,
+                                                r.nombre,
+                                                r.numero,
+                                                r.talon,
+                                                r.clearing,
+                                                r.tarjeta,
+                                                r.autorizacion,
+                                                r.banco,
+                                                r.vencimiento,
+                                                r.Vacio() ? QString() : textoImporte(r.local),
+                                                r.Vacio() ? QString() : textoImporte(r.extranjero)};
         for (int c = 0; c < kColumnasCobro; ++c)
             m_lineas(f, c) = textos[c];
     }

@@ -54,25 +54,24 @@ FRMCobranzaMostrador::FRMCobranzaMostrador(QWidget *padre)
     };
     const QString importes = QStringLiteral("Importes");
     m_campos = std::make_unique<Campos::Tabla>(
-        this,
-        std::vector<Campos::Campo>{
-            campo("COMValor", "Códi&go de Valor", Tipo::Combo, 0, {}),
-            campo("COMBanco0", "&Banco", Tipo::Combo, 0, kMarcoCheque),
-            campo("TXTClearing", "C&learing (en días)", Tipo::Texto, 2, kMarcoCheque),
-            campo("TXTNumero0", "&Número", Tipo::Texto, 8, kMarcoCheque),
-            campo("TXTTalon", "&Talón", Tipo::Texto, 12, kMarcoCheque),
-            campo("TXTFecVencimiento0", "&Vencimiento", Tipo::Fecha, 0, kMarcoCheque),
-            campo("COMBanco1", "&Tarjeta", Tipo::Combo, 0, kMarcoTarjeta, true),
-            campo("TXTNumero1", "&Número", Tipo::Texto, 8, kMarcoTarjeta),
-            campo("TXTCupon", "C&upón", Tipo::Texto,
-                  DatosGenerales.PAIS == QLatin1String("P") ? 12 : 8, kMarcoTarjeta),
-            campo("TXTCuotas", "Cuota&s", Tipo::Texto, 2, kMarcoTarjeta),
-            campo("TXTNroTarjeta", "N&ro.Tarjeta", Tipo::Texto, 16, kMarcoTarjeta),
-            campo("TXTAutorizacion", "Aut&orización", Tipo::Texto, 6, kMarcoTarjeta),
-            campo("TXTFecVencimiento1", "&Vencimiento", Tipo::Fecha, 0, kMarcoTarjeta),
-            campo("TXTImporteML", "&Local", Tipo::Moneda, 0, importes),
-            campo("TXTImporteME", "&Extranjera", Tipo::Moneda, 0, importes, true),
-            campo("OPTMonedaO", "&Moneda", Tipo::Opciones, 0, importes, true)});
+        this, std::vector<Campos::Campo>{
+                  campo("COMValor", "Códi&go de Valor", Tipo::Combo, 0, {}),
+                  campo("COMBanco0", "&Banco", Tipo::Combo, 0, kMarcoCheque),
+                  campo("TXTClearing", "C&learing (en días)", Tipo::Texto, 2, kMarcoCheque),
+                  campo("TXTNumero0", "&Número", Tipo::Texto, 8, kMarcoCheque),
+                  campo("TXTTalon", "&Talón", Tipo::Texto, 12, kMarcoCheque),
+                  campo("TXTFecVencimiento0", "&Vencimiento", Tipo::Fecha, 0, kMarcoCheque),
+                  campo("COMBanco1", "&Tarjeta", Tipo::Combo, 0, kMarcoTarjeta, true),
+                  campo("TXTNumero1", "&Número", Tipo::Texto, 8, kMarcoTarjeta),
+                  campo("TXTCupon", "C&upón", Tipo::Texto,
+                        DatosGenerales.PAIS == QLatin1String("P") ? 12 : 8, kMarcoTarjeta),
+                  campo("TXTCuotas", "Cuota&s", Tipo::Texto, 2, kMarcoTarjeta),
+                  campo("TXTNroTarjeta", "N&ro.Tarjeta", Tipo::Texto, 16, kMarcoTarjeta),
+                  campo("TXTAutorizacion", "Aut&orización", Tipo::Texto, 6, kMarcoTarjeta),
+                  campo("TXTFecVencimiento1", "&Vencimiento", Tipo::Fecha, 0, kMarcoTarjeta),
+                  campo("TXTImporteML", "&Local", Tipo::Moneda, 0, importes),
+                  campo("TXTImporteME", "&Extranjera", Tipo::Moneda, 0, importes, true),
+                  campo("OPTMonedaO", "&Moneda", Tipo::Opciones, 0, importes, true)});
     const Campos::Tabla &t = *m_campos;
     m_valor = t.Control<ComboMultiColumna>(QStringLiteral("COMValor"));
     for (int i = 0; i < 2; ++i) {
@@ -271,8 +270,8 @@ bool FRMCobranzaMostrador::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
         if (objeto == m_local || objeto == m_extranjero) {
-            static_cast<EditNumero *>(objeto)->setValor(objeto == m_local ? RenglonCobro.local
-                                                                          : RenglonCobro.extranjero);
+            static_cast<EditNumero *>(objeto)->setValor(
+                objeto == m_local ? RenglonCobro.local : RenglonCobro.extranjero);
             return true;
         }
     }
