@@ -236,6 +236,27 @@ TEST_P(RenglonDeCobranza, AForeignLineEditedStaysForeign)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// An empty number is proposed from the value code's numbering row for the line's branch, and
+// the number is taken at once, whatever the user does next; a number typed is kept.
+TEST_P(RenglonDeCobranza, AnEmptyNumberTakesTheNextOfItsCodesNumberingAtOnce)
+{
+    filaTablas(QStringLiteral("SI091CH0001"), QStringLiteral("00000122").leftJustified(72, u'0'));
+    RenglonCobro = {
+        .moneda = QStringLiteral("L"), .cotizacion = 1, .sucursal = QStringLiteral("0001")};
+    {
+        FRMCobranzaMostrador d;
+        d.ActualizaNumeracion(d.TXTNumero(0));
+        EXPECT_EQ(d.TXTNumero(0)->text(), QStringLiteral("00000123"));
+        d.ActualizaNumeracion(d.TXTNumero(0));
+        EXPECT_EQ(d.TXTNumero(0)->text(), QStringLiteral("00000123")) << "a number stays";
+        d.reject();
+    }
+    EXPECT_EQ(campo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091CH0001'"))
+                  .toString()
+                  .left(8),
+              QStringLiteral("00000123"));
+}
+
 class DialogoDeCobranza : public PruebaFondos
 {
 protected:
