@@ -104,6 +104,9 @@ FRMCobranza::FRMCobranza(QWidget *padre)
         total->setReadOnly(true);
         total->setAlignment(Qt::AlignRight);
         total->setFocusPolicy(Qt::NoFocus);
+        // Wide enough for a change of the invoice's size.
+        total->setMinimumWidth(
+            total->fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999,99")) + 12);
     }
     QFont negrita = m_titulo->font();
     negrita.setBold(true);

@@ -222,6 +222,10 @@ FRMCobranzas::FRMCobranzas(QWidget *padre)
         ColumnaGrilla alta = m_historico->Columna(0);
         alta.NumberFormat = QStringLiteral("dd/mm/yyyy");
         m_historico->setColumna(0, alta);
+        // The note is what the grid is read for.
+        ColumnaGrilla comentario = m_historico->Columna(1);
+        comentario.Width = 9000;
+        m_historico->setColumna(1, comentario);
     }
 
     // Opening.
