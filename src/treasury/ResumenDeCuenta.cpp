@@ -83,7 +83,9 @@ QString Texto(const Destinatario &cliente)
                      QStringLiteral("SELECT CABEZA,CODCABEZA,FECEMISION,NROREAL,FECVENC,TOTALML,"
                                     "SALDOML,SIGNO") +
                          funcionDelCodigo() +
+                         // The head rows only: an application is shown under its voucher.
                          QStringLiteral(" FROM CTACLI WHERE CLIENTE = ? AND SALDOML <> 0"
+                                        " AND APLICADO = '000000000000'"
                                         " ORDER BY CABEZA,CODCABEZA"),
                      {cuenta}))
         return {};

@@ -1,6 +1,7 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCobranzas.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
 #include "FRMConsultaCtaFondos.h"
@@ -8,6 +9,7 @@
 #include "FRMCtaFondos.h"
 #include "FRMImputacionCarga.h"
 #include "FRMListadoCtaFondos.h"
+#include "FRMListadoHojaCobranza.h"
 #include "FRMMovimientos.h"
 #include "FRMOPCarga2.h"
 #include "FRMRecCarga1.h"
@@ -31,6 +33,7 @@ template <class Ventana> Ventanas::Fabrica fabricaFondos()
 
 void Registro()
 {
+    Ventanas::Registro(QStringLiteral("FRMCobranzas"), fabricaFondos<FRMCobranzas>());
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),
                        fabricaFondos<FRMConsultaCtaFondos>());
@@ -39,6 +42,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaFondos"), fabricaFondos<FRMCtaFondos>());
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), fabricaFondos<FRMImputacionCarga>());
     Ventanas::Registro(QStringLiteral("FRMListadoCtaFondos"), fabricaFondos<FRMListadoCtaFondos>());
+    Ventanas::Registro(QStringLiteral("FRMListadoHojaCobranza"),
+                       fabricaFondos<FRMListadoHojaCobranza>());
     Ventanas::Registro(QStringLiteral("FRMMovimientos"), fabricaFondos<FRMMovimientos>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga2"), fabricaFondos<FRMOPCarga2>());
     Ventanas::Registro(QStringLiteral("FRMRecCarga1"), fabricaFondos<FRMRecCarga1>());

@@ -1716,6 +1716,8 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
         cuentas.replace(48, 6, QStringLiteral("1.1.05"));
         filaTablas(QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"), cuentas);
     }
+    // The receipt code the payment dialog offers.
+    filaTablas(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
     FRMFacturacion v;
     abro(v);
     v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
@@ -1736,7 +1738,7 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
     bool visto = false;
     alMostrarse<FRMCobranza>([&visto](FRMCobranza *c) {
         visto = true;
-        c->TXTCodigo()->setText(QStringLiteral("RC"));
+        c->COMCodigoRC()->setValor(QStringLiteral("RC"));
         c->TXTEfectivoML()->setValor(242);
         QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
     });

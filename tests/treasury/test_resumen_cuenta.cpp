@@ -135,6 +135,17 @@ TEST_P(ResumenPorMail, TheStatementListsEachOpenVoucherWithItsApplicationsAndThe
     EXPECT_TRUE(ResumenDeCuenta::Texto(saldado).isEmpty());
 }
 
+// Only the head rows are vouchers of the statement: an application row that holds a balance (as
+// a ledger written by other means may) is listed under its voucher, never as one of its own,
+// and the total counts it no more.
+TEST_P(ResumenPorMail, AnApplicationRowHoldingABalanceIsNeitherAVoucherNorInTheTotal)
+{
+    const QString antes = ResumenDeCuenta::Texto(ferreteria());
+    ASSERT_FALSE(antes.isEmpty());
+    ejecuto(QStringLiteral("UPDATE CTACLI SET SALDOML = -1000 WHERE APLICADO = '000200000007'"));
+    EXPECT_EQ(ResumenDeCuenta::Texto(ferreteria()), antes);
+}
+
 TEST_P(ResumenPorMail, APostedReceiptMailsTheStatementOnlyInItsInstallationAndOnlyWhenOpen)
 {
     ServidorSmtp smtp{{}};

@@ -1220,6 +1220,11 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             c.bonosNacionales = ParametrosNumero[3];
             c.bonosProvinciales = ParametrosNumero[4];
             c.valores.clear();
+            for (const RenglonDeCobro &r : MatrizCobros)
+                if (!r.Vacio())
+                    c.valores.push_back({r.codigo, r.numero, r.talon, r.clearing, r.tarjeta,
+                                         r.autorizacion, r.banco, r.vencimiento, r.local,
+                                         r.extranjero, r.tipo, r.moneda});
         }
         RutinasGenerales::LimpioParametros();
         ParametroFecha = {};

@@ -1,0 +1,4 @@
+#include "CobrosFacturacion.h"
+
+RenglonesDeCobro MatrizCobros;
+RenglonDeCobro RenglonCobro;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "HojaCobranza.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class ComboMultiColumna;
+class EditFecha;
+class ListaOpciones;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class RangoDeCodigos;
+namespace Campos {
+class Tabla;
+}
+
+// "Hoja de Cobranza": the collectors' route sheet of a customer, collector and collection date
+// range, through the output options to any of the listing's destinations. The work behind it
+// is HojaCobranza's.
+class FRMListadoHojaCobranza final : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FRMListadoHojaCobranza(QWidget *padre = nullptr);
+    ~FRMListadoHojaCobranza() override;
+
+    // The request as the fields hold it.
+    HojaCobranza::Pedido Pedido() const;
+    void Aceptar();
+    void Cancelar();
+
+    QLineEdit *TXTClienteDesde() const { return m_clienteDesde; }
+    QLineEdit *TXTClienteHasta() const { return m_clienteHasta; }
+    ComboMultiColumna *COMCobradorDesde() const { return m_cobradorDesde; }
+    ComboMultiColumna *COMCobradorHasta() const { return m_cobradorHasta; }
+    EditFecha *TXTFechaDesde() const { return m_fechaDesde; }
+    EditFecha *TXTFechaHasta() const { return m_fechaHasta; }
+    ListaOpciones *OPTOrden() const { return m_orden; }
+    QCheckBox *CHKListarComprobantes() const { return m_listar; }
+    QCheckBox *CHKSaltoCobrador() const { return m_salto; }
+    ListaOpciones *OPTCondicion() const { return m_condicion; }
+    QPushButton *CMDAceptar() const { return m_aceptar; }
+    QPushButton *CMDCancelar() const { return m_cancelar; }
+
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    bool preguntoCancelar();
+
+    std::unique_ptr<Campos::Tabla> m_campos;
+    std::unique_ptr<RangoDeCodigos> m_rango;
+    QWidget *m_panel;
+    QLineEdit *m_clienteDesde;
+    QLineEdit *m_clienteHasta;
+    ComboMultiColumna *m_cobradorDesde;
+    ComboMultiColumna *m_cobradorHasta;
+    EditFecha *m_fechaDesde;
+    EditFecha *m_fechaHasta;
+    ListaOpciones *m_orden;
+    QCheckBox *m_listar;
+    QCheckBox *m_salto;
+    ListaOpciones *m_condicion;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    bool m_imprimiendo = false;
+    bool m_cancelacion = false;
+};
