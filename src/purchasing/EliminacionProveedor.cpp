@@ -254,11 +254,15 @@ bool Elimina(const ClsCtaprocomp &k, const ClsCtapro &fila, const TipoComprobant
         return false;
     }
     if (pago) {
+        // The order's own withholdings go with it: only another order's of the month after it
+        // was computed on what this one withheld.
         const QDate desde = k.FECCONTAB();
         const auto posteriores = filasEliminacion(
             QStringLiteral("SELECT PROVEEDOR FROM RETENCIO WHERE TIPO='G' AND PROVEEDOR=? AND "
-                           "FECRETEN>=? AND FECRETEN<? AND CODRET=? AND FECANULACION IS NULL"),
-            {proveedor, desde, QDate(desde.year(), desde.month(), 1).addMonths(1), k.CODRETGAN()},
+                           "FECRETEN>=? AND FECRETEN<? AND CODRET=? AND FECANULACION IS NULL "
+                           "AND (NROOP IS NULL OR NROOP<>?)"),
+            {proveedor, desde, QDate(desde.year(), desde.month(), 1).addMonths(1), k.CODRETGAN(),
+             interno},
             titulo);
         if (!posteriores)
             return false;

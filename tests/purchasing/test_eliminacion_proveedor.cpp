@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include <functional>
 
 namespace {
@@ -268,6 +270,124 @@ TEST_P(EliminacionDeProveedor, AnotherWorkstationsChangeOrRemovalSinceTheReadIsT
         EXPECT_TRUE(ultimoMensaje().startsWith(QString::fromUtf8(caso.mensaje)))
             << ultimoMensaje().toStdString();
         EXPECT_EQ(tablas(), cambiadas);
+    }
+}
+
+// A payment order goes with the exchange note made for it, its withholdings and its fund
+// movement; annulled, the notes are zeroed, the withholdings stamped (their certificates were
+// issued) and the movement's header kept with its note.
+TEST_P(EliminacionDeProveedor, APaymentOrderTakesItsExchangeNoteWithholdingsAndFundMovement)
+{
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    struct Caso
+    {
+        const char *modo;
+        QString comprobantes, libro, retenciones, movimiento, lineas;
+    } const casos[] = {
+        {"E", QString(), QString(), QString(), QString(), QStringLiteral("0")},
+        {"A", QStringLiteral("000100000005|OP|0;000100000006|ND|0"),
+         QStringLiteral("000100000005|OP|000000000000|OP|0|0;000100000006|ND|000000000000|ND|0|0"),
+         QStringLiteral("00000007|anulada"), QStringLiteral("Orden de Pago Anulada el ") + hoy,
+         QStringLiteral("0")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        for (const char *s :
+             {"DELETE FROM CTAPROCOMP", "DELETE FROM CTAPRO", "DELETE FROM RETENCIO",
+              "DELETE FROM MOVFDOSC", "DELETE FROM MOVFDOSI",
+              "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,CODRETGAN,"
+              "TOTALML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000005','OP','X','2026-12-10',"
+              "'1',500,-1,1)",
+              "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+              "TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000005','OP',"
+              "'000000000000','OP','000100000005',500,-500,-1,1)",
+              // The exchange note made for the order.
+              "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,TOTALML,"
+              "SIGNO,SIGNOSALDO) VALUES ('0000010','000100000006','ND','X','2026-12-10',12,1,1)",
+              "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+              "USOINTERNO,TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000006','ND',"
+              "'000000000000','ND','000100000006','000100000005OP',12,12,1,1)",
+              "INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,CODRET,IMPRETEN) "
+              "VALUES ('G','0000010','2026-12-10','00000007','000100000005','1',30)",
+              // Another order's withholding of the same day stays.
+              "INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,NROOP,CODRET,IMPRETEN) "
+              "VALUES ('G','0000010','2026-12-10','00000008','000100000009','1',30)",
+              "INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA,TEXTO) VALUES "
+              "('2026-12-10','OP','0001','00000005','X','Pago')",
+              "INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH) "
+              "VALUES ('2026-12-10','OP','0001','00000005','X','001','1.1.01','H')"})
+            ejecuto(QString::fromLatin1(s));
+        m_tipo.tipo = QStringLiteral("OP");
+        m_tipo.mercaderia.clear();
+        ASSERT_TRUE(elimino(QString::fromLatin1(caso.modo), QStringLiteral("000100000005"),
+                            QStringLiteral("OP"), {Respuesta::Si, Respuesta::Si}));
+        ASSERT_EQ(dialogos.mostrados().size(), 2);
+        EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+            QStringLiteral("Existen retenciones de ganancias posteriores")))
+            << "another order's withholding of the month asks";
+        EXPECT_TRUE(ultimoMensaje().contains(
+            QStringLiteral("incluyendo las Notas de Crédito y/o Débito por diferencia de cambio")))
+            << ultimoMensaje().toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO,TOTALML FROM CTAPROCOMP ORDER "
+                                       "BY NROINTERNO"))
+                      .join(QLatin1Char(';')),
+                  caso.comprobantes);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
+                                       "SALDOML FROM CTAPRO ORDER BY CABEZA"))
+                      .join(QLatin1Char(';')),
+                  caso.libro);
+        QStringList retenciones;
+        for (const QString &f : filas(QStringLiteral(
+                 "SELECT NRORETEN,FECANULACION FROM RETENCIO WHERE NROOP='000100000005'")))
+            retenciones << f.section(QLatin1Char('|'), 0, 0) +
+                               (f.section(QLatin1Char('|'), 1).isEmpty()
+                                    ? QString()
+                                    : QStringLiteral("|anulada"));
+        EXPECT_EQ(retenciones.join(QLatin1Char(';')), caso.retenciones);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM RETENCIO WHERE NROOP="
+                                       "'000100000009' AND FECANULACION IS NULL")),
+                  QStringList{QStringLiteral("1")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT TEXTO FROM MOVFDOSC")).join(QLatin1Char(';')),
+                  caso.movimiento);
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM MOVFDOSI")), QStringList{caso.lineas});
+    }
+}
+
+// The received items the invoice was made from may be invoiced again once it is deleted or
+// annulled; the items of another supplier, of a sale or of another number keep their mark.
+TEST_P(EliminacionDeProveedor, TheItemsItInvoicedAreReleasedAndNoOthers)
+{
+    m_tipo.mercaderia = QStringLiteral("E");
+    for (const char *modo : {"E", "A"}) {
+        SCOPED_TRACE(modo);
+        if (*modo == 'A') {
+            ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
+            ejecuto(QStringLiteral("DELETE FROM ITCABEZA"));
+            posteoFactura();
+        }
+        for (const char *s :
+             {"INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+              "('2026-12-01','FA','000100000010','R','0000010')",
+              "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+              "('2026-12-01','FA','000100000011','R','0000099')",
+              "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,VENDEDOR) VALUES "
+              "('2026-12-01','FA','000100000012','R','0000010','V1')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,FACTURA) "
+              "VALUES ('2026-12-01','FA','000100000010','R','001','ART1','000300001234')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,FACTURA) "
+              "VALUES ('2026-12-01','FA','000100000010','R','002','ART1','000300009999')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,FACTURA) "
+              "VALUES ('2026-12-01','FA','000100000011','R','001','ART1','000300001234')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,FACTURA) "
+              "VALUES ('2026-12-01','FA','000100000012','R','001','ART1','000300001234')"})
+            ejecuto(QString::fromLatin1(s));
+        ASSERT_TRUE(elimino(QString::fromLatin1(modo)));
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP,ITEM,FACTURA FROM ITITEMS ORDER BY "
+                                       "NROCOMP,ITEM")),
+                  (QStringList{QStringLiteral("000100000010|001|"),
+                               QStringLiteral("000100000010|002|000300009999"),
+                               QStringLiteral("000100000011|001|000300001234"),
+                               QStringLiteral("000100000012|001|000300001234")}));
     }
 }
 
