@@ -12,6 +12,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EliminacionProveedor.h"
 #include "FRMCtaCteItems.h"
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
@@ -24,6 +25,8 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -40,6 +43,7 @@
 #include "Ventanas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -126,11 +130,11 @@ QString serieDeNumeracion(const ComprobanteProveedor &c)
 } // namespace
 
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
-    : QWidget(padre), m_panelLista(new QWidget), m_panelEntrada(new QWidget),
-      m_panelCabeza(new QWidget), m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)),
-      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo),
-      m_nombre(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
-      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+    : QWidget(padre), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_panelLista(new QWidget),
+      m_panelEntrada(new QWidget), m_panelCabeza(new QWidget), m_tabs(new QTabWidget),
+      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
+      m_imputaciones(new GrillaArreglo), m_nombre(new QLabel), m_numero(new QLabel),
+      m_aplicacion(new QLabel), m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMCtaCteProveedores"));
@@ -175,16 +179,385 @@ FRMCtaCteProveedores::~FRMCtaCteProveedores() = default;
 void FRMCtaCteProveedores::armoLista()
 {
     std::vector<Campos::Campo> campos = {
+        textoProv("TXTDHProveedor(0)", "&Desde", 15),
+        textoProv("TXTDHProveedor(1)", "&Hasta", 15, true),
+        campoProv("TXTDesde", "&Desde", Tipo::Fecha),
+        campoProv("TXTHasta", "&Hasta", Tipo::Fecha),
+        campoProv("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
+        campoProv("CMDContinuar", "&Aceptar", Tipo::Boton),
         campoProv("CMDNuevo", "&Nuevo", Tipo::Boton),
         campoProv("CMDCancelar", "&Cancelar", Tipo::Boton),
     };
-    campos[1].alLado = true;
+    campos[3].alLado = true;
+    campos[6].alLado = true;
+    campos[7].alLado = true;
     m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
+    const auto columnas = [](BrowseGrid &g,
+                             std::initializer_list<std::pair<const char *, const char *>> cols) {
+        for (const auto &[campo, titulo] : cols) {
+            ColumnaGrilla c;
+            c.DataField = QString::fromLatin1(campo);
+            c.Caption = Uprov(titulo);
+            g.AgregoColumna(c);
+        }
+    };
+    columnas(*m_tabla, {{"PROVEEDOR", "Proveedor"},
+                        {"RAZSOCIAL", "Razón Social"},
+                        {"CABEZA", "Cabeza"},
+                        {"CODCABEZA", "Cod.Cab."},
+                        {"APLICADO", "Aplicado"},
+                        {"CODAPLICAD", "Cod. Apl."},
+                        {"LETRA", "Letra"},
+                        {"NROREAL", "Número Real"},
+                        {"CONDCOMPRA", "Cond. Compra"},
+                        {"MONEDAORIG", "M.Origen"},
+                        {"FECCONTAB", "Contabilización"},
+                        {"FECEMISION", "Emisión"},
+                        {"FECVENC", "Vencimiento"},
+                        {"TOTALML", "Total ML"},
+                        {"SALDOML", "SALDO ML"},
+                        {"TOTALME", "Total ME"},
+                        {"SALDOME", "SALDO ME"},
+                        {"COTIZACION", "Cotización"},
+                        {"FECANULACION", "Anulación"},
+                        {"FECALTA", "Fecha Alta"},
+                        {"USUARIO", "Usuario Alta"},
+                        {"FECMOD", "Fecha Modificación"},
+                        {"USRMOD", "Usuario Modificación"},
+                        {"REFERENCIA", "Referencia"},
+                        {"FECAPROB", "Fecha Aprobación"},
+                        {"USRAPROB", "Usuario Aprobación"}});
+    columnas(*m_unicos, {{"PROVEEDOR", "Proveedor"},
+                         {"RAZSOCIAL", "Razón Social"},
+                         {"NROINTERNO", "Número Interno"},
+                         {"CODIGO", "Código"},
+                         {"LETRA", "Letra"},
+                         {"NROREAL", "Número Real"},
+                         {"CONDCOMPRA", "Cond. Compra"},
+                         {"MONEDAIMP", "M.Impresion"},
+                         {"MONEDAORIG", "M.Origen"},
+                         {"FECCONTAB", "Contabilización"},
+                         {"FECEMISION", "Emisión"},
+                         {"FECVENC", "Vencimiento"},
+                         {"TOTALML", "Total ML"},
+                         {"GRAVT1ML", "Neto Gravado ML"},
+                         {"NOGRAVT1ML", "Neto No Gravado ML"},
+                         {"IVAT1ML", "I.V.A. ML"},
+                         {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
+                         {"GRAVGANML", "Gravado Ganancias ML"},
+                         {"PERCIBML", "Percepción IB ML"},
+                         {"PERCIVAML", "Percepción I.V.A. ML"},
+                         {"IMPINTML", "Impuestos Internos ML"},
+                         {"RECFINML", "Recargo Financiero ML"},
+                         {"BONIFICML", "Bonificación ML"},
+                         {"DESCARTML", "Desc. Art. ML"},
+                         {"PERCADUML", "Percepción Aduana ML"},
+                         {"TOTALME", "Total ME"},
+                         {"GRAVT1ME", "Neto Gravado ME"},
+                         {"NOGRAVT1ME", "Neto No Gravado ME"},
+                         {"IVAT1ME", "I.V.A. ME"},
+                         {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
+                         {"GRAVGANME", "Gravado Ganancias ME"},
+                         {"PERCIBME", "Percepción IB ME"},
+                         {"PERCIVAME", "Percepción I.V.A. ME"},
+                         {"IMPINTME", "Impuestos Internos ME"},
+                         {"RECFINME", "Recargo Financiero ME"},
+                         {"BONIFICME", "Bonificación ME"},
+                         {"DESCARTME", "Desc. Art. ME"},
+                         {"PERCADUME", "Percepción Aduana ME"},
+                         {"RETSERVPOR", "% Servicios"},
+                         {"RETSERV", "Imponible Servicios"},
+                         {"RETCONSPOR", "% Constructoras"},
+                         {"RETCONS", "Imponible Constructoras"},
+                         {"COTIZACION", "Cotización"},
+                         {"CUIT", "C.U.I.T."},
+                         {"CODRETGAN", "Cod. Ret. Gan."},
+                         {"OPERACION", "T.O."},
+                         {"FECALTA", "Alta"},
+                         {"USUARIO", "Usuario"},
+                         {"ORDENCPRA", "Orden Compra"},
+                         {"REMITO", "Remito"},
+                         {"FECSUB", "Crédito Fiscal"},
+                         {"NRORECFC", "Nro. R.F.C."},
+                         {"FECHAFC", "Fecha R.F.C."},
+                         {"CONCEPTO", "Concepto"},
+                         {"FECANULACION", "Anulación"},
+                         {"FECMOD", "Fecha Modificación"},
+                         {"USRMOD", "Usuario Modificación"},
+                         {"DESPACHO", "Despacho"},
+                         {"ORIGEN", "Origen"},
+                         {"ADUANA", "Aduana"},
+                         {"DESTINACION", "Destinación"},
+                         {"FECHADESP", "Fecha Despacho"},
+                         {"OPTRANSITORIA", "O.P. Transitoria"},
+                         {"USRAUTORIZO", "Usuario Autorizó"},
+                         {"FECAUTORIZO", "Fecha Autorización"},
+                         {"RETLIMPPOR", "% Limpieza"},
+                         {"RETLIMP", "Imponible Limpieza"},
+                         {"REFERENCIA", "Referencia"},
+                         {"FECAPROB", "Fecha Aprobación"},
+                         {"USRAPROB", "Usuario Aprobación"},
+                         {"FISCAL", "Fiscal"},
+                         {"CAI", "C.A.I./C.A.E."},
+                         {"VTOCAI", "Vto. C.A.I./C.A.E."},
+                         {"CLASIFICACION", "Clasificación"}});
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla,
+                                                  QStringLiteral("Cta. Cte. Proveedores"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
+                                                  QStringLiteral("Comprobantes Proveedores"));
+    m_estadoTabla = {.grilla = m_tabla,
+                     .conexion = ConexionGestionData.get(),
+                     .select = QStringLiteral("SELECT * FROM CTAPRO "),
+                     .orden = OrdenLibro(),
+                     .nombre = QStringLiteral("Cta. Cte. Proveedores")};
+    QStringList datos;
+    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
+        datos << m_unicos->Columna(i).DataField;
+    m_estadoUnicos = {.grilla = m_unicos,
+                      .conexion = ConexionGestionData.get(),
+                      .select = QStringLiteral("SELECT ") + datos.join(QLatin1Char(',')) +
+                                QStringLiteral(" FROM CTAPROCOMP "),
+                      .orden = OrdenComprobantes(false),
+                      .nombre = QStringLiteral("Comprobantes Proveedores")};
+    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
+        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
+        connect(e->grilla, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
+            if (conShift)
+                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
+            else
+                MenuLista(QCursor::pos());
+        });
+    }
+    auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
+    checkComprobantes->setChecked(true);
+    m_tabla->setVisible(false);
+    connect(checkComprobantes, &QCheckBox::toggled, this, [this](bool comprobantes) {
+        m_tabla->setVisible(!comprobantes);
+        m_unicos->setVisible(comprobantes);
+        if (m_listaCargada)
+            RutinasGrilla::AbroGrilla(*this, estadoVisible());
+    });
+
     auto *todo = new QVBoxLayout(m_panelLista);
     todo->addLayout(m_lista->Disposicion());
-    todo->addStretch(1);
+    todo->addWidget(m_tabla, 1);
+    todo->addWidget(m_unicos, 1);
+    connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
+            [this] { ArmoLista(); });
     connect(control<QPushButton>("CMDNuevo"), &QPushButton::clicked, this, [this] { Nuevo(); });
     connect(control<QPushButton>("CMDCancelar"), &QPushButton::clicked, this, [this] { close(); });
+}
+
+BrowseGrid *FRMCtaCteProveedores::GrillaVisible() const
+{
+    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+}
+
+EstadoGrilla &FRMCtaCteProveedores::estadoVisible()
+{
+    return GrillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+}
+
+void FRMCtaCteProveedores::ArmoLista()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
+    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
+    int largo = 0;
+    for (int n = 1; n <= CantidadNiveles; ++n)
+        largo += DigitosNivel[std::size_t(n)];
+    RangoLista r;
+    r.desde = control<QLineEdit>("TXTDHProveedor(0)")->text();
+    r.hasta = control<QLineEdit>("TXTDHProveedor(1)")->text();
+    r.fechaDesde = control<EditFecha>("TXTDesde")->Valor();
+    r.fechaHasta = control<EditFecha>("TXTHasta")->Valor();
+    r.columnaFecha = m_columnaFecha;
+    const QString nivel = PerfilUsuario.mid(8, 1);
+    m_whereLista = WhereLista(r, largo, true, nivel);
+    const CondicionLista comprobantes = WhereLista(r, largo, false, nivel);
+    m_estadoUnicos.where = comprobantes.texto;
+    m_estadoUnicos.valoresWhere = comprobantes.valores;
+    m_estadoUnicos.orden =
+        OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
+    m_soloCabezas = m_soloConSaldo = false;
+    m_listaCargada = true;
+    reabroLibro();
+    if (GrillaVisible() == m_unicos)
+        RutinasGrilla::AbroGrilla(*this, m_estadoUnicos);
+    GrillaVisible()->Vista()->setFocus();
+}
+
+void FRMCtaCteProveedores::reabroLibro()
+{
+    const CondicionLista w = WhereLibro(m_whereLista, m_soloCabezas, m_soloConSaldo);
+    m_estadoTabla.where = w.texto;
+    m_estadoTabla.valoresWhere = w.valores;
+    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
+        ColumnaGrilla c = m_tabla->Columna(i);
+        if (c.DataField == QLatin1String("APLICADO") ||
+            c.DataField == QLatin1String("CODAPLICAD")) {
+            c.Visible = !m_soloCabezas;
+            m_tabla->setColumna(i, c);
+        }
+    }
+    if (GrillaVisible() == m_tabla)
+        RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+}
+
+void FRMCtaCteProveedores::refrescoLista()
+{
+    if (m_listaCargada)
+        RutinasGrilla::RefrescoGrilla(estadoVisible());
+}
+
+FilaProveedor FRMCtaCteProveedores::filaActual() const
+{
+    BrowseGrid *g = GrillaVisible();
+    const int fila = g->FilaActual();
+    FilaProveedor f;
+    f.libro = g == m_tabla;
+    ModeloGrilla *m = g->Modelo();
+    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+        return f;
+    const auto v = [m, fila](const char *campo) {
+        return m->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
+    };
+    f.proveedor = v("PROVEEDOR");
+    f.usuarioAprobo = v("USRAPROB");
+    if (f.libro) {
+        f.cabeza = v("CABEZA");
+        f.codCabeza = v("CODCABEZA");
+        f.aplicado = v("APLICADO");
+        f.codAplicado = v("CODAPLICAD");
+    } else {
+        f.nroInterno = v("NROINTERNO");
+        f.codigo = v("CODIGO");
+    }
+    return f;
+}
+
+std::vector<FilaProveedor> FRMCtaCteProveedores::filasSeleccionadas() const
+{
+    BrowseGrid *g = GrillaVisible();
+    const int actual = g->FilaActual();
+    QList<int> elegidas = g->FilasEnOrdenDeSeleccion();
+    if (elegidas.isEmpty() && actual >= 0)
+        elegidas << actual;
+    std::vector<FilaProveedor> filas;
+    for (const int f : elegidas) {
+        g->setFilaActual(f);
+        const FilaProveedor fila = filaActual();
+        if (!fila.Vacia())
+            filas.push_back(fila);
+    }
+    if (actual >= 0)
+        g->setFilaActual(actual);
+    return filas;
+}
+
+void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
+{
+    const FilaProveedor f = filaActual();
+    const bool fila = !f.Vacia();
+    const bool libro = f.libro;
+    bool cabeza = !libro;
+    bool anulado = false;
+    if (fila) {
+        ModeloGrilla *m = GrillaVisible()->Modelo();
+        const int n = GrillaVisible()->FilaActual();
+        anulado = m->Valor(n, QStringLiteral("FECANULACION")).toDate().isValid();
+        cabeza = !libro || f.aplicado == kSinAplicar;
+    }
+    const bool libre = fila && !RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), f.proveedor,
+                                                                 f.Interno(), f.Codigo());
+    const QString usuario = PerfilUsuario.left(8).trimmed();
+    const auto bloqueado = [this](int posicion) {
+        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+    };
+    struct Item
+    {
+        const char *titulo, *codigo;
+        bool habilitado, visible, marcado;
+    };
+    const Item items[] = {
+        {"Nuevo", "N", true, true, false},
+        {"Eliminar", "E", fila && libre && f.usuarioAprobo.isEmpty(), true, false},
+        {"Anular", "8", fila && libre && !anulado && !bloqueado(12), true, false},
+        {"Aprobar", "10", fila && !bloqueado(17) && cabeza && f.usuarioAprobo.isEmpty(), true,
+         false},
+        {"Desaprobar", "11", fila && cabeza && !usuario.isEmpty() && f.usuarioAprobo == usuario,
+         true, false},
+        {"Mostrar Sólo Cabezas", "15", fila, libro, m_soloCabezas},
+        {"Mostrar Sólo con Saldos", "17", fila, libro, m_soloConSaldo},
+    };
+    QMenu menu(this);
+    QHash<QAction *, QString> codigos;
+    for (const Item &i : items) {
+        if (!i.visible)
+            continue;
+        QAction *a = menu.addAction(QString::fromUtf8(i.titulo));
+        a->setEnabled(i.habilitado);
+        a->setCheckable(i.marcado);
+        a->setChecked(i.marcado);
+        codigos.insert(a, QString::fromLatin1(i.codigo));
+    }
+    if (QAction *elegida = menu.exec(donde))
+        Procesar(codigos.value(elegida));
+}
+
+void FRMCtaCteProveedores::Procesar(const QString &codigo)
+{
+    const FilaProveedor fila = filaActual();
+    if (fila.Vacia() && codigo != QLatin1String("N"))
+        return;
+    const auto bloqueado = [this](int posicion) {
+        return RutinasGenerales::VerificoInhabilitacion(posicion, m_bloqueos);
+    };
+    if (codigo == QLatin1String("N")) {
+        if (!bloqueado(1))
+            Nuevo();
+        return;
+    }
+    if (codigo == QLatin1String("E") || codigo == QLatin1String("8")) {
+        const bool anulo = codigo == QLatin1String("8");
+        if (!anulo && bloqueado(2))
+            return;
+        ClsCtaprocomp k;
+        ClsCtapro f;
+        k.setConexionActiva(*ConexionGestion);
+        f.setConexionActiva(*ConexionGestion);
+        TipoComprobante tipo;
+        if (!LeoMovimiento(fila, QStringLiteral("M"), k, f) ||
+            !LeoCodMovimiento(f.CODAPLICAD(), tipo))
+            return;
+        if (!RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false, true))
+            return;
+        if (anulo) {
+            static const std::pair<const char *, int> kPosiciones[] = {
+                {"FP", 5}, {"CP", 6}, {"DP", 7}, {"OP", 8}, {"DA", 9}, {"FD", 13}};
+            for (const auto &[tipoAnulado, posicion] : kPosiciones)
+                if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
+                    return;
+        } else if (!fila.usuarioAprobo.isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("El Comprobante NO puede ser Eliminado por estar "
+                                            "Aprobado, para Eliminarlo debe ser Desaprobado."),
+                             Dialogos::Icono::Exclamacion, kTituloProveedores);
+            return;
+        }
+        if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
+                    kTituloProveedores))
+            refrescoLista();
+    } else if (codigo == QLatin1String("10") || codigo == QLatin1String("11")) {
+        if (Apruebo(filasSeleccionadas(), codigo == QLatin1String("10"), kTituloProveedores))
+            refrescoLista();
+    } else if (codigo == QLatin1String("15") || codigo == QLatin1String("17")) {
+        (codigo == QLatin1String("15") ? m_soloCabezas : m_soloConSaldo) ^= true;
+        reabroLibro();
+    }
+    if (m_panelLista->isVisible())
+        GrillaVisible()->Vista()->setFocus();
 }
 
 void FRMCtaCteProveedores::armoEntrada()
@@ -346,16 +719,15 @@ void FRMCtaCteProveedores::armoEntrada()
             numera.exec();
         }
         const QString numero = ParametrosTexto[4].trimmed();
-        const QString elegido = numero.isEmpty()
-                                    ? QString()
-                                    : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
-                                          numero.rightJustified(8, QLatin1Char('0'));
+        const QString elegido =
+            numero.isEmpty() ? QString()
+                             : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                                   numero.rightJustified(8, QLatin1Char('0'));
         RutinasGenerales::LimpioParametros();
         return elegido;
     };
     m_dialogosPosteo.PidoLeyenda = [this](const QStringList &lineas, int cantidad,
-                                          const QString &titulo)
-        -> std::optional<QStringList> {
+                                          const QString &titulo) -> std::optional<QStringList> {
         auto &p = RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosEntero[0] = cantidad;
@@ -1080,9 +1452,7 @@ bool FRMCtaCteProveedores::AceptarEntrada()
 CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() const
 {
     using CtaCteProveedores::ComprobanteProveedor;
-    const auto texto = [this](const char *nombre) {
-        return control<QLineEdit>(nombre)->text();
-    };
+    const auto texto = [this](const char *nombre) { return control<QLineEdit>(nombre)->text(); };
     const auto combo = [this](const char *nombre) {
         return control<ComboMultiColumna>(nombre)->Valor().trimmed();
     };
