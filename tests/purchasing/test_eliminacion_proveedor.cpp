@@ -7,11 +7,14 @@
 #include "EliminacionProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
+#include "RutasDePrueba.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QProcess>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -389,6 +392,69 @@ TEST_P(EliminacionDeProveedor, TheItemsItInvoicedAreReleasedAndNoOthers)
                                QStringLiteral("000100000011|001|000300001234"),
                                QStringLiteral("000100000012|001|000300001234")}));
     }
+}
+
+// Two workstations read the same voucher, then one deletes it and the other annuls it, each
+// going first in turn: the one that comes second is refused, and the rows are those of the one
+// that went through, never a mixture.
+TEST_P(EliminacionDeProveedor, TwoWorkstationsRemovingOneVoucherLeaveTheFirstOnesOutcome)
+{
+    constexpr int kRondas = 10;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> puestos;
+    const QString modos[] = {QStringLiteral("eliminar"), QStringLiteral("anular")};
+    for (int i = 0; i < 2; ++i) {
+        puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
+                         {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                          base->archivoSqlite(), modos[i], QString::number(kRondas)});
+        ASSERT_TRUE(puestos[i].waitForStarted());
+    }
+    const auto respuesta = [](QProcess &p) {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(60000))
+                return QString();
+        return QString::fromLatin1(p.readLine()).trimmed();
+    };
+    int eliminados = 0, anulados = 0;
+    for (int ronda = 0; ronda < kRondas; ++ronda) {
+        SCOPED_TRACE(ronda);
+        if (ronda > 0) {
+            for (const char *tabla :
+                 {"CTAPROCOMP", "CTAPRO", "CTAPROTASAS", "CTAPROPERCEP", "IMPUTAC", "AUDITA"})
+                ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+            posteoFactura();
+        }
+        for (QProcess &p : puestos)
+            p.write("lee\n");
+        for (QProcess &p : puestos)
+            ASSERT_EQ(respuesta(p), QStringLiteral("leido"))
+                << p.readAllStandardError().toStdString();
+        // Turn about, one removes first; the other then acts on what it read before.
+        QProcess &primero = puestos[ronda % 2];
+        QProcess &segundo = puestos[1 - ronda % 2];
+        primero.write("sigue\n");
+        ASSERT_EQ(respuesta(primero), QStringLiteral("hecho"));
+        segundo.write("sigue\n");
+        ASSERT_EQ(respuesta(segundo), QStringLiteral("rechazado"));
+        const bool eliminado = ronda % 2 == 0;
+        const QStringList v = tablas();
+        if (eliminado) {
+            ++eliminados;
+            EXPECT_EQ(v[0], QString());
+            EXPECT_EQ(v[1], QString());
+            EXPECT_EQ(v[3], QStringLiteral("0"));
+        } else {
+            ++anulados;
+            EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|0|0"));
+            EXPECT_EQ(v[3], QStringLiteral("1"));
+        }
+    }
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(eliminados, kRondas / 2);
+    EXPECT_EQ(anulados, kRondas / 2);
 }
 
 TMOX_MOTORES_DE_PRUEBA(EliminacionDeProveedor);
