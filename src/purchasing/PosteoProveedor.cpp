@@ -297,11 +297,11 @@ QString ceros(const QString &texto, int largo)
     return t.size() >= largo ? t : QString(largo - t.size(), QLatin1Char('0')) + t;
 }
 
-bool duplicadoPosteo(const ComprobanteProveedor &c)
+bool duplicadoPosteo(const ComprobanteProveedor &c, bool mostrar = true)
 {
     return RutinasDorsel::ControloNumeroDuplicado(
         QStringLiteral("P"), c.proveedor, c.Interno(), c.codigo, c.aplicado, c.codigoAplicado,
-        QString(), QDate(), c.letra, c.tipo.tipo, true, DatosGenerales.PAIS);
+        QString(), QDate(), c.letra, c.tipo.tipo, mostrar, DatosGenerales.PAIS);
 }
 
 QVariant fechaONula(const QDate &fecha)
@@ -977,12 +977,16 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         }
     }
     double saldoML = 0;
+    bool duplicado = false;
+    bool posteado = false;
     {
         // One real transaction: the voucher is posted whole or not at all.
         Transaccion t(cnPosteo());
         bool bien = t.Iniciada();
-        // Checked again inside: another workstation may have posted the number meanwhile.
-        bien = bien && !(c.Nuevo() && duplicadoPosteo(c));
+        // Checked again inside: another workstation may have posted the number meanwhile. It is
+        // told once this transaction has let go of what it holds.
+        duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
+        bien = bien && !duplicado;
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
                AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
@@ -993,9 +997,12 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             if (l.LeerPorInterno(c.proveedor, c.Interno(), c.codigo))
                 saldoML = l.SALDOML();
         }
-        if (!bien || !t.commit())
-            return FinPosteo::Detenido;
+        posteado = bien && t.commit();
     }
+    if (duplicado)
+        duplicadoPosteo(c);
+    if (!posteado)
+        return FinPosteo::Detenido;
     // The notice goes once the voucher stands, never for one rolled back.
     if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
         !bloqueoEs(c.bloqueos, 17, QLatin1Char('N')))

@@ -4,7 +4,11 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
+
+#include <QColor>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -400,5 +404,73 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
+
+// Another workstation posts the same internal number after this one's checks and before its
+// transaction reads it again: nothing is posted, and the duplicate is told once the transaction
+// has let go, not while it holds its rows. SQLite's transaction holds the whole database from
+// its begin, so only PostgreSQL can interleave a workstation.
+class PosteoDeProveedorEnDosPuestos : public PosteoDeProveedor
+{
+};
+
+// Answers as the test's dialogs do and notes whether the company connection was inside a
+// transaction when each message was shown.
+class DialogosEnTransaccion final : public Dialogos::Interfaz
+{
+public:
+    explicit DialogosEnTransaccion(DialogosDePrueba &d) : m_d(d) { Dialogos::instalar(this); }
+    ~DialogosEnTransaccion() override { Dialogos::instalar(&m_d); }
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
+    {
+        enTransaccion << ConexionGestion->EnTransaccion();
+        return m_d.mostrar(m);
+    }
+    std::optional<QString> elegirCarpeta(const QString &t, const QString &i) override
+    {
+        return m_d.elegirCarpeta(t, i);
+    }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &e) override
+    {
+        return m_d.elegirArchivo(e);
+    }
+    std::optional<QColor> elegirColor(const QColor &c) override { return m_d.elegirColor(c); }
+    std::optional<QFont> elegirFuente(const QFont &f) override { return m_d.elegirFuente(f); }
+    QList<bool> enTransaccion;
+
+private:
+    DialogosDePrueba &m_d;
+};
+
+TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollback)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool posteado = false;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (!posteado && ConexionGestion->EnTransaccion() && s.contains(QLatin1String("CTAPRO"))) {
+            posteado = true;
+            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
+                "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES ('0000010',"
+                "'000100000001','FA')")));
+        }
+        return std::nullopt;
+    });
+    const QStringList antes = tablas();
+    DialogosEnTransaccion vigia(dialogos);
+    const FinPosteo fin = posteo(numeros({QStringLiteral("000100000001")}));
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(posteado);
+    EXPECT_EQ(fin, FinPosteo::Detenido);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO")), QStringList{QStringLiteral("0")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("duplicado")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(vigia.enTransaccion, QList<bool>{false});
+    EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001")) << "kept; the next Accept asks again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
 
 } // namespace
