@@ -395,6 +395,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                     titulo, Icono::Critico);
         return enContable;
     }
+    if (!RutinasDorsel::ControloFechaEmision(c.contable, false, true, false, false, true))
+        return enContable;
     if (c.vencimiento.isValid() && c.vencimiento < c.emision) {
         avisoPosteo(QStringLiteral("La Fecha de Vencimiento es Menor a la de Emisión."), titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVencimiento")};
@@ -409,6 +411,13 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
             titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("COMFiscal")};
     }
+    if (c.tipo.ConImportes() && DatosGenerales.PAIS.trimmed().isEmpty() &&
+        c.letra == QLatin1String("M") &&
+        Dialogos::MsgBox(QStringLiteral("Recuerde que el Código de Retención de Ganancias "
+                                        "dependera del importe del comprobante."),
+                         Icono::Informacion, titulo, Dialogos::Botones::AceptarCancelar) !=
+            Dialogos::Respuesta::Aceptar)
+        return ParadaProveedor{3, QStringLiteral("COMCodRetGan")};
     if (auto parada = controloCai(c, titulo))
         return parada;
 

@@ -214,6 +214,14 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ParadaProveedor{2, QStringLiteral("TDBTasasME")}, "Los Importes en Moneda Extranjera"},
         {"accounting before issue", [](auto &c, auto &) { c.contable = c.emision.addDays(-1); },
          ficha0("TXTFecContabilizacion"), "La Fecha de Contabilización es menor"},
+        {"accounting date outside the suppliers' date control",
+         [this](auto &, auto &) {
+             filaTablas(QStringLiteral("SI00151"), QStringLiteral("  2027010120271231"));
+         },
+         ficha0("TXTFecContabilizacion"), "La fecha de emisión no se encuentra dentro"},
+        {"letter M reminds of the income-tax regime, Cancel goes there",
+         [](auto &c, auto &) { c.letra = QStringLiteral("M"); },
+         ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Recuerde que el Código"},
         {"a modification may", [](auto &c, auto &) {
              c.accion = QStringLiteral("M");
              c.contable = c.emision.addDays(-1);
@@ -325,6 +333,7 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
                 << dialogos.mostrados().last().texto.toStdString();
         }
         DatosGenerales.PAIS.clear();
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00151'"));
     }
 
     // A duplicate of the supplier's own number is refused on its branch box.
