@@ -6,6 +6,7 @@
 #include "CajaProveedor.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
@@ -171,10 +172,27 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     conectoImportes();
     m_importes.Limpio();
     muestroEntrada(false);
+    // What a window of this computer that is gone numbered and never posted goes back.
+    DevuelvoHuerfanos(kTituloProveedores);
     resize(1000, 660);
 }
 
-FRMCtaCteProveedores::~FRMCtaCteProveedores() = default;
+FRMCtaCteProveedores::~FRMCtaCteProveedores()
+{
+    devuelvoTomado();
+}
+
+void FRMCtaCteProveedores::devuelvoTomado()
+{
+    if (m_pendiente) {
+        ComprobanteProveedor abandonado;
+        abandonado.pendiente = std::move(m_pendiente);
+        DevuelvoNumero(abandonado, kTituloProveedores);
+    }
+    m_pendiente.reset();
+    m_numeroTomado.clear();
+    m_numeroTomadoPara.clear();
+}
 
 void FRMCtaCteProveedores::armoLista()
 {
@@ -1136,8 +1154,7 @@ void FRMCtaCteProveedores::Nuevo()
 
 void FRMCtaCteProveedores::CamposLimpio()
 {
-    m_numeroTomado.clear();
-    m_numeroTomadoPara.clear();
+    devuelvoTomado();
     m_leyenda.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
@@ -1471,6 +1488,7 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     if (m_numeroTomadoPara == serieDeNumeracion(c)) {
         c.numeroS = m_numeroTomado.left(4);
         c.numero = m_numeroTomado.mid(4);
+        c.pendiente = m_pendiente;
     }
     c.concepto = m_leyenda;
     c.nroRealS = texto("TXTNroRealS");
@@ -1548,8 +1566,12 @@ bool FRMCtaCteProveedores::Aceptar()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_aceptar2->setEnabled(false);
     m_cancelar2->setEnabled(false);
+    // A number held for another code, letter or branch goes back before a new one is asked.
+    if (m_pendiente && !c.pendiente)
+        devuelvoTomado();
     const FinPosteo fin = Posteo(c, m_importes, m_asiento, m_items, m_actualizaRecepciones,
                                  m_dialogosPosteo, windowTitle());
+    m_pendiente = c.pendiente;
     m_aceptar2->setEnabled(true);
     m_cancelar2->setEnabled(true);
     QApplication::restoreOverrideCursor();

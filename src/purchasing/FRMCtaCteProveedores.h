@@ -138,6 +138,8 @@ private:
     void eligoDeConsulta();
     void cierroConsulta();
     QDate fechaPropuesta(const QString &campo) const;
+    // The number held for a voucher that will not be posted with it given back.
+    void devuelvoTomado();
     // The voucher of the panel as posting takes it.
     CtaCteProveedores::ComprobanteProveedor comprobante() const;
 
@@ -162,7 +164,8 @@ private:
     CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
     QString m_numeroTomado;     // a number given by an Accept whose posting failed
     QString m_numeroTomadoPara; // the code, letter and branch that number was drawn for
-    QString m_leyenda;          // the legend: as read, or as accepted by a failed posting
+    std::shared_ptr<ComprobantePendiente> m_pendiente; // the pending row that holds it
+    QString m_leyenda; // the legend: as read, or as accepted by a failed posting
 
     // The browser: its two lists, their conditions and the restrictions on the ledger.
     BrowseGrid *m_tabla;

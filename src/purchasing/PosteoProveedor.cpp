@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsItitems.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
@@ -11,6 +12,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
@@ -302,6 +304,12 @@ bool duplicadoPosteo(const ComprobanteProveedor &c, bool mostrar = true)
     return RutinasDorsel::ControloNumeroDuplicado(
         QStringLiteral("P"), c.proveedor, c.Interno(), c.codigo, c.aplicado, c.codigoAplicado,
         QString(), QDate(), c.letra, c.tipo.tipo, mostrar, DatosGenerales.PAIS);
+}
+
+// The numbering row the internal number of a new voucher is drawn from.
+QString claveNumeracion(const ComprobanteProveedor &c)
+{
+    return QStringLiteral("SI091") + c.codigo + c.numeroS + c.letra;
 }
 
 QVariant fechaONula(const QDate &fecha)
@@ -985,6 +993,21 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                 break;
         }
     }
+    // The number taken is held by a pending row from now until the posting deletes it.
+    if (c.Nuevo() && !c.pendiente) {
+        auto fila = std::make_shared<ComprobantePendiente>(ComprobantePendiente::Proveedores);
+        ComprobantePendiente::Datos datos;
+        datos.clave = claveNumeracion(c);
+        datos.casilla = c.tipo.contador;
+        datos.numero = c.Interno();
+        datos.codigo = c.codigo;
+        datos.letra = c.letra;
+        datos.estado = QStringLiteral("N");
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !fila->Escribo(datos, titulo) || !t.commit())
+            return FinPosteo::Detenido;
+        c.pendiente = std::move(fila);
+    }
     double saldoML = 0;
     bool duplicado = false;
     bool posteado = false;
@@ -995,7 +1018,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         // Checked again inside: another workstation may have posted the number meanwhile. It is
         // told once this transaction has let go of what it holds.
         duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
-        bien = bien && !duplicado;
+        bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
                AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
@@ -1012,6 +1035,10 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         duplicadoPosteo(c);
     if (!posteado)
         return FinPosteo::Detenido;
+    if (c.pendiente) {
+        c.pendiente->Suelto();
+        c.pendiente.reset();
+    }
     // The notice goes once the voucher stands, never for one rolled back.
     if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
         !bloqueoEs(c.bloqueos, 17, QLatin1Char('N')))
@@ -1021,8 +1048,41 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                                     RutinasDorsel::FormateoNumeroComprobante(
                                         c.Interno(), DatosGenerales.PAIS) +
                                     QStringLiteral("\r\nCódigo: ") + c.codigo);
-    Q_UNUSED(titulo);
     return FinPosteo::Registrado;
+}
+
+bool DevuelvoNumero(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (!c.pendiente)
+        return true;
+    QString clave = c.pendiente->Leido().clave;
+    {
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !c.pendiente->Borro(titulo))
+            return false;
+        RutinasDorsel::DevuelvoNumero(clave, c.pendiente->Leido().casilla,
+                                      c.pendiente->Leido().numero, 0);
+        if (cnPosteo().Fallo() || !t.commit())
+            return false;
+    }
+    c.pendiente->Suelto();
+    c.pendiente.reset();
+    c.numeroS.clear();
+    c.numero.clear();
+    return true;
+}
+
+void DevuelvoHuerfanos(const QString &titulo)
+{
+    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::Proveedores)) {
+        QString clave = fila->Leido().clave;
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !fila->Borro(titulo))
+            continue;
+        RutinasDorsel::DevuelvoNumero(clave, fila->Leido().casilla, fila->Leido().numero, 0);
+        if (!cnPosteo().Fallo() && t.commit())
+            fila->Suelto();
+    }
 }
 
 } // namespace CtaCteProveedores

@@ -8,6 +8,7 @@
 #include "PosteoDePrueba.h"
 
 #include <QColor>
+#include <QSqlError>
 #include <QFont>
 
 #include <gtest/gtest.h>
@@ -410,6 +411,59 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
     EXPECT_EQ(filas(QStringLiteral("SELECT PPPML,FECULTCPA,CANTULTCPA,PRULTCPAML FROM ARTICULO "
                                    "WHERE NUMERO='ART1'")),
               QStringList{QStringLiteral("115|2026-12-01|10|130")});
+}
+
+// The number taken for a new voucher is held by a pending row from the numbering to the posting:
+// a failed posting keeps it for the next Accept, the posting deletes it; a voucher abandoned, or
+// left by a window that is gone, gives its number back to the counter that still holds it.
+TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
+{
+    const QString pendientes =
+        QStringLiteral("SELECT ORIGEN,CLAVE,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
+    const QString contador =
+        QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE CLAVE='SI091FA0001A'");
+    // The numbering dialog raised the counter to the number it gave.
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000001"));
+    const ComprobanteProveedor tecleado = m_c;
+    // A posting the database refuses at the voucher's row.
+    const auto posteoQueFalla = [this](const QString &numero) {
+        ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+            if (s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")))
+                return QSqlError(QStringLiteral("refused"), {}, QSqlError::StatementError);
+            return std::nullopt;
+        });
+        const FinPosteo fin = posteo(numeros({numero}));
+        ConexionGestion->setInterceptor({});
+        return fin;
+    };
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000001")), FinPosteo::Detenido);
+    EXPECT_EQ(filas(pendientes),
+              QStringList{QStringLiteral("CP|SI091FA0001A|000100000001|FA|N")});
+    ASSERT_TRUE(m_c.pendiente);
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_TRUE(filas(pendientes).isEmpty()) << "deleted in the posting";
+    EXPECT_FALSE(m_c.pendiente);
+
+    // Abandoned after a failed posting: the counter goes back to what it held before.
+    m_c = tecleado;
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'"));
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000002")), FinPosteo::Detenido);
+    ASSERT_EQ(filas(pendientes).size(), 1);
+    ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
+    EXPECT_TRUE(m_c.Interno().isEmpty());
+
+    // Left by a window that is gone: taken up and given back when a window opens.
+    m_c = tecleado;
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'"));
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000002")), FinPosteo::Detenido);
+    m_c.pendiente.reset();
+    DevuelvoHuerfanos(QStringLiteral("T"));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
