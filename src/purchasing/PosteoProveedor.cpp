@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "ModificacionesControles.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
@@ -426,6 +427,9 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                          Icono::Informacion, titulo, Dialogos::Botones::AceptarCancelar) !=
             Dialogos::Respuesta::Aceptar)
         return ParadaProveedor{3, QStringLiteral("COMCodRetGan")};
+    if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(c.referencia.trimmed(), true))
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTReferencia")};
     if (auto parada = controloCai(c, titulo))
         return parada;
 
@@ -451,6 +455,15 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
                          c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
+    if (esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"})) {
+        const QString pelicula = c.obra.trimmed().toUpper().left(8);
+        if (!Modificaciones::ExisteNumeracionPelicula(pelicula)) {
+            avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") +
+                            pelicula,
+                        titulo);
+            return ParadaProveedor{};
+        }
+    }
     return std::nullopt;
 }
 

@@ -220,6 +220,18 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              filaTablas(QStringLiteral("SI00151"), QStringLiteral("  2027010120271231"));
          },
          ficha0("TXTFecContabilizacion"), "La fecha de emisión no se encuentra dentro"},
+        {"installation PELN: the reference names no contract",
+         [](auto &c, auto &) {
+             DatosGenerales.NMOD = QStringLiteral("PELN");
+             c.referencia = QStringLiteral("C-99");
+         },
+         ficha0("TXTReferencia"), "No se encontró el Contrato C-99."},
+        {"installation GUXO: a film without its numbering",
+         [](auto &c, auto &) {
+             DatosGenerales.NMOD = QStringLiteral("GUXO");
+             c.obra = QStringLiteral("peli0001");
+         },
+         ParadaProveedor{}, "No existe numeración predefinida para la película PELI0001"},
         {"letter M reminds of the income-tax regime, Cancel goes there",
          [](auto &c, auto &) { c.letra = QStringLiteral("M"); },
          ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Recuerde que el Código"},
@@ -334,6 +346,7 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
                 << dialogos.mostrados().last().texto.toStdString();
         }
         DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00151'"));
     }
 
