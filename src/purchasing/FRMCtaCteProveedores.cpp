@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "EliminacionProveedor.h"
 #include "FRMCtaCteItems.h"
+#include "FRMDatos99.h"
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
@@ -743,6 +744,19 @@ void FRMCtaCteProveedores::armoEntrada()
                                    numero.rightJustified(8, QLatin1Char('0'));
         RutinasGenerales::LimpioParametros();
         return elegido;
+    };
+    m_dialogosPosteo.PidoOcasional = [this](CtaCteProveedores::ComprobanteProveedor &c) {
+        DatosOcasional datos;
+        datos.Codigo = c.proveedor;
+        datos.RazonSocial = c.razonSocial;
+        datos.Cuit = c.cuit;
+        datos.Direccion = m_proveedor.Propiedad(QStringLiteral("DIRECCION")).toString();
+        datos.Localidad = m_proveedor.Propiedad(QStringLiteral("LOCALIDAD")).toString();
+        datos.CodPostal = m_proveedor.Propiedad(QStringLiteral("CODPOSTAL")).toString();
+        datos.IngrBrutos = m_proveedor.Propiedad(QStringLiteral("IGRBRT")).toString();
+        RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), datos);
+        c.razonSocial = datos.RazonSocial;
+        c.cuit = datos.Cuit;
     };
     m_dialogosPosteo.PidoLeyenda = [this](const QStringList &lineas, int cantidad,
                                           const QString &titulo) -> std::optional<QStringList> {

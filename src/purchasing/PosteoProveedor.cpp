@@ -976,6 +976,9 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                  bool actualizaRecepciones, const DialogosPosteo &dialogos,
                  const QString &titulo)
 {
+    // An occasional supplier is named on each voucher.
+    if (c.proveedor.startsWith(QLatin1String("99")) && dialogos.PidoOcasional)
+        dialogos.PidoOcasional(c);
     // The legend: the typed lines proposed for the kinds that carry one.
     if (c.tipo.ConImportes() && dialogos.PidoLeyenda) {
         const QStringList actuales = c.concepto.split(QStringLiteral("\r\n"));

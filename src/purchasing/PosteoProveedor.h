@@ -110,6 +110,9 @@ struct DialogosPosteo
     // The internal number (branch and number, 12) for the voucher, the supplier's number
     // proposed; empty when cancelled.
     std::function<QString(const ComprobanteProveedor &c)> PidoNumero;
+    // An occasional supplier's data (name and tax id) shown for editing; what comes back is
+    // what the voucher carries.
+    std::function<void(ComprobanteProveedor &c)> PidoOcasional;
 };
 
 // The voucher's rows inside the caller's transaction: CTAPROCOMP, its CTAPRO head or

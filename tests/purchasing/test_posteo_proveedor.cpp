@@ -479,6 +479,31 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
               QStringList{QStringLiteral("1")});
 }
 
+// An occasional supplier's voucher carries the name and tax id edited when it is posted; a
+// regular supplier is not asked.
+TEST_P(PosteoDeProveedor, AnOccasionalSuppliersVoucherCarriesTheDataEditedForIt)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES ('9900001',"
+                           "'Ocasionales','20000000001')"));
+    int pedidos = 0;
+    DialogosPosteo d = numeros({QStringLiteral("000100000001"), QStringLiteral("000100000002")});
+    d.PidoOcasional = [&pedidos](ComprobanteProveedor &c) {
+        ++pedidos;
+        c.razonSocial = QStringLiteral("Juan Pérez");
+        c.cuit = QStringLiteral("20123456786");
+    };
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_EQ(pedidos, 0) << "a regular supplier";
+    m_c = factura();
+    m_c.proveedor = QStringLiteral("9900001");
+    m_c.razonSocial = QStringLiteral("Ocasionales");
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZSOCIAL,CUIT FROM CTAPROCOMP WHERE "
+                                   "PROVEEDOR='9900001'")),
+              QStringList{QStringLiteral("Juan Pérez|20123456786")});
+}
+
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
 
 // Another workstation posts the same internal number after this one's checks and before its
