@@ -1557,6 +1557,8 @@ bool FRMCtaCteProveedores::Aceptar()
 {
     using namespace CtaCteProveedores;
     leoImportes();
+    m_importes.RecalculoOtraMoneda();
+    muestroImportes();
     totalizoAsiento();
     ComprobanteProveedor c = comprobante();
     const auto parada = ControloComprobante(c, m_importes, m_asiento, windowTitle());
