@@ -348,6 +348,7 @@ void FRMCtaCteProveedores::armoLista()
             else
                 MenuLista(QCursor::pos());
         });
+        e->grilla->Vista()->installEventFilter(this);
     }
     auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
     checkComprobantes->setChecked(true);
@@ -1946,6 +1947,16 @@ EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
 
 bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The browser's keys: Insert a new voucher, Delete the current one.
+    if ((objeto == m_tabla->Vista() || objeto == m_unicos->Vista()) &&
+        evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Insert || tecla == Qt::Key_Delete) {
+            Procesar(tecla == Qt::Key_Insert ? QStringLiteral("N") : QStringLiteral("E"));
+            return true;
+        }
+        return false;
+    }
     if (objeto == m_consulta->Vista()) {
         if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
             eligoDeConsulta();

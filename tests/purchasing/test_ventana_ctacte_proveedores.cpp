@@ -392,7 +392,7 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
     v.Procesar(QStringLiteral("11"));
     fila("000100000001");
     dialogos.respondo(Dialogos::Respuesta::Si);
-    v.Procesar(QStringLiteral("E"));
+    QTest::keyClick(unicos->Vista(), Qt::Key_Delete);
     EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
               QStringList{QStringLiteral("000100000002")});
     EXPECT_EQ(unicos->CantidadFilas(), 1) << "the list is read again";
@@ -412,6 +412,10 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
     v.Tabla()->setFilaActual(0);
     v.Procesar(QStringLiteral("15"));
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+
+    // Insert opens a new voucher.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Insert);
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
 }
 
 // A posting refused by the database keeps the voucher, its number and the legend accepted for
