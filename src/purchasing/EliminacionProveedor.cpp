@@ -304,6 +304,8 @@ bool Elimina(const ClsCtaprocomp &k, const ClsCtapro &fila, const TipoComprobant
         bien = bien && refuso(releoEliminacion(k, fila, titulo)) &&
                refuso(negativaEliminacion(k, anulo, titulo));
         bien = bien && borroComprobantes(k, pago, anulo, titulo);
+        bien = bien &&
+               (DatosGenerales.NMOD != QLatin1String("ZALK") || ActualizoSaldoNotaPedido(k, true));
         bien = bien && (!pago || borroPago(k, anulo));
         bien = bien && (tipo.mercaderia.trimmed().isEmpty() || liberoItems(k));
         bien = bien && RutinasSarvel::GraboAuditoria(

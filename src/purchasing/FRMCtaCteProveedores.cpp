@@ -1570,7 +1570,10 @@ bool FRMCtaCteProveedores::Aceptar()
     control<QLineEdit>("TXTCAI")->setText(c.cai);
     control<EditFecha>("TXTVTOCAI")->setValor(c.vencimientoCAI);
     control<QLineEdit>("TXTNOrden")->setText(c.nroOrden);
+    control<QLineEdit>("TXTObra")->setText(c.obra);
     if (parada) {
+        if (parada->foco == QLatin1String("TXTObra"))
+            m_asiento.sugerido = false;
         if (parada->ficha == kFichaImputaciones)
             m_asiento.sugerido = false;
         if (parada->ficha >= 0)

@@ -327,6 +327,69 @@ const char *const kColumnasImporte[kImportes] = {
     "GRAVT1", "NOGRAVT1", "IVAT1",  "IVANOIT1", "IMPINT", "PERCIVA", "PERCIB", "PERCADU", "PERCVA",
     "PERCOTR", "TOTAL",   "GRAVGAN", "RECFIN",  "DESCART", "BONIFIC", "",       ""};
 
+// The order note a voucher of installation ZALK names (in `obra`, zero-filled here): it must
+// exist, be approved, not be due before the voucher and be in its currency, and its balance
+// must bear the voucher's net amount (a modification's stored amount counted back first).
+std::optional<ParadaProveedor> controloNotaPedido(ComprobanteProveedor &c,
+                                                  const ImportesProveedor &importes,
+                                                  const QString &titulo)
+{
+    if (!c.tipo.ConImportes()) {
+        c.obra.clear();
+        return std::nullopt;
+    }
+    c.obra = ceros(c.obra, 8);
+    const ParadaProveedor enObra{kFichaDatos, QStringLiteral("TXTObra")};
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT FECHAVENCIMIENTO,ESTADO,MONEDAORIG,SALDO FROM NOTAPEDIDO "
+                           "WHERE PROVEEDOR=? AND NUMERO=?"),
+            {c.proveedor, c.obra}, cnPosteo(), titulo) <= 0) {
+        avisoPosteo(QStringLiteral("No existe la nota de pedido del proveedor."), titulo);
+        return enObra;
+    }
+    const QDate vence = rst.Fields(QStringLiteral("FECHAVENCIMIENTO")).toDate();
+    if (vence.isValid() && c.emision > vence) {
+        avisoPosteo(QStringLiteral("La fecha de emisión del comprobante es mayor a la fecha de "
+                                   "vencimiento de la nota de pedido."),
+                    titulo);
+        return enObra;
+    }
+    if (rst.Texto(QStringLiteral("ESTADO")).trimmed() != QLatin1String("A")) {
+        avisoPosteo(QStringLiteral("La nota de pedido no está aprobada."), titulo);
+        return enObra;
+    }
+    if (rst.Texto(QStringLiteral("MONEDAORIG")).trimmed() != c.monedaOrigen) {
+        avisoPosteo(QStringLiteral("La moneda de origen de la nota de pedido no coincide con la "
+                                   "del comprobante que se esta ingresando o modificando."),
+                    titulo);
+        return enObra;
+    }
+    const bool extranjera = c.monedaOrigen == QLatin1String("E");
+    const auto &m = extranjera ? importes.me : importes.ml;
+    double saldo = rst.Fields(QStringLiteral("SALDO")).toDouble() -
+                   (m[kGravado] + m[kNoGravado] + m[kInternos] + m[kPercepcionIva]) * c.tipo.signo;
+    if (!c.Nuevo()) {
+        ClsCtaprocomp guardado;
+        guardado.setConexionActiva(cnPosteo());
+        if (guardado.Leer(c.proveedor, c.Interno(), c.codigo)) {
+            const QString sufijo = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+            double antes = 0;
+            for (const char *columna : {"GRAVT1", "NOGRAVT1", "GRAVT2", "NOGRAVT2"})
+                antes += guardado.Propiedad(QLatin1String(columna) + sufijo).toDouble();
+            saldo += antes * guardado.Signo();
+        }
+    }
+    if (RedondeoDecimales(saldo, qint16(extranjera ? 2 : DatosGenerales.DecimalImporte)) < 0) {
+        avisoPosteo(QStringLiteral("El SALDO de la nota de pedido quedaria en negativo con este "
+                                   "movimiento."),
+                    titulo);
+        return enObra;
+    }
+    return std::nullopt;
+}
+
 QString xfillerPosteo(const ComprobanteProveedor &c)
 {
     const QString &nmod = DatosGenerales.NMOD;
@@ -464,6 +527,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
             return ParadaProveedor{};
         }
     }
+    if (DatosGenerales.NMOD == QLatin1String("ZALK"))
+        return controloNotaPedido(c, importes, titulo);
     return std::nullopt;
 }
 
@@ -494,8 +559,12 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
 
     ClsCtaprocomp k;
     k.setConexionActiva(cn);
+    const bool notaPedido = DatosGenerales.NMOD == QLatin1String("ZALK");
     if (!c.Nuevo()) {
         if (!k.Leer(c.proveedor, interno, c.codigo, true))
+            return false;
+        // The order note gets back what the voucher as stored took from it.
+        if (notaPedido && !ActualizoSaldoNotaPedido(k, true))
             return false;
         if (c.comprobanteLeido)
             k.VuelvoA(*c.comprobanteLeido);
@@ -558,7 +627,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     }
     k.setXFILLER(xfiller);
     const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
-    if (!k.Grabar(opcion))
+    if (!k.Grabar(opcion) || (notaPedido && !ActualizoSaldoNotaPedido(k, false)))
         return false;
 
     ClsCtapro l;
@@ -628,6 +697,22 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
                                                      saldoML, saldoME, notaML, notaME);
     }
     return true;
+}
+
+bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo)
+{
+    const bool extranjera = k.MONEDAORIG() == QLatin1String("E");
+    const int decimales = extranjera ? 2 : DatosGenerales.DecimalImporte;
+    const QString m = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+    const double neto = k.Propiedad(QStringLiteral("GRAVT1") + m).toDouble() +
+                        k.Propiedad(QStringLiteral("NOGRAVT1") + m).toDouble();
+    const double importe =
+        RedondeoDecimales(neto * (devuelvo ? -k.Signo() : k.Signo()), qint16(decimales));
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE NOTAPEDIDO SET SALDO=ROUND(SALDO-?,") +
+            QString::number(decimales) + QStringLiteral(") WHERE PROVEEDOR=? AND NUMERO=?"),
+        {importe, k.Proveedor(), k.Propiedad(QStringLiteral("XFILLER")).toString().trimmed()},
+        cnPosteo(), QStringLiteral("Saldo Nota Pedido"));
 }
 
 bool ActualizoCaiProveedor(const ComprobanteProveedor &c)

@@ -2,6 +2,7 @@
 
 #include "AsientoProveedor.h"
 #include "CabeceraProveedor.h"
+#include "ClsCuentaCorriente.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
 #include "RegistroBase.h"
@@ -119,6 +120,10 @@ struct DialogosPosteo
 // application row, the rates, the perceptions, the audit row, the exchange note of an applied
 // payment. False at the first failure.
 bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes);
+
+// Installation ZALK: the order note the voucher names (its XFILLER) takes the voucher's net
+// amount in its origin currency off its balance, or gives it back (`devuelvo`).
+bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo);
 
 // The supplier's authorisation code brought in line with the voucher, by country.
 bool ActualizoCaiProveedor(const ComprobanteProveedor &c);

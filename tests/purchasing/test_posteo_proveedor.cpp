@@ -4,6 +4,7 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "EliminacionProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 
@@ -502,6 +503,70 @@ TEST_P(PosteoDeProveedor, AnOccasionalSuppliersVoucherCarriesTheDataEditedForIt)
     EXPECT_EQ(filas(QStringLiteral("SELECT RAZSOCIAL,CUIT FROM CTAPROCOMP WHERE "
                                    "PROVEEDOR='9900001'")),
               QStringList{QStringLiteral("Juan Pérez|20123456786")});
+}
+
+// Installation ZALK: the order note a voucher names must stand for it (each refusal on its
+// box); the voucher takes its net amount off the note's balance, and deleting it gives it back.
+TEST_P(PosteoDeProveedor, AnOrderNoteBearsTheVoucherAndGetsItBackWhenItGoes)
+{
+    DatosGenerales.NMOD = QStringLiteral("ZALK");
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,FECHAVENCIMIENTO,ESTADO,"
+                           "MONEDAORIG,SALDO) VALUES ('0000010','00000042','2026-12-31','A','L',"
+                           "500)"));
+    struct Caso
+    {
+        const char *nombre, *nota, *cambio, *mensaje;
+    } const casos[] = {
+        {"no such note", "43", "", "No existe la nota de pedido del proveedor."},
+        {"not approved", "42", "UPDATE NOTAPEDIDO SET ESTADO='P'", "La nota de pedido no está"},
+        {"due before the voucher", "42", "UPDATE NOTAPEDIDO SET FECHAVENCIMIENTO='2026-12-01'",
+         "La fecha de emisión del comprobante es mayor"},
+        {"another currency", "42", "UPDATE NOTAPEDIDO SET MONEDAORIG='E'",
+         "La moneda de origen de la nota de pedido no coincide"},
+        {"a balance too short", "42", "UPDATE NOTAPEDIDO SET SALDO=199.99",
+         "El SALDO de la nota de pedido quedaria en negativo"},
+    };
+    const QString restauro = QStringLiteral(
+        "UPDATE NOTAPEDIDO SET ESTADO='A',FECHAVENCIMIENTO='2026-12-31',MONEDAORIG='L',SALDO=500");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (*caso.cambio)
+            ejecuto(QString::fromLatin1(caso.cambio));
+        ComprobanteProveedor c = factura();
+        c.obra = QString::fromLatin1(caso.nota);
+        dialogos.olvido();
+        EXPECT_EQ(ControloComprobante(c, m_importes, m_asiento, QStringLiteral("T")),
+                  (ParadaProveedor{0, QStringLiteral("TXTObra")}));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(QString::fromUtf8(caso.mensaje)))
+            << dialogos.mostrados().last().texto.toStdString();
+        ejecuto(restauro);
+    }
+    m_c.obra = QStringLiteral("42");
+    ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
+    EXPECT_EQ(m_c.obra, QStringLiteral("00000042")) << "zero-filled";
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    const QString saldo = QStringLiteral("SELECT SALDO FROM NOTAPEDIDO");
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("300")}) << "500 less the net 200";
+
+    // A modification gives back what the stored voucher took and takes the new amount.
+    m_c.accion = QStringLiteral("M");
+    m_importes = importes(150, 31.5, 6);
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("350")});
+
+    ClsCtaprocomp k;
+    ClsCtapro fila;
+    k.setConexionActiva(*ConexionGestion);
+    fila.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(k.Leer(QStringLiteral("0000010"), QStringLiteral("000100000001"),
+                       QStringLiteral("FA")));
+    ASSERT_TRUE(fila.LeerPorInterno(QStringLiteral("0000010"), QStringLiteral("000100000001"),
+                                    QStringLiteral("FA")));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(Elimina(k, fila, m_c.tipo, QStringLiteral("E"), QStringLiteral("T")));
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("500")});
+    DatosGenerales.NMOD.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
