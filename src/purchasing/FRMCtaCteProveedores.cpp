@@ -765,7 +765,9 @@ void FRMCtaCteProveedores::armoEntrada()
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosEntero[0] = cantidad;
         p[0] = titulo;
-        p[100] = QStringLiteral("P");
+        // A legend asked for by the print format names the action, so that a new voucher may
+        // start from the saved default legend.
+        p[100] = titulo.isEmpty() ? QStringLiteral("P") : QStringLiteral("P") + m_accion;
         for (int i = 0; i < lineas.size() && i + 1 < RutinasGenerales::kParametros; ++i)
             p[std::size_t(i + 1)] = lineas[i];
         Encontrado = false;

@@ -390,6 +390,25 @@ std::optional<ParadaProveedor> controloNotaPedido(ComprobanteProveedor &c,
     return std::nullopt;
 }
 
+// The legend lines of the first copy of the voucher's print format that prints a legend
+// (position 16 "S"): positions 19-20, or 46-47 for letter "B"; nothing when no copy prints one.
+std::optional<int> lineasDeLeyenda(const ComprobanteProveedor &c)
+{
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            QVariantList{QString(QStringLiteral("SI141") + c.tipo.tipo +
+                                 c.tipo.formato.trimmed() + cnPosteo().WildCard)},
+            cnPosteo(), QStringLiteral("Leyenda")) <= 0)
+        return std::nullopt;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '));
+        if (f.mid(15, 1) == QLatin1String("S"))
+            return f.mid(c.letra == QLatin1String("B") ? 45 : 18, 2).trimmed().toInt();
+    }
+    return std::nullopt;
+}
+
 QString xfillerPosteo(const ComprobanteProveedor &c)
 {
     const QString &nmod = DatosGenerales.NMOD;
@@ -1064,10 +1083,22 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // An occasional supplier is named on each voucher.
     if (c.proveedor.startsWith(QLatin1String("99")) && dialogos.PidoOcasional)
         dialogos.PidoOcasional(c);
-    // The legend: the typed lines proposed for the kinds that carry one.
-    if (c.tipo.ConImportes() && dialogos.PidoLeyenda) {
-        const QStringList actuales = c.concepto.split(QStringLiteral("\r\n"));
-        const auto lineas = dialogos.PidoLeyenda(actuales, int(actuales.size()), QString());
+    // The legend: with a print format, as many lines as the copy that prints one holds; without,
+    // the typed lines of the kinds that carry one.
+    std::optional<int> cantidad;
+    QStringList propuestas;
+    QString tituloLeyenda;
+    if (!c.tipo.formato.trimmed().isEmpty()) {
+        cantidad = lineasDeLeyenda(c);
+        tituloLeyenda = c.tipo.descripcion.trimmed();
+        if (c.accion == QLatin1String("M"))
+            propuestas = c.concepto.split(QStringLiteral("\r\n"));
+    } else if (c.tipo.ConImportes()) {
+        propuestas = c.concepto.split(QStringLiteral("\r\n"));
+        cantidad = int(propuestas.size());
+    }
+    if (cantidad && dialogos.PidoLeyenda) {
+        const auto lineas = dialogos.PidoLeyenda(propuestas, *cantidad, tituloLeyenda);
         if (!lineas)
             return FinPosteo::Detenido;
         QStringList llenas;

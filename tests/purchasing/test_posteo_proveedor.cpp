@@ -569,6 +569,55 @@ TEST_P(PosteoDeProveedor, AnOrderNoteBearsTheVoucherAndGetsItBackWhenItGoes)
     DatosGenerales.NMOD.clear();
 }
 
+// With a print format the legend dialog asks for the lines of the first copy that prints one,
+// under the code's description (letter B reads its own count); a format whose copies print no
+// legend asks nothing and keeps the legend.
+TEST_P(PosteoDeProveedor, APrintFormatSaysHowManyLegendLinesAreAsked)
+{
+    const auto copia = [](int lineas, int lineasB, bool leyenda) {
+        QString f(100, QLatin1Char(' '));
+        f.replace(15, 1, leyenda ? QStringLiteral("S") : QStringLiteral("N"));
+        f.replace(18, 2, QStringLiteral("%1").arg(lineas, 2, 10, QLatin1Char('0')));
+        f.replace(45, 2, QStringLiteral("%1").arg(lineasB, 2, 10, QLatin1Char('0')));
+        return f;
+    };
+    filaTablas(QStringLiteral("SI141FP11"), copia(9, 9, false));
+    filaTablas(QStringLiteral("SI141FP12"), copia(3, 5, true));
+    filaTablas(QStringLiteral("SI141FP13"), copia(7, 7, true));
+    filaTablas(QStringLiteral("SI141FP21"), copia(4, 4, false));
+    struct Caso
+    {
+        const char *formato, *letra;
+        int pedidas; // -1: not asked
+    } const casos[] = {{"1", "A", 3}, {"1", "B", 5}, {"2", "A", -1}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.formato) + caso.letra);
+        int pedidas = -1;
+        QString titulo;
+        DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+        d.PidoLeyenda = [&](const QStringList &, int cantidad, const QString &t) {
+            pedidas = cantidad;
+            titulo = t;
+            return std::optional<QStringList>(QStringList{QStringLiteral("Nueva")});
+        };
+        m_c = factura();
+        m_c.concepto = QStringLiteral("Anterior");
+        m_c.tipo.formato = QString::fromLatin1(caso.formato);
+        m_c.tipo.descripcion = QStringLiteral("Factura Compra");
+        m_c.letra = QString::fromLatin1(caso.letra);
+        ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+        EXPECT_EQ(pedidas, caso.pedidas);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM CTAPROCOMP")),
+                  QStringList{caso.pedidas < 0 ? QStringLiteral("Anterior")
+                                               : QStringLiteral("Nueva")});
+        if (caso.pedidas >= 0) {
+            EXPECT_EQ(titulo, QStringLiteral("Factura Compra"));
+        }
+        for (const char *t : {"CTAPROCOMP", "CTAPRO", "CTAPROTASAS", "CTAPROPERCEP", "IMPUTAC"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
 
 // Another workstation posts the same internal number after this one's checks and before its
