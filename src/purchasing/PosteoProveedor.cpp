@@ -1091,7 +1091,8 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     if (!c.tipo.formato.trimmed().isEmpty()) {
         cantidad = lineasDeLeyenda(c);
         tituloLeyenda = c.tipo.descripcion.trimmed();
-        if (c.accion == QLatin1String("M"))
+        // A modification's legend, or the one accepted by a new voucher's failed posting.
+        if (!c.concepto.isEmpty())
             propuestas = c.concepto.split(QStringLiteral("\r\n"));
     } else if (c.tipo.ConImportes()) {
         propuestas = c.concepto.split(QStringLiteral("\r\n"));

@@ -428,6 +428,8 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     modelo(true);
     ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
                            "'SI121%'"));
+    // The invoice's print format has a copy that prints a legend of two lines.
+    filaTablas(QStringLiteral("SI141FPA1"), funcionVentana({{16, "S"}, {19, "02"}}));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     // From the number on, the connection refuses the posting's first write when asked to.
