@@ -37,6 +37,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
@@ -71,6 +72,7 @@ using namespace CtaCteProveedores;
 namespace Imp = RutinasDorsel::Imputacion;
 
 const QString kTituloProveedores = QStringLiteral("Movimientos de Proveedores");
+const QString kOpcionesProveedores = QStringLiteral("Movimientos Proveedores");
 
 QString Uprov(const char *texto)
 {
@@ -181,6 +183,8 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
 FRMCtaCteProveedores::~FRMCtaCteProveedores()
 {
     devuelvoTomado();
+    RutinasGenerales::GraboOpcionUsuario(kOpcionesProveedores, QStringLiteral("Ver Comprobantes"),
+                                         control<QCheckBox>("CHKComprobantes")->isChecked());
 }
 
 void FRMCtaCteProveedores::devuelvoTomado()
@@ -350,9 +354,13 @@ void FRMCtaCteProveedores::armoLista()
         });
         e->grilla->Vista()->installEventFilter(this);
     }
+    // The list the user left shown: the vouchers unless he chose the ledger.
     auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
-    checkComprobantes->setChecked(true);
-    m_tabla->setVisible(false);
+    const bool comprobantes = RutinasGenerales::LeoOpcionUsuario(
+        kOpcionesProveedores, QStringLiteral("Ver Comprobantes"));
+    checkComprobantes->setChecked(comprobantes);
+    m_tabla->setVisible(!comprobantes);
+    m_unicos->setVisible(comprobantes);
     connect(checkComprobantes, &QCheckBox::toggled, this, [this](bool comprobantes) {
         m_tabla->setVisible(!comprobantes);
         m_unicos->setVisible(comprobantes);

@@ -352,6 +352,7 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
         ejecuto(QString::fromLatin1(s));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
     v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 12, 1));
     v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 31));
     QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
@@ -416,6 +417,23 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
     // Insert opens a new voucher.
     QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Insert);
     EXPECT_TRUE(v.PanelEntrada()->isVisible());
+}
+
+// The list shown is the user's choice of the last window: kept when it closes, shown at the next.
+TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
+{
+    for (const bool comprobantes : {false, true}) {
+        SCOPED_TRACE(comprobantes);
+        {
+            FRMCtaCteProveedores v;
+            v.control<QCheckBox>("CHKComprobantes")->setChecked(comprobantes);
+        }
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        EXPECT_EQ(v.control<QCheckBox>("CHKComprobantes")->isChecked(), comprobantes);
+        EXPECT_EQ(v.GrillaVisible(), comprobantes ? v.TablaUnicos() : v.Tabla());
+        EXPECT_EQ(v.Tabla()->isVisible(), !comprobantes);
+    }
 }
 
 // A posting refused by the database keeps the voucher, its number and the legend accepted for
