@@ -6,13 +6,16 @@
 #include "CajaProveedor.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "EliminacionProveedor.h"
 #include "FRMCtaCteItems.h"
+#include "FRMDatos99.h"
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
@@ -24,6 +27,8 @@
 #include "PerfilUsuario.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -32,6 +37,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
@@ -40,6 +46,7 @@
 #include "Ventanas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -65,6 +72,7 @@ using namespace CtaCteProveedores;
 namespace Imp = RutinasDorsel::Imputacion;
 
 const QString kTituloProveedores = QStringLiteral("Movimientos de Proveedores");
+const QString kOpcionesProveedores = QStringLiteral("Movimientos Proveedores");
 
 QString Uprov(const char *texto)
 {
@@ -126,11 +134,11 @@ QString serieDeNumeracion(const ComprobanteProveedor &c)
 } // namespace
 
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
-    : QWidget(padre), m_panelLista(new QWidget), m_panelEntrada(new QWidget),
-      m_panelCabeza(new QWidget), m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)),
-      m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo),
-      m_nombre(new QLabel), m_numero(new QLabel), m_aplicacion(new QLabel),
-      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+    : QWidget(padre), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_panelLista(new QWidget),
+      m_panelEntrada(new QWidget), m_panelCabeza(new QWidget), m_tabs(new QTabWidget),
+      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
+      m_imputaciones(new GrillaArreglo), m_nombre(new QLabel), m_numero(new QLabel),
+      m_aplicacion(new QLabel), m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMCtaCteProveedores"));
@@ -167,24 +175,417 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     conectoImportes();
     m_importes.Limpio();
     muestroEntrada(false);
+    // What a window of this computer that is gone numbered and never posted goes back.
+    DevuelvoHuerfanos(kTituloProveedores);
     resize(1000, 660);
 }
 
-FRMCtaCteProveedores::~FRMCtaCteProveedores() = default;
+FRMCtaCteProveedores::~FRMCtaCteProveedores()
+{
+    devuelvoTomado();
+    RutinasGenerales::GraboOpcionUsuario(kOpcionesProveedores, QStringLiteral("Ver Comprobantes"),
+                                         control<QCheckBox>("CHKComprobantes")->isChecked());
+}
+
+void FRMCtaCteProveedores::devuelvoTomado()
+{
+    if (m_pendiente) {
+        ComprobanteProveedor abandonado;
+        abandonado.pendiente = std::move(m_pendiente);
+        DevuelvoNumero(abandonado, kTituloProveedores);
+    }
+    m_pendiente.reset();
+    m_numeroTomado.clear();
+    m_numeroTomadoPara.clear();
+}
 
 void FRMCtaCteProveedores::armoLista()
 {
     std::vector<Campos::Campo> campos = {
+        textoProv("TXTDHProveedor(0)", "&Desde", 15),
+        textoProv("TXTDHProveedor(1)", "&Hasta", 15, true),
+        campoProv("TXTDesde", "&Desde", Tipo::Fecha),
+        campoProv("TXTHasta", "&Hasta", Tipo::Fecha),
+        campoProv("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
+        campoProv("CMDContinuar", "&Aceptar", Tipo::Boton),
         campoProv("CMDNuevo", "&Nuevo", Tipo::Boton),
         campoProv("CMDCancelar", "&Cancelar", Tipo::Boton),
     };
-    campos[1].alLado = true;
+    campos[3].alLado = true;
+    campos[6].alLado = true;
+    campos[7].alLado = true;
     m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
+    m_tabla->setObjectName(QStringLiteral("Tabla"));
+    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
+    const auto columnas = [](BrowseGrid &g,
+                             std::initializer_list<std::pair<const char *, const char *>> cols) {
+        for (const auto &[campo, titulo] : cols) {
+            ColumnaGrilla c;
+            c.DataField = QString::fromLatin1(campo);
+            c.Caption = Uprov(titulo);
+            g.AgregoColumna(c);
+        }
+    };
+    columnas(*m_tabla, {{"PROVEEDOR", "Proveedor"},
+                        {"RAZSOCIAL", "Razón Social"},
+                        {"CABEZA", "Cabeza"},
+                        {"CODCABEZA", "Cod.Cab."},
+                        {"APLICADO", "Aplicado"},
+                        {"CODAPLICAD", "Cod. Apl."},
+                        {"LETRA", "Letra"},
+                        {"NROREAL", "Número Real"},
+                        {"CONDCOMPRA", "Cond. Compra"},
+                        {"MONEDAORIG", "M.Origen"},
+                        {"FECCONTAB", "Contabilización"},
+                        {"FECEMISION", "Emisión"},
+                        {"FECVENC", "Vencimiento"},
+                        {"TOTALML", "Total ML"},
+                        {"SALDOML", "SALDO ML"},
+                        {"TOTALME", "Total ME"},
+                        {"SALDOME", "SALDO ME"},
+                        {"COTIZACION", "Cotización"},
+                        {"FECANULACION", "Anulación"},
+                        {"FECALTA", "Fecha Alta"},
+                        {"USUARIO", "Usuario Alta"},
+                        {"FECMOD", "Fecha Modificación"},
+                        {"USRMOD", "Usuario Modificación"},
+                        {"REFERENCIA", "Referencia"},
+                        {"FECAPROB", "Fecha Aprobación"},
+                        {"USRAPROB", "Usuario Aprobación"}});
+    columnas(*m_unicos, {{"PROVEEDOR", "Proveedor"},
+                         {"RAZSOCIAL", "Razón Social"},
+                         {"NROINTERNO", "Número Interno"},
+                         {"CODIGO", "Código"},
+                         {"LETRA", "Letra"},
+                         {"NROREAL", "Número Real"},
+                         {"CONDCOMPRA", "Cond. Compra"},
+                         {"MONEDAIMP", "M.Impresion"},
+                         {"MONEDAORIG", "M.Origen"},
+                         {"FECCONTAB", "Contabilización"},
+                         {"FECEMISION", "Emisión"},
+                         {"FECVENC", "Vencimiento"},
+                         {"TOTALML", "Total ML"},
+                         {"GRAVT1ML", "Neto Gravado ML"},
+                         {"NOGRAVT1ML", "Neto No Gravado ML"},
+                         {"IVAT1ML", "I.V.A. ML"},
+                         {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
+                         {"GRAVGANML", "Gravado Ganancias ML"},
+                         {"PERCIBML", "Percepción IB ML"},
+                         {"PERCIVAML", "Percepción I.V.A. ML"},
+                         {"IMPINTML", "Impuestos Internos ML"},
+                         {"RECFINML", "Recargo Financiero ML"},
+                         {"BONIFICML", "Bonificación ML"},
+                         {"DESCARTML", "Desc. Art. ML"},
+                         {"PERCADUML", "Percepción Aduana ML"},
+                         {"TOTALME", "Total ME"},
+                         {"GRAVT1ME", "Neto Gravado ME"},
+                         {"NOGRAVT1ME", "Neto No Gravado ME"},
+                         {"IVAT1ME", "I.V.A. ME"},
+                         {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
+                         {"GRAVGANME", "Gravado Ganancias ME"},
+                         {"PERCIBME", "Percepción IB ME"},
+                         {"PERCIVAME", "Percepción I.V.A. ME"},
+                         {"IMPINTME", "Impuestos Internos ME"},
+                         {"RECFINME", "Recargo Financiero ME"},
+                         {"BONIFICME", "Bonificación ME"},
+                         {"DESCARTME", "Desc. Art. ME"},
+                         {"PERCADUME", "Percepción Aduana ME"},
+                         {"RETSERVPOR", "% Servicios"},
+                         {"RETSERV", "Imponible Servicios"},
+                         {"RETCONSPOR", "% Constructoras"},
+                         {"RETCONS", "Imponible Constructoras"},
+                         {"COTIZACION", "Cotización"},
+                         {"CUIT", "C.U.I.T."},
+                         {"CODRETGAN", "Cod. Ret. Gan."},
+                         {"OPERACION", "T.O."},
+                         {"FECALTA", "Alta"},
+                         {"USUARIO", "Usuario"},
+                         {"ORDENCPRA", "Orden Compra"},
+                         {"REMITO", "Remito"},
+                         {"FECSUB", "Crédito Fiscal"},
+                         {"NRORECFC", "Nro. R.F.C."},
+                         {"FECHAFC", "Fecha R.F.C."},
+                         {"CONCEPTO", "Concepto"},
+                         {"FECANULACION", "Anulación"},
+                         {"FECMOD", "Fecha Modificación"},
+                         {"USRMOD", "Usuario Modificación"},
+                         {"DESPACHO", "Despacho"},
+                         {"ORIGEN", "Origen"},
+                         {"ADUANA", "Aduana"},
+                         {"DESTINACION", "Destinación"},
+                         {"FECHADESP", "Fecha Despacho"},
+                         {"OPTRANSITORIA", "O.P. Transitoria"},
+                         {"USRAUTORIZO", "Usuario Autorizó"},
+                         {"FECAUTORIZO", "Fecha Autorización"},
+                         {"RETLIMPPOR", "% Limpieza"},
+                         {"RETLIMP", "Imponible Limpieza"},
+                         {"REFERENCIA", "Referencia"},
+                         {"FECAPROB", "Fecha Aprobación"},
+                         {"USRAPROB", "Usuario Aprobación"},
+                         {"FISCAL", "Fiscal"},
+                         {"CAI", "C.A.I./C.A.E."},
+                         {"VTOCAI", "Vto. C.A.I./C.A.E."},
+                         {"CLASIFICACION", "Clasificación"}});
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla,
+                                                  QStringLiteral("Cta. Cte. Proveedores"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
+                                                  QStringLiteral("Comprobantes Proveedores"));
+    m_estadoTabla = {.grilla = m_tabla,
+                     .conexion = ConexionGestionData.get(),
+                     .select = QStringLiteral("SELECT * FROM CTAPRO "),
+                     .orden = OrdenLibro(),
+                     .nombre = QStringLiteral("Cta. Cte. Proveedores")};
+    QStringList datos;
+    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
+        datos << m_unicos->Columna(i).DataField;
+    m_estadoUnicos = {.grilla = m_unicos,
+                      .conexion = ConexionGestionData.get(),
+                      .select = QStringLiteral("SELECT ") + datos.join(QLatin1Char(',')) +
+                                QStringLiteral(" FROM CTAPROCOMP "),
+                      .orden = OrdenComprobantes(false),
+                      .nombre = QStringLiteral("Comprobantes Proveedores")};
+    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
+        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
+        connect(e->grilla, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
+            if (conShift)
+                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
+            else
+                MenuLista(QCursor::pos());
+        });
+        e->grilla->Vista()->installEventFilter(this);
+    }
+    // The list the user left shown: the vouchers unless he chose the ledger.
+    auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
+    const bool comprobantes = RutinasGenerales::LeoOpcionUsuario(
+        kOpcionesProveedores, QStringLiteral("Ver Comprobantes"));
+    checkComprobantes->setChecked(comprobantes);
+    m_tabla->setVisible(!comprobantes);
+    m_unicos->setVisible(comprobantes);
+    connect(checkComprobantes, &QCheckBox::toggled, this, [this](bool comprobantes) {
+        m_tabla->setVisible(!comprobantes);
+        m_unicos->setVisible(comprobantes);
+        if (m_listaCargada)
+            RutinasGrilla::AbroGrilla(*this, estadoVisible());
+    });
+
     auto *todo = new QVBoxLayout(m_panelLista);
     todo->addLayout(m_lista->Disposicion());
-    todo->addStretch(1);
+    todo->addWidget(m_tabla, 1);
+    todo->addWidget(m_unicos, 1);
+    connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
+            [this] { ArmoLista(); });
     connect(control<QPushButton>("CMDNuevo"), &QPushButton::clicked, this, [this] { Nuevo(); });
     connect(control<QPushButton>("CMDCancelar"), &QPushButton::clicked, this, [this] { close(); });
+}
+
+BrowseGrid *FRMCtaCteProveedores::GrillaVisible() const
+{
+    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+}
+
+EstadoGrilla &FRMCtaCteProveedores::estadoVisible()
+{
+    return GrillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+}
+
+void FRMCtaCteProveedores::ArmoLista()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
+    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
+    int largo = 0;
+    for (int n = 1; n <= CantidadNiveles; ++n)
+        largo += DigitosNivel[std::size_t(n)];
+    RangoLista r;
+    r.desde = control<QLineEdit>("TXTDHProveedor(0)")->text();
+    r.hasta = control<QLineEdit>("TXTDHProveedor(1)")->text();
+    r.fechaDesde = control<EditFecha>("TXTDesde")->Valor();
+    r.fechaHasta = control<EditFecha>("TXTHasta")->Valor();
+    r.columnaFecha = m_columnaFecha;
+    const QString nivel = PerfilUsuario.mid(8, 1);
+    m_whereLista = WhereLista(r, largo, true, nivel);
+    const CondicionLista comprobantes = WhereLista(r, largo, false, nivel);
+    m_estadoUnicos.where = comprobantes.texto;
+    m_estadoUnicos.valoresWhere = comprobantes.valores;
+    m_estadoUnicos.orden =
+        OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
+    m_soloCabezas = m_soloConSaldo = false;
+    m_listaCargada = true;
+    reabroLibro();
+    if (GrillaVisible() == m_unicos)
+        RutinasGrilla::AbroGrilla(*this, m_estadoUnicos);
+    GrillaVisible()->Vista()->setFocus();
+}
+
+void FRMCtaCteProveedores::reabroLibro()
+{
+    const CondicionLista w = WhereLibro(m_whereLista, m_soloCabezas, m_soloConSaldo);
+    m_estadoTabla.where = w.texto;
+    m_estadoTabla.valoresWhere = w.valores;
+    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
+        ColumnaGrilla c = m_tabla->Columna(i);
+        if (c.DataField == QLatin1String("APLICADO") ||
+            c.DataField == QLatin1String("CODAPLICAD")) {
+            c.Visible = !m_soloCabezas;
+            m_tabla->setColumna(i, c);
+        }
+    }
+    if (GrillaVisible() == m_tabla)
+        RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+}
+
+void FRMCtaCteProveedores::refrescoLista()
+{
+    if (m_listaCargada)
+        RutinasGrilla::RefrescoGrilla(estadoVisible());
+}
+
+FilaProveedor FRMCtaCteProveedores::filaActual() const
+{
+    BrowseGrid *g = GrillaVisible();
+    const int fila = g->FilaActual();
+    FilaProveedor f;
+    f.libro = g == m_tabla;
+    ModeloGrilla *m = g->Modelo();
+    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+        return f;
+    const auto v = [m, fila](const char *campo) {
+        return m->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
+    };
+    f.proveedor = v("PROVEEDOR");
+    f.usuarioAprobo = v("USRAPROB");
+    if (f.libro) {
+        f.cabeza = v("CABEZA");
+        f.codCabeza = v("CODCABEZA");
+        f.aplicado = v("APLICADO");
+        f.codAplicado = v("CODAPLICAD");
+    } else {
+        f.nroInterno = v("NROINTERNO");
+        f.codigo = v("CODIGO");
+    }
+    return f;
+}
+
+std::vector<FilaProveedor> FRMCtaCteProveedores::filasSeleccionadas() const
+{
+    BrowseGrid *g = GrillaVisible();
+    const int actual = g->FilaActual();
+    QList<int> elegidas = g->FilasEnOrdenDeSeleccion();
+    if (elegidas.isEmpty() && actual >= 0)
+        elegidas << actual;
+    std::vector<FilaProveedor> filas;
+    for (const int f : elegidas) {
+        g->setFilaActual(f);
+        const FilaProveedor fila = filaActual();
+        if (!fila.Vacia())
+            filas.push_back(fila);
+    }
+    if (actual >= 0)
+        g->setFilaActual(actual);
+    return filas;
+}
+
+void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
+{
+    const FilaProveedor f = filaActual();
+    const bool fila = !f.Vacia();
+    const bool libro = f.libro;
+    bool cabeza = !libro;
+    bool anulado = false;
+    if (fila) {
+        ModeloGrilla *m = GrillaVisible()->Modelo();
+        const int n = GrillaVisible()->FilaActual();
+        anulado = m->Valor(n, QStringLiteral("FECANULACION")).toDate().isValid();
+        cabeza = !libro || f.aplicado == kSinAplicar;
+    }
+    const bool libre = fila && !RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), f.proveedor,
+                                                                 f.Interno(), f.Codigo());
+    const QString usuario = PerfilUsuario.left(8).trimmed();
+    const auto bloqueado = [this](int posicion) {
+        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+    };
+    struct Item
+    {
+        const char *titulo, *codigo;
+        bool habilitado, visible, marcado;
+    };
+    const Item items[] = {
+        {"Nuevo", "N", true, true, false},
+        {"Eliminar", "E", fila && libre && f.usuarioAprobo.isEmpty(), true, false},
+        {"Anular", "8", fila && libre && !anulado && !bloqueado(12), true, false},
+        {"Aprobar", "10", fila && !bloqueado(17) && cabeza && f.usuarioAprobo.isEmpty(), true,
+         false},
+        {"Desaprobar", "11", fila && cabeza && !usuario.isEmpty() && f.usuarioAprobo == usuario,
+         true, false},
+        {"Mostrar Sólo Cabezas", "15", fila, libro, m_soloCabezas},
+        {"Mostrar Sólo con Saldos", "17", fila, libro, m_soloConSaldo},
+    };
+    QMenu menu(this);
+    QHash<QAction *, QString> codigos;
+    for (const Item &i : items) {
+        if (!i.visible)
+            continue;
+        QAction *a = menu.addAction(QString::fromUtf8(i.titulo));
+        a->setEnabled(i.habilitado);
+        a->setCheckable(i.marcado);
+        a->setChecked(i.marcado);
+        codigos.insert(a, QString::fromLatin1(i.codigo));
+    }
+    if (QAction *elegida = menu.exec(donde))
+        Procesar(codigos.value(elegida));
+}
+
+void FRMCtaCteProveedores::Procesar(const QString &codigo)
+{
+    const FilaProveedor fila = filaActual();
+    if (fila.Vacia() && codigo != QLatin1String("N"))
+        return;
+    const auto bloqueado = [this](int posicion) {
+        return RutinasGenerales::VerificoInhabilitacion(posicion, m_bloqueos);
+    };
+    if (codigo == QLatin1String("N")) {
+        if (!bloqueado(1))
+            Nuevo();
+        return;
+    }
+    if (codigo == QLatin1String("E") || codigo == QLatin1String("8")) {
+        const bool anulo = codigo == QLatin1String("8");
+        if (!anulo && bloqueado(2))
+            return;
+        ClsCtaprocomp k;
+        ClsCtapro f;
+        k.setConexionActiva(*ConexionGestion);
+        f.setConexionActiva(*ConexionGestion);
+        TipoComprobante tipo;
+        if (!LeoMovimiento(fila, QStringLiteral("M"), k, f) ||
+            !LeoCodMovimiento(f.CODAPLICAD(), tipo))
+            return;
+        if (!RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false, true))
+            return;
+        if (anulo) {
+            static const std::pair<const char *, int> kPosiciones[] = {
+                {"FP", 5}, {"CP", 6}, {"DP", 7}, {"OP", 8}, {"DA", 9}, {"FD", 13}};
+            for (const auto &[tipoAnulado, posicion] : kPosiciones)
+                if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
+                    return;
+        } else if (!fila.usuarioAprobo.isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("El Comprobante NO puede ser Eliminado por estar "
+                                            "Aprobado, para Eliminarlo debe ser Desaprobado."),
+                             Dialogos::Icono::Exclamacion, kTituloProveedores);
+            return;
+        }
+        if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
+                    kTituloProveedores))
+            refrescoLista();
+    } else if (codigo == QLatin1String("10") || codigo == QLatin1String("11")) {
+        if (Apruebo(filasSeleccionadas(), codigo == QLatin1String("10"), kTituloProveedores))
+            refrescoLista();
+    } else if (codigo == QLatin1String("15") || codigo == QLatin1String("17")) {
+        (codigo == QLatin1String("15") ? m_soloCabezas : m_soloConSaldo) ^= true;
+        reabroLibro();
+    }
+    if (m_panelLista->isVisible())
+        GrillaVisible()->Vista()->setFocus();
 }
 
 void FRMCtaCteProveedores::armoEntrada()
@@ -346,21 +747,35 @@ void FRMCtaCteProveedores::armoEntrada()
             numera.exec();
         }
         const QString numero = ParametrosTexto[4].trimmed();
-        const QString elegido = numero.isEmpty()
-                                    ? QString()
-                                    : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
-                                          numero.rightJustified(8, QLatin1Char('0'));
+        const QString elegido =
+            numero.isEmpty() ? QString()
+                             : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
+                                   numero.rightJustified(8, QLatin1Char('0'));
         RutinasGenerales::LimpioParametros();
         return elegido;
     };
+    m_dialogosPosteo.PidoOcasional = [this](CtaCteProveedores::ComprobanteProveedor &c) {
+        DatosOcasional datos;
+        datos.Codigo = c.proveedor;
+        datos.RazonSocial = c.razonSocial;
+        datos.Cuit = c.cuit;
+        datos.Direccion = m_proveedor.Propiedad(QStringLiteral("DIRECCION")).toString();
+        datos.Localidad = m_proveedor.Propiedad(QStringLiteral("LOCALIDAD")).toString();
+        datos.CodPostal = m_proveedor.Propiedad(QStringLiteral("CODPOSTAL")).toString();
+        datos.IngrBrutos = m_proveedor.Propiedad(QStringLiteral("IGRBRT")).toString();
+        RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), datos);
+        c.razonSocial = datos.RazonSocial;
+        c.cuit = datos.Cuit;
+    };
     m_dialogosPosteo.PidoLeyenda = [this](const QStringList &lineas, int cantidad,
-                                          const QString &titulo)
-        -> std::optional<QStringList> {
+                                          const QString &titulo) -> std::optional<QStringList> {
         auto &p = RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosEntero[0] = cantidad;
         p[0] = titulo;
-        p[100] = QStringLiteral("P");
+        // A legend asked for by the print format names the action, so that a new voucher may
+        // start from the saved default legend.
+        p[100] = titulo.isEmpty() ? QStringLiteral("P") : QStringLiteral("P") + m_accion;
         for (int i = 0; i < lineas.size() && i + 1 < RutinasGenerales::kParametros; ++i)
             p[std::size_t(i + 1)] = lineas[i];
         Encontrado = false;
@@ -764,8 +1179,7 @@ void FRMCtaCteProveedores::Nuevo()
 
 void FRMCtaCteProveedores::CamposLimpio()
 {
-    m_numeroTomado.clear();
-    m_numeroTomadoPara.clear();
+    devuelvoTomado();
     m_leyenda.clear();
     m_importes.Limpio();
     m_asiento.Limpio();
@@ -1085,9 +1499,7 @@ bool FRMCtaCteProveedores::AceptarEntrada()
 CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() const
 {
     using CtaCteProveedores::ComprobanteProveedor;
-    const auto texto = [this](const char *nombre) {
-        return control<QLineEdit>(nombre)->text();
-    };
+    const auto texto = [this](const char *nombre) { return control<QLineEdit>(nombre)->text(); };
     const auto combo = [this](const char *nombre) {
         return control<ComboMultiColumna>(nombre)->Valor().trimmed();
     };
@@ -1106,6 +1518,7 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     if (m_numeroTomadoPara == serieDeNumeracion(c)) {
         c.numeroS = m_numeroTomado.left(4);
         c.numero = m_numeroTomado.mid(4);
+        c.pendiente = m_pendiente;
     }
     c.concepto = m_leyenda;
     c.nroRealS = texto("TXTNroRealS");
@@ -1160,6 +1573,8 @@ bool FRMCtaCteProveedores::Aceptar()
 {
     using namespace CtaCteProveedores;
     leoImportes();
+    m_importes.RecalculoOtraMoneda();
+    muestroImportes();
     totalizoAsiento();
     ComprobanteProveedor c = comprobante();
     const auto parada = ControloComprobante(c, m_importes, m_asiento, windowTitle());
@@ -1170,7 +1585,10 @@ bool FRMCtaCteProveedores::Aceptar()
     control<QLineEdit>("TXTCAI")->setText(c.cai);
     control<EditFecha>("TXTVTOCAI")->setValor(c.vencimientoCAI);
     control<QLineEdit>("TXTNOrden")->setText(c.nroOrden);
+    control<QLineEdit>("TXTObra")->setText(c.obra);
     if (parada) {
+        if (parada->foco == QLatin1String("TXTObra"))
+            m_asiento.sugerido = false;
         if (parada->ficha == kFichaImputaciones)
             m_asiento.sugerido = false;
         if (parada->ficha >= 0)
@@ -1183,8 +1601,12 @@ bool FRMCtaCteProveedores::Aceptar()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_aceptar2->setEnabled(false);
     m_cancelar2->setEnabled(false);
+    // A number held for another code, letter or branch goes back before a new one is asked.
+    if (m_pendiente && !c.pendiente)
+        devuelvoTomado();
     const FinPosteo fin = Posteo(c, m_importes, m_asiento, m_items, m_actualizaRecepciones,
                                  m_dialogosPosteo, windowTitle());
+    m_pendiente = c.pendiente;
     m_aceptar2->setEnabled(true);
     m_cancelar2->setEnabled(true);
     QApplication::restoreOverrideCursor();
@@ -1543,6 +1965,16 @@ EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
 
 bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // The browser's keys: Insert a new voucher, Delete the current one.
+    if ((objeto == m_tabla->Vista() || objeto == m_unicos->Vista()) &&
+        evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Insert || tecla == Qt::Key_Delete) {
+            Procesar(tecla == Qt::Key_Insert ? QStringLiteral("N") : QStringLiteral("E"));
+            return true;
+        }
+        return false;
+    }
     if (objeto == m_consulta->Vista()) {
         if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
             eligoDeConsulta();

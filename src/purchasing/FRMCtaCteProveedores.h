@@ -10,6 +10,7 @@
 #include "PosteoProveedor.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
+#include "SesionCtaCteProveedores.h"
 #include "TablaDeCampos.h"
 
 #include <QWidget>
@@ -22,8 +23,10 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-// "Movimientos de Proveedores": the supplier vouchers. Its list panel offers a new voucher
-// ("&Nuevo"); the entry panel takes the header (supplier, voucher code), opens the tabs by
+// "Movimientos de Proveedores": the supplier vouchers. Its list panel browses the ledger or the
+// vouchers within a supplier and a date range, and from the current row starts a new voucher,
+// deletes, annuls, approves or disapproves (SesionCtaCteProveedores, EliminacionProveedor); the
+// entry panel takes the header (supplier, voucher code), opens the tabs by
 // "C&ontinuar" and keeps the amounts of both currencies, the rate lines, the retentions and
 // the accounting entry consistent as they are typed. The rules are those of
 // CabeceraProveedor, ImportesProveedor and AsientoProveedor; this window shows them, and
@@ -37,6 +40,17 @@ public:
 
     // The list panel's "&Nuevo": the entry panel cleared for a new voucher.
     void Nuevo();
+    // The browser's "&Aceptar": both lists' conditions built again from the boxes, the
+    // restrictions off, the list shown opened.
+    void ArmoLista();
+    // One browser action on the current row of the list shown: "N" new, "E" delete, "8" annul,
+    // "10" approve and "11" disapprove the rows selected, "15" heads only, "17" with balance.
+    void Procesar(const QString &codigo);
+    // The action menu of the list shown, at that place.
+    void MenuLista(const QPoint &donde);
+    BrowseGrid *Tabla() const { return m_tabla; }
+    BrowseGrid *TablaUnicos() const { return m_unicos; }
+    BrowseGrid *GrillaVisible() const;
     // "C&ontinuar": the header read and, when it passes, the tabs opened.
     void Continuar();
     // The entry panel cleared for a new voucher.
@@ -89,6 +103,11 @@ protected:
 
 private:
     void armoLista();
+    EstadoGrilla &estadoVisible();
+    CtaCteProveedores::FilaProveedor filaActual() const;
+    std::vector<CtaCteProveedores::FilaProveedor> filasSeleccionadas() const;
+    void reabroLibro();
+    void refrescoLista();
     void armoEntrada();
     void armoGrillas();
     void conectoCabecera();
@@ -119,6 +138,8 @@ private:
     void eligoDeConsulta();
     void cierroConsulta();
     QDate fechaPropuesta(const QString &campo) const;
+    // The number held for a voucher that will not be posted with it given back.
+    void devuelvoTomado();
     // The voucher of the panel as posting takes it.
     CtaCteProveedores::ComprobanteProveedor comprobante() const;
 
@@ -143,7 +164,19 @@ private:
     CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
     QString m_numeroTomado;     // a number given by an Accept whose posting failed
     QString m_numeroTomadoPara; // the code, letter and branch that number was drawn for
-    QString m_leyenda;          // the legend: as read, or as accepted by a failed posting
+    std::shared_ptr<ComprobantePendiente> m_pendiente; // the pending row that holds it
+    QString m_leyenda; // the legend: as read, or as accepted by a failed posting
+
+    // The browser: its two lists, their conditions and the restrictions on the ledger.
+    BrowseGrid *m_tabla;
+    BrowseGrid *m_unicos;
+    EstadoGrilla m_estadoTabla;
+    EstadoGrilla m_estadoUnicos;
+    CtaCteProveedores::CondicionLista m_whereLista;
+    QString m_columnaFecha = QStringLiteral("FECCONTAB");
+    bool m_soloCabezas = false;
+    bool m_soloConSaldo = false;
+    bool m_listaCargada = false;
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;

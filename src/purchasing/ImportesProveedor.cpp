@@ -357,6 +357,16 @@ void ImportesProveedor::RecalculoML()
     recalculo(Moneda::Local);
 }
 
+void ImportesProveedor::RecalculoOtraMoneda()
+{
+    if (otraMonedaRecalculada)
+        return;
+    if (monedaOrigen == QLatin1String("L"))
+        RecalculoME();
+    else
+        RecalculoML();
+}
+
 CambioFicha ImportesProveedor::CambioDeFicha(int nueva, bool monedaHabilitada, const QDate &emision,
                                              const QDate &vencimiento)
 {

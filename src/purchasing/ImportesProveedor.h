@@ -129,6 +129,9 @@ public:
     // tab. An empty cell stays empty in the other currency.
     void RecalculoME();
     void RecalculoML();
+    // Before a voucher is checked: the other currency derived from the origin one unless it
+    // was derived (or read) already.
+    void RecalculoOtraMoneda();
 
     // Tab `nueva` chosen; `monedaHabilitada` whether the currency frame of tab 0 is open.
     CambioFicha CambioDeFicha(int nueva, bool monedaHabilitada, const QDate &emision,

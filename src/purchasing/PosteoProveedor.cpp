@@ -3,14 +3,17 @@
 #include "ClsArticulo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsItitems.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "ModificacionesControles.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
@@ -297,11 +300,17 @@ QString ceros(const QString &texto, int largo)
     return t.size() >= largo ? t : QString(largo - t.size(), QLatin1Char('0')) + t;
 }
 
-bool duplicadoPosteo(const ComprobanteProveedor &c)
+bool duplicadoPosteo(const ComprobanteProveedor &c, bool mostrar = true)
 {
     return RutinasDorsel::ControloNumeroDuplicado(
         QStringLiteral("P"), c.proveedor, c.Interno(), c.codigo, c.aplicado, c.codigoAplicado,
-        QString(), QDate(), c.letra, c.tipo.tipo, true, DatosGenerales.PAIS);
+        QString(), QDate(), c.letra, c.tipo.tipo, mostrar, DatosGenerales.PAIS);
+}
+
+// The numbering row the internal number of a new voucher is drawn from.
+QString claveNumeracion(const ComprobanteProveedor &c)
+{
+    return QStringLiteral("SI091") + c.codigo + c.numeroS + c.letra;
 }
 
 QVariant fechaONula(const QDate &fecha)
@@ -317,6 +326,88 @@ QVariant textoONulo(const QString &texto)
 const char *const kColumnasImporte[kImportes] = {
     "GRAVT1", "NOGRAVT1", "IVAT1",  "IVANOIT1", "IMPINT", "PERCIVA", "PERCIB", "PERCADU", "PERCVA",
     "PERCOTR", "TOTAL",   "GRAVGAN", "RECFIN",  "DESCART", "BONIFIC", "",       ""};
+
+// The order note a voucher of installation ZALK names (in `obra`, zero-filled here): it must
+// exist, be approved, not be due before the voucher and be in its currency, and its balance
+// must bear the voucher's net amount (a modification's stored amount counted back first).
+std::optional<ParadaProveedor> controloNotaPedido(ComprobanteProveedor &c,
+                                                  const ImportesProveedor &importes,
+                                                  const QString &titulo)
+{
+    if (!c.tipo.ConImportes()) {
+        c.obra.clear();
+        return std::nullopt;
+    }
+    c.obra = ceros(c.obra, 8);
+    const ParadaProveedor enObra{kFichaDatos, QStringLiteral("TXTObra")};
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT FECHAVENCIMIENTO,ESTADO,MONEDAORIG,SALDO FROM NOTAPEDIDO "
+                           "WHERE PROVEEDOR=? AND NUMERO=?"),
+            {c.proveedor, c.obra}, cnPosteo(), titulo) <= 0) {
+        avisoPosteo(QStringLiteral("No existe la nota de pedido del proveedor."), titulo);
+        return enObra;
+    }
+    const QDate vence = rst.Fields(QStringLiteral("FECHAVENCIMIENTO")).toDate();
+    if (vence.isValid() && c.emision > vence) {
+        avisoPosteo(QStringLiteral("La fecha de emisión del comprobante es mayor a la fecha de "
+                                   "vencimiento de la nota de pedido."),
+                    titulo);
+        return enObra;
+    }
+    if (rst.Texto(QStringLiteral("ESTADO")).trimmed() != QLatin1String("A")) {
+        avisoPosteo(QStringLiteral("La nota de pedido no está aprobada."), titulo);
+        return enObra;
+    }
+    if (rst.Texto(QStringLiteral("MONEDAORIG")).trimmed() != c.monedaOrigen) {
+        avisoPosteo(QStringLiteral("La moneda de origen de la nota de pedido no coincide con la "
+                                   "del comprobante que se esta ingresando o modificando."),
+                    titulo);
+        return enObra;
+    }
+    const bool extranjera = c.monedaOrigen == QLatin1String("E");
+    const auto &m = extranjera ? importes.me : importes.ml;
+    double saldo = rst.Fields(QStringLiteral("SALDO")).toDouble() -
+                   (m[kGravado] + m[kNoGravado] + m[kInternos] + m[kPercepcionIva]) * c.tipo.signo;
+    if (!c.Nuevo()) {
+        ClsCtaprocomp guardado;
+        guardado.setConexionActiva(cnPosteo());
+        if (guardado.Leer(c.proveedor, c.Interno(), c.codigo)) {
+            const QString sufijo = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+            double antes = 0;
+            for (const char *columna : {"GRAVT1", "NOGRAVT1", "GRAVT2", "NOGRAVT2"})
+                antes += guardado.Propiedad(QLatin1String(columna) + sufijo).toDouble();
+            saldo += antes * guardado.Signo();
+        }
+    }
+    if (RedondeoDecimales(saldo, qint16(extranjera ? 2 : DatosGenerales.DecimalImporte)) < 0) {
+        avisoPosteo(QStringLiteral("El SALDO de la nota de pedido quedaria en negativo con este "
+                                   "movimiento."),
+                    titulo);
+        return enObra;
+    }
+    return std::nullopt;
+}
+
+// The legend lines of the first copy of the voucher's print format that prints a legend
+// (position 16 "S"): positions 19-20, or 46-47 for letter "B"; nothing when no copy prints one.
+std::optional<int> lineasDeLeyenda(const ComprobanteProveedor &c)
+{
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            QVariantList{QString(QStringLiteral("SI141") + c.tipo.tipo +
+                                 c.tipo.formato.trimmed() + cnPosteo().WildCard)},
+            cnPosteo(), QStringLiteral("Leyenda")) <= 0)
+        return std::nullopt;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '));
+        if (f.mid(15, 1) == QLatin1String("S"))
+            return f.mid(c.letra == QLatin1String("B") ? 45 : 18, 2).trimmed().toInt();
+    }
+    return std::nullopt;
+}
 
 QString xfillerPosteo(const ComprobanteProveedor &c)
 {
@@ -395,6 +486,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                     titulo, Icono::Critico);
         return enContable;
     }
+    if (!RutinasDorsel::ControloFechaEmision(c.contable, false, true, false, false, true))
+        return enContable;
     if (c.vencimiento.isValid() && c.vencimiento < c.emision) {
         avisoPosteo(QStringLiteral("La Fecha de Vencimiento es Menor a la de Emisión."), titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTFecVencimiento")};
@@ -409,6 +502,16 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
             titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("COMFiscal")};
     }
+    if (c.tipo.ConImportes() && DatosGenerales.PAIS.trimmed().isEmpty() &&
+        c.letra == QLatin1String("M") &&
+        Dialogos::MsgBox(QStringLiteral("Recuerde que el Código de Retención de Ganancias "
+                                        "dependera del importe del comprobante."),
+                         Icono::Informacion, titulo, Dialogos::Botones::AceptarCancelar) !=
+            Dialogos::Respuesta::Aceptar)
+        return ParadaProveedor{3, QStringLiteral("COMCodRetGan")};
+    if (DatosGenerales.NMOD == QLatin1String("PELN") &&
+        !Modificaciones::ValidoContrato(c.referencia.trimmed(), true))
+        return ParadaProveedor{kFichaDatos, QStringLiteral("TXTReferencia")};
     if (auto parada = controloCai(c, titulo))
         return parada;
 
@@ -434,6 +537,17 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
                          c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
+    if (esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"})) {
+        const QString pelicula = c.obra.trimmed().toUpper().left(8);
+        if (!Modificaciones::ExisteNumeracionPelicula(pelicula)) {
+            avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") +
+                            pelicula,
+                        titulo);
+            return ParadaProveedor{};
+        }
+    }
+    if (DatosGenerales.NMOD == QLatin1String("ZALK"))
+        return controloNotaPedido(c, importes, titulo);
     return std::nullopt;
 }
 
@@ -464,8 +578,12 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
 
     ClsCtaprocomp k;
     k.setConexionActiva(cn);
+    const bool notaPedido = DatosGenerales.NMOD == QLatin1String("ZALK");
     if (!c.Nuevo()) {
         if (!k.Leer(c.proveedor, interno, c.codigo, true))
+            return false;
+        // The order note gets back what the voucher as stored took from it.
+        if (notaPedido && !ActualizoSaldoNotaPedido(k, true))
             return false;
         if (c.comprobanteLeido)
             k.VuelvoA(*c.comprobanteLeido);
@@ -528,7 +646,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     }
     k.setXFILLER(xfiller);
     const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
-    if (!k.Grabar(opcion))
+    if (!k.Grabar(opcion) || (notaPedido && !ActualizoSaldoNotaPedido(k, false)))
         return false;
 
     ClsCtapro l;
@@ -598,6 +716,22 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
                                                      saldoML, saldoME, notaML, notaME);
     }
     return true;
+}
+
+bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo)
+{
+    const bool extranjera = k.MONEDAORIG() == QLatin1String("E");
+    const int decimales = extranjera ? 2 : DatosGenerales.DecimalImporte;
+    const QString m = extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+    const double neto = k.Propiedad(QStringLiteral("GRAVT1") + m).toDouble() +
+                        k.Propiedad(QStringLiteral("NOGRAVT1") + m).toDouble();
+    const double importe =
+        RedondeoDecimales(neto * (devuelvo ? -k.Signo() : k.Signo()), qint16(decimales));
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE NOTAPEDIDO SET SALDO=ROUND(SALDO-?,") +
+            QString::number(decimales) + QStringLiteral(") WHERE PROVEEDOR=? AND NUMERO=?"),
+        {importe, k.Proveedor(), k.Propiedad(QStringLiteral("XFILLER")).toString().trimmed()},
+        cnPosteo(), QStringLiteral("Saldo Nota Pedido"));
 }
 
 bool ActualizoCaiProveedor(const ComprobanteProveedor &c)
@@ -946,10 +1080,26 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                  bool actualizaRecepciones, const DialogosPosteo &dialogos,
                  const QString &titulo)
 {
-    // The legend: the typed lines proposed for the kinds that carry one.
-    if (c.tipo.ConImportes() && dialogos.PidoLeyenda) {
-        const QStringList actuales = c.concepto.split(QStringLiteral("\r\n"));
-        const auto lineas = dialogos.PidoLeyenda(actuales, int(actuales.size()), QString());
+    // An occasional supplier is named on each voucher.
+    if (c.proveedor.startsWith(QLatin1String("99")) && dialogos.PidoOcasional)
+        dialogos.PidoOcasional(c);
+    // The legend: with a print format, as many lines as the copy that prints one holds; without,
+    // the typed lines of the kinds that carry one.
+    std::optional<int> cantidad;
+    QStringList propuestas;
+    QString tituloLeyenda;
+    if (!c.tipo.formato.trimmed().isEmpty()) {
+        cantidad = lineasDeLeyenda(c);
+        tituloLeyenda = c.tipo.descripcion.trimmed();
+        // A modification's legend, or the one accepted by a new voucher's failed posting.
+        if (!c.concepto.isEmpty())
+            propuestas = c.concepto.split(QStringLiteral("\r\n"));
+    } else if (c.tipo.ConImportes()) {
+        propuestas = c.concepto.split(QStringLiteral("\r\n"));
+        cantidad = int(propuestas.size());
+    }
+    if (cantidad && dialogos.PidoLeyenda) {
+        const auto lineas = dialogos.PidoLeyenda(propuestas, *cantidad, tituloLeyenda);
         if (!lineas)
             return FinPosteo::Detenido;
         QStringList llenas;
@@ -976,13 +1126,32 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                 break;
         }
     }
+    // The number taken is held by a pending row from now until the posting deletes it.
+    if (c.Nuevo() && !c.pendiente) {
+        auto fila = std::make_shared<ComprobantePendiente>(ComprobantePendiente::Proveedores);
+        ComprobantePendiente::Datos datos;
+        datos.clave = claveNumeracion(c);
+        datos.casilla = c.tipo.contador;
+        datos.numero = c.Interno();
+        datos.codigo = c.codigo;
+        datos.letra = c.letra;
+        datos.estado = QStringLiteral("N");
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !fila->Escribo(datos, titulo) || !t.commit())
+            return FinPosteo::Detenido;
+        c.pendiente = std::move(fila);
+    }
     double saldoML = 0;
+    bool duplicado = false;
+    bool posteado = false;
     {
         // One real transaction: the voucher is posted whole or not at all.
         Transaccion t(cnPosteo());
         bool bien = t.Iniciada();
-        // Checked again inside: another workstation may have posted the number meanwhile.
-        bien = bien && !(c.Nuevo() && duplicadoPosteo(c));
+        // Checked again inside: another workstation may have posted the number meanwhile. It is
+        // told once this transaction has let go of what it holds.
+        duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
+        bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
                AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
@@ -993,8 +1162,15 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             if (l.LeerPorInterno(c.proveedor, c.Interno(), c.codigo))
                 saldoML = l.SALDOML();
         }
-        if (!bien || !t.commit())
-            return FinPosteo::Detenido;
+        posteado = bien && t.commit();
+    }
+    if (duplicado)
+        duplicadoPosteo(c);
+    if (!posteado)
+        return FinPosteo::Detenido;
+    if (c.pendiente) {
+        c.pendiente->Suelto();
+        c.pendiente.reset();
     }
     // The notice goes once the voucher stands, never for one rolled back.
     if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
@@ -1005,8 +1181,41 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                                     RutinasDorsel::FormateoNumeroComprobante(
                                         c.Interno(), DatosGenerales.PAIS) +
                                     QStringLiteral("\r\nCódigo: ") + c.codigo);
-    Q_UNUSED(titulo);
     return FinPosteo::Registrado;
+}
+
+bool DevuelvoNumero(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (!c.pendiente)
+        return true;
+    QString clave = c.pendiente->Leido().clave;
+    {
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !c.pendiente->Borro(titulo))
+            return false;
+        RutinasDorsel::DevuelvoNumero(clave, c.pendiente->Leido().casilla,
+                                      c.pendiente->Leido().numero, 0);
+        if (cnPosteo().Fallo() || !t.commit())
+            return false;
+    }
+    c.pendiente->Suelto();
+    c.pendiente.reset();
+    c.numeroS.clear();
+    c.numero.clear();
+    return true;
+}
+
+void DevuelvoHuerfanos(const QString &titulo)
+{
+    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::Proveedores)) {
+        QString clave = fila->Leido().clave;
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada() || !fila->Borro(titulo))
+            continue;
+        RutinasDorsel::DevuelvoNumero(clave, fila->Leido().casilla, fila->Leido().numero, 0);
+        if (!cnPosteo().Fallo() && t.commit())
+            fila->Suelto();
+    }
 }
 
 } // namespace CtaCteProveedores

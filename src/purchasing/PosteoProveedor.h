@@ -2,6 +2,7 @@
 
 #include "AsientoProveedor.h"
 #include "CabeceraProveedor.h"
+#include "ClsCuentaCorriente.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
 #include "RegistroBase.h"
@@ -11,8 +12,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class ComprobantePendiente;
 
 // "&Aceptar" of the supplier voucher entry panel apart from its widgets: the checks of the
 // voucher in their order, its legend and number, and its posting in one real transaction. A
@@ -30,9 +34,9 @@ struct ComprobanteProveedor
     QString codigo; // the voucher code
     TipoComprobante tipo;
     QString letra, fiscal;
-    QString numeroS, numero;                    // internal number: branch (4) and number (8)
+    QString numeroS, numero;                        // internal number: branch (4) and number (8)
     QString aplicado = kSinAplicar, codigoAplicado; // the voucher applied to
-    QString nroRealS, nroReal;                  // the supplier's own number
+    QString nroRealS, nroReal;                      // the supplier's own number
     QString condicion;
     bool saldoCero = false; // the purchase condition leaves no balance
     QDate contable, emision, vencimiento, vencimientoCAI;
@@ -53,8 +57,8 @@ struct ComprobanteProveedor
     QDate vencimientoCaiProveedor;
     bool actualizoProveedor = false;
     bool fechaContableCambiada = false; // a modification's accounting date was changed
-    QDate inhabilitado; // the supplier's FECINHAB, invalid for none
-    QString bloqueos;   // the user's barred operations ("CP")
+    QDate inhabilitado;                 // the supplier's FECINHAB, invalid for none
+    QString bloqueos;                   // the user's barred operations ("CP")
     // The supplier's withholding flags (RETSUS, RETCONSTRU, RETLIM).
     QString retieneServicios, retieneConstruccion, retieneLimpieza;
     // What the panel offers: the operation and classification combos, the withholding and
@@ -64,6 +68,10 @@ struct ComprobanteProveedor
     // A modification's CTAPROCOMP row as it was read when the voucher was opened: the save
     // compares against it, so that what another workstation changed since is not overwritten.
     std::optional<RegistroBase::Conocido> comprobanteLeido;
+    // The pending row that holds the internal number taken for a new voucher until its posting
+    // deletes it, so that a number abandoned, or left by a workstation that ended, is given
+    // back instead of leaving a gap.
+    std::shared_ptr<ComprobantePendiente> pendiente;
 
     QString Interno() const { return numeroS + numero; }
     QString NroReal() const { return nroRealS + nroReal; }
@@ -103,12 +111,19 @@ struct DialogosPosteo
     // The internal number (branch and number, 12) for the voucher, the supplier's number
     // proposed; empty when cancelled.
     std::function<QString(const ComprobanteProveedor &c)> PidoNumero;
+    // An occasional supplier's data (name and tax id) shown for editing; what comes back is
+    // what the voucher carries.
+    std::function<void(ComprobanteProveedor &c)> PidoOcasional;
 };
 
 // The voucher's rows inside the caller's transaction: CTAPROCOMP, its CTAPRO head or
 // application row, the rates, the perceptions, the audit row, the exchange note of an applied
 // payment. False at the first failure.
 bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &importes);
+
+// Installation ZALK: the order note the voucher names (its XFILLER) takes the voucher's net
+// amount in its origin currency off its balance, or gives it back (`devuelvo`).
+bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo);
 
 // The supplier's authorisation code brought in line with the voucher, by country.
 bool ActualizoCaiProveedor(const ComprobanteProveedor &c);
@@ -132,7 +147,15 @@ enum class FinPosteo { Detenido, Registrado };
 // again inside it; the notice mail after the commit. Detenido keeps the voucher as typed.
 FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                  const AsientoProveedor &asiento, const std::vector<ItemRecibido> &items,
-                 bool actualizaRecepciones, const DialogosPosteo &dialogos,
-                 const QString &titulo);
+                 bool actualizaRecepciones, const DialogosPosteo &dialogos, const QString &titulo);
+
+// The number taken for a new voucher that is abandoned given back to its counter (while the
+// counter still holds it), with its pending row, in one transaction; the voucher is left
+// without a number. False when it could not be done (told).
+bool DevuelvoNumero(ComprobanteProveedor &c, const QString &titulo);
+
+// The numbers this computer's supplier vouchers took and no live window holds any more (its
+// window, program or process gone before posting) given back, with their pending rows.
+void DevuelvoHuerfanos(const QString &titulo);
 
 } // namespace CtaCteProveedores

@@ -375,6 +375,28 @@ TEST_F(ImportesDePrueba, RecalculatingTheOtherCurrencyKeepsEmptyCellsEmpty)
     EXPECT_DOUBLE_EQ(imp.ml[kTotal], 50 + 10.5 + 1 + 5);
 }
 
+// Before the checks the other currency is derived from the origin one, once: amounts derived
+// (or typed over after) are left alone.
+TEST_F(ImportesDePrueba, TheOtherCurrencyIsDerivedBeforeTheChecksUnlessItWasAlready)
+{
+    imp.cotizacion = 4;
+    for (const char *origen : {"L", "E"}) {
+        SCOPED_TRACE(origen);
+        imp.monedaOrigen = QString::fromLatin1(origen);
+        imp.otraMonedaRecalculada = false;
+        ArregloLineas &desde = *origen == 'L' ? imp.tasasML : imp.tasasME;
+        ArregloLineas &hacia = *origen == 'L' ? imp.tasasME : imp.tasasML;
+        desde(0, kTasaGravado) = QStringLiteral("100");
+        hacia(0, kTasaGravado).clear();
+        imp.RecalculoOtraMoneda();
+        EXPECT_DOUBLE_EQ(celda(hacia, 0, kTasaGravado), *origen == 'L' ? 25 : 400);
+        EXPECT_TRUE(imp.otraMonedaRecalculada);
+        hacia(0, kTasaGravado) = QStringLiteral("7");
+        imp.RecalculoOtraMoneda();
+        EXPECT_EQ(hacia(0, kTasaGravado), QStringLiteral("7")) << "derived already";
+    }
+}
+
 TEST_F(ImportesDePrueba, AZeroRateDividesNothingAndParaguaySplitsTheConvertedGrossAgain)
 {
     imp.tasasML(0, kTasaGravado) = QStringLiteral("100");

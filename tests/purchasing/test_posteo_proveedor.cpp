@@ -4,153 +4,20 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
-#include "ClsCuentaCorriente.h"
-#include "ConexionQueFalla.h"
-#include "Conexiones.h"
-#include "DatosGenerales.h"
-#include "EmpresaAuditada.h"
-#include "FilasDePrueba.h"
-#include "PosteoProveedor.h"
-#include "RutinasDorselImputaciones.h"
-#include "RutinasDorselPercepciones.h"
-#include "RutinasDorselTasas.h"
-#include "Transaccion.h"
+#include "EliminacionProveedor.h"
+#include "OtroPuesto.h"
+#include "PosteoDePrueba.h"
+
+#include <QColor>
+#include <QSqlError>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace CtaCteProveedores;
+using namespace PruebasProveedores;
 using Dialogos::Respuesta;
-namespace Imp = RutinasDorsel::Imputacion;
-
-class PosteoDeProveedor : public EmpresaAuditada
-{
-protected:
-    PosteoDeProveedor() : EmpresaAuditada(true) {}
-
-    void SetUp() override
-    {
-        EmpresaAuditada::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_pais = DatosGenerales.PAIS;
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.NMOD.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalPreciosME = 2;
-        ConexionGestion->AppUserLoggin = QStringLiteral("COMPRAS");
-        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,IMPUESTO) VALUES "
-                               "('0000010','Diez S.A.','30712345671','RI')"));
-        // The voucher codes of the kinds posted, the duplicate checks look them up.
-        filaTablas(QStringLiteral("SI121FA"), QStringLiteral("Factura        FP"));
-        filaTablas(QStringLiteral("SI121NC"), QStringLiteral("Nota de Credito CP"));
-        ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE IN "
-                               "('SI121FA','SI121NC')"));
-        m_c = factura();
-        m_importes = importes(200, 42, 6);
-        m_asiento = asiento(248);
-    }
-    void TearDown() override
-    {
-        DatosGenerales.PAIS = m_pais;
-        EmpresaAuditada::TearDown();
-    }
-
-    // An invoice of 2 x 100.00 with its VAT at 21 % and a gross-income perception.
-    static ComprobanteProveedor factura()
-    {
-        ComprobanteProveedor c;
-        c.proveedor = QStringLiteral("0000010");
-        c.razonSocial = QStringLiteral("Diez S.A.");
-        c.cuit = QStringLiteral("30712345671");
-        c.codigo = QStringLiteral("FA");
-        c.tipo.tipo = c.tipo.tipoOriginal = QStringLiteral("FP");
-        c.tipo.libroIva = QStringLiteral("S");
-        c.letra = QStringLiteral("A");
-        c.fiscal = QStringLiteral("N");
-        c.nroRealS = QStringLiteral("3");
-        c.nroReal = QStringLiteral("1234");
-        c.condicion = QStringLiteral("01");
-        c.contable = c.emision = QDate(2026, 12, 10);
-        c.vencimiento = QDate(2027, 1, 9);
-        c.cai = c.caiProveedor = QStringLiteral("12345678901234");
-        c.vencimientoCAI = c.vencimientoCaiProveedor = QDate(2027, 6, 30);
-        return c;
-    }
-    static ImportesProveedor importes(double gravado, double iva, double percepcion)
-    {
-        ImportesProveedor m;
-        m.ml[kGravado] = gravado;
-        m.ml[kIva] = iva;
-        m.ml[kPercepcionIB] = percepcion;
-        m.ml[kTotal] = gravado + iva + percepcion;
-        m.tasasML = ArregloLineas(RutinasDorsel::kFilasTasas, RutinasDorsel::kColumnasTasas);
-        m.tasasME = m.tasasML;
-        m.tasasML(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
-        m.tasasML(0, RutinasDorsel::kTasaAlicuota) = QStringLiteral("21");
-        m.tasasML(0, RutinasDorsel::kTasaGravado) = QString::number(gravado);
-        m.tasasML(0, RutinasDorsel::kTasaIva) = QString::number(iva);
-        m.tasasME(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
-        m.percepciones = ArregloLineas(2, RutinasDorsel::kColumnasPercepciones);
-        m.percepciones(0, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("01");
-        m.percepciones(0, RutinasDorsel::kPercAlicuota) = QStringLiteral("3");
-        m.percepciones(0, RutinasDorsel::kPercImporte) = QString::number(percepcion);
-        return m;
-    }
-    static AsientoProveedor asiento(double total)
-    {
-        AsientoProveedor a;
-        a.lineas(0, Imp::Cuenta) = QStringLiteral("5.1.01");
-        a.lineas(0, Imp::DH) = QStringLiteral("D");
-        a.lineas(0, Imp::ImporteML) = QString::number(total);
-        a.lineas(1, Imp::Cuenta) = QStringLiteral("2.1.01");
-        a.lineas(1, Imp::DH) = QStringLiteral("H");
-        a.lineas(1, Imp::ImporteML) = QString::number(total);
-        a.sugerido = true;
-        return a;
-    }
-    // The numbering dialog's answers, in turn; empty: cancelled.
-    DialogosPosteo numeros(QStringList respuestas)
-    {
-        DialogosPosteo d;
-        d.PidoNumero = [this, respuestas](const ComprobanteProveedor &) mutable {
-            ++m_pedidos;
-            return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
-        };
-        return d;
-    }
-    FinPosteo posteo(const DialogosPosteo &d)
-    {
-        return Posteo(m_c, m_importes, m_asiento, m_items, m_actualiza, d, QStringLiteral("T"));
-    }
-    // What the posting writes of the supplier, table by table.
-    QStringList tablas()
-    {
-        QStringList v;
-        for (const char *s :
-             {"SELECT NROINTERNO,CODIGO,NROREAL,TOTALML,GRAVT1ML,IVAT1ML,PERCIBML,CONCEPTO "
-              "FROM CTAPROCOMP WHERE PROVEEDOR='0000010' ORDER BY NROINTERNO,CODIGO",
-              "SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,SALDOML FROM CTAPRO WHERE "
-              "PROVEEDOR='0000010' ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD",
-              "SELECT COUNT(*) FROM CTAPROTASAS WHERE PROVEEDOR='0000010'",
-              "SELECT COUNT(*) FROM CTAPROPERCEP WHERE PROVEEDOR='0000010'",
-              "SELECT COUNT(*) FROM IMPUTAC WHERE PROVEEDOR='0000010'",
-              "SELECT MENU,OPERACION,CLAVE FROM AUDITA ORDER BY SECUENCIA",
-              "SELECT CAI,VTOCAI FROM PROVEEDO WHERE NUMERO='0000010'"})
-            v << filas(QString::fromLatin1(s)).join(QLatin1Char(';'));
-        return v;
-    }
-
-    QString m_pais;
-    ComprobanteProveedor m_c;
-    ImportesProveedor m_importes;
-    AsientoProveedor m_asiento;
-    std::vector<ItemRecibido> m_items;
-    bool m_actualiza = false;
-    int m_pedidos = 0;
-};
 
 TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRows)
 {
@@ -349,6 +216,26 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ParadaProveedor{2, QStringLiteral("TDBTasasME")}, "Los Importes en Moneda Extranjera"},
         {"accounting before issue", [](auto &c, auto &) { c.contable = c.emision.addDays(-1); },
          ficha0("TXTFecContabilizacion"), "La Fecha de Contabilización es menor"},
+        {"accounting date outside the suppliers' date control",
+         [this](auto &, auto &) {
+             filaTablas(QStringLiteral("SI00151"), QStringLiteral("  2027010120271231"));
+         },
+         ficha0("TXTFecContabilizacion"), "La fecha de emisión no se encuentra dentro"},
+        {"installation PELN: the reference names no contract",
+         [](auto &c, auto &) {
+             DatosGenerales.NMOD = QStringLiteral("PELN");
+             c.referencia = QStringLiteral("C-99");
+         },
+         ficha0("TXTReferencia"), "No se encontró el Contrato C-99."},
+        {"installation GUXO: a film without its numbering",
+         [](auto &c, auto &) {
+             DatosGenerales.NMOD = QStringLiteral("GUXO");
+             c.obra = QStringLiteral("peli0001");
+         },
+         ParadaProveedor{}, "No existe numeración predefinida para la película PELI0001"},
+        {"letter M reminds of the income-tax regime, Cancel goes there",
+         [](auto &c, auto &) { c.letra = QStringLiteral("M"); },
+         ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Recuerde que el Código"},
         {"a modification may", [](auto &c, auto &) {
              c.accion = QStringLiteral("M");
              c.contable = c.emision.addDays(-1);
@@ -460,6 +347,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
                 << dialogos.mostrados().last().texto.toStdString();
         }
         DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00151'"));
     }
 
     // A duplicate of the supplier's own number is refused on its branch box.
@@ -538,6 +427,265 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
               QStringList{QStringLiteral("115|2026-12-01|10|130")});
 }
 
+// The number taken for a new voucher is held by a pending row from the numbering to the posting:
+// a failed posting keeps it for the next Accept, the posting deletes it; a voucher abandoned, or
+// left by a window that is gone, gives its number back to the counter that still holds it.
+TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
+{
+    const QString pendientes =
+        QStringLiteral("SELECT ORIGEN,CLAVE,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
+    const QString contador =
+        QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE CLAVE='SI091FA0001A'");
+    // The numbering dialog raised the counter to the number it gave.
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000001"));
+    const ComprobanteProveedor tecleado = m_c;
+    // A posting the database refuses at the voucher's row.
+    const auto posteoQueFalla = [this](const QString &numero) {
+        ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+            if (s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")))
+                return QSqlError(QStringLiteral("refused"), {}, QSqlError::StatementError);
+            return std::nullopt;
+        });
+        const FinPosteo fin = posteo(numeros({numero}));
+        ConexionGestion->setInterceptor({});
+        return fin;
+    };
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000001")), FinPosteo::Detenido);
+    EXPECT_EQ(filas(pendientes),
+              QStringList{QStringLiteral("CP|SI091FA0001A|000100000001|FA|N")});
+    ASSERT_TRUE(m_c.pendiente);
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_TRUE(filas(pendientes).isEmpty()) << "deleted in the posting";
+    EXPECT_FALSE(m_c.pendiente);
+
+    // Abandoned after a failed posting: the counter goes back to what it held before.
+    m_c = tecleado;
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'"));
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000002")), FinPosteo::Detenido);
+    ASSERT_EQ(filas(pendientes).size(), 1);
+    ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
+    EXPECT_TRUE(m_c.Interno().isEmpty());
+
+    // Left by a window that is gone: taken up and given back when a window opens.
+    m_c = tecleado;
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'"));
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000002")), FinPosteo::Detenido);
+    m_c.pendiente.reset();
+    DevuelvoHuerfanos(QStringLiteral("T"));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
+}
+
+// An occasional supplier's voucher carries the name and tax id edited when it is posted; a
+// regular supplier is not asked.
+TEST_P(PosteoDeProveedor, AnOccasionalSuppliersVoucherCarriesTheDataEditedForIt)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES ('9900001',"
+                           "'Ocasionales','20000000001')"));
+    int pedidos = 0;
+    DialogosPosteo d = numeros({QStringLiteral("000100000001"), QStringLiteral("000100000002")});
+    d.PidoOcasional = [&pedidos](ComprobanteProveedor &c) {
+        ++pedidos;
+        c.razonSocial = QStringLiteral("Juan Pérez");
+        c.cuit = QStringLiteral("20123456786");
+    };
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_EQ(pedidos, 0) << "a regular supplier";
+    m_c = factura();
+    m_c.proveedor = QStringLiteral("9900001");
+    m_c.razonSocial = QStringLiteral("Ocasionales");
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT RAZSOCIAL,CUIT FROM CTAPROCOMP WHERE "
+                                   "PROVEEDOR='9900001'")),
+              QStringList{QStringLiteral("Juan Pérez|20123456786")});
+}
+
+// Installation ZALK: the order note a voucher names must stand for it (each refusal on its
+// box); the voucher takes its net amount off the note's balance, and deleting it gives it back.
+TEST_P(PosteoDeProveedor, AnOrderNoteBearsTheVoucherAndGetsItBackWhenItGoes)
+{
+    DatosGenerales.NMOD = QStringLiteral("ZALK");
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,FECHAVENCIMIENTO,ESTADO,"
+                           "MONEDAORIG,SALDO) VALUES ('0000010','00000042','2026-12-31','A','L',"
+                           "500)"));
+    struct Caso
+    {
+        const char *nombre, *nota, *cambio, *mensaje;
+    } const casos[] = {
+        {"no such note", "43", "", "No existe la nota de pedido del proveedor."},
+        {"not approved", "42", "UPDATE NOTAPEDIDO SET ESTADO='P'", "La nota de pedido no está"},
+        {"due before the voucher", "42", "UPDATE NOTAPEDIDO SET FECHAVENCIMIENTO='2026-12-01'",
+         "La fecha de emisión del comprobante es mayor"},
+        {"another currency", "42", "UPDATE NOTAPEDIDO SET MONEDAORIG='E'",
+         "La moneda de origen de la nota de pedido no coincide"},
+        {"a balance too short", "42", "UPDATE NOTAPEDIDO SET SALDO=199.99",
+         "El SALDO de la nota de pedido quedaria en negativo"},
+    };
+    const QString restauro = QStringLiteral(
+        "UPDATE NOTAPEDIDO SET ESTADO='A',FECHAVENCIMIENTO='2026-12-31',MONEDAORIG='L',SALDO=500");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        if (*caso.cambio)
+            ejecuto(QString::fromLatin1(caso.cambio));
+        ComprobanteProveedor c = factura();
+        c.obra = QString::fromLatin1(caso.nota);
+        dialogos.olvido();
+        EXPECT_EQ(ControloComprobante(c, m_importes, m_asiento, QStringLiteral("T")),
+                  (ParadaProveedor{0, QStringLiteral("TXTObra")}));
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(QString::fromUtf8(caso.mensaje)))
+            << dialogos.mostrados().last().texto.toStdString();
+        ejecuto(restauro);
+    }
+    m_c.obra = QStringLiteral("42");
+    ASSERT_EQ(ControloComprobante(m_c, m_importes, m_asiento, QStringLiteral("T")), std::nullopt);
+    EXPECT_EQ(m_c.obra, QStringLiteral("00000042")) << "zero-filled";
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    const QString saldo = QStringLiteral("SELECT SALDO FROM NOTAPEDIDO");
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("300")}) << "500 less the net 200";
+
+    // A modification gives back what the stored voucher took and takes the new amount.
+    m_c.accion = QStringLiteral("M");
+    m_importes = importes(150, 31.5, 6);
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("350")});
+
+    ClsCtaprocomp k;
+    ClsCtapro fila;
+    k.setConexionActiva(*ConexionGestion);
+    fila.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(k.Leer(QStringLiteral("0000010"), QStringLiteral("000100000001"),
+                       QStringLiteral("FA")));
+    ASSERT_TRUE(fila.LeerPorInterno(QStringLiteral("0000010"), QStringLiteral("000100000001"),
+                                    QStringLiteral("FA")));
+    dialogos.respondo(Respuesta::Si);
+    ASSERT_TRUE(Elimina(k, fila, m_c.tipo, QStringLiteral("E"), QStringLiteral("T")));
+    EXPECT_EQ(filas(saldo), QStringList{QStringLiteral("500")});
+    DatosGenerales.NMOD.clear();
+}
+
+// With a print format the legend dialog asks for the lines of the first copy that prints one,
+// under the code's description (letter B reads its own count); a format whose copies print no
+// legend asks nothing and keeps the legend.
+TEST_P(PosteoDeProveedor, APrintFormatSaysHowManyLegendLinesAreAsked)
+{
+    const auto copia = [](int lineas, int lineasB, bool leyenda) {
+        QString f(100, QLatin1Char(' '));
+        f.replace(15, 1, leyenda ? QStringLiteral("S") : QStringLiteral("N"));
+        f.replace(18, 2, QStringLiteral("%1").arg(lineas, 2, 10, QLatin1Char('0')));
+        f.replace(45, 2, QStringLiteral("%1").arg(lineasB, 2, 10, QLatin1Char('0')));
+        return f;
+    };
+    filaTablas(QStringLiteral("SI141FP11"), copia(9, 9, false));
+    filaTablas(QStringLiteral("SI141FP12"), copia(3, 5, true));
+    filaTablas(QStringLiteral("SI141FP13"), copia(7, 7, true));
+    filaTablas(QStringLiteral("SI141FP21"), copia(4, 4, false));
+    struct Caso
+    {
+        const char *formato, *letra;
+        int pedidas; // -1: not asked
+    } const casos[] = {{"1", "A", 3}, {"1", "B", 5}, {"2", "A", -1}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.formato) + caso.letra);
+        int pedidas = -1;
+        QString titulo;
+        DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+        d.PidoLeyenda = [&](const QStringList &, int cantidad, const QString &t) {
+            pedidas = cantidad;
+            titulo = t;
+            return std::optional<QStringList>(QStringList{QStringLiteral("Nueva")});
+        };
+        m_c = factura();
+        m_c.concepto = QStringLiteral("Anterior");
+        m_c.tipo.formato = QString::fromLatin1(caso.formato);
+        m_c.tipo.descripcion = QStringLiteral("Factura Compra");
+        m_c.letra = QString::fromLatin1(caso.letra);
+        ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+        EXPECT_EQ(pedidas, caso.pedidas);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM CTAPROCOMP")),
+                  QStringList{caso.pedidas < 0 ? QStringLiteral("Anterior")
+                                               : QStringLiteral("Nueva")});
+        if (caso.pedidas >= 0) {
+            EXPECT_EQ(titulo, QStringLiteral("Factura Compra"));
+        }
+        for (const char *t : {"CTAPROCOMP", "CTAPRO", "CTAPROTASAS", "CTAPROPERCEP", "IMPUTAC"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
+
+// Another workstation posts the same internal number after this one's checks and before its
+// transaction reads it again: nothing is posted, and the duplicate is told once the transaction
+// has let go, not while it holds its rows. SQLite's transaction holds the whole database from
+// its begin, so only PostgreSQL can interleave a workstation.
+class PosteoDeProveedorEnDosPuestos : public PosteoDeProveedor
+{
+};
+
+// Answers as the test's dialogs do and notes whether the company connection was inside a
+// transaction when each message was shown.
+class DialogosEnTransaccion final : public Dialogos::Interfaz
+{
+public:
+    explicit DialogosEnTransaccion(DialogosDePrueba &d) : m_d(d) { Dialogos::instalar(this); }
+    ~DialogosEnTransaccion() override { Dialogos::instalar(&m_d); }
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
+    {
+        enTransaccion << ConexionGestion->EnTransaccion();
+        return m_d.mostrar(m);
+    }
+    std::optional<QString> elegirCarpeta(const QString &t, const QString &i) override
+    {
+        return m_d.elegirCarpeta(t, i);
+    }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &e) override
+    {
+        return m_d.elegirArchivo(e);
+    }
+    std::optional<QColor> elegirColor(const QColor &c) override { return m_d.elegirColor(c); }
+    std::optional<QFont> elegirFuente(const QFont &f) override { return m_d.elegirFuente(f); }
+    QList<bool> enTransaccion;
+
+private:
+    DialogosDePrueba &m_d;
+};
+
+TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollback)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool posteado = false;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        if (!posteado && ConexionGestion->EnTransaccion() && s.contains(QLatin1String("CTAPRO"))) {
+            posteado = true;
+            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
+                "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES ('0000010',"
+                "'000100000001','FA')")));
+        }
+        return std::nullopt;
+    });
+    const QStringList antes = tablas();
+    DialogosEnTransaccion vigia(dialogos);
+    const FinPosteo fin = posteo(numeros({QStringLiteral("000100000001")}));
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(posteado);
+    EXPECT_EQ(fin, FinPosteo::Detenido);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO")), QStringList{QStringLiteral("0")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("duplicado")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(vigia.enTransaccion, QList<bool>{false});
+    EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001")) << "kept; the next Accept asks again";
+}
+
+INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
 
 } // namespace

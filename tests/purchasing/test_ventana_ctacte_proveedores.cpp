@@ -19,6 +19,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
@@ -28,6 +29,7 @@
 #include "VentanasInterfaz.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +41,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +332,112 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
 }
 
+// The browser lists the vouchers within its ranges, and from the current row annuls one (the
+// list shows it annulled), approves it, refuses to delete it approved, and deletes another;
+// the heads-only restriction hides the application rows of the ledger and gives them back.
+TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurrentRow)
+{
+    const QString perfil = std::exchange(PerfilUsuario, QStringLiteral("COMPRAS "));
+    const std::unique_ptr<const QString, void (*)(const QString *)> vuelta(
+        &perfil, [](const QString *p) { PerfilUsuario = *p; });
+    for (const char *s :
+         {"INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,TOTALML,SIGNO,"
+          "SIGNOSALDO) VALUES ('0000010','000100000001','FA','A','2026-12-01',100,1,1)",
+          "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,TOTALML,SIGNO,"
+          "SIGNOSALDO) VALUES ('0000010','000100000002','FA','A','2026-12-05',40,1,1)",
+          "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+          "FECCONTAB,TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000001','FA',"
+          "'000000000000','FA','000100000001','2026-12-01',100,100,1,1)",
+          "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+          "FECCONTAB,TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000002','FA',"
+          "'000000000000','FA','000100000002','2026-12-05',40,40,1,1)"})
+        ejecuto(QString::fromLatin1(s));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 12, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    BrowseGrid *unicos = v.TablaUnicos();
+    ASSERT_EQ(v.GrillaVisible(), unicos);
+    ASSERT_EQ(unicos->CantidadFilas(), 2);
+    const auto fila = [unicos](const char *interno) {
+        for (int f = 0; f < unicos->CantidadFilas(); ++f)
+            if (unicos->Modelo()->Valor(f, QStringLiteral("NROINTERNO")).toString() ==
+                QLatin1String(interno))
+                unicos->setFilaActual(f);
+    };
+
+    fila("000100000002");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("8"));
+    fila("000100000002");
+    EXPECT_TRUE(unicos->Modelo()
+                    ->Valor(unicos->FilaActual(), QStringLiteral("FECANULACION"))
+                    .toDate()
+                    .isValid())
+        << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT TOTALML FROM CTAPROCOMP WHERE "
+                                     "NROINTERNO='000100000002'")),
+              QStringList{QStringLiteral("0")});
+
+    fila("000100000001");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("10"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT USRAPROB FROM CTAPRO WHERE CABEZA='000100000001'")),
+              QStringList{QStringLiteral("COMPRAS")});
+    fila("000100000001");
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El Comprobante NO puede ser Eliminado por estar "
+                                         "Aprobado, para Eliminarlo debe ser Desaprobado."));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("11"));
+    fila("000100000001");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(unicos->Vista(), Qt::Key_Delete);
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000002")});
+    EXPECT_EQ(unicos->CantidadFilas(), 1) << "the list is read again";
+
+    // The ledger with an application row: heads only hides it, and gives it back.
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,FECCONTAB,TOTALML,SIGNO,SIGNOSALDO) VALUES ('0000010',"
+                           "'000100000002','FA','000100000009','NC','000100000009','2026-12-06',"
+                           "5,-1,1)"));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible(), v.Tabla());
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("15"));
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("15"));
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+
+    // Insert opens a new voucher.
+    QTest::keyClick(v.Tabla()->Vista(), Qt::Key_Insert);
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+}
+
+// The list shown is the user's choice of the last window: kept when it closes, shown at the next.
+TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
+{
+    for (const bool comprobantes : {false, true}) {
+        SCOPED_TRACE(comprobantes);
+        {
+            FRMCtaCteProveedores v;
+            v.control<QCheckBox>("CHKComprobantes")->setChecked(comprobantes);
+        }
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        EXPECT_EQ(v.control<QCheckBox>("CHKComprobantes")->isChecked(), comprobantes);
+        EXPECT_EQ(v.GrillaVisible(), comprobantes ? v.TablaUnicos() : v.Tabla());
+        EXPECT_EQ(v.Tabla()->isVisible(), !comprobantes);
+    }
+}
+
 // A posting refused by the database keeps the voucher, its number and the legend accepted for
 // the next Accept; the number belongs to the letter it was drawn for, so a changed letter asks
 // a new one, and the voucher is posted under the letter and number that belong together.
@@ -338,6 +448,8 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     modelo(true);
     ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
                            "'SI121%'"));
+    // The invoice's print format has a copy that prints a legend of two lines.
+    filaTablas(QStringLiteral("SI141FPA1"), funcionVentana({{16, "S"}, {19, "02"}}));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     // From the number on, the connection refuses the posting's first write when asked to.

@@ -27,6 +27,7 @@ const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
 const QString ComprobantePendiente::Recibo = QStringLiteral("RC");
 const QString ComprobantePendiente::Stock = QStringLiteral("ST");
 const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
+const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
 
 ComprobantePendiente::ComprobantePendiente(QString origen) : m_origen(std::move(origen))
 {
