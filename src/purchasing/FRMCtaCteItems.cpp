@@ -12,6 +12,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGrillaArreglo.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFormLayout>
 #include <QGridLayout>
