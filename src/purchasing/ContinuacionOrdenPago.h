@@ -66,8 +66,7 @@ struct Consultas
 // the issue date; its message has been shown).
 enum class Preparacion { Lista, Cancelada, CorrigeProveedor };
 
-// What the window's tabs hook in; a hook left empty skips the step it stands for (the means
-// tab's automatic cheque until that tab comes to the window).
+// What the window's tabs hook in; a hook left empty skips the step it stands for.
 struct Ganchos
 {
     // The gross-income deductions, the withholding settings and the month's and year's

@@ -40,6 +40,7 @@ void EstadoOrdenPago::Limpio()
     Retenciones = {};
     ImporteAPagar = TotalComprobantesML = TotalComprobantesME = 0;
     NetoAPagarML = NetoAPagarME = ImporteAsignado = SaldoOrden = 0;
+    SaldoAsientoML = SaldoAsientoME = CotizacionMoneda1 = CotizacionMoneda2 = 0;
     CodigosIB = {};
     Comprobantes.Redimensiono(kFilas, kColumnasComprobantes);
     DatosComprobantes.Redimensiono(kFilas, kColumnasDatosComprobantes);

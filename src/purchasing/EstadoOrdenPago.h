@@ -127,6 +127,10 @@ struct EstadoOrdenPago
     double NetoAPagarML = 0, NetoAPagarME = 0;
     double ImporteAsignado = 0;
     double SaldoOrden = 0;
+    // The imputation's balance (debits less credits) in local and foreign currency.
+    double SaldoAsientoML = 0, SaldoAsientoME = 0;
+    // The rates on the issue date of the other currencies chosen on the cash tab.
+    double CotizacionMoneda1 = 0, CotizacionMoneda2 = 0;
 
     ArregloLineas Comprobantes{kFilas, kColumnasComprobantes};
     ArregloLineas DatosComprobantes{kFilas, kColumnasDatosComprobantes};

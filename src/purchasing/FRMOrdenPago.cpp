@@ -35,6 +35,8 @@
 #include "Recordset.h"
 #include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
@@ -61,6 +63,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -241,6 +244,7 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
         return PreparoRetenciones(c);
     };
     Ganchos.labelApagar = [this] { LabelApagar(); };
+    Ganchos.altaChequeAutomatico = [this] { AltaChequeAutomatico(); };
     LimpiaCampos();
     MuestroEntrada(false);
 }
@@ -1254,6 +1258,9 @@ void FRMOrdenPago::MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c)
 
 void FRMOrdenPago::Continuar()
 {
+    // Each entry starts with no cash, before the automatic cheque takes the balance.
+    m_difML->setValor(0);
+    m_difME->setValor(0);
     ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
     ContinuacionOrdenPago::Consultas consultas;
     consultas.embargos = [](const QString &cuit, const QDate &emision) {
@@ -1283,6 +1290,9 @@ void FRMOrdenPago::Continuar()
     };
     const ContinuacionOrdenPago::Resultado r =
         ContinuacionOrdenPago::Continuo(c, m_proveedor, m_estado, consultas, Ganchos);
+    // The grids over the arrays as the entry left them.
+    m_medios->Refresco();
+    m_imputaciones->Refresco();
     MuestroCabecera(c);
     m_nombre->setText(m_proveedor.RAZONSOC().trimmed());
     if (r.cancela) {
@@ -1293,6 +1303,8 @@ void FRMOrdenPago::Continuar()
         EnfocoCampo(r.foco);
         return;
     }
+    TotalizoImputacion();
+    CargoMonedas();
     AbroPestanias(r.pestanias);
 }
 
@@ -1508,10 +1520,23 @@ void FRMOrdenPago::ArmoPago()
         efectivo->addWidget(etiqueta, fila, 0);
         efectivo->addWidget(campo, fila++, 1);
     }
-    efectivo->setRowStretch(2, 1);
+    // The other currencies of the payment.
+    auto *otras = new QGroupBox(QStringLiteral("&Otras Monedas"));
+    auto *monedas = new QGridLayout(otras);
+    int filaMoneda = 0;
+    for (const auto &[nombre, combo] :
+         {std::pair{"COMMoneda1", &m_moneda1}, std::pair{"COMMoneda2", &m_moneda2}}) {
+        *combo = new ComboMultiColumna;
+        (*combo)->setObjectName(QLatin1String(nombre));
+        monedas->addWidget(*combo, filaMoneda++, 0);
+    }
+    efectivo->addWidget(otras, fila, 0, 1, 2);
+    efectivo->setRowStretch(fila + 1, 1);
     efectivo->setColumnStretch(2, 1);
     for (EditNumero *campo : {m_difML, m_difME})
         connect(campo, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
+    connect(m_moneda1, &QComboBox::activated, this, [this] { CambioMoneda(1); });
+    connect(m_moneda2, &QComboBox::activated, this, [this] { CambioMoneda(2); });
     // The imputation is proposed the first time its tab is selected.
     connect(m_pestanias, &QTabWidget::currentChanged, this, [this](int pestania) {
         if (pestania != 4 || m_estado.Ocasional())
@@ -1519,15 +1544,9 @@ void FRMOrdenPago::ArmoPago()
         ImputacionOrdenPago::AsientoSugiere(
             m_estado, m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble());
         m_imputaciones->Refresco();
+        TotalizoImputacion();
     });
     connect(m_aceptar2, &QPushButton::clicked, this, &FRMOrdenPago::Aceptar);
-    // Each entry starts with no cash and the grids over the arrays as the entry left them.
-    connect(m_continua, &QPushButton::clicked, this, [this] {
-        m_difML->setValor(0);
-        m_difME->setValor(0);
-        m_medios->Refresco();
-        m_imputaciones->Refresco();
-    });
     // The user's Cancel lets an order held numbered go: its printed documents stay void.
     connect(m_cancelar2, &QPushButton::pressed, this, [this] {
         if (m_aceptacion)
@@ -1588,6 +1607,51 @@ void FRMOrdenPago::LabelAsignado()
     PoneTotales();
 }
 
+void FRMOrdenPago::AltaChequeAutomatico()
+{
+    const PosteoOrdenPago::OrdenAceptada o = OrdenTipeada();
+    MediosOrdenPago::AltaChequeAutomatico(m_estado, o,
+                                          o.emision.toString(QStringLiteral("dd/MM/yyyy")));
+    m_medios->Refresco();
+    RutinasDorsel::TotalizoMediosPago(*m_medios, m_estado.MediosPago);
+    LabelAsignado();
+}
+
+void FRMOrdenPago::TotalizoImputacion()
+{
+    RutinasDorsel::TotalizoImputaciones(*m_imputaciones, m_estado.Imputaciones,
+                                        m_estado.SaldoAsientoML, m_estado.SaldoAsientoME);
+}
+
+void FRMOrdenPago::CargoMonedas()
+{
+    const QString fecha =
+        m_cabecera->Valor(QStringLiteral("TXTFecEmision")).toDate().toString(u"yyyyMMdd");
+    RutinasDorsel::CargoComboMonedas(
+        *m_moneda1, fecha, m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble(), 2);
+    const std::array<QString, 2> &propuestas = m_estado.MonedasPropuestas;
+    if (!propuestas[0].isEmpty())
+        m_moneda1->setValor(propuestas[0]);
+    CambioMoneda(1);
+    RutinasDorsel::CopioCombo(*m_moneda1, *m_moneda2);
+    if (!propuestas[1].isEmpty())
+        m_moneda2->setValor(propuestas[1]);
+    CambioMoneda(2);
+}
+
+void FRMOrdenPago::CambioMoneda(int cual)
+{
+    const ComboMultiColumna *combo = cual == 1 ? m_moneda1 : m_moneda2;
+    double primera = 0, segunda = 0;
+    QString fila;
+    if (!combo->Valor().trimmed().isEmpty())
+        RutinasSarvel::BuscoCotizacionMoneda(
+            combo->Valor().trimmed(),
+            m_cabecera->Valor(QStringLiteral("TXTFecEmision")).toDate().toString(u"yyyyMMdd"),
+            primera, segunda, fila);
+    (cual == 1 ? m_estado.CotizacionMoneda1 : m_estado.CotizacionMoneda2) = segunda;
+}
+
 PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
 {
     const ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
@@ -1604,6 +1668,10 @@ PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
     o.partida = c.partida;
     o.difML = m_difML->Valor();
     o.difME = m_difME->Valor();
+    o.moneda1 = m_moneda1->Valor().trimmed();
+    o.moneda2 = m_moneda2->Valor().trimmed();
+    o.cotizacionMoneda1 = m_estado.CotizacionMoneda1;
+    o.cotizacionMoneda2 = m_estado.CotizacionMoneda2;
     // The supplier's voucher letter, from its tax code on the purchases side.
     QString funcion;
     RutinasSarvel::NombresImpuesto nombres;

@@ -20,6 +20,7 @@ class Aceptacion;
 struct Servicios;
 } // namespace AceptacionOrdenPago
 class BrowseGrid;
+class ComboMultiColumna;
 class EditNumero;
 class GrillaArreglo;
 class QCheckBox;
@@ -142,6 +143,13 @@ private:
                         std::initializer_list<std::pair<const char *, int>> columnas);
     // The amount the means assign, and the totals after it.
     void LabelAsignado();
+    // An automatic conversion's own cheque for the whole balance.
+    void AltaChequeAutomatico();
+    // The imputation's balances and its grid's footer.
+    void TotalizoImputacion();
+    // The other currencies with their rates on the issue date, the proposed ones chosen.
+    void CargoMonedas();
+    void CambioMoneda(int cual);
     void MenuMediosPago();
 
     EstadoOrdenPago m_estado;
@@ -151,6 +159,8 @@ private:
     GrillaArreglo *m_imputaciones = nullptr;
     EditNumero *m_difML = nullptr;
     EditNumero *m_difME = nullptr;
+    ComboMultiColumna *m_moneda1 = nullptr;
+    ComboMultiColumna *m_moneda2 = nullptr;
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;

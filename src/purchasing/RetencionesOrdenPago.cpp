@@ -136,11 +136,13 @@ void Recalculo(EstadoOrdenPago &e, double cotizacion, ConsultasRetenciones &cons
         g.clase = d(filas, 5).trimmed();
         g.importe = RutinasGenerales::ConviertoNumero(c(filas, 4));
         g.sujeto = RutinasGenerales::ConviertoNumero(c(filas, 5));
-        g.totalComprobante = RutinasGenerales::ConviertoNumero(d(filas, 6));
-        g.ivaContenido = RutinasGenerales::ConviertoNumero(d(filas, 7));
-        g.retconspor = RutinasGenerales::ConviertoNumero(d(filas, 8));
-        g.retcons = RutinasGenerales::ConviertoNumero(d(filas, 9));
-        g.retconsarq = RutinasGenerales::ConviertoNumero(d(filas, 18));
+        // The voucher data hold plain numbers, written with a point whatever the regional
+        // marks; the amounts shown in the vouchers grid follow the marks.
+        g.totalComprobante = RutinasGenerales::ConviertoNumeroPunto(d(filas, 6));
+        g.ivaContenido = RutinasGenerales::ConviertoNumeroPunto(d(filas, 7));
+        g.retconspor = RutinasGenerales::ConviertoNumeroPunto(d(filas, 8));
+        g.retcons = RutinasGenerales::ConviertoNumeroPunto(d(filas, 9));
+        g.retconsarq = RutinasGenerales::ConviertoNumeroPunto(d(filas, 18));
         consultas.LeoCuenta(e.Proveedor, g);
         for (const cr::Aplicacion &a : g.aplicaciones)
             for (auto [familia, mapa] :

@@ -3,8 +3,12 @@
 // paid, and a whole computation over what they read.
 
 #include "ClsRetencio.h"
+#include "ComprobantesOrdenPago.h"
 #include "ConsultasRetenciones.h"
 #include "EmpresaDePrueba.h"
+#include "EstadoOrdenPago.h"
+#include "MarcasDePrueba.h"
+#include "RetencionesOrdenPago.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,47 @@ TEST_P(ConsultasDeRetenciones, AGrossIncomeRegimeWithoutItsRowWithholdsNothing)
     EXPECT_EQ(con.baseCalculo, QStringLiteral("S"));
     EXPECT_EQ(con.formaCalculo, QStringLiteral("A"));
     EXPECT_EQ(con.nombre, QStringLiteral("BUENOS AIRES"));
+}
+
+// The vouchers grid shows its amounts under the regional marks, while the voucher data beside
+// it keep plain numbers with a point: the recomputation reads each as it was written, with a
+// comma or a point as decimal mark.
+TEST_P(ConsultasDeRetenciones, TheRecomputationReadsTheVoucherDataAsWrittenUnderEitherMark)
+{
+    filaTablas(QStringLiteral("SI121FC"), QStringLiteral("FACTURA        FP"));
+    for (const char decimal : {',', '.'}) {
+        SCOPED_TRACE(std::string("decimal mark ") + decimal);
+        const MarcasDePrueba marcas{QLatin1Char(decimal)};
+        EstadoOrdenPago e;
+        e.Proveedor = kProvConsultas;
+        ComprobantesOrdenPago::Respuesta r;
+        r.codigo = r.codCabeza = QStringLiteral("FC");
+        r.sucursal = QStringLiteral("0001");
+        r.numero = QStringLiteral("00000000");
+        r.moneda = r.monedaOrigen = QStringLiteral("L");
+        r.clase = QStringLiteral("FP");
+        r.importe = 1234;
+        r.sujeto = 1000;
+        r.total = 1210.75;
+        r.ivaContenido = 0.4;
+        r.retconspor = 2.5;
+        r.retcons = 12.34;
+        r.retconsarq = 1.5;
+        const ComprobantesOrdenPago::Avisos avisos{[](const QString &) {},
+                                                   [](const QString &) { return true; }};
+        ASSERT_TRUE(ComprobantesOrdenPago::Escribo(e, 0, true, r, avisos));
+        ConsultasRetenciones consultas(*ConexionGestion);
+        RetencionesOrdenPago::Recalculo(e, 2, consultas);
+        ASSERT_EQ(e.Retencion.renglones.size(), 1U);
+        const cr::RenglonPago &g = e.Retencion.renglones[0];
+        EXPECT_DOUBLE_EQ(g.importe, 1234);
+        EXPECT_DOUBLE_EQ(g.sujeto, 1000);
+        EXPECT_DOUBLE_EQ(g.totalComprobante, 1210.75);
+        EXPECT_DOUBLE_EQ(g.ivaContenido, 0.4);
+        EXPECT_DOUBLE_EQ(g.retconspor, 2.5);
+        EXPECT_DOUBLE_EQ(g.retcons, 12.34);
+        EXPECT_DOUBLE_EQ(g.retconsarq, 1.5);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConsultasDeRetenciones);

@@ -14,6 +14,7 @@
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -24,6 +25,7 @@
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -685,11 +687,19 @@ TEST_P(VentanaOrdenPago, TheSuppliersRangeCompletesItsCodesAndCopiesItsStart)
 }
 
 // An automatic conversion goes from the list straight to its tabs, asking the value code, the
-// bank and the funds account once for as long as the window stays open.
+// bank and the funds account once for as long as the window stays open, and pays the whole
+// balance with an own cheque numbered from its value code's counter.
 TEST_P(VentanaOrdenPago, AnAutomaticConversionGoesStraightToItsTabsAskingItsChoicesOnce)
 {
     filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "1"}}));
+    filaTablas(QStringLiteral("SI341CH"), funcionEn({{1, "Cheque Propio"}, {46, "CH"}, {49, "1"}}));
+    filaTablas(QStringLiteral("SI351007"), funcionEn({{1, "Banco Siete"}}));
+    filaTablas(QStringLiteral("SI091CH0001"), QStringLiteral("00000041"));
     ejecuto(QStringLiteral("UPDATE OPCABEZA SET AUTORIZADA='S' WHERE NUMERO='000100000002'"));
+    ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,NROCOMP,CODCOMP,"
+                           "MONEDA,IMPORTE) VALUES ('0000020','000100000002','%1','OP',"
+                           "'000000000000','OP','L',250)")
+                .arg(ClsOpitems::ItemDeFila(0)));
     QStringList prefijos;
     int tablas = 0;
     Ventanas::Registro(QStringLiteral("FRMConsulta"), [&](QWidget *padre) {
@@ -715,9 +725,101 @@ TEST_P(VentanaOrdenPago, AnAutomaticConversionGoesStraightToItsTabsAskingItsChoi
         const EstadoOrdenPago &e = ventana->Estado();
         EXPECT_EQ(e.ValorAutomatico + u'/' + e.BancoAutomatico + u'/' + e.CuentaAutomatica,
                   QStringLiteral("CH/007/CAJA"));
+        // Each conversion takes the counter's next number for the whole balance.
+        const ArregloLineas &m = e.MediosPago;
+        EXPECT_EQ(m(0, 0) + u'/' + m(0, 1) + u'/' + m(0, 4) + u'/' + m(0, 5) + u'/' + m(0, 13),
+                  QStringLiteral("CH/0000004%1/007/Banco Siete/0001").arg(2 + vez));
+        EXPECT_EQ(m(0, 3), ventana->Cabecera()
+                               .Valor(QStringLiteral("TXTFecEmision"))
+                               .toDate()
+                               .toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_TRUE(m.Vacia(1));
+        EXPECT_DOUBLE_EQ(e.ImporteAPagar, 250);
+        EXPECT_DOUBLE_EQ(RutinasGenerales::ConviertoNumero(m(0, 8)), 250);
+        EXPECT_DOUBLE_EQ(e.ImporteAsignado, 250);
+        EXPECT_DOUBLE_EQ(e.SaldoOrden, 0);
+        EXPECT_EQ(ventana->Tabla2()->Texto(0, 1), m(0, 1)) << "the grid shows it";
         ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
     }
     Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
+// The tabs open on the imputation's balances and on the other currencies with their rates on
+// the issue date, the ones the voucher code's funds proposed chosen.
+TEST_P(VentanaOrdenPago, AConvertedOrderOpensOnItsImputationsBalanceAndItsProposedCurrencies)
+{
+    const QString modo = DatosGenerales.ImpProv;
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    filaTablas(QStringLiteral("SI4311101"), funcionEn({{1, "Caja chica"}}));
+    filaTablas(QStringLiteral("SI4311102"), funcionEn({{1, "Banco"}}));
+    filaTablas(QStringLiteral("SI771E"), funcionEn({{1, "Euro"}}));
+    filaTablas(QStringLiteral("SI771U"), funcionEn({{1, "Dolar"}}));
+    // The rates on or before the issue date count; a later one does not.
+    filaTablas(QStringLiteral("SI841E20261130"), funcionEn({{1, "1100"}, {12, "1120"}}));
+    filaTablas(QStringLiteral("SI841E20261215"), funcionEn({{1, "9"}, {12, "9"}}));
+    filaTablas(QStringLiteral("SI37120261210"), funcionEn({{1, "2"}}));
+    filaTablas(QStringLiteral("SI841U20261201"), funcionEn({{1, "1000"}, {12, "1010"}}));
+    ASSERT_NO_FATAL_FAILURE(
+        orden(QStringLiteral("9999999"), QStringLiteral("000100000005"), QStringLiteral("OF"), {}));
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET AUTORIZADA='S',IMPUTACION='CAJA' WHERE "
+                           "NUMERO='000100000005'"));
+    const struct
+    {
+        const char *cuenta, *dh;
+        double ml, me;
+    } lineas[] = {{"1101", "D", 100, 3}, {"1102", "H", 40, 1}, {"1101", "H", 5, 0}};
+    int item = 0;
+    for (const auto &l : lineas)
+        ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,CODMOV,CUENTA,DH,"
+                               "IMPORTEML,IMPORTEME) VALUES ('9999999','000100000005','%1','OF',"
+                               "'%2','%3',%4,%5)")
+                    .arg(ClsOpitems::ItemDeFila(item++))
+                    .arg(QLatin1String(l.cuenta))
+                    .arg(QLatin1String(l.dh))
+                    .arg(l.ml)
+                    .arg(l.me));
+    struct Caso
+    {
+        const char *nombre, *propuestas, *moneda1, *moneda2;
+        double cotizacion1, cotizacion2;
+    };
+    const Caso casos[] = {
+        {"both proposed", "UE", "U", "E", 1010, 1120},
+        {"none proposed: the first currency listed", "", "U", "U", 1010, 1010},
+    };
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinuar")),
+                      Qt::LeftButton);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI581POFMM'"));
+        if (*c.propuestas)
+            filaTablas(QStringLiteral("SI581POFMM"), QString::fromLatin1(c.propuestas));
+        ASSERT_NO_FATAL_FAILURE(voyAOrden(QStringLiteral("000100000005")));
+        ventana->Procesar(QStringLiteral("12"));
+        ventana->Cabecera().setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua"))->click();
+        ASSERT_TRUE(ventana->TABDatos()->isEnabled())
+            << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto)
+                   .toStdString()
+            << explicacion().toStdString() << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString())
+                   .toStdString();
+        const EstadoOrdenPago &e = ventana->Estado();
+        EXPECT_DOUBLE_EQ(e.SaldoAsientoML, 55);
+        EXPECT_DOUBLE_EQ(e.SaldoAsientoME, 2);
+        const auto *moneda1 = ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMMoneda1"));
+        const auto *moneda2 = ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMMoneda2"));
+        ASSERT_NE(moneda1, nullptr);
+        ASSERT_NE(moneda2, nullptr);
+        EXPECT_EQ(moneda1->count(), 2);
+        EXPECT_EQ(moneda2->count(), 2) << "the second is a copy of the first";
+        EXPECT_EQ(moneda1->Valor(), QLatin1String(c.moneda1));
+        EXPECT_EQ(moneda2->Valor(), QLatin1String(c.moneda2));
+        EXPECT_DOUBLE_EQ(e.CotizacionMoneda1, c.cotizacion1);
+        EXPECT_DOUBLE_EQ(e.CotizacionMoneda2, c.cotizacion2);
+        ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
+    }
+    DatosGenerales.ImpProv = modo;
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
