@@ -1,0 +1,411 @@
+#include "CertificadosRetencion.h"
+
+#include "DatosGenerales.h"
+#include "EstadoOrdenPago.h"
+#include "ImpresionWindows.h"
+#include "ParametrosConsulta.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace CertificadosRetencion {
+
+namespace {
+
+using LineasCertificado::Blancos;
+using LineasCertificado::Importe;
+using LineasCertificado::ImporteRecortado;
+using LineasCertificado::Relleno;
+
+const QString kGanancias = QStringLiteral("G");
+const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
+const QString kRayaGanancias = QStringLiteral("----------------");
+
+QString empresa()
+{
+    return DatosGenerales.NombreEmpresa.trimmed();
+}
+
+QString fechaEmision(const Orden &o)
+{
+    return o.Emision.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString numeroOrden(const Orden &o)
+{
+    return RutinasDorsel::FormateoNumeroComprobante(o.Sucursal + o.Numero, DatosGenerales.PAIS);
+}
+
+QString cpLocalidad(const QString &cp, const QString &localidad)
+{
+    return cp.trimmed() + QStringLiteral(" - ") + localidad.trimmed();
+}
+
+// The heading with the company's telephone (H1 to H4); the fourth line's caption is given.
+QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
+{
+    const QDate &e = o.Emision;
+    return {Relleno(empresa(), 48) +
+                NumeroCertificadoEmail(numero, kGanancias, o.estado.ModoProceso, e),
+            Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
+                numeroOrden(o),
+            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
+                QStringLiteral("Tel: ") + Relleno(DatosGenerales.Telefonos, 20),
+            Relleno(DatosGenerales.Provincia.trimmed(), 44) + cuarta +
+                Relleno(DatosGenerales.Cuit, 15)};
+}
+
+// The supplier's long block (R1 to R7).
+QStringList proveedorLargo(const Orden &o)
+{
+    return {QStringLiteral("              Apellido y Nombre"),
+            QStringLiteral("              o Razon Social     : ") + o.RazonSocial.trimmed(),
+            QStringLiteral(" "),
+            QStringLiteral("              Domicilio          : ") + o.Direccion.trimmed(),
+            Blancos(35) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
+            Blancos(35) + o.estado.NombreProvincia.trimmed(),
+            QStringLiteral("              Numero C.U.I.T.    : ") + o.Cuit.trimmed()};
+}
+
+// The signature (F1, F2): the dotted run always at column 55, the signer centred under it.
+QStringList firma()
+{
+    const QString nombre = empresa();
+    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
+    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
+                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
+            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
+                firmante};
+}
+
+QString mesEmision(const Orden &o)
+{
+    return RutinasGenerales::NombreMes(o.Emision.month());
+}
+
+// The income-tax values of the order as the layouts name them.
+struct ValoresGanancias
+{
+    double base, pagado, minimo, sujeto, impuesto, retenidoMes, retenido;
+};
+
+ValoresGanancias valoresGanancias(const Orden &o)
+{
+    const EstadoOrdenPago &e = o.estado;
+    return {e.Retenciones.BaseGanancias,
+            e.Retencion.acumulados.PagadoMesGanancias,
+            e.MinimoNoImponible,
+            e.Retenciones.SujetoGanancias,
+            e.Retenciones.ImpuestoGanancias,
+            e.Retencion.acumulados.RetenidoMesGanancias,
+            e.Retenciones.RetencionGanancias};
+}
+
+// The computation block of the income-tax layouts, its captions padded to `ancho`.
+QStringList calculoGanancias(const ValoresGanancias &v, const std::array<QString, 6> &titulos,
+                             int ancho)
+{
+    const QString raya = Blancos(ancho) + kRayaGanancias;
+    const auto fila = [ancho](const QString &titulo, double importe) -> QString {
+        return Relleno(titulo, ancho - 1) + QLatin1Char(':') + Importe(importe);
+    };
+    return {fila(titulos[0], v.pagado),
+            fila(titulos[1], v.base),
+            fila(QStringLiteral("Importe no imponible"), v.minimo),
+            raya,
+            fila(QStringLiteral("Base Imponible"), v.sujeto),
+            QStringLiteral("Tasa segun Escala"),
+            fila(QStringLiteral("Importe determinado"), v.impuesto),
+            fila(titulos[2], v.retenidoMes),
+            raya,
+            fila(QStringLiteral("Importe retenido"), v.retenido),
+            raya};
+}
+
+QStringList estandar(const Orden &o, const QString &numero)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QString resolucion = o.estado.CondicionImpositiva == u"06"
+                                   ? QStringLiteral(" (R.G. 2616/09).")
+                                   : QStringLiteral(" (R.G. 2784).");
+    QStringList l;
+    if (DatosGenerales.NMOD == u"ZALK")
+        for (int i = 0; i < 10; ++i)
+            l << QString();
+    l << encabezadoConTelefono(o, numero, QStringLiteral("Nro. C.U.I.T.: "));
+    l << QStringLiteral(" ")
+      << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
+             fechaEmision(o)
+      << QStringLiteral("en concepto de ") +
+             Relleno(o.estado.NombreRegimen.trimmed() + QStringLiteral(" Regimen ") +
+                         o.estado.CodigoRegimen.trimmed(),
+                     30) +
+             QStringLiteral(" determinado sobre un importe")
+      << QStringLiteral("de ") + DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') +
+             ImporteRecortado(v.base) + resolucion
+      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
+             QStringLiteral(" sera informada en la declaracion jurada")
+      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
+             QString::number(o.Emision.year()) + QLatin1Char('.')
+      << QStringLiteral(" ");
+    l << proveedorLargo(o) << QStringLiteral(" ");
+    l << calculoGanancias(v,
+                          {QStringLiteral("Pagos anteriores acum."), QStringLiteral("Este pago"),
+                           QStringLiteral("Retenciones ant. acum.")},
+                          23);
+    l << QStringLiteral(" ") << firma();
+    return l;
+}
+
+QStringList calmont(const Orden &o, int copia)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QStringList h = encabezadoConTelefono(o, {}, QStringLiteral("Nro. C.U.I.T.: "));
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO A LAS GANANCIAS"),
+                  QStringLiteral("       RESOLUCION GENERAL 2784 DE LA D.G.I."), QString(),
+                  Relleno(empresa(), 53) + (copia % 2 == 1 && copia < 9
+                                                ? QStringLiteral("ORIGINAL")
+                                                : QStringLiteral("DUPLICADO"))};
+    l << h.mid(1) << QStringLiteral(" ")
+      << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
+             fechaEmision(o)
+      << QStringLiteral("en concepto de ") + Relleno(o.estado.NombreRegimen.trimmed(), 30) +
+             QStringLiteral(" determinado sobre un importe")
+      << QStringLiteral("incluido el I.V.A. de ") + DatosGenerales.MonedaLocal.trimmed() +
+             QLatin1Char(' ') + ImporteRecortado(v.base) + QStringLiteral(" (R.G. 2784).")
+      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
+             QStringLiteral(" sera informada en la declaracion jurada")
+      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
+             QString::number(o.Emision.year()) + QLatin1Char('.')
+      << QStringLiteral(" ");
+    l << proveedorLargo(o) << QStringLiteral(" ");
+    l << calculoGanancias(v,
+                          {QStringLiteral("Pagos anteriores acum. excluido de I.V.A."),
+                           QStringLiteral("Este pago excluido de I.V.A."),
+                           QStringLiteral("Retenciones ant. acum.")},
+                          42);
+    l << QStringLiteral(" ") << firma();
+    return l;
+}
+
+QStringList peru(const Orden &o, const QString &numero)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QString id = EtiquetaIdTributaria;
+    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "));
+    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
+    const double tasa = v.sujeto != 0 ? v.retenido / v.sujeto * 100 : 0;
+    l << QStringLiteral(" ")
+      << QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA")
+      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
+      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
+      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
+      << QStringLiteral(" ")
+      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
+      << QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de Cuarta Categoría.")
+      << QStringLiteral(" ");
+    l << proveedorLargo(o).mid(0, 6);
+    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
+             o.Cuit.trimmed()
+      << QStringLiteral(" ")
+      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
+      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
+      << QStringLiteral("   Imp.Renta 4ta.Categoria") + Importe(v.sujeto) +
+             LineasCertificado::Tasa(tasa, 9) + QStringLiteral("% ") + Importe(v.retenido, 16)
+      << QStringLiteral(" ") << QStringLiteral(" ");
+    l << firma();
+    return l;
+}
+
+} // namespace
+
+QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
+                               const QString &modoProceso, const QDate &emision)
+{
+    if ((modoProceso != u"C" && modoProceso != u"7") || numero.trimmed().isEmpty())
+        return {};
+    const QString certificado = QStringLiteral("Certificado: ");
+    if ((tipo == u"G" || tipo == u"I") && DatosGenerales.PAIS.trimmed().isEmpty())
+        return certificado + numero.left(4) + QLatin1Char('-') +
+               QString::number(emision.year()).rightJustified(4, u'0') + QLatin1Char('-') +
+               numero.mid(6);
+    return certificado + RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
+}
+
+Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
+                      double retenido, const QString &numero, const QString &tipo)
+{
+    const QString funcion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI521") + regimen.trimmed())
+            .left(50)
+            .trimmed();
+    const QString descripcion = funcion.isEmpty() ? regimen : funcion;
+    const QStringList l{
+        Blancos(50) + NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+        Blancos(50) + QStringLiteral("Fecha      : ") + fechaEmision(o),
+        QStringLiteral(" "),
+        QStringLiteral("  A. - Datos del Agente de Retención"),
+        QStringLiteral(" "),
+        QStringLiteral("    Apellido y nombre o Denominación:") + empresa(),
+        QStringLiteral("    C.U.I.T. Nro: ") + Relleno(DatosGenerales.Cuit, 15),
+        QStringLiteral("    Domicilio   : ") + DatosGenerales.Direccion.trimmed(),
+        Blancos(18) + cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
+            DatosGenerales.Provincia.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("  B. - Datos del Sujeto Retenido"),
+        QStringLiteral(" "),
+        QStringLiteral("    Apellido y nombre o Denominación:") + o.RazonSocial.trimmed(),
+        QStringLiteral("    C.U.I.T. Nro: ") + o.Cuit.trimmed(),
+        QStringLiteral("    Domicilio   : ") + o.Direccion.trimmed(),
+        Blancos(18) + cpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
+            o.estado.NombreProvincia.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("  C. - Datos de la Retención Practicada"),
+        QStringLiteral(" "),
+        QStringLiteral("    Impuesto   : ") + impuesto,
+        QStringLiteral("    Régimen    : ") + descripcion,
+        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + numeroOrden(o),
+        QStringLiteral("    Monto del Comprobante que origina la retención: ") + Importe(monto),
+        QStringLiteral("    Monto de la retención                         : ") + Importe(retenido),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("    Firma del Agente de Retención"),
+        QStringLiteral(" "),
+        QStringLiteral("    Aclaración: ") + DatosGenerales.Firmante.trimmed(),
+        QStringLiteral("    Cargo     : ") + DatosGenerales.Cargo.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("    Declaro que lo datos consignados en este formulario son correctos y"),
+        QStringLiteral("    completos, sin omitir ni falsear dato alguno que deba contener,"),
+        QStringLiteral("    siendo fiel expresión de la verdad.")};
+    return {tipo, QStringLiteral("Retención ") + impuesto, ReglaCopia::Relleno, numero,
+            [l](int) { return l; }};
+}
+
+Certificado CertificadoGanancias(const Orden &o, const QString &numero)
+{
+    if (DatosGenerales.PAIS == u"R")
+        return {kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
+                [l = peru(o, numero)](int) { return l; }};
+    if (DatosGenerales.OpEmi == u"S")
+        return CartaAFIP(o, QStringLiteral("Impuesto a las Ganancias"), o.estado.CodigoRegimen,
+                         o.estado.Retenciones.BaseGanancias,
+                         o.estado.Retenciones.RetencionGanancias, numero, kGanancias);
+    if (DatosGenerales.NMOD == u"KEMA")
+        return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+                [o](int copia) { return calmont(o, copia); }};
+    return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+            [l = estandar(o, numero)](int) { return l; }};
+}
+
+QString NombrePdf(const Orden &o, const Certificado &c)
+{
+    return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
+                                                  o.estado.Proveedor.trimmed() + QLatin1Char('-') +
+                                                  o.Emision.toString(QStringLiteral("yyyyMMdd")) +
+                                                  QLatin1Char('-') + c.numero);
+}
+
+bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
+             std::vector<RegistroListado> &correos)
+{
+    for (;;) {
+        RegistroListado r = salida;
+        r.salida.reset();
+        r.HojaActual = r.DesdeHoja = 0;
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return false;
+        r.FuenteComprimida = r.FuenteNormal;
+        r.TamanoComprimida = r.TamanoNormal;
+        RutinasImpresion::ImprimoEncabezado(r);
+        r.DatosMail[0] = QStringLiteral("Certificado de Retención");
+        r.MailDestinatarios = o.estado.EmailsAviso;
+        r.PDFArchivo = NombrePdf(o, c);
+        // The mail waits for the caller: a posting that fails must not have told the supplier.
+        const bool mail = std::exchange(r.EnviarMail, false);
+        EscritorCertificado escritor(r, DatosGenerales.OpCarta);
+        bool bien = !r.Cancelado;
+        for (int copia = 1; bien && copia <= copias; ++copia) {
+            escritor.EmpiezoCopia(c.regla);
+            for (const QString &linea : c.lineas(copia))
+                if (!(bien = escritor.Linea(linea)))
+                    break;
+            bien = bien && escritor.TerminoCopia(c.regla);
+        }
+        CodigoConsulta.clear();
+        RutinasImpresion::CierroListado(r);
+        const bool pdf = !r.Cancelado && r.PDFAutomatico &&
+                         QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf"));
+        if (mail && pdf) {
+            r.EnviarMail = true;
+            r.salida.reset();
+            correos.push_back(r);
+        }
+        if (!bien)
+            return false;
+        if (RutinasDorsel::PreguntoImpresionCorrecta(c.titulo))
+            return true;
+    }
+}
+
+} // namespace CertificadosRetencion
+
+CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
+                                             NumeracionOrdenPago::Copias copias)
+    : m_orden(std::move(orden)), m_copias(copias)
+{
+}
+
+bool CertificadosOrdenPago::TomoNumeros()
+{
+    const EstadoOrdenPago &e = m_orden.estado;
+    if (e.Ocasional() || !e.ModoDefinitivo())
+        return true;
+    if (!m_orden.CodRetGan.trimmed().isEmpty() && e.Retenciones.RetencionGanancias != 0 &&
+        m_numeros.CertificadoGanancias.isEmpty()) {
+        m_numeros.CertificadoGanancias = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("G"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoGanancias.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<CertificadosRetencion::Certificado, int>>
+CertificadosOrdenPago::certificados() const
+{
+    std::vector<std::pair<CertificadosRetencion::Certificado, int>> lista;
+    if (!m_numeros.CertificadoGanancias.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoGanancias(m_orden, m_numeros.CertificadoGanancias),
+            m_copias[0]);
+    return lista;
+}
+
+bool CertificadosOrdenPago::PideSalida() const
+{
+    for (const auto &[certificado, copias] : certificados())
+        if (copias > 0)
+            return true;
+    return false;
+}
+
+void CertificadosOrdenPago::Imprimo(const RegistroListado &salida)
+{
+    for (const auto &[certificado, copias] : certificados())
+        if (copias > 0)
+            CertificadosRetencion::Imprimo(m_orden, certificado, copias, salida, m_correos);
+}
+
+void CertificadosOrdenPago::EnvioCorreos()
+{
+    for (RegistroListado &r : std::exchange(m_correos, {}))
+        RutinasImpresion::EnvioMailPDF(r);
+}
