@@ -4,6 +4,7 @@
 #include "EstadoOrdenPago.h"
 #include "ImpresionWindows.h"
 #include "ParametrosConsulta.h"
+#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesFechas.h"
@@ -224,6 +225,60 @@ QStringList peru(const Orden &o, const QString &numero)
     return l;
 }
 
+// The heading with the place (P1 to P5).
+QStringList encabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
+{
+    return {Relleno(empresa(), 45) +
+                NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+            Relleno(DatosGenerales.Direccion, 35),
+            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
+                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
+            Relleno(DatosGenerales.Provincia.trimmed(), 50),
+            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + fechaEmision(o)};
+}
+
+// The supplier's short block (S1 to S5).
+QStringList proveedorCorto(const Orden &o)
+{
+    return {QStringLiteral("Sr(es):  ") + o.RazonSocial.trimmed(),
+            Blancos(9) + o.Direccion.trimmed(),
+            Blancos(9) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
+            Blancos(9) + o.estado.NombreProvincia.trimmed(),
+            QStringLiteral("         C.U.I.T. Nro. :") + o.Cuit.trimmed()};
+}
+
+// The amount in words on four lines of the width, with no currency.
+std::array<QString, 4> enLetras(double importe, qint16 ancho)
+{
+    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
+    std::array<QString, 4> lineas;
+    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
+    return lineas;
+}
+
+QStringList ivaArgentina(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    const std::array<QString, 4> letras = enLetras(r.RetencionIVA, 50);
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
+                      r.RegimenIVA,
+                  o.estado.CondicionImpositiva == u"06"
+                      ? QStringLiteral("      Resolucion Gral. 2616/09 - AFIP")
+                      : QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
+                  QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
+      << proveedorCorto(o) << QStringLiteral(" ")
+      << QStringLiteral("Por la presente dejamos constancia de haber RETENIDO a Uds. la suma de")
+      << DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') + letras[0] << letras[1]
+      << letras[2] << QLatin1Char('(') + ImporteRecortado(r.RetencionIVA) + QStringLiteral(").")
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral("Concepto     : ") + o.Concepto.trimmed() << QStringLiteral(" ");
+    l << firma();
+    return l;
+}
+
 } // namespace
 
 QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
@@ -304,6 +359,16 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
             [l = estandar(o, numero)](int) { return l; }};
 }
 
+Certificado CertificadoIVA(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    if (DatosGenerales.OpEmi == u"S")
+        return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
+                         r.RetencionIVA, numero, QStringLiteral("I"));
+    return {QStringLiteral("I"), QStringLiteral("Retención de I.V.A."), ReglaCopia::Relleno, numero,
+            [l = ivaArgentina(o, numero)](int) { return l; }};
+}
+
 QString NombrePdf(const Orden &o, const Certificado &c)
 {
     return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
@@ -375,6 +440,16 @@ bool CertificadosOrdenPago::TomoNumeros()
         if (m_numeros.CertificadoGanancias.isEmpty())
             return false;
     }
+    // The cereal purchases of these installations have a certificate of their own instead.
+    const bool cereales = (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK") &&
+                          e.Retenciones.HayRetencionCereales;
+    if (!cereales && e.RetieneIVA != u"N" && e.Retenciones.RetencionIVA != 0 &&
+        m_numeros.CertificadoIVA.isEmpty()) {
+        m_numeros.CertificadoIVA = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("I"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoIVA.isEmpty())
+            return false;
+    }
     return true;
 }
 
@@ -386,6 +461,9 @@ CertificadosOrdenPago::certificados() const
         lista.emplace_back(
             CertificadosRetencion::CertificadoGanancias(m_orden, m_numeros.CertificadoGanancias),
             m_copias[0]);
+    if (!m_numeros.CertificadoIVA.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
+                           m_copias[1]);
     return lista;
 }
 

@@ -28,12 +28,14 @@ struct Orden
     QString CodRetGan;        // the income-tax regime chosen for the order
     QString CodigoMovimiento;
     QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
+    QString Concepto;
 };
 
 // The certificate numbers of the order (12 characters, empty while none is taken).
 struct Numeros
 {
     QString CertificadoGanancias;
+    QString CertificadoIVA;
 };
 
 // "Certificado: " and the number as the certificates head it and the payment advice lists it;
@@ -60,6 +62,10 @@ Certificado CartaAFIP(const Orden &orden, const QString &impuesto, const QString
 // The income-tax certificate in the layout that applies: Peru, the tax authority's form when the
 // general data asks for it, the installation KEMA's, or the standard one.
 Certificado CertificadoGanancias(const Orden &orden, const QString &numero);
+
+// The VAT certificate: the tax authority's form when the general data asks for it, else the
+// Argentine layout.
+Certificado CertificadoIVA(const Orden &orden, const QString &numero);
 
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);

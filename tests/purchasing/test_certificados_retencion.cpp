@@ -217,12 +217,14 @@ protected:
                 QStringLiteral("Quilmes"),
                 QStringLiteral("1878"),
                 QStringLiteral("30-99999999-1"),
-                QString()};
+                QString(),
+                QStringLiteral("Pago de honorarios")};
     }
-    NumeracionOrdenPago::Copias copias(int ganancias) const
+    NumeracionOrdenPago::Copias copias(int ganancias, int iva = 0) const
     {
         NumeracionOrdenPago::Copias c{};
         c[0] = ganancias;
+        c[1] = iva;
         return c;
     }
     RegistroListado archivo() const
@@ -370,6 +372,68 @@ TEST_P(CertificadosPrueba, TheTaxAuthorityFormNamesTheRegimeOrItsCode)
     }
     EXPECT_EQ(dialogos.mostrados().last().titulo,
               QStringLiteral("Retención Impuesto a las Ganancias"));
+}
+
+TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutput)
+{
+    m_estado.RetieneIVA = QStringLiteral("1");
+    m_estado.Retenciones.RegimenIVA = QStringLiteral("213");
+    m_estado.Retenciones.BaseIVA = 10500;
+    m_estado.Retenciones.RetencionIVA = 1050;
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CI0001',' ')"));
+    CertificadosOrdenPago certificados(orden(), copias(0, 1));
+    ASSERT_TRUE(certificados.TomoNumeros());
+    EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().CertificadoIVA, QStringLiteral("000100000001"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    certificados.Imprimo(archivo());
+    QStringList esperado{
+        QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN 213"),
+        QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
+        QString(),
+        QStringLiteral(
+            "Ferreteria Sur                               Certificado: 0001-2024-000001"),
+        QStringLiteral("Av. Mitre 123"),
+        QStringLiteral("1870 - Avellaneda                                 Lugar : Buenos Aires"),
+        QStringLiteral("Buenos Aires"),
+        QStringLiteral("30-12345678-9                                     Fecha : 15/03/2024"),
+        QString(),
+        QStringLiteral("Sr(es):  Proveedor Uno SA"),
+        QStringLiteral("         Calle 1 100"),
+        QStringLiteral("         1878 Quilmes"),
+        QStringLiteral("         Buenos Aires"),
+        QStringLiteral("         C.U.I.T. Nro. :30-99999999-1"),
+        QString(),
+        QStringLiteral("Por la presente dejamos constancia de haber RETENIDO a Uds. la suma de"),
+        QStringLiteral("Pesos  UN MIL CINCUENTA"),
+        QString(),
+        QString(),
+        QStringLiteral("(1.050,00)."),
+        QString(),
+        QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:"),
+        QString(),
+        QStringLiteral("Fecha de Pago: 15/03/2024"),
+        QStringLiteral("Orden de Pago: 0001-00000077"),
+        QStringLiteral("Concepto     : Pago de honorarios"),
+        QString(),
+        QStringLiteral(
+            "                                    POR Ferreteria Sur ........................"),
+        QStringLiteral("                                                              Juan Perez"),
+    };
+    while (esperado.size() < 36)
+        esperado << QString();
+    EXPECT_EQ(impreso(), esperado);
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Retención de I.V.A."));
+
+    // A supplier not subject to it, or nothing withheld: no number.
+    for (const auto &[retiene, retenido] :
+         {std::pair{QStringLiteral("N"), 1050.0}, std::pair{QStringLiteral("1"), 0.0}}) {
+        m_estado.RetieneIVA = retiene;
+        m_estado.Retenciones.RetencionIVA = retenido;
+        CertificadosOrdenPago otro(orden(), copias(0, 1));
+        ASSERT_TRUE(otro.TomoNumeros());
+        EXPECT_EQ(otro.numeros().CertificadoIVA, QString());
+    }
 }
 
 TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
