@@ -66,7 +66,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoHistorialSerie",
     "FRMListadoHojaCobranza",
     "FRMListadoNumerosSerie",
-    "FRMListadoOPTran",
     "FRMListadoProvCli",
     "FRMListadoReqRecibidos",
     "FRMListadoRetenciones",

@@ -4,12 +4,22 @@
 
 #include "../common/DatosGeneralesDePrueba.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
+#include "FRMListadoOPTran.h"
+#include "FRMSalida.h"
 #include "ListadoOPTran.h"
+#include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "Ventanas.h"
+#include "VentanasCompras.h"
+#include "VentanasDePrueba.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +211,46 @@ TEST_P(ListadoOPTranPrueba, ACancelledListingLeavesNoFile)
     const QStringList l = listo(marzo(), impreso, [&filas] { return ++filas == 2; });
     EXPECT_FALSE(impreso);
     EXPECT_TRUE(l.isEmpty());
+}
+
+TEST_P(ListadoOPTranPrueba, TheWindowRefusesAnInvertedPeriodAndListsToTheChosenOutput)
+{
+    VentanasCompras::Registro();
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMListadoOPTran")));
+    orden(QStringLiteral("0000042"), QStringLiteral("000100000001"), QStringLiteral("2024-03-10"),
+          1, 5);
+    item(QStringLiteral("0000042"), QStringLiteral("000100000001"), 1, QStringLiteral("L"), 10);
+    FRMListadoOPTran v;
+    v.show();
+    EXPECT_EQ(v.windowTitle(), QStringLiteral("Ordenes de Pago Transitorias"));
+    auto *desde = v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"));
+    auto *hasta = v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+    ASSERT_TRUE(desde && hasta);
+    desde->setValor(QDate(2024, 3, 31));
+    hasta->setValor(QDate(2024, 3, 1));
+    CodigoConsulta = QStringLiteral("x");
+    v.Aceptar();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("x")) << "the output options were not shown";
+
+    desde->setValor(QDate(2024, 3, 1));
+    hasta->setValor(QDate(2024, 3, 31));
+    v.findChild<QLineEdit *>(QStringLiteral("TXTSucursal"))->setText(QStringLiteral("1"));
+    const QString archivo = m_dir.filePath(QStringLiteral("transitorias"));
+    alMostrarse<FRMSalida>([&archivo](FRMSalida *s) {
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Aceptar();
+    QFile salida(archivo + QStringLiteral(".txt"));
+    ASSERT_TRUE(salida.open(QIODevice::ReadOnly));
+    const QByteArray texto = salida.readAll();
+    EXPECT_TRUE(texto.contains("000100000001 OP ORDEN DE PAGO")) << texto.constData();
+    EXPECT_TRUE(texto.contains(" TOTAL GENERAL")) << texto.constData();
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadoOPTranPrueba);
