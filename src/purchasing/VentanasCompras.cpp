@@ -3,6 +3,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionRetenciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
@@ -30,6 +31,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
+                       fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());

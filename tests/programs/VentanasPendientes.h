@@ -38,7 +38,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
     "FRMDepuracionPedidosRemitos",
-    "FRMDepuracionRetenciones",
     "FRMDepuracionServicios",
     "FRMDespachos",
     "FRMEmisionCertificados",
