@@ -2,6 +2,7 @@
 
 #include "Botonera.h"
 #include "ClicDerecho.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -28,7 +29,8 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     : QDialog(padre), PANEL(new QWidget(this)), TXTDesdeFecha(new EditFecha),
       TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit), OPTOrden(new ListaOpciones(PANEL)),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(PANEL, CMDAceptar, CMDCancelar)
 {
     setObjectName(QStringLiteral("FRMListadoOPTran"));
     setWindowTitle(QStringLiteral("Ordenes de Pago Transitorias"));
@@ -91,51 +93,16 @@ ListadoOPTran::Pedido FRMListadoOPTran::Pedido() const
 void FRMListadoOPTran::Aceptar()
 {
     const ListadoOPTran::Pedido p = Pedido();
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        if (!f->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            RutinasGenerales::DoyFoco(f);
-            return;
-        }
-    if (!RutinasGenerales::ControloRangoFechas(p.desde, p.hasta)) {
-        RutinasGenerales::DoyFoco(TXTHastaFecha);
-        return;
-    }
-    CodigoConsulta.clear();
-    FRMSalida::Muestro(this);
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
-    PANEL->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    RutinasGenerales::DoyFoco(CMDCancelar);
-    RegistroListado r = ListadoGlobal;
-    RutinasImpresion::AbroListado(r);
-    if (!r.Cancelado)
-        ListadoOPTran::Imprimo(r, p, [this] { return PreguntoCancelar(); });
-    m_cancelacion = false;
-    PANEL->setEnabled(true);
-    CMDAceptar->setEnabled(true);
-}
-
-bool FRMListadoOPTran::PreguntoCancelar()
-{
-    QApplication::processEvents();
-    if (!m_cancelacion)
-        return false;
-    m_cancelacion = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
+                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+                              ListadoOPTran::Imprimo(r, p, cancelo);
+                          });
 }
 
 void FRMListadoOPTran::Cancelar()
 {
-    // While a listing runs a click asks to stop it rather than closing the window under it.
-    if (CMDAceptar->isEnabled())
+    if (m_corrida.Cancelo())
         QDialog::reject();
-    else
-        m_cancelacion = true;
 }
 
 void FRMListadoOPTran::reject()

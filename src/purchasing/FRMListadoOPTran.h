@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorridaEnLote.h"
 #include "ListadoOPTran.h"
 
 #include <QDialog>
@@ -29,7 +30,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    bool PreguntoCancelar();
     void ConsultoProveedor(int indice);
 
     QWidget *PANEL;
@@ -40,5 +40,5 @@ private:
     ListaOpciones *OPTOrden;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
-    bool m_cancelacion = false;
+    CorridaEnLote m_corrida;
 };
