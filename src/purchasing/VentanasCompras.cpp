@@ -5,6 +5,7 @@
 #include "FRMDeducciones.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMListadoOPTran.h"
+#include "FRMListadoRetenciones.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
@@ -34,6 +35,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
+    Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
+                       fabricaCompras<FRMListadoRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());

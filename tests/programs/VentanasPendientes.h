@@ -67,7 +67,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadoReqRecibidos",
-    "FRMListadoRetenciones",
     "FRMListadoServicios",
     "FRMListadosArticulos",
     "FRMListadosComposiciones",

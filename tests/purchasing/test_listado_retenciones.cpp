@@ -3,13 +3,23 @@
 // no longer exists.
 
 #include "../common/DatosGeneralesDePrueba.h"
+#include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
+#include "FRMListadoRetenciones.h"
+#include "FRMSalida.h"
+#include "ListaOpciones.h"
 #include "ListadoRetenciones.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "VentanasDePrueba.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -142,6 +152,40 @@ TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
         EXPECT_EQ(l.filter(QStringLiteral("LISTADO DE RETENCIONES POR PROVEEDOR (F.384)")).size(),
                   c.salto == std::string("P") ? 2 : 1);
     }
+}
+
+TEST_P(ListadoRetencionesPrueba, TheWindowEnablesByKindAndListsToTheChosenOutput)
+{
+    FRMListadoRetenciones v;
+    v.show();
+    auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
+    auto *codigos = v.findChild<QLineEdit *>(QStringLiteral("TXTCodigos"));
+    auto *condicion = v.findChild<ListaOpciones *>(QStringLiteral("OPTCondicion"));
+    ASSERT_TRUE(tipo && codigos && condicion);
+    for (const auto &[letra, conCodigos, conCondicion] :
+         {std::tuple{"I", false, false}, std::tuple{"S", true, true},
+          std::tuple{"G", true, true}}) {
+        tipo->setValor(QLatin1String(letra));
+        ASSERT_EQ(tipo->Valor().trimmed(), QLatin1String(letra));
+        EXPECT_EQ(codigos->isEnabled(), conCodigos) << letra;
+        EXPECT_EQ(condicion->isEnabled(), conCondicion) << letra;
+    }
+    EXPECT_EQ(condicion->ListIndex(), 0) << "income tax lists rows with and without";
+    v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2024, 3, 1));
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2024, 4, 30));
+    const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
+    alMostrarse<FRMSalida>([&archivo](FRMSalida *s) {
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Aceptar();
+    QFile salida(archivo + QStringLiteral(".txt"));
+    ASSERT_TRUE(salida.open(QIODevice::ReadOnly));
+    const QByteArray texto = salida.readAll();
+    EXPECT_TRUE(texto.contains("LISTADO DE RETENCIONES POR PROVEEDOR (F.384)"));
+    EXPECT_TRUE(texto.contains(" TOTAL GENERAL")) << texto.constData();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadoRetencionesPrueba);
