@@ -279,6 +279,41 @@ QStringList ivaArgentina(const Orden &o, const QString &numero)
     return l;
 }
 
+// The amount in words of the S.U.S.S. family (W1 to W3).
+QStringList sonEnLetras(double importe)
+{
+    const std::array<QString, 4> letras = enLetras(importe, 40);
+    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
+                letras[0],
+            letras[1], letras[2]};
+}
+
+QStringList seguridad(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    const double pagado = o.estado.Retencion.acumulados.PagadoMesSeguridad;
+    const QString raya = Blancos(23) + kRayaGanancias;
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
+                                 "DESTINO AL S.U.S.S."),
+                  QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
+                  QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
+      << proveedorCorto(o) << QStringLiteral(" ")
+      << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
+      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o) +
+             QStringLiteral("   Orden de Pago: ") + numeroOrden(o) +
+             QStringLiteral("   Concepto: S.U.S.S.")
+      << QStringLiteral(" ") << QStringLiteral("Pagos anteriores acum.:") + Importe(pagado)
+      << QStringLiteral("Este pago             :") + Importe(r.BaseSeguridad - pagado) << raya
+      << QStringLiteral("Base Imponible        :") + Importe(r.BaseSeguridad)
+      << QStringLiteral("Importe determinado   :") + Importe(r.ImpuestoSeguridad)
+      << QStringLiteral("Retenciones ant. acum.:") +
+             Importe(o.estado.Retencion.acumulados.RetenidoMesSeguridad)
+      << raya << QStringLiteral("Importe retenido      :") + Importe(r.RetencionSeguridad)
+      << QStringLiteral(" ") << sonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << firma();
+    return l;
+}
+
 } // namespace
 
 QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
@@ -369,6 +404,12 @@ Certificado CertificadoIVA(const Orden &o, const QString &numero)
             [l = ivaArgentina(o, numero)](int) { return l; }};
 }
 
+Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("D"), QStringLiteral("Retención Seguridad"), ReglaCopia::Relleno, numero,
+            [l = seguridad(o, numero)](int) { return l; }};
+}
+
 QString NombrePdf(const Orden &o, const Certificado &c)
 {
     return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
@@ -450,6 +491,13 @@ bool CertificadosOrdenPago::TomoNumeros()
         if (m_numeros.CertificadoIVA.isEmpty())
             return false;
     }
+    if (e.Retencion.proveedor.RETSEGUR == u"S" && e.Retenciones.RetencionSeguridad != 0 &&
+        m_numeros.CertificadoSeguridad.isEmpty()) {
+        m_numeros.CertificadoSeguridad = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("D"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoSeguridad.isEmpty())
+            return false;
+    }
     return true;
 }
 
@@ -464,6 +512,10 @@ CertificadosOrdenPago::certificados() const
     if (!m_numeros.CertificadoIVA.isEmpty())
         lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
                            m_copias[1]);
+    if (!m_numeros.CertificadoSeguridad.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),
+            m_copias[2]);
     return lista;
 }
 

@@ -36,6 +36,7 @@ struct Numeros
 {
     QString CertificadoGanancias;
     QString CertificadoIVA;
+    QString CertificadoSeguridad;
 };
 
 // "Certificado: " and the number as the certificates head it and the payment advice lists it;
@@ -66,6 +67,9 @@ Certificado CertificadoGanancias(const Orden &orden, const QString &numero);
 // The VAT certificate: the tax authority's form when the general data asks for it, else the
 // Argentine layout.
 Certificado CertificadoIVA(const Orden &orden, const QString &numero);
+
+// The security-services certificate with the month's accumulation.
+Certificado CertificadoSeguridad(const Orden &orden, const QString &numero);
 
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);

@@ -220,11 +220,12 @@ protected:
                 QString(),
                 QStringLiteral("Pago de honorarios")};
     }
-    NumeracionOrdenPago::Copias copias(int ganancias, int iva = 0) const
+    NumeracionOrdenPago::Copias copias(int ganancias, int iva = 0, int suss = 0) const
     {
         NumeracionOrdenPago::Copias c{};
         c[0] = ganancias;
         c[1] = iva;
+        c[2] = suss;
         return c;
     }
     RegistroListado archivo() const
@@ -434,6 +435,46 @@ TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutpu
         ASSERT_TRUE(otro.TomoNumeros());
         EXPECT_EQ(otro.numeros().CertificadoIVA, QString());
     }
+}
+
+TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
+{
+    m_estado.Retencion.proveedor.RETSEGUR = QStringLiteral("S");
+    m_estado.Retencion.acumulados.PagadoMesSeguridad = 1000;
+    m_estado.Retencion.acumulados.RetenidoMesSeguridad = 60;
+    m_estado.Retenciones.BaseSeguridad = 3000;
+    m_estado.Retenciones.ImpuestoSeguridad = 180;
+    m_estado.Retenciones.RetencionSeguridad = 120;
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CD0001',' ')"));
+    CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
+    ASSERT_TRUE(certificados.TomoNumeros());
+    EXPECT_EQ(certificados.numeros().CertificadoSeguridad, QStringLiteral("000100000001"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    certificados.Imprimo(archivo());
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[0], QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
+                                   "DESTINO AL S.U.S.S."));
+    EXPECT_EQ(l[3], QStringLiteral("Ferreteria Sur                               "
+                                   "Certificado: 0001-00000001"))
+        << "no year for this kind";
+    EXPECT_EQ(l.mid(17, 11),
+              (QStringList{QStringLiteral("Fecha de Pago: 15/03/2024   Orden de Pago: "
+                                          "0001-00000077   Concepto: S.U.S.S."),
+                           QString(), QStringLiteral("Pagos anteriores acum.:       1.000,00"),
+                           QStringLiteral("Este pago             :       2.000,00"),
+                           QStringLiteral("                       ----------------"),
+                           QStringLiteral("Base Imponible        :       3.000,00"),
+                           QStringLiteral("Importe determinado   :         180,00"),
+                           QStringLiteral("Retenciones ant. acum.:          60,00"),
+                           QStringLiteral("                       ----------------"),
+                           QStringLiteral("Importe retenido      :         120,00"), QString()}));
+    EXPECT_EQ(l[28], QStringLiteral("Son Pesos : CIENTO VEINTE"));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Retención Seguridad"));
+    m_estado.Retencion.proveedor.RETSEGUR = QStringLiteral("N");
+    CertificadosOrdenPago noSujeto(orden(), copias(0, 0, 1));
+    ASSERT_TRUE(noSujeto.TomoNumeros());
+    EXPECT_EQ(noSujeto.numeros().CertificadoSeguridad, QString()) << "the supplier is not subject";
 }
 
 TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
