@@ -1,9 +1,13 @@
 #include "CertificadosRetencion.h"
 
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
 #include "ImpresionWindows.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselRetenciones.h"
@@ -11,6 +15,8 @@
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+
+#include "clsConexion.h"
 
 #include <QFileInfo>
 
@@ -314,6 +320,63 @@ QStringList seguridad(const Orden &o, const QString &numero)
     return l;
 }
 
+// The lines of the vouchers paid that bore the general contributions: the head row of each in
+// the supplier account, its base and the rate.
+QStringList comprobantesSUSS(const Orden &o)
+{
+    clsConexion &cn = *ConexionGestion;
+    const ArregloLineas &c = o.estado.Comprobantes;
+    const ArregloLineas &d = o.estado.DatosComprobantes;
+    const double tasa = o.estado.Retencion.ajustes.porcentajeSUSS;
+    QStringList l;
+    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        const QString cabeza = c(i, 2).trimmed();
+        const double base = RutinasGenerales::ConviertoNumero(d(i, 16));
+        if (cabeza == u"000000000000" || base == 0)
+            continue;
+        const QString codigo = d(i, 0).trimmed();
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT LETRA, NROREAL, FECEMISION FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                           "CABEZA = ? AND CODCABEZA = ? AND APLICADO = '000000000000' AND "
+                           "CODAPLICAD = ?"),
+            {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
+             RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(codigo)},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        if (rst.Eof())
+            continue;
+        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
+                 RutinasDorsel::FormateoNumeroComprobante(
+                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
+                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
+                 Blancos(3) + Importe(base, 17) + LineasCertificado::Tasa(tasa, 11) +
+                 Importe(base * tasa / 100, 21);
+    }
+    return l;
+}
+
+QStringList suss(const Orden &o, const QString &numero)
+{
+    const double retenido = o.estado.Retenciones.RetencionSUSS;
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
+                                 "DESTINO AL S.U.S.S."),
+                  QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                  QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, QStringLiteral("T")) << QStringLiteral(" ")
+      << proveedorCorto(o) << QStringLiteral(" ")
+      << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
+      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral("Concepto     : S.U.S.S.") << QStringLiteral(" ")
+      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
+                        "Retencion")
+      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
+    l << comprobantesSUSS(o) << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
+      << firma();
+    return l;
+}
+
 } // namespace
 
 QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
@@ -410,6 +473,12 @@ Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
             [l = seguridad(o, numero)](int) { return l; }};
 }
 
+Certificado CertificadoSUSS(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
+            ReglaCopia::Pagina, numero, [l = suss(o, numero)](int) { return l; }};
+}
+
 QString NombrePdf(const Orden &o, const Certificado &c)
 {
     return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
@@ -498,6 +567,13 @@ bool CertificadosOrdenPago::TomoNumeros()
         if (m_numeros.CertificadoSeguridad.isEmpty())
             return false;
     }
+    if (e.Retencion.proveedor.RETSUSS == u"S" && e.Retenciones.RetencionSUSS != 0 &&
+        m_numeros.CertificadoSUSS.isEmpty()) {
+        m_numeros.CertificadoSUSS = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("T"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoSUSS.isEmpty())
+            return false;
+    }
     return true;
 }
 
@@ -515,6 +591,10 @@ CertificadosOrdenPago::certificados() const
     if (!m_numeros.CertificadoSeguridad.isEmpty())
         lista.emplace_back(
             CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),
+            m_copias[2]);
+    if (!m_numeros.CertificadoSUSS.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoSUSS(m_orden, m_numeros.CertificadoSUSS),
             m_copias[2]);
     return lista;
 }

@@ -37,6 +37,7 @@ struct Numeros
     QString CertificadoGanancias;
     QString CertificadoIVA;
     QString CertificadoSeguridad;
+    QString CertificadoSUSS;
 };
 
 // "Certificado: " and the number as the certificates head it and the payment advice lists it;
@@ -70,6 +71,9 @@ Certificado CertificadoIVA(const Orden &orden, const QString &numero);
 
 // The security-services certificate with the month's accumulation.
 Certificado CertificadoSeguridad(const Orden &orden, const QString &numero);
+
+// The general contributions certificate with one line per voucher paid that bore them.
+Certificado CertificadoSUSS(const Orden &orden, const QString &numero);
 
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);

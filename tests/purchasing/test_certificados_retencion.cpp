@@ -477,6 +477,41 @@ TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
     EXPECT_EQ(noSujeto.numeros().CertificadoSeguridad, QString()) << "the supplier is not subject";
 }
 
+TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreThem)
+{
+    m_estado.Retencion.proveedor.RETSUSS = QStringLiteral("S");
+    m_estado.Retencion.ajustes.porcentajeSUSS = 2;
+    m_estado.Retenciones.RetencionSUSS = 200;
+    // A voucher found in the account, a payment on account and a voucher whose head row is gone.
+    for (const auto &[fila, cabeza] : {std::pair{0, "000000000010"}, std::pair{1, "000000000000"},
+                                       std::pair{2, "000000000099"}}) {
+        m_estado.Comprobantes(fila, 0) = QStringLiteral("FP");
+        m_estado.Comprobantes(fila, 2) = QLatin1String(cabeza);
+        m_estado.DatosComprobantes(fila, 0) = QStringLiteral("FP");
+        m_estado.DatosComprobantes(fila, 16) = QStringLiteral("10000");
+    }
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "LETRA,NROREAL,FECEMISION) VALUES ('0000042','000000000010','FP',"
+                           "'000000000000','FP','A','000100000321','2024-03-01')"));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CT0001',' ')"));
+    CertificadosOrdenPago certificados(orden(), copias(0, 0, 2));
+    ASSERT_TRUE(certificados.TomoNumeros());
+    EXPECT_EQ(certificados.numeros().CertificadoSUSS, QStringLiteral("000100000001"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    certificados.Imprimo(archivo());
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 72) << "each copy is a page of the certificate's length";
+    for (const int inicio : {0, 36}) {
+        EXPECT_EQ(l[inicio], QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS "
+                                            "CONTRIBUCIONES CON DESTINO AL S.U.S.S."));
+        EXPECT_EQ(l[inicio + 19], QStringLiteral("Concepto     : S.U.S.S."));
+        EXPECT_EQ(l[inicio + 23], QStringLiteral("A 0001-0000032101/03/2024           10.000,00"
+                                                 "       2,00               200,00"));
+        EXPECT_EQ(l[inicio + 24], QString()) << "the other two rows give no line";
+        EXPECT_EQ(l[inicio + 25], QStringLiteral("Son Pesos : DOSCIENTOS"));
+    }
+}
+
 TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
 {
     RegistroListado r;
