@@ -356,23 +356,59 @@ QStringList comprobantesSUSS(const Orden &o)
     return l;
 }
 
-QStringList suss(const Orden &o, const QString &numero)
+// The lines of the vouchers paid that bore the cleaning-services withholding: the supplier
+// voucher of each gives its rate, from which the base is worked back.
+QStringList comprobantesLimpieza(const Orden &o)
 {
-    const double retenido = o.estado.Retenciones.RetencionSUSS;
+    clsConexion &cn = *ConexionGestion;
+    const ArregloLineas &c = o.estado.Comprobantes;
+    const ArregloLineas &d = o.estado.DatosComprobantes;
+    QStringList l;
+    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        const QString cabeza = c(i, 2).trimmed();
+        const double retenido = RutinasGenerales::ConviertoNumero(d(i, 15));
+        if (cabeza == u"000000000000" || retenido == 0)
+            continue;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT LETRA, NROREAL, FECEMISION, RETLIMP, RETLIMPPOR FROM CTAPROCOMP "
+                           "WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
+            {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
+             RutinasBaseDatos::ValorTexto(d(i, 0).trimmed())},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        if (rst.Eof())
+            continue;
+        const double tasa = rst.Fields(QStringLiteral("RETLIMPPOR")).toDouble();
+        if (rst.Fields(QStringLiteral("RETLIMP")).toDouble() * tasa == 0)
+            continue;
+        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
+                 RutinasDorsel::FormateoNumeroComprobante(
+                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
+                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
+                 Blancos(3) + Importe(retenido * 100 / tasa, 17) +
+                 LineasCertificado::Tasa(tasa, 11) + Importe(retenido, 21);
+    }
+    return l;
+}
+
+// The certificates of the S.U.S.S. family that list their vouchers: title and resolution, the
+// heading of the kind, the payee, the liquidation and the voucher lines.
+QStringList familiaSUSS(const Orden &o, const QString &numero, const QString &tipo,
+                        const QString &resolucion, const QStringList &comprobantes, double retenido)
+{
     QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
                                  "DESTINO AL S.U.S.S."),
-                  QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
-                  QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, QStringLiteral("T")) << QStringLiteral(" ")
-      << proveedorCorto(o) << QStringLiteral(" ")
-      << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
-      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
+                  resolucion, QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << proveedorCorto(o)
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
       << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
       << QStringLiteral("Concepto     : S.U.S.S.") << QStringLiteral(" ")
       << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
                         "Retencion")
       << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
-    l << comprobantesSUSS(o) << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
+    l << comprobantes << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
       << firma();
     return l;
 }
@@ -476,7 +512,22 @@ Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
 Certificado CertificadoSUSS(const Orden &o, const QString &numero)
 {
     return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
-            ReglaCopia::Pagina, numero, [l = suss(o, numero)](int) { return l; }};
+            ReglaCopia::Pagina, numero,
+            [l = familiaSUSS(o, numero, QStringLiteral("T"),
+                             QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                             comprobantesSUSS(o), o.estado.Retenciones.RetencionSUSS)](int) {
+                return l;
+            }};
+}
+
+Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
+            numero,
+            [l = familiaSUSS(o, numero, QStringLiteral("L"),
+                             QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
+                             comprobantesLimpieza(o),
+                             o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
 }
 
 QString NombrePdf(const Orden &o, const Certificado &c)
@@ -560,6 +611,13 @@ bool CertificadosOrdenPago::TomoNumeros()
         if (m_numeros.CertificadoIVA.isEmpty())
             return false;
     }
+    if (e.Retencion.proveedor.RETLIM == u"S" && e.Retenciones.RetencionLimpieza != 0 &&
+        m_numeros.CertificadoLimpieza.isEmpty()) {
+        m_numeros.CertificadoLimpieza = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("L"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoLimpieza.isEmpty())
+            return false;
+    }
     if (e.Retencion.proveedor.RETSEGUR == u"S" && e.Retenciones.RetencionSeguridad != 0 &&
         m_numeros.CertificadoSeguridad.isEmpty()) {
         m_numeros.CertificadoSeguridad = RutinasDorsel::ObtengoNumeroCertificado(
@@ -588,6 +646,10 @@ CertificadosOrdenPago::certificados() const
     if (!m_numeros.CertificadoIVA.isEmpty())
         lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
                            m_copias[1]);
+    if (!m_numeros.CertificadoLimpieza.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoLimpieza(m_orden, m_numeros.CertificadoLimpieza),
+            m_copias[2]);
     if (!m_numeros.CertificadoSeguridad.isEmpty())
         lista.emplace_back(
             CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),

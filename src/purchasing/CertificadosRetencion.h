@@ -36,6 +36,7 @@ struct Numeros
 {
     QString CertificadoGanancias;
     QString CertificadoIVA;
+    QString CertificadoLimpieza;
     QString CertificadoSeguridad;
     QString CertificadoSUSS;
 };
@@ -74,6 +75,9 @@ Certificado CertificadoSeguridad(const Orden &orden, const QString &numero);
 
 // The general contributions certificate with one line per voucher paid that bore them.
 Certificado CertificadoSUSS(const Orden &orden, const QString &numero);
+
+// The cleaning-services certificate with one line per voucher paid that bore it.
+Certificado CertificadoLimpieza(const Orden &orden, const QString &numero);
 
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);

@@ -512,6 +512,42 @@ TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreTh
     }
 }
 
+TEST_P(CertificadosPrueba, TheCleaningCertificateWorksEachVouchersBaseBackFromItsRate)
+{
+    m_estado.Retencion.proveedor.RETLIM = QStringLiteral("S");
+    m_estado.Retenciones.RetencionLimpieza = 60;
+    // A voucher with its rate, one whose supplier voucher has none and one without withholding.
+    const struct
+    {
+        const char *cabeza, *retenido;
+    } filas[] = {{"000000000010", "60"}, {"000000000011", "5"}, {"000000000012", "0"}};
+    for (int i = 0; i < 3; ++i) {
+        m_estado.Comprobantes(i, 0) = QStringLiteral("FP");
+        m_estado.Comprobantes(i, 2) = QLatin1String(filas[i].cabeza);
+        m_estado.DatosComprobantes(i, 0) = QStringLiteral("FP");
+        m_estado.DatosComprobantes(i, 15) = QLatin1String(filas[i].retenido);
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                               "FECEMISION,RETLIMP,RETLIMPPOR) VALUES ('0000042','%1','FP','A',"
+                               "'00010000032%2','2024-03-0%2',%3,%4)")
+                    .arg(QLatin1String(filas[i].cabeza), QString::number(i + 1),
+                         QLatin1String(filas[i].retenido),
+                         i == 1 ? QStringLiteral("0") : QStringLiteral("6")));
+    }
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CL0001',' ')"));
+    CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
+    ASSERT_TRUE(certificados.TomoNumeros());
+    EXPECT_EQ(certificados.numeros().CertificadoLimpieza, QStringLiteral("000100000001"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    certificados.Imprimo(archivo());
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[1], QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."));
+    EXPECT_EQ(l[23], QStringLiteral("A 0001-0000032101/03/2024            1.000,00"
+                                    "       6,00                60,00"));
+    EXPECT_EQ(l[24], QString());
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Retención Servicio Limpieza"));
+}
+
 TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
 {
     RegistroListado r;
