@@ -2,16 +2,13 @@
 // state choose, the rows of vouchers still open kept unless the user includes them, and a purge
 // that fails keeping every row and its audit row out.
 
-#include "../common/DatosGeneralesDePrueba.h"
 #include "ArchivoUsuarios.h"
-#include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "CorreoSmtp.h"
-#include "DatosGenerales.h"
 #include "DepuracionRetenciones.h"
 #include "EditFecha.h"
-#include "EmpresaDePrueba.h"
+#include "EmpresaAuditada.h"
 #include "FRMDepuracionRetenciones.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -27,17 +24,14 @@
 
 namespace {
 
-class DepuracionRetencionesPrueba : public EmpresaDePrueba
+class DepuracionRetencionesPrueba : public EmpresaAuditada
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EmpresaAuditada::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        LimpioDatosGenerales();
-        DatosGenerales.Audit = true;
-        ControlDeClaves = true;
         cargo();
     }
     void cargo()
@@ -52,12 +46,7 @@ protected:
         cuenta("000000000013", 500);
         cuenta("000000000012", 0);
     }
-    void TearDown() override
-    {
-        ControlDeClaves = false;
-        LimpioDatosGenerales();
-        EmpresaDePrueba::TearDown();
-    }
+    void TearDown() override { EmpresaAuditada::TearDown(); }
     void fila(const char *tipo, const char *numero, const char *fecha, bool depositada,
               bool anulada, const char *cabeza)
     {
