@@ -4,6 +4,9 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionRetenciones.h"
+#include "FRMListadoOPTran.h"
+#include "FRMListadoRetenciones.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
@@ -40,6 +43,11 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
+                       fabricaCompras<FRMDepuracionRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
+    Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
+                       fabricaCompras<FRMListadoRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),
                        fabricaCompras<FRMNCNDSaldosImpPro>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());

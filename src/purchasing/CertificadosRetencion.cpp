@@ -1,0 +1,683 @@
+#include "CertificadosRetencion.h"
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EstadoOrdenPago.h"
+#include "ImpresionWindows.h"
+#include "NumerosYParametros.h"
+#include "ParametrosConsulta.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasImpresionListado.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
+
+#include "clsConexion.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace CertificadosRetencion {
+
+namespace {
+
+using LineasCertificado::Blancos;
+using LineasCertificado::Importe;
+using LineasCertificado::ImporteRecortado;
+using LineasCertificado::Relleno;
+
+const QString kGanancias = QStringLiteral("G");
+const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
+const QString kRayaGanancias = QStringLiteral("----------------");
+
+QString empresa()
+{
+    return DatosGenerales.NombreEmpresa.trimmed();
+}
+
+QString fechaEmision(const Orden &o)
+{
+    return o.Emision.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString numeroOrden(const Orden &o)
+{
+    return RutinasDorsel::FormateoNumeroComprobante(o.Sucursal + o.Numero, DatosGenerales.PAIS);
+}
+
+QString cpLocalidad(const QString &cp, const QString &localidad)
+{
+    return cp.trimmed() + QStringLiteral(" - ") + localidad.trimmed();
+}
+
+// The heading with the company's telephone (H1 to H4); the fourth line's caption is given.
+QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
+{
+    const QDate &e = o.Emision;
+    return {Relleno(empresa(), 48) +
+                NumeroCertificadoEmail(numero, kGanancias, o.estado.ModoProceso, e),
+            Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
+                numeroOrden(o),
+            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
+                QStringLiteral("Tel: ") + Relleno(DatosGenerales.Telefonos, 20),
+            Relleno(DatosGenerales.Provincia.trimmed(), 44) + cuarta +
+                Relleno(DatosGenerales.Cuit, 15)};
+}
+
+// The supplier's long block (R1 to R7).
+QStringList proveedorLargo(const Orden &o)
+{
+    return {QStringLiteral("              Apellido y Nombre"),
+            QStringLiteral("              o Razon Social     : ") + o.RazonSocial.trimmed(),
+            QStringLiteral(" "),
+            QStringLiteral("              Domicilio          : ") + o.Direccion.trimmed(),
+            Blancos(35) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
+            Blancos(35) + o.estado.NombreProvincia.trimmed(),
+            QStringLiteral("              Numero C.U.I.T.    : ") + o.Cuit.trimmed()};
+}
+
+// The signature (F1, F2): the dotted run always at column 55, the signer centred under it.
+QStringList firma()
+{
+    const QString nombre = empresa();
+    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
+    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
+                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
+            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
+                firmante};
+}
+
+QString mesEmision(const Orden &o)
+{
+    return RutinasGenerales::NombreMes(o.Emision.month());
+}
+
+// The income-tax values of the order as the layouts name them.
+struct ValoresGanancias
+{
+    double base, pagado, minimo, sujeto, impuesto, retenidoMes, retenido;
+};
+
+ValoresGanancias valoresGanancias(const Orden &o)
+{
+    const EstadoOrdenPago &e = o.estado;
+    return {e.Retenciones.BaseGanancias,
+            e.Retencion.acumulados.PagadoMesGanancias,
+            e.MinimoNoImponible,
+            e.Retenciones.SujetoGanancias,
+            e.Retenciones.ImpuestoGanancias,
+            e.Retencion.acumulados.RetenidoMesGanancias,
+            e.Retenciones.RetencionGanancias};
+}
+
+// The computation block of the income-tax layouts, its captions padded to `ancho`.
+QStringList calculoGanancias(const ValoresGanancias &v, const std::array<QString, 6> &titulos,
+                             int ancho)
+{
+    const QString raya = Blancos(ancho) + kRayaGanancias;
+    const auto fila = [ancho](const QString &titulo, double importe) -> QString {
+        return Relleno(titulo, ancho - 1) + QLatin1Char(':') + Importe(importe);
+    };
+    return {fila(titulos[0], v.pagado),
+            fila(titulos[1], v.base),
+            fila(QStringLiteral("Importe no imponible"), v.minimo),
+            raya,
+            fila(QStringLiteral("Base Imponible"), v.sujeto),
+            QStringLiteral("Tasa segun Escala"),
+            fila(QStringLiteral("Importe determinado"), v.impuesto),
+            fila(titulos[2], v.retenidoMes),
+            raya,
+            fila(QStringLiteral("Importe retenido"), v.retenido),
+            raya};
+}
+
+QStringList estandar(const Orden &o, const QString &numero)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QString resolucion = o.estado.CondicionImpositiva == u"06"
+                                   ? QStringLiteral(" (R.G. 2616/09).")
+                                   : QStringLiteral(" (R.G. 2784).");
+    QStringList l;
+    if (DatosGenerales.NMOD == u"ZALK")
+        for (int i = 0; i < 10; ++i)
+            l << QString();
+    l << encabezadoConTelefono(o, numero, QStringLiteral("Nro. C.U.I.T.: "));
+    l << QStringLiteral(" ")
+      << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
+             fechaEmision(o)
+      << QStringLiteral("en concepto de ") +
+             Relleno(o.estado.NombreRegimen.trimmed() + QStringLiteral(" Regimen ") +
+                         o.estado.CodigoRegimen.trimmed(),
+                     30) +
+             QStringLiteral(" determinado sobre un importe")
+      << QStringLiteral("de ") + DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') +
+             ImporteRecortado(v.base) + resolucion
+      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
+             QStringLiteral(" sera informada en la declaracion jurada")
+      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
+             QString::number(o.Emision.year()) + QLatin1Char('.')
+      << QStringLiteral(" ");
+    l << proveedorLargo(o) << QStringLiteral(" ");
+    l << calculoGanancias(v,
+                          {QStringLiteral("Pagos anteriores acum."), QStringLiteral("Este pago"),
+                           QStringLiteral("Retenciones ant. acum.")},
+                          23);
+    l << QStringLiteral(" ") << firma();
+    return l;
+}
+
+QStringList calmont(const Orden &o, int copia)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QStringList h = encabezadoConTelefono(o, {}, QStringLiteral("Nro. C.U.I.T.: "));
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO A LAS GANANCIAS"),
+                  QStringLiteral("       RESOLUCION GENERAL 2784 DE LA D.G.I."), QString(),
+                  Relleno(empresa(), 53) + (copia % 2 == 1 && copia < 9
+                                                ? QStringLiteral("ORIGINAL")
+                                                : QStringLiteral("DUPLICADO"))};
+    l << h.mid(1) << QStringLiteral(" ")
+      << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
+             fechaEmision(o)
+      << QStringLiteral("en concepto de ") + Relleno(o.estado.NombreRegimen.trimmed(), 30) +
+             QStringLiteral(" determinado sobre un importe")
+      << QStringLiteral("incluido el I.V.A. de ") + DatosGenerales.MonedaLocal.trimmed() +
+             QLatin1Char(' ') + ImporteRecortado(v.base) + QStringLiteral(" (R.G. 2784).")
+      << QStringLiteral("Esta retencion del mes de ") + mesEmision(o) +
+             QStringLiteral(" sera informada en la declaracion jurada")
+      << QStringLiteral("correspondiente al mes de ") + mesEmision(o) + QStringLiteral(" de ") +
+             QString::number(o.Emision.year()) + QLatin1Char('.')
+      << QStringLiteral(" ");
+    l << proveedorLargo(o) << QStringLiteral(" ");
+    l << calculoGanancias(v,
+                          {QStringLiteral("Pagos anteriores acum. excluido de I.V.A."),
+                           QStringLiteral("Este pago excluido de I.V.A."),
+                           QStringLiteral("Retenciones ant. acum.")},
+                          42);
+    l << QStringLiteral(" ") << firma();
+    return l;
+}
+
+QStringList peru(const Orden &o, const QString &numero)
+{
+    const ValoresGanancias v = valoresGanancias(o);
+    const QString id = EtiquetaIdTributaria;
+    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "));
+    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
+    const double tasa = v.sujeto != 0 ? v.retenido / v.sujeto * 100 : 0;
+    l << QStringLiteral(" ")
+      << QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA")
+      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
+      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
+      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
+      << QStringLiteral(" ")
+      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
+      << QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de Cuarta Categoría.")
+      << QStringLiteral(" ");
+    l << proveedorLargo(o).mid(0, 6);
+    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
+             o.Cuit.trimmed()
+      << QStringLiteral(" ")
+      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
+      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
+      << QStringLiteral("   Imp.Renta 4ta.Categoria") + Importe(v.sujeto) +
+             LineasCertificado::Tasa(tasa, 9) + QStringLiteral("% ") + Importe(v.retenido, 16)
+      << QStringLiteral(" ") << QStringLiteral(" ");
+    l << firma();
+    return l;
+}
+
+// The heading with the place (P1 to P5).
+QStringList encabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
+{
+    return {Relleno(empresa(), 45) +
+                NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+            Relleno(DatosGenerales.Direccion, 35),
+            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
+                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
+            Relleno(DatosGenerales.Provincia.trimmed(), 50),
+            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + fechaEmision(o)};
+}
+
+// The supplier's short block (S1 to S5).
+QStringList proveedorCorto(const Orden &o)
+{
+    return {QStringLiteral("Sr(es):  ") + o.RazonSocial.trimmed(),
+            Blancos(9) + o.Direccion.trimmed(),
+            Blancos(9) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
+            Blancos(9) + o.estado.NombreProvincia.trimmed(),
+            QStringLiteral("         C.U.I.T. Nro. :") + o.Cuit.trimmed()};
+}
+
+// The amount in words on four lines of the width, with no currency.
+std::array<QString, 4> enLetras(double importe, qint16 ancho)
+{
+    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
+    std::array<QString, 4> lineas;
+    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
+    return lineas;
+}
+
+QStringList ivaArgentina(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    const std::array<QString, 4> letras = enLetras(r.RetencionIVA, 50);
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
+                      r.RegimenIVA,
+                  o.estado.CondicionImpositiva == u"06"
+                      ? QStringLiteral("      Resolucion Gral. 2616/09 - AFIP")
+                      : QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
+                  QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
+      << proveedorCorto(o) << QStringLiteral(" ")
+      << QStringLiteral("Por la presente dejamos constancia de haber RETENIDO a Uds. la suma de")
+      << DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') + letras[0] << letras[1]
+      << letras[2] << QLatin1Char('(') + ImporteRecortado(r.RetencionIVA) + QStringLiteral(").")
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral("Concepto     : ") + o.Concepto.trimmed() << QStringLiteral(" ");
+    l << firma();
+    return l;
+}
+
+// The amount in words of the S.U.S.S. family (W1 to W3).
+QStringList sonEnLetras(double importe)
+{
+    const std::array<QString, 4> letras = enLetras(importe, 40);
+    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
+                letras[0],
+            letras[1], letras[2]};
+}
+
+QStringList seguridad(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    const double pagado = o.estado.Retencion.acumulados.PagadoMesSeguridad;
+    const QString raya = Blancos(23) + kRayaGanancias;
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
+                                 "DESTINO AL S.U.S.S."),
+                  QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
+                  QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
+      << proveedorCorto(o) << QStringLiteral(" ")
+      << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
+      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o) +
+             QStringLiteral("   Orden de Pago: ") + numeroOrden(o) +
+             QStringLiteral("   Concepto: S.U.S.S.")
+      << QStringLiteral(" ") << QStringLiteral("Pagos anteriores acum.:") + Importe(pagado)
+      << QStringLiteral("Este pago             :") + Importe(r.BaseSeguridad - pagado) << raya
+      << QStringLiteral("Base Imponible        :") + Importe(r.BaseSeguridad)
+      << QStringLiteral("Importe determinado   :") + Importe(r.ImpuestoSeguridad)
+      << QStringLiteral("Retenciones ant. acum.:") +
+             Importe(o.estado.Retencion.acumulados.RetenidoMesSeguridad)
+      << raya << QStringLiteral("Importe retenido      :") + Importe(r.RetencionSeguridad)
+      << QStringLiteral(" ") << sonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << firma();
+    return l;
+}
+
+// The lines of the vouchers paid that bore the general contributions: the head row of each in
+// the supplier account, its base and the rate.
+QStringList comprobantesSUSS(const Orden &o)
+{
+    clsConexion &cn = *ConexionGestion;
+    const ArregloLineas &c = o.estado.Comprobantes;
+    const ArregloLineas &d = o.estado.DatosComprobantes;
+    const double tasa = o.estado.Retencion.ajustes.porcentajeSUSS;
+    QStringList l;
+    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        const QString cabeza = c(i, 2).trimmed();
+        const double base = RutinasGenerales::ConviertoNumero(d(i, 16));
+        if (cabeza == u"000000000000" || base == 0)
+            continue;
+        const QString codigo = d(i, 0).trimmed();
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT LETRA, NROREAL, FECEMISION FROM CTAPRO WHERE PROVEEDOR = ? AND "
+                           "CABEZA = ? AND CODCABEZA = ? AND APLICADO = '000000000000' AND "
+                           "CODAPLICAD = ?"),
+            {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
+             RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(codigo)},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        if (rst.Eof())
+            continue;
+        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
+                 RutinasDorsel::FormateoNumeroComprobante(
+                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
+                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
+                 Blancos(3) + Importe(base, 17) + LineasCertificado::Tasa(tasa, 11) +
+                 Importe(base * tasa / 100, 21);
+    }
+    return l;
+}
+
+// The lines of the vouchers paid that bore the cleaning-services withholding: the supplier
+// voucher of each gives its rate, from which the base is worked back.
+QStringList comprobantesLimpieza(const Orden &o)
+{
+    clsConexion &cn = *ConexionGestion;
+    const ArregloLineas &c = o.estado.Comprobantes;
+    const ArregloLineas &d = o.estado.DatosComprobantes;
+    QStringList l;
+    for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        const QString cabeza = c(i, 2).trimmed();
+        const double retenido = RutinasGenerales::ConviertoNumero(d(i, 15));
+        if (cabeza == u"000000000000" || retenido == 0)
+            continue;
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT LETRA, NROREAL, FECEMISION, RETLIMP, RETLIMPPOR FROM CTAPROCOMP "
+                           "WHERE PROVEEDOR = ? AND NROINTERNO = ? AND CODIGO = ?"),
+            {RutinasBaseDatos::ValorTexto(o.estado.Proveedor), RutinasBaseDatos::ValorTexto(cabeza),
+             RutinasBaseDatos::ValorTexto(d(i, 0).trimmed())},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        if (rst.Eof())
+            continue;
+        const double tasa = rst.Fields(QStringLiteral("RETLIMPPOR")).toDouble();
+        if (rst.Fields(QStringLiteral("RETLIMP")).toDouble() * tasa == 0)
+            continue;
+        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
+                 RutinasDorsel::FormateoNumeroComprobante(
+                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
+                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
+                 Blancos(3) + Importe(retenido * 100 / tasa, 17) +
+                 LineasCertificado::Tasa(tasa, 11) + Importe(retenido, 21);
+    }
+    return l;
+}
+
+// The certificates of the S.U.S.S. family that list their vouchers: title and resolution, the
+// heading of the kind, the payee, the liquidation and the voucher lines.
+QStringList familiaSUSS(const Orden &o, const QString &numero, const QString &tipo,
+                        const QString &resolucion, const QStringList &comprobantes, double retenido)
+{
+    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
+                                 "DESTINO AL S.U.S.S."),
+                  resolucion, QStringLiteral(" ")};
+    l << encabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << proveedorCorto(o)
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral("Concepto     : S.U.S.S.") << QStringLiteral(" ")
+      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
+                        "Retencion")
+      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
+    l << comprobantes << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
+      << firma();
+    return l;
+}
+
+} // namespace
+
+QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
+                               const QString &modoProceso, const QDate &emision)
+{
+    if ((modoProceso != u"C" && modoProceso != u"7") || numero.trimmed().isEmpty())
+        return {};
+    const QString certificado = QStringLiteral("Certificado: ");
+    if ((tipo == u"G" || tipo == u"I") && DatosGenerales.PAIS.trimmed().isEmpty())
+        return certificado + numero.left(4) + QLatin1Char('-') +
+               QString::number(emision.year()).rightJustified(4, u'0') + QLatin1Char('-') +
+               numero.mid(6);
+    return certificado + RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
+}
+
+Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
+                      double retenido, const QString &numero, const QString &tipo)
+{
+    const QString funcion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI521") + regimen.trimmed())
+            .left(50)
+            .trimmed();
+    const QString descripcion = funcion.isEmpty() ? regimen : funcion;
+    const QStringList l{
+        Blancos(50) + NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+        Blancos(50) + QStringLiteral("Fecha      : ") + fechaEmision(o),
+        QStringLiteral(" "),
+        QStringLiteral("  A. - Datos del Agente de Retención"),
+        QStringLiteral(" "),
+        QStringLiteral("    Apellido y nombre o Denominación:") + empresa(),
+        QStringLiteral("    C.U.I.T. Nro: ") + Relleno(DatosGenerales.Cuit, 15),
+        QStringLiteral("    Domicilio   : ") + DatosGenerales.Direccion.trimmed(),
+        Blancos(18) + cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
+            DatosGenerales.Provincia.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("  B. - Datos del Sujeto Retenido"),
+        QStringLiteral(" "),
+        QStringLiteral("    Apellido y nombre o Denominación:") + o.RazonSocial.trimmed(),
+        QStringLiteral("    C.U.I.T. Nro: ") + o.Cuit.trimmed(),
+        QStringLiteral("    Domicilio   : ") + o.Direccion.trimmed(),
+        Blancos(18) + cpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
+            o.estado.NombreProvincia.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("  C. - Datos de la Retención Practicada"),
+        QStringLiteral(" "),
+        QStringLiteral("    Impuesto   : ") + impuesto,
+        QStringLiteral("    Régimen    : ") + descripcion,
+        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + numeroOrden(o),
+        QStringLiteral("    Monto del Comprobante que origina la retención: ") + Importe(monto),
+        QStringLiteral("    Monto de la retención                         : ") + Importe(retenido),
+        QStringLiteral(" "),
+        QStringLiteral(" "),
+        QStringLiteral("    Firma del Agente de Retención"),
+        QStringLiteral(" "),
+        QStringLiteral("    Aclaración: ") + DatosGenerales.Firmante.trimmed(),
+        QStringLiteral("    Cargo     : ") + DatosGenerales.Cargo.trimmed(),
+        QStringLiteral(" "),
+        QStringLiteral("    Declaro que lo datos consignados en este formulario son correctos y"),
+        QStringLiteral("    completos, sin omitir ni falsear dato alguno que deba contener,"),
+        QStringLiteral("    siendo fiel expresión de la verdad.")};
+    return {tipo, QStringLiteral("Retención ") + impuesto, ReglaCopia::Relleno, numero,
+            [l](int) { return l; }};
+}
+
+Certificado CertificadoGanancias(const Orden &o, const QString &numero)
+{
+    if (DatosGenerales.PAIS == u"R")
+        return {kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
+                [l = peru(o, numero)](int) { return l; }};
+    if (DatosGenerales.OpEmi == u"S")
+        return CartaAFIP(o, QStringLiteral("Impuesto a las Ganancias"), o.estado.CodigoRegimen,
+                         o.estado.Retenciones.BaseGanancias,
+                         o.estado.Retenciones.RetencionGanancias, numero, kGanancias);
+    if (DatosGenerales.NMOD == u"KEMA")
+        return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+                [o](int copia) { return calmont(o, copia); }};
+    return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+            [l = estandar(o, numero)](int) { return l; }};
+}
+
+Certificado CertificadoIVA(const Orden &o, const QString &numero)
+{
+    const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    if (DatosGenerales.OpEmi == u"S")
+        return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
+                         r.RetencionIVA, numero, QStringLiteral("I"));
+    return {QStringLiteral("I"), QStringLiteral("Retención de I.V.A."), ReglaCopia::Relleno, numero,
+            [l = ivaArgentina(o, numero)](int) { return l; }};
+}
+
+Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("D"), QStringLiteral("Retención Seguridad"), ReglaCopia::Relleno, numero,
+            [l = seguridad(o, numero)](int) { return l; }};
+}
+
+Certificado CertificadoSUSS(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
+            ReglaCopia::Pagina, numero,
+            [l = familiaSUSS(o, numero, QStringLiteral("T"),
+                             QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                             comprobantesSUSS(o), o.estado.Retenciones.RetencionSUSS)](int) {
+                return l;
+            }};
+}
+
+Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
+{
+    return {QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
+            numero,
+            [l = familiaSUSS(o, numero, QStringLiteral("L"),
+                             QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
+                             comprobantesLimpieza(o),
+                             o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
+}
+
+QString NombrePdf(const Orden &o, const Certificado &c)
+{
+    return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
+                                                  o.estado.Proveedor.trimmed() + QLatin1Char('-') +
+                                                  o.Emision.toString(QStringLiteral("yyyyMMdd")) +
+                                                  QLatin1Char('-') + c.numero);
+}
+
+bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
+             std::vector<RegistroListado> &correos)
+{
+    for (;;) {
+        RegistroListado r = salida;
+        r.salida.reset();
+        r.HojaActual = r.DesdeHoja = 0;
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado)
+            return false;
+        r.FuenteComprimida = r.FuenteNormal;
+        r.TamanoComprimida = r.TamanoNormal;
+        RutinasImpresion::ImprimoEncabezado(r);
+        r.DatosMail[0] = QStringLiteral("Certificado de Retención");
+        r.MailDestinatarios = o.estado.EmailsAviso;
+        r.PDFArchivo = NombrePdf(o, c);
+        // The mail waits for the caller: a posting that fails must not have told the supplier.
+        const bool mail = std::exchange(r.EnviarMail, false);
+        EscritorCertificado escritor(r, DatosGenerales.OpCarta);
+        bool bien = !r.Cancelado;
+        for (int copia = 1; bien && copia <= copias; ++copia) {
+            escritor.EmpiezoCopia(c.regla);
+            for (const QString &linea : c.lineas(copia))
+                if (!(bien = escritor.Linea(linea)))
+                    break;
+            bien = bien && escritor.TerminoCopia(c.regla);
+        }
+        CodigoConsulta.clear();
+        RutinasImpresion::CierroListado(r);
+        const bool pdf = !r.Cancelado && r.PDFAutomatico &&
+                         QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf"));
+        if (mail && pdf) {
+            r.EnviarMail = true;
+            r.salida.reset();
+            correos.push_back(r);
+        }
+        if (!bien)
+            return false;
+        if (RutinasDorsel::PreguntoImpresionCorrecta(c.titulo))
+            return true;
+    }
+}
+
+} // namespace CertificadosRetencion
+
+CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
+                                             NumeracionOrdenPago::Copias copias)
+    : m_orden(std::move(orden)), m_copias(copias)
+{
+}
+
+bool CertificadosOrdenPago::TomoNumeros()
+{
+    const EstadoOrdenPago &e = m_orden.estado;
+    if (e.Ocasional() || !e.ModoDefinitivo())
+        return true;
+    if (!m_orden.CodRetGan.trimmed().isEmpty() && e.Retenciones.RetencionGanancias != 0 &&
+        m_numeros.CertificadoGanancias.isEmpty()) {
+        m_numeros.CertificadoGanancias = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("G"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoGanancias.isEmpty())
+            return false;
+    }
+    // The cereal purchases of these installations have a certificate of their own instead.
+    const bool cereales = (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK") &&
+                          e.Retenciones.HayRetencionCereales;
+    if (!cereales && e.RetieneIVA != u"N" && e.Retenciones.RetencionIVA != 0 &&
+        m_numeros.CertificadoIVA.isEmpty()) {
+        m_numeros.CertificadoIVA = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("I"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoIVA.isEmpty())
+            return false;
+    }
+    if (e.Retencion.proveedor.RETLIM == u"S" && e.Retenciones.RetencionLimpieza != 0 &&
+        m_numeros.CertificadoLimpieza.isEmpty()) {
+        m_numeros.CertificadoLimpieza = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("L"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoLimpieza.isEmpty())
+            return false;
+    }
+    if (e.Retencion.proveedor.RETSEGUR == u"S" && e.Retenciones.RetencionSeguridad != 0 &&
+        m_numeros.CertificadoSeguridad.isEmpty()) {
+        m_numeros.CertificadoSeguridad = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("D"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoSeguridad.isEmpty())
+            return false;
+    }
+    if (e.Retencion.proveedor.RETSUSS == u"S" && e.Retenciones.RetencionSUSS != 0 &&
+        m_numeros.CertificadoSUSS.isEmpty()) {
+        m_numeros.CertificadoSUSS = RutinasDorsel::ObtengoNumeroCertificado(
+            QStringLiteral("T"), m_orden.Sucursal, e.NumeracionSecundaria, {});
+        if (m_numeros.CertificadoSUSS.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<CertificadosRetencion::Certificado, int>>
+CertificadosOrdenPago::certificados() const
+{
+    std::vector<std::pair<CertificadosRetencion::Certificado, int>> lista;
+    if (!m_numeros.CertificadoGanancias.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoGanancias(m_orden, m_numeros.CertificadoGanancias),
+            m_copias[0]);
+    if (!m_numeros.CertificadoIVA.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
+                           m_copias[1]);
+    if (!m_numeros.CertificadoLimpieza.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoLimpieza(m_orden, m_numeros.CertificadoLimpieza),
+            m_copias[2]);
+    if (!m_numeros.CertificadoSeguridad.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),
+            m_copias[2]);
+    if (!m_numeros.CertificadoSUSS.isEmpty())
+        lista.emplace_back(
+            CertificadosRetencion::CertificadoSUSS(m_orden, m_numeros.CertificadoSUSS),
+            m_copias[2]);
+    return lista;
+}
+
+bool CertificadosOrdenPago::PideSalida() const
+{
+    for (const auto &[certificado, copias] : certificados())
+        if (copias > 0)
+            return true;
+    return false;
+}
+
+void CertificadosOrdenPago::Imprimo(const RegistroListado &salida)
+{
+    for (const auto &[certificado, copias] : certificados())
+        if (copias > 0)
+            CertificadosRetencion::Imprimo(m_orden, certificado, copias, salida, m_correos);
+}
+
+void CertificadosOrdenPago::EnvioCorreos()
+{
+    for (RegistroListado &r : std::exchange(m_correos, {}))
+        RutinasImpresion::EnvioMailPDF(r);
+}

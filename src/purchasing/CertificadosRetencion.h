@@ -1,0 +1,124 @@
+#pragma once
+
+#include "LineasCertificado.h"
+#include "NumeracionOrdenPago.h"
+#include "RegistroListado.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+struct EstadoOrdenPago;
+
+// The withholding certificates of a definitive payment order: the number of each certificate,
+// taken once and never given back, and its printing in the layout of the country, the
+// installation or the tax authority, every copy on the output chosen once for the order.
+namespace CertificadosRetencion {
+
+// What the order gives the certificates besides the window's state: the payee as printed, the
+// issue date and the order's branch and number.
+struct Orden
+{
+    const EstadoOrdenPago &estado;
+    QDate Emision;
+    QString Sucursal, Numero; // 4 and 8 digits
+    QString CodRetGan;        // the income-tax regime chosen for the order
+    QString CodigoMovimiento;
+    QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
+    QString Concepto;
+};
+
+// The certificate numbers of the order (12 characters, empty while none is taken).
+struct Numeros
+{
+    QString CertificadoGanancias;
+    QString CertificadoIVA;
+    QString CertificadoLimpieza;
+    QString CertificadoSeguridad;
+    QString CertificadoSUSS;
+};
+
+// "Certificado: " and the number as the certificates head it and the payment advice lists it;
+// empty for a transitory order or no number.
+QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
+                               const QString &modoProceso, const QDate &emision);
+
+// One certificate as data: its kind, question title, completion rule, number and the lines of
+// each copy (from 1).
+struct Certificado
+{
+    QString tipo;
+    QString titulo;
+    ReglaCopia regla = ReglaCopia::Relleno;
+    QString numero;
+    std::function<QStringList(int copia)> lineas;
+};
+
+// The tax authority's form of a certificate (income tax, VAT, cereal VAT): the tax's name, its
+// regime code, the amount of the voucher that originates the withholding and the amount withheld.
+Certificado CartaAFIP(const Orden &orden, const QString &impuesto, const QString &regimen,
+                      double monto, double retenido, const QString &numero, const QString &tipo);
+
+// The income-tax certificate in the layout that applies: Peru, the tax authority's form when the
+// general data asks for it, the installation KEMA's, or the standard one.
+Certificado CertificadoGanancias(const Orden &orden, const QString &numero);
+
+// The VAT certificate: the tax authority's form when the general data asks for it, else the
+// Argentine layout.
+Certificado CertificadoIVA(const Orden &orden, const QString &numero);
+
+// The security-services certificate with the month's accumulation.
+Certificado CertificadoSeguridad(const Orden &orden, const QString &numero);
+
+// The general contributions certificate with one line per voucher paid that bore them.
+Certificado CertificadoSUSS(const Orden &orden, const QString &numero);
+
+// The cleaning-services certificate with one line per voucher paid that bore it.
+Certificado CertificadoLimpieza(const Orden &orden, const QString &numero);
+
+// The document name of a certificate, made safe for a file name.
+QString NombrePdf(const Orden &orden, const Certificado &c);
+
+// One run of a certificate on a copy of the output record chosen for the order; repeated while
+// "Impresión Correcta ?" is answered No. A PDF that would be mailed is not: its record is kept
+// in `correos` to be mailed by the caller. False when the output was cancelled or aborted.
+bool Imprimo(const Orden &orden, const Certificado &c, int copias, const RegistroListado &salida,
+             std::vector<RegistroListado> &correos);
+
+} // namespace CertificadosRetencion
+
+// The certificates of one posting. The posting takes the numbers inside its transaction (they
+// are stored with the withholding rows) and, the transaction committed, prints the certificates
+// and mails their PDF files to the supplier:
+//
+//     CertificadosOrdenPago certificados(orden, copias);
+//     certificados.TomoNumeros();          // inside the transaction
+//     ... the rows take certificados.numeros() ...
+//     commit
+//     certificados.Imprimo(salida);        // the output chosen once, when any copy is asked
+//     certificados.EnvioCorreos();
+class CertificadosOrdenPago final
+{
+public:
+    CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias);
+
+    // False when a number that a withholding needs could not be taken (already told).
+    bool TomoNumeros();
+    const CertificadosRetencion::Numeros &numeros() const { return m_numeros; }
+    // Whether some certificate asks for a copy, so that the output must be chosen.
+    bool PideSalida() const;
+    void Imprimo(const RegistroListado &salida);
+    // Mails the PDF files the printing left to the order's addresses, once each.
+    void EnvioCorreos();
+
+private:
+    std::vector<std::pair<CertificadosRetencion::Certificado, int>> certificados() const;
+
+    CertificadosRetencion::Orden m_orden;
+    NumeracionOrdenPago::Copias m_copias;
+    CertificadosRetencion::Numeros m_numeros;
+    std::vector<RegistroListado> m_correos;
+};

@@ -1,0 +1,164 @@
+#include "FRMListadoOPTran.h"
+
+#include "Botonera.h"
+#include "ClicDerecho.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "FRMSalida.h"
+#include "ListaOpciones.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
+    : QDialog(padre), PANEL(new QWidget(this)), TXTDesdeFecha(new EditFecha),
+      TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit), OPTOrden(new ListaOpciones(PANEL)),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMListadoOPTran"));
+    setWindowTitle(QStringLiteral("Ordenes de Pago Transitorias"));
+    PANEL->setObjectName(QStringLiteral("PANEL"));
+    for (int i = 0; i < 2; ++i) {
+        TXTCampo[i] = new QLineEdit;
+        TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
+        TXTCampo[i]->installEventFilter(this);
+        AlClicDerecho(TXTCampo[i], [this, i](Qt::KeyboardModifiers) { ConsultoProveedor(i); });
+    }
+    TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
+    TXTSucursal->setMaxLength(4);
+    TXTSucursal->setInputMask(QStringLiteral("9999"));
+    OPTOrden->setObjectName(QStringLiteral("OPTOrden"));
+    for (const char *item : {"Número de Proveedor", "Razón Social", "Agrupación"})
+        OPTOrden->AddItem(QString::fromUtf8(item));
+    OPTOrden->setListIndex(0);
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+
+    auto *enPanel = new QGridLayout(PANEL);
+    const auto fila = [enPanel](int f, const char *texto, QWidget *desde, QWidget *hasta) {
+        enPanel->addWidget(RutinasGenerales::Rotulo(QString::fromUtf8(texto), desde), f, 0);
+        enPanel->addWidget(desde, f, 1);
+        if (hasta != nullptr)
+            enPanel->addWidget(hasta, f, 2);
+    };
+    fila(0, "&Proveedor", TXTCampo[0], TXTCampo[1]);
+    fila(1, "&Fecha", TXTDesdeFecha, TXTHastaFecha);
+    fila(2, "&Sucursal", TXTSucursal, nullptr);
+    enPanel->addWidget(OPTOrden, 3, 1, 1, 2);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(PANEL);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+
+    RutinasGenerales::InicializoFormulario(this);
+    TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
+    TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        f->installEventFilter(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoOPTran::Cancelar);
+}
+
+ListadoOPTran::Pedido FRMListadoOPTran::Pedido() const
+{
+    ListadoOPTran::Pedido p;
+    p.desdeProveedor = TXTCampo[0]->text().trimmed();
+    p.hastaProveedor = TXTCampo[1]->text().trimmed();
+    p.desde = TXTDesdeFecha->Valor();
+    p.hasta = TXTHastaFecha->Valor();
+    p.sucursal = TXTSucursal->text().trimmed();
+    p.orden = QString(QStringLiteral("NRA").at(std::clamp(OPTOrden->ListIndex(), 0, 2)));
+    return p;
+}
+
+void FRMListadoOPTran::Aceptar()
+{
+    const ListadoOPTran::Pedido p = Pedido();
+    CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
+                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+                              ListadoOPTran::Imprimo(r, p, cancelo);
+                          });
+}
+
+void FRMListadoOPTran::Cancelar()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMListadoOPTran::reject()
+{
+    Cancelar();
+}
+
+void FRMListadoOPTran::ConsultoProveedor(int indice)
+{
+    QLineEdit *campo = TXTCampo[std::size_t(indice)];
+    campo->setEnabled(false);
+    CodigoConsulta = QStringLiteral("P");
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaProveedores"));
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    campo->setEnabled(true);
+    campo->setFocus(Qt::OtherFocusReason);
+    if (!codigo.isEmpty() && codigo != u"P") {
+        campo->setText(codigo);
+        RutinasGenerales::PasoSiguienteControl(this);
+    }
+}
+
+bool FRMListadoOPTran::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (auto *campo = qobject_cast<QLineEdit *>(objeto)) {
+        if (evento->type() == QEvent::MouseButtonDblClick && campo == TXTCampo[1]) {
+            campo->setText(TXTCampo[0]->text());
+            return true;
+        }
+        // Leaving a code completes its levels.
+        if (evento->type() == QEvent::FocusOut && !campo->text().trimmed().isEmpty())
+            if (const std::optional<QString> completo =
+                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), QStringLiteral("P")))
+                campo->setText(*completo);
+        return QDialog::eventFilter(objeto, evento);
+    }
+    auto *fecha = qobject_cast<EditFecha *>(objeto);
+    if (fecha == nullptr)
+        return QDialog::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        fecha->setValor(fecha == TXTDesdeFecha ? DatosGenerales.PeriodoProveedores.IngresoDesde
+                                               : DatosGenerales.PeriodoProveedores.IngresoHasta);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    if (evento->type() == QEvent::ContextMenu) {
+        RutinasGenerales::AbroCalendario(this, *fecha);
+        return true;
+    }
+    // A date left invalid keeps the focus, unless the user is leaving.
+    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() && fecha->Completa() &&
+        !fecha->Valor().isValid())
+        QTimer::singleShot(0, this, [this, fecha] {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                             windowTitle());
+            fecha->setFocus();
+        });
+    return QDialog::eventFilter(objeto, evento);
+}

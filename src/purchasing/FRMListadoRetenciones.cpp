@@ -1,0 +1,188 @@
+#include "FRMListadoRetenciones.h"
+
+#include "Botonera.h"
+#include "ComboMultiColumna.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "ListaOpciones.h"
+#include "RutinasDorselPercepciones.h"
+#include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablasCombos.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QGroupBox *marcoRetenciones(const QString &titulo, std::initializer_list<QWidget *> controles)
+{
+    auto *marco = new QGroupBox(titulo);
+    auto *l = new QHBoxLayout(marco);
+    for (QWidget *c : controles)
+        l->addWidget(c);
+    return marco;
+}
+
+ListaOpciones *opcionesRetenciones(const char *nombre, std::initializer_list<const char *> items)
+{
+    auto *lista = new ListaOpciones;
+    lista->setObjectName(QLatin1String(nombre));
+    for (const char *item : items)
+        lista->AddItem(QString::fromUtf8(item));
+    lista->setListIndex(0);
+    return lista;
+}
+
+} // namespace
+
+FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
+    : QDialog(padre), PANEL(new QWidget), COMTipo(new ComboMultiColumna),
+      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
+      COMSucursal(new ComboMultiColumna), COMJurisdiccion(new ComboMultiColumna),
+      TXTCodigos(new QLineEdit),
+      OPTCondicion(opcionesRetenciones("OPTCondicion",
+                                       {"Con y Sin Retención", "Con Retención", "Sin Retención"})),
+      SPNNivel(new QSpinBox),
+      OPTSalto(opcionesRetenciones("OPTSalto", {"Sin Salto", "Por Proveedor", "Por Mes"})),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMListadoRetenciones"));
+    setWindowTitle(QStringLiteral("Listado Retenciones"));
+    PANEL->setObjectName(QStringLiteral("PANEL"));
+    for (int i = 0; i < 2; ++i) {
+        TXTCampo[i] = new QLineEdit;
+        TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
+    }
+    COMTipo->setObjectName(QStringLiteral("COMTipo"));
+    TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
+    TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
+    COMSucursal->setObjectName(QStringLiteral("COMSucursal"));
+    COMJurisdiccion->setObjectName(QStringLiteral("COMJurisdiccion"));
+    TXTCodigos->setObjectName(QStringLiteral("TXTCodigos"));
+    SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
+    SPNNivel->setRange(1, 4);
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+
+    const auto rotulado = [](const char *texto, QWidget *control) {
+        return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
+    };
+    FRAJurisdiccion = marcoRetenciones(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
+    FRACodigos = marcoRetenciones(QStringLiteral("Códigos &Retenciones"), {TXTCodigos});
+    auto *enPanel = new QGridLayout(PANEL);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Tipo de Retención"), {COMTipo}), 0, 0);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Sucursal"), {COMSucursal}), 0, 1);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("Fecha"),
+                                        {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
+                                         rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha}),
+                       1, 0, 1, 2);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("Número de Proveedor"),
+                                        {rotulado("&Desde", TXTCampo[0]), TXTCampo[0],
+                                         rotulado("&Hasta", TXTCampo[1]), TXTCampo[1]}),
+                       2, 0, 1, 2);
+    enPanel->addWidget(FRAJurisdiccion, 3, 0);
+    enPanel->addWidget(FRACodigos, 3, 1);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("C&ondición Listado"), {OPTCondicion}), 4,
+                       0);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Salto de Hoja"), {OPTSalto}), 4, 1);
+    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Nivel de Información"), {SPNNivel}), 5, 0);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(PANEL);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+
+    RutinasGenerales::InicializoFormulario(this);
+    RutinasDorsel::CargoComboTiposRetencion(*COMTipo, false);
+    COMTipo->setListIndex(0);
+    RutinasDorsel::CargoComboTablas(*COMSucursal, QStringLiteral("26"), 4, 20,
+                                    QStringLiteral("NFE"));
+    COMSucursal->AddItem(QStringLiteral(";Todas"));
+    COMSucursal->setListIndex(COMSucursal->findText(QStringLiteral("Todas"), Qt::MatchContains));
+    RutinasDorsel::CargoComboJurisdicciones(*COMJurisdiccion, false, false, false);
+    if (COMJurisdiccion->ListCount() > 0)
+        COMJurisdiccion->setListIndex(0);
+    FRAJurisdiccion->setVisible(DatosGenerales.PAIS != u"P");
+    TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
+    TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
+    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
+        f->installEventFilter(this);
+    TXTCampo[1]->installEventFilter(this);
+    CambioTipo();
+
+    connect(COMTipo, &QComboBox::currentIndexChanged, this, &FRMListadoRetenciones::CambioTipo);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoRetenciones::Aceptar);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoRetenciones::Cancelar);
+}
+
+void FRMListadoRetenciones::CambioTipo()
+{
+    const QString tipo = COMTipo->Valor().trimmed();
+    if (tipo == u"G")
+        OPTCondicion->setListIndex(0);
+    FRACodigos->setEnabled(tipo == u"B" || tipo == u"G" || tipo == u"S");
+    OPTCondicion->setEnabled(tipo == u"G" || tipo == u"S");
+    FRAJurisdiccion->setEnabled(tipo == u"B");
+}
+
+ListadoRetenciones::Pedido FRMListadoRetenciones::Pedido() const
+{
+    ListadoRetenciones::Pedido p;
+    p.tipo = COMTipo->Valor().trimmed();
+    p.desde = TXTDesdeFecha->Valor();
+    p.hasta = TXTHastaFecha->Valor();
+    p.desdeProveedor = TXTCampo[0]->text().trimmed();
+    p.hastaProveedor = TXTCampo[1]->text().trimmed();
+    p.sucursal = COMSucursal->Valor().trimmed();
+    p.jurisdiccion = COMJurisdiccion->Valor().trimmed();
+    p.codigos = TXTCodigos->text();
+    p.condicion = QString(QStringLiteral("TCS").at(std::clamp(OPTCondicion->ListIndex(), 0, 2)));
+    p.nivel = SPNNivel->value();
+    p.salto = QString(QStringLiteral("SPM").at(std::clamp(OPTSalto->ListIndex(), 0, 2)));
+    return p;
+}
+
+void FRMListadoRetenciones::Aceptar()
+{
+    const ListadoRetenciones::Pedido p = Pedido();
+    CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
+                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+                              ListadoRetenciones::Imprimo(r, p, cancelo);
+                          });
+}
+
+void FRMListadoRetenciones::Cancelar()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMListadoRetenciones::reject()
+{
+    Cancelar();
+}
+
+bool FRMListadoRetenciones::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::MouseButtonDblClick)
+        return QDialog::eventFilter(objeto, evento);
+    if (objeto == TXTCampo[1])
+        TXTCampo[1]->setText(TXTCampo[0]->text());
+    else if (objeto == TXTDesdeFecha)
+        TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
+    else if (objeto == TXTHastaFecha)
+        TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
+    else
+        return QDialog::eventFilter(objeto, evento);
+    RutinasGenerales::PasoSiguienteControl(this);
+    return true;
+}

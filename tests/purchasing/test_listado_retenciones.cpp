@@ -1,0 +1,193 @@
+// The withholdings listing on each engine: signed lines by supplier and month, the month,
+// supplier and general totals by level, condition, branch and page break, and a supplier that
+// no longer exists.
+
+#include "../common/DatosGeneralesDePrueba.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EmpresaDePrueba.h"
+#include "FRMListadoRetenciones.h"
+#include "FRMSalida.h"
+#include "ListaOpciones.h"
+#include "ListadoRetenciones.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+#include "VentanasDePrueba.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListadoRetencionesPrueba : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LimpioDatosGenerales();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.DecimalImporte = 2;
+        QString op(80, QLatin1Char(' '));
+        op.replace(0, 13, QStringLiteral("ORDEN DE PAGO"));
+        op[59] = QLatin1Char('-');
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121OP','") + op +
+                QStringLiteral("')"));
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                               "('0000042','Proveedor Uno','30-99999999-1')"));
+        fila("0000042", "2024-03-05", "000100000001", 1000, 900, 20, false);
+        fila("0000042", "2024-03-20", "000100000002", 500, 400, 10, false);
+        fila("0000042", "2024-04-02", "000200000003", 300, 300, 5, false);
+        fila("0000042", "2024-04-03", "000100000004", 700, 700, 7, true);
+        fila("0000099", "2024-03-07", "000100000005", 100, 100, 0, false);
+    }
+    void TearDown() override
+    {
+        LimpioDatosGenerales();
+        EmpresaDePrueba::TearDown();
+    }
+    void fila(const char *proveedor, const char *fecha, const char *numero, double abonado,
+              double sujeto, double retenido, bool anulada)
+    {
+        ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,CODMOV,"
+                               "NROOP,CARTA,CODRET,CONCEPTO,IMPABONADO,IMPSUJRET,IMPRETEN,"
+                               "FECANULACION) VALUES ('G','%1','%2','%3','OP','000100000077',"
+                               "'000100000001','116','Honorarios',%4,%5,%6,%7)")
+                    .arg(QLatin1String(proveedor), QLatin1String(fecha), QLatin1String(numero),
+                         QString::number(abonado), QString::number(sujeto),
+                         QString::number(retenido),
+                         anulada ? QStringLiteral("'2024-04-10'") : QStringLiteral("NULL")));
+    }
+    QStringList listo(const ListadoRetenciones::Pedido &p)
+    {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = m_dir.filePath(QStringLiteral("retenciones.txt"));
+        r.Fecha = QStringLiteral("20/05/2024");
+        RutinasImpresion::AbroListado(r);
+        EXPECT_EQ(ListadoRetenciones::Imprimo(r, p, [] { return false; }), true);
+        QFile f(r.Ruta);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+        f.close();
+        f.remove();
+        return l;
+    }
+    static QString total(const char *texto, const char *abonado, const char *sujeto,
+                         const char *retenido)
+    {
+        // The text file keeps no trailing blanks.
+        QString l = QString::fromLatin1(texto).leftJustified(75) +
+                    QString::fromLatin1(abonado).rightJustified(14) + u' ' +
+                    QString::fromLatin1(sujeto).rightJustified(14) + u' ' +
+                    QString::fromLatin1(retenido).rightJustified(14);
+        while (l.endsWith(u' '))
+            l.chop(1);
+        return l;
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
+{
+    const QString mesMarzo = total(" TOTAL MES 03/2024", "1.500,00", "1.300,00", "30,00");
+    const QString mesAbril = total(" TOTAL MES 04/2024", "300,00", "300,00", "5,00");
+    const QString proveedor =
+        total(" TOTAL PROVEEDOR 0000042 Proveedor Uno", "1.800,00", "1.600,00", "35,00");
+    const QString inexistente =
+        total(" TOTAL PROVEEDOR 0000099 ** INEXISTENTE", "100,00", "100,00", "");
+    const QString general = total(" TOTAL GENERAL", "1.900,00", "1.700,00", "35,00");
+    const struct
+    {
+        const char *sucursal, *condicion, *salto;
+        int nivel;
+        QStringList estan, faltan;
+    } casos[] = {
+        {"", "T", "S", 1, {mesMarzo, mesAbril, proveedor, inexistente, general}, {}},
+        // Branch 0002's row left out: April has no total of its own.
+        {"0001",
+         "T",
+         "S",
+         1,
+         {mesMarzo,
+          total(" TOTAL PROVEEDOR 0000042 Proveedor Uno", "1.500,00", "1.300,00", "30,00")},
+         {mesAbril}},
+        // Rows without a withholding left out, the missing supplier's with them.
+        {"", "C", "S", 2, {mesMarzo, proveedor}, {inexistente}},
+        // A page per supplier: no general total.
+        {"", "T", "P", 3, {proveedor, inexistente}, {mesMarzo, general}},
+        {"", "T", "S", 4, {general}, {proveedor, mesMarzo}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.sucursal) + c.condicion + c.salto + std::to_string(c.nivel));
+        ListadoRetenciones::Pedido p;
+        p.desde = QDate(2024, 3, 1);
+        p.hasta = QDate(2024, 4, 30);
+        p.sucursal = QLatin1String(c.sucursal);
+        p.condicion = QLatin1String(c.condicion);
+        p.salto = QLatin1String(c.salto);
+        p.nivel = c.nivel;
+        const QStringList l = listo(p);
+        for (const QString &s : c.estan)
+            EXPECT_TRUE(l.contains(s)) << s.toStdString();
+        for (const QString &s : c.faltan)
+            EXPECT_FALSE(l.contains(s)) << s.toStdString();
+        EXPECT_EQ(l.filter(QStringLiteral("000100000004")).size(), 0) << "annulled rows";
+        const bool detalle = c.nivel < 2;
+        EXPECT_EQ(l.contains(QStringLiteral(" 05/03/2024 00000001 00000077 00000001 116 "
+                                            "Honorarios")
+                                 .leftJustified(75) +
+                             QStringLiteral("      1.000,00         900,00          20,00")),
+                  detalle);
+        EXPECT_EQ(l.filter(QStringLiteral("LISTADO DE RETENCIONES POR PROVEEDOR (F.384)")).size(),
+                  c.salto == std::string("P") ? 2 : 1);
+    }
+}
+
+TEST_P(ListadoRetencionesPrueba, TheWindowEnablesByKindAndListsToTheChosenOutput)
+{
+    FRMListadoRetenciones v;
+    v.show();
+    auto *tipo = v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"));
+    auto *codigos = v.findChild<QLineEdit *>(QStringLiteral("TXTCodigos"));
+    auto *condicion = v.findChild<ListaOpciones *>(QStringLiteral("OPTCondicion"));
+    ASSERT_TRUE(tipo && codigos && condicion);
+    for (const auto &[letra, conCodigos, conCondicion] :
+         {std::tuple{"I", false, false}, std::tuple{"S", true, true},
+          std::tuple{"G", true, true}}) {
+        tipo->setValor(QLatin1String(letra));
+        ASSERT_EQ(tipo->Valor().trimmed(), QLatin1String(letra));
+        EXPECT_EQ(codigos->isEnabled(), conCodigos) << letra;
+        EXPECT_EQ(condicion->isEnabled(), conCondicion) << letra;
+    }
+    EXPECT_EQ(condicion->ListIndex(), 0) << "income tax lists rows with and without";
+    v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2024, 3, 1));
+    v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2024, 4, 30));
+    const QString archivo = m_dir.filePath(QStringLiteral("ventana"));
+    alMostrarse<FRMSalida>([&archivo](FRMSalida *s) {
+        auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+        combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+        s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(archivo);
+        s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    v.Aceptar();
+    QFile salida(archivo + QStringLiteral(".txt"));
+    ASSERT_TRUE(salida.open(QIODevice::ReadOnly));
+    const QByteArray texto = salida.readAll();
+    EXPECT_TRUE(texto.contains("LISTADO DE RETENCIONES POR PROVEEDOR (F.384)"));
+    EXPECT_TRUE(texto.contains(" TOTAL GENERAL")) << texto.constData();
+}
+
+TMOX_MOTORES_DE_PRUEBA(ListadoRetencionesPrueba);
+
+} // namespace
