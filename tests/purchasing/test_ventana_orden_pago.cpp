@@ -15,6 +15,7 @@
 #include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
 #include "MDIMenuPrincipal.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
