@@ -77,7 +77,8 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
         }
     }
     const bool grabada = GrabacionTransitoria::Grabo(
-        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed());
+        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed(),
+        titulo);
     // A rolled-back save keeps the order, numbered, for the next Accept.
     m_retenida = !grabada;
     if (!grabada)

@@ -804,11 +804,12 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
     }
     EXPECT_GE(fallidas, 4) << "header, two rows, audit";
 
-    // Saved, then modified with one voucher fewer: only the new rows stay.
-    {
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
+    // Saved, then modified with one voucher fewer: only the new rows stay. Every statement of
+    // the modification refused in turn leaves the order as saved, and the next Accept, with what
+    // was typed, saves the modification.
+    const auto guardada = [&](EstadoOrdenPago &e, OrdenAceptada &o, ClsOpcabeza &leida) {
+        e = nueva({});
+        o = orden();
         ASSERT_EQ(
             AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
             AceptacionOrdenPago::Fin::Registrado);
@@ -821,17 +822,73 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         e.Comprobantes.MuevoFila(1, 0);
         e.DatosComprobantes.MuevoFila(1, 0);
         o.concepto = QStringLiteral("Solo la segunda");
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+    };
+    const auto modificada = [&] {
         EXPECT_EQ(filas(renglones), QStringList{QStringLiteral("1000|000100000002|FC|L|1000|||0")});
         EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO,AUTORIZADA FROM OPCABEZA")),
                   QStringList{QStringLiteral("Solo la segunda|S")})
             << "the approvals stay as they were";
+    };
+    const auto borroOrden = [&] {
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    };
+    {
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        modificada();
         EXPECT_EQ(filas(QStringLiteral(
                       "SELECT OPERACION FROM AUDITA WHERE MENU='PT' ORDER BY SECUENCIA")),
                   (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
     }
+    borroOrden();
+    QStringList deLaModificacion;
+    {
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        deLaModificacion = registro.sentencias();
+    }
+    borroOrden();
+    int modificacionesFallidas = 0;
+    for (int enesima = 1; enesima <= deLaModificacion.size(); ++enesima) {
+        if (deLaModificacion[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
+                                                               Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(deLaModificacion[enesima - 1].toStdString());
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        AceptacionOrdenPago::Aceptacion a(s);
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Retenido);
+        }
+        ++modificacionesFallidas;
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM OPCABEZA")),
+                  QStringList{orden().concepto});
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("2")});
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        modificada();
+        borroOrden();
+    }
+    EXPECT_GE(modificacionesFallidas, 4) << "header, old rows, the new row, audit";
     ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
     ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
 
