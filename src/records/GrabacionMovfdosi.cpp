@@ -2,6 +2,7 @@
 
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
+#include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
 #include <QStringList>
@@ -10,11 +11,18 @@ namespace GrabacionMovfdosi {
 
 namespace {
 
-// The account of the line, read or created.
+// The account of the line, read or created. Two workstations may both find it absent: the
+// second to hold the table reads it again once the first committed, and creates nothing.
 bool cuentaDelRenglon(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonMovfdosi &r,
                       ClsPlanctas &pc)
 {
     pc.setConexionActiva(cn);
+    if (pc.Leer(r.cuenta))
+        return true;
+    if (cn.Fallo() ||
+        !RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("PLANCTAS")},
+                                          QStringLiteral("Asiento de Fondos")))
+        return false;
     if (pc.Leer(r.cuenta))
         return true;
     if (cn.Fallo())

@@ -38,8 +38,8 @@ struct RenglonMovfdosi
 namespace GrabacionMovfdosi {
 
 // The line written as row `rng`, inside the caller's transaction; `cuenta` receives its funds
-// account and `linea` the row as written. False at the first failure (the connection has told
-// it).
+// account and `linea` the row as written. An absent account is created once, whatever other
+// workstation needs it meanwhile. False at the first failure (the connection has told it).
 bool Grabo(clsConexion &cn, const CabeceraMovfdosi &comprobante, const RenglonMovfdosi &renglon,
            const QString &rng, ClsPlanctas &cuenta, ClsMovfdosi &linea);
 

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using PosteoOrdenPago::OrdenAceptada;
@@ -988,6 +990,77 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
               QStringList{QStringLiteral("1")});
+}
+
+// Two workstations post their first orders at the same moment, each paying an invoice of its
+// own, and neither finds the funds accounts the orders name: each account is created once, by
+// whichever comes first, and both orders stand.
+TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
+{
+    constexpr int kVueltas = 5;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    const std::array<QString, 2> facturas{QStringLiteral("000100000001"),
+                                          QStringLiteral("000100000002")};
+    for (const QString &f : facturas)
+        factura(f, 60);
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+        filaTablas(QLatin1String(clave), QString());
+    const QString altas = QStringLiteral(
+        "SELECT NROCUENTA FROM PLANCTAS WHERE NOMCUENTA='ALTA POR ORDEN DE PAGO' ORDER BY "
+        "NROCUENTA");
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        ejecuto(QStringLiteral("DELETE FROM PLANCTAS"));
+        std::array<QProcess, 2> puestos;
+        for (std::size_t i = 0; i < puestos.size(); ++i)
+            puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                             {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                              base->archivoSqlite(), QStringLiteral("alta"),
+                              QStringLiteral("0002"), facturas[i], QStringLiteral("1")});
+        // Both connected before either posts.
+        for (QProcess &p : puestos) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+            ASSERT_EQ(p.readLine().trimmed(), QByteArray("LISTO"))
+                << p.readAllStandardError().toStdString();
+        }
+        {
+            // On PostgreSQL both postings wait on the heads they pay, held here, and go on
+            // together; SQLite runs one transaction at a time.
+            Transaccion retengo(*ConexionGestion);
+            if (!sqlite) {
+                ASSERT_EQ(filas(QStringLiteral("SELECT CABEZA FROM CTAPRO WHERE "
+                                               "APLICADO='000000000000' ORDER BY CABEZA "
+                                               "FOR UPDATE"))
+                              .size(),
+                          2);
+            }
+            for (QProcess &p : puestos) {
+                p.write("\n");
+                p.closeWriteChannel();
+            }
+            if (!sqlite) {
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return filas(QStringLiteral(
+                                   "SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                   "datname=current_database() AND wait_event_type='Lock'")) ==
+                               QStringList{QStringLiteral("2")};
+                    },
+                    60000));
+            }
+        }
+        for (QProcess &p : puestos) {
+            ASSERT_TRUE(p.waitForFinished(120000));
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            EXPECT_TRUE(p.readAllStandardOutput().startsWith("OP "));
+        }
+        EXPECT_FALSE(filas(altas).isEmpty()) << "the orders created the accounts they name";
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QString::number(2 * kVueltas)});
 }
 
 // The imputation proposed from the movement code's entry model: the vouchers paid, each
