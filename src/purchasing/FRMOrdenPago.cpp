@@ -1717,6 +1717,11 @@ void FRMOrdenPago::Aceptar()
         m_sucursalOrden->setText(o.sucursal);
         m_numeroOrden->setText(o.numero);
         return;
+    case AceptacionOrdenPago::Fin::Releer:
+        // Back to the list, read again, from which the order opens as it now stands.
+        m_aceptacion->Suelto();
+        Cancelar();
+        return;
     case AceptacionOrdenPago::Fin::Detenido:
         break;
     }

@@ -148,8 +148,9 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, co
     o.numeroIB = d.IngrBrutos;
 }
 
-bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
-           const QString &provincia, const QString &titulo)
+GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
+                                   const EstadoOrdenPago &e, ClsOpcabeza &leida,
+                                   const QString &provincia, const QString &titulo)
 {
     clsConexion &cn = Gestion();
     // Always a real transaction: the header never stands without its rows. A rolled-back
@@ -160,7 +161,7 @@ bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, Cl
             RutinasDorsel::FormateoNumeroCorto(o.Interno(), DatosGenerales.PAIS.trimmed()),
         titulo);
     if (!grabacion.Iniciada())
-        return false;
+        return grabacion.Termino(false);
     const bool nueva = e.ModoProceso != u"M";
     bool bien = false;
     if (nueva) {
@@ -184,7 +185,7 @@ bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, Cl
     bien = bien &&
            RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), e.ModoProceso,
                                          o.proveedor + o.Interno(), {}, QStringLiteral("OPCABEZA"));
-    return bool(grabacion.Termino(bien));
+    return grabacion.Termino(bien);
 }
 
 } // namespace GrabacionTransitoria

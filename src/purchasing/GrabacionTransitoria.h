@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,8 +30,8 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
 // The order's header and rows, the control row of a new order deleted, the audit row: all in
 // one save or none. `leida` is the header as loaded for mode "M" (updated in place, put back
 // when the save rolls back; another workstation's change is told under `titulo`); `provincia`
-// the supplier's. True when committed.
-bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
+// the supplier's.
+GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
            const QString &provincia, const QString &titulo);
 
 } // namespace GrabacionTransitoria

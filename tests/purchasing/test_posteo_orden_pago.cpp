@@ -891,6 +891,34 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         borroOrden();
     }
     EXPECT_GE(modificacionesFallidas, 4) << "header, old rows, the new row, audit";
+
+    // Another workstation changed the order meanwhile: nothing is written and the user is asked
+    // whether to read it again; kept, the order stays as typed for the next Accept.
+    using AceptacionOrdenPago::Fin;
+    for (const auto &[respuesta, fin] : {std::pair{Dialogos::Respuesta::No, Fin::Retenido},
+                                         std::pair{Dialogos::Respuesta::Si, Fin::Releer}}) {
+        SCOPED_TRACE(int(fin));
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        ejecuto(QStringLiteral("UPDATE OPCABEZA SET CONCEPTO='Otro puesto'"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        AceptacionOrdenPago::Aceptacion a(s);
+        EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")), fin);
+        EXPECT_EQ(a.Retenida(), fin == Fin::Retenido);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Otro puesto")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("2")});
+        ASSERT_FALSE(textos().isEmpty());
+        EXPECT_TRUE(textos().constLast().startsWith(
+            QStringLiteral("Otro puesto modificó la Orden de Pago Transitoria ")))
+            << textos().constLast().toStdString();
+        dialogos.olvido();
+        borroOrden();
+    }
     ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
     ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
 
