@@ -78,8 +78,7 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
         }
     }
     const GrabacionRegistro::Resultado grabada = GrabacionTransitoria::Grabo(
-        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed(),
-        titulo);
+        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed(), titulo);
     // A rolled-back save keeps the order, numbered, for the next Accept.
     m_retenida = !grabada;
     if (grabada.releer()) {

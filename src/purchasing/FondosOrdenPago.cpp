@@ -116,8 +116,8 @@ bool Movimiento::escribo(LineaOP l, ClsPlanctas *leida)
         l.dh = l.dh == u"D" ? QStringLiteral("H") : QStringLiteral("D");
     }
     const bool haber = l.dh == u"H";
-    l.concepto = l.ordenCheque.trimmed().isEmpty() ? l.concepto.left(30)
-                                                   : l.ordenCheque.left(30).trimmed();
+    l.concepto =
+        l.ordenCheque.trimmed().isEmpty() ? l.concepto.left(30) : l.ordenCheque.left(30).trimmed();
     l.cotizacion = m_o.cotizacion;
     CabeceraMovfdosi orden;
     orden.codigo = m_o.codMov;
@@ -131,8 +131,7 @@ bool Movimiento::escribo(LineaOP l, ClsPlanctas *leida)
     orden.cuentaAsociada = m_o.proveedor;
     ClsPlanctas propia;
     ClsMovfdosi escrita;
-    if (!GrabacionMovfdosi::Grabo(m_cn, orden, l, rng, leida != nullptr ? *leida : propia,
-                                escrita))
+    if (!GrabacionMovfdosi::Grabo(m_cn, orden, l, rng, leida != nullptr ? *leida : propia, escrita))
         return false;
     m_saldoML = RedondeoImportes(m_saldoML + (haber ? -l.local : l.local));
     m_saldoME = RedondeoDosDecimales(m_saldoME + (haber ? -l.extranjero : l.extranjero));

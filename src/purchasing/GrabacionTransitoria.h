@@ -31,7 +31,8 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
 // one save or none. `leida` is the header as loaded for mode "M" (updated in place, put back
 // when the save rolls back; another workstation's change is told under `titulo`); `provincia`
 // the supplier's.
-GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
-           const QString &provincia, const QString &titulo);
+GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
+                                   const EstadoOrdenPago &e, ClsOpcabeza &leida,
+                                   const QString &provincia, const QString &titulo);
 
 } // namespace GrabacionTransitoria

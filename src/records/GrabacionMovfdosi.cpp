@@ -19,9 +19,8 @@ bool cuentaDelRenglon(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonM
     pc.setConexionActiva(cn);
     if (pc.Leer(r.cuenta))
         return true;
-    if (cn.Fallo() ||
-        !RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("PLANCTAS")},
-                                          QStringLiteral("Asiento de Fondos")))
+    if (cn.Fallo() || !RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("PLANCTAS")},
+                                                        QStringLiteral("Asiento de Fondos")))
         return false;
     if (pc.Leer(r.cuenta))
         return true;
@@ -41,8 +40,8 @@ bool cuentaDelRenglon(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonM
 
 } // namespace
 
-bool Grabo(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonMovfdosi &r,
-           const QString &rng, ClsPlanctas &pc, ClsMovfdosi &m)
+bool Grabo(clsConexion &cn, const CabeceraMovfdosi &c, const RenglonMovfdosi &r, const QString &rng,
+           ClsPlanctas &pc, ClsMovfdosi &m)
 {
     if (!cuentaDelRenglon(cn, c, r, pc))
         return false;

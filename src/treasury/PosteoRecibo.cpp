@@ -484,7 +484,7 @@ bool PosteoRecibo::escriboLinea(Linea l)
     ClsPlanctas pc;
     ClsMovfdosi propia;
     if (!GrabacionMovfdosi::Grabo(Gestion(), recibo, l, rng, pc,
-                                l.escrita != nullptr ? *l.escrita : propia))
+                                  l.escrita != nullptr ? *l.escrita : propia))
         return false;
     const double local = l.local;
     const double extranjero = l.extranjero;

@@ -67,8 +67,7 @@ QString numeroDefinitivo(const QString &sucursal)
 
 // One order paying `importe` of the invoice, by cash (and withholding when `retengo`), or by
 // the value.
-EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conValor,
-                               bool retengo)
+EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conValor, bool retengo)
 {
     EstadoOrdenPago e;
     e.ModoProceso = QStringLiteral("7");
@@ -113,8 +112,8 @@ void formatoDelPuesto()
 // One order of the branch paying the invoice, numbered as the dialog numbers it: 500.00 by the
 // value, or 1.00 by cash, withholding 0.10 with its certificate when `retengo`. Empty when it
 // took no number; false in `posteada` when the posting rolled back.
-QString ordenPosteada(const QString &sucursal, const QString &factura, bool conValor,
-                      bool retengo, bool &posteada, QString &carta)
+QString ordenPosteada(const QString &sucursal, const QString &factura, bool conValor, bool retengo,
+                      bool &posteada, QString &carta)
 {
     PosteoOrdenPago::OrdenAceptada o;
     o.proveedor = QStringLiteral("0000010");

@@ -479,8 +479,8 @@ TEST_P(VouchersTabOrdenPago, TheMeansGridShowsTheSharedMenuAndWithShiftTheGridsO
         menu->close();
     });
     QTest::mouseClick(vista->viewport(), Qt::RightButton);
-    EXPECT_EQ(vistos, (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)",
-                                   "Seleccionar Valores", "Eliminar Todo(no)"}));
+    EXPECT_EQ(vistos, (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)", "Seleccionar Valores",
+                                   "Eliminar Todo(no)"}));
     QStringList puestos;
     for (QAction *a : menu->actions())
         puestos << a->text();

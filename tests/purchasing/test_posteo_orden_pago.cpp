@@ -1045,8 +1045,8 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
         for (std::size_t i = 0; i < puestos.size(); ++i)
             puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
                              {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                              base->archivoSqlite(), QStringLiteral("alta"),
-                              QStringLiteral("0002"), facturas[i], QStringLiteral("1")});
+                              base->archivoSqlite(), QStringLiteral("alta"), QStringLiteral("0002"),
+                              facturas[i], QStringLiteral("1")});
         // Both connected before either posts.
         for (QProcess &p : puestos) {
             ASSERT_TRUE(QTest::qWaitFor(
