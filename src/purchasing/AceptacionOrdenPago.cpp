@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EstadoOrdenPago.h"
+#include "GrabacionRegistro.h"
 #include "GrabacionTransitoria.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
@@ -76,10 +77,14 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
             return Fin::Detenido;
         }
     }
-    const bool grabada = GrabacionTransitoria::Grabo(
-        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed());
+    const GrabacionRegistro::Resultado grabada = GrabacionTransitoria::Grabo(
+        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed(), titulo);
     // A rolled-back save keeps the order, numbered, for the next Accept.
     m_retenida = !grabada;
+    if (grabada.releer()) {
+        m_retenida = false;
+        return Fin::Releer;
+    }
     if (!grabada)
         return Fin::Retenido;
     if (!e.FormatoImpresion.trimmed().isEmpty() && m_servicios.Imprimo &&

@@ -58,7 +58,9 @@ struct Parada
 enum class Fin {
     Detenido,   // a check, a question or the number stopped it: nothing was taken or written
     Registrado, // saved: the window clears itself
-    Retenido    // numbered and printed, the posting rolled back: the order stays for a retry
+    Retenido,   // numbered and printed, the posting rolled back: the order stays for a retry
+    Releer      // another workstation changed the transitory order being modified and the
+                // user asked to read it again: nothing was written, what was typed is dropped
 };
 
 class Aceptacion final

@@ -84,6 +84,7 @@ using O = OpcionOrdenPago;
 
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
 const QString kDisenoComprobantes = QStringLiteral("Ordenes de Pago T1");
+const QString kDisenoMedios = QStringLiteral("Ordenes de Pago T2");
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -1502,7 +1503,8 @@ void FRMOrdenPago::ArmoPago()
                     {"Importe ML", 1300},
                     {"Importe ME", 1300},
                     {"Concepto", 2000}});
-    connect(m_medios, &GrillaArreglo::ClicDerecho, this, &FRMOrdenPago::MenuMediosPago);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_medios, kDisenoMedios);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_medios, kDisenoMedios, [this] { MenuMediosPago(); });
     // The cash tab: local and foreign cash.
     auto *efectivo = new QGridLayout(m_pestanias->widget(2));
     m_difML = new EditNumero;
@@ -1557,18 +1559,16 @@ void FRMOrdenPago::ArmoPago()
 void FRMOrdenPago::MenuMediosPago()
 {
     const bool enUso = !m_estado.MediosPago.Vacia(std::max(0, m_medios->FilaActual()));
-    QMenu menu(this);
-    const std::tuple<const char *, const char *, bool> items[] = {
-        {"Eliminar", "E", enUso},
-        {"Seleccionar Valores", "C", !m_estado.Barrada(OpcionOrdenPago::ValoresTerceros)},
-        {"Eliminar Todo", "I", enUso}};
-    for (const auto &[texto, accion, habilitado] : items) {
-        QAction *a = menu.addAction(QString::fromUtf8(texto));
-        a->setData(QString::fromLatin1(accion));
-        a->setEnabled(habilitado);
-    }
-    const QAction *elegida = menu.exec(QCursor::pos());
-    ProcesarMediosPago(elegida != nullptr ? elegida->data().toString() : QString());
+    // The shared menu's first three items as they are, the fourth and fifth re-captioned; the
+    // portfolio's values only for a user who may take them.
+    const bool terceros = !m_estado.Barrada(OpcionOrdenPago::ValoresTerceros);
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), enUso, [terceros](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items.at(3)->setText(QStringLiteral("Seleccionar Valores"));
+        items.at(3)->setEnabled(terceros);
+        items.at(4)->setText(QStringLiteral("Eliminar Todo"));
+    });
+    ProcesarMediosPago(opcion);
 }
 
 void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
@@ -1784,6 +1784,11 @@ void FRMOrdenPago::Aceptar()
     case AceptacionOrdenPago::Fin::Retenido:
         m_sucursalOrden->setText(o.sucursal);
         m_numeroOrden->setText(o.numero);
+        return;
+    case AceptacionOrdenPago::Fin::Releer:
+        // Back to the list, read again, from which the order opens as it now stands.
+        m_aceptacion->Suelto();
+        Cancelar();
         return;
     case AceptacionOrdenPago::Fin::Detenido:
         break;

@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EstadoOrdenPago.h"
+#include "GrabacionMovfdosi.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasBaseDatos.h"
@@ -34,14 +35,10 @@ QDate fechaDeTexto(const QString &texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
 }
 
-// One line of the movement as the posting builds it.
-struct LineaOP
+// One line of the movement as the posting builds it: a credit unless said otherwise.
+struct LineaOP : RenglonMovfdosi
 {
-    QString cuenta, ccosto, anegocio, dh = QStringLiteral("H"), tipo;
-    double local = 0, extranjero = 0;
-    QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj;
-    QString origen, concepto, ordenCheque;
-    QDate vencimiento, emision;
+    LineaOP() { dh = QStringLiteral("H"); }
 };
 
 class Movimiento
@@ -113,77 +110,28 @@ bool Movimiento::escribo(LineaOP l, ClsPlanctas *leida)
         l.ccosto = m_e.CentroCostos;
     if (l.anegocio == u"*")
         l.anegocio = m_e.AreaNegocio;
-    ClsPlanctas propia;
-    ClsPlanctas &pc = leida != nullptr ? *leida : propia;
-    pc.setConexionActiva(m_cn);
-    if (!pc.Leer(l.cuenta)) {
-        if (m_cn.Fallo())
-            return false;
-        pc.Limpiar();
-        pc.setNroCuenta(l.cuenta);
-        pc.setTIPOCUENTA(l.tipo);
-        pc.setNOMCUENTA(QStringLiteral("ALTA POR ORDEN DE PAGO"));
-        pc.setCTCONTABLE(l.cuenta);
-        pc.setCODMONEDA(QStringLiteral("L"));
-        pc.setIMPUTABLE(QStringLiteral("S"));
-        pc.setCTAEFE(QStringLiteral("N"));
-        pc.setGENCCOSTO(l.ccosto.trimmed().isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-        if (!pc.Grabar(QStringLiteral("I")))
-            return false;
-    }
     if (l.local < 0 || (l.local == 0 && l.extranjero < 0)) {
         l.local = -l.local;
         l.extranjero = -l.extranjero;
         l.dh = l.dh == u"D" ? QStringLiteral("H") : QStringLiteral("D");
     }
     const bool haber = l.dh == u"H";
-    ClsMovfdosi m;
-    m.setConexionActiva(m_cn);
-    m.Limpiar();
-    m.setCuenta(l.cuenta);
-    m.setFecha(m_o.emision);
-    m.setCODIGO(m_o.codMov);
-    m.setCASA(m_o.sucursal);
-    m.setNUMERO(m_o.numero);
-    m.setLetra(m_o.letra);
-    m.setRNG(rng);
-    if (pc.GENCCOSTO() == u"S")
-        m.setCCOSTO(l.ccosto);
-    if (pc.GENANEGOC() == u"S")
-        m.setANEGOC(l.anegocio);
-    if (pc.CTAEFE() == u"S")
-        m.setCODEFE(m_o.codEfe);
-    m.setDH(l.dh);
-    m.setIMPLOCAL(l.local);
-    m.setIMPEXTR(l.extranjero);
-    m.setIMPSLOCAL(haber ? -l.local : l.local);
-    m.setIMPSEXTR(haber ? -l.extranjero : l.extranjero);
-    m.setCodComp(l.codComp);
-    m.setSUCCOMP(l.sucComp);
-    m.setNROCOMP(l.nroComp);
-    static const QStringList asociadas{QStringLiteral("B"), QStringLiteral("Y"),
-                                       QStringLiteral("V"), QStringLiteral("T"),
-                                       QStringLiteral("R"), QStringLiteral("W")};
-    if (asociadas.contains(pc.TIPOCUENTA().trimmed())) {
-        m.setCOPASOC(QStringLiteral("P"));
-        m.setCTAASOC(m_o.proveedor);
-    }
-    m.setORIGDEST(l.origen.left(20));
-    m.setTALON(l.talon);
-    m.setBANCO(l.banco);
-    m.setCLEARING(l.clearing);
-    m.setCANTCUOTAS(l.cuotas);
-    m.setAUTORIZ(l.autoriz);
-    m.setNUMTARJ(l.numTarj);
-    m.setFVto(l.vencimiento);
-    m.setFECEMISION(l.emision);
-    m.setConcepto(l.concepto.left(30));
-    m.setORDENCHEQ(l.ordenCheque);
-    if (!l.ordenCheque.trimmed().isEmpty())
-        m.setConcepto(l.ordenCheque.left(30).trimmed());
-    if (l.local != 0 && l.extranjero != 0)
-        m.setCotizacion(m_o.cotizacion);
-    if (!m.Grabar(QStringLiteral("I")))
+    l.concepto =
+        l.ordenCheque.trimmed().isEmpty() ? l.concepto.left(30) : l.ordenCheque.left(30).trimmed();
+    l.cotizacion = m_o.cotizacion;
+    CabeceraMovfdosi orden;
+    orden.codigo = m_o.codMov;
+    orden.casa = m_o.sucursal;
+    orden.numero = m_o.numero;
+    orden.letra = m_o.letra;
+    orden.fecha = m_o.emision;
+    orden.codEfe = m_o.codEfe;
+    orden.alta = QStringLiteral("ALTA POR ORDEN DE PAGO");
+    orden.asociado = QStringLiteral("P");
+    orden.cuentaAsociada = m_o.proveedor;
+    ClsPlanctas propia;
+    ClsMovfdosi escrita;
+    if (!GrabacionMovfdosi::Grabo(m_cn, orden, l, rng, leida != nullptr ? *leida : propia, escrita))
         return false;
     m_saldoML = RedondeoImportes(m_saldoML + (haber ? -l.local : l.local));
     m_saldoME = RedondeoDosDecimales(m_saldoME + (haber ? -l.extranjero : l.extranjero));

@@ -5,12 +5,14 @@
 #include "ClsOpitems.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
+#include "GrabacionRegistro.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasDorselControl.h"
-#include "Transaccion.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <QDate>
 
@@ -146,14 +148,20 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, co
     o.numeroIB = d.IngrBrutos;
 }
 
-bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
-           const QString &provincia)
+GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
+                                   const EstadoOrdenPago &e, ClsOpcabeza &leida,
+                                   const QString &provincia, const QString &titulo)
 {
     clsConexion &cn = Gestion();
-    // Always a real transaction: the header never stands without its rows.
-    Transaccion t(cn);
-    if (!t.Iniciada())
-        return false;
+    // Always a real transaction: the header never stands without its rows. A rolled-back
+    // modification puts back the header as it was read, so the next Accept still finds it.
+    GrabacionRegistro grabacion(
+        cn,
+        QStringLiteral("la Orden de Pago Transitoria ") +
+            RutinasDorsel::FormateoNumeroCorto(o.Interno(), DatosGenerales.PAIS.trimmed()),
+        titulo);
+    if (!grabacion.Iniciada())
+        return grabacion.Termino(false);
     const bool nueva = e.ModoProceso != u"M";
     bool bien = false;
     if (nueva) {
@@ -166,6 +174,7 @@ bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, Cl
         aprobacionesTransitoria(k, e);
         bien = k.Grabar(QStringLiteral("I")) && RutinasDorsel::BorroControl(o.control);
     } else {
+        grabacion.Sigo(leida);
         leida.setConexionActiva(cn);
         cabeceraTransitoria(leida, o, e, provincia);
         ClsOpitems viejos;
@@ -176,7 +185,7 @@ bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, Cl
     bien = bien &&
            RutinasSarvel::GraboAuditoria(QStringLiteral("PT"), e.ModoProceso,
                                          o.proveedor + o.Interno(), {}, QStringLiteral("OPCABEZA"));
-    return bien && t.commit();
+    return grabacion.Termino(bien);
 }
 
 } // namespace GrabacionTransitoria

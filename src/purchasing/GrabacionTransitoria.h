@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GrabacionRegistro.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,9 +28,11 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const std::function<void(DatosOcasional &)> &pido);
 
 // The order's header and rows, the control row of a new order deleted, the audit row: all in
-// one transaction or none. `leida` is the header as loaded for mode "M" (updated in place);
-// `provincia` the supplier's. True when committed.
-bool Grabo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, ClsOpcabeza &leida,
-           const QString &provincia);
+// one save or none. `leida` is the header as loaded for mode "M" (updated in place, put back
+// when the save rolls back; another workstation's change is told under `titulo`); `provincia`
+// the supplier's.
+GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
+                                   const EstadoOrdenPago &e, ClsOpcabeza &leida,
+                                   const QString &provincia, const QString &titulo);
 
 } // namespace GrabacionTransitoria

@@ -8,6 +8,7 @@
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
+#include "GrabacionMovfdosi.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -134,13 +135,9 @@ double ReciboAceptado::DepositoML() const
                                        : efectivo.deposito;
 }
 
-struct PosteoRecibo::Linea
+struct PosteoRecibo::Linea : RenglonMovfdosi
 {
-    QString cuenta, ccosto, anegocio, dh = QStringLiteral("D"), tipo, nombre;
-    double local = 0, extranjero = 0;
-    QString codComp, sucComp, nroComp, talon, banco, clearing, cuotas, autoriz, numTarj, concepto,
-        cuitFirm;
-    QDate vencimiento, emision;
+    Linea() { dh = QStringLiteral("D"); }
     // Filled with the line as written; its RNG stays empty when the line was not written.
     ClsMovfdosi *escrita = nullptr;
 
@@ -469,74 +466,29 @@ bool PosteoRecibo::escriboLinea(Linea l)
         l.ccosto = cuenta(21);
     if (l.anegocio == QLatin1String("*"))
         l.anegocio = cuenta(51);
-    clsConexion &cn = Gestion();
-    ClsPlanctas pc;
-    pc.setConexionActiva(cn);
-    if (!pc.Leer(l.cuenta)) {
-        if (cn.Fallo())
-            return false;
-        pc.Limpiar();
-        pc.setNroCuenta(l.cuenta);
-        pc.setCTCONTABLE(l.cuenta);
-        pc.setTIPOCUENTA(l.tipo);
-        pc.setNOMCUENTA(QStringLiteral("ALTA POR RECIBOS"));
-        pc.setCODMONEDA(QStringLiteral("L"));
-        pc.setCTAEFE(QStringLiteral("N"));
-        pc.setGENCCOSTO(l.ccosto.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-        pc.setIMPUTABLE(QStringLiteral("S"));
-        if (!pc.Grabar(QStringLiteral("I")))
-            return false;
-    }
     const SesionRecibo &s = m_r.sesion;
-    const double local = RedondeoImportes(l.local);
-    const double extranjero = RedondeoDosDecimales(l.extranjero);
-    const bool credito = l.dh == QLatin1String("H");
+    l.local = RedondeoImportes(l.local);
+    l.extranjero = RedondeoDosDecimales(l.extranjero);
+    if (l.local != 0 && l.extranjero != 0)
+        l.cotizacion = RutinasGenerales::RedondeoDecimales(l.local / l.extranjero, 4);
+    CabeceraMovfdosi recibo;
+    recibo.codigo = s.CodigoRecibo.codigo;
+    recibo.casa = s.SucursalRecibo;
+    recibo.numero = m_r.numero;
+    recibo.letra = s.LetraRecibo;
+    recibo.fecha = s.Emision;
+    recibo.codEfe = m_r.conceptoEfe;
+    recibo.alta = QStringLiteral("ALTA POR RECIBOS");
+    recibo.asociado = QStringLiteral("C");
+    recibo.cuentaAsociada = s.ClienteCuenta;
+    ClsPlanctas pc;
     ClsMovfdosi propia;
-    ClsMovfdosi &m = l.escrita != nullptr ? *l.escrita : propia;
-    m.setConexionActiva(cn);
-    m.Limpiar();
-    m.setCuenta(l.cuenta);
-    m.setFecha(s.Emision);
-    m.setCODIGO(s.CodigoRecibo.codigo);
-    m.setCASA(s.SucursalRecibo);
-    m.setNUMERO(m_r.numero);
-    m.setLetra(s.LetraRecibo);
-    m.setRNG(rng);
-    if (pc.GENCCOSTO() == QLatin1String("S"))
-        m.setCCOSTO(l.ccosto);
-    if (pc.GENANEGOC() == QLatin1String("S"))
-        m.setANEGOC(l.anegocio);
-    if (pc.CTAEFE() == QLatin1String("S"))
-        m.setCODEFE(m_r.conceptoEfe);
-    m.setDH(l.dh);
-    m.setIMPLOCAL(local);
-    m.setIMPEXTR(extranjero);
-    m.setIMPSLOCAL(credito ? -local : local);
-    m.setIMPSEXTR(credito ? -extranjero : extranjero);
-    m.setCodComp(l.codComp);
-    m.setSUCCOMP(l.sucComp);
-    m.setNROCOMP(l.nroComp);
-    if (QStringList{QStringLiteral("B"), QStringLiteral("Y"), QStringLiteral("V"),
-                    QStringLiteral("T"), QStringLiteral("R"), QStringLiteral("W")}
-            .contains(pc.TIPOCUENTA().trimmed())) {
-        m.setCOPASOC(QStringLiteral("C"));
-        m.setCTAASOC(s.ClienteCuenta);
-    }
-    m.setORIGDEST(l.nombre.left(20));
-    m.setTALON(l.talon);
-    m.setBANCO(l.banco);
-    m.setFVto(l.vencimiento);
-    m.setFECEMISION(l.emision);
-    m.setCLEARING(l.clearing);
-    m.setCANTCUOTAS(l.cuotas);
-    m.setAUTORIZ(l.autoriz);
-    m.setNUMTARJ(l.numTarj);
-    m.setConcepto(l.concepto);
-    m.setCUITFIRM(l.cuitFirm);
-    if (local != 0 && extranjero != 0)
-        m.setCotizacion(RutinasGenerales::RedondeoDecimales(local / extranjero, 4));
-    if (!m.Grabar(QStringLiteral("I")))
+    if (!GrabacionMovfdosi::Grabo(Gestion(), recibo, l, rng, pc,
+                                  l.escrita != nullptr ? *l.escrita : propia))
         return false;
+    const double local = l.local;
+    const double extranjero = l.extranjero;
+    const bool credito = l.dh == QLatin1String("H");
     m_saldoML += credito ? -local : local;
     m_saldoME += credito ? -extranjero : extranjero;
     m_ultimo = rng;
@@ -562,7 +514,7 @@ PosteoRecibo::Linea PosteoRecibo::debito(double local, double extranjero, int ca
     l.ccosto = centro(casilla);
     l.anegocio = area(casilla);
     l.tipo = tipo;
-    l.nombre = m_r.sesion.NombreCliente;
+    l.origen = m_r.sesion.NombreCliente;
     return l;
 }
 
@@ -697,7 +649,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
         l.clearing = QStringLiteral("00");
         l.codComp = m_r.valorDeposito;
         l.sucComp = m_r.sucursalCombo;
-        l.nombre = s.NombreCliente;
+        l.origen = s.NombreCliente;
         if (!linea(l, -1))
             return false;
     }
@@ -752,7 +704,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
         l.emision = fechaTipeada(v(fila, Col::VEmision));
         l.autoriz = v(fila, Col::VAutorizacion);
         l.numTarj = v(fila, Col::VTarjeta);
-        l.nombre = s.NombreCliente;
+        l.origen = s.NombreCliente;
         (clase == QLatin1String("T") ? l.cuotas : l.clearing) = v(fila, Col::VClearing);
         if (!documento && v(fila, Col::VFamilia) == QLatin1String("SI34") &&
             clase == QLatin1String("C")) {
@@ -813,7 +765,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
             l.nroComp = interno.right(8);
             l.vencimiento = anticipo ? s.Emision : fechaTexto(md(fila, Col::DVencimiento));
             l.emision = anticipo ? s.Emision : fechaTexto(md(fila, Col::DEmision));
-            l.nombre = s.NombreCliente;
+            l.origen = s.NombreCliente;
             if (!linea(l, -1))
                 return false;
             const double diferencia = numeroPosteo(md(fila, 3));
@@ -855,7 +807,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
             l.cuenta = cuenta(15);
             l.ccosto = centro(15);
             l.anegocio = area(15);
-            l.nombre = s.NombreCliente;
+            l.origen = s.NombreCliente;
             if (!linea(l, -1))
                 return false;
         }
@@ -871,7 +823,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
             l.anegocio = im(fila, Col::IANegocio).trimmed();
             l.concepto = im(fila, Col::IConcepto);
             l.tipo = QStringLiteral("Y");
-            l.nombre = s.NombreCliente;
+            l.origen = s.NombreCliente;
             if (!linea(l, -1))
                 return false;
         }

@@ -7,7 +7,9 @@
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
 // with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077;
 // it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
-// went with it, and stops when no invoice has a balance left.
+// went with it, and stops when no invoice has a balance left. "alta": posts one order paying
+// 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
+// standard input.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -63,8 +65,9 @@ QString numeroDefinitivo(const QString &sucursal)
     return numero;
 }
 
-// One order paying `importe` of the invoice, by cash and withholding, or by the value.
-EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conValor)
+// One order paying `importe` of the invoice, by cash (and withholding when `retengo`), or by
+// the value.
+EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conValor, bool retengo)
 {
     EstadoOrdenPago e;
     e.ModoProceso = QStringLiteral("7");
@@ -92,46 +95,70 @@ EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conV
         m(0, 11) = QStringLiteral("C");
         m(0, 12) = QStringLiteral("SI34");
         m(0, 13) = QStringLiteral("0001");
-    } else {
+    } else if (retengo) {
         e.Retenciones.RetencionGanancias = 0.10;
         e.Retenciones.BaseGanancias = e.Retenciones.SujetoGanancias = importe;
     }
     return e;
 }
 
-// Posts orders until no invoice has a balance; the exit code says what went wrong.
-int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
+void formatoDelPuesto()
 {
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
     DatosGenerales.FormatoImportes2 = DatosGenerales.FormatoImportes;
+}
+
+// One order of the branch paying the invoice, numbered as the dialog numbers it: 500.00 by the
+// value, or 1.00 by cash, withholding 0.10 with its certificate when `retengo`. Empty when it
+// took no number; false in `posteada` when the posting rolled back.
+QString ordenPosteada(const QString &sucursal, const QString &factura, bool conValor, bool retengo,
+                      bool &posteada, QString &carta)
+{
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = QStringLiteral("0000010");
+    o.codMov = QStringLiteral("OP");
+    o.sucursal = sucursal;
+    o.numero = numeroDefinitivo(sucursal);
+    if (o.numero.isEmpty())
+        return {};
+    o.letra = QStringLiteral("X");
+    o.codRetGan = QStringLiteral("5");
+    o.emision = QDate(2026, 12, 15);
+    o.razonSocial = QStringLiteral("Diez S.A.");
+    o.imputacion = QStringLiteral("211001");
+    const double importe = conValor ? 500 : 1;
+    if (!conValor && retengo) {
+        o.difML = 0.90;
+        // Certificates take their numbers before the posting, as they print.
+        o.cartas.ganancias =
+            RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), sucursal, 1, {});
+    } else if (!conValor) {
+        o.difML = importe;
+    }
+    EstadoOrdenPago e = ordenDelPuesto(factura, importe, conValor, retengo);
+    posteada = PosteoOrdenPago::Posteo(o, e, QStringLiteral("Puesto"));
+    carta = o.cartas.ganancias;
+    return o.Interno();
+}
+
+// Posts orders until no invoice has a balance; the exit code says what went wrong.
+int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
+{
+    formatoDelPuesto();
     int factura = 0;
     bool conValor = true;
     for (int i = 0; i < cantidad && factura < 10; ++i) {
-        PosteoOrdenPago::OrdenAceptada o;
-        o.proveedor = QStringLiteral("0000010");
-        o.codMov = QStringLiteral("OP");
-        o.sucursal = sucursal;
-        o.numero = numeroDefinitivo(sucursal);
-        if (o.numero.isEmpty())
-            return 4;
-        o.letra = QStringLiteral("X");
-        o.codRetGan = QStringLiteral("5");
-        o.emision = QDate(2026, 12, 15);
-        o.razonSocial = QStringLiteral("Diez S.A.");
-        o.imputacion = QStringLiteral("211001");
-        const double importe = conValor ? 500 : 1;
-        if (!conValor) {
-            o.difML = 0.90;
-            // Certificates take their numbers before the posting, as they print.
-            o.cartas.ganancias =
-                RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), sucursal, 1, {});
-        }
-        EstadoOrdenPago e = ordenDelPuesto(
+        bool posteada = false;
+        QString carta;
+        const QString interno = ordenPosteada(
+            sucursal,
             QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0')),
-            importe, conValor);
-        if (PosteoOrdenPago::Posteo(o, e, QStringLiteral("Puesto"))) {
-            salida << "OP " << o.Interno() << ' ' << o.cartas.ganancias << '\n';
+            conValor, true, posteada, carta);
+        if (interno.isEmpty())
+            return 4;
+        if (posteada) {
+            salida << "OP " << interno << ' ' << carta << '\n';
             if (conValor)
                 salida << "VALOR\n";
         } else if (!conValor) {
@@ -143,6 +170,26 @@ int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
     return 0;
 }
 
+// Says "LISTO" once connected and posts one cash order paying the invoice when a line comes
+// in, so that two workstations post at the same moment; the exit code says what went wrong.
+int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &salida)
+{
+    formatoDelPuesto();
+    salida << "LISTO" << Qt::endl;
+    QTextStream(stdin).readLine();
+    bool posteada = false;
+    QString carta;
+    const QString interno = ordenPosteada(sucursal, factura, false, false, posteada, carta);
+    if (interno.isEmpty())
+        return 4;
+    if (!posteada) {
+        QTextStream(stderr) << "no se registró: " << ConexionGestion->ErrDescription() << '\n';
+        return 7;
+    }
+    salida << "OP " << interno << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -151,8 +198,8 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
         QTextStream(stderr)
-            << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar|pagar "
-               "usuario|sucursal opciones|- cantidad\n";
+            << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar|pagar|alta "
+               "usuario|sucursal opciones|factura|- cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -194,6 +241,8 @@ int main(int argc, char **argv)
         }
     } else if (args[3] == u"pagar") {
         codigoSalida = pagoDelPuesto(args[4], cantidad, salida);
+    } else if (args[3] == u"alta") {
+        codigoSalida = altaDelPuesto(args[4], args[5], salida);
     } else {
         for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
             NumeracionSugerida::Sugerencia s;

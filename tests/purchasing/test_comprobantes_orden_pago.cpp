@@ -458,6 +458,43 @@ TEST_P(VouchersTabOrdenPago, TheVouchersGridShowsTheSharedMenuAndWithShiftTheGri
     EXPECT_NEAR(otra.Tabla1()->Columna(1).Width, 3000, 20);
 }
 
+// The means grid shows the main window's shared menu with its five items, Delete and Delete
+// All only over a row, and puts it back as designed; with Shift the grid's own menu keeps its
+// layout under the grid's name.
+TEST_P(VouchersTabOrdenPago, TheMeansGridShowsTheSharedMenuAndWithShiftTheGridsOwn)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(abroOrden());
+    ventana->TABDatos()->setCurrentIndex(1);
+    QTableView *vista = ventana->Tabla2()->Vista();
+    QStringList vistos;
+    QTimer::singleShot(0, menu, [&] {
+        for (QAction *a : menu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+        menu->close();
+    });
+    QTest::mouseClick(vista->viewport(), Qt::RightButton);
+    EXPECT_EQ(vistos, (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)", "Seleccionar Valores",
+                                   "Eliminar Todo(no)"}));
+    QStringList puestos;
+    for (QAction *a : menu->actions())
+        puestos << a->text();
+    EXPECT_EQ(puestos,
+              (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Imagenes o Adjuntos", "-"}))
+        << "the shared menu is put back";
+
+    ASSERT_NO_FATAL_FAILURE(GuardoAnchoDesdeSuMenu(*ventana->Tabla2(), 1, 2500,
+                                                   QStringLiteral("Ordenes de Pago T2"), dialogos,
+                                                   Qt::ShiftModifier));
+    FRMOrdenPago otra;
+    EXPECT_NEAR(otra.Tabla2()->Columna(1).Width, 2500, 20);
+}
+
 // The withholding slots and the vouchers grid bring their tabs forward; a slot left shows the
 // computed amount again, whatever was put in it.
 TEST_P(VouchersTabOrdenPago, TheSlotsAndTheGridSelectTheirTabsAndASlotLeftShowsTheComputedAmount)

@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using PosteoOrdenPago::OrdenAceptada;
@@ -804,11 +806,12 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
     }
     EXPECT_GE(fallidas, 4) << "header, two rows, audit";
 
-    // Saved, then modified with one voucher fewer: only the new rows stay.
-    {
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
+    // Saved, then modified with one voucher fewer: only the new rows stay. Every statement of
+    // the modification refused in turn leaves the order as saved, and the next Accept, with what
+    // was typed, saves the modification.
+    const auto guardada = [&](EstadoOrdenPago &e, OrdenAceptada &o, ClsOpcabeza &leida) {
+        e = nueva({});
+        o = orden();
         ASSERT_EQ(
             AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
             AceptacionOrdenPago::Fin::Registrado);
@@ -821,16 +824,100 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         e.Comprobantes.MuevoFila(1, 0);
         e.DatosComprobantes.MuevoFila(1, 0);
         o.concepto = QStringLiteral("Solo la segunda");
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+    };
+    const auto modificada = [&] {
         EXPECT_EQ(filas(renglones), QStringList{QStringLiteral("1000|000100000002|FC|L|1000|||0")});
         EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO,AUTORIZADA FROM OPCABEZA")),
                   QStringList{QStringLiteral("Solo la segunda|S")})
             << "the approvals stay as they were";
+    };
+    const auto borroOrden = [&] {
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+    };
+    {
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        modificada();
         EXPECT_EQ(filas(QStringLiteral(
                       "SELECT OPERACION FROM AUDITA WHERE MENU='PT' ORDER BY SECUENCIA")),
                   (QStringList{QStringLiteral("N"), QStringLiteral("M")}));
+    }
+    borroOrden();
+    QStringList deLaModificacion;
+    {
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        deLaModificacion = registro.sentencias();
+    }
+    borroOrden();
+    int modificacionesFallidas = 0;
+    for (int enesima = 1; enesima <= deLaModificacion.size(); ++enesima) {
+        if (deLaModificacion[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
+                                                               Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(deLaModificacion[enesima - 1].toStdString());
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        AceptacionOrdenPago::Aceptacion a(s);
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Retenido);
+        }
+        ++modificacionesFallidas;
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM OPCABEZA")),
+                  QStringList{orden().concepto});
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("2")});
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        modificada();
+        borroOrden();
+    }
+    EXPECT_GE(modificacionesFallidas, 4) << "header, old rows, the new row, audit";
+
+    // Another workstation changed the order meanwhile: nothing is written and the user is asked
+    // whether to read it again; kept, the order stays as typed for the next Accept.
+    using AceptacionOrdenPago::Fin;
+    for (const auto &[respuesta, fin] : {std::pair{Dialogos::Respuesta::No, Fin::Retenido},
+                                         std::pair{Dialogos::Respuesta::Si, Fin::Releer}}) {
+        SCOPED_TRACE(int(fin));
+        EstadoOrdenPago e;
+        OrdenAceptada o;
+        ClsOpcabeza leida;
+        guardada(e, o, leida);
+        ejecuto(QStringLiteral("UPDATE OPCABEZA SET CONCEPTO='Otro puesto'"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        AceptacionOrdenPago::Aceptacion a(s);
+        EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")), fin);
+        EXPECT_EQ(a.Retenida(), fin == Fin::Retenido);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM OPCABEZA")),
+                  QStringList{QStringLiteral("Otro puesto")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("2")});
+        ASSERT_FALSE(textos().isEmpty());
+        EXPECT_TRUE(textos().constLast().startsWith(
+            QStringLiteral("Otro puesto modificó la Orden de Pago Transitoria ")))
+            << textos().constLast().toStdString();
+        dialogos.olvido();
+        borroOrden();
     }
     ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
     ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
@@ -931,6 +1018,77 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
               QStringList{QStringLiteral("1")});
+}
+
+// Two workstations post their first orders at the same moment, each paying an invoice of its
+// own, and neither finds the funds accounts the orders name: each account is created once, by
+// whichever comes first, and both orders stand.
+TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
+{
+    constexpr int kVueltas = 5;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    const std::array<QString, 2> facturas{QStringLiteral("000100000001"),
+                                          QStringLiteral("000100000002")};
+    for (const QString &f : facturas)
+        factura(f, 60);
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+        filaTablas(QLatin1String(clave), QString());
+    const QString altas = QStringLiteral(
+        "SELECT NROCUENTA FROM PLANCTAS WHERE NOMCUENTA='ALTA POR ORDEN DE PAGO' ORDER BY "
+        "NROCUENTA");
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        ejecuto(QStringLiteral("DELETE FROM PLANCTAS"));
+        std::array<QProcess, 2> puestos;
+        for (std::size_t i = 0; i < puestos.size(); ++i)
+            puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                             {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                              base->archivoSqlite(), QStringLiteral("alta"), QStringLiteral("0002"),
+                              facturas[i], QStringLiteral("1")});
+        // Both connected before either posts.
+        for (QProcess &p : puestos) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+            ASSERT_EQ(p.readLine().trimmed(), QByteArray("LISTO"))
+                << p.readAllStandardError().toStdString();
+        }
+        {
+            // On PostgreSQL both postings wait on the heads they pay, held here, and go on
+            // together; SQLite runs one transaction at a time.
+            Transaccion retengo(*ConexionGestion);
+            if (!sqlite) {
+                ASSERT_EQ(filas(QStringLiteral("SELECT CABEZA FROM CTAPRO WHERE "
+                                               "APLICADO='000000000000' ORDER BY CABEZA "
+                                               "FOR UPDATE"))
+                              .size(),
+                          2);
+            }
+            for (QProcess &p : puestos) {
+                p.write("\n");
+                p.closeWriteChannel();
+            }
+            if (!sqlite) {
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [] {
+                        return filas(QStringLiteral(
+                                   "SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                   "datname=current_database() AND wait_event_type='Lock'")) ==
+                               QStringList{QStringLiteral("2")};
+                    },
+                    60000));
+            }
+        }
+        for (QProcess &p : puestos) {
+            ASSERT_TRUE(p.waitForFinished(120000));
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            EXPECT_TRUE(p.readAllStandardOutput().startsWith("OP "));
+        }
+        EXPECT_FALSE(filas(altas).isEmpty()) << "the orders created the accounts they name";
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QString::number(2 * kVueltas)});
 }
 
 // The imputation proposed from the movement code's entry model: the vouchers paid, each
