@@ -1,5 +1,6 @@
 #include "CertificadosRetencion.h"
 
+#include "AvisoDePago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
@@ -59,8 +60,8 @@ QString cpLocalidad(const QString &cp, const QString &localidad)
 QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
 {
     const QDate &e = o.Emision;
-    return {Relleno(empresa(), 48) +
-                NumeroCertificadoEmail(numero, kGanancias, o.estado.ModoProceso, e),
+    return {Relleno(empresa(), 48) + AvisoDePago::NumeroCertificadoEmail(
+                                         numero, kGanancias, o.estado.ModoDefinitivo(), e),
             Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
                 numeroOrden(o),
             Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
@@ -234,8 +235,8 @@ QStringList peru(const Orden &o, const QString &numero)
 // The heading with the place (P1 to P5).
 QStringList encabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
 {
-    return {Relleno(empresa(), 45) +
-                NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+    return {Relleno(empresa(), 45) + AvisoDePago::NumeroCertificadoEmail(
+                                         numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
             Relleno(DatosGenerales.Direccion, 35),
             Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
                 QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
@@ -415,19 +416,6 @@ QStringList familiaSUSS(const Orden &o, const QString &numero, const QString &ti
 
 } // namespace
 
-QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
-                               const QString &modoProceso, const QDate &emision)
-{
-    if ((modoProceso != u"C" && modoProceso != u"7") || numero.trimmed().isEmpty())
-        return {};
-    const QString certificado = QStringLiteral("Certificado: ");
-    if ((tipo == u"G" || tipo == u"I") && DatosGenerales.PAIS.trimmed().isEmpty())
-        return certificado + numero.left(4) + QLatin1Char('-') +
-               QString::number(emision.year()).rightJustified(4, u'0') + QLatin1Char('-') +
-               numero.mid(6);
-    return certificado + RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
-}
-
 Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
                       double retenido, const QString &numero, const QString &tipo)
 {
@@ -437,7 +425,8 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
             .trimmed();
     const QString descripcion = funcion.isEmpty() ? regimen : funcion;
     const QStringList l{
-        Blancos(50) + NumeroCertificadoEmail(numero, tipo, o.estado.ModoProceso, o.Emision),
+        Blancos(50) +
+            AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
         Blancos(50) + QStringLiteral("Fecha      : ") + fechaEmision(o),
         QStringLiteral(" "),
         QStringLiteral("  A. - Datos del Agente de Retención"),

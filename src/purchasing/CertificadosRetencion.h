@@ -41,11 +41,6 @@ struct Numeros
     QString CertificadoSUSS;
 };
 
-// "Certificado: " and the number as the certificates head it and the payment advice lists it;
-// empty for a transitory order or no number.
-QString NumeroCertificadoEmail(const QString &numero, const QString &tipo,
-                               const QString &modoProceso, const QDate &emision);
-
 // One certificate as data: its kind, question title, completion rule, number and the lines of
 // each copy (from 1).
 struct Certificado

@@ -13,6 +13,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
 
 #include <QEvent>
 #include <QGroupBox>

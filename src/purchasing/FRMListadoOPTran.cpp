@@ -13,6 +13,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGeneralesOpciones.h"
 #include "RutinasImpresionListado.h"
 #include "Ventanas.h"
 

@@ -4,6 +4,7 @@
 // the posting says so.
 
 #include "../common/DatosGeneralesDePrueba.h"
+#include "AvisoDePago.h"
 #include "CertificadosRetencion.h"
 #include "CorreoDePrueba.h"
 #include "DatosGenerales.h"
@@ -20,8 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using CertificadosRetencion::NumeroCertificadoEmail;
 
 TEST(PiezasDeCertificado, AmountsSignerCentringAndSafeNamesKeepTheirWidths)
 {
@@ -70,13 +69,19 @@ TEST(PiezasDeCertificado, TheNumberTextFollowsKindCountryAndMode)
         {"I", "M", "000100000123", ""},
         {"G", "7", "", ""},
     };
+    // The certificates head their number as the payment advice lists it, by the order's mode.
+    const auto texto = [&emision](const QString &numero, const QString &tipo, const QString &modo) {
+        EstadoOrdenPago estado;
+        estado.ModoProceso = modo;
+        return AvisoDePago::NumeroCertificadoEmail(numero, tipo, estado.ModoDefinitivo(), emision);
+    };
     for (const auto &c : casos)
-        EXPECT_EQ(NumeroCertificadoEmail(QString::fromLatin1(c.numero), QString::fromLatin1(c.tipo),
-                                         QString::fromLatin1(c.modo), emision),
+        EXPECT_EQ(texto(QString::fromLatin1(c.numero), QString::fromLatin1(c.tipo),
+                        QString::fromLatin1(c.modo)),
                   QString::fromLatin1(c.texto))
             << c.tipo << c.modo;
     DatosGenerales.PAIS = QStringLiteral("R");
-    EXPECT_EQ(NumeroCertificadoEmail(numero, QStringLiteral("G"), QStringLiteral("7"), emision),
+    EXPECT_EQ(texto(numero, QStringLiteral("G"), QStringLiteral("7")),
               QStringLiteral("Certificado: 0001-00000123"))
         << "outside Argentina the income tax has no year in its number";
     LimpioDatosGenerales();
