@@ -45,6 +45,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 using Campos::Tipo;
@@ -605,16 +607,11 @@ void FRMArtMovCarga::ConsultaDespachos(QLineEdit *campo)
     // Without the dispatch lookup in this program the fields take only what is typed.
     if (!Ventanas::Registrado(QStringLiteral("FRMConsDespachos")))
         return;
-    CodigoConsulta = CargaMovimiento::PedidoDespachos(
-        control<QLineEdit>("TXTArticulo")->text().trimmed(),
-        control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed(), m_registro.sentido);
-    campo->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
-    campo->setEnabled(true);
-    campo->setFocus(Qt::OtherFocusReason);
     QString despacho, partida;
-    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
-                                                partida))
+    if (!CargaMovimiento::ConsultoDespachos(
+            *this, *campo, control<QLineEdit>("TXTArticulo")->text().trimmed(),
+            control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed(), m_registro.sentido,
+            despacho, partida))
         return;
     control<QLineEdit>("TXTDespacho")->setText(despacho);
     control<QLineEdit>("TXTPartida")->setText(partida);
