@@ -255,10 +255,9 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
         control<EditNumero>("TXTBultos")->setValor(m_registro.bultos);
         return true;
     });
-    m_grillaSeries->setControlCelda([this](int fila, int columna, const QString &texto) {
-        QString tomado = texto;
+    m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
         const bool aceptada =
-            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, tomado, ItemDeSerie());
+            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, ItemDeSerie());
         m_grillaSeries->Refresco();
         return aceptada;
     });

@@ -125,17 +125,9 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
         if (item.descripcion.trimmed().isEmpty())
             m_campos->setValor(QStringLiteral("TXTDescripcion"), descripcion);
     }
-    m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
-        QString tomado = texto;
-        const bool aceptada =
-            CargaVale::ControloCeldaSerie(m_series, fila, columna, tomado, actual(), windowTitle());
-        // The grid stores the text as typed: the serial as taken replaces it once stored.
-        if (aceptada && tomado != texto)
-            QTimer::singleShot(0, this, [this, fila, columna, tomado] {
-                m_series(fila, columna) = tomado;
-                m_grilla->Refresco();
-            });
-        return aceptada;
+    m_grilla->setControlCelda([this](int fila, int columna, QString &texto) {
+        return CargaVale::ControloCeldaSerie(m_series, fila, columna, texto, actual(),
+                                             windowTitle());
     });
     RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, nombreSeries, [this] { consultoSeries(); });
     AlClicDerecho(Control(QStringLiteral("TXTArticulo")),

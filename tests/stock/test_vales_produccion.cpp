@@ -30,6 +30,7 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -1250,6 +1251,11 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
                                   QStringLiteral("01")});
     EXPECT_EQ(dialogos.mostrados().size(), 1) << "N-9 is no unit of the article";
     EXPECT_EQ(d.Series()->Texto(0, 2), QStringLiteral("N-3"));
+    // Typed longer than a serial, the cell keeps its last 15 characters, trimmed.
+    const QString tecleado =
+        QString(12, QLatin1Char('X')) + QStringLiteral("N-4").leftJustified(15);
+    EXPECT_TRUE(modelo->setData(modelo->index(0, 3), tecleado));
+    EXPECT_EQ(d.Series()->Texto(0, 3), QStringLiteral("N-4"));
     for (const char *forma : {"FRMConsultaArticulos", "FRMConsDespachos", "FRMConsVarias"})
         Ventanas::Retiro(QString::fromLatin1(forma));
 }
