@@ -7,12 +7,18 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "ModificacionesControles.h"
+#include "ParametrosConsulta.h"
 #include "RutinasDorselPrecios.h"
 #include "RutinasDorselSeries.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesFechas.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "Ventanas.h"
+
+#include <QLineEdit>
+
+#include <utility>
 
 namespace CargaMovimiento {
 
@@ -357,6 +363,20 @@ QString PedidoDespachos(const QString &articulo, const QString &depositoSalida,
            (salida ? depositoSalida.leftJustified(2, QLatin1Char(' '), true)
                    : QStringLiteral("  ")) +
            sentido;
+}
+
+bool ConsultoDespachos(QWidget &ventana, QLineEdit &campo, const QString &articulo,
+                       const QString &depositoSalida, const QString &sentido, QString &despacho,
+                       QString &partida)
+{
+    if (!campo.isEnabled())
+        return false;
+    CodigoConsulta = PedidoDespachos(articulo, depositoSalida, sentido);
+    campo.setEnabled(false);
+    Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsDespachos"));
+    campo.setEnabled(true);
+    campo.setFocus(Qt::OtherFocusReason);
+    return LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho, partida);
 }
 
 bool ControloDespachoPartida(Aceptacion &a, RegItemMovimiento &registro, const QString &titulo)

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class ClsArticulo;
+class QLineEdit;
+class QWidget;
 
 // The work of the stock movement item dialog apart from its window: the prices a valuation
 // gives, the serial grid (20 rows of serial, due date, serial, due date) with its checks, the
@@ -91,6 +93,12 @@ bool LeoRespuestaDespachos(const QString &respuesta, QString &despacho, QString 
 // transfer (else two blanks) and the sense.
 QString PedidoDespachos(const QString &articulo, const QString &depositoSalida,
                         const QString &sentido);
+// The dispatch lookup opened from a window for one of its fields, asked as `PedidoDespachos`:
+// the field is disabled while the lookup is open and has the focus again after it. True, with
+// the dispatch and lot chosen, when one was chosen; false as well while the field is disabled.
+bool ConsultoDespachos(QWidget &ventana, QLineEdit &campo, const QString &articulo,
+                       const QString &depositoSalida, const QString &sentido, QString &despacho,
+                       QString &partida);
 
 // What the dispatch lookup lists for a request: the article's dispatches and lots, for an exit
 // or a transfer only those the deposit holds; by dispatch and lot. Its answer: the article in

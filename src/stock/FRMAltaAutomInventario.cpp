@@ -7,6 +7,7 @@
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "FRMSalida.h"
+#include "ListasDeArchivos.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RestriccionesUsuarios.h"
@@ -21,53 +22,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-// The drives of the drive list: the roots of the volumes mounted, "/" first.
-QStringList unidadesMontadas()
-{
-    QStringList raices{QDir::rootPath()};
-    for (const QStorageInfo &v : QStorageInfo::mountedVolumes())
-        if (v.isValid() && !raices.contains(v.rootPath()))
-            raices << v.rootPath();
-    return raices;
-}
-
-// The drive of a folder: the longest root it lies under.
-int unidadDe(const QStringList &raices, const QString &carpeta)
-{
-    int elegida = 0;
-    for (int i = 0; i < raices.size(); ++i) {
-        const QString raiz = QDir(raices[i]).absolutePath();
-        const bool debajo =
-            carpeta == raiz ||
-            carpeta.startsWith(raiz.endsWith(QLatin1Char('/')) ? raiz : raiz + QLatin1Char('/'));
-        if (debajo && raiz.size() > QDir(raices[elegida]).absolutePath().size())
-            elegida = i;
-    }
-    return elegida;
-}
-
-} // namespace
-
 FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
     : QDialog(padre), Panel(new QWidget), Drive1(new QComboBox), Dir1(new QTreeView),
-      File1(new QListView), m_carpetas(new QFileSystemModel(this)),
-      m_archivos(new QFileSystemModel(this)), COMDeposito(new ComboMultiColumna),
+      File1(new QListView), COMDeposito(new ComboMultiColumna),
       CHKFecha(new QCheckBox(QStringLiteral("&Fecha Toma Inventario"))), TXTFechaMov(new EditFecha),
       CHKBarras(new QCheckBox(QStringLiteral("Código de &Barras"))),
       CHKAlta(new QCheckBox(QStringLiteral("Agregar &Nuevos"))),
@@ -99,21 +67,6 @@ FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
                                                           {CMDCancelar, "CMDCancelar"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
-
-    // The folder list holds folders only; the file list the files of the folder chosen that
-    // the load reads, whatever the case of their names.
-    m_carpetas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    Dir1->setModel(m_carpetas);
-    Dir1->setHeaderHidden(true);
-    for (int c = 1; c < m_carpetas->columnCount(); ++c)
-        Dir1->hideColumn(c);
-    m_archivos->setFilter(QDir::Files);
-    m_archivos->setNameFilters(
-        {QStringLiteral("*.txt"), QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
-    m_archivos->setNameFilterDisables(false);
-    File1->setModel(m_archivos);
-    File1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Drive1->addItems(unidadesMontadas());
 
     auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
     auto *filaArchivo = new QHBoxLayout(archivo);
@@ -161,97 +114,14 @@ FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
     const QString inicio = QFileInfo(DirectorioEmpresaActual).isDir()
                                ? QFileInfo(DirectorioEmpresaActual).absoluteFilePath()
                                : QDir::currentPath();
-    m_unidad = unidadDe(unidadesMontadas(), inicio);
-    Drive1->setCurrentIndex(m_unidad);
-    const QString raiz = Drive1->currentText();
-    m_carpetas->setRootPath(raiz);
-    Dir1->setRootIndex(m_carpetas->index(raiz));
-    muestroCarpeta(inicio);
-
-    // The folders load as the tree asks for them: once the path to the current one is there,
-    // the tree shows it.
-    connect(m_carpetas, &QFileSystemModel::directoryLoaded, this, [this](const QString &cargada) {
-        if (m_carpeta != cargada && !m_carpeta.startsWith(cargada))
-            return;
-        const QModelIndex actual = m_carpetas->index(m_carpeta);
-        if (!actual.isValid())
-            return;
-        if (Dir1->currentIndex() != actual)
-            Dir1->selectionModel()->setCurrentIndex(actual, QItemSelectionModel::ClearAndSelect);
-        Dir1->scrollTo(actual);
-    });
-    connect(Drive1, &QComboBox::activated, this, &FRMAltaAutomInventario::unidadElegida);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &actual) {
-                if (actual.isValid())
-                    muestroCarpeta(m_carpetas->filePath(actual));
-            });
-    Dir1->installEventFilter(this);
+    // The file list shows the files the load reads.
+    m_listas = new ListasDeArchivos(
+        *this, *Drive1, *Dir1, *File1,
+        {QStringLiteral("*.txt"), QStringLiteral("*.xls"), QStringLiteral("*.xlsx")}, inicio);
     connect(CHKFecha, &QCheckBox::toggled, TXTFechaMov, &QWidget::setEnabled);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMAltaAutomInventario::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMAltaAutomInventario::Cancelo);
     RutinasGenerales::PreparoFecha(*this, *TXTFechaMov, CMDCancelar, Dialogos::Icono::Exclamacion);
-}
-
-QString FRMAltaAutomInventario::ArchivoElegido() const
-{
-    const QModelIndex elegido = File1->currentIndex();
-    if (!elegido.isValid() || !File1->selectionModel()->isSelected(elegido) ||
-        m_archivos->isDir(elegido))
-        return {};
-    return m_archivos->filePath(elegido);
-}
-
-void FRMAltaAutomInventario::unidadElegida(int indice)
-{
-    const QString raiz = Drive1->itemText(indice);
-    const QFileInfo unidad(raiz);
-    if (!unidad.isDir() || !unidad.isReadable()) {
-        // A drive that cannot be read leaves the lists where they were.
-        Dialogos::MsgBox(QStringLiteral("Error Nº: 68\r\n\r\nDispositivo no disponible"),
-                         Dialogos::Icono::Critico, windowTitle());
-        Drive1->setCurrentIndex(m_unidad);
-        return;
-    }
-    m_unidad = indice;
-    m_carpetas->setRootPath(raiz);
-    Dir1->setRootIndex(m_carpetas->index(raiz));
-    muestroCarpeta(unidad.absoluteFilePath());
-}
-
-void FRMAltaAutomInventario::muestroCarpeta(const QString &carpeta)
-{
-    const QString nueva = QDir(carpeta).absolutePath();
-    // The folder shown again keeps the file chosen in it.
-    if (nueva == m_carpeta && File1->rootIndex() == m_archivos->index(nueva))
-        return;
-    m_carpeta = nueva;
-    const QModelIndex enArbol = m_carpetas->index(m_carpeta);
-    if (enArbol.isValid() && Dir1->currentIndex() != enArbol) {
-        Dir1->setCurrentIndex(enArbol);
-        Dir1->scrollTo(enArbol);
-    }
-    m_archivos->setRootPath(m_carpeta);
-    File1->setRootIndex(m_archivos->index(m_carpeta));
-    File1->clearSelection();
-    File1->setCurrentIndex({});
-}
-
-bool FRMAltaAutomInventario::eventFilter(QObject *objeto, QEvent *evento)
-{
-    // Enter on the folder list opens the folder highlighted instead of moving on.
-    if (objeto == Dir1 && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            const QModelIndex actual = Dir1->currentIndex();
-            if (actual.isValid()) {
-                Dir1->expand(actual);
-                muestroCarpeta(m_carpetas->filePath(actual));
-            }
-            return true;
-        }
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FRMAltaAutomInventario::keyPressEvent(QKeyEvent *evento)
@@ -266,7 +136,7 @@ void FRMAltaAutomInventario::keyPressEvent(QKeyEvent *evento)
 void FRMAltaAutomInventario::Acepto()
 {
     AltaAutomaticaInventario::Pedido p;
-    p.archivo = ArchivoElegido();
+    p.archivo = m_listas->ArchivoElegido();
     if (p.archivo.isEmpty()) {
         File1->setFocus();
         return;

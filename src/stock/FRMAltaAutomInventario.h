@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorridaEnLote.h"
+#include "ListasDeArchivos.h"
 
 #include <QDialog>
 
@@ -8,7 +9,6 @@ class ComboMultiColumna;
 class EditFecha;
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QListView;
 class QProgressBar;
@@ -29,26 +29,19 @@ public:
     void Acepto();
     void Cancelo();
     // The folder whose files the file list shows, and the file chosen in it (empty for none).
-    QString Carpeta() const { return m_carpeta; }
-    QString ArchivoElegido() const;
+    QString Carpeta() const { return m_listas->Carpeta(); }
+    QString ArchivoElegido() const { return m_listas->ArchivoElegido(); }
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:
-    void unidadElegida(int indice);
-    void muestroCarpeta(const QString &carpeta);
-
     QWidget *Panel;
     QComboBox *Drive1;
     QTreeView *Dir1;
     QListView *File1;
-    QFileSystemModel *m_carpetas;
-    QFileSystemModel *m_archivos;
-    QString m_carpeta;
-    int m_unidad = -1;
+    ListasDeArchivos *m_listas = nullptr;
     ComboMultiColumna *COMDeposito;
     QCheckBox *CHKFecha;
     EditFecha *TXTFechaMov;

@@ -36,6 +36,7 @@
 #include "clsConexion.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +45,8 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -253,10 +256,9 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
         control<EditNumero>("TXTBultos")->setValor(m_registro.bultos);
         return true;
     });
-    m_grillaSeries->setControlCelda([this](int fila, int columna, const QString &texto) {
-        QString tomado = texto;
+    m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
         const bool aceptada =
-            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, tomado, ItemDeSerie());
+            CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, ItemDeSerie());
         m_grillaSeries->Refresco();
         return aceptada;
     });
@@ -605,16 +607,11 @@ void FRMArtMovCarga::ConsultaDespachos(QLineEdit *campo)
     // Without the dispatch lookup in this program the fields take only what is typed.
     if (!Ventanas::Registrado(QStringLiteral("FRMConsDespachos")))
         return;
-    CodigoConsulta = CargaMovimiento::PedidoDespachos(
-        control<QLineEdit>("TXTArticulo")->text().trimmed(),
-        control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed(), m_registro.sentido);
-    campo->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
-    campo->setEnabled(true);
-    campo->setFocus(Qt::OtherFocusReason);
     QString despacho, partida;
-    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
-                                                partida))
+    if (!CargaMovimiento::ConsultoDespachos(
+            *this, *campo, control<QLineEdit>("TXTArticulo")->text().trimmed(),
+            control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed(), m_registro.sentido,
+            despacho, partida))
         return;
     control<QLineEdit>("TXTDespacho")->setText(despacho);
     control<QLineEdit>("TXTPartida")->setText(partida);

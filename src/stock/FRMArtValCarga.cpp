@@ -19,6 +19,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGrillaArreglo.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
@@ -30,6 +31,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool automatico,
                                QWidget *padre)
@@ -122,17 +125,9 @@ FRMArtValCarga::FRMArtValCarga(CargaVale::Item &item, const QDate &emision, bool
         if (item.descripcion.trimmed().isEmpty())
             m_campos->setValor(QStringLiteral("TXTDescripcion"), descripcion);
     }
-    m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
-        QString tomado = texto;
-        const bool aceptada =
-            CargaVale::ControloCeldaSerie(m_series, fila, columna, tomado, actual(), windowTitle());
-        // The grid stores the text as typed: the serial as taken replaces it once stored.
-        if (aceptada && tomado != texto)
-            QTimer::singleShot(0, this, [this, fila, columna, tomado] {
-                m_series(fila, columna) = tomado;
-                m_grilla->Refresco();
-            });
-        return aceptada;
+    m_grilla->setControlCelda([this](int fila, int columna, QString &texto) {
+        return CargaVale::ControloCeldaSerie(m_series, fila, columna, texto, actual(),
+                                             windowTitle());
     });
     RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, nombreSeries, [this] { consultoSeries(); });
     AlClicDerecho(Control(QStringLiteral("TXTArticulo")),
@@ -283,37 +278,20 @@ void FRMArtValCarga::sugieroDespacho()
 
 void FRMArtValCarga::consultoArticulos()
 {
-    QWidget *campo = Control(QStringLiteral("TXTArticulo"));
-    if (!campo->isEnabled())
-        return;
-    campo->setEnabled(false);
-    CodigoConsulta.clear();
+    auto *campo = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTArticulo")));
     SubtipoConsulta.clear();
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
-    campo->setEnabled(true);
-    campo->setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
+    if (!RutinasPemrin::ConsultoGeneral(*campo, {}, QStringLiteral("FRMConsultaArticulos")))
         return;
-    m_campos->setValor(QStringLiteral("TXTArticulo"), codigo);
     if (AlEnter(campo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMArtValCarga::consultoDespachos(QLineEdit *campo)
 {
-    if (!campo->isEnabled())
-        return;
     const CargaVale::Item item = actual();
-    CodigoConsulta =
-        CargaMovimiento::PedidoDespachos(item.articulo.trimmed(), item.deposito, item.sentido);
-    campo->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
-    campo->setEnabled(true);
-    campo->setFocus(Qt::OtherFocusReason);
     QString despacho, partida;
-    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
-                                                partida))
+    if (!CargaMovimiento::ConsultoDespachos(*this, *campo, item.articulo.trimmed(), item.deposito,
+                                            item.sentido, despacho, partida))
         return;
     m_campos->setValor(QStringLiteral("TXTDespacho"), despacho);
     m_campos->setValor(QStringLiteral("TXTPartida"), partida);

@@ -23,6 +23,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
@@ -255,17 +256,9 @@ FRMNumerosSerie::FRMNumerosSerie(QWidget *parent)
     auto *articulo = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTArticulo")));
     articulo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(articulo, &QLineEdit::customContextMenuRequested, this, [this, articulo] {
-        CodigoConsulta = QStringLiteral("A");
         SubtipoConsulta = QStringLiteral("S");
-        articulo->setEnabled(false);
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-        articulo->setEnabled(true);
-        articulo->setFocus();
-        const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-        if (!codigo.isEmpty()) {
-            articulo->setText(codigo);
+        if (RutinasPemrin::ConsultoGeneral(*articulo, QStringLiteral("A")))
             RutinasGenerales::PasoSiguienteControl(this);
-        }
     });
 }
 
@@ -278,11 +271,8 @@ void FRMNumerosSerie::conectoConsultas()
         auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
         const QString pedido = QString::fromLatin1(tipo);
         AlClicDerecho(campo, [this, campo, pedido](Qt::KeyboardModifiers) {
-            const QString codigo =
-                consulto(*campo, QStringLiteral("FRMConsulta"), pedido).trimmed();
-            if (codigo.isEmpty())
+            if (!RutinasPemrin::ConsultoGeneral(*campo, pedido))
                 return;
-            campo->setText(codigo);
             if (AlEnter(campo) == EfectoEnter::Siguiente)
                 RutinasGenerales::PasoSiguienteControl(this);
         });
@@ -291,12 +281,11 @@ void FRMNumerosSerie::conectoConsultas()
         AlClicDerecho(rango, [this, rango](Qt::KeyboardModifiers) {
             SubtipoConsulta.clear();
             m_grilla->setEnabled(false);
-            const QString codigo =
-                consulto(*rango, QStringLiteral("FRMConsultaArticulos"), {}).trimmed();
+            const bool elegido =
+                RutinasPemrin::ConsultoGeneral(*rango, {}, QStringLiteral("FRMConsultaArticulos"));
             m_grilla->setEnabled(true);
-            if (codigo.isEmpty())
+            if (!elegido)
                 return;
-            rango->setText(codigo);
             if (AlEnter(rango) == EfectoEnter::Siguiente)
                 RutinasGenerales::PasoSiguienteControl(this);
         });
@@ -305,13 +294,11 @@ void FRMNumerosSerie::conectoConsultas()
         auto *campo = qobject_cast<QLineEdit *>(Control(QString::fromLatin1(nombre)));
         AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
             // Every dispatch and lot of the article, wherever its units are.
-            const QString pedido = CargaMovimiento::PedidoDespachos(
-                m_camposCabeza->Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {},
-                QStringLiteral("E"));
             QString despacho, partida;
-            if (!CargaMovimiento::LeoRespuestaDespachos(
-                    consulto(*campo, QStringLiteral("FRMConsDespachos"), pedido), despacho,
-                    partida))
+            if (!CargaMovimiento::ConsultoDespachos(
+                    *this, *campo,
+                    m_camposCabeza->Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {},
+                    QStringLiteral("E"), despacho, partida))
                 return;
             m_camposDatos->setValor(QStringLiteral("TXTDespacho"), despacho);
             m_camposDatos->setValor(QStringLiteral("TXTPartida"), partida);
@@ -321,18 +308,6 @@ void FRMNumerosSerie::conectoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-}
-
-QString FRMNumerosSerie::consulto(QWidget &campo, const QString &formulario, const QString &pedido)
-{
-    if (!campo.isEnabled())
-        return {};
-    CodigoConsulta = pedido;
-    campo.setEnabled(false);
-    Ventanas::AbroDialogo(this, formulario);
-    campo.setEnabled(true);
-    campo.setFocus(Qt::OtherFocusReason);
-    return std::exchange(CodigoConsulta, QString());
 }
 
 QWidget *FRMNumerosSerie::Control(const QString &nombre) const

@@ -60,7 +60,6 @@ private:
     // customers, suppliers and dispatches in their fields.
     void conectoConsultas();
     // A lookup opened with its request while the field waits disabled; its answer.
-    QString consulto(QWidget &campo, const QString &formulario, const QString &pedido);
     bool validoArticulo();
     bool validoParte(bool cliente);
     void limpioCampos();

@@ -13,7 +13,6 @@
 #include "EditTexto.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RangoDeCodigos.h"
 #include "RestriccionesUsuarios.h"
@@ -24,6 +23,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelStock.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
@@ -37,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -467,36 +468,20 @@ void FRMTomaInventario::menuPropio()
 
 void FRMTomaInventario::consultoArticulo(QLineEdit &campo)
 {
-    if (!campo.isEnabled())
+    if (!RutinasPemrin::ConsultoGeneral(campo, {}, QStringLiteral("FRMConsultaArticulos")))
         return;
-    CodigoConsulta.clear();
-    campo.setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
-    campo.setEnabled(true);
-    campo.setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    campo.setText(codigo);
     if (AlEnter(&campo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMTomaInventario::consultoDespachos(QLineEdit &campo)
 {
-    if (!campo.isEnabled())
-        return;
     const Campos::Tabla &c = m_cabeza->TablaCampos();
     // Every dispatch and lot of the article may be counted, whatever stock it holds.
-    CodigoConsulta = CargaMovimiento::PedidoDespachos(
-        c.Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {}, QStringLiteral("E"));
-    campo.setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsDespachos"));
-    campo.setEnabled(true);
-    campo.setFocus(Qt::OtherFocusReason);
     QString despacho, partida;
-    if (!CargaMovimiento::LeoRespuestaDespachos(std::exchange(CodigoConsulta, QString()), despacho,
-                                                partida))
+    if (!CargaMovimiento::ConsultoDespachos(
+            *this, campo, c.Valor(QStringLiteral("TXTArticulo")).toString().trimmed(), {},
+            QStringLiteral("E"), despacho, partida))
         return;
     c.Control<QLineEdit>(QStringLiteral("TXTDespacho"))->setText(despacho);
     c.Control<QLineEdit>(QStringLiteral("TXTPartida"))->setText(partida);

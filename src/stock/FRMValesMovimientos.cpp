@@ -31,6 +31,7 @@
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -545,11 +546,8 @@ void FRMValesMovimientos::menuItems()
                              !m_vale.filas[std::size_t(fila)].articulo.trimmed().isEmpty();
     const QString elegido = MenuABM::Muestro(QCursor::pos(), true, [conArticulo](QMenu &menu) {
         const QList<QAction *> items = menu.actions();
-        items[0]->setVisible(!conArticulo);
-        items[1]->setVisible(conArticulo);
-        items[2]->setVisible(conArticulo);
-        items[3]->setVisible(false);
-        items[4]->setVisible(false);
+        for (qsizetype i = 0; i < 5 && i < items.size(); ++i)
+            items.at(i)->setVisible(i == 0 ? !conArticulo : i <= 2 && conArticulo);
     });
     if (elegido == QLatin1String("N"))
         TeclaItems(Qt::Key_Insert);

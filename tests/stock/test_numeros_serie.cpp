@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +396,10 @@ TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
                            "TRES')"));
     QStringList pedidos;
     const QString despachos = QStringLiteral("A1").leftJustified(20) + QStringLiteral("  E");
+    const auto retiro = qScopeGuard([] {
+        for (const char *forma : {"FRMConsulta", "FRMConsDespachos", "FRMConsultaArticulos"})
+            Ventanas::Retiro(QString::fromLatin1(forma));
+    });
     Ventanas::Registro(
         QStringLiteral("FRMConsulta"),
         ConsultaDeSerie(pedidos, {{QStringLiteral("C"), QStringLiteral("0000007")},
@@ -453,8 +458,6 @@ TEST_P(NumerosSeriePrueba, LasConsultasLlenanSusCamposYUnaFilaBorradaSeAvisa)
                              "grilla para ver los nuevos cambios."));
     EXPECT_TRUE(texto("TXTNumero").isEmpty());
     EXPECT_TRUE(finales.isEmpty());
-    for (const char *forma : {"FRMConsulta", "FRMConsDespachos", "FRMConsultaArticulos"})
-        Ventanas::Retiro(QString::fromLatin1(forma));
     DatosGenerales = datos;
     DirectorioEmpresaActual.clear();
     PerfilUsuario.clear();
@@ -477,6 +480,10 @@ TEST_P(NumerosSeriePrueba, RenumerarAuditaSoloLoCompletoEImagenesAbreLasDelArtic
     // The audit keeps what the renumbering gave (the fixture puts the setting back).
     DatosGenerales.DatosAudit = true;
     QStringList imagenes;
+    const auto retiro = qScopeGuard([] {
+        for (const char *forma : {"FRMRenumera", "FRMSeleccionarImagen"})
+            Ventanas::Retiro(QString::fromLatin1(forma));
+    });
     Ventanas::Registro(QStringLiteral("FRMRenumera"),
                        [](QWidget *padre) -> QWidget * { return new FRMRenumera(padre); });
     Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), ConsultaDeSerie(imagenes, {}));
@@ -521,8 +528,6 @@ TEST_P(NumerosSeriePrueba, RenumerarAuditaSoloLoCompletoEImagenesAbreLasDelArtic
     v.Procesar(QStringLiteral("I"));
     EXPECT_EQ(imagenes, (QStringList{"FOTO7A", "B1A"}));
     EXPECT_TRUE(finales.isEmpty());
-    for (const char *forma : {"FRMRenumera", "FRMSeleccionarImagen"})
-        Ventanas::Retiro(QString::fromLatin1(forma));
     DirectorioEmpresaActual.clear();
     PerfilUsuario.clear();
 }

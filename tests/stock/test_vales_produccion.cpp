@@ -30,11 +30,13 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1004,6 +1006,7 @@ TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
 {
     Ventanas::Registro(QStringLiteral("FRMConsultaOrdProd"),
                        [](QWidget *padre) -> QWidget * { return new FRMConsultaOrdProd(padre); });
+    const auto retiro = qScopeGuard([] { Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd")); });
     FRMValesMovimientos v(false);
     v.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
@@ -1047,7 +1050,6 @@ TEST_P(VentanaVales, ElClicDerechoEnLaOrdenLaEligeDeLaConsultaComoSiSeTecleara)
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("La orden de producción esta cerrada"));
     EXPECT_EQ(v.focusWidget(), numero);
-    Ventanas::Retiro(QStringLiteral("FRMConsultaOrdProd"));
 }
 
 // The items grid: the main window's menu offers new on a row without an article and modify and
@@ -1060,6 +1062,7 @@ TEST_P(VentanaVales, LaGrillaDeItemsOfreceSuMenuBuscaPorInicialYGuardaSuDisenio)
     ASSERT_TRUE(puesto.Valido());
     QTemporaryDir registro;
     qputenv("TMOX_REGISTRO", registro.filePath(QStringLiteral("Tmox7.ini")).toLocal8Bit());
+    const auto sinRegistro = qScopeGuard([] { qunsetenv("TMOX_REGISTRO"); });
     MDIMenuPrincipal principal;
     ASSERT_TRUE(principal.Cargada());
     QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
@@ -1124,7 +1127,6 @@ TEST_P(VentanaVales, LaGrillaDeItemsOfreceSuMenuBuscaPorInicialYGuardaSuDisenio)
     }
     FRMValesMovimientos otra(false);
     EXPECT_EQ(otra.Tabla()->Columna(1).Width, ancho);
-    qunsetenv("TMOX_REGISTRO");
 }
 
 // A lookup the item dialog opens by its form name, standing in for it: it records what it was
@@ -1169,6 +1171,10 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
     Ventanas::Registro(QStringLiteral("FRMConsVarias"),
                        ConsultaDeVale(series, QStringLiteral("N-9").leftJustified(15) +
                                                   QStringLiteral("N-3").leftJustified(15)));
+    const auto retiro = qScopeGuard([] {
+        for (const char *forma : {"FRMConsultaArticulos", "FRMConsDespachos", "FRMConsVarias"})
+            Ventanas::Retiro(QString::fromLatin1(forma));
+    });
     const auto texto = [](FRMArtValCarga &d, const char *nombre) {
         return qobject_cast<QLineEdit *>(d.Control(QString::fromLatin1(nombre)))->text().trimmed();
     };
@@ -1250,8 +1256,11 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
                                   QStringLiteral("01")});
     EXPECT_EQ(dialogos.mostrados().size(), 1) << "N-9 is no unit of the article";
     EXPECT_EQ(d.Series()->Texto(0, 2), QStringLiteral("N-3"));
-    for (const char *forma : {"FRMConsultaArticulos", "FRMConsDespachos", "FRMConsVarias"})
-        Ventanas::Retiro(QString::fromLatin1(forma));
+    // Typed longer than a serial, the cell keeps its last 15 characters, trimmed.
+    const QString tecleado =
+        QString(12, QLatin1Char('X')) + QStringLiteral("N-4").leftJustified(15);
+    EXPECT_TRUE(modelo->setData(modelo->index(0, 3), tecleado));
+    EXPECT_EQ(d.Series()->Texto(0, 3), QStringLiteral("N-4"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaVales);

@@ -28,6 +28,7 @@
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
 
+#include <QAbstractItemModel>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -434,6 +435,44 @@ TEST_P(VentanaMovimientos, UnaSeriePegadaQueSeVendioSeRehusaAntesDeAceptar)
     EXPECT_EQ(d.SeriesItem()(0, 2), "");
     EXPECT_EQ(d.SeriesItem()(0, 0), "SN-1");
     EXPECT_EQ(CodigoConsulta, "");
+}
+
+// A serial typed into a cell keeps its last 15 characters, trimmed: that is what the grid shows
+// and what the item takes, not the text as typed.
+TEST_P(VentanaMovimientos, UnaSerieTecleadaMasLargaSeGuardaRecortadaAQuinceCaracteres)
+{
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='A1'")));
+    MovimientosStock::RegItemMovimiento r;
+    r.articulo = QStringLiteral("A1");
+    r.sentido = QStringLiteral("E");
+    r.depositoEntrada = QStringLiteral("01");
+    r.unidades = r.bultos = 2;
+    FRMArtMovCarga d(r, {kDiaVentana, QStringLiteral("EN"), QStringLiteral("0001")});
+    d.show();
+    GrillaArreglo *grilla = nullptr;
+    for (GrillaArreglo *g : d.findChildren<GrillaArreglo *>())
+        if (g->Arreglo() == &d.SeriesItem())
+            grilla = g;
+    ASSERT_NE(grilla, nullptr);
+    QAbstractItemModel *modelo = grilla->Vista()->model();
+    struct Caso
+    {
+        int columna;
+        QString tecleado;
+        QString guardado;
+    };
+    for (const Caso &c :
+         {Caso{0, QStringLiteral("12345ABCDEFGHIJKLMNO"), QStringLiteral("ABCDEFGHIJKLMNO")},
+          Caso{2, QStringLiteral("XXXXXXXXXXXX") + QStringLiteral("SN-7").leftJustified(15),
+               QStringLiteral("SN-7")},
+          Caso{0, QStringLiteral("  SN-8  "), QStringLiteral("SN-8")}}) {
+        SCOPED_TRACE(c.tecleado.toStdString());
+        EXPECT_TRUE(modelo->setData(modelo->index(0, c.columna), c.tecleado));
+        EXPECT_EQ(d.SeriesItem()(0, c.columna), c.guardado);
+        EXPECT_EQ(modelo->index(0, c.columna).data().toString(), c.guardado);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(VentanaMovimientos, UnItemCargadoDeSerieNoSeCambiaNiSeQuita)

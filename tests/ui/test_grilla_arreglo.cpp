@@ -20,6 +20,7 @@
 #include "TextoDePdf.h"
 #include "Twips.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +387,25 @@ TEST_F(TeclasDeGrilla, EnterWalksTheEditableColumnsThenTheRowsThenLeaves)
     RutinasGrilla::AvanzoColumnaGrilla(&ventana, *g, tecla);
     EXPECT_EQ(g->FilaActual(), t.Filas() - 1);
     EXPECT_EQ(ventana.focusWidget(), siguiente);
+}
+
+// The check may mend what it accepts: the array takes the text as the check leaves it, and a
+// text refused leaves the cell as it was whatever the check made of it.
+TEST_F(TeclasDeGrilla, ACellTakesTheTextAsItsCheckLeavesIt)
+{
+    g->setControlCelda([](int, int, QString &texto) {
+        texto = texto.trimmed().toUpper();
+        return !texto.isEmpty();
+    });
+    QAbstractItemModel *m = g->Vista()->model();
+    for (const auto &[tecleado, acepta, guardado] :
+         {std::tuple{"  abc ", true, "ABC"}, std::tuple{"Xy", true, "XY"},
+          std::tuple{"   ", false, "XY"}}) {
+        SCOPED_TRACE(tecleado);
+        EXPECT_EQ(m->setData(m->index(0, 1), QString::fromLatin1(tecleado)), acepta);
+        EXPECT_EQ(t(0, 1), QString::fromLatin1(guardado));
+        EXPECT_EQ(m->index(0, 1).data().toString(), QString::fromLatin1(guardado));
+    }
 }
 
 // A text the grid's check refuses is not stored: typed in a cell, the cell stays in editing with

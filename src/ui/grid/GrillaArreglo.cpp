@@ -103,7 +103,8 @@ public:
             return false;
         // A number column takes a number as typed or nothing: what the cell's editor lets
         // through half-way, and also a text set or pasted by other ways.
-        const QString texto = v.toString();
+        const QString tecleado = v.toString();
+        QString texto = tecleado;
         const bool numero = RevisoEnColumna(columnas[std::size_t(i.column())], texto) ==
                             NumerosConMarcas::Revision::Estado::Numero;
         if (!numero || control) {
@@ -116,12 +117,12 @@ public:
             controlando = false;
             if (!acepta) {
                 if (alRechazar)
-                    alRechazar(i, texto);
+                    alRechazar(i, tecleado);
                 return false;
             }
         }
         if (!RutinasGrilla::GraboBufferGrilla(*arreglo, RutinasGrilla::BookmarkDeFila(i.row()),
-                                              origen[std::size_t(i.column())], v.toString()))
+                                              origen[std::size_t(i.column())], texto))
             return false;
         Q_EMIT dataChanged(i, i);
         return true;

@@ -36,8 +36,9 @@ public:
     void setSoloLectura(bool soloLectura);
     // A check of what is typed into a cell before it goes to the array (row, column, text). A
     // text it refuses (saying why) is not stored, and a cell edited on the screen stays in
-    // editing with it, for the user to mend, or to leave with Escape and the old value.
-    using ControlCelda = std::function<bool(int fila, int columna, const QString &texto)>;
+    // editing with it, for the user to mend, or to leave with Escape and the old value. A text
+    // it accepts is stored as the check leaves it in `texto` (a code trimmed, completed...).
+    using ControlCelda = std::function<bool(int fila, int columna, QString &texto)>;
     void setControlCelda(ControlCelda control);
     // The colour of a row's text, asked as the row is drawn; an invalid colour leaves the row
     // as the layout paints it.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MovimientosStock.h"
+#include "RutinasGrilla.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class BrowseGrid;
+class ModeloGrilla;
+
+// A lookup that lists rows to choose one from: Enter, a double click or "Aceptar" takes the
+// current row, whose answer goes back in the shared lookup text; "Cancelar" leaves it empty.
+// A lookup built on it gives its columns, then opens its list.
+class ConsultaEnLista : public QDialog
+{
+    Q_OBJECT
+public:
+    ~ConsultaEnLista() override;
+
+    BrowseGrid *Tabla() const { return m_tabla; }
+    // The current row chosen.
+    void Acepto();
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    // What the lookup answers for a row of its list.
+    using Respuesta = std::function<QString(const ModeloGrilla &modelo, int fila)>;
+
+    ConsultaEnLista(QWidget *padre, const QString &nombre, const QString &titulo);
+    // Shows the list (its layout saved under `nombreGrilla`) once the columns are given; the
+    // shared lookup text is emptied.
+    void AbroLista(const MovimientosStock::ConsultaLista &consulta, const QString &nombreGrilla,
+                   Respuesta respuesta);
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    EstadoGrilla m_estado;
+    BrowseGrid *m_tabla;
+    Respuesta m_respuesta;
+};
