@@ -21,6 +21,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "TablasBusquedas.h"
@@ -249,7 +250,8 @@ RutinasDorsel::CasillasModelo casillasNota(const NotaCalculada &n)
     const int columna = lado == 0 ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
     for (int f = 0, k = 0; f < n.lineasPercepcion.Filas() && k < 5; ++f)
         if (!n.lineasPercepcion.Vacia(f))
-            c[std::size_t(46 + k++)] = n.lineasPercepcion(f, columna).toDouble();
+            c[std::size_t(46 + k++)] =
+                RutinasGenerales::ConviertoNumero(n.lineasPercepcion(f, columna));
     return importes;
 }
 

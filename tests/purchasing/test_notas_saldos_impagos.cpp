@@ -7,6 +7,7 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "MarcasDePrueba.h"
 #include "NotasSaldosImpagos.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -229,8 +232,11 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnProveedorConfidencialNoSeRevaluaNiSeLi
     EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("0000002")));
 }
 
+// On a workstation whose decimal mark is ",", the perception scaled to 12,34 reaches its line.
 TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDeLaNota)
 {
+    MarcasDePrueba marcas(QLatin1Char(','));
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
     const QString modo = DatosGenerales.ImpProv;
     DatosGenerales.ImpProv = QStringLiteral("T");
     QString nd = codigoDeNota("Nota Deb. Dif.", "DP", '+');
@@ -238,20 +244,27 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDe
     nd.replace(50, 2, QStringLiteral("01"));
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121ND'"));
     filaTablas(QStringLiteral("SI121ND"), nd);
-    for (const char *cuenta : {"SI4315.1.01", "SI4312.1.01"})
+    for (const char *cuenta : {"SI4315.1.01", "SI4312.1.01", "SI4311.1.05"})
         filaTablas(QLatin1String(cuenta), QStringLiteral("CUENTA"));
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML='2.1.01',IMPUTACRML='5.1.01',"
                            "IMPUTACME='2.1.01',IMPUTACRME='5.1.01' WHERE NUMERO='0000001'"));
-    // The result account in debit and the supplier's in credit, each for the note's total.
+    // The result account in debit and the supplier's in credit, each for the note's total, and
+    // the first perception line's amount (slot 46) in debit of its own account.
     int n = 0;
-    for (const auto &[cuenta, lado] : {std::pair{"*", "D"}, std::pair{"/", "H"}}) {
+    for (const auto &[cuenta, lado, casilla] :
+         {std::tuple{"*", "D", "D"}, std::tuple{"/", "H", "D"}, std::tuple{"1.1.05", "D", "k"}}) {
         QString f(100, QLatin1Char(' '));
-        f.replace(0, 1, QLatin1String(cuenta));
+        f.replace(0, int(qstrlen(cuenta)), QLatin1String(cuenta));
         f.replace(15, 1, QLatin1String(lado));
-        f.replace(16, 1, QStringLiteral("D"));
+        f.replace(16, 1, QLatin1String(casilla));
         filaTablas(QStringLiteral("SI56101%1").arg(++n, 3, 10, QLatin1Char('0')), f);
     }
     comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    // 234,46 scaled by the note's 50.000 over the voucher's 950.000.
+    filaTablas(QStringLiteral("SI031BA"), QStringLiteral("Buenos Aires"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,JURISDICCION,"
+                           "SITUACION,ALICUOTA,IMPORTEML,COEFICIENTE) VALUES ('0000001',"
+                           "'000100000010','FA','BA','2',3,234.46,100)"));
     bool bien = false;
     corro(pedido("1", 1000), bien);
     DatosGenerales.ImpProv = modo;
@@ -265,8 +278,9 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDe
         lineas << rst.Fields(0).toString().trimmed() + QLatin1Char('/') +
                       rst.Fields(1).toString().trimmed() + QLatin1Char('/') +
                       QString::number(rst.Fields(2).toDouble(), 'f', 2);
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50000.00"),
-                                   QStringLiteral("2.1.01/H/50000.00")}));
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50012.34"),
+                                   QStringLiteral("2.1.01/H/50012.34"),
+                                   QStringLiteral("1.1.05/D/12.34")}));
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)
