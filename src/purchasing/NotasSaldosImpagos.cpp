@@ -75,6 +75,13 @@ bool confidencialNotas()
     return DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA");
 }
 
+// Whether balances read again are the head's as selected, rounded as the selection rounds them.
+bool mismosSaldos(const CabezaImpaga &c, double ml, double me)
+{
+    return RutinasGenerales::RedondeoImportes(ml) == c.saldoML &&
+           RutinasGenerales::RedondeoDosDecimales(me) == c.saldoME;
+}
+
 // The heads of the range with their balances at the closing date, in key order; under KEMA
 // only those of the suppliers the user may see.
 std::vector<CabezaImpaga> leoCabezasImpagas(const Pedido &p)
@@ -225,14 +232,25 @@ QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
     }
 }
 
+enum class Grabacion { Hecha, Omitida, Fallida };
+
 // The note, its application under the voucher, its rates, perceptions and entry, in one
-// transaction. False when a step failed (it has told why), everything of the note undone.
-bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
-               const CodigoNota &codigo, const NotaCalculada &n, const QString &numero)
+// transaction that first holds the head: a head whose balances at the closing date are no
+// longer the ones the note was worked out from (paid, applied or revalued meanwhile by another
+// workstation or run) is left as it is now. Fallida when a step failed (it has told why),
+// everything of the note undone.
+Grabacion graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
+                    const CodigoNota &codigo, const NotaCalculada &n, const QString &numero)
 {
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
-        return false;
+        return Grabacion::Fallida;
+    ClsCtapro libro;
+    libro.setConexionActiva(*ConexionGestion);
+    double ml = 0, me = 0;
+    if (!libro.SaldosBloqueados(c.proveedor, c.cabeza, c.codigo, ml, me, p.fechaCierre) ||
+        !mismosSaldos(c, ml, me))
+        return Grabacion::Omitida;
     ClsCtaprocomp nota;
     nota.setConexionActiva(*ConexionGestion);
     nota.setPropiedad(QStringLiteral("PROVEEDOR"), c.proveedor);
@@ -288,7 +306,7 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
                                               RutinasDorsel::CuentasDeProveedor(c.proveedor));
         bien = RutinasDorsel::GraboImputaciones(c.proveedor, numero, codigo.codigo, tabla);
     }
-    return bien && transaccion.commit();
+    return bien && transaccion.commit() ? Grabacion::Hecha : Grabacion::Fallida;
 }
 
 // The listing of the notes: a line per note, the supplier's totals and the general ones.
@@ -501,10 +519,14 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
             continue;
         if (p.generoCuentaCorriente) {
             const QString numero = numeroNota(p, *codigo, v);
-            if (numero.isEmpty() || !graboNota(p, c, v, *codigo, *n, numero)) {
+            const Grabacion g =
+                numero.isEmpty() ? Grabacion::Fallida : graboNota(p, c, v, *codigo, *n, numero);
+            if (g == Grabacion::Fallida) {
                 bien = false;
                 break;
             }
+            if (g == Grabacion::Omitida)
+                continue;
         }
         if (notas && !notas->linea(c.proveedor, proveedor.RAZONSOC().trimmed(), c,
                                    v.MONEDAORIG().trimmed(), *codigo,

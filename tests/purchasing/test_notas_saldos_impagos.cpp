@@ -9,6 +9,7 @@
 #include "EmpresaAuditada.h"
 #include "MarcasDePrueba.h"
 #include "NotasSaldosImpagos.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -281,6 +282,39 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDe
     EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50012.34"),
                                    QStringLiteral("2.1.01/H/50012.34"),
                                    QStringLiteral("1.1.05/D/12.34")}));
+}
+
+// Another workstation pays the first voucher after the run selected it and before its note:
+// that head is left as the payment left it, the next one still gets its note.
+TEST_P(NotasSaldosImpagosDeProveedores, UnComprobantePagadoEntreLaLecturaYLaNotaNoSeRevalua)
+{
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    comprobante("0000002", "000100000020", "E", 1900000, 2000, 1600000, 300000);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    NS::Avance avance;
+    avance.comprobante = [&](const QString &, const QString &cabeza) {
+        if (cabeza != QLatin1String("000100000010"))
+            return;
+        EXPECT_TRUE(otro.conexion().Execute(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROREAL,LETRA,FECEMISION,FECCONTAB,MONEDAORIG,TOTALML,TOTALME,SIGNO,"
+                           "SIGNOSALDO) VALUES ('0000001','000100000010','FA','000100000099',"
+                           "'OP','000100000099','A',?,?,'E',950000,1000,-1,1)"),
+            QVariantList{QDate(2026, 2, 1), QDate(2026, 2, 1)}));
+    };
+    bool bien = false;
+    const QStringList listado = corro(pedido("1", 1000), bien, avance);
+    ASSERT_TRUE(bien);
+    const QStringList n = notas();
+    ASSERT_EQ(n.size(), 1);
+    const QStringList campos = n.first().split(QLatin1Char('/'));
+    EXPECT_EQ(campos.mid(2, 2), (QStringList{QStringLiteral("L"), QStringLiteral("100000.00")}));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000100000010' AND "
+                                      "CODAPLICAD IN ('NC','ND')")),
+              0);
+    EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("000100000010")));
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)
