@@ -211,8 +211,9 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
     return n;
 }
 
-// The next number of the note's slot that the supplier's ledger and vouchers do not hold; taken
-// before the note's transaction, so a note that fails still uses it. Empty when none is left.
+// The next number of the note's slot that the supplier's ledger and vouchers do not hold, taken
+// inside the note's transaction, which keeps the numbering row locked: a note undone gives its
+// number back. Empty when none is left.
 QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
 {
     QString clave = QStringLiteral("SI091") + c.tipo + p.sucursal +
@@ -234,13 +235,13 @@ QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
 
 enum class Grabacion { Hecha, Omitida, Fallida };
 
-// The note, its application under the voucher, its rates, perceptions and entry, in one
-// transaction that first holds the head: a head whose balances at the closing date are no
+// The note, its number, its application under the voucher, its rates, perceptions and entry, in
+// one transaction that first holds the head: a head whose balances at the closing date are no
 // longer the ones the note was worked out from (paid, applied or revalued meanwhile by another
 // workstation or run) is left as it is now. Fallida when a step failed (it has told why),
 // everything of the note undone.
 Grabacion graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
-                    const CodigoNota &codigo, const NotaCalculada &n, const QString &numero)
+                    const CodigoNota &codigo, const NotaCalculada &n)
 {
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
@@ -251,6 +252,9 @@ Grabacion graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp 
     if (!libro.SaldosBloqueados(c.proveedor, c.cabeza, c.codigo, ml, me, p.fechaCierre) ||
         !mismosSaldos(c, ml, me))
         return Grabacion::Omitida;
+    const QString numero = numeroNota(p, codigo, v);
+    if (numero.isEmpty())
+        return Grabacion::Fallida;
     ClsCtaprocomp nota;
     nota.setConexionActiva(*ConexionGestion);
     nota.setPropiedad(QStringLiteral("PROVEEDOR"), c.proveedor);
@@ -518,9 +522,7 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
         if (!codigo)
             continue;
         if (p.generoCuentaCorriente) {
-            const QString numero = numeroNota(p, *codigo, v);
-            const Grabacion g =
-                numero.isEmpty() ? Grabacion::Fallida : graboNota(p, c, v, *codigo, *n, numero);
+            const Grabacion g = graboNota(p, c, v, *codigo, *n);
             if (g == Grabacion::Fallida) {
                 bien = false;
                 break;

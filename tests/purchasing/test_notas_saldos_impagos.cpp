@@ -308,8 +308,10 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnComprobantePagadoEntreLaLecturaYLaNota
     ASSERT_TRUE(bien);
     const QStringList n = notas();
     ASSERT_EQ(n.size(), 1);
+    // The number the skipped head would have had goes to the next note.
     const QStringList campos = n.first().split(QLatin1Char('/'));
-    EXPECT_EQ(campos.mid(2, 2), (QStringList{QStringLiteral("L"), QStringLiteral("100000.00")}));
+    EXPECT_EQ(campos.mid(0, 4), (QStringList{QStringLiteral("ND"), QStringLiteral("000100000001"),
+                                              QStringLiteral("L"), QStringLiteral("100000.00")}));
     EXPECT_EQ(CuentaDe(*ConexionGestion,
                        QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000100000010' AND "
                                       "CODAPLICAD IN ('NC','ND')")),
@@ -366,6 +368,8 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnaNotaQueFallaNoDejaNadaYLasAnterioresQ
         SCOPED_TRACE(enesima);
         ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP WHERE CODIGO<>'FA'"));
         ejecuto(QStringLiteral("DELETE FROM CTAPRO WHERE CODAPLICAD<>'FA'"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI091FP0001'"));
+        filaTablas(QStringLiteral("SI091FP0001"), QStringLiteral("00000000"));
         bool bien = true;
         {
             ConexionQueFalla falla(*ConexionGestion, enesima);
@@ -377,6 +381,8 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnaNotaQueFallaNoDejaNadaYLasAnterioresQ
         const QStringList n = notas();
         ASSERT_EQ(n.size(), 1);
         EXPECT_TRUE(n.first().startsWith(QStringLiteral("ND/")));
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI091FP0001")).left(8), QStringLiteral("00000001"))
+            << "the failed note's number given back";
         EXPECT_EQ(CuentaDe(*ConexionGestion,
                            QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE PROVEEDOR='0000002' "
                                           "AND CODAPLICAD<>'FA'")),
