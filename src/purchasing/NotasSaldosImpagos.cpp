@@ -477,10 +477,6 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
 {
     const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), p.proveedorHasta.trimmed());
     const QString fecha = FormatoFecha::Texto(p.fechaCierre);
-    AvisosDeEventos::Aviso(QStringLiteral("5020301"),
-                           QStringLiteral("Desde Proveedor: ") + p.proveedorDesde.trimmed() +
-                               QStringLiteral("\nHasta Proveedor: ") + hasta +
-                               QStringLiteral("\nFecha de Cierre: ") + fecha);
     const std::vector<CabezaImpaga> cabezas = leoCabezasImpagas(p);
     RutinasSarvel::GraboAuditoria(QStringLiteral("CP"), QStringLiteral("A"),
                                   p.proveedorDesde.trimmed() + QStringLiteral(" - ") + hasta +
@@ -542,6 +538,12 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
             bien = notas->cierro();
         PaginasListado::Termino(*listado, bien && notas->impreso());
     }
+    // Told once the run has ended, its last note committed, and not for a run that stopped.
+    if (bien)
+        AvisosDeEventos::Aviso(QStringLiteral("5020301"),
+                               QStringLiteral("Desde Proveedor: ") + p.proveedorDesde.trimmed() +
+                                   QStringLiteral("\nHasta Proveedor: ") + hasta +
+                                   QStringLiteral("\nFecha de Cierre: ") + fecha);
     Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado")
                           : QStringLiteral("Proceso Interrumpido"),
                      Dialogos::Icono::Exclamacion, kTitulo);

@@ -4,6 +4,7 @@
 // number, the checks, and a note whose write fails leaving nothing of itself while the notes
 // before it stay.
 
+#include "AvisosDeEventos.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
@@ -317,6 +318,48 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnComprobantePagadoEntreLaLecturaYLaNota
                                       "CODAPLICAD IN ('NC','ND')")),
               0);
     EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("000100000010")));
+}
+
+// The run's event mail goes out once it has ended, also when it only lists; a run the user
+// cancels sends none.
+TEST_P(NotasSaldosImpagosDeProveedores, ElAvisoDelProcesoSaleSoloAlTerminar)
+{
+    QStringList avisos;
+    AvisosDeEventos::Instalo([&avisos](const QString &codigo, const QString &texto) {
+        avisos << codigo + QLatin1Char(' ') + texto;
+    });
+    const struct Quito
+    {
+        ~Quito() { AvisosDeEventos::Instalo({}); }
+    } quito;
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    struct Caso
+    {
+        const char *nombre;
+        bool genero, cancelo;
+        qsizetype correos;
+    };
+    for (const Caso &c : {Caso{"cancelada", true, true, 0}, Caso{"con notas", true, false, 1},
+                          Caso{"solo listado", false, false, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        const qsizetype antes = avisos.size();
+        NS::Avance avance;
+        if (c.cancelo) {
+            avance.cancelacionPedida = [] { return true; };
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        }
+        bool bien = false;
+        corro(pedido("1", 1000, c.genero), bien, avance);
+        EXPECT_EQ(bien, !c.cancelo);
+        const QStringList nuevos = avisos.mid(antes);
+        ASSERT_EQ(nuevos.size(), c.correos);
+        if (c.correos > 0) {
+            EXPECT_TRUE(nuevos[0].startsWith(QStringLiteral("5020301 Desde Proveedor: ")));
+            EXPECT_TRUE(nuevos[0].endsWith(QStringLiteral("\nFecha de Cierre: 31/03/2026")));
+        }
+    }
+    // Only the run that wrote left its note.
+    EXPECT_EQ(notas().size(), 1);
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)
