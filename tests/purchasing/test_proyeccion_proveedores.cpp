@@ -259,6 +259,52 @@ TEST_P(ProyeccionDeProveedores, SaldosMayoresTiposDeCuentaYConfidencialidad)
     }
 }
 
+// The name and grouping bounds hold values of their columns' whole width.
+TEST_P(ProyeccionDeProveedores, LosRangosDeNombreYAgrupacionUsanTodoElAnchoDeLaColumna)
+{
+    cabeza("0000001", "000100000001", "FA", 1000, 700);
+    cabeza("0000002", "000100000002", "FA", 1000, 700);
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC='PROVEEDOR 0000001 DE NOMBRE MUY LARGO',"
+                           "AGRUPA='GRUPO12345' WHERE NUMERO='0000001'"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC='PROVEEDOR 0000001 DE NOMBRE MUY LARGP',"
+                           "AGRUPA='GRUPO12346' WHERE NUMERO='0000002'"));
+    const struct
+    {
+        const char *caso;
+        QString PP::Pedido::*desde, PP::Pedido::*hasta;
+        const char *de, *a;
+        QStringList numeros; // the vouchers listed
+    } casos[] = {
+        {"one name", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
+         {"0001-00000001"}},
+        {"two names", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGP",
+         {"0001-00000001", "0001-00000002"}},
+        {"one grouping", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
+         "GRUPO12345", {"0001-00000001"}},
+        {"two groupings", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
+         "GRUPO12346", {"0001-00000001", "0001-00000002"}},
+        {"an open upper bound", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12346",
+         "", {"0001-00000002"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PP::Pedido p = pedido();
+        p.*c.desde = QLatin1String(c.de);
+        p.*c.hasta = QLatin1String(c.a);
+        bool impreso = false;
+        const QStringList lineas = listo(p, impreso);
+        ASSERT_TRUE(impreso);
+        QStringList listados;
+        for (const QString &l : lineas)
+            for (const char *n : {"0001-00000001", "0001-00000002"})
+                if (l.contains(QLatin1String(n)))
+                    listados << QLatin1String(n);
+        EXPECT_EQ(listados, c.numeros) << lineas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_P(ProyeccionDeProveedores, SinComprobantesQueCalifiquenNoHaySalida)
 {
     cabeza("0000001", "000100000001", "FA", 50, 50);
