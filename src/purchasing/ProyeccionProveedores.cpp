@@ -239,7 +239,8 @@ bool LeoCubetas(const Pedido &p, Cubetas &c)
             meses = funcion.at(30) == QLatin1Char('S');
             continue;
         }
-        if (c.cantidad == 6)
+        // A column left empty in the analysis is a row of blanks.
+        if (c.cantidad == 6 || funcion.left(3).trimmed().isEmpty())
             continue;
         int n = funcion.left(3).trimmed().toInt();
         if (!meses && n == 999)

@@ -4,6 +4,7 @@
 // account, the confidential suppliers left out and no output when nothing qualifies.
 
 #include "DatosGenerales.h"
+#include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
 #include "PerfilUsuario.h"
 #include "ProyeccionProveedores.h"
@@ -119,10 +120,13 @@ protected:
         filaTablas(QStringLiteral("SI121DO"), da);
         filaTablas(QStringLiteral("SI08130"), QStringLiteral("Treinta y Sesenta"));
         filaTablas(QStringLiteral("SI16130"), QStringLiteral(" 30 50.00 60 50.00"));
-        filaTablas(QStringLiteral("SI221010"), QStringLiteral("Proyeccion a 30 dias"));
-        filaTablas(QStringLiteral("SI2210110"), QStringLiteral(" 30 A 30 Dias"));
-        filaTablas(QStringLiteral("SI2210120"), QStringLiteral(" 60 A 60 Dias"));
-        filaTablas(QStringLiteral("SI2210130"), QStringLiteral("999 Mas de 60"));
+        DefinicionesOtros::Grupo g;
+        g.codigo = QStringLiteral("01");
+        g.descripcion = QStringLiteral("Proyeccion a 30 dias");
+        g.columnas[0] = {QStringLiteral("30"), QStringLiteral("A 30 Dias")};
+        g.columnas[1] = {QStringLiteral("60"), QStringLiteral("A 60 Dias")};
+        g.columnas[2] = {QStringLiteral("999"), QStringLiteral("Mas de 60")};
+        ASSERT_TRUE(DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), g, QString()));
         for (const char *n : {"0000001", "0000002"})
             ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,TELEFONOS) VALUES "
                                    "('%1','PROVEEDOR %1','4444-5555')")
