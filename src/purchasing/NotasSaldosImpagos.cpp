@@ -23,6 +23,7 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
+#include "RutinasSarvelDiferenciaCambio.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -30,6 +31,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace NotasSaldosImpagos {
@@ -42,9 +44,21 @@ struct CabezaImpaga
     double saldoML = 0, saldoME = 0;
 };
 
-// The ten components a note takes from its voucher, scaled, without their currency suffix.
-const char *const kComponentesNota[] = {"GRAVT1", "NOGRAVT1", "IVAT1",   "IVANOIT1", "PERCIVA",
-                                        "IMPINT", "PERCADU",  "GRAVGAN", "PERCVA",   "PERCOTR"};
+using RutinasSarvel::NotaDiferencia;
+
+// The ten components a note takes from its voucher, scaled: the column without its currency
+// suffix and the note's amount it fills.
+const std::pair<const char *, double NotaDiferencia::*> kComponentesNota[] = {
+    {"GRAVT1", &NotaDiferencia::gravado},
+    {"NOGRAVT1", &NotaDiferencia::noGravado},
+    {"IVAT1", &NotaDiferencia::iva},
+    {"IVANOIT1", &NotaDiferencia::noInscripto},
+    {"PERCIVA", &NotaDiferencia::percepcionIva},
+    {"IMPINT", &NotaDiferencia::impuestoInterno},
+    {"PERCADU", &NotaDiferencia::percepcionAduana},
+    {"GRAVGAN", &NotaDiferencia::gravadoGanancias},
+    {"PERCVA", &NotaDiferencia::percepcionVA},
+    {"PERCOTR", &NotaDiferencia::percepcionOtras}};
 // The columns copied from the voucher to its note.
 const char *const kCopiadasNota[] = {"LETRA",     "RAZSOCIAL", "CUIT",        "OPERACION",
                                      "CodRetGan", "ORDENCPRA", "REMITO",      "DESPACHO",
@@ -59,6 +73,13 @@ void avisoNotas(const QString &texto)
 bool confidencialNotas()
 {
     return DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA");
+}
+
+// Whether balances read again are the head's as selected, rounded as the selection rounds them.
+bool mismosSaldos(const CabezaImpaga &c, double ml, double me)
+{
+    return RutinasGenerales::RedondeoImportes(ml) == c.saldoML &&
+           RutinasGenerales::RedondeoDosDecimales(me) == c.saldoME;
 }
 
 // The heads of the range with their balances at the closing date, in key order; under KEMA
@@ -125,15 +146,16 @@ std::optional<CodigoNota> leoCodigoNota(const QString &codigo)
     return c;
 }
 
-// A note worked out from its voucher: its amounts in its own currency and its lines.
+// A note worked out from its voucher: the difference and the note's amounts and lines, in its
+// own currency.
 struct NotaCalculada
 {
-    QString moneda; // "L" or "E"
-    double diferencia = 0, total = 0, percepciones = 0;
-    std::vector<std::pair<QString, double>> componentes; // column (with suffix), amount
-    ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
-    ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
-    ArregloLineas lineasPercepcion = ArregloLineas(0, RutinasDorsel::kColumnasPercepciones);
+    double diferencia = 0;
+    NotaDiferencia importes;
+    QString sufijo() const
+    {
+        return importes.extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
+    }
 };
 
 // The note of a head, or nothing when it comes out 0.
@@ -142,23 +164,25 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
 {
     NotaCalculada n;
     const bool local = p.modo == QLatin1String("1");
-    n.moneda = local ? QStringLiteral("L") : QStringLiteral("E");
+    NotaDiferencia &i = n.importes;
+    i.extranjera = !local;
+    i.percepciones = ArregloLineas(0, RutinasDorsel::kColumnasPercepciones);
     const auto redondeo = [local](double x) {
         return local ? RutinasGenerales::RedondeoImportes(x)
                      : RutinasGenerales::RedondeoDosDecimales(x);
     };
     n.diferencia = local ? redondeo(c.saldoME * p.cotizacion - c.saldoML)
                          : redondeo(c.saldoML / p.cotizacion - c.saldoME);
-    const QString sufijo = local ? QStringLiteral("ML") : QStringLiteral("ME");
+    const QString sufijo = n.sufijo();
     const double totalVoucher = v.Propiedad(QStringLiteral("TOTAL") + sufijo).toDouble();
     double factor = 0;
     if (n.diferencia != 0 && totalVoucher != 0 && v.Signo() != 0)
         factor = std::abs(n.diferencia) / totalVoucher;
     double suma = 0;
-    for (const char *columna : kComponentesNota) {
-        const QString nombre = QLatin1String(columna) + sufijo;
-        const double importe = redondeo(v.Propiedad(nombre).toDouble() * factor);
-        n.componentes.emplace_back(nombre, importe);
+    for (const auto &[columna, miembro] : kComponentesNota) {
+        const double importe =
+            redondeo(v.Propiedad(QLatin1String(columna) + sufijo).toDouble() * factor);
+        i.*miembro = importe;
         const bool cuenta =
             DatosGenerales.PAIS.trimmed() == QLatin1String("Z")
                 ? (qstrcmp(columna, "GRAVT1") == 0 || qstrcmp(columna, "NOGRAVT1") == 0 ||
@@ -169,29 +193,27 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
     }
     double percML = 0, percME = 0;
     RutinasDorsel::CargoPercepcionesConFactor(QStringLiteral("P"), c.proveedor, c.cabeza, c.codigo,
-                                              n.lineasPercepcion, local ? factor : 0,
+                                              i.percepciones, local ? factor : 0,
                                               local ? 0 : factor, percML, percME);
-    n.percepciones = redondeo(local ? percML : percME);
+    i.percepcionIB = redondeo(local ? percML : percME);
     if (DatosGenerales.PAIS.trimmed() != QLatin1String("Z"))
-        suma += n.percepciones;
-    n.total = redondeo(suma);
-    if (n.total == 0) {
+        suma += i.percepcionIB;
+    i.total = redondeo(suma);
+    if (i.total == 0) {
         // A voucher without a breakdown: the whole scaled total is untaxed.
-        n.total = redondeo(totalVoucher * factor);
-        for (auto &[nombre, importe] : n.componentes)
-            if (nombre == QStringLiteral("NOGRAVT1") + sufijo)
-                importe = n.total;
+        i.total = i.noGravado = redondeo(totalVoucher * factor);
     }
-    if (n.total == 0)
+    if (i.total == 0)
         return std::nullopt;
     RutinasDorsel::CargoTasasConFactor(QStringLiteral("P"), c.proveedor, c.cabeza, c.codigo,
-                                       n.tasasML, n.tasasME, local ? factor : 0,
+                                       i.tasasML, i.tasasME, local ? factor : 0,
                                        local ? 0 : factor);
     return n;
 }
 
-// The next number of the note's slot that the supplier's ledger and vouchers do not hold; taken
-// before the note's transaction, so a note that fails still uses it. Empty when none is left.
+// The next number of the note's slot that the supplier's ledger and vouchers do not hold, taken
+// inside the note's transaction, which keeps the numbering row locked: a note undone gives its
+// number back. Empty when none is left.
 QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
 {
     QString clave = QStringLiteral("SI091") + c.tipo + p.sucursal +
@@ -211,56 +233,28 @@ QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
     }
 }
 
-double sumoTasaNota(int linea, const ArregloLineas &tabla, const char *tipo)
-{
-    return RutinasDorsel::SumoTasa(qint16(linea), tabla, QLatin1String(tipo));
-}
+enum class Grabacion { Hecha, Omitida, Fallida };
 
-// The amounts the entry model reads, by slot, in the note's currency (the other one 0).
-RutinasDorsel::CasillasModelo casillasNota(const NotaCalculada &n)
-{
-    RutinasDorsel::CasillasModelo importes{};
-    const std::size_t lado = n.moneda == QLatin1String("L") ? 0 : 1;
-    auto &c = importes[lado];
-    const auto componente = [&n](const char *nombre) {
-        for (const auto &[columna, importe] : n.componentes)
-            if (columna.startsWith(QLatin1String(nombre)) &&
-                columna.size() == int(qstrlen(nombre)) + 2)
-                return importe;
-        return 0.0;
-    };
-    const ArregloLineas &tasas = lado == 0 ? n.tasasML : n.tasasME;
-    c[1] = componente("GRAVT1");
-    c[2] = componente("NOGRAVT1");
-    c[3] = componente("IVAT1");
-    c[4] = componente("IVANOIT1");
-    for (int l = 1; l <= 4; ++l) {
-        c[std::size_t(4 + l)] = sumoTasaNota(l, tasas, "IV");
-        c[std::size_t(37 + l)] = sumoTasaNota(l, tasas, "GR");
-        c[std::size_t(41 + l)] = sumoTasaNota(l, tasas, "NG");
-    }
-    c[9] = componente("IMPINT");
-    c[10] = componente("PERCIVA");
-    c[11] = componente("PERCADU");
-    c[12] = n.percepciones;
-    c[13] = n.total;
-    c[32] = componente("PERCVA");
-    c[33] = componente("PERCOTR");
-    const int columna = lado == 0 ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
-    for (int f = 0, k = 0; f < n.lineasPercepcion.Filas() && k < 5; ++f)
-        if (!n.lineasPercepcion.Vacia(f))
-            c[std::size_t(46 + k++)] = n.lineasPercepcion(f, columna).toDouble();
-    return importes;
-}
-
-// The note, its application under the voucher, its rates, perceptions and entry, in one
-// transaction. False when a step failed (it has told why), everything of the note undone.
-bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
-               const CodigoNota &codigo, const NotaCalculada &n, const QString &numero)
+// The note, its number, its application under the voucher, its rates, perceptions and entry, in
+// one transaction that first holds the head: a head whose balances at the closing date are no
+// longer the ones the note was worked out from (paid, applied or revalued meanwhile by another
+// workstation or run) is left as it is now. Fallida when a step failed (it has told why),
+// everything of the note undone.
+Grabacion graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
+                    const CodigoNota &codigo, const NotaCalculada &n)
 {
     Transaccion transaccion(*ConexionGestion);
     if (!transaccion.Iniciada())
-        return false;
+        return Grabacion::Fallida;
+    ClsCtapro libro;
+    libro.setConexionActiva(*ConexionGestion);
+    double ml = 0, me = 0;
+    if (!libro.SaldosBloqueados(c.proveedor, c.cabeza, c.codigo, ml, me, p.fechaCierre) ||
+        !mismosSaldos(c, ml, me))
+        return Grabacion::Omitida;
+    const QString numero = numeroNota(p, codigo, v);
+    if (numero.isEmpty())
+        return Grabacion::Fallida;
     ClsCtaprocomp nota;
     nota.setConexionActiva(*ConexionGestion);
     nota.setPropiedad(QStringLiteral("PROVEEDOR"), c.proveedor);
@@ -273,14 +267,14 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
         nota.setPropiedad(QLatin1String(columna), v.Propiedad(QLatin1String(columna)));
     nota.setPropiedad(QStringLiteral("SIGNO"), codigo.signo);
     nota.setPropiedad(QStringLiteral("SIGNOSALDO"), 1);
-    nota.setPropiedad(QStringLiteral("MONEDAIMP"), n.moneda);
-    nota.setPropiedad(QStringLiteral("MONEDAORIG"), n.moneda);
-    for (const auto &[columna, importe] : n.componentes)
-        nota.setPropiedad(columna, importe);
-    const QString sufijo =
-        n.moneda == QLatin1String("L") ? QStringLiteral("ML") : QStringLiteral("ME");
-    nota.setPropiedad(QStringLiteral("PERCIB") + sufijo, n.percepciones);
-    nota.setPropiedad(QStringLiteral("TOTAL") + sufijo, n.total);
+    const NotaDiferencia &i = n.importes;
+    const QString sufijo = n.sufijo();
+    nota.setPropiedad(QStringLiteral("MONEDAIMP"), i.moneda());
+    nota.setPropiedad(QStringLiteral("MONEDAORIG"), i.moneda());
+    for (const auto &[columna, miembro] : kComponentesNota)
+        nota.setPropiedad(QLatin1String(columna) + sufijo, i.*miembro);
+    nota.setPropiedad(QStringLiteral("PERCIB") + sufijo, i.percepcionIB);
+    nota.setPropiedad(QStringLiteral("TOTAL") + sufijo, i.total);
 
     ClsCtapro aplicacion;
     aplicacion.setConexionActiva(*ConexionGestion);
@@ -294,29 +288,29 @@ bool graboNota(const Pedido &p, const CabezaImpaga &c, const ClsCtaprocomp &v,
         aplicacion.setPropiedad(QLatin1String(columna), v.Propiedad(QLatin1String(columna)));
     for (const char *f : {"FECEMISION", "FECVENC", "FECCONTAB"})
         aplicacion.setPropiedad(QLatin1String(f), p.fechaCierre);
-    aplicacion.setPropiedad(QStringLiteral("MONEDAORIG"), n.moneda);
+    aplicacion.setPropiedad(QStringLiteral("MONEDAORIG"), i.moneda());
     aplicacion.setPropiedad(QStringLiteral("SIGNO"), codigo.signo);
     aplicacion.setPropiedad(QStringLiteral("SIGNOSALDO"), 1);
-    aplicacion.setPropiedad(QStringLiteral("TOTAL") + sufijo, n.total);
+    aplicacion.setPropiedad(QStringLiteral("TOTAL") + sufijo, i.total);
 
     bool bien =
         nota.Grabar(QStringLiteral("I")) && aplicacion.Grabar(QStringLiteral("I")) &&
         RutinasDorsel::GraboTasasComprobante(QStringLiteral("P"), c.proveedor, numero,
-                                             codigo.codigo, n.tasasML, n.tasasME, QString()) &&
+                                             codigo.codigo, i.tasasML, i.tasasME, QString()) &&
         RutinasDorsel::GraboPercepcionesComprobante(QStringLiteral("P"), c.proveedor, numero,
-                                                    codigo.codigo, n.lineasPercepcion);
+                                                    codigo.codigo, i.percepciones);
     if (bien && codigo.imputa) {
-        RutinasDorsel::CasillasModelo importes = casillasNota(n);
+        RutinasDorsel::CasillasModelo importes = RutinasSarvel::CasillasNota(i);
         RutinasDorsel::TablaImputaciones tabla{};
         // The account and centre a window may leave for the model to take do not apply here.
         RutinasGenerales::ParametrosTexto[1].clear();
         RutinasGenerales::ParametrosTexto[2].clear();
         RutinasDorsel::ArmoImputacionesModelo(codigo.modelo, codigo.signoTexto, codigo.cuenta,
-                                              tabla, importes, false, n.moneda,
+                                              tabla, importes, false, i.moneda(),
                                               RutinasDorsel::CuentasDeProveedor(c.proveedor));
         bien = RutinasDorsel::GraboImputaciones(c.proveedor, numero, codigo.codigo, tabla);
     }
-    return bien && transaccion.commit();
+    return bien && transaccion.commit() ? Grabacion::Hecha : Grabacion::Fallida;
 }
 
 // The listing of the notes: a line per note, the supplier's totals and the general ones.
@@ -483,10 +477,6 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
 {
     const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), p.proveedorHasta.trimmed());
     const QString fecha = FormatoFecha::Texto(p.fechaCierre);
-    AvisosDeEventos::Aviso(QStringLiteral("5020301"),
-                           QStringLiteral("Desde Proveedor: ") + p.proveedorDesde.trimmed() +
-                               QStringLiteral("\nHasta Proveedor: ") + hasta +
-                               QStringLiteral("\nFecha de Cierre: ") + fecha);
     const std::vector<CabezaImpaga> cabezas = leoCabezasImpagas(p);
     RutinasSarvel::GraboAuditoria(QStringLiteral("CP"), QStringLiteral("A"),
                                   p.proveedorDesde.trimmed() + QStringLiteral(" - ") + hasta +
@@ -528,14 +518,17 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
         if (!codigo)
             continue;
         if (p.generoCuentaCorriente) {
-            const QString numero = numeroNota(p, *codigo, v);
-            if (numero.isEmpty() || !graboNota(p, c, v, *codigo, *n, numero)) {
+            const Grabacion g = graboNota(p, c, v, *codigo, *n);
+            if (g == Grabacion::Fallida) {
                 bien = false;
                 break;
             }
+            if (g == Grabacion::Omitida)
+                continue;
         }
         if (notas && !notas->linea(c.proveedor, proveedor.RAZONSOC().trimmed(), c,
-                                   v.MONEDAORIG().trimmed(), *codigo, n->total * codigo->signo)) {
+                                   v.MONEDAORIG().trimmed(), *codigo,
+                                   n->importes.total * codigo->signo)) {
             bien = false;
             break;
         }
@@ -545,6 +538,12 @@ bool Proceso(const Pedido &p, RegistroListado *listado, const Avance &avance)
             bien = notas->cierro();
         PaginasListado::Termino(*listado, bien && notas->impreso());
     }
+    // Told once the run has ended, its last note committed, and not for a run that stopped.
+    if (bien)
+        AvisosDeEventos::Aviso(QStringLiteral("5020301"),
+                               QStringLiteral("Desde Proveedor: ") + p.proveedorDesde.trimmed() +
+                                   QStringLiteral("\nHasta Proveedor: ") + hasta +
+                                   QStringLiteral("\nFecha de Cierre: ") + fecha);
     Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado")
                           : QStringLiteral("Proceso Interrumpido"),
                      Dialogos::Icono::Exclamacion, kTitulo);

@@ -13,8 +13,10 @@ struct RegistroListado;
 // (vouchers issued in local currency) the local balance over the rate against the foreign one.
 // The difference becomes a debit note (positive) or credit note (negative) in the other
 // currency, applied to the voucher, with its amounts, rates, perceptions and entry scaled from
-// the voucher's. Each note is numbered before, and written in, a transaction of its own; a note
-// that fails ends the run, those written before it stay. Without writing, the run only lists.
+// the voucher's. Each note is numbered and written in a transaction of its own that first holds
+// the head and reads its balances again: a head changed since the selection gets no note. A note
+// that fails ends the run, giving its number back; those written before it stay. Without
+// writing, the run only lists.
 namespace NotasSaldosImpagos {
 
 inline const QString kTitulo = QStringLiteral("N.C. y N.D. por Saldos Impagos");

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "PaginasListado.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
@@ -238,7 +239,8 @@ bool LeoCubetas(const Pedido &p, Cubetas &c)
             meses = funcion.at(30) == QLatin1Char('S');
             continue;
         }
-        if (c.cantidad == 6)
+        // A column left empty in the analysis is a row of blanks.
+        if (c.cantidad == 6 || funcion.left(3).trimmed().isEmpty())
             continue;
         int n = funcion.left(3).trimmed().toInt();
         if (!meses && n == 999)
@@ -312,12 +314,17 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
     QVariantList valores;
     QString where = RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("NUMERO"),
                                             p.numeroDesde, p.numeroHasta, valores);
+    // An upper bound is filled with "z" to the whole width of its column.
+    const auto hastaColumna = [](const QString &columna, const QString &hasta) {
+        const int largo = Esquema::LargoDe(QStringLiteral("PROVEEDO"), columna);
+        return hasta.trimmed().leftJustified(largo, QLatin1Char('z'), true);
+    };
     where += RutinasBaseDatos::ArmoRangoWhere(
         QStringLiteral("RAZONSOC"), p.nombreDesde.trimmed(),
-        QString(p.nombreHasta.trimmed() + QString(20, QLatin1Char('z'))).left(20), where, valores);
+        hastaColumna(QStringLiteral("RAZONSOC"), p.nombreHasta), where, valores);
     where += RutinasBaseDatos::ArmoRangoWhere(
         QStringLiteral("AGRUPA"), p.agrupaDesde.trimmed(),
-        QString(p.agrupaHasta.trimmed() + QString(9, QLatin1Char('z'))).left(7), where, valores);
+        hastaColumna(QStringLiteral("AGRUPA"), p.agrupaHasta), where, valores);
     if (confidencialProyeccion())
         where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                  ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores);

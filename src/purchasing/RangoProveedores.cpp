@@ -1,7 +1,7 @@
 #include "RangoProveedores.h"
 
 #include "ClicDerecho.h"
-#include "RutinasGeneralesControles.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasPemrinConsultas.h"
 
@@ -13,37 +13,24 @@ namespace RangoProveedores {
 
 namespace {
 
-// Watches the two fields for the window; it lives as the window's child.
+// Watches the two fields for the window as a range of supplier codes does; it lives as the
+// window's child.
 class CamposDeRango final : public QObject
 {
 public:
     CamposDeRango(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta, QPushButton *cancelar)
-        : QObject(ventana), m_ventana(ventana), m_desde(desde), m_hasta(hasta), m_cancelar(cancelar)
+        : QObject(ventana), m_rango(*ventana, *desde, *hasta, *cancelar, QStringLiteral("P"))
     {
     }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        auto *campo = qobject_cast<QLineEdit *>(objeto);
-        if (campo != m_desde && campo != m_hasta)
-            return false;
-        if (evento->type() == QEvent::FocusOut && !m_cancelar->hasFocus() &&
-            !campo->text().trimmed().isEmpty())
-            RutinasSarvel::CompletoCodigoNiveles(*campo, QStringLiteral("P"));
-        if (evento->type() == QEvent::MouseButtonDblClick && campo == m_hasta) {
-            m_hasta->setText(m_desde->text());
-            RutinasGenerales::PasoSiguienteControl(m_ventana);
-            return true;
-        }
-        return false;
+        return m_rango.Evento(objeto, evento);
     }
 
 private:
-    QWidget *m_ventana;
-    QLineEdit *m_desde;
-    QLineEdit *m_hasta;
-    QPushButton *m_cancelar;
+    RangoDeCodigos m_rango;
 };
 
 } // namespace

@@ -604,6 +604,42 @@ public:
     }
 
     template <class Cuenta>
+    static bool saldosBloqueados(Cuenta &r, const Libro &libro, const QString &parte,
+                                 const QString &cabeza, const QString &codCabeza,
+                                 const QDate &hasta, double &ml, double &me)
+    {
+        bool existe = false;
+        if (!bloqueoCabeza(r, libro, parte, cabeza, codCabeza, existe) || !existe)
+            return false;
+        const QString filtro = QStringLiteral(" FROM ") + libro.tabla + QStringLiteral(" WHERE ") +
+                               libro.parte +
+                               QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?");
+        QString sql;
+        QVariantList valores;
+        if (hasta.isValid()) {
+            sql = QStringLiteral("SELECT SUM(TOTALML * SIGNO * SIGNOSALDO),"
+                                 "SUM(TOTALME * SIGNO * SIGNOSALDO)") +
+                  filtro + QStringLiteral(" AND FECCONTAB <= ?");
+            valores = textosEnlazados({parte, cabeza, codCabeza}) << hasta;
+        } else {
+            sql = QStringLiteral("SELECT SALDOML,SALDOME") + filtro +
+                  QStringLiteral(" AND APLICADO = ? AND CODAPLICAD = ?");
+            valores = textosEnlazados({parte, cabeza, codCabeza, kSinAplicar, codCabeza});
+        }
+        clsConexion &cn = *r.ConexionActiva();
+        Recordset rst;
+        const bool hay = cn.OpenRecordset(sql, valores, rst, cn.TipoDeCursor, cn.UbicacionCursor,
+                                          QStringLiteral("Leyendo Cuenta Corriente"));
+        if (cn.Fallo()) {
+            r.MuestroError(tituloSaldo());
+            return false;
+        }
+        ml = hay ? rst.Fields(0).toDouble() : 0;
+        me = hay ? rst.Fields(1).toDouble() : 0;
+        return true;
+    }
+
+    template <class Cuenta>
     static bool recalculo(Cuenta &r, const Libro &libro, const QString &parte,
                           const QString &cabeza, const QString &codCabeza)
     {
@@ -1229,6 +1265,14 @@ bool ClsCtacli::BloqueoCabezas(const QString &cliente,
     return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroClientes, cliente, std::move(cabezas));
 }
 
+bool ClsCtacli::SaldosBloqueados(const QString &cliente, const QString &cabeza,
+                                 const QString &codCabeza, double &ml, double &me,
+                                 const QDate &hasta)
+{
+    return LadoCuentaCorriente::saldosBloqueados(*this, kLibroClientes, cliente, cabeza, codCabeza,
+                                                 hasta, ml, me);
+}
+
 bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
                                 const QString &codCabeza)
 {
@@ -1408,6 +1452,14 @@ bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
 {
     return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroProveedores, proveedor,
                                                std::move(cabezas));
+}
+
+bool ClsCtapro::SaldosBloqueados(const QString &proveedor, const QString &cabeza,
+                                 const QString &codCabeza, double &ml, double &me,
+                                 const QDate &hasta)
+{
+    return LadoCuentaCorriente::saldosBloqueados(*this, kLibroProveedores, proveedor, cabeza,
+                                                 codCabeza, hasta, ml, me);
 }
 
 bool ClsCtapro::ActualizarSaldo(const QString &proveedor, const QString &cabeza,

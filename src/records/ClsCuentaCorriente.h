@@ -3,6 +3,8 @@
 #include "Esquema.h"
 #include "RegistroBase.h"
 
+#include <QDate>
+
 #include <utility>
 #include <vector>
 
@@ -529,6 +531,12 @@ public:
     // Locks the head rows of the customer, in key order, for the rest of the caller's
     // transaction (see ClsCtapro::BloqueoCabezas).
     bool BloqueoCabezas(const QString &cliente, std::vector<std::pair<QString, QString>> cabezas);
+    // The head's balances in each currency, read under its lock for the rest of the caller's
+    // transaction: those stored on the head row, or with `hasta` the sum of TOTAL x SIGNO x
+    // SIGNOSALDO over its rows booked up to that date (unrounded). False when the head is not
+    // there or the read failed.
+    bool SaldosBloqueados(const QString &cliente, const QString &cabeza, const QString &codCabeza,
+                          double &ml, double &me, const QDate &hasta = {});
 
     QString CLIENTE() const { return textoDe(0); }
     void setCLIENTE(const QString &v) { asigno(0, v); }
@@ -746,6 +754,9 @@ public:
     // transaction: a document that touches several heads takes them all first, so that two
     // documents crossing the same heads follow each other instead of waiting on each other.
     bool BloqueoCabezas(const QString &proveedor, std::vector<std::pair<QString, QString>> cabezas);
+    // See ClsCtacli::SaldosBloqueados.
+    bool SaldosBloqueados(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
+                          double &ml, double &me, const QDate &hasta = {});
 
     QString Proveedor() const { return textoDe(0); }
     void setProveedor(const QString &v) { asigno(0, v); }

@@ -4,10 +4,13 @@
 // number, the checks, and a note whose write fails leaving nothing of itself while the notes
 // before it stay.
 
+#include "AvisosDeEventos.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "MarcasDePrueba.h"
 #include "NotasSaldosImpagos.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -16,6 +19,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -229,8 +234,11 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnProveedorConfidencialNoSeRevaluaNiSeLi
     EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("0000002")));
 }
 
+// On a workstation whose decimal mark is ",", the perception scaled to 12,34 reaches its line.
 TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDeLaNota)
 {
+    MarcasDePrueba marcas(QLatin1Char(','));
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
     const QString modo = DatosGenerales.ImpProv;
     DatosGenerales.ImpProv = QStringLiteral("T");
     QString nd = codigoDeNota("Nota Deb. Dif.", "DP", '+');
@@ -238,20 +246,27 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDe
     nd.replace(50, 2, QStringLiteral("01"));
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121ND'"));
     filaTablas(QStringLiteral("SI121ND"), nd);
-    for (const char *cuenta : {"SI4315.1.01", "SI4312.1.01"})
+    for (const char *cuenta : {"SI4315.1.01", "SI4312.1.01", "SI4311.1.05"})
         filaTablas(QLatin1String(cuenta), QStringLiteral("CUENTA"));
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML='2.1.01',IMPUTACRML='5.1.01',"
                            "IMPUTACME='2.1.01',IMPUTACRME='5.1.01' WHERE NUMERO='0000001'"));
-    // The result account in debit and the supplier's in credit, each for the note's total.
+    // The result account in debit and the supplier's in credit, each for the note's total, and
+    // the first perception line's amount (slot 46) in debit of its own account.
     int n = 0;
-    for (const auto &[cuenta, lado] : {std::pair{"*", "D"}, std::pair{"/", "H"}}) {
+    for (const auto &[cuenta, lado, casilla] :
+         {std::tuple{"*", "D", "D"}, std::tuple{"/", "H", "D"}, std::tuple{"1.1.05", "D", "k"}}) {
         QString f(100, QLatin1Char(' '));
-        f.replace(0, 1, QLatin1String(cuenta));
+        f.replace(0, int(qstrlen(cuenta)), QLatin1String(cuenta));
         f.replace(15, 1, QLatin1String(lado));
-        f.replace(16, 1, QStringLiteral("D"));
+        f.replace(16, 1, QLatin1String(casilla));
         filaTablas(QStringLiteral("SI56101%1").arg(++n, 3, 10, QLatin1Char('0')), f);
     }
     comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    // 234,46 scaled by the note's 50.000 over the voucher's 950.000.
+    filaTablas(QStringLiteral("SI031BA"), QStringLiteral("Buenos Aires"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,JURISDICCION,"
+                           "SITUACION,ALICUOTA,IMPORTEML,COEFICIENTE) VALUES ('0000001',"
+                           "'000100000010','FA','BA','2',3,234.46,100)"));
     bool bien = false;
     corro(pedido("1", 1000), bien);
     DatosGenerales.ImpProv = modo;
@@ -265,8 +280,86 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnCodigoConAsientoGrabaLasImputacionesDe
         lineas << rst.Fields(0).toString().trimmed() + QLatin1Char('/') +
                       rst.Fields(1).toString().trimmed() + QLatin1Char('/') +
                       QString::number(rst.Fields(2).toDouble(), 'f', 2);
-    EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50000.00"),
-                                   QStringLiteral("2.1.01/H/50000.00")}));
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("5.1.01/D/50012.34"),
+                                   QStringLiteral("2.1.01/H/50012.34"),
+                                   QStringLiteral("1.1.05/D/12.34")}));
+}
+
+// Another workstation pays the first voucher after the run selected it and before its note:
+// that head is left as the payment left it, the next one still gets its note.
+TEST_P(NotasSaldosImpagosDeProveedores, UnComprobantePagadoEntreLaLecturaYLaNotaNoSeRevalua)
+{
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    comprobante("0000002", "000100000020", "E", 1900000, 2000, 1600000, 300000);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    NS::Avance avance;
+    avance.comprobante = [&](const QString &, const QString &cabeza) {
+        if (cabeza != QLatin1String("000100000010"))
+            return;
+        EXPECT_TRUE(otro.conexion().Execute(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROREAL,LETRA,FECEMISION,FECCONTAB,MONEDAORIG,TOTALML,TOTALME,SIGNO,"
+                           "SIGNOSALDO) VALUES ('0000001','000100000010','FA','000100000099',"
+                           "'OP','000100000099','A',?,?,'E',950000,1000,-1,1)"),
+            QVariantList{QDate(2026, 2, 1), QDate(2026, 2, 1)}));
+    };
+    bool bien = false;
+    const QStringList listado = corro(pedido("1", 1000), bien, avance);
+    ASSERT_TRUE(bien);
+    const QStringList n = notas();
+    ASSERT_EQ(n.size(), 1);
+    // The number the skipped head would have had goes to the next note.
+    const QStringList campos = n.first().split(QLatin1Char('/'));
+    EXPECT_EQ(campos.mid(0, 4), (QStringList{QStringLiteral("ND"), QStringLiteral("000100000001"),
+                                              QStringLiteral("L"), QStringLiteral("100000.00")}));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000100000010' AND "
+                                      "CODAPLICAD IN ('NC','ND')")),
+              0);
+    EXPECT_FALSE(listado.join(QLatin1Char('\n')).contains(QStringLiteral("000100000010")));
+}
+
+// The run's event mail goes out once it has ended, also when it only lists; a run the user
+// cancels sends none.
+TEST_P(NotasSaldosImpagosDeProveedores, ElAvisoDelProcesoSaleSoloAlTerminar)
+{
+    QStringList avisos;
+    AvisosDeEventos::Instalo([&avisos](const QString &codigo, const QString &texto) {
+        avisos << codigo + QLatin1Char(' ') + texto;
+    });
+    const struct Quito
+    {
+        ~Quito() { AvisosDeEventos::Instalo({}); }
+    } quito;
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    struct Caso
+    {
+        const char *nombre;
+        bool genero, cancelo;
+        qsizetype correos;
+    };
+    for (const Caso &c : {Caso{"cancelada", true, true, 0}, Caso{"con notas", true, false, 1},
+                          Caso{"solo listado", false, false, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        const qsizetype antes = avisos.size();
+        NS::Avance avance;
+        if (c.cancelo) {
+            avance.cancelacionPedida = [] { return true; };
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        }
+        bool bien = false;
+        corro(pedido("1", 1000, c.genero), bien, avance);
+        EXPECT_EQ(bien, !c.cancelo);
+        const QStringList nuevos = avisos.mid(antes);
+        ASSERT_EQ(nuevos.size(), c.correos);
+        if (c.correos > 0) {
+            EXPECT_TRUE(nuevos[0].startsWith(QStringLiteral("5020301 Desde Proveedor: ")));
+            EXPECT_TRUE(nuevos[0].endsWith(QStringLiteral("\nFecha de Cierre: 31/03/2026")));
+        }
+    }
+    // Only the run that wrote left its note.
+    EXPECT_EQ(notas().size(), 1);
 }
 
 TEST_P(NotasSaldosImpagosDeProveedores, LosControlesDetienenAntesDeCorrer)
@@ -318,6 +411,8 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnaNotaQueFallaNoDejaNadaYLasAnterioresQ
         SCOPED_TRACE(enesima);
         ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP WHERE CODIGO<>'FA'"));
         ejecuto(QStringLiteral("DELETE FROM CTAPRO WHERE CODAPLICAD<>'FA'"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI091FP0001'"));
+        filaTablas(QStringLiteral("SI091FP0001"), QStringLiteral("00000000"));
         bool bien = true;
         {
             ConexionQueFalla falla(*ConexionGestion, enesima);
@@ -329,6 +424,8 @@ TEST_P(NotasSaldosImpagosDeProveedores, UnaNotaQueFallaNoDejaNadaYLasAnterioresQ
         const QStringList n = notas();
         ASSERT_EQ(n.size(), 1);
         EXPECT_TRUE(n.first().startsWith(QStringLiteral("ND/")));
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI091FP0001")).left(8), QStringLiteral("00000001"))
+            << "the failed note's number given back";
         EXPECT_EQ(CuentaDe(*ConexionGestion,
                            QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE PROVEEDOR='0000002' "
                                           "AND CODAPLICAD<>'FA'")),

@@ -4,6 +4,7 @@
 // account, the confidential suppliers left out and no output when nothing qualifies.
 
 #include "DatosGenerales.h"
+#include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
 #include "PerfilUsuario.h"
 #include "ProyeccionProveedores.h"
@@ -119,10 +120,13 @@ protected:
         filaTablas(QStringLiteral("SI121DO"), da);
         filaTablas(QStringLiteral("SI08130"), QStringLiteral("Treinta y Sesenta"));
         filaTablas(QStringLiteral("SI16130"), QStringLiteral(" 30 50.00 60 50.00"));
-        filaTablas(QStringLiteral("SI221010"), QStringLiteral("Proyeccion a 30 dias"));
-        filaTablas(QStringLiteral("SI2210110"), QStringLiteral(" 30 A 30 Dias"));
-        filaTablas(QStringLiteral("SI2210120"), QStringLiteral(" 60 A 60 Dias"));
-        filaTablas(QStringLiteral("SI2210130"), QStringLiteral("999 Mas de 60"));
+        DefinicionesOtros::Grupo g;
+        g.codigo = QStringLiteral("01");
+        g.descripcion = QStringLiteral("Proyeccion a 30 dias");
+        g.columnas[0] = {QStringLiteral("30"), QStringLiteral("A 30 Dias")};
+        g.columnas[1] = {QStringLiteral("60"), QStringLiteral("A 60 Dias")};
+        g.columnas[2] = {QStringLiteral("999"), QStringLiteral("Mas de 60")};
+        ASSERT_TRUE(DefinicionesOtros::GraboGrupo(QStringLiteral("SI221"), g, QString()));
         for (const char *n : {"0000001", "0000002"})
             ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,TELEFONOS) VALUES "
                                    "('%1','PROVEEDOR %1','4444-5555')")
@@ -256,6 +260,52 @@ TEST_P(ProyeccionDeProveedores, SaldosMayoresTiposDeCuentaYConfidencialidad)
         EXPECT_EQ(listados, c.numeros) << lineas.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(lineas.join(QLatin1Char('\n')).contains(QStringLiteral("PROVEEDOR 0000002")),
                   !c.confidencial && QLatin1String(c.cuentas) != QLatin1String("D"));
+    }
+}
+
+// The name and grouping bounds hold values of their columns' whole width.
+TEST_P(ProyeccionDeProveedores, LosRangosDeNombreYAgrupacionUsanTodoElAnchoDeLaColumna)
+{
+    cabeza("0000001", "000100000001", "FA", 1000, 700);
+    cabeza("0000002", "000100000002", "FA", 1000, 700);
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC='PROVEEDOR 0000001 DE NOMBRE MUY LARGO',"
+                           "AGRUPA='GRUPO12345' WHERE NUMERO='0000001'"));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET RAZONSOC='PROVEEDOR 0000001 DE NOMBRE MUY LARGP',"
+                           "AGRUPA='GRUPO12346' WHERE NUMERO='0000002'"));
+    const struct
+    {
+        const char *caso;
+        QString PP::Pedido::*desde, PP::Pedido::*hasta;
+        const char *de, *a;
+        QStringList numeros; // the vouchers listed
+    } casos[] = {
+        {"one name", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
+         {"0001-00000001"}},
+        {"two names", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGP",
+         {"0001-00000001", "0001-00000002"}},
+        {"one grouping", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
+         "GRUPO12345", {"0001-00000001"}},
+        {"two groupings", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
+         "GRUPO12346", {"0001-00000001", "0001-00000002"}},
+        {"an open upper bound", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12346",
+         "", {"0001-00000002"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        PP::Pedido p = pedido();
+        p.*c.desde = QLatin1String(c.de);
+        p.*c.hasta = QLatin1String(c.a);
+        bool impreso = false;
+        const QStringList lineas = listo(p, impreso);
+        ASSERT_TRUE(impreso);
+        QStringList listados;
+        for (const QString &l : lineas)
+            for (const char *n : {"0001-00000001", "0001-00000002"})
+                if (l.contains(QLatin1String(n)))
+                    listados << QLatin1String(n);
+        EXPECT_EQ(listados, c.numeros) << lineas.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMSalida.h"
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -34,10 +37,15 @@ protected:
         m_datos = DatosGenerales;
         DatosGenerales.DecimalImporte = 2;
         DatosGenerales.NMOD.clear();
-        filaTablas(QStringLiteral("SI221010"), QStringLiteral("Proyeccion"));
-        filaTablas(QStringLiteral("SI2210110"), QStringLiteral(" 30 A 30 Dias"));
-        filaTablas(QStringLiteral("SI231020"), QStringLiteral("Antiguedad"));
-        filaTablas(QStringLiteral("SI2310210"), QStringLiteral(" 30 Hasta 30"));
+        for (const auto &[familia, codigo, descripcion, titulo] :
+             {std::tuple{"SI221", "01", "Proyeccion", "A 30 Dias"},
+              std::tuple{"SI231", "02", "Antiguedad", "Hasta 30"}}) {
+            DefinicionesOtros::Grupo g;
+            g.codigo = QLatin1String(codigo);
+            g.descripcion = QLatin1String(descripcion);
+            g.columnas[0] = {QStringLiteral("30"), QLatin1String(titulo)};
+            ASSERT_TRUE(DefinicionesOtros::GraboGrupo(QLatin1String(familia), g, QString()));
+        }
         QString fp(100, QLatin1Char(' '));
         fp.replace(0, 17, QStringLiteral("Factura        FP"));
         filaTablas(QStringLiteral("SI121FA"), fp);

@@ -5,8 +5,11 @@
 #include "Conexiones.h"
 #include "DefinicionesOtros.h"
 #include "EmpresaDePrueba.h"
+#include "TablasIniciales.h"
 
 #include <QScopeGuard>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,30 @@ TEST_P(DefinicionesEnBase, GrupoDeProyeccionSiempreSieteFilas)
                                                 QStringLiteral("Proyección")));
     EXPECT_TRUE(clavesTablas(QStringLiteral("SI221")).isEmpty());
     EXPECT_EQ(clavesTablas(QStringLiteral("SI231")).size(), 7);
+}
+
+// The analyses a new company is given are groups as this window writes and reads them: their
+// seven rows and nothing else under the family, every column read back.
+TEST_P(DefinicionesEnBase, LosAnalisisDeUnaEmpresaNuevaSeLeenComoGrupos)
+{
+    ASSERT_TRUE(TablasIniciales::Grabo(*ConexionGestion));
+    for (const auto &[familia, descripcion, primera] :
+         {std::tuple{"SI221", "Proyección a 30, 60 y 90 Días", "A 30 Días"},
+          std::tuple{"SI231", "Antigüedad a 30, 60 y 90 Días", "Hasta 30 Días"}}) {
+        SCOPED_TRACE(familia);
+        EXPECT_EQ(clavesTablas(QLatin1String(familia)).size(), 7);
+        DefinicionesOtros::Grupo g;
+        ASSERT_TRUE(DefinicionesOtros::LeoGrupo(QLatin1String(familia), QStringLiteral("01"), g));
+        EXPECT_EQ(g.descripcion, QString::fromUtf8(descripcion));
+        QStringList limites;
+        for (const DefinicionesOtros::Columna &c : g.columnas)
+            limites << c.limite;
+        EXPECT_EQ(limites, (QStringList{QStringLiteral("030"), QStringLiteral("060"),
+                                        QStringLiteral("090"), QStringLiteral("999"), QString(),
+                                        QString()}));
+        EXPECT_EQ(g.columnas[0].titulo, QString::fromUtf8(primera));
+        EXPECT_EQ(g.columnas[3].titulo, QStringLiteral("Más de 90"));
+    }
 }
 
 TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)

@@ -60,23 +60,6 @@ private:
     QString m_pre, m_unica, m_autoimpresor;
 };
 
-// The amounts of the note, in its currency.
-struct Nota
-{
-    bool extranjera = false; // the note is in foreign currency (the settled voucher is local)
-    double gravado = 0, noGravado = 0, iva = 0, noInscripto = 0, percepcionIB = 0,
-           percepcionIva = 0, impuestoInterno = 0, comision = 0, percepcionAduana = 0,
-           gravadoGanancias = 0, percepcionVA = 0, percepcionOtras = 0, total = 0;
-    ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
-    ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
-    ArregloLineas percepciones;
-
-    qint16 decimales() const { return extranjera ? 2 : DatosGenerales.DecimalImporte; }
-    double redondeo(double v) const { return RutinasGenerales::RedondeoDecimales(v, decimales()); }
-    QString moneda() const { return extranjera ? QStringLiteral("E") : QStringLiteral("L"); }
-    ArregloLineas &tasas() { return extranjera ? tasasME : tasasML; }
-};
-
 // Whether the party has a voucher of that number and code.
 template <class Registro>
 bool existe(const QString &parte, const QString &nroInterno, const QString &codigo)
@@ -114,7 +97,7 @@ bool opcionDelUsuario(bool cliente)
     return opciones.mid(posicion - 1, 1) == QLatin1String("S");
 }
 
-bool preguntoSaldo(const Nota &n, const Recordset &saldado)
+bool preguntoSaldo(const NotaDiferencia &n, const Recordset &saldado)
 {
     const QString patron =
         n.extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
@@ -132,7 +115,7 @@ bool preguntoSaldo(const Nota &n, const Recordset &saldado)
 
 // The note's amounts: the settled voucher's, in the note's currency, in the proportion of the
 // difference to its total.
-bool armoImportes(Nota &n, const Recordset &saldado, const QString &lado, const QString &parte,
+bool armoImportes(NotaDiferencia &n, const Recordset &saldado, const QString &lado, const QString &parte,
                   double diferencia, bool cliente, bool comision)
 {
     const QString sufijo = n.extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
@@ -200,8 +183,31 @@ bool armoImportes(Nota &n, const Recordset &saldado, const QString &lado, const 
     return true;
 }
 
-// The amounts of the note as its entry model names them, in the note's currency.
-RutinasDorsel::CasillasModelo casillasNota(const Nota &n)
+void copio(RegistroBase &destino, const Recordset &origen,
+           std::initializer_list<const char *> columnas)
+{
+    for (const char *c : columnas) {
+        const QVariant v = origen.Fields(QLatin1String(c));
+        if (!v.isNull())
+            destino.setPropiedad(QLatin1String(c), v.typeId() == QMetaType::QString
+                                                       ? QVariant(v.toString().trimmed())
+                                                       : v);
+    }
+}
+
+} // namespace
+
+qint16 NotaDiferencia::decimales() const
+{
+    return extranjera ? 2 : DatosGenerales.DecimalImporte;
+}
+
+double NotaDiferencia::redondeo(double v) const
+{
+    return RutinasGenerales::RedondeoDecimales(v, decimales());
+}
+
+RutinasDorsel::CasillasModelo CasillasNota(const NotaDiferencia &n)
 {
     RutinasDorsel::CasillasModelo c{};
     auto &s = c[n.extranjera ? 1 : 0];
@@ -226,20 +232,6 @@ RutinasDorsel::CasillasModelo casillasNota(const Nota &n)
     }
     return c;
 }
-
-void copio(RegistroBase &destino, const Recordset &origen,
-           std::initializer_list<const char *> columnas)
-{
-    for (const char *c : columnas) {
-        const QVariant v = origen.Fields(QLatin1String(c));
-        if (!v.isNull())
-            destino.setPropiedad(QLatin1String(c), v.typeId() == QMetaType::QString
-                                                       ? QVariant(v.toString().trimmed())
-                                                       : v);
-    }
-}
-
-} // namespace
 
 bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBase &aplicacion,
                             QString &letra, double saldoML, double saldoME, double &totalML,
@@ -289,7 +281,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
 
     const double pagadoML = RutinasGenerales::RedondeoImportes(propiedad("TOTALML").toDouble());
     const double pagadoME = RutinasGenerales::RedondeoDosDecimales(propiedad("TOTALME").toDouble());
-    Nota nota;
+    NotaDiferencia nota;
     nota.extranjera = letraDe(saldado.Texto(QStringLiteral("MONEDAORIG"))) == QLatin1String("L");
     double diferencia = 0;
     if (nota.extranjera) {
@@ -380,7 +372,7 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
             return false;
         const QString marca = tipoNota.mid(49, 1);
         if (marca == QLatin1String("O") || marca == QLatin1String("P")) {
-            RutinasDorsel::CasillasModelo casillas = casillasNota(nota);
+            RutinasDorsel::CasillasModelo casillas = CasillasNota(nota);
             RutinasDorsel::ArmoImputacionesModelo(
                 tipoNota.mid(50, 2), tipoNota.mid(59, 1), tipoNota.mid(70, 12), asiento, casillas,
                 true, nota.moneda(), RutinasDorsel::CuentasDeProveedor(parte));

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ArregloLineas.h"
+#include "RutinasDorselArmoImputaciones.h"
+#include "RutinasDorselTasas.h"
+
 #include <QString>
 
 class RegistroBase;
@@ -17,6 +21,28 @@ inline constexpr int kGenerada = 2;
 inline constexpr int kAceptada = 6;
 inline constexpr int kRechazada = 7;
 } // namespace DecisionDiferencia
+
+// The amounts of an exchange-difference note, in its currency, with its rate and perception
+// lines.
+struct NotaDiferencia
+{
+    bool extranjera = false; // the note is in foreign currency
+    double gravado = 0, noGravado = 0, iva = 0, noInscripto = 0, percepcionIB = 0,
+           percepcionIva = 0, impuestoInterno = 0, comision = 0, percepcionAduana = 0,
+           gravadoGanancias = 0, percepcionVA = 0, percepcionOtras = 0, total = 0;
+    ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
+    ArregloLineas tasasME = RutinasDorsel::TablaTasasVacia();
+    ArregloLineas percepciones;
+
+    qint16 decimales() const;
+    double redondeo(double v) const;
+    QString moneda() const { return extranjera ? QStringLiteral("E") : QStringLiteral("L"); }
+    ArregloLineas &tasas() { return extranjera ? tasasME : tasasML; }
+};
+
+// The note's amounts as its entry model names them, in the note's currency (the other side 0);
+// the perception lines' amounts, text in the regional number format, in slots 46 to 50.
+RutinasDorsel::CasillasModelo CasillasNota(const NotaDiferencia &n);
 
 // For the application row just written (side "C" customer, "P" supplier) and the settled
 // voucher's pending balances before it: True when nothing was to be done or every row of the

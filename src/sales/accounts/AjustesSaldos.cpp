@@ -76,17 +76,10 @@ bool SaldosBloqueados(const CabezaAbierta &c, double &ml, double &me)
 {
     ClsCtacli libro;
     libro.setConexionActiva(*ConexionGestion);
-    if (!libro.BloqueoCabezas(c.cliente, {{c.cabeza, c.codigo}}))
+    if (!libro.SaldosBloqueados(c.cliente, c.cabeza, c.codigo, ml, me))
         return false;
-    Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(
-            rst,
-            QStringLiteral("SELECT SALDOML,SALDOME FROM CTACLI WHERE CLIENTE=? AND CABEZA=? AND "
-                           "CODCABEZA=? AND APLICADO='000000000000' AND CODAPLICAD=?"),
-            {c.cliente, c.cabeza, c.codigo, c.codigo}, 3, 3, *ConexionGestion) == 0)
-        return false;
-    ml = RutinasGenerales::RedondeoImportes(rst.Fields(QStringLiteral("SALDOML")).toDouble());
-    me = RutinasGenerales::RedondeoDosDecimales(rst.Fields(QStringLiteral("SALDOME")).toDouble());
+    ml = RutinasGenerales::RedondeoImportes(ml);
+    me = RutinasGenerales::RedondeoDosDecimales(me);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "ClsPlanctas.h"
 #include "CodigosComprobante.h"
 #include "CondicionesVenta.h"
+#include "DefinicionesOtros.h"
 #include "FRMArticulosTabla.h"
 #include "FRMCompras.h"
 #include "FRMContabilidad.h"
@@ -322,32 +323,31 @@ bool opciones()
 }
 
 // An analysis of the supplier and customer account projections and agings: 30, 60 and 90 days
-// and the open end.
+// and the open end, written as the other tables' window writes its groups.
 bool analisis()
 {
     struct Analisis
     {
         const char *familia, *titulo, *rotulo, *resto;
     };
+    const QString codigo = QStringLiteral("01");
     for (const Analisis &a :
-         {Analisis{"22", "Proyección a 30, 60 y 90 Días", "A %1 Días", "Más de 90"},
-          Analisis{"23", "Antigüedad a 30, 60 y 90 Días", "Hasta %1 Días", "Más de 90"}}) {
-        const QString prefijo =
-            QStringLiteral("SI") + QLatin1String(a.familia) + QStringLiteral("101");
-        if (!RutinasPemrin::LeoFuncionTablas(prefijo + QLatin1Char('0')).isEmpty())
+         {Analisis{"SI221", "Proyección a 30, 60 y 90 Días", "A %1 Días", "Más de 90"},
+          Analisis{"SI231", "Antigüedad a 30, 60 y 90 Días", "Hasta %1 Días", "Más de 90"}}) {
+        const QString familia = QLatin1String(a.familia);
+        DefinicionesOtros::Grupo g;
+        if (DefinicionesOtros::LeoGrupo(familia, codigo, g))
             continue;
-        if (!RutinasDorsel::GraboTablas(QStringLiteral("I"), prefijo + QLatin1Char('0'),
-                                        QString::fromUtf8(a.titulo)))
-            return false;
+        g.codigo = codigo;
+        g.descripcion = QString::fromUtf8(a.titulo);
         for (int b = 1; b <= 4; ++b) {
             const int dias = b < 4 ? 30 * b : 999;
-            const QString rotulo =
-                b < 4 ? QString::fromUtf8(a.rotulo).arg(dias) : QString::fromUtf8(a.resto);
-            if (!RutinasDorsel::GraboTablas(
-                    QStringLiteral("I"), prefijo + QString::number(b) + QLatin1Char('0'),
-                    QString::number(dias).rightJustified(3) + QLatin1Char(' ') + rotulo))
-                return false;
+            g.columnas[std::size_t(b - 1)] = {
+                QString::number(dias),
+                b < 4 ? QString::fromUtf8(a.rotulo).arg(dias) : QString::fromUtf8(a.resto)};
         }
+        if (!DefinicionesOtros::GraboGrupo(familia, g, kTitulo))
+            return false;
     }
     return true;
 }
