@@ -185,10 +185,15 @@ std::optional<Rechazo> AceptoRenglon(const Tipeado &t, RenglonDeCobro &r)
     if ((local <= 0 || extranjero <= 0) && r.cotizacion == 0)
         return Rechazo{QStringLiteral("La cotización es cero: ingrese ambos importes."),
                        CampoRenglon::ImporteML};
-    if (local <= 0)
-        local = RutinasGenerales::RedondeoImportes(extranjero * r.cotizacion);
-    if (extranjero <= 0)
-        extranjero = RutinasGenerales::RedondeoDosDecimales(local / r.cotizacion);
+    // The amount in the line's currency is the one that stands: the other follows it at the
+    // line's rate, so a figure retyped after the proposal never leaves the other one stale.
+    const bool enLocal = t.moneda != QLatin1String("E");
+    if (r.cotizacion != 0) {
+        if (enLocal ? local > 0 : extranjero <= 0)
+            extranjero = RutinasGenerales::RedondeoDosDecimales(local / r.cotizacion);
+        else
+            local = RutinasGenerales::RedondeoImportes(extranjero * r.cotizacion);
+    }
     const bool cheque = t.valor.tipo == QLatin1String("C");
     const QString numero = ceros(t.numero, 8);
     if (numero.isEmpty())

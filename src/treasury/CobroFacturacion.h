@@ -84,8 +84,9 @@ struct Rechazo
     CampoRenglon campo;
 };
 // Checks the line in the dialog's order and, when it passes, writes it into `r` (numbers padded
-// with zeros to 8, clearing or instalments to 2, the missing amount from the other at the
-// line's rate); `r` is untouched when it is refused.
+// with zeros to 8, clearing or instalments to 2, the amount in the other currency worked out
+// at the line's rate from the one in the line's currency, or from the only one typed); `r` is
+// untouched when it is refused.
 std::optional<Rechazo> AceptoRenglon(const Tipeado &t, RenglonDeCobro &r);
 
 } // namespace CobroFacturacion

@@ -182,6 +182,30 @@ TEST_P(RenglonDeCobranza, ALineIsCheckedThenWrittenPaddedWithTheMissingAmountAtI
     EXPECT_EQ(r.tipo, QStringLiteral("C"));
     EXPECT_EQ(r.nombre, QStringLiteral("Cheque"));
 
+    // The amount in the line's currency stands and the other follows it, also when the
+    // proposal had filled both and one was retyped; without a rate both stay as typed.
+    const struct
+    {
+        const char *caso;
+        const char *moneda;
+        double local, extranjero, cotizacion;
+        double localEsperado, extranjeroEsperado;
+    } importes[] = {
+        {"local retyped over a proposal", "L", 700, 0.60, 1000, 700, 0.70},
+        {"foreign retyped over a proposal", "E", 600, 0.70, 1000, 700, 0.70},
+        {"a local line given only its foreign amount", "L", 0, 100, 3.5, 350, 100},
+        {"a foreign line given only its local amount", "E", 350, 0, 3.5, 350, 100},
+        {"no rate, both typed", "L", 10, 3, 0, 10, 3},
+    };
+    for (const auto &k : importes) {
+        RenglonDeCobro linea{.cotizacion = k.cotizacion, .sucursal = QStringLiteral("0001")};
+        Tipeado t = cheque("124", k.local, k.extranjero);
+        t.moneda = QString::fromLatin1(k.moneda);
+        ASSERT_EQ(AceptoRenglon(t, linea), std::nullopt) << k.caso;
+        EXPECT_DOUBLE_EQ(linea.local, k.localEsperado) << k.caso;
+        EXPECT_DOUBLE_EQ(linea.extranjero, k.extranjeroEsperado) << k.caso;
+    }
+
     const RenglonDeCobro antes = r;
     Tipeado sinTarjeta = cheque("9", 10, 0);
     sinTarjeta.valor = valor("TA");
