@@ -34,6 +34,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 using RutinasGenerales::ParametrosEntero;
 using RutinasGenerales::ParametrosNumero;
 using RutinasGenerales::ParametrosTexto;
@@ -318,6 +322,9 @@ void FRMCobranza::Nuevo()
 void FRMCobranza::editoFila(int fila, bool nueva)
 {
     bool repetido = false;
+    // The line as it stood before a change, for a repeated line given up.
+    const std::optional<RenglonDeCobro> original =
+        nueva ? std::nullopt : std::optional(MatrizCobros[std::size_t(fila)]);
     for (;;) {
         RenglonDeCobro &guardado = MatrizCobros[std::size_t(fila)];
         if (nueva) {
@@ -330,9 +337,12 @@ void FRMCobranza::editoFila(int fila, bool nueva)
             calculo(guardado.local, guardado.extranjero, -1);
         }
         if (!m_dialogoRenglon(this)) {
-            // A repeated line given up is not kept; a change given up keeps the line as it was.
+            // A repeated line given up is not kept: a new one leaves its row empty, a change
+            // brings back the line as it was; a change given up at once keeps the line.
             if (repetido) {
-                guardado = {};
+                guardado = original.value_or(RenglonDeCobro{});
+                if (original)
+                    calculo(guardado.local, guardado.extranjero, 1);
                 muestroLineas();
             } else if (!nueva) {
                 calculo(guardado.local, guardado.extranjero, 1);

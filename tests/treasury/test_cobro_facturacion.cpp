@@ -378,11 +378,11 @@ TEST_P(DialogoDeCobranza, ADeletedLineLeavesItsRowToTheNextAndATenthIsRefused)
     EXPECT_EQ(RutinasGenerales::ParametrosEntero[0], 8);
 }
 
-TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpIsNotKept)
+TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpLeavesItsRowAsBefore)
 {
     FRMCobranza v;
     // Entered with Insert, the second is the first one again; asked again, it is given up.
-    lineas(v, {700.0, 700.0, std::nullopt});
+    lineas(v, {700.0, 700.0, std::nullopt, 300.0, 700.0, std::nullopt});
     v.Nuevo();
     v.Nuevo();
     EXPECT_EQ(m_llamadas, 3);
@@ -390,6 +390,16 @@ TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpIsNotKept)
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Cheque o Trajeta Duplicado."));
     EXPECT_TRUE(MatrizCobros[1].Vacio());
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTCobrado()->text()), 700);
+
+    // A line edited into the first one and given up when asked again is the line it was.
+    v.Nuevo();
+    v.TBLCobro()->setFilaActual(1);
+    v.Edito();
+    EXPECT_EQ(m_llamadas, 6);
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(MatrizCobros[1].numero, QStringLiteral("00000300"));
+    EXPECT_DOUBLE_EQ(MatrizCobros[1].local, 300);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTCobrado()->text()), 1000);
 }
 
 TEST_P(DialogoDeCobranza, ASettledSaleTakesTheBalanceInCashAndAZeroRateIsRefused)
