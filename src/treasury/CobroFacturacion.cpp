@@ -134,9 +134,17 @@ RenglonDeCobro RenglonNuevo(const Cobro &c, const Totales &t, const QString &suc
 {
     RenglonDeCobro r;
     r.moneda = c.Local() ? QStringLiteral("L") : QStringLiteral("E");
-    r.local = t.saldo;
-    r.extranjero =
-        c.cotizacion != 0 ? RutinasGenerales::RedondeoDosDecimales(t.saldo / c.cotizacion) : 0.0;
+    // The balance is in the invoice's currency, and so is the amount that counts for the line:
+    // accepted as shown, the line settles the balance.
+    if (c.Local()) {
+        r.local = t.saldo;
+        r.extranjero = c.cotizacion != 0
+                           ? RutinasGenerales::RedondeoDosDecimales(t.saldo / c.cotizacion)
+                           : 0.0;
+    } else {
+        r.extranjero = t.saldo;
+        r.local = RutinasGenerales::RedondeoImportes(t.saldo * c.cotizacion);
+    }
     r.cotizacion = c.cotizacion;
     r.sucursal = sucursal;
     return r;

@@ -55,7 +55,8 @@ void SaldoEnEfectivo(Cobro &c);
 std::optional<int> FilaNueva(const RenglonesDeCobro &m);
 // Whether another row holds a line with the same value code and number.
 bool Duplicado(const RenglonesDeCobro &m, int fila);
-// The line a new row starts from: the balance, in the invoice's currency.
+// The line a new row starts from: the balance as its amount in the invoice's currency, the
+// other currency's amount at the invoice's rate.
 RenglonDeCobro RenglonNuevo(const Cobro &c, const Totales &t, const QString &sucursal);
 
 // One value code that pays an invoice: a customer's cheque ("C") or a card ("T"), with its

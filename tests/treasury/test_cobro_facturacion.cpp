@@ -78,7 +78,22 @@ TEST(CobroDeFacturacion, TheCollectedTotalAndTheBalanceFollowEachAmountInTheInvo
         EXPECT_EQ(t.Vuelto(), k.saldo < 0) << k.caso;
         // Taking the line out again leaves the other amounts alone.
         EXPECT_DOUBLE_EQ(Calculo(c, k.linea, k.linea, -1).saldo, k.saldo + k.linea) << k.caso;
+        // A new line proposed for a balance, accepted as shown, settles it.
+        if (k.saldo > 0) {
+            Cobro sinLinea = k.cobro;
+            const RenglonDeCobro r =
+                RenglonNuevo(sinLinea, Calculo(sinLinea, 0, 0, 1), QStringLiteral("0001"));
+            EXPECT_EQ(r.moneda, sinLinea.Local() ? QStringLiteral("L") : QStringLiteral("E"))
+                << k.caso;
+            EXPECT_DOUBLE_EQ(Calculo(sinLinea, r.local, r.extranjero, 1).saldo, 0) << k.caso;
+        }
     }
+    // On a foreign invoice the balance of 50 is the line's foreign amount, 200 at 4 in local.
+    Cobro extranjero{.cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"),
+                     .efectivoML = 200};
+    const RenglonDeCobro r = RenglonNuevo(extranjero, Calculo(extranjero, 0, 0, 1), {});
+    EXPECT_DOUBLE_EQ(r.extranjero, 50);
+    EXPECT_DOUBLE_EQ(r.local, 200);
 }
 
 TEST(CobroDeFacturacion, ADoubleClickProposesTheBalanceAndASettledSaleTakesItInCash)
