@@ -47,7 +47,7 @@ namespace {
 const QString kGrillaCobro = QStringLiteral("Facturacion Medios de Pago");
 constexpr int kColumnasCobro = 11;
 
-QString textoImporte(double valor)
+QString importeCobro(double valor)
 {
     return RutinasGenerales::FormateoNumero(valor, 2);
 }
@@ -291,8 +291,8 @@ void FRMCobranza::muestroLineas()
                                                 r.autorizacion,
                                                 r.banco,
                                                 r.vencimiento,
-                                                r.Vacio() ? QString() : textoImporte(r.local),
-                                                r.Vacio() ? QString() : textoImporte(r.extranjero)};
+                                                r.Vacio() ? QString() : importeCobro(r.local),
+                                                r.Vacio() ? QString() : importeCobro(r.extranjero)};
         for (int c = 0; c < kColumnasCobro; ++c)
             m_lineas(f, c) = textos[c];
     }
