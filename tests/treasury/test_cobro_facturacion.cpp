@@ -89,8 +89,8 @@ TEST(CobroDeFacturacion, TheCollectedTotalAndTheBalanceFollowEachAmountInTheInvo
         }
     }
     // On a foreign invoice the balance of 50 is the line's foreign amount, 200 at 4 in local.
-    Cobro extranjero{.cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"),
-                     .efectivoML = 200};
+    Cobro extranjero{
+        .cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"), .efectivoML = 200};
     const RenglonDeCobro r = RenglonNuevo(extranjero, Calculo(extranjero, 0, 0, 1), {});
     EXPECT_DOUBLE_EQ(r.extranjero, 50);
     EXPECT_DOUBLE_EQ(r.local, 200);
