@@ -12,6 +12,9 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PruebaFondos.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+#include "VentanasTesoreria.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -435,6 +438,31 @@ TEST_P(DialogoDeCobranza, ASettledSaleTakesTheBalanceInCashAndAZeroRateIsRefused
     EXPECT_EQ(v.exec(), QDialog::Rejected);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("La cotización")));
+}
+
+// The invoicing windows open both dialogs by their form names.
+TEST_P(DialogoDeCobranza, BothPaymentDialogsOpenByTheirFormNames)
+{
+    VentanasTesoreria::Registro();
+    bool pago = false;
+    alMostrarse<FRMCobranza>([&pago](FRMCobranza *c) {
+        pago = true;
+        c->TXTEfectivoML()->setValor(1000);
+        QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMCobranza")));
+    EXPECT_TRUE(pago);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 1000);
+
+    RenglonCobro = {
+        .moneda = QStringLiteral("L"), .cotizacion = 1, .sucursal = QStringLiteral("0001")};
+    QString titulo;
+    alMostrarse<FRMCobranzaMostrador>([&titulo](FRMCobranzaMostrador *d) {
+        titulo = d->windowTitle();
+        d->reject();
+    });
+    EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMCobranzaMostrador")));
+    EXPECT_EQ(titulo, QStringLiteral("Ingrese el medio de Cobro"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(RenglonDeCobranza);
