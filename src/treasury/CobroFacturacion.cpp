@@ -134,9 +134,17 @@ RenglonDeCobro RenglonNuevo(const Cobro &c, const Totales &t, const QString &suc
 {
     RenglonDeCobro r;
     r.moneda = c.Local() ? QStringLiteral("L") : QStringLiteral("E");
-    r.local = t.saldo;
-    r.extranjero =
-        c.cotizacion != 0 ? RutinasGenerales::RedondeoDosDecimales(t.saldo / c.cotizacion) : 0.0;
+    // The balance is in the invoice's currency, and so is the amount that counts for the line:
+    // accepted as shown, the line settles the balance.
+    if (c.Local()) {
+        r.local = t.saldo;
+        r.extranjero = c.cotizacion != 0
+                           ? RutinasGenerales::RedondeoDosDecimales(t.saldo / c.cotizacion)
+                           : 0.0;
+    } else {
+        r.extranjero = t.saldo;
+        r.local = RutinasGenerales::RedondeoImportes(t.saldo * c.cotizacion);
+    }
     r.cotizacion = c.cotizacion;
     r.sucursal = sucursal;
     return r;
@@ -185,10 +193,15 @@ std::optional<Rechazo> AceptoRenglon(const Tipeado &t, RenglonDeCobro &r)
     if ((local <= 0 || extranjero <= 0) && r.cotizacion == 0)
         return Rechazo{QStringLiteral("La cotización es cero: ingrese ambos importes."),
                        CampoRenglon::ImporteML};
-    if (local <= 0)
-        local = RutinasGenerales::RedondeoImportes(extranjero * r.cotizacion);
-    if (extranjero <= 0)
-        extranjero = RutinasGenerales::RedondeoDosDecimales(local / r.cotizacion);
+    // The amount in the line's currency is the one that stands: the other follows it at the
+    // line's rate, so a figure retyped after the proposal never leaves the other one stale.
+    const bool enLocal = t.moneda != QLatin1String("E");
+    if (r.cotizacion != 0) {
+        if (enLocal ? local > 0 : extranjero <= 0)
+            extranjero = RutinasGenerales::RedondeoDosDecimales(local / r.cotizacion);
+        else
+            local = RutinasGenerales::RedondeoImportes(extranjero * r.cotizacion);
+    }
     const bool cheque = t.valor.tipo == QLatin1String("C");
     const QString numero = ceros(t.numero, 8);
     if (numero.isEmpty())

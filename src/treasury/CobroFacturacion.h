@@ -55,7 +55,8 @@ void SaldoEnEfectivo(Cobro &c);
 std::optional<int> FilaNueva(const RenglonesDeCobro &m);
 // Whether another row holds a line with the same value code and number.
 bool Duplicado(const RenglonesDeCobro &m, int fila);
-// The line a new row starts from: the balance, in the invoice's currency.
+// The line a new row starts from: the balance as its amount in the invoice's currency, the
+// other currency's amount at the invoice's rate.
 RenglonDeCobro RenglonNuevo(const Cobro &c, const Totales &t, const QString &sucursal);
 
 // One value code that pays an invoice: a customer's cheque ("C") or a card ("T"), with its
@@ -84,8 +85,9 @@ struct Rechazo
     CampoRenglon campo;
 };
 // Checks the line in the dialog's order and, when it passes, writes it into `r` (numbers padded
-// with zeros to 8, clearing or instalments to 2, the missing amount from the other at the
-// line's rate); `r` is untouched when it is refused.
+// with zeros to 8, clearing or instalments to 2, the amount in the other currency worked out
+// at the line's rate from the one in the line's currency, or from the only one typed); `r` is
+// untouched when it is refused.
 std::optional<Rechazo> AceptoRenglon(const Tipeado &t, RenglonDeCobro &r);
 
 } // namespace CobroFacturacion

@@ -34,6 +34,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 using RutinasGenerales::ParametrosEntero;
 using RutinasGenerales::ParametrosNumero;
 using RutinasGenerales::ParametrosTexto;
@@ -43,7 +47,7 @@ namespace {
 const QString kGrillaCobro = QStringLiteral("Facturacion Medios de Pago");
 constexpr int kColumnasCobro = 11;
 
-QString textoImporte(double valor)
+QString importeCobro(double valor)
 {
     return RutinasGenerales::FormateoNumero(valor, 2);
 }
@@ -287,8 +291,8 @@ void FRMCobranza::muestroLineas()
                                                 r.autorizacion,
                                                 r.banco,
                                                 r.vencimiento,
-                                                r.Vacio() ? QString() : textoImporte(r.local),
-                                                r.Vacio() ? QString() : textoImporte(r.extranjero)};
+                                                r.Vacio() ? QString() : importeCobro(r.local),
+                                                r.Vacio() ? QString() : importeCobro(r.extranjero)};
         for (int c = 0; c < kColumnasCobro; ++c)
             m_lineas(f, c) = textos[c];
     }
@@ -318,6 +322,9 @@ void FRMCobranza::Nuevo()
 void FRMCobranza::editoFila(int fila, bool nueva)
 {
     bool repetido = false;
+    // The line as it stood before a change, for a repeated line given up.
+    const std::optional<RenglonDeCobro> original =
+        nueva ? std::nullopt : std::optional(MatrizCobros[std::size_t(fila)]);
     for (;;) {
         RenglonDeCobro &guardado = MatrizCobros[std::size_t(fila)];
         if (nueva) {
@@ -330,9 +337,12 @@ void FRMCobranza::editoFila(int fila, bool nueva)
             calculo(guardado.local, guardado.extranjero, -1);
         }
         if (!m_dialogoRenglon(this)) {
-            // A repeated line given up is not kept; a change given up keeps the line as it was.
+            // A repeated line given up is not kept: a new one leaves its row empty, a change
+            // brings back the line as it was; a change given up at once keeps the line.
             if (repetido) {
-                guardado = {};
+                guardado = original.value_or(RenglonDeCobro{});
+                if (original)
+                    calculo(guardado.local, guardado.extranjero, 1);
                 muestroLineas();
             } else if (!nueva) {
                 calculo(guardado.local, guardado.extranjero, 1);

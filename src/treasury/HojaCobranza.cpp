@@ -259,7 +259,9 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const QDate &hoy,
                     hoja.linea(f.cobrador + QStringLiteral(" - ") + f.apellido) &&
                     hoja.linea(QString());
         } else if (nuevaFecha || nuevoCliente) {
-            sigue = hoja.linea(QString());
+            // A full page is closed before the next customer too: a collector's customers run
+            // over as many pages as they take, whether their vouchers are listed or not.
+            sigue = hoja.lugar() && hoja.linea(QString());
         }
         if (sigue && nuevaFecha)
             sigue = hoja.linea(QStringLiteral("Fecha de cobranza: ") + f.fecha) &&

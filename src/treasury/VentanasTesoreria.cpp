@@ -1,6 +1,8 @@
 #include "VentanasTesoreria.h"
 
 #include "ConfirmacionRecibo.h"
+#include "FRMCobranza.h"
+#include "FRMCobranzaMostrador.h"
 #include "FRMCobranzas.h"
 #include "FRMConsMov.h"
 #include "FRMConsValor.h"
@@ -33,6 +35,10 @@ template <class Ventana> Ventanas::Fabrica fabricaFondos()
 
 void Registro()
 {
+    // The payment dialogs of invoicing, which the invoicing windows open by name.
+    Ventanas::Registro(QStringLiteral("FRMCobranza"), fabricaFondos<FRMCobranza>());
+    Ventanas::Registro(QStringLiteral("FRMCobranzaMostrador"),
+                       fabricaFondos<FRMCobranzaMostrador>());
     Ventanas::Registro(QStringLiteral("FRMCobranzas"), fabricaFondos<FRMCobranzas>());
     Ventanas::Registro(QStringLiteral("FRMConsValor"), fabricaFondos<FRMConsValor>());
     Ventanas::Registro(QStringLiteral("FRMConsultaCtaFondos"),

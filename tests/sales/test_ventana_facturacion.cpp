@@ -15,6 +15,7 @@
 #include "FRMArtFacCarga.h"
 #include "FRMClientes.h"
 #include "FRMCobranza.h"
+#include "FRMCobranzaMostrador.h"
 #include "FRMComentario.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -40,6 +41,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -1760,6 +1762,103 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
             ADD_FAILURE() << m.texto.toStdString();
     }
     EXPECT_EQ(impresiones, 1);
+}
+
+// A cash sale paid with local cash, bonds and a cheque typed in the line dialog posts each of
+// them at its amount in both currencies, the cheque also into the portfolio, against a closing
+// line of what was collected.
+TEST_P(ItemsFacturacion, ACashSalePaidWithCashBondsAndAChequePostsEachInBothCurrencies)
+{
+    conFormato("A");
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1SS     V' WHERE CLAVE = 'SI08101'")
+                .arg(QStringLiteral("Contado"), -30));
+    // The customer at slots 1 and 2, local cash (and so the bonds) at 3, cheques at 5.
+    for (const char *codigo : {"VFA", "VRC"}) {
+        QString cuentas(60, QLatin1Char(' '));
+        cuentas.replace(0, 6, QStringLiteral("1.3.01"));
+        cuentas.replace(12, 6, QStringLiteral("1.3.02"));
+        cuentas.replace(24, 6, QStringLiteral("1.1.01"));
+        cuentas.replace(48, 6, QStringLiteral("1.1.05"));
+        filaTablas(QStringLiteral("SI581") + QLatin1String(codigo) + QStringLiteral("00"), cuentas);
+    }
+    filaTablas(QStringLiteral("SI121RC"), QStringLiteral("Recibo         RC"));
+    // A customer's cheque, a bank, and a bond currency at 5.
+    filaTablas(QStringLiteral("SI341CH"),
+               QString(QStringLiteral("Cheque").leftJustified(15) + QStringLiteral("C C"))
+                       .leftJustified(45) +
+                   QStringLiteral("CH 1"));
+    filaTablas(QStringLiteral("SI351001"), QStringLiteral("Banco Uno"));
+    filaTablas(QStringLiteral("SI771B"), QStringLiteral("Bonos"));
+    filaTablas(QStringLiteral("SI841B20000101"), QStringLiteral("5.00"));
+    FRMFacturacion v;
+    abro(v);
+    // At 2 every amount differs in the two currencies.
+    control<EditNumero>(v, "TXTCotizacion")->setValor(2);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 10, 100.00}});
+
+    alMostrarse<FRMComentario>([](FRMComentario *c) { c->reject(); });
+    double cobrado = 0;
+    bool linea = false;
+    alMostrarse<FRMCobranza>([&](FRMCobranza *c) {
+        c->COMCodigoRC()->setValor(QStringLiteral("RC"));
+        c->TXTEfectivoML()->setValor(400);
+        c->COMMoneda1()->setValor(QStringLiteral("B"));
+        c->TXTBonoNac()->setValor(10); // 10 x 5 x 2 = 100
+        // The line is proposed for the balance of 710 and accepted as shown.
+        alMostrarse<FRMCobranzaMostrador>([&linea](FRMCobranzaMostrador *d) {
+            linea = true;
+            d->COMValor()->setValor(QStringLiteral("CH"));
+            d->TXTNumero(0)->setText(QStringLiteral("123"));
+            d->TXTTalon()->setText(QStringLiteral("77"));
+            d->TXTClearing()->setText(QStringLiteral("2"));
+            d->COMBanco(0)->setValor(QStringLiteral("001"));
+            QTest::mouseClick(d->CMDAceptar(), Qt::LeftButton);
+        });
+        c->Nuevo();
+        cobrado = RutinasGenerales::ConviertoNumero(c->TXTCobrado()->text());
+        QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
+    });
+    QTest::mouseClick(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
+    ASSERT_TRUE(linea);
+    EXPECT_DOUBLE_EQ(cobrado, 1210);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+
+    const auto importes = [this](const char *columnaImporte) {
+        QList<double> l;
+        for (const QString &t : columna(QStringLiteral("SELECT %1 FROM MOVFDOSI ORDER BY RNG")
+                                            .arg(QLatin1String(columnaImporte))))
+            l << t.toDouble();
+        return l;
+    };
+    // Cash, bonds, the cheque, and the closing line of what was collected.
+    EXPECT_EQ(columna(QStringLiteral("SELECT DH FROM MOVFDOSI ORDER BY RNG")),
+              (QStringList{QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D"),
+                           QStringLiteral("H")}));
+    EXPECT_EQ(importes("IMPLOCAL"), (QList<double>{400, 100, 710, cobrado}));
+    EXPECT_EQ(importes("IMPEXTR"), (QList<double>{200, 50, 355, cobrado / 2}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA FROM MOVFDOSI WHERE NROCOMP = '00000123'")),
+              QStringList{QStringLiteral("1.1.05")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT CLEARING || '/' || BANCO || '/' || TALON FROM "
+                                     "MOVFDOSI WHERE NROCOMP = '00000123'")),
+              QStringList{QStringLiteral("02/001/00000077")});
+    // The cheque in the portfolio, in local currency, with both amounts.
+    const QString valor = QStringLiteral(" FROM VALOR WHERE CODVALOR = 'CH' AND SUCVALOR = '0001' "
+                                         "AND NROVALOR = '00000123'");
+    EXPECT_EQ(columna(QStringLiteral("SELECT MONEDA || '/' || CLEARING || '/' || BANCO") + valor),
+              QStringList{QStringLiteral("L/02/001")});
+    EXPECT_DOUBLE_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT IMPLOCAL") + valor).toDouble(), 710);
+    EXPECT_DOUBLE_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT IMPEXTR") + valor).toDouble(),
+                     355);
+    for (const auto &m : dialogos.mostrados())
+        if (m.texto != QStringLiteral("Impresión Correcta ?"))
+            ADD_FAILURE() << m.texto.toStdString();
 }
 
 // Cancel of an entry with items: a user barred from cancelling is asked another user's

@@ -12,6 +12,9 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PruebaFondos.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+#include "VentanasTesoreria.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +81,22 @@ TEST(CobroDeFacturacion, TheCollectedTotalAndTheBalanceFollowEachAmountInTheInvo
         EXPECT_EQ(t.Vuelto(), k.saldo < 0) << k.caso;
         // Taking the line out again leaves the other amounts alone.
         EXPECT_DOUBLE_EQ(Calculo(c, k.linea, k.linea, -1).saldo, k.saldo + k.linea) << k.caso;
+        // A new line proposed for a balance, accepted as shown, settles it.
+        if (k.saldo > 0) {
+            Cobro sinLinea = k.cobro;
+            const RenglonDeCobro r =
+                RenglonNuevo(sinLinea, Calculo(sinLinea, 0, 0, 1), QStringLiteral("0001"));
+            EXPECT_EQ(r.moneda, sinLinea.Local() ? QStringLiteral("L") : QStringLiteral("E"))
+                << k.caso;
+            EXPECT_DOUBLE_EQ(Calculo(sinLinea, r.local, r.extranjero, 1).saldo, 0) << k.caso;
+        }
     }
+    // On a foreign invoice the balance of 50 is the line's foreign amount, 200 at 4 in local.
+    Cobro extranjero{
+        .cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"), .efectivoML = 200};
+    const RenglonDeCobro r = RenglonNuevo(extranjero, Calculo(extranjero, 0, 0, 1), {});
+    EXPECT_DOUBLE_EQ(r.extranjero, 50);
+    EXPECT_DOUBLE_EQ(r.local, 200);
 }
 
 TEST(CobroDeFacturacion, ADoubleClickProposesTheBalanceAndASettledSaleTakesItInCash)
@@ -181,6 +199,30 @@ TEST_P(RenglonDeCobranza, ALineIsCheckedThenWrittenPaddedWithTheMissingAmountAtI
     EXPECT_DOUBLE_EQ(r.local, 350);
     EXPECT_EQ(r.tipo, QStringLiteral("C"));
     EXPECT_EQ(r.nombre, QStringLiteral("Cheque"));
+
+    // The amount in the line's currency stands and the other follows it, also when the
+    // proposal had filled both and one was retyped; without a rate both stay as typed.
+    const struct
+    {
+        const char *caso;
+        const char *moneda;
+        double local, extranjero, cotizacion;
+        double localEsperado, extranjeroEsperado;
+    } importes[] = {
+        {"local retyped over a proposal", "L", 700, 0.60, 1000, 700, 0.70},
+        {"foreign retyped over a proposal", "E", 600, 0.70, 1000, 700, 0.70},
+        {"a local line given only its foreign amount", "L", 0, 100, 3.5, 350, 100},
+        {"a foreign line given only its local amount", "E", 350, 0, 3.5, 350, 100},
+        {"no rate, both typed", "L", 10, 3, 0, 10, 3},
+    };
+    for (const auto &k : importes) {
+        RenglonDeCobro linea{.cotizacion = k.cotizacion, .sucursal = QStringLiteral("0001")};
+        Tipeado t = cheque("124", k.local, k.extranjero);
+        t.moneda = QString::fromLatin1(k.moneda);
+        ASSERT_EQ(AceptoRenglon(t, linea), std::nullopt) << k.caso;
+        EXPECT_DOUBLE_EQ(linea.local, k.localEsperado) << k.caso;
+        EXPECT_DOUBLE_EQ(linea.extranjero, k.extranjeroEsperado) << k.caso;
+    }
 
     const RenglonDeCobro antes = r;
     Tipeado sinTarjeta = cheque("9", 10, 0);
@@ -354,11 +396,11 @@ TEST_P(DialogoDeCobranza, ADeletedLineLeavesItsRowToTheNextAndATenthIsRefused)
     EXPECT_EQ(RutinasGenerales::ParametrosEntero[0], 8);
 }
 
-TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpIsNotKept)
+TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpLeavesItsRowAsBefore)
 {
     FRMCobranza v;
     // Entered with Insert, the second is the first one again; asked again, it is given up.
-    lineas(v, {700.0, 700.0, std::nullopt});
+    lineas(v, {700.0, 700.0, std::nullopt, 300.0, 700.0, std::nullopt});
     v.Nuevo();
     v.Nuevo();
     EXPECT_EQ(m_llamadas, 3);
@@ -366,6 +408,16 @@ TEST_P(DialogoDeCobranza, ARepeatedChequeIsAskedAgainAndGivenUpIsNotKept)
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Cheque o Trajeta Duplicado."));
     EXPECT_TRUE(MatrizCobros[1].Vacio());
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTCobrado()->text()), 700);
+
+    // A line edited into the first one and given up when asked again is the line it was.
+    v.Nuevo();
+    v.TBLCobro()->setFilaActual(1);
+    v.Edito();
+    EXPECT_EQ(m_llamadas, 6);
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(MatrizCobros[1].numero, QStringLiteral("00000300"));
+    EXPECT_DOUBLE_EQ(MatrizCobros[1].local, 300);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTCobrado()->text()), 1000);
 }
 
 TEST_P(DialogoDeCobranza, ASettledSaleTakesTheBalanceInCashAndAZeroRateIsRefused)
@@ -386,6 +438,31 @@ TEST_P(DialogoDeCobranza, ASettledSaleTakesTheBalanceInCashAndAZeroRateIsRefused
     EXPECT_EQ(v.exec(), QDialog::Rejected);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("La cotización")));
+}
+
+// The invoicing windows open both dialogs by their form names.
+TEST_P(DialogoDeCobranza, BothPaymentDialogsOpenByTheirFormNames)
+{
+    VentanasTesoreria::Registro();
+    bool pago = false;
+    alMostrarse<FRMCobranza>([&pago](FRMCobranza *c) {
+        pago = true;
+        c->TXTEfectivoML()->setValor(1000);
+        QTest::mouseClick(c->CMDAceptar(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMCobranza")));
+    EXPECT_TRUE(pago);
+    EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[0], 1000);
+
+    RenglonCobro = {
+        .moneda = QStringLiteral("L"), .cotizacion = 1, .sucursal = QStringLiteral("0001")};
+    QString titulo;
+    alMostrarse<FRMCobranzaMostrador>([&titulo](FRMCobranzaMostrador *d) {
+        titulo = d->windowTitle();
+        d->reject();
+    });
+    EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMCobranzaMostrador")));
+    EXPECT_EQ(titulo, QStringLiteral("Ingrese el medio de Cobro"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(RenglonDeCobranza);

@@ -14,6 +14,7 @@
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
 
+#include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -202,6 +203,22 @@ TEST_P(HojaDeCobranza, EachCollectorCanStartAPageAndPagesOneToOneStopAfterTheFir
     EXPECT_TRUE(texto.contains(QStringLiteral("Hoja Nro: 2")));
     EXPECT_EQ(texto.count(QStringLiteral("Periodo : ")), 1);
     EXPECT_EQ(texto.count(QStringLiteral("Comprobante Descripcion Condicion de Venta")), 2);
+
+    // One collector's customers without their vouchers run over to a second page too.
+    for (int i = 11; i <= 16; ++i) {
+        const QByteArray numero = QByteArray::number(i).rightJustified(7, '0');
+        cliente(numero.constData(), "001", "", "");
+        comprobante(numero.constData(), QByteArray("00010" + numero).constData(), "L", 10, 10, -1);
+    }
+    p.listarComprobantes = false;
+    p.cobradorHasta = QStringLiteral("001");
+    texto = enPdf(p, impreso, 25);
+    ASSERT_TRUE(impreso);
+    const qsizetype otraHoja = texto.indexOf(QStringLiteral("Hoja Nro: 2"));
+    ASSERT_GT(otraHoja, 0) << texto.toStdString();
+    EXPECT_GT(texto.indexOf(QStringLiteral("Cliente: 0000016")), otraHoja);
+    EXPECT_LT(texto.indexOf(QStringLiteral("Cliente: 0000001")), otraHoja);
+    EXPECT_FALSE(texto.contains(QStringLiteral("Hoja Nro: 3"))) << "no page left empty";
 }
 
 TEST_P(HojaDeCobranza, TheConditionsChooseTheVouchersAndAnEmptySheetLeavesNoFile)
