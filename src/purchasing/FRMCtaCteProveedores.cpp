@@ -195,7 +195,6 @@ void FRMCtaCteProveedores::devuelvoTomado()
         DevuelvoNumero(abandonado, kTituloProveedores);
     }
     m_pendiente.reset();
-    m_numeroTomado.clear();
     m_numeroTomadoPara.clear();
 }
 
@@ -1515,9 +1514,10 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.fiscal = combo("COMFiscal");
     // A number kept from a failed posting belongs to the series it was drawn from: once the
     // code or the letter differs, it is left out and a new one is asked.
-    if (m_numeroTomadoPara == serieDeNumeracion(c)) {
-        c.numeroS = m_numeroTomado.left(4);
-        c.numero = m_numeroTomado.mid(4);
+    if (m_pendiente && m_numeroTomadoPara == serieDeNumeracion(c)) {
+        const QString &tomado = m_pendiente->Leido().numero;
+        c.numeroS = tomado.left(4);
+        c.numero = tomado.mid(4);
         c.pendiente = m_pendiente;
     }
     c.concepto = m_leyenda;
@@ -1611,7 +1611,6 @@ bool FRMCtaCteProveedores::Aceptar()
     m_cancelar2->setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (fin != FinPosteo::Registrado) {
-        m_numeroTomado = c.Interno();
         m_numeroTomadoPara = serieDeNumeracion(c);
         m_leyenda = c.concepto;
         return false;
