@@ -567,11 +567,6 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
             for (const auto &[tipoAnulado, posicion] : kPosiciones)
                 if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
                     return;
-        } else if (!fila.usuarioAprobo.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("El Comprobante NO puede ser Eliminado por estar "
-                                            "Aprobado, para Eliminarlo debe ser Desaprobado."),
-                             Dialogos::Icono::Exclamacion, kTituloProveedores);
-            return;
         }
         if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
                     kTituloProveedores))
