@@ -39,6 +39,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "RutinasSarvelCuentas.h"
@@ -1075,38 +1076,31 @@ void FRMCtaCteProveedores::conectoCabecera()
             control<QLineEdit>("TXTOrdenCompra")->setFocus(Qt::OtherFocusReason);
             RutinasGenerales::PasoSiguienteControl(this);
         });
-    // The general lookup in a mode ("X" the supplier's order notes, "K" the contracts): the code
-    // chosen, empty when none was or the lookup is not there.
-    const auto consulto = [this](const QString &modo) {
+    // The general lookup of a kind ("X" the supplier's order notes, "K" the contracts) for the
+    // box, with the supplier it is asked for: true when a code was chosen into the box.
+    const auto consulto = [this](QLineEdit &caja, const QString &tipo) {
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosTexto[0] = control<QLineEdit>("TXTProveedor")->text().trimmed();
-        RespuestaConsulta = modo;
-        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-        const QString codigo = std::exchange(RespuestaConsulta, QString()).trimmed();
+        const bool elegido = RutinasPemrin::ConsultoGeneral(caja, tipo);
         RutinasGenerales::LimpioParametros();
-        return abierta ? codigo : QString();
+        return elegido;
     };
     // The installation's order note: its balance beside it.
     AlClicDerecho(control<QLineEdit>("TXTObra"), [this, consulto](Qt::KeyboardModifiers) {
-        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
+        auto *obra = control<QLineEdit>("TXTObra");
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK") ||
+            !consulto(*obra, QStringLiteral("X")))
             return;
-        const QString nota = consulto(QStringLiteral("X"));
-        if (nota.isEmpty())
-            return;
-        control<QLineEdit>("TXTObra")->setText(nota);
         control<QLineEdit>("TXTDestinatario")
-            ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(), nota));
+            ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(),
+                                      obra->text()));
         RutinasGenerales::PasoSiguienteControl(this);
     });
     // The installation's contracts, as the reference.
     AlClicDerecho(control<QLineEdit>("TXTReferencia"), [this, consulto](Qt::KeyboardModifiers) {
-        if (DatosGenerales.NMOD.trimmed() != QLatin1String("PELN"))
-            return;
-        const QString contrato = consulto(QStringLiteral("K"));
-        if (contrato.isEmpty())
-            return;
-        control<QLineEdit>("TXTReferencia")->setText(contrato);
-        RutinasGenerales::PasoSiguienteControl(this);
+        if (DatosGenerales.NMOD.trimmed() == QLatin1String("PELN") &&
+            consulto(*control<QLineEdit>("TXTReferencia"), QStringLiteral("K")))
+            RutinasGenerales::PasoSiguienteControl(this);
     });
     RutinasGenerales::PestaniasSiguenAlFoco(
         *m_tabs, [this](int ficha) { return m_tabs->isTabEnabled(ficha); });
