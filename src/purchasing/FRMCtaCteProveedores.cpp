@@ -1948,6 +1948,9 @@ EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
         }
         return leoProveedor(true) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
+    if (nombre == QLatin1String("TXTObra") &&
+        !ControloPelicula(qobject_cast<QLineEdit *>(control)->text(), windowTitle()))
+        return EfectoEnter::Queda;
     return m_datos->AlEnter(control);
 }
 

@@ -568,18 +568,23 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
                          c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
-    if (esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"})) {
-        const QString pelicula = c.obra.trimmed().toUpper().left(8);
-        if (!Modificaciones::ExisteNumeracionPelicula(pelicula)) {
-            avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") +
-                            pelicula,
-                        titulo);
-            return ParadaProveedor{};
-        }
-    }
+    if (!ControloPelicula(c.obra, titulo))
+        return ParadaProveedor{};
     if (DatosGenerales.NMOD == QLatin1String("ZALK"))
         return controloNotaPedido(c, importes, titulo);
     return std::nullopt;
+}
+
+bool ControloPelicula(const QString &obra, const QString &titulo)
+{
+    if (!esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"}))
+        return true;
+    const QString pelicula = obra.trimmed().toUpper().left(8);
+    if (Modificaciones::ExisteNumeracionPelicula(pelicula))
+        return true;
+    avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") + pelicula,
+                titulo);
+    return false;
 }
 
 bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,

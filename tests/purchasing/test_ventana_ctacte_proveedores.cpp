@@ -748,6 +748,43 @@ TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheCo
         Ventanas::Retiro(QStringLiteral("FRMConsulta"));
 }
 
+// Installations GUXO and WELO: Enter on the film box keeps the focus there, with its message,
+// while the film has no predefined numbering; a film with one, or another installation, goes on.
+TEST_P(VentanaCtaCteProveedores, EnterOnTheFilmBoxStaysUntilTheFilmHasItsNumbering)
+{
+    filaTablas(QStringLiteral("SIPA1PELI0002"), QStringLiteral("00000001"));
+    impuestos("21.00");
+    struct Caso
+    {
+        const char *instalacion, *pelicula;
+        bool queda;
+    } const casos[] = {
+        {"GUXO", "peli0001", true},
+        {"WELO", "PELI0001", true},
+        {"GUXO", "peli0002", false},
+        {"WELO", "Peli0002", false},
+        {"BOMU", "peli0001", false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.instalacion) + "/" + caso.pelicula);
+        DatosGenerales.NMOD = QString::fromLatin1(caso.instalacion);
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        encabezado(v);
+        auto *obra = v.control<QLineEdit>("TXTObra");
+        obra->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([obra] { return obra->hasFocus(); }));
+        obra->setText(QString::fromLatin1(caso.pelicula));
+        dialogos.olvido();
+        QTest::keyClick(obra, Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(obra->hasFocus(), caso.queda);
+        EXPECT_EQ(mensajes(), caso.queda ? QStringLiteral("No existe numeración predefinida para "
+                                                          "la película PELI0001")
+                                         : QString());
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
 
 } // namespace
