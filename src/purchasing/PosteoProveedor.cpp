@@ -1185,6 +1185,14 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         if (!escrito) {
             t.rollback();
             pendienteDesaparecido(c, titulo);
+            // No row holds the number just taken: it goes back now, or nothing would.
+            if (numeroNuevo) {
+                if (!RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero, 0) &&
+                    !cnPosteo().Fallo())
+                    avisoNumeroNoDevuelto(datos.numero, titulo);
+                c.numeroS.clear();
+                c.numero.clear();
+            }
             return FinPosteo::Detenido;
         }
         c.pendiente = std::move(fila);

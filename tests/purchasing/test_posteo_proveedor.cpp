@@ -526,6 +526,20 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
         EXPECT_EQ(avisos("00000003 no pudo devolverse"), 1) << barrido;
     }
 
+    // The row that would hold a new number cannot be written: the number goes back at once.
+    m_c = tecleado;
+    numeroEnContador("00000004");
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+            return QSqlError(QStringLiteral("refused"), {}, QSqlError::StatementError);
+        return std::nullopt;
+    });
+    EXPECT_EQ(posteo(numeros({QStringLiteral("000100000004")})), FinPosteo::Detenido);
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000003")});
+    EXPECT_TRUE(m_c.Interno().trimmed().isEmpty());
+
     // The row gone under the voucher: the Accept tells so and lets the number go, and the next
     // one asks a new number instead of failing again in silence.
     m_c = tecleado;

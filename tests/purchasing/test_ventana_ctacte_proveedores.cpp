@@ -491,9 +491,13 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
         sentencias = falla->sentencias();
         falla.reset();
     }
+    // The pending row that holds the number is written before the posting: the posting's
+    // first write is the one after it.
     const auto escritura =
         std::find_if(sentencias.cbegin(), sentencias.cend(), [](const QString &q) {
-            return !q.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+            const QString t = q.trimmed();
+            return !t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+                   !t.startsWith(QLatin1String("INSERT INTO FACPENDIENTES"), Qt::CaseInsensitive);
         });
     ASSERT_NE(escritura, sentencias.cend());
     refusada = int(escritura - sentencias.cbegin()) + 1;
