@@ -81,10 +81,23 @@ std::optional<QString> ordenTransitoria(const QString &proveedor, const QString 
     return filas->empty() ? QString() : textoEliminacion(filas->front(), "NUMERO");
 }
 
-// Why the voucher may not go (empty: it may; nothing: a read failed, shown).
+// Why the voucher may not go (empty: it may; nothing: a read failed, shown). The approval is
+// read from the database each time: the browser's row may be older than another
+// workstation's approval.
 std::optional<QString> negativaEliminacion(const ClsCtaprocomp &k, bool anulo,
                                            const QString &titulo)
 {
+    if (!anulo) {
+        const auto aprobacion = filasEliminacion(
+            QStringLiteral("SELECT USRAPROB FROM CTAPROCOMP WHERE PROVEEDOR=? AND NROINTERNO=? "
+                           "AND CODIGO=?"),
+            {k.Proveedor(), k.NROINTERNO(), k.CODIGO()}, titulo);
+        if (!aprobacion)
+            return std::nullopt;
+        if (!aprobacion->empty() && !textoEliminacion(aprobacion->front(), "USRAPROB").isEmpty())
+            return QStringLiteral("El Comprobante NO puede ser Eliminado por estar Aprobado, "
+                                  "para Eliminarlo debe ser Desaprobado.");
+    }
     if (!anulo && RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), k.Proveedor(),
                                                    k.NROINTERNO(), k.CODIGO()))
         return QStringLiteral(

@@ -39,6 +39,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
 #include "RutinasSarvelCuentas.h"
@@ -195,7 +196,6 @@ void FRMCtaCteProveedores::devuelvoTomado()
         DevuelvoNumero(abandonado, kTituloProveedores);
     }
     m_pendiente.reset();
-    m_numeroTomado.clear();
     m_numeroTomadoPara.clear();
 }
 
@@ -568,11 +568,6 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
             for (const auto &[tipoAnulado, posicion] : kPosiciones)
                 if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
                     return;
-        } else if (!fila.usuarioAprobo.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("El Comprobante NO puede ser Eliminado por estar "
-                                            "Aprobado, para Eliminarlo debe ser Desaprobado."),
-                             Dialogos::Icono::Exclamacion, kTituloProveedores);
-            return;
         }
         if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
                     kTituloProveedores))
@@ -1081,38 +1076,31 @@ void FRMCtaCteProveedores::conectoCabecera()
             control<QLineEdit>("TXTOrdenCompra")->setFocus(Qt::OtherFocusReason);
             RutinasGenerales::PasoSiguienteControl(this);
         });
-    // The general lookup in a mode ("X" the supplier's order notes, "K" the contracts): the code
-    // chosen, empty when none was or the lookup is not there.
-    const auto consulto = [this](const QString &modo) {
+    // The general lookup of a kind ("X" the supplier's order notes, "K" the contracts) for the
+    // box, with the supplier it is asked for: true when a code was chosen into the box.
+    const auto consulto = [this](QLineEdit &caja, const QString &tipo) {
         RutinasGenerales::LimpioParametros();
         RutinasGenerales::ParametrosTexto[0] = control<QLineEdit>("TXTProveedor")->text().trimmed();
-        RespuestaConsulta = modo;
-        const bool abierta = Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-        const QString codigo = std::exchange(RespuestaConsulta, QString()).trimmed();
+        const bool elegido = RutinasPemrin::ConsultoGeneral(caja, tipo);
         RutinasGenerales::LimpioParametros();
-        return abierta ? codigo : QString();
+        return elegido;
     };
     // The installation's order note: its balance beside it.
     AlClicDerecho(control<QLineEdit>("TXTObra"), [this, consulto](Qt::KeyboardModifiers) {
-        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK"))
+        auto *obra = control<QLineEdit>("TXTObra");
+        if (DatosGenerales.NMOD.trimmed() != QLatin1String("ZALK") ||
+            !consulto(*obra, QStringLiteral("X")))
             return;
-        const QString nota = consulto(QStringLiteral("X"));
-        if (nota.isEmpty())
-            return;
-        control<QLineEdit>("TXTObra")->setText(nota);
         control<QLineEdit>("TXTDestinatario")
-            ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(), nota));
+            ->setText(SaldoNotaPedido(control<QLineEdit>("TXTProveedor")->text().trimmed(),
+                                      obra->text()));
         RutinasGenerales::PasoSiguienteControl(this);
     });
     // The installation's contracts, as the reference.
     AlClicDerecho(control<QLineEdit>("TXTReferencia"), [this, consulto](Qt::KeyboardModifiers) {
-        if (DatosGenerales.NMOD.trimmed() != QLatin1String("PELN"))
-            return;
-        const QString contrato = consulto(QStringLiteral("K"));
-        if (contrato.isEmpty())
-            return;
-        control<QLineEdit>("TXTReferencia")->setText(contrato);
-        RutinasGenerales::PasoSiguienteControl(this);
+        if (DatosGenerales.NMOD.trimmed() == QLatin1String("PELN") &&
+            consulto(*control<QLineEdit>("TXTReferencia"), QStringLiteral("K")))
+            RutinasGenerales::PasoSiguienteControl(this);
     });
     RutinasGenerales::PestaniasSiguenAlFoco(
         *m_tabs, [this](int ficha) { return m_tabs->isTabEnabled(ficha); });
@@ -1515,9 +1503,10 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.fiscal = combo("COMFiscal");
     // A number kept from a failed posting belongs to the series it was drawn from: once the
     // code or the letter differs, it is left out and a new one is asked.
-    if (m_numeroTomadoPara == serieDeNumeracion(c)) {
-        c.numeroS = m_numeroTomado.left(4);
-        c.numero = m_numeroTomado.mid(4);
+    if (m_pendiente && m_numeroTomadoPara == serieDeNumeracion(c)) {
+        const QString &tomado = m_pendiente->Leido().numero;
+        c.numeroS = tomado.left(4);
+        c.numero = tomado.mid(4);
         c.pendiente = m_pendiente;
     }
     c.concepto = m_leyenda;
@@ -1611,7 +1600,6 @@ bool FRMCtaCteProveedores::Aceptar()
     m_cancelar2->setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (fin != FinPosteo::Registrado) {
-        m_numeroTomado = c.Interno();
         m_numeroTomadoPara = serieDeNumeracion(c);
         m_leyenda = c.concepto;
         return false;
@@ -1960,6 +1948,9 @@ EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
         }
         return leoProveedor(true) ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
+    if (nombre == QLatin1String("TXTObra") &&
+        !ControloPelicula(qobject_cast<QLineEdit *>(control)->text(), windowTitle()))
+        return EfectoEnter::Queda;
     return m_datos->AlEnter(control);
 }
 

@@ -162,9 +162,10 @@ private:
     bool m_itemsLeidos = false;
     bool m_actualizaRecepciones = false;
     CtaCteProveedores::DialogosPosteo m_dialogosPosteo;
-    QString m_numeroTomado;     // a number given by an Accept whose posting failed
-    QString m_numeroTomadoPara; // the code, letter and branch that number was drawn for
-    std::shared_ptr<ComprobantePendiente> m_pendiente; // the pending row that holds it
+    // The pending row that holds the number an Accept whose posting failed took, and the code,
+    // letter and branch that number was drawn for.
+    std::shared_ptr<ComprobantePendiente> m_pendiente;
+    QString m_numeroTomadoPara;
     QString m_leyenda; // the legend: as read, or as accepted by a failed posting
 
     // The browser: its two lists, their conditions and the restrictions on the ledger.

@@ -313,6 +313,37 @@ QString claveNumeracion(const ComprobanteProveedor &c)
     return QStringLiteral("SI091") + c.codigo + c.numeroS + c.letra;
 }
 
+QString numeroALeer(const QString &interno)
+{
+    return RutinasDorsel::FormateoNumeroComprobante(interno, DatosGenerales.PAIS);
+}
+
+// The pending row found gone (taken up and given back by another window): the user is told and
+// the voucher lets its number go, so that the next Accept asks a new one. Told after the
+// transaction that found it has ended.
+void pendienteDesaparecido(ComprobanteProveedor &c, const QString &titulo)
+{
+    if (!c.pendiente || !c.pendiente->PorOtroPuesto())
+        return;
+    avisoPosteo(QStringLiteral("El número ") + numeroALeer(c.pendiente->Leido().numero) +
+                    QStringLiteral(" que reservaba el comprobante fue liberado por otra ventana: "
+                                   "al aceptar se pedirá un número nuevo."),
+                titulo);
+    c.pendiente->Suelto();
+    c.pendiente.reset();
+    c.numeroS.clear();
+    c.numero.clear();
+}
+
+// A number whose counter has moved on cannot go back: the user is told of the gap it leaves.
+void avisoNumeroNoDevuelto(const QString &numero, const QString &titulo)
+{
+    avisoPosteo(QStringLiteral("El número ") + numeroALeer(numero) +
+                    QStringLiteral(" no pudo devolverse a su numeración porque ya se numeraron "
+                                   "otros comprobantes: queda sin usar."),
+                titulo);
+}
+
 QVariant fechaONula(const QDate &fecha)
 {
     return fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType(QMetaType::QDate));
@@ -537,18 +568,23 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
     if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
                          c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
-    if (esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"})) {
-        const QString pelicula = c.obra.trimmed().toUpper().left(8);
-        if (!Modificaciones::ExisteNumeracionPelicula(pelicula)) {
-            avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") +
-                            pelicula,
-                        titulo);
-            return ParadaProveedor{};
-        }
-    }
+    if (!ControloPelicula(c.obra, titulo))
+        return ParadaProveedor{};
     if (DatosGenerales.NMOD == QLatin1String("ZALK"))
         return controloNotaPedido(c, importes, titulo);
     return std::nullopt;
+}
+
+bool ControloPelicula(const QString &obra, const QString &titulo)
+{
+    if (!esUnoPosteo(DatosGenerales.NMOD, {"GUXO", "WELO"}))
+        return true;
+    const QString pelicula = obra.trimmed().toUpper().left(8);
+    if (Modificaciones::ExisteNumeracionPelicula(pelicula))
+        return true;
+    avisoPosteo(QStringLiteral("No existe numeración predefinida para la película ") + pelicula,
+                titulo);
+    return false;
 }
 
 bool ConfirmoRecepciones(const ComprobanteProveedor &c, const std::vector<ItemRecibido> &items,
@@ -1115,6 +1151,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // The number, for new vouchers; a number already used is asked again.
     // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
     // raised for it already, and a second number would leave a gap.
+    bool numeroNuevo = false;
     if (c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c))) {
         for (;;) {
             const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
@@ -1125,10 +1162,16 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             if (!duplicadoPosteo(c))
                 break;
         }
+        numeroNuevo = true;
     }
-    // The number taken is held by a pending row from now until the posting deletes it.
-    if (c.Nuevo() && !c.pendiente) {
-        auto fila = std::make_shared<ComprobantePendiente>(ComprobantePendiente::Proveedores);
+    // The number taken is held by a pending row from now until the posting deletes it. A held
+    // number found used by another voucher is no gap: its row is swapped for one holding the
+    // new number (its key follows the branch the dialog gave), so that the row alone says
+    // what this voucher holds.
+    if (c.Nuevo() && (!c.pendiente || numeroNuevo)) {
+        auto fila = c.pendiente ? c.pendiente
+                                : std::make_shared<ComprobantePendiente>(
+                                      ComprobantePendiente::Proveedores);
         ComprobantePendiente::Datos datos;
         datos.clave = claveNumeracion(c);
         datos.casilla = c.tipo.contador;
@@ -1137,8 +1180,21 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         datos.letra = c.letra;
         datos.estado = QStringLiteral("N");
         Transaccion t(cnPosteo());
-        if (!t.Iniciada() || !fila->Escribo(datos, titulo) || !t.commit())
+        const bool escrito = t.Iniciada() && (!c.pendiente || c.pendiente->Borro(titulo)) &&
+                             fila->Escribo(datos, titulo) && t.commit();
+        if (!escrito) {
+            t.rollback();
+            pendienteDesaparecido(c, titulo);
+            // No row holds the number just taken: it goes back now, or nothing would.
+            if (numeroNuevo) {
+                if (!RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero, 0) &&
+                    !cnPosteo().Fallo())
+                    avisoNumeroNoDevuelto(datos.numero, titulo);
+                c.numeroS.clear();
+                c.numero.clear();
+            }
             return FinPosteo::Detenido;
+        }
         c.pendiente = std::move(fila);
     }
     double saldoML = 0;
@@ -1166,8 +1222,10 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     }
     if (duplicado)
         duplicadoPosteo(c);
-    if (!posteado)
+    if (!posteado) {
+        pendienteDesaparecido(c, titulo);
         return FinPosteo::Detenido;
+    }
     if (c.pendiente) {
         c.pendiente->Suelto();
         c.pendiente.reset();
@@ -1188,13 +1246,16 @@ bool DevuelvoNumero(ComprobanteProveedor &c, const QString &titulo)
 {
     if (!c.pendiente)
         return true;
-    QString clave = c.pendiente->Leido().clave;
+    ComprobantePendiente::Datos fila = c.pendiente->Leido();
+    bool devuelto = false;
     {
         Transaccion t(cnPosteo());
-        if (!t.Iniciada() || !c.pendiente->Borro(titulo))
+        if (!t.Iniciada() || !c.pendiente->Borro(titulo)) {
+            t.rollback();
+            pendienteDesaparecido(c, titulo);
             return false;
-        RutinasDorsel::DevuelvoNumero(clave, c.pendiente->Leido().casilla,
-                                      c.pendiente->Leido().numero, 0);
+        }
+        devuelto = RutinasDorsel::DevuelvoNumero(fila.clave, fila.casilla, fila.numero, 0);
         if (cnPosteo().Fallo() || !t.commit())
             return false;
     }
@@ -1202,19 +1263,27 @@ bool DevuelvoNumero(ComprobanteProveedor &c, const QString &titulo)
     c.pendiente.reset();
     c.numeroS.clear();
     c.numero.clear();
+    if (!devuelto)
+        avisoNumeroNoDevuelto(fila.numero, titulo);
     return true;
 }
 
 void DevuelvoHuerfanos(const QString &titulo)
 {
     for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::Proveedores)) {
-        QString clave = fila->Leido().clave;
-        Transaccion t(cnPosteo());
-        if (!t.Iniciada() || !fila->Borro(titulo))
-            continue;
-        RutinasDorsel::DevuelvoNumero(clave, fila->Leido().casilla, fila->Leido().numero, 0);
-        if (!cnPosteo().Fallo() && t.commit())
-            fila->Suelto();
+        ComprobantePendiente::Datos datos = fila->Leido();
+        bool devuelto = false;
+        {
+            Transaccion t(cnPosteo());
+            if (!t.Iniciada() || !fila->Borro(titulo))
+                continue;
+            devuelto = RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero, 0);
+            if (cnPosteo().Fallo() || !t.commit())
+                continue;
+        }
+        fila->Suelto();
+        if (!devuelto)
+            avisoNumeroNoDevuelto(datos.numero, titulo);
     }
 }
 

@@ -94,6 +94,10 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
                                                    const AsientoProveedor &asiento,
                                                    const QString &titulo);
 
+// Installations GUXO and WELO: the film code typed in the work box (its first 8 characters, in
+// capitals) must have its numbering predefined; false after telling the user. True elsewhere.
+bool ControloPelicula(const QString &obra, const QString &titulo);
+
 // Whether the received items' prices and the average cost are to be updated: with items of
 // another month than the accounting date's the user is asked, and No leaves the receptions
 // alone (the voucher is still posted).

@@ -15,6 +15,11 @@
 #include "clsConexion.h"
 
 #include <QDateTime>
+#include <QString>
+
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace CtaCteProveedores {
 
@@ -168,14 +173,22 @@ bool Apruebo(const std::vector<FilaProveedor> &filas, bool aprobar, const QStrin
     const QString usuario = PerfilUsuario.left(8).trimmed();
     const QString tituloSentencia = aprobar ? QStringLiteral("Aprobando Comprobante")
                                             : QStringLiteral("Desaprobando Comprobante");
+    // A note applied to two heads shows twice on the ledger: each voucher is changed once, or
+    // its second row would find it already changed and stop the run.
+    std::vector<const FilaProveedor *> comprobantes;
+    std::set<std::tuple<QString, QString, QString>> vistos;
+    for (const FilaProveedor &fila : filas)
+        if (vistos.emplace(fila.proveedor, fila.Interno(), fila.Codigo()).second)
+            comprobantes.push_back(&fila);
     bool hecho = false;
     {
         // One real transaction over every row: all approved or none.
         Transaccion t(cn);
         bool bien = t.Iniciada();
-        for (const FilaProveedor &fila : filas) {
+        for (const FilaProveedor *comprobante : comprobantes) {
             if (!bien)
                 break;
+            const FilaProveedor &fila = *comprobante;
             QVariantList valores;
             QString estado;
             if (aprobar) {

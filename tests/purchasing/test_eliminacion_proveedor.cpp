@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QSqlError>
 
 #include <array>
 #include <functional>
@@ -275,6 +276,66 @@ TEST_P(EliminacionDeProveedor, AnotherWorkstationsChangeOrRemovalSinceTheReadIsT
         EXPECT_EQ(tablas(), cambiadas);
     }
 }
+
+// An approval another workstation gives after the browser read the voucher stops its delete;
+// annulling it still goes.
+class EliminacionAprobadaPorOtro : public EliminacionDeProveedor
+{
+protected:
+    // The voucher read, approved through another connection by `cuando` (given the approval),
+    // then refused for delete with nothing changed, and annulled.
+    void compruebo(const std::function<void(const std::function<void()> &)> &cuando)
+    {
+        OtroPuesto otro(*base);
+        ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+        const QStringList antes = tablas();
+        leo(QStringLiteral("000100000001"), QStringLiteral("FA"));
+        cuando([&otro] {
+            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
+                "UPDATE CTAPROCOMP SET USRAPROB='JEFE' WHERE PROVEEDOR='0000010'")));
+        });
+        EXPECT_FALSE(eliminoLeido(QStringLiteral("E")));
+        ConexionGestion->setInterceptor({});
+        EXPECT_EQ(ultimoMensaje(),
+                  QStringLiteral("El Comprobante NO puede ser Eliminado por estar Aprobado, para "
+                                 "Eliminarlo debe ser Desaprobado."));
+        EXPECT_EQ(tablas(), antes);
+        leo(QStringLiteral("000100000001"), QStringLiteral("FA"));
+        EXPECT_TRUE(eliminoLeido(QStringLiteral("A"))) << ultimoMensaje().toStdString();
+    }
+};
+
+// Approved before the click, after the browser's read.
+TEST_P(EliminacionAprobadaPorOtro, BeforeTheClick)
+{
+    compruebo([](const std::function<void()> &apruebo) { apruebo(); });
+}
+
+TMOX_MOTORES_DE_PRUEBA(EliminacionAprobadaPorOtro);
+
+// Approved once the delete's transaction has begun, before it holds the voucher's rows.
+class EliminacionAprobadaEnLaTransaccion : public EliminacionAprobadaPorOtro
+{
+};
+
+TEST_P(EliminacionAprobadaEnLaTransaccion, InsideTheDeletesTransaction)
+{
+    bool aprobo = false;
+    compruebo([&aprobo](const std::function<void()> &apruebo) {
+        ConexionGestion->setInterceptor([&aprobo, apruebo](const QString &)
+                                            -> std::optional<QSqlError> {
+            if (!aprobo && ConexionGestion->EnTransaccion()) {
+                aprobo = true;
+                apruebo();
+            }
+            return std::nullopt;
+        });
+    });
+    EXPECT_TRUE(aprobo);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EliminacionAprobadaEnLaTransaccion,
+                         testing::Values(MotorDePrueba::Postgres), NombreDeMotor);
 
 // A payment order goes with the exchange note made for it, its withholdings and its fund
 // movement; annulled, the notes are zeroed, the withholdings stamped (their certificates were

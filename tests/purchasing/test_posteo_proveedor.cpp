@@ -4,6 +4,7 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "ComprobantePendiente.h"
 #include "EliminacionProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
@@ -477,6 +478,84 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
     EXPECT_TRUE(filas(pendientes).isEmpty());
     EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
+
+    const auto numeroEnContador = [this](const char *numero) {
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='%1' WHERE CLAVE='SI091FA0001A'")
+                    .arg(QLatin1String(numero)));
+    };
+    const auto avisos = [this](const char *parte) {
+        int n = 0;
+        for (const auto &m : dialogos.mostrados())
+            n += m.texto.contains(QLatin1String(parte)) ? 1 : 0;
+        return n;
+    };
+    // The held number posted meanwhile by another voucher: the new number asked replaces it in
+    // the row, and giving the voucher up brings the counter back to what it held before it.
+    m_c = tecleado;
+    numeroEnContador("00000002");
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000002")), FinPosteo::Detenido);
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES "
+                           "('0000010','000100000002','FA')"));
+    numeroEnContador("00000003");
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000003")), FinPosteo::Detenido);
+    EXPECT_EQ(filas(pendientes),
+              QStringList{QStringLiteral("CP|SI091FA0001A|000100000003|FA|N")});
+    ASSERT_TRUE(m_c.pendiente);
+    EXPECT_EQ(m_c.pendiente->Leido().numero, m_c.Interno());
+    ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
+
+    // The counter moved on by another voucher: the number cannot go back, and the user is told
+    // of the gap, from the window and from the sweep alike.
+    for (const bool barrido : {false, true}) {
+        m_c = tecleado;
+        numeroEnContador("00000003");
+        ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000003")), FinPosteo::Detenido);
+        numeroEnContador("00000004");
+        dialogos.olvido();
+        if (barrido) {
+            m_c.pendiente.reset();
+            DevuelvoHuerfanos(QStringLiteral("T"));
+        } else {
+            ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+        }
+        EXPECT_TRUE(filas(pendientes).isEmpty()) << barrido;
+        EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000004")}) << barrido;
+        EXPECT_EQ(avisos("00000003 no pudo devolverse"), 1) << barrido;
+    }
+
+    // The row that would hold a new number cannot be written: the number goes back at once.
+    m_c = tecleado;
+    numeroEnContador("00000004");
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+            return QSqlError(QStringLiteral("refused"), {}, QSqlError::StatementError);
+        return std::nullopt;
+    });
+    EXPECT_EQ(posteo(numeros({QStringLiteral("000100000004")})), FinPosteo::Detenido);
+    ConexionGestion->setInterceptor({});
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000003")});
+    EXPECT_TRUE(m_c.Interno().trimmed().isEmpty());
+
+    // The row gone under the voucher: the Accept tells so and lets the number go, and the next
+    // one asks a new number instead of failing again in silence.
+    m_c = tecleado;
+    numeroEnContador("00000004");
+    ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000004")), FinPosteo::Detenido);
+    ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+    dialogos.olvido();
+    const int pedidos = m_pedidos;
+    EXPECT_EQ(posteo(numeros({})), FinPosteo::Detenido);
+    EXPECT_EQ(avisos("liberado por otra ventana"), 1);
+    EXPECT_FALSE(m_c.pendiente);
+    EXPECT_TRUE(m_c.Interno().trimmed().isEmpty());
+    EXPECT_EQ(posteo(numeros({QStringLiteral("000100000005")})), FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, pedidos + 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE "
+                                   "NROINTERNO='000100000005'")),
               QStringList{QStringLiteral("1")});
 }
 

@@ -280,6 +280,12 @@ TEST_P(SesionDeProveedores, ApprovingTheSelectionIsAllOrNothing)
         f.aplicado = kSinAplicar;
         seleccion.push_back(f);
     }
+    // The first voucher selected a second time, under another head of the ledger: it is
+    // changed once, and the run goes on.
+    FilaProveedor otraCabeza = seleccion.front();
+    otraCabeza.cabeza = QStringLiteral("000100000009");
+    otraCabeza.aplicado = QStringLiteral("000100000001");
+    seleccion.push_back(otraCabeza);
     const QString aprobados = QStringLiteral(
         "SELECT C.PROVEEDOR,C.USRAPROB,L.USRAPROB FROM CTAPROCOMP C, CTAPRO L WHERE "
         "L.PROVEEDOR=C.PROVEEDOR AND L.NROINTERNO=C.NROINTERNO AND L.CODAPLICAD=C.CODIGO AND "

@@ -12,6 +12,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "FRMConsulta.h"
 #include "FRMCtaCteProveedores.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
@@ -26,11 +27,11 @@
 #include "TextosDePrueba.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
+#include "VentanasDePrueba.h"
 #include "VentanasInterfaz.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -38,7 +39,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -491,9 +491,13 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
         sentencias = falla->sentencias();
         falla.reset();
     }
+    // The pending row that holds the number is written before the posting: the posting's
+    // first write is the one after it.
     const auto escritura =
         std::find_if(sentencias.cbegin(), sentencias.cend(), [](const QString &q) {
-            return !q.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+            const QString t = q.trimmed();
+            return !t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+                   !t.startsWith(QLatin1String("INSERT INTO FACPENDIENTES"), Qt::CaseInsensitive);
         });
     ASSERT_NE(escritura, sentencias.cend());
     refusada = int(escritura - sentencias.cbegin()) + 1;
@@ -634,21 +638,6 @@ TEST_P(VentanaCtaCteProveedores, TheHeaderRunsItsRulesAsItsFieldsAreLeft)
     EXPECT_EQ(numero->text(), QStringLiteral("00000045"));
 }
 
-// The general lookup as the test answers it: the mode and the supplier it was asked with are
-// kept, and the code given comes back.
-class ConsultaGeneralDePrueba final : public QDialog
-{
-public:
-    ConsultaGeneralDePrueba(QWidget *padre, QStringList *pedidos, QString codigo) : QDialog(padre)
-    {
-        *pedidos << RespuestaConsulta + QLatin1Char(' ') + RutinasGenerales::ParametrosTexto[0];
-        QTimer::singleShot(0, this, [this, codigo] {
-            RespuestaConsulta = codigo;
-            accept();
-        });
-    }
-};
-
 // Installation "KEMA": continuing a head voucher of code "03" asks an amount and its VAT
 // percentage and puts the taxed net they make in the first local amount; another code asks nothing.
 TEST_P(VentanaCtaCteProveedores, KemaAsksTheAmountAndVatThatGiveTheTaxedNetOfCode03)
@@ -683,21 +672,45 @@ TEST_P(VentanaCtaCteProveedores, KemaAsksTheAmountAndVatThatGiveTheTaxedNetOfCod
     }
 }
 
+// The installations' lookups, answered in the general lookup itself: ZALK's order notes of the
+// supplier (its approved ones only) and PELN's contracts come back into their boxes; a lookup
+// closed with nothing chosen leaves the box as it was.
 TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheContract)
 {
     const bool habia = Ventanas::Registrado(QStringLiteral("FRMConsulta"));
-    QStringList pedidos;
-    QString codigo;
-    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos, &codigo](QWidget *padre) {
-        return new ConsultaGeneralDePrueba(padre, &pedidos, codigo);
-    });
-    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,SALDO) VALUES "
-                           "('0000010','00000007',1500.5)"));
+    Ventanas::Registro(QStringLiteral("FRMConsulta"),
+                       [](QWidget *padre) { return new FRMConsulta(padre); });
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,ESTADO,SALDO) VALUES "
+                           "('0000010','00000007','A',1500.5)"));
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,ESTADO,SALDO) VALUES "
+                           "('0000010','00000008','P',10)"));
+    ejecuto(QStringLiteral("INSERT INTO NOTAPEDIDO (PROVEEDOR,NUMERO,ESTADO,SALDO) VALUES "
+                           "('0000020','00000009','A',10)"));
+    ejecuto(QStringLiteral("INSERT INTO CONTRATOS (NUMERO,DESCRIPCION,CLIENTE,RAZONSOCIAL) "
+                           "VALUES ('C-2026-01','Mantenimiento','0000001','Cliente 0000001')"));
     impuestos("21.00");
     const auto clicDerecho = [](QWidget *caja) {
         QMouseEvent clic(QEvent::MouseButtonPress, QPointF(2, 2), caja->mapToGlobal(QPointF(2, 2)),
                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(caja, &clic);
+    };
+    struct Respuesta
+    {
+        QString titulo;
+        int filas = -1;
+    };
+    // The lookup's title and rows kept, then its first row chosen or the lookup cancelled.
+    const auto respondo = [](Respuesta &r, bool elijo) {
+        alMostrarse<FRMConsulta>([&r, elijo](FRMConsulta *d) {
+            r.titulo = d->windowTitle();
+            r.filas = d->Tabla()->Modelo()->rowCount();
+            if (!elijo) {
+                d->reject();
+                return;
+            }
+            d->Tabla()->setFilaActual(0);
+            QTest::keyClick(d->Tabla()->Vista(), Qt::Key_Return);
+        });
     };
     for (const char *instalacion : {"ZALK", "PELN"}) {
         SCOPED_TRACE(instalacion);
@@ -705,31 +718,75 @@ TEST_P(VentanaCtaCteProveedores, TheInstallationsLookupsFillTheOrderNoteAndTheCo
         FRMCtaCteProveedores v;
         ASSERT_TRUE(FocoDePrueba::Activa(v));
         encabezado(v);
-        pedidos.clear();
+        Respuesta r;
         if (DatosGenerales.NMOD == QLatin1String("ZALK")) {
-            codigo = QStringLiteral("00000007");
-            clicDerecho(v.control<QLineEdit>("TXTObra"));
-            EXPECT_EQ(pedidos, QStringList{QStringLiteral("X 0000010")});
-            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+            auto *obra = v.control<QLineEdit>("TXTObra");
+            respondo(r, true);
+            clicDerecho(obra);
+            EXPECT_EQ(r.titulo, QStringLiteral("Consulta de Notas de Pedido"));
+            EXPECT_EQ(r.filas, 1) << "the supplier's approved notes only";
+            EXPECT_EQ(obra->text(), QStringLiteral("00000007"));
             EXPECT_FALSE(v.control<QLineEdit>("TXTDestinatario")->text().isEmpty());
-            // Nothing chosen leaves the box as it was.
-            codigo.clear();
-            clicDerecho(v.control<QLineEdit>("TXTObra"));
-            EXPECT_EQ(v.control<QLineEdit>("TXTObra")->text(), QStringLiteral("00000007"));
+            r = {};
+            respondo(r, false);
+            clicDerecho(obra);
+            EXPECT_EQ(r.filas, 1);
+            EXPECT_EQ(obra->text(), QStringLiteral("00000007"));
         } else {
-            codigo = QStringLiteral("C-2026-01");
-            clicDerecho(v.control<QLineEdit>("TXTReferencia"));
-            EXPECT_EQ(pedidos, QStringList{QStringLiteral("K 0000010")});
-            EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("C-2026-01"));
+            auto *referencia = v.control<QLineEdit>("TXTReferencia");
+            respondo(r, true);
+            clicDerecho(referencia);
+            EXPECT_EQ(r.titulo, QStringLiteral("Consulta de Contratos"));
+            EXPECT_EQ(referencia->text(), QStringLiteral("C-2026-01"));
             // Elsewhere the order-note box asks nothing.
+            r = {};
             clicDerecho(v.control<QLineEdit>("TXTObra"));
-            EXPECT_EQ(pedidos.size(), 1);
+            EXPECT_TRUE(v.control<QLineEdit>("TXTObra")->text().isEmpty());
+            EXPECT_EQ(r.filas, -1);
         }
     }
+    DatosGenerales.NMOD.clear();
     if (habia)
         VentanasInterfaz::Registro();
     else
         Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+}
+
+// Installations GUXO and WELO: Enter on the film box keeps the focus there, with its message,
+// while the film has no predefined numbering; a film with one, or another installation, goes on.
+TEST_P(VentanaCtaCteProveedores, EnterOnTheFilmBoxStaysUntilTheFilmHasItsNumbering)
+{
+    filaTablas(QStringLiteral("SIPA1PELI0002"), QStringLiteral("00000001"));
+    impuestos("21.00");
+    struct Caso
+    {
+        const char *instalacion, *pelicula;
+        bool queda;
+    } const casos[] = {
+        {"GUXO", "peli0001", true},
+        {"WELO", "PELI0001", true},
+        {"GUXO", "peli0002", false},
+        {"WELO", "Peli0002", false},
+        {"BOMU", "peli0001", false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.instalacion) + "/" + caso.pelicula);
+        DatosGenerales.NMOD = QString::fromLatin1(caso.instalacion);
+        FRMCtaCteProveedores v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        encabezado(v);
+        auto *obra = v.control<QLineEdit>("TXTObra");
+        obra->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([obra] { return obra->hasFocus(); }));
+        obra->setText(QString::fromLatin1(caso.pelicula));
+        dialogos.olvido();
+        QTest::keyClick(obra, Qt::Key_Return);
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(obra->hasFocus(), caso.queda);
+        EXPECT_EQ(mensajes(), caso.queda ? QStringLiteral("No existe numeración predefinida para "
+                                                          "la película PELI0001")
+                                         : QString());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);

@@ -239,25 +239,25 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
     }
 }
 
-void DevuelvoNumero(QString &clave, int casilla, const QString &numero, int mostrarConflicto)
+bool DevuelvoNumero(QString &clave, int casilla, const QString &numero, int mostrarConflicto)
 {
     limitoCasilla(casilla);
     if (!resuelvo(clave))
-        return;
+        return false;
     Recordset rst;
     if (!abroFila(clave, rst))
-        return;
+        return false;
     const QString funcion = rst.Texto(QStringLiteral("FUNCION"));
     const QString devuelto = numero.right(8).trimmed();
     if (casillaNumeracion(funcion, casilla).trimmed() != devuelto)
-        return;
+        return false;
     const qint64 anterior = valorNumeracion(devuelto) - 1;
     if (anterior < 0)
-        return;
+        return false;
     rst.setField(QStringLiteral("FUNCION"),
                  conCasilla(funcion, casilla, ochoCifrasNumero(anterior)));
     QString titulo = QStringLiteral("Actualización Numeración");
-    RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
+    return RutinasBaseDatos::GraboRecordset(rst, mostrarConflicto != 0, titulo, Gestion());
 }
 
 void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,

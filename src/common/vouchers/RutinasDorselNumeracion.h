@@ -20,8 +20,9 @@ namespace RutinasDorsel {
 // voucher without numbering, a counter that has run out, a row that cannot be written.
 QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto);
 
-// Gives a number back while it is still the last one issued in its slot.
-void DevuelvoNumero(QString &clave, int casilla, const QString &numero, int mostrarConflicto);
+// Gives a number back while it is still the last one issued in its slot. False when the slot
+// has moved on (or its row cannot be read or written): the number then stays issued.
+bool DevuelvoNumero(QString &clave, int casilla, const QString &numero, int mostrarConflicto);
 
 // Raises a slot to the greater of two numbers issued outside the routine.
 void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
