@@ -1141,9 +1141,10 @@ bool FRMOrdenPago::LeeOPT()
         m_estado.Jurisdicciones[std::size_t(i)] = m_opcabeza.JURISDICCION(i + 1).trimmed();
         m_estado.CodigosIB[std::size_t(i)] = m_opcabeza.CODIGOIB(i + 1).trimmed();
     }
-    // A regime gone since the order was saved leaves nothing to withhold it by.
+    // A regime gone since the order was saved leaves nothing to withhold it by; an order saved
+    // with none looks nothing up, so no earlier lookup's outcome may close it.
     ContinuacionOrdenPago::CargaImpuestos(m_opcabeza.RETGAN(), m_estado);
-    if (!Encontrado)
+    if (!m_opcabeza.RETGAN().trimmed().isEmpty() && !Encontrado)
         return false;
     m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_opcabeza.IMPUTACION().trimmed());
     if (m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo))
