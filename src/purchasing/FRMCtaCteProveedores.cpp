@@ -150,8 +150,6 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
     m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
-    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
-                                         [this] { eligoDeConsulta(); });
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_imputaciones->setObjectName(QStringLiteral("TDBImputaciones"));
@@ -163,6 +161,8 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
 
     armoLista();
     armoEntrada();
+    m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                                             *control<QLineEdit>("TXTProveedor"));
     auto *pila = new QStackedLayout(this);
     pila->addWidget(m_panelLista);
     pila->addWidget(m_panelEntrada);
@@ -1612,13 +1612,8 @@ bool FRMCtaCteProveedores::Aceptar()
 void FRMCtaCteProveedores::CancelarEntrada()
 {
     auto *proveedor = control<QLineEdit>("TXTProveedor");
-    if (m_consulta->isVisible()) {
-        cierroConsulta();
-        proveedor->setEnabled(true);
-        proveedor->clear();
-        proveedor->setFocus(Qt::OtherFocusReason);
+    if (m_consultaRapida->CierroSiAbierta())
         return;
-    }
     if (m_accion == QLatin1String("N") && !proveedor->text().trimmed().isEmpty()) {
         CamposLimpio();
         proveedor->setFocus(Qt::OtherFocusReason);
@@ -1897,27 +1892,6 @@ void FRMCtaCteProveedores::menuImputaciones()
         Imputaciones(opcion);
 }
 
-void FRMCtaCteProveedores::eligoDeConsulta()
-{
-    const int fila = m_consulta->FilaActual();
-    const QString numero = fila >= 0 ? m_consulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *proveedor = control<QLineEdit>("TXTProveedor");
-    proveedor->setEnabled(true);
-    proveedor->setText(numero);
-    cierroConsulta();
-    proveedor->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(proveedor) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMCtaCteProveedores::cierroConsulta()
-{
-    m_consulta->hide();
-    m_consulta->TomoModelo();
-}
-
 QDate FRMCtaCteProveedores::fechaPropuesta(const QString &campo) const
 {
     return campo == QLatin1String("TXTFecContabilizacion") ? DatosGenerales.FechaTrabajo
@@ -1964,16 +1938,6 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
             Procesar(tecla == Qt::Key_Insert ? QStringLiteral("N") : QStringLiteral("E"));
             return true;
         }
-        return false;
-    }
-    if (objeto == m_consulta->Vista()) {
-        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            eligoDeConsulta();
-            return true;
-        }
-        if (evento->type() == QEvent::FocusOut &&
-            !m_consulta->isAncestorOf(QApplication::focusWidget()))
-            cierroConsulta();
         return false;
     }
     // The accounting date's double click gives the working date, not today; the dispatch year's

@@ -18,6 +18,9 @@
 #include <memory>
 
 class BrowseGrid;
+namespace RutinasGrilla {
+class ConsultaRapida;
+} // namespace RutinasGrilla
 class GrillaArreglo;
 class QLabel;
 class QPushButton;
@@ -135,8 +138,6 @@ private:
     void totalizoAsiento();
     void menuImputaciones();
     bool hayLineaActual() const;
-    void eligoDeConsulta();
-    void cierroConsulta();
     QDate fechaPropuesta(const QString &campo) const;
     // The number held for a voucher that will not be posted with it given back.
     void devuelvoTomado();
@@ -187,6 +188,7 @@ private:
     QWidget *m_panelCabeza;
     QTabWidget *m_tabs;
     BrowseGrid *m_consulta; // the quick lookup under the supplier field
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     GrillaArreglo *m_tasasML;
     GrillaArreglo *m_tasasME;
     GrillaArreglo *m_imputaciones;

@@ -239,8 +239,9 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
         m_cabecera->Etiqueta(QStringLiteral("COMCodRetGan"))
             ->setText(RetencionesOrdenPago::Titulos(pais, false, {}, {})[1]);
     m_consulta = new BrowseGrid(this);
-    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
-                                         [this] { EligoDeConsulta(); });
+    m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(
+        *this, *m_consulta, m_estadoConsulta,
+        *m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor")));
     Ganchos.preparoRetenciones = [this](ContinuacionOrdenPago::Cabecera &c, EstadoOrdenPago &) {
         return PreparoRetenciones(c);
     };
@@ -300,29 +301,6 @@ void FRMOrdenPago::PreparoFechas()
     }
     RutinasGenerales::CalculadoraConClicDerecho(
         {m_cabecera->Control(QStringLiteral("TXTCotizacion"))});
-}
-
-void FRMOrdenPago::EligoDeConsulta()
-{
-    const int fila = m_consulta->FilaActual();
-    const QString numero = fila >= 0 && fila < m_consulta->CantidadFilas()
-                               ? m_consulta->Texto(fila, 0).trimmed()
-                               : QString();
-    if (numero.isEmpty())
-        return;
-    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
-    proveedor->setEnabled(true);
-    proveedor->setText(numero);
-    CierroConsulta();
-    RutinasGenerales::DoyFoco(proveedor);
-    if (AlEnter(proveedor) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMOrdenPago::CierroConsulta()
-{
-    m_consulta->hide();
-    m_consulta->TomoModelo();
 }
 
 QWidget *FRMOrdenPago::ArmoLista()
@@ -1146,9 +1124,10 @@ bool FRMOrdenPago::LeeOPT()
         m_estado.Jurisdicciones[std::size_t(i)] = m_opcabeza.JURISDICCION(i + 1).trimmed();
         m_estado.CodigosIB[std::size_t(i)] = m_opcabeza.CODIGOIB(i + 1).trimmed();
     }
-    // A regime gone since the order was saved leaves nothing to withhold it by.
+    // A regime gone since the order was saved leaves nothing to withhold it by; an order saved
+    // with none looks nothing up, so no earlier lookup's outcome may close it.
     ContinuacionOrdenPago::CargaImpuestos(m_opcabeza.RETGAN(), m_estado);
-    if (!Encontrado)
+    if (!m_opcabeza.RETGAN().trimmed().isEmpty() && !Encontrado)
         return false;
     m_cabecera->setValor(QStringLiteral("TXTImputacion"), m_opcabeza.IMPUTACION().trimmed());
     if (m_estado.Instalaciones & (InstalacionOrdenPago::Guxo | InstalacionOrdenPago::Welo))
@@ -1330,14 +1309,8 @@ void FRMOrdenPago::AbroPestanias(const ContinuacionOrdenPago::Pestanias &p)
 
 void FRMOrdenPago::Cancelar()
 {
-    auto *proveedor = m_cabecera->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
-    if (m_consulta->isVisible()) {
-        CierroConsulta();
-        proveedor->setEnabled(true);
-        proveedor->clear();
-        RutinasGenerales::DoyFoco(proveedor);
+    if (m_consultaRapida->CierroSiAbierta())
         return;
-    }
     const QString modo = m_estado.ModoProceso;
     if (!m_cabecera->Valor(QStringLiteral("TXTProveedor")).toString().trimmed().isEmpty() &&
         modo != u"M" && modo != u"C") {
@@ -1402,16 +1375,6 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             RutinasGenerales::PasoSiguienteControl(this);
             return true;
         }
-    }
-    if (m_consulta != nullptr && objeto == m_consulta->Vista()) {
-        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeConsulta();
-            return true;
-        }
-        if (evento->type() == QEvent::FocusOut &&
-            !m_consulta->isAncestorOf(QApplication::focusWidget()))
-            CierroConsulta();
-        return false;
     }
     if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
         evento->type() == QEvent::KeyPress) {

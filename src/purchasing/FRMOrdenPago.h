@@ -29,6 +29,9 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class RangoDeCodigos;
+namespace RutinasGrilla {
+class ConsultaRapida;
+} // namespace RutinasGrilla
 namespace Campos {
 class Tabla;
 }
@@ -105,8 +108,6 @@ private:
     // The calendar, today and the calculator on the dates and the rate.
     void PreparoFechas();
     // The quick search by name under the supplier field: its row chosen, or the search closed.
-    void EligoDeConsulta();
-    void CierroConsulta();
     ContinuacionOrdenPago::Preparacion PreparoRetenciones(ContinuacionOrdenPago::Cabecera &c);
     void LimpiaCampos();
     void LeoCotizacion();
@@ -177,6 +178,7 @@ private:
     BrowseGrid *m_tabla = nullptr;
     BrowseGrid *m_tablaI = nullptr;
     BrowseGrid *m_consulta = nullptr;
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     QTabWidget *m_pestanias = nullptr;
     QLabel *m_explicacion = nullptr;
     QLabel *m_nombre = nullptr;

@@ -325,11 +325,8 @@ FRMRecibos::FRMRecibos(QWidget *padre)
     control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
     control<EditFecha>("TXTTransfFecha")->setValor(QDate::currentDate());
     cargoCombos();
-    m_tablaConsulta->setObjectName(u"TablaConsulta"_s);
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
+    m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_tablaConsulta, m_consulta,
+                                                             *control<QLineEdit>("TXTCliente"));
     conecto();
     LimpiaCampos();
 
@@ -517,9 +514,6 @@ void FRMRecibos::conecto()
     }
     AlClicDerecho(control<QLineEdit>("TXTCliente"),
                   [this](Qt::KeyboardModifiers) { consultaClientes(); });
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { eligoDeTablaConsulta(); });
     connect(m_pestanias, &QTabWidget::tabBarClicked, this, [this](int pestania) {
         static constexpr std::array<const char *, 5> primeros{"Tabla2", "TXTDifML", "Tabla1",
                                                               "TDBImputaciones", "TXTOrdenPagoS"};
@@ -746,12 +740,10 @@ void FRMRecibos::Cancelar()
                          Dialogos::Icono::Exclamacion, windowTitle());
         return;
     }
+    if (m_consultaRapida->CierroSiAbierta())
+        return;
     auto *cliente = control<QLineEdit>("TXTCliente");
-    if (m_tablaConsulta->isVisible()) {
-        cierroTablaConsulta();
-        cliente->setEnabled(true);
-        cliente->clear();
-    } else if (!cliente->text().trimmed().isEmpty()) {
+    if (!cliente->text().trimmed().isEmpty()) {
         LimpiaCampos();
     } else {
         if (QWidget *marco = parentWidget(); marco != nullptr && marco->inherits("QMdiSubWindow"))
@@ -855,27 +847,6 @@ void FRMRecibos::consultaClientes()
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
-void FRMRecibos::eligoDeTablaConsulta()
-{
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *cliente = control<QLineEdit>("TXTCliente");
-    cliente->setEnabled(true);
-    cliente->setText(numero);
-    cierroTablaConsulta();
-    RutinasGenerales::DoyFoco(cliente);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMRecibos::cierroTablaConsulta()
-{
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
-}
-
 EfectoEnter FRMRecibos::AlEnter(QWidget *control)
 {
     if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control))
@@ -964,15 +935,6 @@ void FRMRecibos::accionGrilla(int grilla, const QString &accion)
 bool FRMRecibos::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            eligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            cierroTablaConsulta();
-        return false;
-    }
     for (int g = 0; g < int(m_grillas.size()); ++g) {
         QTableView *vista = m_grillas[std::size_t(g)]->Vista();
         if (objeto == vista && tipo == QEvent::KeyPress) {

@@ -11,6 +11,9 @@
 #include <memory>
 
 class BrowseGrid;
+namespace RutinasGrilla {
+class ConsultaRapida;
+} // namespace RutinasGrilla
 class ComboMultiColumna;
 class EditFecha;
 class EditNumero;
@@ -99,8 +102,6 @@ private:
     void enfoco(const char *nombre, int pestania = -1);
     SesionRecibo::Efectivo efectivo() const;
     void consultaClientes();
-    void eligoDeTablaConsulta();
-    void cierroTablaConsulta();
     // The main window's shared grid menu for a grid; the action chosen, empty for none.
     QString menuGrilla(int grilla);
     void accionGrilla(int grilla, const QString &accion);
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<Campos::Tabla> m_datos;
     EstadoGrilla m_consulta;
     BrowseGrid *m_tablaConsulta;
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     QWidget *m_panelCabeza;
     QWidget *m_contenido = nullptr;
     QTabWidget *m_pestanias;

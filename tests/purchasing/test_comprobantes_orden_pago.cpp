@@ -41,7 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -551,16 +553,33 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         EXPECT_TRUE(d->isVisible());
         EXPECT_FALSE(d->TXTImporte()->hasFocus());
 
-        QStringList vistos;
-        QTimer::singleShot(0, menu, [&] {
-            for (QAction *a : menu->actions())
-                if (a->isVisible())
-                    vistos << a->text() + (a->isChecked() ? QStringLiteral("[x]") : QString());
-            menu->actions().first()->trigger();
-            menu->close();
-        });
-        QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton);
-        EXPECT_EQ(vistos, QStringList{QStringLiteral("Ordenado Por Fecha[x]")});
+        // What the menu shows, its one item taken or the menu closed without a choice; nothing
+        // when no menu opened.
+        const auto veoMenu = [&](bool elijo, const std::function<void()> &pido) {
+            QStringList vistos;
+            QTimer abierto;
+            abierto.setSingleShot(true);
+            QObject::connect(&abierto, &QTimer::timeout, menu, [&] {
+                for (QAction *a : menu->actions())
+                    if (a->isVisible())
+                        vistos << a->text() + (a->isChecked() ? QStringLiteral("[x]") : QString());
+                if (elijo)
+                    menu->actions().first()->trigger();
+                menu->close();
+            });
+            abierto.start(0);
+            pido();
+            abierto.stop();
+            return vistos;
+        };
+        EXPECT_EQ(
+            veoMenu(true,
+                    [&] { QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton); }),
+            QStringList{QStringLiteral("Ordenado Por Fecha[x]")});
+        EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porNumero);
+        // The context-menu key opens the same menu; closed without a choice, the order stays.
+        EXPECT_EQ(veoMenu(false, [&] { QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Menu); }),
+                  QStringList{QStringLiteral("Ordenado Por Fecha")});
         EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")), porNumero);
 
         // A heading dropped with Ctrl sorts it descending, as every list does.
@@ -579,17 +598,30 @@ TEST_P(VouchersTabOrdenPago, TheDialogsBrowseSwitchesItsOrderFromItsOneItemMenu)
         EXPECT_EQ(ValoresDeGrilla(*d->Tabla1(), QStringLiteral("CABEZA")),
                   QStringList{QStringLiteral("000100000002")});
 
-        // With Shift, the grid's own menu keeps its layout under the dialog's name.
-        dialogos.olvido();
-        QString grilla;
-        EligoDelProximoMenu(QStringLiteral("G"), grilla);
-        QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton, Qt::ShiftModifier);
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
-            QStringLiteral("La configuración de la grilla Alta Ordenes de Pago"),
-            Qt::CaseInsensitive))
-            << dialogos.mostrados()[0].texto.toStdString();
-        dialogos.olvido();
+        // With Shift, on the right button or the context-menu key, the grid's own menu keeps its
+        // layout under the dialog's name.
+        const std::pair<const char *, std::function<void()>> conShift[] = {
+            {"right button",
+             [&] {
+                 QTest::mouseClick(d->Tabla1()->Vista()->viewport(), Qt::RightButton,
+                                   Qt::ShiftModifier);
+             }},
+            {"context-menu key",
+             [&] { QTest::keyClick(d->Tabla1()->Vista(), Qt::Key_Menu, Qt::ShiftModifier); }},
+        };
+        for (const auto &[como, pido] : conShift) {
+            SCOPED_TRACE(como);
+            dialogos.olvido();
+            QString grilla;
+            EligoDelProximoMenu(QStringLiteral("G"), grilla);
+            pido();
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+                QStringLiteral("La configuración de la grilla Alta Ordenes de Pago"),
+                Qt::CaseInsensitive))
+                << dialogos.mostrados()[0].texto.toStdString();
+            dialogos.olvido();
+        }
 
         QTest::mouseClick(d->TXTSujeto(), Qt::RightButton);
         EXPECT_TRUE(QTest::qWaitFor(

@@ -606,21 +606,23 @@ TEST_P(VentanaOrdenPago, AStoredOrderWhoseRegimeOrAnyAccountIsGoneDoesNotOpen)
     filaTablas(QStringLiteral("SI4311102"), funcionEn({{1, "Banco"}}));
     ASSERT_NO_FATAL_FAILURE(
         orden(QStringLiteral("9999999"), QStringLiteral("000100000005"), QStringLiteral("OP"), {}));
-    ejecuto(QStringLiteral("UPDATE OPCABEZA SET RETGAN='7' WHERE NUMERO='000100000003'"));
     ejecuto(QStringLiteral("UPDATE OPCABEZA SET CODMOV='OP' WHERE NUMERO='000100000003'"));
     struct Caso
     {
-        const char *nombre, *numero, *cuentas;
+        const char *nombre, *numero, *regimen, *cuentas;
         bool abre;
     };
     const Caso casos[] = {
-        {"a regime gone", "000100000003", "", false},
-        {"every account there", "000100000005", "1101,1102", true},
-        {"the first account gone", "000100000005", "9999,1102", false},
-        {"the last account gone", "000100000005", "1101,9999", false},
+        {"a regime gone", "000100000003", "7", "", false},
+        {"no regime", "000100000005", "", "1101,1102", true},
+        {"every account there", "000100000005", "2", "1101,1102", true},
+        {"the first account gone", "000100000005", "2", "9999,1102", false},
+        {"the last account gone", "000100000005", "2", "1101,9999", false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        ejecuto(QStringLiteral("UPDATE OPCABEZA SET RETGAN='%1' WHERE NUMERO='%2'")
+                    .arg(QLatin1String(c.regimen), QLatin1String(c.numero)));
         ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
         const QStringList cuentas = QString::fromLatin1(c.cuentas).split(u',', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < cuentas.size(); ++i)

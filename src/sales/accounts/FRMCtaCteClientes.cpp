@@ -406,8 +406,6 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
     m_comp->setObjectName(QStringLiteral("TablaComp"));
-    RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
-                                         [this] { eligoDeConsulta(); });
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_retenciones->setObjectName(QStringLiteral("TDBRetenciones"));
@@ -421,6 +419,8 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
 
     armoListas();
     armoEntrada();
+    m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
+                                                             *control<QLineEdit>("TXTCliente"));
     auto *pila = new QStackedLayout(this);
     pila->addWidget(m_panelLista);
     pila->addWidget(m_panelEntrada);
@@ -1594,13 +1594,8 @@ void FRMCtaCteClientes::CancelarEntrada()
 {
     SesionCtaCteClientes &s = m_sesion;
     auto *cliente = control<QLineEdit>("TXTCliente");
-    if (m_consulta->isVisible()) {
-        cierroConsulta();
-        cliente->setEnabled(true);
-        cliente->clear();
-        cliente->setFocus();
+    if (m_consultaRapida->CierroSiAbierta())
         return;
-    }
     // A voucher the fiscal printer left open is annulled there, and the number it consumed
     // recorded; one whose record failed stays held for Accept, and one the printer would not
     // annul stays on the panel, locked, for another Cancel.
@@ -1951,28 +1946,6 @@ void FRMCtaCteClientes::abroPercepciones(Moneda moneda)
     m_abriendoPercepciones = false;
 }
 
-void FRMCtaCteClientes::eligoDeConsulta()
-{
-    const int fila = m_consulta->FilaActual();
-    const QString numero = fila >= 0 ? m_consulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *cliente = control<QLineEdit>("TXTCliente");
-    cliente->setEnabled(true);
-    cliente->setText(numero);
-    cierroConsulta();
-    cliente->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMCtaCteClientes::cierroConsulta()
-{
-    // Its rows go with it; the next search reads them again.
-    m_consulta->hide();
-    m_consulta->TomoModelo();
-}
-
 void FRMCtaCteClientes::menuRetenciones()
 {
     const int f = m_retenciones->FilaActual();
@@ -2119,16 +2092,6 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
         menuFechas();
         return true;
-    }
-    if (objeto == m_consulta->Vista()) {
-        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            eligoDeConsulta();
-            return true;
-        }
-        if (evento->type() == QEvent::FocusOut &&
-            !m_consulta->isAncestorOf(QApplication::focusWidget()))
-            cierroConsulta();
-        return false;
     }
     if (auto *fecha = qobject_cast<EditFecha *>(objeto);
         fecha != nullptr && evento->type() == QEvent::FocusOut) {

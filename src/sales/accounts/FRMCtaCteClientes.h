@@ -14,6 +14,9 @@
 #include <memory>
 
 class BrowseGrid;
+namespace RutinasGrilla {
+class ConsultaRapida;
+} // namespace RutinasGrilla
 class FRMMuestraNumero;
 class GrillaArreglo;
 class QCheckBox;
@@ -133,8 +136,6 @@ private:
     bool m_pasando = false;              // the lost-focus chain of an amount box is running
     bool m_abriendoPercepciones = false; // the perception dialog is open
     void abroPercepciones(CtaCteClientes::Moneda moneda);
-    void eligoDeConsulta();
-    void cierroConsulta();
 
     std::unique_ptr<Campos::Tabla> m_lista;
     std::unique_ptr<Campos::Tabla> m_cabeza;
@@ -147,6 +148,7 @@ private:
     BrowseGrid *m_unicos;
     BrowseGrid *m_comp;
     BrowseGrid *m_consulta; // the quick lookup under the customer field
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     GrillaArreglo *m_tasasML;
     GrillaArreglo *m_tasasME;
     GrillaArreglo *m_retenciones;

@@ -5,15 +5,19 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Grilla.h"
+#include "ModeloGrilla.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "SentenciaGrilla.h"
 #include "Sistema.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTableView>
 
-#include <functional>
 #include <utility>
 
 namespace RutinasGrilla {
@@ -139,17 +143,70 @@ bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
     return true;
 }
 
-void PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
-                           std::function<void()> alElegir)
+ConsultaRapida::ConsultaRapida(QWidget &ventana, BrowseGrid &grilla, QLineEdit &campo)
+    : QObject(&ventana), m_ventana(ventana), m_grilla(grilla), m_campo(campo)
+{
+    grilla.Vista()->installEventFilter(this);
+    connect(grilla.Vista(), &QAbstractItemView::doubleClicked, this, &ConsultaRapida::eligo);
+}
+
+bool ConsultaRapida::CierroSiAbierta()
+{
+    if (!m_grilla.isVisible())
+        return false;
+    cierro();
+    m_campo.setEnabled(true);
+    m_campo.clear();
+    RutinasGenerales::DoyFoco(&m_campo);
+    return true;
+}
+
+bool ConsultaRapida::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_grilla.Vista()) {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            eligo();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_grilla.isAncestorOf(QApplication::focusWidget()))
+            cierro();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void ConsultaRapida::eligo()
+{
+    const int fila = m_grilla.FilaActual();
+    const QString numero = fila >= 0 && fila < m_grilla.CantidadFilas()
+                               ? m_grilla.Texto(fila, 0).trimmed()
+                               : QString();
+    if (numero.isEmpty())
+        return;
+    m_campo.setEnabled(true);
+    m_campo.setText(numero);
+    cierro();
+    RutinasGenerales::DoyFoco(&m_campo);
+    auto *conEnter = dynamic_cast<VentanaConEnter *>(&m_ventana);
+    if (conEnter == nullptr || conEnter->AlEnter(&m_campo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(&m_ventana);
+}
+
+void ConsultaRapida::cierro()
+{
+    m_grilla.hide();
+    m_grilla.TomoModelo();
+}
+
+ConsultaRapida &PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
+                                      QLineEdit &campo)
 {
     grilla.setObjectName(QStringLiteral("TablaConsulta"));
     grilla.hide();
     grilla.resize(520, 220);
     estado.grilla = &grilla;
     estado.conexion = ConexionGestion.get();
-    grilla.Vista()->installEventFilter(&ventana);
-    QObject::connect(grilla.Vista(), &QAbstractItemView::doubleClicked, &ventana,
-                     [elegir = std::move(alElegir)] { elegir(); });
+    return *new ConsultaRapida(ventana, grilla, campo);
 }
 
 } // namespace RutinasGrilla

@@ -3,9 +3,8 @@
 #include "RutinasGrilla.h"
 
 #include <QChar>
+#include <QObject>
 #include <QString>
-
-#include <functional>
 
 class Grilla;
 class QLineEdit;
@@ -35,10 +34,35 @@ bool ConsultaPorDescripcion(QChar entidad, const QString &texto, const QString &
 bool BuscoPorDescripcion(QWidget &ventana, EstadoGrilla &estado, QChar entidad,
                          const QLineEdit &campo, const QString &contexto, int izquierda,
                          int arriba);
-// The window's lookup grid for those quick lookups: hidden until a lookup fills it, over the
-// management connection, its view's events through the window's own filter and a double click
-// choosing its row.
-void PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
-                           std::function<void()> alElegir);
+// The window's lookup grid for those quick lookups under one of its fields: hidden until a
+// lookup fills it, over the management connection. Enter or a double click on a row puts the
+// row's code in the field, closes the list and gives the field Enter, as if the code had been
+// typed; the list closes too when the focus leaves it. Its rows go with it: the next lookup reads
+// them again.
+class ConsultaRapida final : public QObject
+{
+public:
+    ConsultaRapida(QWidget &ventana, BrowseGrid &grilla, QLineEdit &campo);
+
+    // Cancel while the list is shown: it closes, and the field is left empty, enabled and with
+    // the focus. False, and nothing done, while the list is hidden.
+    bool CierroSiAbierta();
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void eligo();
+    void cierro();
+
+    QWidget &m_ventana;
+    BrowseGrid &m_grilla;
+    QLineEdit &m_campo;
+};
+
+// Prepares the window's lookup grid for the state and the field; the object answers for it as
+// long as the window lives.
+ConsultaRapida &PreparoConsultaRapida(QWidget &ventana, BrowseGrid &grilla, EstadoGrilla &estado,
+                                      QLineEdit &campo);
 
 } // namespace RutinasGrilla
