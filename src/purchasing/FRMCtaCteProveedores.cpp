@@ -25,6 +25,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RangoCodigos.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
@@ -392,10 +393,7 @@ void FRMCtaCteProveedores::ArmoLista()
 {
     RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
     RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
-    int largo = 0;
-    for (int n = 1; n <= CantidadNiveles; ++n)
-        largo += DigitosNivel[std::size_t(n)];
+    const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("P"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHProveedor(0)")->text();
     r.hasta = control<QLineEdit>("TXTDHProveedor(1)")->text();

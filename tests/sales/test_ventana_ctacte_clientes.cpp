@@ -54,6 +54,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace CtaCteClientes;
@@ -141,7 +143,15 @@ TEST_P(VentanaCtaCte, TheListTakesTheRangesAndItsAcceptResetsTheToggles)
     EXPECT_TRUE(v.TablaUnicos()->isVisible());
     EXPECT_EQ(filas(v.TablaUnicos()), 3) << "the newly shown list is read";
 
+    // A whole code as "to" includes it, also in a company without a code-level structure.
+    const QString estructura = std::exchange(DatosGenerales.EstructuraClientes, QString());
+    v.control<QLineEdit>("TXTDHCliente(1)")->setText(QStringLiteral("0000001"));
+    v.ArmoLista();
+    EXPECT_EQ(filas(v.TablaUnicos()), 3);
+    DatosGenerales.EstructuraClientes = estructura;
+
     // Enter on an empty "to" takes the "from".
+    v.control<QLineEdit>("TXTDHCliente(1)")->clear();
     v.control<QLineEdit>("TXTDHCliente(0)")->setText(QStringLiteral("0000002"));
     auto *hasta = v.control<QLineEdit>("TXTDHCliente(1)");
     EXPECT_EQ(v.AlEnter(hasta), EfectoEnter::Siguiente);

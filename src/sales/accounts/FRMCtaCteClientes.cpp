@@ -32,6 +32,7 @@
 #include "ParametrosConsulta.h"
 #include "ParametrosFondos.h"
 #include "ProcesoFiscal.h"
+#include "RangoCodigos.h"
 #include "RegistroListado.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -1101,10 +1102,7 @@ void FRMCtaCteClientes::ArmoLista()
 {
     RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
     RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraClientes);
-    int largo = 0;
-    for (int n = 1; n <= CantidadNiveles; ++n)
-        largo += DigitosNivel[std::size_t(n)];
+    const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("C"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHCliente(0)")->text();
     r.hasta = control<QLineEdit>("TXTDHCliente(1)")->text();
