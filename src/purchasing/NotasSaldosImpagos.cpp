@@ -18,7 +18,6 @@
 #include "RutinasDorselArmoImputaciones.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselImputaciones.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -213,24 +212,18 @@ std::optional<NotaCalculada> calculoNota(const Pedido &p, const CabezaImpaga &c,
 
 // The next number of the note's slot that the supplier's ledger and vouchers do not hold, taken
 // inside the note's transaction, which keeps the numbering row locked: a note undone gives its
-// number back. Empty when none is left.
+// number back. Numbers passed over are not told: the run revalues many heads unattended.
+// Empty when none is left.
 QString numeroNota(const Pedido &p, const CodigoNota &c, const ClsCtaprocomp &v)
 {
     QString clave = QStringLiteral("SI091") + c.tipo + p.sucursal +
                     v.Propiedad(QStringLiteral("LETRA")).toString();
     int casilla = c.casilla;
-    for (;;) {
-        const QString ocho = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-        if (ocho.isEmpty())
-            return {};
-        const QString numero = p.sucursal + ocho;
-        if (!RutinasDorsel::ControloNumeroDuplicado(
-                QStringLiteral("P"), v.Propiedad(QStringLiteral("PROVEEDOR")).toString(), numero,
-                c.codigo, v.NROINTERNO(), v.CODIGO(), QString(), QDate(),
-                v.Propiedad(QStringLiteral("LETRA")).toString(), c.tipo, false,
-                DatosGenerales.PAIS))
-            return numero;
-    }
+    const QString ocho = RutinasDorsel::ProximoNumeroLibre(
+        QStringLiteral("P"), clave, casilla, v.Propiedad(QStringLiteral("PROVEEDOR")).toString(),
+        p.sucursal, c.codigo, v.NROINTERNO(), v.CODIGO(),
+        v.Propiedad(QStringLiteral("LETRA")).toString(), c.tipo, QString());
+    return ocho.isEmpty() ? QString() : p.sucursal + ocho;
 }
 
 enum class Grabacion { Hecha, Omitida, Fallida };

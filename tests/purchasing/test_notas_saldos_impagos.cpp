@@ -193,6 +193,27 @@ TEST_P(NotasSaldosImpagosDeProveedores, EnMonedaExtranjeraUnSaldoDeMasEsUnaNotaD
     EXPECT_DOUBLE_EQ(saldoCabeza("000100000010", "SALDOME"), 80);
 }
 
+TEST_P(NotasSaldosImpagosDeProveedores, UnNumeroYaUsadoSeSaltaSinAvisoYElContadorQuedaPasado)
+{
+    comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);
+    // The debit notes' next number was typed by hand for this supplier.
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "MONEDAORIG,SIGNO,SIGNOSALDO,TOTALML) VALUES ('0000001',"
+                           "'000100000001','ND','000100000001','A','L',1,1,5)"));
+    const int vistos = dialogos.mostrados().size();
+    bool bien = false;
+    corro(pedido("1", 1000), bien);
+    ASSERT_TRUE(bien);
+    EXPECT_EQ(notas(), (QStringList{QStringLiteral("ND/000100000001/L/5.00/0.00/1.00/0.00/0.00/"
+                                                   "0.00"),
+                                    QStringLiteral("ND/000100000002/L/50000.00/0.00/1.00/"
+                                                   "42105.26/7894.74/0.00")}));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SI091FP0001")).left(8), QStringLiteral("00000002"));
+    // Only the end of the run is told.
+    ASSERT_EQ(dialogos.mostrados().size(), vistos + 1);
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+}
+
 TEST_P(NotasSaldosImpagosDeProveedores, SinCuentaCorrienteSoloListaYLosDemasComprobantesSeSaltan)
 {
     comprobante("0000001", "000100000010", "E", 950000, 1000, 800000, 150000);

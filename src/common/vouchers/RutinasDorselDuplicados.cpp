@@ -2,6 +2,7 @@
 
 #include "ApoyoRutinas.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -272,6 +273,27 @@ bool ControloFechaEmision(const QDate &fecha, bool clientes, bool proveedores, b
         }
     }
     return true;
+}
+
+QString ProximoNumeroLibre(const QString &lado, QString &clave, int &casilla, const QString &parte,
+                           const QString &sucursal, const QString &codigo, const QString &cabeza,
+                           const QString &codigoCabeza, const QString &letra, const QString &tipo,
+                           const QString &titulo)
+{
+    for (;;) {
+        const QString numero = ObtengoProximoNumero(clave, casilla, 1);
+        if (numero.isEmpty())
+            return {};
+        const QString interno = sucursal + numero;
+        if (!ControloNumeroDuplicado(lado, parte, interno, codigo, cabeza, codigoCabeza, QString(),
+                                     QDate(), letra, tipo, false, DatosGenerales.PAIS))
+            return numero;
+        if (!titulo.isEmpty())
+            Dialogos::MsgBox(QStringLiteral("El número ") + letra + QLatin1Char(' ') +
+                                 FormateoNumeroComprobante(interno, DatosGenerales.PAIS) +
+                                 QStringLiteral(" ya estaba usado: se toma el siguiente."),
+                             Dialogos::Icono::Informacion, titulo);
+    }
 }
 
 QString LeoNroRealCabeza(const QString &cliente, const QString &cabeza, const QString &codigoCabeza,

@@ -17,6 +17,17 @@ bool ControloNumeroDuplicado(const QString &lado, const QString &parte, const QS
                              const QDate &fechaEmision, const QString &letra, const QString &tipo,
                              bool mostrar, const QString &pais);
 
+// The next number (eight digits) of a numbering slot whose internal number, the branch followed
+// by it, the party's ledger and vouchers do not hold yet (side "C" or "P"), taken inside the
+// caller's transaction, which keeps the numbering row locked. A number already used (typed by
+// hand, imported) is passed over, so the counter ends past it and no later run stops at it
+// again; with a title the user is told of each one under it. The head is that of the voucher the
+// number is for, when it is applied to one. Empty when no number can be taken.
+QString ProximoNumeroLibre(const QString &lado, QString &clave, int &casilla, const QString &parte,
+                           const QString &sucursal, const QString &codigo, const QString &cabeza,
+                           const QString &codigoCabeza, const QString &letra, const QString &tipo,
+                           const QString &titulo);
+
 // True when the printed number is already used by a voucher of the same kind (shown with the
 // flag), also by one that names no party. Supplier invoices and notes are always checked; customer
 // vouchers, delivery notes and payment orders only under "Controlar Duplicación".

@@ -4,9 +4,9 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "NumeracionCtaCte.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -116,8 +116,9 @@ Nota EmitoNota(const Pedido &p, const CabezaAbierta &c)
     int casilla = fila.mid(18, 1).toInt();
     const int signo = fila.mid(59, 1) == QLatin1String("-") ? -1 : 1;
     QString clave = QStringLiteral("SI091") + tipo + p.sucursal + v.Letra();
-    const QString numero = NumeracionCtaCte::ProximoLibre(clave, casilla, c.cliente, p.sucursal,
-                                                          codigo, v.Letra(), tipo, kTitulo);
+    const QString numero = RutinasDorsel::ProximoNumeroLibre(
+        QStringLiteral("C"), clave, casilla, c.cliente, p.sucursal, codigo, QString(), QString(),
+        v.Letra(), tipo, kTitulo);
     if (numero.isEmpty())
         return Nota::Fallida;
     const QString interno = p.sucursal + numero;

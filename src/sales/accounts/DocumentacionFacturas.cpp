@@ -7,11 +7,11 @@
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
 #include "ImpresionWindows.h"
-#include "NumeracionCtaCte.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
+#include "RutinasDorselDuplicados.h"
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
@@ -158,9 +158,9 @@ public:
         }
         QString clave = QStringLiteral("SI091") + c.tipo + m_p.sucursal + m_f.cabeza.letra;
         int casilla = c.casilla;
-        const QString n =
-            NumeracionCtaCte::ProximoLibre(clave, casilla, m_f.cabeza.cliente, m_p.sucursal,
-                                           c.codigo, m_f.cabeza.letra, c.tipo, kTitulo);
+        const QString n = RutinasDorsel::ProximoNumeroLibre(
+            QStringLiteral("C"), clave, casilla, m_f.cabeza.cliente, m_p.sucursal, c.codigo,
+            QString(), QString(), m_f.cabeza.letra, c.tipo, kTitulo);
         fallo = fallo || n.isEmpty();
         return n;
     }
