@@ -7,6 +7,7 @@
 #include "FRMDepuracionRetenciones.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
+#include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
@@ -48,6 +49,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMListadosSubdiarios"),
+                       fabricaCompras<FRMListadosSubdiarios>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),
                        fabricaCompras<FRMNCNDSaldosImpPro>());
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());

@@ -76,7 +76,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosOrdenesProduccion",
     "FRMListadosPedCotizacion",
     "FRMListadosPedidos",
-    "FRMListadosSubdiarios",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMNCNDSaldosImp",

@@ -266,13 +266,15 @@ bool fondos(const Familias &valores, const Familias &contabilidad)
                                        {"TXTNomEFE", QStringLiteral("Pagos")}});
 }
 
-// The voucher codes the sales, funds and supplier windows offer, each with its numbering row.
+// The voucher codes the sales, funds and supplier windows offer, each with its numbering row;
+// the supplier invoice and notes go to the purchase VAT book.
 bool comprobantes()
 {
     struct Codigo
     {
         const char *codigo, *tipo, *descripcion;
         int numeracion;
+        bool libroIva = false;
     };
     static const Codigo kCodigos[] = {{"FA", "FC", "Factura", 1},
                                       {"NC", "NC", "Nota de Crédito", 1},
@@ -280,9 +282,9 @@ bool comprobantes()
                                       {"RC", "RC", "Recibo", 1},
                                       {"CF", "CF", "Crédito de Fondos", 1},
                                       {"DF", "DF", "Débito de Fondos", 1},
-                                      {"FP", "FP", "Factura de Proveedor", 1},
-                                      {"CP", "CP", "Nota Créd. Prov.", 1},
-                                      {"DP", "DP", "Nota Déb. Prov.", 1}};
+                                      {"FP", "FP", "Factura de Proveedor", 1, true},
+                                      {"CP", "CP", "Nota Créd. Prov.", 1, true},
+                                      {"DP", "DP", "Nota Déb. Prov.", 1, true}};
     for (const Codigo &c : kCodigos) {
         if (!RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + QLatin1String(c.codigo))
                  .isEmpty())
@@ -292,6 +294,7 @@ bool comprobantes()
         codigo.tipo = QString::fromLatin1(c.tipo);
         codigo.descripcion = QString::fromUtf8(c.descripcion);
         codigo.numeracion = c.numeracion;
+        codigo.subdiarioIva = c.libroIva;
         if (!CodigosComprobante::Grabo(codigo, QString()))
             return false;
         const bool conLetra = Numeraciones::LlevaLetra(codigo.tipo);

@@ -1,0 +1,227 @@
+#include "FRMListadosSubdiarios.h"
+
+#include "Botonera.h"
+#include "ComboMultiColumna.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditTexto.h"
+#include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
+#include "RangoProveedores.h"
+#include "RutinasDorselListas.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
+    : QDialog(padre), Panel(new QWidget), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(Panel, CMDAceptar, CMDCancelar)
+{
+    setObjectName(QStringLiteral("FRMListadosSubdiarios"));
+    setWindowTitle(ListadosSubdiarios::kTitulo);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    using Campos::Tipo;
+    const QString proveedor = QStringLiteral("Número de Proveedor");
+    const QString fecha = QStringLiteral("Fecha");
+    std::vector<Campos::Campo> campos{{.nombre = QStringLiteral("OPTTipo"),
+                                       .etiqueta = QStringLiteral("&Tipo de Listado"),
+                                       .tipo = Tipo::Opciones,
+                                       .letras = QStringLiteral("IPC")},
+                                      {.nombre = QStringLiteral("OPTMoneda"),
+                                       .etiqueta = QStringLiteral("&Moneda Impresión"),
+                                       .tipo = Tipo::Opciones,
+                                       .letras = QStringLiteral("12")},
+                                      {.nombre = QStringLiteral("OPTTotales"),
+                                       .etiqueta = QStringLiteral("&Ordenado por Fecha de "),
+                                       .tipo = Tipo::Opciones,
+                                       .letras = QStringLiteral("CE")},
+                                      {.nombre = QStringLiteral("TXTCampo0"),
+                                       .etiqueta = QStringLiteral("&Desde"),
+                                       .largo = 20,
+                                       .marco = proveedor},
+                                      {.nombre = QStringLiteral("TXTCampo1"),
+                                       .etiqueta = QStringLiteral("&Hasta"),
+                                       .largo = 20,
+                                       .alLado = true,
+                                       .marco = proveedor},
+                                      {.nombre = QStringLiteral("TXTDesdeFecha"),
+                                       .etiqueta = QStringLiteral("&Desde"),
+                                       .tipo = Tipo::Fecha,
+                                       .marco = fecha},
+                                      {.nombre = QStringLiteral("TXTHastaFecha"),
+                                       .etiqueta = QStringLiteral("&Hasta"),
+                                       .tipo = Tipo::Fecha,
+                                       .alLado = true,
+                                       .marco = fecha},
+                                      {.nombre = QStringLiteral("COMSucursal"),
+                                       .etiqueta = QStringLiteral("&Sucursal"),
+                                       .tipo = Tipo::Combo},
+                                      {.nombre = QStringLiteral("LSTCodigos"),
+                                       .etiqueta = QStringLiteral("Código &Movimiento"),
+                                       .tipo = Tipo::Propio,
+                                       .filas = 4,
+                                       .crear =
+                                           [] {
+                                               auto *lista = new ListaDeSeleccion;
+                                               lista->setSelectionMode(
+                                                   QAbstractItemView::MultiSelection);
+                                               return lista;
+                                           }},
+                                      {.nombre = QStringLiteral("SPNNivel"),
+                                       .etiqueta = QStringLiteral("&Nivel de Información"),
+                                       .tipo = Tipo::Giro},
+                                      {.nombre = QStringLiteral("CHKTotalesFecha"),
+                                       .etiqueta = QStringLiteral("Imprimir Totales por Fecha"),
+                                       .tipo = Tipo::Casilla,
+                                       .marco = QStringLiteral("Opciones")}};
+    m_campos = std::make_unique<Campos::Tabla>(Panel, std::move(campos));
+    m_campos->Habilito(Campos::Nuevo);
+    auto *datos = new QVBoxLayout(Panel);
+    datos->setContentsMargins(0, 0, 0, 0);
+    datos->addLayout(m_campos->Disposicion());
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel);
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+
+    const std::pair<const char *, QStringList> opciones[] = {
+        {"OPTTipo",
+         {DatosGenerales.PAIS == QLatin1String("R") ? QStringLiteral("Registro de Compras")
+                                                    : QStringLiteral("Subdiario de Compras-I.V.A."),
+          QStringLiteral("Subdiario de Proveedores"), QStringLiteral("I.V.A. Crédito Fiscal")}},
+        {"OPTMoneda", {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extanjera")}},
+        {"OPTTotales", {QStringLiteral("Contabilización"), QStringLiteral("Emisión")}}};
+    for (const auto &[nombre, textos] : opciones) {
+        auto *o = m_campos->Control<ListaOpciones>(QLatin1String(nombre));
+        for (const QString &t : textos)
+            o->AddItem(t);
+        o->setListIndex(0);
+    }
+    auto *nivel = m_campos->Control<QSpinBox>(QStringLiteral("SPNNivel"));
+    nivel->setRange(1, 3);
+    nivel->setValue(1);
+    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
+    sucursal->AddItem(QStringLiteral(";Todas"));
+    sucursal->setListIndex(0);
+    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
+    RutinasDorsel::CargoComboTablas(*codigos, QStringLiteral("12"), 2, 15, QStringLiteral("SP"));
+    for (int i = 0; i < codigos->ListCount(); ++i)
+        codigos->setSelected(i, true);
+    codigos->viewport()->installEventFilter(this);
+
+    const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
+        {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},
+        {"TXTHastaFecha", &PeriodoArea::IngresoHasta}};
+    for (const auto &[nombre, dato] : fechas) {
+        auto *campo = m_campos->Control<EditFecha>(QLatin1String(nombre));
+        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
+        RutinasGenerales::PreparoFecha(*this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                       [dato] { return DatosGenerales.PeriodoProveedores.*dato; });
+    }
+    RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                              m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                              CMDCancelar);
+    CambioTipo();
+    // Prepared once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
+            this, [this] { CambioTipo(); });
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosSubdiarios::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosSubdiarios::Cancelo);
+}
+
+FRMListadosSubdiarios::~FRMListadosSubdiarios() = default;
+
+void FRMListadosSubdiarios::CambioTipo()
+{
+    // The subledger always goes by accounting date.
+    m_campos->Control(QStringLiteral("OPTTotales"))
+        ->setEnabled(m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() != 1);
+}
+
+ListadosSubdiarios::Pedido FRMListadosSubdiarios::Pedido() const
+{
+    const Campos::Tabla &c = *m_campos;
+    const auto texto = [&c](const char *nombre) {
+        return c.Valor(QLatin1String(nombre)).toString().trimmed();
+    };
+    const auto letra = [&c](const char *nombre, const char *letras) {
+        const int i = c.Control<ListaOpciones>(QLatin1String(nombre))->ListIndex();
+        return QString(QLatin1Char(letras[std::max(i, 0)]));
+    };
+    ListadosSubdiarios::Pedido p;
+    p.tipo = letra("OPTTipo", "IPC");
+    p.moneda = letra("OPTMoneda", "12");
+    p.fechaOrden = letra("OPTTotales", "CE");
+    p.desdeProveedor = texto("TXTCampo0");
+    p.hastaProveedor = texto("TXTCampo1");
+    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.sucursal = texto("COMSucursal");
+    const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
+    for (int i = 0; i < codigos->ListCount(); ++i)
+        if (codigos->Selected(i))
+            p.codigos << codigos->List(i).left(2).trimmed();
+    p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
+    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
+    p.totalesFecha = c.Control<QCheckBox>(QStringLiteral("CHKTotalesFecha"))->isChecked();
+    return p;
+}
+
+void FRMListadosSubdiarios::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+bool FRMListadosSubdiarios::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
+    if (objeto == codigos->viewport() && evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
+        // All or none, as the first code is not.
+        RutinasDorsel::AlternoSeleccionLista(*codigos);
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FRMListadosSubdiarios::Acepto()
+{
+    const ListadosSubdiarios::Pedido p = Pedido();
+    CorridaListado::Corro(*this, *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
+                          *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")), m_corrida,
+                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+                              ListadosSubdiarios::Imprimo(r, p, cancelo);
+                          });
+}
+
+void FRMListadosSubdiarios::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+void FRMListadosSubdiarios::reject()
+{
+    // The close box and Escape during a listing ask to stop it, as the button does.
+    Cancelo();
+}
