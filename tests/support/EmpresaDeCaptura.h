@@ -50,6 +50,7 @@ inline bool AbroEmpresaDeCaptura(const QTemporaryDir &empresa)
         return false;
     }
     RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+    RutinasBaseDatos::Base().CONCATENACION = ConexionGestion->Concatenacion;
     RutinasGenerales::InstaloComportamientoVentanas();
     return true;
 }
