@@ -1,22 +1,29 @@
 #include "FRMProyeccionCtaCteProveedores.h"
 
 #include "Botonera.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "FRMSalida.h"
 #include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RangoProveedores.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
+#include "RutinasPemrinConsultas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -131,6 +138,11 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
                               m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
                               CMDCancelar);
+    PreparoNombresYAgrupaciones();
+    RutinasGenerales::PreparoFecha(*this,
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTFechaRef")),
+                                   CMDCancelar, Dialogos::Icono::Exclamacion);
+    RutinasGenerales::CalculadoraConClicDerecho({m_campos->Control(QStringLiteral("TXTSaldo"))});
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
     connect(m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
@@ -140,6 +152,42 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
 }
 
 FRMProyeccionCtaCteProveedores::~FRMProyeccionCtaCteProveedores() = default;
+
+void FRMProyeccionCtaCteProveedores::PreparoNombresYAgrupaciones()
+{
+    // A right click opens the supplier lookup: a name field takes the chosen supplier's name, a
+    // grouping field keeps what it had; either way the focus moves on.
+    for (int i = 2; i <= 5; ++i) {
+        auto *campo = m_campos->Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(i));
+        const bool nombre = i < 4;
+        AlClicDerecho(campo, [this, campo, nombre](Qt::KeyboardModifiers) {
+            const QString antes = campo->text();
+            if (!RutinasPemrin::ConsultoGeneral(*campo, QStringLiteral("P")))
+                return;
+            campo->setText(nombre ? RutinasGenerales::ParametrosTexto[0].trimmed() : antes);
+            RutinasGenerales::PasoSiguienteControl(this);
+        });
+        if (i % 2 == 1)
+            campo->installEventFilter(this);
+    }
+}
+
+bool FRMProyeccionCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A double click on an upper bound of the name or grouping copies its lower bound.
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        for (int i : {3, 5}) {
+            auto *hasta = m_campos->Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(i));
+            if (objeto == hasta) {
+                hasta->setText(
+                    m_campos->Control<EditTexto>(QStringLiteral("TXTCampo%1").arg(i - 1))->text());
+                RutinasGenerales::PasoSiguienteControl(this);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
 
 void FRMProyeccionCtaCteProveedores::CargoAnalisis()
 {

@@ -32,10 +32,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:
     void CargoAnalisis();
+    void PreparoNombresYAgrupaciones();
     ProyeccionProveedores::Pedido pedido() const;
 
     QWidget *Panel;

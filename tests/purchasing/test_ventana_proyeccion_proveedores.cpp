@@ -5,6 +5,7 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "DefinicionesOtros.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMSalida.h"
@@ -90,6 +91,34 @@ TEST_P(VentanaProyeccionProveedores, UnDobleClicEnElHastaCopiaElDesde)
     desde->setText(QStringLiteral("0000001"));
     QTest::mouseDClick(hasta, Qt::LeftButton);
     EXPECT_EQ(hasta->text(), QStringLiteral("0000001"));
+}
+
+TEST_P(VentanaProyeccionProveedores, LosHastaDeNombreYAgrupacionCopianSuDesdeYLaFechaSeControla)
+{
+    FRMProyeccionCtaCteProveedores v;
+    v.show();
+    Campos::Tabla &c = v.Campos();
+    for (const auto &[desde, hasta, texto] : {std::tuple{"TXTCampo2", "TXTCampo3", "PROVEEDOR UNO"},
+                                              std::tuple{"TXTCampo4", "TXTCampo5", "GRUPO1"}}) {
+        SCOPED_TRACE(hasta);
+        c.Control<QLineEdit>(QLatin1String(desde))->setText(QLatin1String(texto));
+        QTest::mouseDClick(c.Control<QLineEdit>(QLatin1String(hasta)), Qt::LeftButton);
+        EXPECT_EQ(c.Control<QLineEdit>(QLatin1String(hasta))->text(), QLatin1String(texto));
+    }
+    // The reference date: a double click puts today; a date left invalid is told and kept.
+    auto *fecha = c.Control<EditFecha>(QStringLiteral("TXTFechaRef"));
+    fecha->setValor(QDate(2020, 1, 1));
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    fecha->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([fecha] { return fecha->hasFocus(); }));
+    fecha->selectAll();
+    QTest::keyClicks(fecha, QStringLiteral("31022026"));
+    const qsizetype vistos = dialogos.mostrados().size();
+    c.Control(QStringLiteral("TXTSaldo"))->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogos.mostrados().size() > vistos; }));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Fecha inválida"));
+    EXPECT_TRUE(QTest::qWaitFor([fecha] { return fecha->hasFocus(); }));
 }
 
 TEST_P(VentanaProyeccionProveedores, ListaLoAbiertoEnLaSalidaElegida)
