@@ -40,6 +40,23 @@ QString fechaLarga(const QDate &f)
     return f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+bool instalacionProyeccion(const char *codigo)
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
+}
+
+// The payment order that took the voucher, right-aligned in 8; blanks when none did.
+QString ordenDePago(const QString &proveedor, const QString &cabeza, const QString &codigo)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst,
+                                    QStringLiteral("SELECT NUMERO FROM OPITEMS WHERE PROVEEDOR=? "
+                                                   "AND NROCOMP=? AND CODCOMP=? ORDER BY NUMERO"),
+                                    {proveedor, cabeza, codigo}, 0, 0, *ConexionGestion);
+    return rst.Abierto() && !rst.Eof() ? rst.Fields(0).toString().trimmed().rightJustified(8)
+                                       : QString(8, QLatin1Char(' '));
+}
+
 // One row of the supplier's ledger as the run reads it.
 struct FilaProyeccion
 {
@@ -155,11 +172,12 @@ private:
     bool lugar() { return m_pag.lugar(std::exchange(m_saltoPendiente, false)); }
     QString linea(const QString &rotulo, const std::array<double, 7> &montos) const
     {
-        QString t = rotulo.leftJustified(32, QLatin1Char(' '), true);
+        const bool vorp = instalacionProyeccion("VORP");
+        QString t = rotulo.leftJustified(vorp ? 33 : 32, QLatin1Char(' '), true);
         for (int b = 1; b <= m_c.cantidad; ++b)
             t += (b == 1 ? QString() : QStringLiteral(" ")) +
                  RutinasImpresion::FormateoImporte(qint16(m_d), montos[std::size_t(b)],
-                                                   b == 1 ? 14 : 16);
+                                                   b == 1 ? (vorp ? 13 : 14) : 16);
         return t;
     }
     void encabezado(bool primera)
@@ -178,12 +196,18 @@ private:
                                                           : QStringLiteral("Moneda Local")));
         }
         raya();
+        const bool vorp = instalacionProyeccion("VORP");
         QString fechas = QStringLiteral("Provdor Razon Social").leftJustified(31);
-        QString rotulos = QStringLiteral("CC F.Emi. Comprobante   M F.Vto.").leftJustified(31);
+        QString rotulos =
+            (instalacionProyeccion("KOSP")   ? QStringLiteral("CM F.Emis Comprobante   M F.Vto.")
+             : instalacionProyeccion("TOLV") ? QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")
+             : vorp                          ? QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")
+                                             : QStringLiteral("CC F.Emi. Comprobante   M F.Vto."))
+                .leftJustified(vorp ? 32 : 31);
         for (int b = 1; b <= m_c.cantidad; ++b) {
             const int ancho = b == 1 ? 15 : 17;
             fechas += fechaLarga(m_c.limites[std::size_t(b)]).rightJustified(ancho);
-            rotulos += m_c.rotulos[std::size_t(b)].rightJustified(ancho);
+            rotulos += m_c.rotulos[std::size_t(b)].rightJustified(b == 1 && vorp ? 14 : ancho);
         }
         m_pag.linea(fechas);
         if (std::exchange(m_titulos, false)) {
@@ -322,9 +346,9 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
     where += RutinasBaseDatos::ArmoRangoWhere(
         QStringLiteral("RAZONSOC"), p.nombreDesde.trimmed(),
         hastaColumna(QStringLiteral("RAZONSOC"), p.nombreHasta), where, valores);
-    where += RutinasBaseDatos::ArmoRangoWhere(
-        QStringLiteral("AGRUPA"), p.agrupaDesde.trimmed(),
-        hastaColumna(QStringLiteral("AGRUPA"), p.agrupaHasta), where, valores);
+    where += RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("AGRUPA"), p.agrupaDesde.trimmed(),
+                                              hastaColumna(QStringLiteral("AGRUPA"), p.agrupaHasta),
+                                              where, valores);
     if (confidencialProyeccion())
         where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) +
                  ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores);
@@ -456,10 +480,19 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
                 conCabecera = true;
                 const QString comprobante = RutinasDorsel::FormateoNumeroCorto(
                     f.nroReal.isEmpty() ? f.cabeza : f.nroReal, DatosGenerales.PAIS);
-                const QString rotulo = f.condicion.leftJustified(2, QLatin1Char(' '), true) +
-                                       QLatin1Char(' ') + fechaCorta(f.emision) + QLatin1Char(' ') +
-                                       comprobante + QLatin1Char(' ') + f.moneda.left(1) +
-                                       QLatin1Char(' ') + fechaCorta(f.vencimiento);
+                // KOSP shows the voucher code in place of the condition, TOLV the payment order
+                // in place of the issue date, VORP the voucher code in place of the currency.
+                const QString primero = instalacionProyeccion("KOSP") ? f.codAplicado : f.condicion;
+                const QString emitido = instalacionProyeccion("TOLV")
+                                            ? ordenDePago(numero, f.cabeza, f.codAplicado).right(6)
+                                            : fechaCorta(f.emision);
+                const QString moneda = instalacionProyeccion("VORP")
+                                           ? f.codAplicado.leftJustified(2)
+                                           : f.moneda.left(1);
+                const QString rotulo = primero.leftJustified(2, QLatin1Char(' '), true) +
+                                       QLatin1Char(' ') + emitido + QLatin1Char(' ') + comprobante +
+                                       QLatin1Char(' ') + moneda + QLatin1Char(' ') +
+                                       fechaCorta(f.vencimiento);
                 bien = listado.comprobante(
                     rotulo, montos,
                     {numero, nombre, telefonos, f.codAplicado, codigo.left(15).trimmed(),

@@ -12,6 +12,7 @@
 #include "RutinasImpresionListado.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -222,6 +223,46 @@ TEST_P(ProyeccionDeProveedores, ElListadoRepartePorCuotasYTotaliza)
     EXPECT_EQ(deProveedor(lineas, " 0000001 PROVEEDOR 0000001").size(), 1);
 }
 
+TEST_P(ProyeccionDeProveedores, CadaInstalacionRotulaElComprobanteASuManera)
+{
+    cabeza("0000001", "000100000001", "FA", 1000, 700);
+    ejecuto(QStringLiteral("INSERT INTO OPITEMS (PROVEEDOR,NUMERO,ITEM,NROCOMP,CODCOMP) VALUES "
+                           "('0000001','00001234',1,'000100000001','FA')"));
+    const auto linea = [](const QString &rotulo, int ancho, int primera) -> QString {
+        return rotulo.leftJustified(ancho) + QStringLiteral("200,00").rightJustified(primera) +
+               QLatin1Char(' ') + QStringLiteral("500,00").rightJustified(16);
+    };
+    const struct
+    {
+        const char *instalacion;
+        QString comprobante, titulos;
+    } casos[] = {
+        {"", linea(QStringLiteral("30 010126 0001-00000001 L 010126"), 32, 14),
+         QStringLiteral("CC F.Emi. Comprobante   M F.Vto.")},
+        {"KOSP", linea(QStringLiteral("FA 010126 0001-00000001 L 010126"), 32, 14),
+         QStringLiteral("CM F.Emis Comprobante   M F.Vto.")},
+        {"TOLV", linea(QStringLiteral("30 001234 0001-00000001 L 010126"), 32, 14),
+         QStringLiteral("CM N.OPT  Comprobante   M F.Vto.")},
+        {"VORP", linea(QStringLiteral("30 010126 0001-00000001 FA 010126"), 33, 13),
+         QStringLiteral("CC F.Emi. Comprobante   CM F.Vto.")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        bool impreso = false;
+        const QStringList lineas = listo(pedido(), impreso);
+        ASSERT_TRUE(impreso);
+        const QString todo = lineas.join(QLatin1Char('\n'));
+        EXPECT_TRUE(lineas.contains(c.comprobante)) << todo.toStdString();
+        EXPECT_EQ(lineas
+                      .filter(QRegularExpression(QLatin1Char('^') +
+                                                 QRegularExpression::escape(c.titulos)))
+                      .size(),
+                  1)
+            << todo.toStdString();
+    }
+}
+
 TEST_P(ProyeccionDeProveedores, SaldosMayoresTiposDeCuentaYConfidencialidad)
 {
     cabeza("0000001", "000100000001", "FA", -150, -150);
@@ -279,18 +320,36 @@ TEST_P(ProyeccionDeProveedores, LosRangosDeNombreYAgrupacionUsanTodoElAnchoDeLaC
         const char *de, *a;
         QStringList numeros; // the vouchers listed
     } casos[] = {
-        {"one name", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
-         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
+        {"one name",
+         &PP::Pedido::nombreDesde,
+         &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
          {"0001-00000001"}},
-        {"two names", &PP::Pedido::nombreDesde, &PP::Pedido::nombreHasta,
-         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO", "PROVEEDOR 0000001 DE NOMBRE MUY LARGP",
+        {"two names",
+         &PP::Pedido::nombreDesde,
+         &PP::Pedido::nombreHasta,
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGO",
+         "PROVEEDOR 0000001 DE NOMBRE MUY LARGP",
          {"0001-00000001", "0001-00000002"}},
-        {"one grouping", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
-         "GRUPO12345", {"0001-00000001"}},
-        {"two groupings", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12345",
-         "GRUPO12346", {"0001-00000001", "0001-00000002"}},
-        {"an open upper bound", &PP::Pedido::agrupaDesde, &PP::Pedido::agrupaHasta, "GRUPO12346",
-         "", {"0001-00000002"}},
+        {"one grouping",
+         &PP::Pedido::agrupaDesde,
+         &PP::Pedido::agrupaHasta,
+         "GRUPO12345",
+         "GRUPO12345",
+         {"0001-00000001"}},
+        {"two groupings",
+         &PP::Pedido::agrupaDesde,
+         &PP::Pedido::agrupaHasta,
+         "GRUPO12345",
+         "GRUPO12346",
+         {"0001-00000001", "0001-00000002"}},
+        {"an open upper bound",
+         &PP::Pedido::agrupaDesde,
+         &PP::Pedido::agrupaHasta,
+         "GRUPO12346",
+         "",
+         {"0001-00000002"}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
