@@ -8,6 +8,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "RegistroRetenciones.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
@@ -20,6 +21,8 @@
 #include "clsConexion.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -573,8 +576,9 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
 } // namespace CertificadosRetencion
 
 CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
-                                             NumeracionOrdenPago::Copias copias)
-    : m_orden(std::move(orden)), m_copias(copias)
+                                             NumeracionOrdenPago::Copias copias,
+                                             PosteoOrdenPago::Certificados tomados)
+    : m_orden(std::move(orden)), m_copias(copias), m_numeros(std::move(tomados))
 {
 }
 
@@ -583,70 +587,70 @@ bool CertificadosOrdenPago::TomoNumeros()
     const EstadoOrdenPago &e = m_orden.estado;
     if (e.Ocasional() || !e.ModoDefinitivo())
         return true;
-    if (!m_orden.CodRetGan.trimmed().isEmpty() && e.Retenciones.RetencionGanancias != 0 &&
-        m_numeros.CertificadoGanancias.isEmpty()) {
-        m_numeros.CertificadoGanancias = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("G"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoGanancias.isEmpty())
-            return false;
-    }
+    const CalculoRetenciones::Resultado &r = e.Retenciones;
+    const CalculoRetenciones::Foto &foto = e.Retencion;
+    // Each number once per order: one held from an earlier attempt is kept.
+    const auto tomo = [&](bool hay, const char *tipo, QString &numero,
+                          const QString &jurisdiccion = {}) {
+        if (!hay || !numero.isEmpty())
+            return true;
+        numero = RutinasDorsel::ObtengoNumeroCertificado(QLatin1String(tipo), m_orden.Sucursal,
+                                                         e.NumeracionSecundaria, jurisdiccion);
+        return !numero.isEmpty();
+    };
+    PosteoOrdenPago::Certificados &n = m_numeros;
+    bool bien =
+        tomo(!m_orden.CodRetGan.trimmed().isEmpty() && r.RetencionGanancias != 0, "G", n.ganancias);
     // The cereal purchases of these installations have a certificate of their own instead.
     const bool cereales = (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK") &&
-                          e.Retenciones.HayRetencionCereales;
-    if (!cereales && e.RetieneIVA != u"N" && e.Retenciones.RetencionIVA != 0 &&
-        m_numeros.CertificadoIVA.isEmpty()) {
-        m_numeros.CertificadoIVA = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("I"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoIVA.isEmpty())
-            return false;
+                          r.HayRetencionCereales;
+    bien = bien && tomo(!cereales && e.RetieneIVA != u"N" && r.RetencionIVA != 0, "I", n.iva);
+    if (bien && foto.proveedor.RETCONSTRU == u"S" &&
+        r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0) {
+        if (!foto.ajustes.aplicar2682) {
+            bien = tomo(true, "S", n.construccion[0][0]);
+        } else {
+            // One certificate per partner and element: every number of an element before the
+            // next element's.
+            std::vector<RegistroRetenciones::Socio> socios;
+            bien = RegistroRetenciones::SociosDe(e.Proveedor, socios);
+            const std::size_t partes = std::clamp<std::size_t>(socios.size(), 1, 21);
+            for (std::size_t el = 0; bien && el < 2; ++el)
+                for (std::size_t p = 0; bien && p < partes; ++p)
+                    bien = tomo(r.RetencionConstruccion[el] != 0, "S", n.construccion[p][el]);
+        }
     }
-    if (e.Retencion.proveedor.RETLIM == u"S" && e.Retenciones.RetencionLimpieza != 0 &&
-        m_numeros.CertificadoLimpieza.isEmpty()) {
-        m_numeros.CertificadoLimpieza = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("L"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoLimpieza.isEmpty())
-            return false;
-    }
-    if (e.Retencion.proveedor.RETSEGUR == u"S" && e.Retenciones.RetencionSeguridad != 0 &&
-        m_numeros.CertificadoSeguridad.isEmpty()) {
-        m_numeros.CertificadoSeguridad = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("D"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoSeguridad.isEmpty())
-            return false;
-    }
-    if (e.Retencion.proveedor.RETSUSS == u"S" && e.Retenciones.RetencionSUSS != 0 &&
-        m_numeros.CertificadoSUSS.isEmpty()) {
-        m_numeros.CertificadoSUSS = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("T"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoSUSS.isEmpty())
-            return false;
-    }
-    return true;
+    bien = bien &&
+           tomo(foto.proveedor.RETSUS == u"S" && r.RetencionEventual != 0, "N", n.eventual) &&
+           tomo(foto.proveedor.RETLIM == u"S" && r.RetencionLimpieza != 0, "L", n.limpieza) &&
+           tomo(foto.proveedor.RETSEGUR == u"S" && r.RetencionSeguridad != 0, "D", n.seguridad) &&
+           tomo(foto.proveedor.RETSUSS == u"S" && r.RetencionSUSS != 0, "T", n.contribuciones);
+    for (std::size_t i = 0; bien && i < n.iibb.size(); ++i)
+        bien = tomo(!e.Jurisdicciones[i].trimmed().isEmpty() &&
+                        !e.CodigosIB[i].trimmed().isEmpty() && r.RetencionIIBB[i] != 0,
+                    "B", n.iibb[i], e.Jurisdicciones[i].trimmed());
+    return bien;
 }
 
 std::vector<std::pair<CertificadosRetencion::Certificado, int>>
 CertificadosOrdenPago::certificados() const
 {
     std::vector<std::pair<CertificadosRetencion::Certificado, int>> lista;
-    if (!m_numeros.CertificadoGanancias.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoGanancias(m_orden, m_numeros.CertificadoGanancias),
-            m_copias[0]);
-    if (!m_numeros.CertificadoIVA.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
-                           m_copias[1]);
-    if (!m_numeros.CertificadoLimpieza.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoLimpieza(m_orden, m_numeros.CertificadoLimpieza),
-            m_copias[2]);
-    if (!m_numeros.CertificadoSeguridad.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),
-            m_copias[2]);
-    if (!m_numeros.CertificadoSUSS.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoSUSS(m_orden, m_numeros.CertificadoSUSS),
-            m_copias[2]);
+    const PosteoOrdenPago::Certificados &n = m_numeros;
+    if (!n.ganancias.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoGanancias(m_orden, n.ganancias),
+                           m_copias[0]);
+    if (!n.iva.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, n.iva), m_copias[1]);
+    if (!n.limpieza.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoLimpieza(m_orden, n.limpieza),
+                           m_copias[2]);
+    if (!n.seguridad.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoSeguridad(m_orden, n.seguridad),
+                           m_copias[2]);
+    if (!n.contribuciones.isEmpty())
+        lista.emplace_back(CertificadosRetencion::CertificadoSUSS(m_orden, n.contribuciones),
+                           m_copias[2]);
     return lista;
 }
 

@@ -2,6 +2,7 @@
 
 #include "LineasCertificado.h"
 #include "NumeracionOrdenPago.h"
+#include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 
 #include <QDate>
@@ -29,16 +30,6 @@ struct Orden
     QString CodigoMovimiento;
     QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
     QString Concepto;
-};
-
-// The certificate numbers of the order (12 characters, empty while none is taken).
-struct Numeros
-{
-    QString CertificadoGanancias;
-    QString CertificadoIVA;
-    QString CertificadoLimpieza;
-    QString CertificadoSeguridad;
-    QString CertificadoSUSS;
 };
 
 // One certificate as data: its kind, question title, completion rule, number and the lines of
@@ -85,24 +76,30 @@ bool Imprimo(const Orden &orden, const Certificado &c, int copias, const Registr
 
 } // namespace CertificadosRetencion
 
-// The certificates of one posting. The posting takes the numbers inside its transaction (they
-// are stored with the withholding rows) and, the transaction committed, prints the certificates
-// and mails their PDF files to the supplier:
+// The certificates of one definitive order, run before its posting: every number is taken
+// first, each in its own statement that commits at once and is never given back (the posting
+// stores them with the withholding rows, and an order held after a rolled-back posting keeps
+// them for its next attempt), then the certificates print; their PDF files are mailed to the
+// supplier only once the posting has committed:
 //
-//     CertificadosOrdenPago certificados(orden, copias);
-//     certificados.TomoNumeros();          // inside the transaction
-//     ... the rows take certificados.numeros() ...
-//     commit
+//     CertificadosOrdenPago certificados(orden, copias, o.cartas);
+//     certificados.TomoNumeros();          // outside any transaction
+//     o.cartas = certificados.numeros();
 //     certificados.Imprimo(salida);        // the output chosen once, when any copy is asked
-//     certificados.EnvioCorreos();
+//     posting committed: certificados.EnvioCorreos();
 class CertificadosOrdenPago final
 {
 public:
-    CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias);
+    // `tomados`: the numbers the order holds already; only the missing ones are taken.
+    CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias,
+                          PosteoOrdenPago::Certificados tomados = {});
 
-    // False when a number that a withholding needs could not be taken (already told).
+    // The number of every certificate the order's withholdings call for, in the order the
+    // certificates run: income tax, VAT, construction (element 0 for each partner, then
+    // element 1), temporary staff, cleaning, security, contributions, gross income by slot.
+    // False when one could not be taken (already told): those taken are kept.
     bool TomoNumeros();
-    const CertificadosRetencion::Numeros &numeros() const { return m_numeros; }
+    const PosteoOrdenPago::Certificados &numeros() const { return m_numeros; }
     // Whether some certificate asks for a copy, so that the output must be chosen.
     bool PideSalida() const;
     void Imprimo(const RegistroListado &salida);
@@ -114,6 +111,6 @@ private:
 
     CertificadosRetencion::Orden m_orden;
     NumeracionOrdenPago::Copias m_copias;
-    CertificadosRetencion::Numeros m_numeros;
+    PosteoOrdenPago::Certificados m_numeros;
     std::vector<RegistroListado> m_correos;
 };

@@ -175,24 +175,8 @@ bool Registro::construccion()
         f.carta = m_o.cartas.construccion[0][0];
         return escribo(f);
     }
-    struct Socio
-    {
-        QString integrante;
-        double participacion = 0;
-    };
     std::vector<Socio> socios;
-    Recordset rst;
-    if (RutinasBaseDatos::LeoEnGrabacion(
-            rst,
-            QStringLiteral("SELECT INTEGRANTE, PARTICIPACION FROM PROVPARSOC WHERE PROVEEDOR = ? "
-                           "AND PARTICIPACION <> 0 ORDER BY INTEGRANTE"),
-            {RutinasBaseDatos::ValorTexto(m_o.proveedor)}, Gestion(),
-            QStringLiteral("Socios del Proveedor")) != 0) {
-        for (; !rst.Eof(); rst.MoveNext())
-            socios.push_back({rst.Texto(QStringLiteral("INTEGRANTE")),
-                              rst.Fields(QStringLiteral("PARTICIPACION")).toDouble()});
-    }
-    if (Gestion().Fallo())
+    if (!SociosDe(m_o.proveedor, socios))
         return false;
     const double sumaSujetos = r.SujetoConstruccion[0] + r.SujetoConstruccion[1];
     for (int el = 0; el < 2; ++el) {
@@ -407,6 +391,23 @@ bool Registro::contribuciones()
 }
 
 } // namespace
+
+bool SociosDe(const QString &proveedor, std::vector<Socio> &socios)
+{
+    socios.clear();
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT INTEGRANTE, PARTICIPACION FROM PROVPARSOC WHERE PROVEEDOR = ? "
+                           "AND PARTICIPACION <> 0 ORDER BY INTEGRANTE"),
+            {RutinasBaseDatos::ValorTexto(proveedor)}, Gestion(),
+            QStringLiteral("Socios del Proveedor")) != 0) {
+        for (; !rst.Eof(); rst.MoveNext())
+            socios.push_back({rst.Texto(QStringLiteral("INTEGRANTE")),
+                              rst.Fields(QStringLiteral("PARTICIPACION")).toDouble()});
+    }
+    return !Gestion().Fallo();
+}
 
 bool GraboRetencionesOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e)
 {

@@ -262,7 +262,7 @@ TEST_P(CertificadosPrueba, TheStandardIncomeTaxCertificatePrintsEveryCopyFilledT
         DatosGenerales.OpCarta = static_cast<qint16>(largo);
         CertificadosOrdenPago certificados(orden(), copias(2));
         ASSERT_TRUE(certificados.TomoNumeros());
-        EXPECT_EQ(certificados.numeros().CertificadoGanancias,
+        EXPECT_EQ(certificados.numeros().ganancias,
                   largo == 36 ? QStringLiteral("000100000001") : QStringLiteral("000100000002"));
         dialogos.respondo(Dialogos::Respuesta::Si);
         certificados.Imprimo(archivo());
@@ -281,7 +281,7 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
     {
         CertificadosOrdenPago certificados(orden(), copias(0));
         ASSERT_TRUE(certificados.TomoNumeros());
-        EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
+        EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
         EXPECT_FALSE(certificados.PideSalida());
         certificados.Imprimo(archivo());
         EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("certificado.txt"))));
@@ -292,7 +292,7 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
         o.CodRetGan = regimen;
         CertificadosOrdenPago certificados(o, copias(1));
         EXPECT_TRUE(certificados.TomoNumeros());
-        return certificados.numeros().CertificadoGanancias;
+        return certificados.numeros().ganancias;
     };
     m_estado.Retenciones.RetencionGanancias = 0;
     EXPECT_EQ(sinNumero(QStringLiteral("116")), QString()) << "nothing withheld";
@@ -389,8 +389,8 @@ TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutpu
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CI0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
-    EXPECT_EQ(certificados.numeros().CertificadoIVA, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().iva, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     QStringList esperado{
@@ -438,7 +438,7 @@ TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutpu
         m_estado.Retenciones.RetencionIVA = retenido;
         CertificadosOrdenPago otro(orden(), copias(0, 1));
         ASSERT_TRUE(otro.TomoNumeros());
-        EXPECT_EQ(otro.numeros().CertificadoIVA, QString());
+        EXPECT_EQ(otro.numeros().iva, QString());
     }
 }
 
@@ -453,7 +453,7 @@ TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CD0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoSeguridad, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().seguridad, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -479,7 +479,7 @@ TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
     m_estado.Retencion.proveedor.RETSEGUR = QStringLiteral("N");
     CertificadosOrdenPago noSujeto(orden(), copias(0, 0, 1));
     ASSERT_TRUE(noSujeto.TomoNumeros());
-    EXPECT_EQ(noSujeto.numeros().CertificadoSeguridad, QString()) << "the supplier is not subject";
+    EXPECT_EQ(noSujeto.numeros().seguridad, QString()) << "the supplier is not subject";
 }
 
 TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreThem)
@@ -501,7 +501,7 @@ TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreTh
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CT0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 2));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoSUSS, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().contribuciones, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -541,7 +541,7 @@ TEST_P(CertificadosPrueba, TheCleaningCertificateWorksEachVouchersBaseBackFromIt
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CL0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoLimpieza, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().limpieza, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -561,7 +561,7 @@ TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
     CertificadosOrdenPago certificados(orden(), copias(1));
     ASSERT_TRUE(certificados.TomoNumeros());
     certificados.Imprimo(r);
-    EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
     EXPECT_EQ(preguntas(), 0);
 }
 

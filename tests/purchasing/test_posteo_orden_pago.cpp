@@ -18,24 +18,29 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "EnvioMailMAPI.h"
+#include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
+#include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
+#include "RegistroListado.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TextoDePdf.h"
 #include "Transaccion.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -628,7 +633,7 @@ TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorr
 // Accept posts it under the same order and certificate numbers without asking for any.
 TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNumbers)
 {
-    int pedidos = 0, impresiones = 0, avisos = 0, cartasTomadas = 0;
+    int pedidos = 0, impresiones = 0, avisos = 0;
     std::optional<AceptacionOrdenPago::NumeroElegido> respuesta;
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [&](const QString &codigo) {
@@ -637,14 +642,14 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
         return respuesta;
     };
     s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
-    s.Certificados = [&](OrdenAceptada &o, const QString &copias) {
-        EXPECT_EQ(copias, QStringLiteral("1100100000"));
-        if (o.cartas.ganancias.isEmpty()) {
-            ++cartasTomadas;
-            o.cartas.ganancias = QStringLiteral("000200000021");
-        }
-    };
     s.Aviso = [&](const OrdenAceptada &) { ++avisos; };
+    // The certificates' counters of the branch: income tax, VAT and the capital's gross income.
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091C%' ORDER BY CLAVE");
+    const QString cartas = QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO ORDER BY TIPO,CARTA");
     AceptacionOrdenPago::Aceptacion a(s);
     ClsOpcabeza leida;
     ClsProveedo proveedor;
@@ -694,6 +699,12 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     EXPECT_TRUE(textos().last().contains(QStringLiteral("no tienen validez")))
         << textos().join(u'|').toStdString();
     EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000009"));
+    // The certificates took their numbers before the posting, each committed at once: the
+    // rollback gives none back, so no later order can be handed one of them.
+    const QStringList tomados{QStringLiteral("SI091CB0002CF|00000041"),
+                              QStringLiteral("SI091CG0002|00000021"),
+                              QStringLiteral("SI091CI0002|00000031")};
+    EXPECT_EQ(filas(contadores), tomados);
 
     dialogos.olvido();
     respuesta.reset();
@@ -701,13 +712,131 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(pedidos, 2) << "the held order takes no second number";
-    EXPECT_EQ(cartasTomadas, 1) << "nor a second certificate number";
+    EXPECT_EQ(filas(contadores), tomados) << "nor a second certificate number";
     EXPECT_EQ(impresiones, 2);
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
-              QStringList{QStringLiteral("000200000021")});
+    const QStringList primeras{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021"),
+                               QStringLiteral("I|000200000031"), QStringLiteral("I|000200000031")};
+    EXPECT_EQ(filas(cartas), primeras);
     EXPECT_FALSE(a.Retenida());
+
+    // The next order's certificates follow: no certificate number is stored twice.
+    deshago();
+    respuesta = AceptacionOrdenPago::NumeroElegido{
+        QStringLiteral("0002"), QStringLiteral("00000010"), QStringLiteral("0000000000")};
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(filas(cartas),
+              (QStringList{QStringLiteral("B|000200000042"), QStringLiteral("G|000200000022"),
+                           QStringLiteral("I|000200000032"), QStringLiteral("I|000200000032")}));
+}
+
+// From its number to its posting a definitive order is held by its pending row: posted, the row
+// goes with the posting; let go by Cancel, by its window closing or by the workstation's crash,
+// the row goes and the number, once printed, stays issued; one killed before printing gives its
+// number back.
+TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithItsNumberKept)
+{
+    const QString pendientes =
+        QStringLiteral("SELECT ORIGEN,CLAVE,CASILLA,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    bool entregoValor = false;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    // Another order hands the portfolio value over while this one prints: the posting rolls
+    // back and the order stays held.
+    s.Imprimo = [&](OrdenAceptada &) {
+        if (entregoValor)
+            ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    };
+    enum class Fin { Posteada, Cancelada, VentanaCerrada };
+    for (const Fin fin : {Fin::Posteada, Fin::Cancelada, Fin::VentanaCerrada}) {
+        SCOPED_TRACE(int(fin));
+        deshago();
+        dialogos.olvido();
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        auto a = std::make_unique<AceptacionOrdenPago::Aceptacion>(s);
+        entregoValor = true;
+        ASSERT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Retenido);
+        EXPECT_EQ(filas(pendientes),
+                  QStringList{QStringLiteral("OP|SI091OP0002|1|000200000009|OP|I")});
+        entregoValor = false;
+        ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+        dialogos.olvido();
+        switch (fin) {
+        case Fin::Posteada:
+            EXPECT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Registrado)
+                << textos().join(u'|').toStdString();
+            EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
+            break;
+        case Fin::Cancelada:
+            a->Suelto(QStringLiteral("T"));
+            EXPECT_FALSE(a->Retenida());
+            break;
+        case Fin::VentanaCerrada:
+            a.reset();
+            EXPECT_EQ(filas(pendientes).size(), 1) << "the row outlives its window";
+            AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+            ASSERT_EQ(textos().size(), 1);
+            EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("La Orden de Pago 0002-00000009 "
+                                                              "quedó sin registrar")))
+                << textos()[0].toStdString();
+            break;
+        }
+        EXPECT_EQ(filas(pendientes), QStringList());
+        EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000009")})
+            << "a printed number is never given back";
+        if (fin != Fin::VentanaCerrada) {
+            EXPECT_TRUE(textos().filter(QStringLiteral("sin registrar")).isEmpty());
+        }
+    }
+
+    // A workstation killed while it holds an order: before printing the number goes back, after
+    // it the number stays issued and the next opening tells the order is void.
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    for (const char *etapa : {"N", "I"}) {
+        SCOPED_TRACE(etapa);
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000009' WHERE CLAVE='SI091OP0002'"));
+        dialogos.olvido();
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("retener"), QStringLiteral("0002"),
+                 QLatin1String(etapa), QStringLiteral("1")});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000010"))
+            << p.readAllStandardError().toStdString();
+        EXPECT_EQ(filas(pendientes),
+                  QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
+                              QLatin1String(etapa)});
+        // While it lives its order is not this window's to let go.
+        AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+        EXPECT_EQ(filas(pendientes).size(), 1);
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+        EXPECT_EQ(filas(pendientes), QStringList());
+        const bool impresa = qstrcmp(etapa, "I") == 0;
+        EXPECT_EQ(filas(contador),
+                  QStringList{impresa ? QStringLiteral("00000010") : QStringLiteral("00000009")});
+        EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
+                  impresa ? 1 : 0);
+    }
 }
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
@@ -1298,6 +1427,10 @@ protected:
         m_datosAviso.titulos[1] = QStringLiteral("Ganancias");
         m_datosAviso.titulos[2] = QStringLiteral("I.V.A.");
         m_datosAviso.titulos[6] = QStringLiteral("IIBB Capital");
+        // The certificates' counters of the branch: income tax, VAT and the capital's.
+        filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000010"));
+        filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000011"));
+        filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000012"));
     }
     void TearDown() override
     {
@@ -1312,14 +1445,6 @@ protected:
         s.PidoNumero = [](const QString &) {
             return std::optional<AceptacionOrdenPago::NumeroElegido>(
                 {QStringLiteral("0002"), QStringLiteral("00000005"), {}});
-        };
-        // The certificates take their numbers as they print.
-        s.Certificados = [](OrdenAceptada &o, const QString &) {
-            if (o.cartas.ganancias.isEmpty()) {
-                o.cartas.ganancias = QStringLiteral("000200000011");
-                o.cartas.iva = QStringLiteral("000200000012");
-                o.cartas.iibb[0] = QStringLiteral("000200000013");
-            }
         };
         s.Aviso = [this](const OrdenAceptada &o) {
             AvisoDePago::EnviarAvisoDePago(o, m_e, m_datosAviso,
@@ -1408,6 +1533,94 @@ TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
 }
 
 TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
+
+// The order's certificates on the PDF printer that mails its files, at a workstation of the
+// test's own.
+class CertificadosDeOrdenPago : public AvisoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        AvisoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_estacion.isValid());
+        qputenv("TMOX_REGISTRO", m_estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_carpeta = m_estacion.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+        ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("Certificados"), m_carpeta);
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                                 QStringLiteral("S"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                                 QStringLiteral("#DC#"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        AvisoDeOrdenPago::TearDown();
+    }
+    QTemporaryDir m_estacion;
+    QString m_carpeta;
+};
+
+// The income-tax certificate prints before the posting under the number it took; the posting
+// rolled back, nothing is mailed and the next Accept prints it again under the same number;
+// once the order stands its PDF goes to the supplier, once.
+TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedOnceItStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1000000000")});
+    };
+    int salidas = 0;
+    s.SalidaCertificados = [&salidas] {
+        ++salidas;
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString pdf = m_carpeta + QStringLiteral("CRG-0000010-20261215-000200000011.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::exists(pdf)) << textos().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::remove(pdf));
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "nothing is mailed for an order not posted";
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(salidas, 2);
+    ASSERT_TRUE(QFile::exists(pdf)) << "printed again under the same number";
+    const QString texto = TextoDePdf(pdf).simplified();
+    for (const char *linea :
+         {"Ferreteria Sur Certificado: 0002-2026-000011 Orden de Pago: 0002-00000005",
+          "Retencion del Impuesto a las ganancias sobre el pago realizado el 15/12/2026",
+          "Razon Social : Diez S.A.", "Importe retenido : 50,00"})
+        EXPECT_TRUE(texto.contains(QLatin1String(linea))) << linea << '\n' << texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
+              QStringList{QStringLiteral("000200000011")});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString mail = recibidos[0][QStringLiteral("texto")].toString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("pagos@diez.com.ar"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
+}
+
+TMOX_MOTORES_DE_PRUEBA(CertificadosDeOrdenPago);
 
 // A mail server that answers nothing: the advice gives up when its time runs out and says so;
 // the order it tells of stands. The mail does not depend on the engine, so one is enough.
