@@ -12,6 +12,8 @@
 // standard input. "retener": accepts one definitive cash order of the branch given and stops it
 // at the stage given in place of the options, "N" while its reference is asked (installation
 // QUOR) or "I" while it prints, saying "RETENIDA" and its number, to be killed there.
+// "monedas": once told to go on its standard input, writes the currencies given in place of the
+// options as the last used with the code "OP"'s funds key.
 
 #include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
@@ -26,6 +28,7 @@
 #include "PosteoOrdenPago.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 
@@ -248,9 +251,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
-        QTextStream(stderr)
-            << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar|pagar|alta|retener "
-               "usuario|sucursal opciones|factura|etapa|- cantidad\n";
+        QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo "
+                               "aprobar|numerar|pagar|alta|retener|monedas "
+                               "usuario|sucursal opciones|factura|etapa|monedas|- cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -294,6 +297,13 @@ int main(int argc, char **argv)
         codigoSalida = pagoDelPuesto(args[4], cantidad, salida);
     } else if (args[3] == u"alta") {
         codigoSalida = altaDelPuesto(args[4], args[5], salida);
+    } else if (args[3] == u"monedas") {
+        salida << "LISTO" << Qt::endl;
+        QTextStream(stdin).readLine();
+        if (!RutinasDorsel::GraboMonedasCodigo(QStringLiteral("POP"), args[5])) {
+            QTextStream(stderr) << "no se grabó: " << cn.ErrDescription() << '\n';
+            codigoSalida = 9;
+        }
     } else if (args[3] == u"retener") {
         codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
     } else {

@@ -1094,7 +1094,7 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
                                "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
                                "('%1','Y','Cuenta','L','S','N','N','N')")
                     .arg(QLatin1String(cuenta)));
-    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
         filaTablas(QLatin1String(clave), QString());
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     std::array<QProcess, 2> puestos;
@@ -1150,8 +1150,8 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
 }
 
 // Two workstations post their first orders at the same moment, each paying an invoice of its
-// own, and neither finds the funds accounts the orders name: each account is created once, by
-// whichever comes first, and both orders stand.
+// own, and neither finds the funds accounts the orders name nor the code's row of currencies:
+// each account and the row are written once, by whichever comes first, and both orders stand.
 TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
 {
     constexpr int kVueltas = 5;
@@ -1161,7 +1161,7 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
                                           QStringLiteral("000100000002")};
     for (const QString &f : facturas)
         factura(f, 60);
-    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
         filaTablas(QLatin1String(clave), QString());
     const QString altas = QStringLiteral(
         "SELECT NROCUENTA FROM PLANCTAS WHERE NOMCUENTA='ALTA POR ORDEN DE PAGO' ORDER BY "
@@ -1169,7 +1169,9 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
         SCOPED_TRACE(vuelta);
+        // The accounts and the code's row of currencies, which the first order writes.
         ejecuto(QStringLiteral("DELETE FROM PLANCTAS"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI581POPMM'"));
         std::array<QProcess, 2> puestos;
         for (std::size_t i = 0; i < puestos.size(); ++i)
             puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
@@ -1215,10 +1217,54 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
             EXPECT_TRUE(p.readAllStandardOutput().startsWith("OP "));
         }
         EXPECT_FALSE(filas(altas).isEmpty()) << "the orders created the accounts they name";
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE='SI581POPMM'")),
+                  QStringList{QStringLiteral("1")});
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'")),
               QStringList{QString::number(2 * kVueltas)});
 }
+
+// Two workstations write a code's row of currencies at once, on the engine whose transactions
+// run side by side: the one that found no row and then meets the other's insert takes that row
+// for its own write instead of failing its posting.
+class MonedasDeDosPuestos : public PosteoDeOrdenPago
+{
+};
+
+TEST_P(MonedasDeDosPuestos, TheSecondWriterOfTheCodesCurrenciesUpdatesTheFirstsRow)
+{
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+            {QStringLiteral("postgres"), base->archivoSqlite(), QStringLiteral("monedas"),
+             QStringLiteral("0002"), QStringLiteral("DE"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.readLine().trimmed(), QByteArray("LISTO"))
+        << p.readAllStandardError().toStdString();
+    {
+        Transaccion primero(*ConexionGestion);
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI581POPMM','LE')"));
+        p.write("\n");
+        p.closeWriteChannel();
+        // The other workstation found no row and now waits on this one's insert.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return filas(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                            "datname=current_database() AND "
+                                            "wait_event_type='Lock'")) ==
+                       QStringList{QStringLiteral("1")};
+            },
+            60000));
+        ASSERT_TRUE(primero.commit());
+    }
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI581POPMM'")),
+              QStringList{QStringLiteral("DE")});
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonedasDeDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // The imputation proposed from the movement code's entry model: the vouchers paid, each
 // withholding (a "CF" jurisdiction on its own slot and the capital's, another on the others')
