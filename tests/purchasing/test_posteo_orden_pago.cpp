@@ -387,9 +387,22 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
              e.TotalComprobantesME = 1210.02;
          },
          0, "000200000005|OP|1210|1210|-1|"},
+        {"installation ZEMA debits each voucher to the cost centre of its first imputation",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             DatosGenerales.NMOD = QStringLiteral("ZEMA");
+             e.CentroCostos = QStringLiteral("GRAL");
+             for (const char *fila : {"'000100000001','FC','002','611001','CC2'",
+                                      "'000100000001','FC','001','611001','CC1'",
+                                      "'000100000002','NC','001','611001','CC3'"})
+                 ejecuto(QStringLiteral("INSERT INTO IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,"
+                                        "RENGLON,IMPUTACION,CCOSTOS) VALUES ('0000010',") +
+                         QLatin1String(fila) + QLatin1Char(')'));
+         },
+         -5, "00000001|CC1;00000002|GRAL"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        DatosGenerales.NMOD.clear();
         m_o = orden();
         m_e = estado();
         c.preparo(m_o, m_e);
@@ -401,6 +414,10 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
         else if (c.tabla == -4)
             obtenido = filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,BANCO "
                                             "FROM MOVFDOSI WHERE RNG='0001'"))
+                           .join(u';');
+        else if (c.tabla == -5)
+            obtenido = filas(QStringLiteral("SELECT NROCOMP,CCOSTO FROM MOVFDOSI WHERE "
+                                            "CODCOMP='FC' ORDER BY RNG"))
                            .join(u';');
         else if (c.tabla == -3)
             obtenido = filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
