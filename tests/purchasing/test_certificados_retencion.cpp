@@ -11,6 +11,7 @@
 #include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "ImpresorasEstacion.h"
+#include "PosteoOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
@@ -306,6 +307,59 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
     m_estado.ModoProceso = QStringLiteral("7");
     // The number left by the first order is not given back: the next one follows it.
     EXPECT_EQ(sinNumero(QStringLiteral("116")), QStringLiteral("000100000002"));
+}
+
+// Every certificate the withholdings call for takes its number before any prints: construction
+// one per partner with a share and element, every partner of element 0 before element 1, then
+// temporary staff, and gross income per slot from its jurisdiction's counter; a number held
+// already is kept.
+TEST_P(CertificadosPrueba, EveryNumberIsTakenFirstOnePerPartnerElementAndJurisdiction)
+{
+    m_estado.Retenciones.RetencionGanancias = 0;
+    m_estado.Retencion.proveedor.RETCONSTRU = QStringLiteral("S");
+    m_estado.Retencion.proveedor.RETSUS = QStringLiteral("S");
+    m_estado.Retencion.ajustes.aplicar2682 = true;
+    m_estado.Retenciones.RetencionConstruccion = {120, 250};
+    m_estado.Retenciones.RetencionEventual = 30;
+    m_estado.Jurisdicciones[1] = QStringLiteral("CF");
+    m_estado.CodigosIB[1] = QStringLiteral("001");
+    m_estado.Retenciones.RetencionIIBB[1] = 45;
+    for (const char *socio : {"'0000050',50", "'0000030',30", "'0000020',20", "'0000099',0"})
+        ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) "
+                               "VALUES ('0000042',") +
+                QLatin1String(socio) + QLatin1Char(')'));
+    for (const char *clave : {"SI091CS0001", "SI091CN0001", "SI091CB0001CF"})
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('%1',' ')")
+                    .arg(QLatin1String(clave)));
+    PosteoOrdenPago::Certificados tenidos;
+    tenidos.eventual = QStringLiteral("000100000077");
+    CertificadosOrdenPago certificados(orden(), copias(0), tenidos);
+    ASSERT_TRUE(certificados.TomoNumeros());
+    const PosteoOrdenPago::Certificados &n = certificados.numeros();
+    QStringList construccion;
+    for (const auto &socio : n.construccion)
+        construccion << socio[0] + u'/' + socio[1];
+    EXPECT_EQ(construccion.mid(0, 4),
+              (QStringList{QStringLiteral("000100000001/000100000004"),
+                           QStringLiteral("000100000002/000100000005"),
+                           QStringLiteral("000100000003/000100000006"), QStringLiteral("/")}))
+        << "the partner with no share gets none";
+    EXPECT_EQ(n.eventual, QStringLiteral("000100000077")) << "held from an earlier attempt";
+    EXPECT_EQ(n.iibb[1], QStringLiteral("000100000001"));
+    EXPECT_EQ(n.ganancias + n.iibb[0], QString());
+
+    // Without partners, or with the older construction regime, the supplier's own slot.
+    ejecuto(QStringLiteral("DELETE FROM PROVPARSOC"));
+    for (const bool aplicar : {true, false}) {
+        m_estado.Retencion.ajustes.aplicar2682 = aplicar;
+        CertificadosOrdenPago otro(orden(), copias(0));
+        ASSERT_TRUE(otro.TomoNumeros());
+        EXPECT_EQ(otro.numeros().construccion[0][0],
+                  aplicar ? QStringLiteral("000100000007") : QStringLiteral("000100000009"));
+        EXPECT_EQ(otro.numeros().construccion[0][1],
+                  aplicar ? QStringLiteral("000100000008") : QString());
+        EXPECT_EQ(otro.numeros().construccion[1][0], QString());
+    }
 }
 
 TEST_P(CertificadosPrueba, TheInstallationLayoutLabelsNineCopiesOriginalOrDuplicate)
