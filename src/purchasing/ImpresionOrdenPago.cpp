@@ -8,6 +8,7 @@
 #include "ImpresionWindows.h"
 #include "LineasCertificado.h"
 #include "ModificacionesControles.h"
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
