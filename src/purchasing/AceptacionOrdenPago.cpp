@@ -8,6 +8,7 @@
 #include "EstadoOrdenPago.h"
 #include "GrabacionRegistro.h"
 #include "GrabacionTransitoria.h"
+#include "ImpresionOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -87,14 +88,27 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
     }
     if (!grabada)
         return Fin::Retenido;
-    if (!e.FormatoImpresion.trimmed().isEmpty() && m_servicios.Imprimo &&
+    if (!e.FormatoImpresion.trimmed().isEmpty() &&
         Dialogos::MsgBox(QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),
                          Dialogos::Icono::Informacion, titulo,
                          Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
-        m_servicios.Imprimo(o);
+        imprimo(o, e, proveedor, titulo);
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;
+}
+
+void Aceptacion::imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const ClsProveedo &proveedor, const QString &titulo)
+{
+    if (m_servicios.Imprimo) {
+        m_servicios.Imprimo(o);
+        return;
+    }
+    ImpresionOrdenPago::Listado(o, e, proveedor,
+                                m_servicios.TextosImpresion ? m_servicios.TextosImpresion()
+                                                            : ImpresionOrdenPago::TextosVentana{},
+                                titulo);
 }
 
 bool Aceptacion::asientoCheck(const EstadoOrdenPago &e, const QString &titulo)
@@ -229,8 +243,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         o.referencia = m_servicios.PidoReferencia().trimmed().left(6);
     GrabacionTransitoria::TomaDatos99(o, e, proveedor, leida, m_servicios.PidoDatosOcasional);
     // The order and its certificates are printed before the posting.
-    if (m_servicios.Imprimo)
-        m_servicios.Imprimo(o);
+    imprimo(o, e, proveedor, titulo);
     if (!e.Ocasional() && m_servicios.Certificados)
         m_servicios.Certificados(o, m_copias);
     PosteoOrdenPago::LeoFactura(o, e);

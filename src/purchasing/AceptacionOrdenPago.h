@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImpresionOrdenPago.h"
 #include "PosteoOrdenPago.h"
 
 #include <QString>
@@ -37,8 +38,11 @@ struct Servicios
     std::function<void(DatosOcasional &)> PidoDatosOcasional;
     // Installation QUOR: the reference typed, asked until one is given.
     std::function<QString()> PidoReferencia;
-    // The order's printout, which registers its control row in the order.
+    // The order's printout, which registers its control row in the order; empty: the
+    // movement code's print format (ImpresionOrdenPago::Listado).
     std::function<void(PosteoOrdenPago::OrdenAceptada &)> Imprimo;
+    // What the printout takes from the window, asked at each print.
+    std::function<ImpresionOrdenPago::TextosVentana()> TextosImpresion;
     // The certificates for the copies: each kind takes its number into the order unless it
     // holds one already (an order printed again after a rolled-back posting).
     std::function<void(PosteoOrdenPago::OrdenAceptada &, const QString &copias)> Certificados;
@@ -90,6 +94,8 @@ private:
     Fin definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
                    const ClsProveedo &proveedor, const QString &titulo);
     bool asientoCheck(const EstadoOrdenPago &e, const QString &titulo);
+    void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                 const ClsProveedo &proveedor, const QString &titulo);
     bool detengo(int ficha, const char *foco, int fila = -1);
 
     Servicios m_servicios;

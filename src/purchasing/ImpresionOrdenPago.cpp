@@ -485,13 +485,4 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
     }
 }
 
-std::function<void(PosteoOrdenPago::OrdenAceptada &)>
-Impresor(const EstadoOrdenPago &e, const ClsProveedo &proveedor,
-         std::function<TextosVentana()> textos, const QString &titulo)
-{
-    return [&e, &proveedor, textos = std::move(textos), titulo](PosteoOrdenPago::OrdenAceptada &o) {
-        Listado(o, e, proveedor, textos ? textos() : TextosVentana{}, titulo);
-    };
-}
-
 } // namespace ImpresionOrdenPago

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class ClsProveedo;
@@ -62,11 +61,5 @@ std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
 // once, without the question.
 void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
              const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo);
-
-// The acceptance's print hook for the window's order: `textos` is asked at each print, so that
-// it gives what the window shows then.
-std::function<void(PosteoOrdenPago::OrdenAceptada &)>
-Impresor(const EstadoOrdenPago &e, const ClsProveedo &proveedor,
-         std::function<TextosVentana()> textos, const QString &titulo);
 
 } // namespace ImpresionOrdenPago

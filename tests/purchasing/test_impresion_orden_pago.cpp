@@ -3,6 +3,8 @@
 // every reprint counted on it, the occasional party's imputation lines, the means of a
 // definitive order beside its vouchers, and the PDF named safely after the supplier.
 
+#include "AceptacionOrdenPago.h"
+#include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -381,6 +383,46 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsNamedSafelyInsideItsFolderAnd
         EXPECT_GE(donde, desde) << e.toStdString() << " in " << texto.toStdString();
         desde = std::max(desde, donde);
     }
+}
+
+// The acceptance prints through the movement code's format unless it is given a printout of
+// its own: a transitory order, once saved, is printed when the user asks for it.
+TEST_P(ImpresionOrdenPagoPrueba, ASavedTransitoryOrderIsPrintedWhenTheUserAsksForIt)
+{
+    copia(QStringLiteral("1"), QStringLiteral("TRANSITORIA"), 1, QStringLiteral("PT"));
+    comprobante(0, 250);
+    m_e.ModoProceso = QStringLiteral("N");
+    m_e.TotalComprobantesML = m_e.ImporteAPagar = 250;
+    m_o.control.clear();
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0001"), QStringLiteral("00000042"), {}});
+    };
+    for (const auto r : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
+        dialogos.respondo(r);
+    ClsOpcabeza leida;
+    AceptacionOrdenPago::Aceptacion a(s);
+    QStringList l;
+    {
+        ExtremoDelPuerto extremo(m_puerto);
+        ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("OP")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        l = lineasRecibidas(extremo.recibido());
+    }
+    QStringList preguntas;
+    for (const auto &m : dialogos.mostrados())
+        preguntas << m.texto;
+    EXPECT_EQ(preguntas, (QStringList{QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),
+                                      QStringLiteral("Impresión Correcta ?")}));
+    EXPECT_GE(primeraCon(l, QStringLiteral("TRANSITORIA")), 0) << l.join(u'\n').toStdString();
+    EXPECT_GE(primeraCon(l, QStringLiteral("0001-00000042")), 0);
+    EXPECT_EQ(filasControl(), 1);
+    Recordset rst;
+    ASSERT_TRUE(ConexionGestion->OpenRecordset(
+        QStringLiteral("SELECT COUNT(*) AS N FROM OPCABEZA WHERE NUMERO='000100000042'"), {}, rst,
+        ConexionGestion->TipoDeCursor, ConexionGestion->UbicacionCursor));
+    EXPECT_EQ(rst.Fields(QStringLiteral("N")).toInt(), 1) << "printed once saved";
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionOrdenPagoPrueba);
