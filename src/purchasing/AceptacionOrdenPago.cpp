@@ -9,6 +9,7 @@
 #include "EstadoOrdenPago.h"
 #include "GrabacionRegistro.h"
 #include "GrabacionTransitoria.h"
+#include "ImpresionOrdenPago.h"
 #include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
@@ -181,14 +182,27 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
     }
     if (!grabada)
         return Fin::Retenido;
-    if (!e.FormatoImpresion.trimmed().isEmpty() && m_servicios.Imprimo &&
+    if (!e.FormatoImpresion.trimmed().isEmpty() &&
         Dialogos::MsgBox(QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),
                          Dialogos::Icono::Informacion, titulo,
                          Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
-        m_servicios.Imprimo(o);
+        imprimo(o, e, proveedor, titulo);
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;
+}
+
+void Aceptacion::imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const ClsProveedo &proveedor, const QString &titulo)
+{
+    if (m_servicios.Imprimo) {
+        m_servicios.Imprimo(o);
+        return;
+    }
+    ImpresionOrdenPago::Listado(o, e, proveedor,
+                                m_servicios.TextosImpresion ? m_servicios.TextosImpresion()
+                                                            : ImpresionOrdenPago::TextosVentana{},
+                                titulo);
 }
 
 bool Aceptacion::asientoCheck(const EstadoOrdenPago &e, const QString &titulo)
@@ -339,8 +353,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         return Fin::Detenido;
     }
     // The order and its certificates are printed before the posting.
-    if (m_servicios.Imprimo)
-        m_servicios.Imprimo(o);
+    imprimo(o, e, proveedor, titulo);
     std::optional<CertificadosOrdenPago> certificados;
     if (!e.Ocasional()) {
         certificados.emplace(ordenDeCertificados(o, e),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "ImpresionOrdenPago.h"
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 
@@ -44,8 +45,11 @@ struct Servicios
     std::function<void(DatosOcasional &)> PidoDatosOcasional;
     // Installation QUOR: the reference typed, asked until one is given.
     std::function<QString()> PidoReferencia;
-    // The order's printout, which registers its control row in the order.
+    // The order's printout, which registers its control row in the order; empty: the
+    // movement code's print format (ImpresionOrdenPago::Listado).
     std::function<void(PosteoOrdenPago::OrdenAceptada &)> Imprimo;
+    // What the printout takes from the window, asked at each print.
+    std::function<ImpresionOrdenPago::TextosVentana()> TextosImpresion;
     // The output of the certificates, chosen once for the order when some copy is to print.
     std::function<RegistroListado()> SalidaCertificados;
     // The payment advice, after the commit.
@@ -101,6 +105,8 @@ private:
     Fin definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
                    const ClsProveedo &proveedor, const QString &titulo);
     bool asientoCheck(const EstadoOrdenPago &e, const QString &titulo);
+    void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                 const ClsProveedo &proveedor, const QString &titulo);
     bool detengo(int ficha, const char *foco, int fila = -1);
     // The pending row written ("N": numbered) or rewritten ("I": printing begun) in its own
     // transaction.

@@ -95,7 +95,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMReciboFC",
     "FRMRelacionProvArt",
     "FRMRequerimientos",
-    "FRMRetenciones",
     "FRMSIFERE",
     "FRMSIRCAR",
     "FRMServicios",
