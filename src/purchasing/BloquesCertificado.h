@@ -47,4 +47,13 @@ QStringList CabeceraSUSS(const Orden &o, const QString &numero, const QString &t
 QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobantes,
                       double retenido);
 
+// The Peruvian certificate of a withholding on account of a tax: its kind, the title line, the
+// line that names the tax, the concept that opens the amounts line, the base and the amount.
+struct RentaPeru
+{
+    QString tipo, titulo, pagosACuenta, concepto;
+    double sujeto = 0, retenido = 0;
+};
+QStringList LineasPeru(const Orden &o, const QString &numero, const RentaPeru &renta);
+
 } // namespace CertificadosRetencion

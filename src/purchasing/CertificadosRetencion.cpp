@@ -1,6 +1,7 @@
 #include "CertificadosRetencion.h"
 
 #include "BloquesCertificado.h"
+#include "CertificadosIVA.h"
 
 #include "AvisoDePago.h"
 #include "Conexiones.h"
@@ -141,11 +142,12 @@ const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
 const QString kRayaGanancias = QStringLiteral("----------------");
 
 // The heading with the company's telephone (H1 to H4); the fourth line's caption is given.
-QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
+QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta,
+                                  const QString &tipo = kGanancias)
 {
     const QDate &e = o.Emision;
-    return {Relleno(Empresa(), 48) + AvisoDePago::NumeroCertificadoEmail(
-                                         numero, kGanancias, o.estado.ModoDefinitivo(), e),
+    return {Relleno(Empresa(), 48) +
+                AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), e),
             Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
                 NumeroOrden(o),
             Relleno(CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
@@ -276,35 +278,6 @@ QStringList calmont(const Orden &o, int copia)
     return l;
 }
 
-QStringList peru(const Orden &o, const QString &numero)
-{
-    const ValoresGanancias v = valoresGanancias(o);
-    const QString id = EtiquetaIdTributaria;
-    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "));
-    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
-    const double tasa = v.sujeto != 0 ? v.retenido / v.sujeto * 100 : 0;
-    l << QStringLiteral(" ")
-      << QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA")
-      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
-      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
-      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
-      << QStringLiteral(" ")
-      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
-      << QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de Cuarta Categoría.")
-      << QStringLiteral(" ");
-    l << proveedorLargo(o).mid(0, 6);
-    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
-             o.Cuit.trimmed()
-      << QStringLiteral(" ")
-      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
-      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
-      << QStringLiteral("   Imp.Renta 4ta.Categoria") + Importe(v.sujeto) +
-             LineasCertificado::Tasa(tasa, 9) + QStringLiteral("% ") + Importe(v.retenido, 16)
-      << QStringLiteral(" ") << QStringLiteral(" ");
-    l << Firma();
-    return l;
-}
-
 QStringList ivaArgentina(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
@@ -426,6 +399,32 @@ QStringList comprobantesLimpieza(const Orden &o)
 
 } // namespace
 
+QStringList LineasPeru(const Orden &o, const QString &numero, const RentaPeru &renta)
+{
+    const QString id = EtiquetaIdTributaria;
+    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "), renta.tipo);
+    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
+    const double tasa = renta.sujeto != 0 ? renta.retenido / renta.sujeto * 100 : 0;
+    l << QStringLiteral(" ") << renta.titulo
+      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
+      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
+      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
+      << QStringLiteral(" ")
+      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
+      << renta.pagosACuenta << QStringLiteral(" ");
+    l << proveedorLargo(o).mid(0, 6);
+    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
+             o.Cuit.trimmed()
+      << QStringLiteral(" ")
+      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
+      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
+      << renta.concepto + Importe(renta.sujeto) + LineasCertificado::Tasa(tasa, 9) +
+             QStringLiteral("% ") + Importe(renta.retenido, 16)
+      << QStringLiteral(" ") << QStringLiteral(" ");
+    l << Firma();
+    return l;
+}
+
 Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
                       double retenido, const QString &numero, const QString &tipo)
 {
@@ -479,8 +478,17 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
 Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 {
     if (DatosGenerales.PAIS == u"R")
-        return {kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
-                [l = peru(o, numero)](int) { return l; }};
+        return {
+            kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
+            [l = LineasPeru(
+                 o, numero,
+                 {kGanancias,
+                  QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA"),
+                  QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de "
+                                 "Cuarta Categoría."),
+                  QStringLiteral("   Imp.Renta 4ta.Categoria"),
+                  o.estado.Retenciones.SujetoGanancias, o.estado.Retenciones.RetencionGanancias})](
+                int) { return l; }};
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto a las Ganancias"), o.estado.CodigoRegimen,
                          o.estado.Retenciones.BaseGanancias,
@@ -495,6 +503,8 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 Certificado CertificadoIVA(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    if (DatosGenerales.PAIS == u"P")
+        return CertificadoIVAParaguay(o, numero);
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
                          r.RetencionIVA, numero, QStringLiteral("I"));
@@ -550,8 +560,13 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return false;
-        r.FuenteComprimida = r.FuenteNormal;
-        r.TamanoComprimida = r.TamanoNormal;
+        if (c.comprimido) {
+            r.FuenteNormal = r.FuenteComprimida;
+            r.TamanoNormal = r.TamanoComprimida;
+        } else {
+            r.FuenteComprimida = r.FuenteNormal;
+            r.TamanoComprimida = r.TamanoNormal;
+        }
         RutinasImpresion::ImprimoEncabezado(r);
         r.DatosMail[0] = QStringLiteral("Certificado de Retención");
         r.MailDestinatarios = o.estado.EmailsAviso;
