@@ -17,9 +17,10 @@ struct Destinatario
     QString RazonSocial, Direccion, CodigoPostal, Localidad, Provincia, Cuit;
 };
 
-extern const QString kTituloContribuciones;
-extern const QString kTituloAportes;
-extern const QString kConceptoSUSS;
+// The titles of the S.U.S.S. family and its concept line, the register's when re-emitted.
+QString TituloContribuciones(const Orden &o);
+QString TituloAportes(const Orden &o);
+QString ConceptoSUSS(const Orden &o);
 
 QString Empresa();
 QString FechaEmision(const Orden &o);

@@ -75,9 +75,9 @@ QStringList construccion(const Orden &o, const QString &numero)
     const double sujeto = r.SujetoConstruccion[0];
     const double deducciones = o.estado.Retencion.totalDeducciones;
     const double retenido = r.RetencionConstruccion[0];
-    QStringList l = CabeceraSUSS(o, numero, QStringLiteral("S"), kTituloAportes,
+    QStringList l = CabeceraSUSS(o, numero, QStringLiteral("S"), TituloAportes(o),
                                  QStringLiteral("      Resolucion Gral. 4052/95 de la D.G.I."),
-                                 DestinatarioDe(o), kConceptoSUSS);
+                                 DestinatarioDe(o), ConceptoSUSS(o));
     l << QStringLiteral(" ")
       << QStringLiteral(
              " Importe Abonado Alicuota       Retencion Retencion a deducir Importe Retenido")
@@ -102,9 +102,9 @@ QStringList construccionRG2682(const Orden &o, const ReceptorConstruccion &recep
     const double retenido = parte(r.RetencionConstruccion[e]);
     const double base = parte(r.SujetoConstruccion[e] + a.SujetoAnualConstruccion[e]);
     const double anteriores = parte(a.RetenidoAnualConstruccion[e]);
-    QStringList l = CabeceraSUSS(o, numero, QStringLiteral("S"), kTituloAportes,
+    QStringList l = CabeceraSUSS(o, numero, QStringLiteral("S"), TituloAportes(o),
                                  QStringLiteral("      Resolucion Gral. 2682/09 de la A.F.I.P."),
-                                 receptor.destinatario, kConceptoSUSS);
+                                 receptor.destinatario, ConceptoSUSS(o));
     l << QStringLiteral(" ")
       << QStringLiteral(
              "Base de Calculo  Alícuota       Retención   Ret.Anteriores  Importe Retenido")
@@ -127,10 +127,11 @@ Certificado CertificadoEventual(const Orden &o, const QString &numero)
         CabeceraSUSS(
             o, numero, QStringLiteral("N"),
             sellos ? QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO A LOS SELLOS")
-                   : kTituloContribuciones,
+                   : TituloContribuciones(o),
             sellos ? QString() : QStringLiteral("      Resolucion Gral. 3983/95 de la D.G.I."),
-            DestinatarioDe(o), sellos ? QStringLiteral("Concepto     : SELLOS") : kConceptoSUSS),
-        comprobantesEventual(o), o.estado.Retenciones.RetencionEventual);
+            DestinatarioDe(o), sellos ? QStringLiteral("Concepto     : SELLOS") : ConceptoSUSS(o)),
+        o.Reemision ? o.Comprobantes : comprobantesEventual(o),
+        o.estado.Retenciones.RetencionEventual);
     return {QStringLiteral("N"), QStringLiteral("Retención Servicios Eventuales"),
             ReglaCopia::Pagina, numero, [l](int) { return l; }};
 }

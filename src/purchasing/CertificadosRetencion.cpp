@@ -105,11 +105,27 @@ QStringList SonEnLetras(double importe)
             letras[1], letras[2]};
 }
 
-const QString kTituloContribuciones = QStringLiteral(
-    "CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON DESTINO AL S.U.S.S.");
-const QString kConceptoSUSS = QStringLiteral("Concepto     : S.U.S.S.");
-const QString kTituloAportes = QStringLiteral(
-    "CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON DESTINO AL S.U.S.S.");
+QString TituloContribuciones(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString TituloAportes(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString ConceptoSUSS(const Orden &o)
+{
+    return QStringLiteral("Concepto     : ") +
+           (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."));
+}
 
 QStringList CabeceraSUSS(const Orden &o, const QString &numero, const QString &tipo,
                          const QString &titulo, const QString &resolucion,
@@ -282,8 +298,10 @@ QStringList ivaArgentina(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
     const std::array<QString, 4> letras = EnLetras(r.RetencionIVA, 50);
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
-                      r.RegimenIVA,
+    QStringList l{o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO")
+                              : QStringLiteral(
+                                    "CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
+                                    r.RegimenIVA,
                   o.estado.CondicionImpositiva == u"06"
                       ? QStringLiteral("      Resolucion Gral. 2616/09 - AFIP")
                       : QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
@@ -306,14 +324,15 @@ QStringList seguridad(const Orden &o, const QString &numero)
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
     const double pagado = o.estado.Retencion.acumulados.PagadoMesSeguridad;
     const QString raya = Blancos(23) + kRayaGanancias;
-    QStringList l{kTituloAportes, QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
+    QStringList l{TituloAportes(o), QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
                   QStringLiteral(" ")};
     l << EncabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
       << ProveedorCorto(DestinatarioDe(o)) << QStringLiteral(" ")
       << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
       << QStringLiteral("Fecha de Pago: ") + FechaEmision(o) +
              QStringLiteral("   Orden de Pago: ") + NumeroOrden(o) +
-             QStringLiteral("   Concepto: S.U.S.S.")
+             QStringLiteral("   Concepto: ") +
+             (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."))
       << QStringLiteral(" ") << QStringLiteral("Pagos anteriores acum.:") + Importe(pagado)
       << QStringLiteral("Este pago             :") + Importe(r.BaseSeguridad - pagado) << raya
       << QStringLiteral("Base Imponible        :") + Importe(r.BaseSeguridad)
@@ -503,7 +522,8 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 Certificado CertificadoIVA(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
-    if (DatosGenerales.PAIS == u"P")
+    // A re-emitted certificate prints the Argentine layout in Paraguay too.
+    if (DatosGenerales.PAIS == u"P" && !o.Reemision)
         return CertificadoIVAParaguay(o, numero);
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
@@ -520,13 +540,14 @@ Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
 
 Certificado CertificadoSUSS(const Orden &o, const QString &numero)
 {
-    return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
-            ReglaCopia::Pagina, numero,
-            [l = ListaSUSS(
-                 CabeceraSUSS(o, numero, QStringLiteral("T"), kTituloContribuciones,
-                              QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
-                              DestinatarioDe(o), kConceptoSUSS),
-                 comprobantesSUSS(o), o.estado.Retenciones.RetencionSUSS)](int) { return l; }};
+    return {
+        QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
+        ReglaCopia::Pagina, numero,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("T"), TituloContribuciones(o),
+                                    QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesSUSS(o),
+                       o.estado.Retenciones.RetencionSUSS)](int) { return l; }};
 }
 
 Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
@@ -534,12 +555,11 @@ Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
     return {
         QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
         numero,
-        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("L"), kTituloContribuciones,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("L"), TituloContribuciones(o),
                                     QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
-                                    DestinatarioDe(o), kConceptoSUSS),
-                       comprobantesLimpieza(o), o.estado.Retenciones.RetencionLimpieza)](int) {
-            return l;
-        }};
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesLimpieza(o),
+                       o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
 }
 
 QString NombrePdf(const Orden &o, const Certificado &c)

@@ -29,6 +29,11 @@ struct Orden
     QString CodigoMovimiento;
     QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
     QString Concepto;
+    // A certificate printed again from the withholdings register: the register's concept
+    // replaces the posting's fixed one, the titles are the register's, and the voucher lines
+    // come made from the certificate's rows.
+    bool Reemision = false;
+    QStringList Comprobantes{};
 };
 
 // The certificate numbers of the order (12 characters, empty while none is taken).
