@@ -79,8 +79,10 @@ QStringList construccion(const Orden &o, const QString &numero)
                                  QStringLiteral("      Resolucion Gral. 4052/95 de la D.G.I."),
                                  DestinatarioDe(o), ConceptoSUSS(o));
     l << QStringLiteral(" ")
-      << QStringLiteral(
-             " Importe Abonado Alicuota       Retencion Retencion a deducir Importe Retenido")
+      << (o.Reemision ? QStringLiteral(" Importe Abonado Alicuota       Retencion Retencion a "
+                                       "Deducir Importe Retenido")
+                      : QStringLiteral(" Importe Abonado Alicuota       Retencion Retencion a "
+                                       "deducir Importe Retenido"))
       << QStringLiteral(" ") + QString(77, QLatin1Char('-'))
       << Importe(sujeto, 16) +
              (sujeto == 0 ? Blancos(9)
@@ -105,8 +107,17 @@ QStringList construccionRG2682(const Orden &o, const ReceptorConstruccion &recep
     QStringList l = CabeceraSUSS(o, numero, QStringLiteral("S"), TituloAportes(o),
                                  QStringLiteral("      Resolucion Gral. 2682/09 de la A.F.I.P."),
                                  receptor.destinatario, ConceptoSUSS(o));
-    l << QStringLiteral(" ")
-      << QStringLiteral(
+    l << QStringLiteral(" ");
+    if (o.Reemision) {
+        // The register keeps only the amount withheld of each partner and element.
+        l << QStringLiteral("Importe Retencion    Alicuota") << QString(45, QLatin1Char('-'))
+          << Importe(retenido, 17) + Blancos(4) +
+                 (receptor.elemento == 0 ? QStringLiteral("1,20% (Ingeniería)")
+                                         : QStringLiteral("2,50% (Arquitectura u Otras)"))
+          << QStringLiteral(" ") << SonEnLetras(retenido) << QStringLiteral(" ") << Firma();
+        return l;
+    }
+    l << QStringLiteral(
              "Base de Calculo  Alícuota       Retención   Ret.Anteriores  Importe Retenido")
       << QString(76, QLatin1Char('-'))
       << Importe(base) + Blancos(3) +

@@ -59,7 +59,8 @@ SlotIngresosBrutos slotDe(const Orden &o, int i)
     slot.pagadoMes = e.Retencion.acumulados.PagadoMesIIBB[s];
     slot.retenidoMes = e.Retencion.acumulados.RetenidoMesIIBB[s];
     slot.acumula = e.Retencion.iibb[s].formaCalculo == u"A";
-    slot.tasas = {e.Retencion.iibb[s].tasas[0], e.Retencion.iibb[s].tasas[1]};
+    // The scale's steps count from 1: the first step's rate and the second's.
+    slot.tasas = {e.Retencion.iibb[s].tasas[1], e.Retencion.iibb[s].tasas[2]};
     return slot;
 }
 
@@ -250,7 +251,8 @@ QStringList importesAcumulados(const SlotIngresosBrutos &s)
 // other jurisdiction.
 QStringList liquidacion(const Orden &o, const SlotIngresosBrutos &s, const QString &numero)
 {
-    const bool cu = s.jurisdiccion == u"CU";
+    // A re-emitted "CU" certificate has no total invoiced to show: it prints as any other.
+    const bool cu = s.jurisdiccion == u"CU" && !o.Reemision;
     const QString lineaNumero =
         cu ? Relleno(Empresa(), 45) + QStringLiteral("Certificado: ") +
                  RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS)

@@ -1,8 +1,11 @@
 #include "EmisionCertificados.h"
 
+#include "BloquesCertificado.h"
 #include "CertificadosAportes.h"
+#include "CertificadosIngresosBrutos.h"
 #include "CertificadosRetencion.h"
 #include "Conexiones.h"
+#include "ConsultasRetenciones.h"
 #include "ContinuacionOrdenPago.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
@@ -94,14 +97,14 @@ std::vector<FilaRetencion> leoFilas(const Pedido &p, const QDate &desde)
 }
 
 // The addressee as the supplier master has it; one that is not there prints as missing.
-struct Destinatario
+struct DatosDestinatario
 {
     QString nombre = QStringLiteral("** INEXISTENTE");
     QString direccion, localidad, codigoPostal, provincia, cuit, numeroIB;
     QString condicion = QStringLiteral("01");
 };
 
-Destinatario leoDestinatario(const QString &codigo)
+DatosDestinatario leoDestinatario(const QString &codigo)
 {
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
@@ -111,7 +114,7 @@ Destinatario leoDestinatario(const QString &codigo)
                                                    "FROM PROVEEDO WHERE NUMERO = ?"),
                                     {RutinasBaseDatos::ValorTexto(codigo)}, cn.TipoDeCursor,
                                     cn.UbicacionCursor, cn);
-    Destinatario d;
+    DatosDestinatario d;
     if (rst.Eof())
         return d;
     const auto texto = [&rst](const char *c) {
@@ -135,12 +138,10 @@ Destinatario leoDestinatario(const QString &codigo)
     return d;
 }
 
-// The voucher line of a certificate's row: the voucher from the supplier account, its base, the
-// rate that gave the amount and the amount. A voucher that is not there gives no line.
-bool lineaComprobante(const FilaRetencion &f, QString &linea)
+// The voucher of a row in the supplier account: the supplier voucher, else its head row.
+bool leoComprobante(const FilaRetencion &f, Recordset &rst)
 {
     clsConexion &cn = *ConexionGestion;
-    Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT LETRA, NROREAL, FECEMISION FROM CTAPROCOMP WHERE PROVEEDOR = ? AND "
@@ -156,7 +157,21 @@ bool lineaComprobante(const FilaRetencion &f, QString &linea)
             {RutinasBaseDatos::ValorTexto(f.destinatario), RutinasBaseDatos::ValorTexto(f.cabeza),
              RutinasBaseDatos::ValorTexto(f.codCabeza)},
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    if (rst.Eof())
+    return !rst.Eof();
+}
+
+QString nroRealDe(const FilaRetencion &f)
+{
+    Recordset rst;
+    return leoComprobante(f, rst) ? rst.Texto(QStringLiteral("NROREAL")).trimmed() : QString();
+}
+
+// The voucher line of a certificate's row: the voucher, its base, the rate that gave the amount
+// and the amount. A voucher that is not in the account gives no line.
+bool lineaComprobante(const FilaRetencion &f, QString &linea)
+{
+    Recordset rst;
+    if (!leoComprobante(f, rst))
         return false;
     linea = rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
             RutinasDorsel::FormateoNumeroComprobante(rst.Texto(QStringLiteral("NROREAL")).trimmed(),
@@ -177,7 +192,8 @@ struct Sumas
 // The certificate of a row (and, for the kinds that group, of the rows that share its number)
 // on the order's layouts; false for a type that has none.
 bool certificadoDe(const Pedido &p, const std::vector<FilaRetencion> &grupo, const Sumas &mes,
-                   EstadoOrdenPago &e, const Destinatario &d, CertificadosRetencion::Certificado &c)
+                   EstadoOrdenPago &e, const DatosDestinatario &d,
+                   CertificadosRetencion::Certificado &c)
 {
     const FilaRetencion &f = grupo.front();
     e = {};
@@ -230,6 +246,39 @@ bool certificadoDe(const Pedido &p, const std::vector<FilaRetencion> &grupo, con
         c = p.tipo == u"T"   ? CertificadosRetencion::CertificadoSUSS(o, f.carta)
             : p.tipo == u"L" ? CertificadosRetencion::CertificadoLimpieza(o, f.carta)
                              : CertificadosRetencion::CertificadoEventual(o, f.carta);
+    } else if (p.tipo == u"S") {
+        if (DatosGenerales.RG2682 == u"S") {
+            CertificadosRetencion::ReceptorConstruccion receptor;
+            receptor.elemento = f.codRet.startsWith(u'A') ? 1 : 0;
+            receptor.destinatario = CertificadosRetencion::DestinatarioDe(o);
+            r.RetencionConstruccion[static_cast<std::size_t>(receptor.elemento)] = f.retenido;
+            c = CertificadosRetencion::CertificadoConstruccionRG2682(o, receptor, f.carta);
+        } else {
+            r.SujetoConstruccion[0] = f.pagado;
+            r.RetencionConstruccion[0] = f.retenido;
+            c = CertificadosRetencion::CertificadoConstruccion(o, f.carta);
+        }
+    } else if (p.tipo == u"B") {
+        e.Jurisdicciones[0] = p.jurisdiccion;
+        e.CodigosIB[0] = p.codRet;
+        e.Retencion.iibb[0] = ConsultasRetenciones::LeoRegimenIIBB(p.jurisdiccion, p.codRet);
+        r.RetencionIIBB[0] = f.retenido;
+        r.SujetoIIBB[0] = f.sujeto;
+        r.PagadoIIBB[0] = mes.pagado;
+        a.PagadoMesIIBB[0] = RutinasGenerales::RedondeoImportes(mes.pagado - f.pagado);
+        a.RetenidoMesIIBB[0] = RutinasGenerales::RedondeoImportes(mes.retenido - f.retenido);
+        // The row's voucher alone, for the voucher list.
+        e.Comprobantes(0, 0) = f.codCabeza;
+        e.Comprobantes(0, 2) = f.cabeza;
+        e.Comprobantes(0, 3) = QStringLiteral("L");
+        e.Comprobantes(0, 4) = QString::number(f.pagado, 'f', 2).replace(u'.', u',');
+        e.Comprobantes(0, 5) = QString::number(f.sujeto, 'f', 2).replace(u'.', u',');
+        e.DatosComprobantes(0, 1) = nroRealDe(f);
+        e.DatosComprobantes(0, 5) =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + f.codCabeza)
+                .mid(15, 2)
+                .trimmed();
+        c = CertificadosRetencion::CertificadoIngresosBrutos(o, 0, f.carta);
     } else {
         return false;
     }
@@ -243,14 +292,18 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
     r.FuenteComprimida = r.FuenteNormal;
     r.TamanoComprimida = r.TamanoNormal;
     // The month's earlier rows are read to rebuild its running sums, not printed.
-    const bool porMes = p.tipo == u"G" || p.tipo == u"D";
+    const bool iibbPorMes =
+        p.tipo == u"B" &&
+        ConsultasRetenciones::LeoRegimenIIBB(p.jurisdiccion, p.codRet).formaCalculo == u"A";
+    const bool porMes = p.tipo == u"G" || p.tipo == u"D" || iibbPorMes;
     const QDate desde = porMes ? QDate(p.desde.year(), p.desde.month(), 1) : p.desde;
     const std::vector<FilaRetencion> filas = leoFilas(p, desde);
     // Income tax accumulates over the month unless its regime is per payment.
     EstadoOrdenPago regimen;
     if (p.tipo == u"G")
         ContinuacionOrdenPago::CargaImpuestos(p.codRet, regimen);
-    const bool acumula = p.tipo == u"D" || (p.tipo == u"G" && regimen.LetraRegimen == u"A");
+    const bool acumula =
+        p.tipo == u"D" || iibbPorMes || (p.tipo == u"G" && regimen.LetraRegimen == u"A");
     const bool agrupa = p.tipo == u"I" || p.tipo == u"N" || p.tipo == u"L" || p.tipo == u"T";
 
     int impresos = 0;
@@ -278,7 +331,7 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         mes.pagado += f.pagado;
         mes.retenido += f.retenido;
         mes.sujeto += f.sujeto;
-        const Destinatario d = leoDestinatario(f.destinatario);
+        const DatosDestinatario d = leoDestinatario(f.destinatario);
         if (!paginaEmpezada) {
             RutinasImpresion::ImprimoEncabezado(r);
             paginaEmpezada = true;

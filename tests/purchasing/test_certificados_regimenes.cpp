@@ -73,7 +73,7 @@ protected:
         m_estado.Retenciones.RetencionIIBB[0] = 30;
         m_estado.Retenciones.SujetoIIBB[0] = 1000;
         m_estado.Retencion.iibb[0].formaCalculo = QStringLiteral("P");
-        m_estado.Retencion.iibb[0].tasas[0] = 3;
+        m_estado.Retencion.iibb[0].tasas[1] = 3;
         const QString clave = QStringLiteral("SI531") + jurisdiccion + QStringLiteral("01");
         ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('") + clave +
                 QStringLiteral("2','") + QStringLiteral("901-123456").leftJustified(30) +
@@ -369,7 +369,7 @@ TEST_P(CertificadosRegimenesPrueba, TheLiquidationLayoutsFollowTheJurisdictionAn
         ingresosBrutos(QLatin1String(caso.jurisdiccion));
         m_estado.Retencion.iibb[0].formaCalculo =
             caso.acumula ? QStringLiteral("A") : QStringLiteral("P");
-        m_estado.Retencion.iibb[0].tasas[1] = caso.segundaTasa;
+        m_estado.Retencion.iibb[0].tasas[2] = caso.segundaTasa;
         m_estado.Retenciones.SujetoIIBB[0] = caso.base;
         m_estado.Retenciones.PagadoIIBB[0] = 1500;
         m_estado.Retencion.acumulados.PagadoMesIIBB[0] = 500;

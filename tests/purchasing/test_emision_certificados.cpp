@@ -134,6 +134,54 @@ TEST_P(EmisionCertificadosPrueba, ContributionsListTheCertificatesOwnRowsWithThe
     EXPECT_EQ(l[25], QStringLiteral("Son Pesos : TRESCIENTOS"));
 }
 
+TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstructionItsPartner)
+{
+    // Regime "01" of "BA" at 3%, per payment; the voucher code's kind is "FP".
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI531BA01','") +
+            QString(QStringLiteral("Regimen BA").leftJustified(15) +
+                    QStringLiteral("0").leftJustified(10) + QStringLiteral("3.00"))
+                .leftJustified(61) +
+            QStringLiteral("P')"));
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121FP','") +
+            QString(15, QLatin1Char(' ')) + QStringLiteral("FP')"));
+    for (const char *cabeza : {"000000000010", "000000000011"})
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                               "FECEMISION) VALUES ('0000042','%1','FP','A','00010000%2',"
+                               "'2024-03-01')")
+                    .arg(QLatin1String(cabeza), QLatin1String(cabeza).right(4)));
+    fila("B", "2024-03-20", "000100000001", "000100000005", 1000, 1000, 30);
+    fila("B", "2024-03-20", "000100000002", "000100000006", 2000, 2000, 60, "FP", false,
+         "000000000011");
+    ejecuto(QStringLiteral("UPDATE RETENCIO SET JURISDICCION = 'BA', CODRET = '01'"));
+    EmisionCertificados::Pedido p = pedido("B");
+    p.jurisdiccion = QStringLiteral("BA");
+    p.codRet = QStringLiteral("01");
+    ASSERT_EQ(emito(p), 2) << "gross-income rows are not grouped";
+    const QStringList vouchers = impreso().filter(QStringLiteral("FC   20/03/2024   "));
+    EXPECT_EQ(vouchers,
+              (QStringList{QStringLiteral("FC   20/03/2024   00001   0001-00000010       1.000,00  "
+                                          "3,00%             30,00"),
+                           QStringLiteral("FC   20/03/2024   00001   0001-00000011       2.000,00  "
+                                          "3,00%             60,00")}));
+
+    QFile::remove(m_dir.filePath(QStringLiteral("certificado.txt")));
+    DatosGenerales.RG2682 = QStringLiteral("S");
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                           "('0000101','Socio Mayor','20-11111111-3')"));
+    ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,INTEGRANTE,FECRETEN,NRORETEN,"
+                           "CODMOV,NROOP,CARTA,CODRET,CONCEPTO,IMPABONADO,IMPSUJRET,IMPRETEN) "
+                           "VALUES ('S','0000042','0000101','2024-03-20','000100000009','OP',"
+                           "'000100000077','000100000003','I','Obra',10000,10000,120)"));
+    ASSERT_EQ(emito(pedido("S")), 1);
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[0], QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
+                                   "DESTINO AL SUSS"));
+    EXPECT_EQ(l[9], QStringLiteral("Sr(es):  Socio Mayor"));
+    EXPECT_EQ(l[21], QStringLiteral("Importe Retencion    Alicuota"));
+    EXPECT_EQ(l[23], QStringLiteral("           120,00    1,20% (Ingeniería)"));
+}
+
 TEST_P(EmisionCertificadosPrueba, ZeroCopiesOrNoRowsDiscardTheListing)
 {
     fila("D", "2024-03-20", "000100000001", "000100000004", 1000, 1000, 30);
