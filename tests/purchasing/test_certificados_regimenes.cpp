@@ -2,23 +2,29 @@
 // gross income by jurisdiction, Paraguayan VAT and cereals: each kind printed to a PDF read
 // back, the details of each layout in a text file, and the number confirmation of Paraguay.
 
+#include "ArchivoUsuarios.h"
 #include "CertificadosAportes.h"
 #include "CertificadosDePrueba.h"
 #include "CertificadosIVA.h"
 #include "CertificadosIngresosBrutos.h"
 #include "CertificadosRetencion.h"
-#include "CorreoDePrueba.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EditTexto.h"
+#include "EnvioMailMAPI.h"
 #include "EstadoOrdenPago.h"
 #include "FRMNumera.h"
 #include "ImpresionWindows.h"
+#include "PerfilUsuario.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "ServidorSmtpDePrueba.h"
 #include "TextosDePrueba.h"
 #include "VentanasDePrueba.h"
 
+#include <QJsonObject>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <vector>
@@ -194,7 +200,17 @@ TEST_P(CertificadosRegimenesPrueba, EachKindPrintsItsLayoutToAPdfThatIsMailedLat
           QStringLiteral("0001-00000321 01/03/2024 1.210,00"),
           QStringLiteral("De acuerdo a lo establecido por la resolucion general 4217.")}},
     };
-    CorreoDePrueba correo;
+    // The PDFs go through the logged user's mail server: a local one that keeps what it receives.
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COMPRAS");
+    u.Email = QStringLiteral("compras@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    ejecuto(
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI1710000000','127.0.0.1:") +
+        QString::number(servidor.puerto()) + QStringLiteral("')"));
+    CorreoUsuario::InstaloCorreo();
     std::vector<RegistroListado> correos;
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -212,12 +228,21 @@ TEST_P(CertificadosRegimenesPrueba, EachKindPrintsItsLayoutToAPdfThatIsMailedLat
         DatosGenerales.PAIS.clear();
     }
     EXPECT_EQ(textos.pedidos.size(), 2);
-    EXPECT_TRUE(correo.enviados.isEmpty()) << "nothing leaves until the posting says so";
+    EXPECT_TRUE(servidor.recibidos().isEmpty()) << "nothing leaves until the posting says so";
     for (RegistroListado &r : correos)
         RutinasImpresion::EnvioMailPDF(r);
-    ASSERT_EQ(correo.enviados.size(), 5);
-    for (const Correo::Envio &e : correo.enviados)
-        EXPECT_EQ(e.destinatarios, QStringLiteral("pagos@proveedor.com.ar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return servidor.recibidos().size() == 5; }));
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const QJsonObject &m = recibidos[qsizetype(i)];
+        EXPECT_TRUE(m[QStringLiteral("para")].toVariant().toStringList().contains(
+            QStringLiteral("pagos@proveedor.com.ar")));
+        EXPECT_TRUE(m[QStringLiteral("adjuntos")].toObject().contains(
+            QLatin1String(casos[i].nombre) + QStringLiteral("-0000042-20240315-000100000001.pdf")));
+    }
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
+    PerfilUsuario.clear();
 }
 
 TEST_P(CertificadosRegimenesPrueba, PartnersGetOneCertificatePerElementWithTheirShare)
