@@ -471,6 +471,36 @@ TEST_P(CertificadosRegimenesPrueba, AParaguayanNumberIsAskedUntilTheDialogGivesO
     DatosGenerales.PAIS.clear();
 }
 
+TEST_P(CertificadosRegimenesPrueba, TheParaguayanVatCopyFillsToAMultipleOfTheLength)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    DatosGenerales.OpCarta = 20;
+    m_estado.Retenciones.RetencionIVA = 100;
+    // A payment on account never lists: eleven vouchers make a copy of exactly twice the length.
+    comprobante(0, QStringLiteral("000000000000"),
+                {{11, QStringLiteral("10")}, {13, QStringLiteral("100")}});
+    for (int i = 1; i <= 12; ++i) {
+        const QString cabeza = QStringLiteral("0000000001%1").arg(i, 2, 10, QLatin1Char('0'));
+        comprobante(i, cabeza, {{11, QStringLiteral("10")}, {13, QStringLiteral("100")}});
+        cabezaEnCuenta(cabeza, QStringLiteral("0001000003%1").arg(i, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("2024-03-01"));
+    }
+    for (const auto &[vouchers, lineas] : {std::pair{11, 40}, std::pair{12, 60}}) {
+        SCOPED_TRACE(vouchers);
+        if (vouchers == 11)
+            m_estado.Comprobantes.VacioFila(12);
+        else
+            comprobante(12, QStringLiteral("000000000112"),
+                        {{11, QStringLiteral("10")}, {13, QStringLiteral("100")}});
+        imprimo(CertificadosRetencion::CertificadoIVA(orden(), kNumero), 1, archivo());
+        const QStringList l = impreso();
+        EXPECT_EQ(l.size(), lineas);
+        EXPECT_EQ(l.filter(QStringLiteral("01/03/2024")).size(), vouchers);
+        QFile::remove(m_dir.filePath(QStringLiteral("certificado.txt")));
+    }
+    DatosGenerales.PAIS.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(CertificadosRegimenesPrueba);
 
 } // namespace
