@@ -289,8 +289,15 @@ bool certificadoDe(const Pedido &p, const std::vector<FilaRetencion> &grupo, con
 
 int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
-    r.FuenteComprimida = r.FuenteNormal;
-    r.TamanoComprimida = r.TamanoNormal;
+    // Tierra del Fuego's form prints wholly in the compressed font; everything else in the
+    // normal one.
+    if (p.tipo == u"B" && p.jurisdiccion == u"TF") {
+        r.FuenteNormal = r.FuenteComprimida;
+        r.TamanoNormal = r.TamanoComprimida;
+    } else {
+        r.FuenteComprimida = r.FuenteNormal;
+        r.TamanoComprimida = r.TamanoNormal;
+    }
     // The month's earlier rows are read to rebuild its running sums, not printed.
     const bool iibbPorMes =
         p.tipo == u"B" &&
