@@ -501,6 +501,19 @@ TEST_P(CertificadosRegimenesPrueba, TheParaguayanVatCopyFillsToAMultipleOfTheLen
     DatosGenerales.PAIS.clear();
 }
 
+TEST_P(CertificadosRegimenesPrueba, AConstructionCertificateOnANilBaseLeavesItsRateBlank)
+{
+    m_estado.Retenciones.RetencionConstruccion[0] = 150;
+    imprimo(CertificadosRetencion::CertificadoConstruccion(orden(), kNumero), 1, archivo());
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[23], QString(12, QLatin1Char(' ')) + QStringLiteral("0,00") +
+                         QString(9 + 10, QLatin1Char(' ')) + QStringLiteral("150,00") +
+                         QString(16, QLatin1Char(' ')) + QStringLiteral("0,00") +
+                         QString(11, QLatin1Char(' ')) + QStringLiteral("150,00"));
+    EXPECT_EQ(dialogos.mostrados().last().titulo, QStringLiteral("Retención Constructoras"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(CertificadosRegimenesPrueba);
 
 } // namespace

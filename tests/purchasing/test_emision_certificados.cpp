@@ -182,6 +182,26 @@ TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstru
     EXPECT_EQ(l[23], QStringLiteral("           120,00    1,20% (Ingeniería)"));
 }
 
+TEST_P(EmisionCertificadosPrueba, SecurityRebuildsTheMonthsAccumulationAndJoinsTheConcept)
+{
+    fila("D", "2024-03-05", "000100000001", "000100000002", 1000, 1000, 30);
+    fila("D", "2024-03-20", "000100000002", "000100000003", 2000, 2000, 60);
+    ASSERT_EQ(emito(pedido("D")), 1);
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[0], QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
+                                   "DESTINO AL SUSS"));
+    EXPECT_TRUE(l[3].endsWith(QStringLiteral("Certificado: 0001-00000003")));
+    EXPECT_EQ(l[17], QStringLiteral("Fecha de Pago: 20/03/2024   Orden de Pago: 0001-00000077   "
+                                    "Concepto: Servicios de marzo"));
+    EXPECT_EQ(l[19], QStringLiteral("Pagos anteriores acum.:       1.000,00"));
+    EXPECT_EQ(l[20], QStringLiteral("Este pago             :       2.000,00"));
+    EXPECT_EQ(l[22], QStringLiteral("Base Imponible        :       3.000,00"));
+    EXPECT_EQ(l[23], QStringLiteral("Importe determinado   :          90,00"));
+    EXPECT_EQ(l[24], QStringLiteral("Retenciones ant. acum.:          30,00"));
+    EXPECT_EQ(l[26], QStringLiteral("Importe retenido      :          60,00"));
+}
+
 TEST_P(EmisionCertificadosPrueba, ZeroCopiesOrNoRowsDiscardTheListing)
 {
     fila("D", "2024-03-20", "000100000001", "000100000004", 1000, 1000, 30);
