@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace CertificadosRetencion {
 
@@ -67,17 +68,25 @@ bool leoCabeza(const QString &proveedor, const QString &cabeza, const QString &c
     return true;
 }
 
-// The vouchers paid that bore VAT withheld (and, when asked, a VAT base), found in the account;
-// the line is made by the layout.
-template <typename Linea> QStringList comprobantesIVA(const Orden &o, bool conBase, Linea linea)
+// The vouchers paid that bore the withholding (the ordinary VAT, or the cereal one kept apart
+// from it, the same figures the certificate's amount sums) and, when asked, a base, found in the
+// account; the line is made by the layout.
+template <typename Linea>
+QStringList comprobantesIVA(const Orden &o, bool deCereales, bool conBase, Linea linea)
 {
     const ArregloLineas &c = o.estado.Comprobantes;
     const ArregloLineas &d = o.estado.DatosComprobantes;
+    const std::vector<CalculoRetenciones::ColumnasRenglon> &columnas =
+        o.estado.Retenciones.columnas;
     QStringList l;
     for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
+        if (deCereales && std::size_t(i) >= columnas.size())
+            break;
         const QString cabeza = c(i, 2).trimmed();
-        const double retenido = RutinasGenerales::ConviertoNumero(d(i, 11));
-        const double base = RutinasGenerales::ConviertoNumero(d(i, 13));
+        const double retenido = RutinasGenerales::ConviertoNumero(
+            deCereales ? columnas[std::size_t(i)].cereal : d(i, 11));
+        const double base = RutinasGenerales::ConviertoNumero(
+            deCereales ? columnas[std::size_t(i)].baseCereal : d(i, 13));
         if (cabeza == u"000000000000" || retenido == 0 || (conBase && base == 0))
             continue;
         CabezaComprobante v;
@@ -111,7 +120,7 @@ QStringList paraguay(const Orden &o, const QString &numero)
              " Comprobante     Fecha Emision     Base Afecta  % Retencion  Importe Retencion")
       << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
     l << comprobantesIVA(
-        o, true, [](const CabezaComprobante &v, double base, double iva) -> QString {
+        o, false, true, [](const CabezaComprobante &v, double base, double iva) -> QString {
             return v.nroReal + v.emision.toString(u"dd/MM/yyyy") + Blancos(6) + Importe(base, 17) +
                    RutinasImpresion::FormateoImporte(0, iva / base * 100, 11) + Importe(iva, 21);
         });
@@ -138,7 +147,7 @@ QStringList cereales(const Orden &o, const QString &numero, const QString &cerea
     l << QLatin1Char('(') + ImporteRecortado(r.RetencionCereales) +
              QStringLiteral("), por la operacion de compra ") + cereal + QLatin1Char(',')
       << QStringLiteral("segun factura(s) o documento(s) equivalente(s):") << QStringLiteral(" ");
-    l << comprobantesIVA(o, false, [](const CabezaComprobante &v, double, double) -> QString {
+    l << comprobantesIVA(o, true, false, [](const CabezaComprobante &v, double, double) -> QString {
         return Blancos(8) + v.nroReal + QLatin1Char(' ') + v.emision.toString(u"dd/MM/yyyy") +
                Blancos(3) + Importe(v.total);
     });

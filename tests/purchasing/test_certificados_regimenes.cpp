@@ -19,6 +19,7 @@
 #include "RutinasDorselRetenciones.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TextoDePdf.h"
 #include "TextosDePrueba.h"
 #include "VentanasDePrueba.h"
 
@@ -187,7 +188,16 @@ TEST_P(CertificadosRegimenesPrueba, EachKindPrintsItsLayoutToAPdfThatIsMailedLat
              m_estado.Retenciones.HayRetencionCereales = true;
              m_estado.Retenciones.RetencionCereales = 50;
              m_estado.Retenciones.RegimenCereales = QStringLiteral("123");
-             comprobante(0, QStringLiteral("000000000010"), {{11, QStringLiteral("50")}});
+             // The first voucher bore only ordinary VAT, the second only the cereal
+             // withholding: the voucher data carry the first, the cereal columns the second.
+             m_estado.Retenciones.columnas.resize(2);
+             m_estado.Retenciones.columnas[0].iva = QStringLiteral("30");
+             m_estado.Retenciones.columnas[1].cereal = QStringLiteral("50");
+             m_estado.Retenciones.columnas[1].baseCereal = QStringLiteral("1000");
+             comprobante(0, QStringLiteral("000000000011"), {{11, QStringLiteral("30")}});
+             comprobante(1, QStringLiteral("000000000010"), {});
+             cabezaEnCuenta(QStringLiteral("000000000011"), QStringLiteral("000100000999"),
+                            QStringLiteral("2024-03-02"), 363);
              cabezaEnCuenta(QStringLiteral("000000000010"), QStringLiteral("000100000321"),
                             QStringLiteral("2024-03-01"), 1210);
              // An empty answer is asked again.
@@ -227,6 +237,9 @@ TEST_P(CertificadosRegimenesPrueba, EachKindPrintsItsLayoutToAPdfThatIsMailedLat
         ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
         DatosGenerales.PAIS.clear();
     }
+    EXPECT_FALSE(TextoDePdf(carpeta + QStringLiteral("CRZ-0000042-20240315-000100000001.pdf"))
+                     .contains(QStringLiteral("0001-00000999")))
+        << "a voucher of ordinary VAT alone is no cereal purchase";
     EXPECT_EQ(textos.pedidos.size(), 2);
     EXPECT_TRUE(servidor.recibidos().isEmpty()) << "nothing leaves until the posting says so";
     for (RegistroListado &r : correos)
