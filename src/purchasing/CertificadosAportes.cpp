@@ -132,8 +132,9 @@ QStringList construccionRG2682(const Orden &o, const ReceptorConstruccion &recep
 
 Certificado CertificadoEventual(const Orden &o, const QString &numero)
 {
-    // This installation withholds the stamp tax under the same regime.
-    const bool sellos = DatosGenerales.NMOD == u"DUVE";
+    // This installation withholds the stamp tax under the same regime; a reprint from the
+    // register keeps the temporary-staff certificate.
+    const bool sellos = !o.Reemision && DatosGenerales.NMOD == u"DUVE";
     QStringList l = ListaSUSS(
         CabeceraSUSS(
             o, numero, QStringLiteral("N"),

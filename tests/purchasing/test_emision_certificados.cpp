@@ -134,6 +134,19 @@ TEST_P(EmisionCertificadosPrueba, ContributionsListTheCertificatesOwnRowsWithThe
     EXPECT_EQ(l[25], QStringLiteral("Son Pesos : TRESCIENTOS"));
 }
 
+TEST_P(EmisionCertificadosPrueba, TemporaryStaffKeepsItsTitleAndConceptUnderTheStampTaxInstallation)
+{
+    DatosGenerales.NMOD = QStringLiteral("DUVE");
+    fila("N", "2024-03-20", "000100000001", "000100000004", 1000, 1000, 24);
+    ASSERT_EQ(emito(pedido("N")), 1);
+    const QStringList l = impreso();
+    ASSERT_EQ(l.size(), 36);
+    EXPECT_EQ(l[0], QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
+                                   "DESTINO AL SUSS"));
+    EXPECT_TRUE(l.filter(QStringLiteral("SELLOS")).isEmpty());
+    EXPECT_TRUE(l.contains(QStringLiteral("Concepto     : Servicios de marzo")));
+}
+
 TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstructionItsPartner)
 {
     // Regime "01" of "BA" at 3%, per payment; the voucher code's kind is "FP".
