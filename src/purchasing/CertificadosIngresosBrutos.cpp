@@ -175,7 +175,11 @@ QStringList listaComprobantes(const Orden &o, const SlotIngresosBrutos &s)
         if (c(i, 3).trimmed() != u"L")
             base *= o.estado.Retencion.cotizacion;
         base = RutinasGenerales::RedondeoImportes(base);
-        const double retenido = RutinasGenerales::RedondeoImportes(base * s.tasas[0] / 100);
+        // A reprint holds one row: it shows the amount the register keeps, at the rate that
+        // amount implies, since the regime may have changed since.
+        const double retenido =
+            o.Reemision ? s.retenido : RutinasGenerales::RedondeoImportes(base * s.tasas[0] / 100);
+        const double tasa = !o.Reemision ? s.tasas[0] : base != 0 ? retenido / base * 100 : 0;
         if (retenido == 0)
             continue;
         const QString operacion = clase == u"FP"   ? QStringLiteral("FC")
@@ -189,7 +193,7 @@ QStringList listaComprobantes(const Orden &o, const SlotIngresosBrutos &s)
         l << operacion + Blancos(3) + FechaEmision(o) + Blancos(3) +
                  QStringLiteral("%1").arg(l.size() + 1, 5, 10, QLatin1Char('0')) + Blancos(3) +
                  numero + QLatin1Char(' ') + Importe(base, 14) + QLatin1Char(' ') +
-                 LineasCertificado::Tasa(s.tasas[0], 5) + QLatin1Char('%') + Blancos(4) +
+                 LineasCertificado::Tasa(tasa, 5) + QLatin1Char('%') + Blancos(4) +
                  Importe(retenido, 14);
     }
     return l;

@@ -263,7 +263,9 @@ bool certificadoDe(const Pedido &p, const std::vector<FilaRetencion> &grupo, con
         e.CodigosIB[0] = p.codRet;
         e.Retencion.iibb[0] = ConsultasRetenciones::LeoRegimenIIBB(p.jurisdiccion, p.codRet);
         r.RetencionIIBB[0] = f.retenido;
-        r.SujetoIIBB[0] = f.sujeto;
+        // The month's base, as the posting of an accumulated regime shows it; the row's own
+        // when the sums start again with every row.
+        r.SujetoIIBB[0] = mes.sujeto;
         r.PagadoIIBB[0] = mes.pagado;
         a.PagadoMesIIBB[0] = RutinasGenerales::RedondeoImportes(mes.pagado - f.pagado);
         a.RetenidoMesIIBB[0] = RutinasGenerales::RedondeoImportes(mes.retenido - f.retenido);

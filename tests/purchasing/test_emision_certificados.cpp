@@ -163,7 +163,8 @@ TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstru
                                "'2024-03-01')")
                     .arg(QLatin1String(cabeza), QLatin1String(cabeza).right(4)));
     fila("B", "2024-03-20", "000100000001", "000100000005", 1000, 1000, 30);
-    fila("B", "2024-03-20", "000100000002", "000100000006", 2000, 2000, 60, "FP", false,
+    // The regime's rate has changed since the second row was withheld at 2,5%.
+    fila("B", "2024-03-20", "000100000002", "000100000006", 2000, 2000, 50, "FP", false,
          "000000000011");
     ejecuto(QStringLiteral("UPDATE RETENCIO SET JURISDICCION = 'BA', CODRET = '01'"));
     EmisionCertificados::Pedido p = pedido("B");
@@ -175,7 +176,7 @@ TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstru
               (QStringList{QStringLiteral("FC   20/03/2024   00001   0001-00000010       1.000,00  "
                                           "3,00%             30,00"),
                            QStringLiteral("FC   20/03/2024   00001   0001-00000011       2.000,00  "
-                                          "3,00%             60,00")}));
+                                          "2,50%             50,00")}));
 
     QFile::remove(m_dir.filePath(QStringLiteral("certificado.txt")));
     DatosGenerales.RG2682 = QStringLiteral("S");
@@ -193,6 +194,32 @@ TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstru
     EXPECT_EQ(l[9], QStringLiteral("Sr(es):  Socio Mayor"));
     EXPECT_EQ(l[21], QStringLiteral("Importe Retencion    Alicuota"));
     EXPECT_EQ(l[23], QStringLiteral("           120,00    1,20% (Ingeniería)"));
+}
+
+TEST_P(EmisionCertificadosPrueba, AccumulatedGrossIncomeShowsTheMonthsBaseWithTheMonthsAmount)
+{
+    // Regime "01" of "SF" at 3%, accumulated over the month.
+    ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI531SF01','") +
+            QString(QStringLiteral("Regimen SF").leftJustified(15) +
+                    QStringLiteral("0").leftJustified(10) + QStringLiteral("3.00"))
+                .leftJustified(61) +
+            QStringLiteral("A')"));
+    fila("B", "2024-03-05", "000100000001", "000100000005", 1000, 1000, 30);
+    fila("B", "2024-03-20", "000100000002", "000100000006", 2000, 2000, 60);
+    ejecuto(QStringLiteral("UPDATE RETENCIO SET JURISDICCION = 'SF', CODRET = '01'"));
+    EmisionCertificados::Pedido p = pedido("B");
+    p.jurisdiccion = QStringLiteral("SF");
+    p.codRet = QStringLiteral("01");
+    ASSERT_EQ(emito(p), 1) << "the row before the start only adds to the month";
+    const QStringList l = impreso();
+    const QStringList esperadas{QStringLiteral("Pagos anteriores acum.:       1.000,00"),
+                                QStringLiteral("Este pago             :       2.000,00"),
+                                QStringLiteral("Base Imponible        :       3.000,00"),
+                                QStringLiteral("Importe determinado   :          90,00"),
+                                QStringLiteral("Retenciones ant. acum.:          30,00"),
+                                QStringLiteral("Importe retenido      :          60,00")};
+    for (const QString &linea : esperadas)
+        EXPECT_TRUE(l.contains(linea)) << linea.toStdString();
 }
 
 TEST_P(EmisionCertificadosPrueba, SecurityRebuildsTheMonthsAccumulationAndJoinsTheConcept)
