@@ -201,10 +201,20 @@ bool certificadoDe(const Pedido &p, const std::vector<FilaRetencion> &grupo, con
     e.Proveedor = f.destinatario;
     e.NombreProvincia = d.provincia;
     e.CondicionImpositiva = d.condicion;
-    CertificadosRetencion::Orden o{
-        e,          f.fecha,     f.nroOp.left(4), f.nroOp.mid(4, 8), f.codRet, f.codMov,
-        d.nombre,   d.direccion, d.localidad,     d.codigoPostal,    d.cuit,   d.numeroIB,
-        f.concepto, true};
+    CertificadosRetencion::Orden o{.estado = e,
+                                   .Emision = f.fecha,
+                                   .Sucursal = f.nroOp.left(4),
+                                   .Numero = f.nroOp.mid(4, 8),
+                                   .CodRetGan = f.codRet,
+                                   .CodigoMovimiento = f.codMov,
+                                   .RazonSocial = d.nombre,
+                                   .Direccion = d.direccion,
+                                   .Localidad = d.localidad,
+                                   .CodigoPostal = d.codigoPostal,
+                                   .Cuit = d.cuit,
+                                   .NumeroIB = d.numeroIB,
+                                   .Concepto = f.concepto,
+                                   .Reemision = true};
     CalculoRetenciones::Resultado &r = e.Retenciones;
     CalculoRetenciones::Acumulados &a = e.Retencion.acumulados;
     double retenido = 0;
