@@ -77,7 +77,9 @@ std::vector<FilaRetencion> leoFilas(const Pedido &p, const QDate &desde)
         };
         FilaRetencion f;
         f.tipo = texto("TIPO");
-        f.destinatario = (f.tipo == u"S" ? texto("INTEGRANTE") : texto("PROVEEDOR")).left(7);
+        // A construction row is addressed to its partner, the supplier itself when it has none.
+        const QString integrante = f.tipo == u"S" ? texto("INTEGRANTE") : QString();
+        f.destinatario = (integrante.isEmpty() ? texto("PROVEEDOR") : integrante).left(7);
         f.fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
         f.nroOp = texto("NROOP").leftJustified(12);
         f.codMov = texto("CODMOV");

@@ -194,6 +194,12 @@ TEST_P(EmisionCertificadosPrueba, GrossIncomeListsEachRowsVoucherAloneAndConstru
     EXPECT_EQ(l[9], QStringLiteral("Sr(es):  Socio Mayor"));
     EXPECT_EQ(l[21], QStringLiteral("Importe Retencion    Alicuota"));
     EXPECT_EQ(l[23], QStringLiteral("           120,00    1,20% (Ingeniería)"));
+
+    // A row that reached the register without its partner is the supplier's own.
+    QFile::remove(m_dir.filePath(QStringLiteral("certificado.txt")));
+    ejecuto(QStringLiteral("UPDATE RETENCIO SET INTEGRANTE = NULL WHERE TIPO = 'S'"));
+    ASSERT_EQ(emito(pedido("S")), 1);
+    EXPECT_EQ(impreso().value(9), QStringLiteral("Sr(es):  Proveedor Uno SA"));
 }
 
 TEST_P(EmisionCertificadosPrueba, AccumulatedGrossIncomeShowsTheMonthsBaseWithTheMonthsAmount)
