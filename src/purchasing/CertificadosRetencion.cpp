@@ -1,5 +1,8 @@
 #include "CertificadosRetencion.h"
 
+#include "BloquesCertificado.h"
+#include "CertificadosIVA.h"
+
 #include "AvisoDePago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -28,46 +31,145 @@
 
 namespace CertificadosRetencion {
 
-namespace {
-
 using LineasCertificado::Blancos;
 using LineasCertificado::Importe;
 using LineasCertificado::ImporteRecortado;
 using LineasCertificado::Relleno;
 
-const QString kGanancias = QStringLiteral("G");
-const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
-const QString kRayaGanancias = QStringLiteral("----------------");
-
-QString empresa()
+QString Empresa()
 {
     return DatosGenerales.NombreEmpresa.trimmed();
 }
 
-QString fechaEmision(const Orden &o)
+QString FechaEmision(const Orden &o)
 {
     return o.Emision.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString numeroOrden(const Orden &o)
+QString NumeroOrden(const Orden &o)
 {
     return RutinasDorsel::FormateoNumeroComprobante(o.Sucursal + o.Numero, DatosGenerales.PAIS);
 }
 
-QString cpLocalidad(const QString &cp, const QString &localidad)
+QString CpLocalidad(const QString &cp, const QString &localidad)
 {
     return cp.trimmed() + QStringLiteral(" - ") + localidad.trimmed();
 }
 
+QStringList Firma()
+{
+    const QString nombre = Empresa();
+    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
+    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
+                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
+            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
+                firmante};
+}
+
+QStringList EncabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
+{
+    return {Relleno(Empresa(), 45) + AvisoDePago::NumeroCertificadoEmail(
+                                         numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
+            Relleno(DatosGenerales.Direccion, 35),
+            Relleno(CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
+                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
+            Relleno(DatosGenerales.Provincia.trimmed(), 50),
+            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + FechaEmision(o)};
+}
+
+Destinatario DestinatarioDe(const Orden &o)
+{
+    return {o.RazonSocial, o.Direccion, o.CodigoPostal, o.Localidad, o.estado.NombreProvincia,
+            o.Cuit};
+}
+
+QStringList ProveedorCorto(const Destinatario &d)
+{
+    return {QStringLiteral("Sr(es):  ") + d.RazonSocial.trimmed(),
+            Blancos(9) + d.Direccion.trimmed(),
+            Blancos(9) + d.CodigoPostal.trimmed() + QLatin1Char(' ') + d.Localidad.trimmed(),
+            Blancos(9) + d.Provincia.trimmed(),
+            QStringLiteral("         C.U.I.T. Nro. :") + d.Cuit.trimmed()};
+}
+
+std::array<QString, 4> EnLetras(double importe, qint16 ancho)
+{
+    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
+    std::array<QString, 4> lineas;
+    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
+    return lineas;
+}
+
+QStringList SonEnLetras(double importe)
+{
+    const std::array<QString, 4> letras = EnLetras(importe, 40);
+    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
+                letras[0],
+            letras[1], letras[2]};
+}
+
+QString TituloContribuciones(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString TituloAportes(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString ConceptoSUSS(const Orden &o)
+{
+    return QStringLiteral("Concepto     : ") +
+           (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."));
+}
+
+QStringList CabeceraSUSS(const Orden &o, const QString &numero, const QString &tipo,
+                         const QString &titulo, const QString &resolucion,
+                         const Destinatario &destinatario, const QString &concepto)
+{
+    QStringList l{titulo, resolucion, QStringLiteral(" ")};
+    l << EncabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << ProveedorCorto(destinatario)
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + FechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + NumeroOrden(o) << concepto;
+    return l;
+}
+
+QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobantes, double retenido)
+{
+    QStringList l = cabecera;
+    l << QStringLiteral(" ")
+      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
+                        "Retencion")
+      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
+    l << comprobantes << QStringLiteral(" ") << SonEnLetras(retenido) << QStringLiteral(" ")
+      << Firma();
+    return l;
+}
+
+namespace {
+
+const QString kGanancias = QStringLiteral("G");
+const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
+const QString kRayaGanancias = QStringLiteral("----------------");
+
 // The heading with the company's telephone (H1 to H4); the fourth line's caption is given.
-QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
+QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta,
+                                  const QString &tipo = kGanancias)
 {
     const QDate &e = o.Emision;
-    return {Relleno(empresa(), 48) + AvisoDePago::NumeroCertificadoEmail(
-                                         numero, kGanancias, o.estado.ModoDefinitivo(), e),
+    return {Relleno(Empresa(), 48) +
+                AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), e),
             Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
-                numeroOrden(o),
-            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
+                NumeroOrden(o),
+            Relleno(CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
                 QStringLiteral("Tel: ") + Relleno(DatosGenerales.Telefonos, 20),
             Relleno(DatosGenerales.Provincia.trimmed(), 44) + cuarta +
                 Relleno(DatosGenerales.Cuit, 15)};
@@ -83,17 +185,6 @@ QStringList proveedorLargo(const Orden &o)
             Blancos(35) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
             Blancos(35) + o.estado.NombreProvincia.trimmed(),
             QStringLiteral("              Numero C.U.I.T.    : ") + o.Cuit.trimmed()};
-}
-
-// The signature (F1, F2): the dotted run always at column 55, the signer centred under it.
-QStringList firma()
-{
-    const QString nombre = empresa();
-    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
-    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
-                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
-            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
-                firmante};
 }
 
 QString mesEmision(const Orden &o)
@@ -153,7 +244,7 @@ QStringList estandar(const Orden &o, const QString &numero)
     l << encabezadoConTelefono(o, numero, QStringLiteral("Nro. C.U.I.T.: "));
     l << QStringLiteral(" ")
       << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
-             fechaEmision(o)
+             FechaEmision(o)
       << QStringLiteral("en concepto de ") +
              Relleno(o.estado.NombreRegimen.trimmed() + QStringLiteral(" Regimen ") +
                          o.estado.CodigoRegimen.trimmed(),
@@ -171,7 +262,7 @@ QStringList estandar(const Orden &o, const QString &numero)
                           {QStringLiteral("Pagos anteriores acum."), QStringLiteral("Este pago"),
                            QStringLiteral("Retenciones ant. acum.")},
                           23);
-    l << QStringLiteral(" ") << firma();
+    l << QStringLiteral(" ") << Firma();
     return l;
 }
 
@@ -181,12 +272,12 @@ QStringList calmont(const Orden &o, int copia)
     const QStringList h = encabezadoConTelefono(o, {}, QStringLiteral("Nro. C.U.I.T.: "));
     QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO A LAS GANANCIAS"),
                   QStringLiteral("       RESOLUCION GENERAL 2784 DE LA D.G.I."), QString(),
-                  Relleno(empresa(), 53) + (copia % 2 == 1 && copia < 9
+                  Relleno(Empresa(), 53) + (copia % 2 == 1 && copia < 9
                                                 ? QStringLiteral("ORIGINAL")
                                                 : QStringLiteral("DUPLICADO"))};
     l << h.mid(1) << QStringLiteral(" ")
       << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
-             fechaEmision(o)
+             FechaEmision(o)
       << QStringLiteral("en concepto de ") + Relleno(o.estado.NombreRegimen.trimmed(), 30) +
              QStringLiteral(" determinado sobre un importe")
       << QStringLiteral("incluido el I.V.A. de ") + DatosGenerales.MonedaLocal.trimmed() +
@@ -202,100 +293,33 @@ QStringList calmont(const Orden &o, int copia)
                            QStringLiteral("Este pago excluido de I.V.A."),
                            QStringLiteral("Retenciones ant. acum.")},
                           42);
-    l << QStringLiteral(" ") << firma();
+    l << QStringLiteral(" ") << Firma();
     return l;
-}
-
-QStringList peru(const Orden &o, const QString &numero)
-{
-    const ValoresGanancias v = valoresGanancias(o);
-    const QString id = EtiquetaIdTributaria;
-    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "));
-    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
-    const double tasa = v.sujeto != 0 ? v.retenido / v.sujeto * 100 : 0;
-    l << QStringLiteral(" ")
-      << QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA")
-      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
-      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
-      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
-      << QStringLiteral(" ")
-      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
-      << QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de Cuarta Categoría.")
-      << QStringLiteral(" ");
-    l << proveedorLargo(o).mid(0, 6);
-    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
-             o.Cuit.trimmed()
-      << QStringLiteral(" ")
-      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
-      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
-      << QStringLiteral("   Imp.Renta 4ta.Categoria") + Importe(v.sujeto) +
-             LineasCertificado::Tasa(tasa, 9) + QStringLiteral("% ") + Importe(v.retenido, 16)
-      << QStringLiteral(" ") << QStringLiteral(" ");
-    l << firma();
-    return l;
-}
-
-// The heading with the place (P1 to P5).
-QStringList encabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
-{
-    return {Relleno(empresa(), 45) + AvisoDePago::NumeroCertificadoEmail(
-                                         numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
-            Relleno(DatosGenerales.Direccion, 35),
-            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
-                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
-            Relleno(DatosGenerales.Provincia.trimmed(), 50),
-            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + fechaEmision(o)};
-}
-
-// The supplier's short block (S1 to S5).
-QStringList proveedorCorto(const Orden &o)
-{
-    return {QStringLiteral("Sr(es):  ") + o.RazonSocial.trimmed(),
-            Blancos(9) + o.Direccion.trimmed(),
-            Blancos(9) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
-            Blancos(9) + o.estado.NombreProvincia.trimmed(),
-            QStringLiteral("         C.U.I.T. Nro. :") + o.Cuit.trimmed()};
-}
-
-// The amount in words on four lines of the width, with no currency.
-std::array<QString, 4> enLetras(double importe, qint16 ancho)
-{
-    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
-    std::array<QString, 4> lineas;
-    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
-    return lineas;
 }
 
 QStringList ivaArgentina(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
-    const std::array<QString, 4> letras = enLetras(r.RetencionIVA, 50);
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
-                      r.RegimenIVA,
+    const std::array<QString, 4> letras = EnLetras(r.RetencionIVA, 50);
+    QStringList l{o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO")
+                              : QStringLiteral(
+                                    "CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
+                                    r.RegimenIVA,
                   o.estado.CondicionImpositiva == u"06"
                       ? QStringLiteral("      Resolucion Gral. 2616/09 - AFIP")
                       : QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
                   QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
-      << proveedorCorto(o) << QStringLiteral(" ")
+    l << EncabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
+      << ProveedorCorto(DestinatarioDe(o)) << QStringLiteral(" ")
       << QStringLiteral("Por la presente dejamos constancia de haber RETENIDO a Uds. la suma de")
       << DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') + letras[0] << letras[1]
       << letras[2] << QLatin1Char('(') + ImporteRecortado(r.RetencionIVA) + QStringLiteral(").")
       << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
-      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
-      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + FechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + NumeroOrden(o)
       << QStringLiteral("Concepto     : ") + o.Concepto.trimmed() << QStringLiteral(" ");
-    l << firma();
+    l << Firma();
     return l;
-}
-
-// The amount in words of the S.U.S.S. family (W1 to W3).
-QStringList sonEnLetras(double importe)
-{
-    const std::array<QString, 4> letras = enLetras(importe, 40);
-    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
-                letras[0],
-            letras[1], letras[2]};
 }
 
 QStringList seguridad(const Orden &o, const QString &numero)
@@ -303,16 +327,15 @@ QStringList seguridad(const Orden &o, const QString &numero)
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
     const double pagado = o.estado.Retencion.acumulados.PagadoMesSeguridad;
     const QString raya = Blancos(23) + kRayaGanancias;
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
-                                 "DESTINO AL S.U.S.S."),
-                  QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
+    QStringList l{TituloAportes(o), QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
                   QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
-      << proveedorCorto(o) << QStringLiteral(" ")
+    l << EncabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
+      << ProveedorCorto(DestinatarioDe(o)) << QStringLiteral(" ")
       << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
-      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o) +
-             QStringLiteral("   Orden de Pago: ") + numeroOrden(o) +
-             QStringLiteral("   Concepto: S.U.S.S.")
+      << QStringLiteral("Fecha de Pago: ") + FechaEmision(o) +
+             QStringLiteral("   Orden de Pago: ") + NumeroOrden(o) +
+             QStringLiteral("   Concepto: ") +
+             (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."))
       << QStringLiteral(" ") << QStringLiteral("Pagos anteriores acum.:") + Importe(pagado)
       << QStringLiteral("Este pago             :") + Importe(r.BaseSeguridad - pagado) << raya
       << QStringLiteral("Base Imponible        :") + Importe(r.BaseSeguridad)
@@ -320,7 +343,7 @@ QStringList seguridad(const Orden &o, const QString &numero)
       << QStringLiteral("Retenciones ant. acum.:") +
              Importe(o.estado.Retencion.acumulados.RetenidoMesSeguridad)
       << raya << QStringLiteral("Importe retenido      :") + Importe(r.RetencionSeguridad)
-      << QStringLiteral(" ") << sonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << firma();
+      << QStringLiteral(" ") << SonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << Firma();
     return l;
 }
 
@@ -396,28 +419,33 @@ QStringList comprobantesLimpieza(const Orden &o)
     return l;
 }
 
-// The certificates of the S.U.S.S. family that list their vouchers: title and resolution, the
-// heading of the kind, the payee, the liquidation and the voucher lines.
-QStringList familiaSUSS(const Orden &o, const QString &numero, const QString &tipo,
-                        const QString &resolucion, const QStringList &comprobantes, double retenido)
+} // namespace
+
+QStringList LineasPeru(const Orden &o, const QString &numero, const RentaPeru &renta)
 {
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
-                                 "DESTINO AL S.U.S.S."),
-                  resolucion, QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << proveedorCorto(o)
-      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
-      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
-      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
-      << QStringLiteral("Concepto     : S.U.S.S.") << QStringLiteral(" ")
-      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
-                        "Retencion")
-      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
-    l << comprobantes << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
-      << firma();
+    const QString id = EtiquetaIdTributaria;
+    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "), renta.tipo);
+    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
+    const double tasa = renta.sujeto != 0 ? renta.retenido / renta.sujeto * 100 : 0;
+    l << QStringLiteral(" ") << renta.titulo
+      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
+      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
+      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
+      << QStringLiteral(" ")
+      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
+      << renta.pagosACuenta << QStringLiteral(" ");
+    l << proveedorLargo(o).mid(0, 6);
+    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
+             o.Cuit.trimmed()
+      << QStringLiteral(" ")
+      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
+      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
+      << renta.concepto + Importe(renta.sujeto) + LineasCertificado::Tasa(tasa, 9) +
+             QStringLiteral("% ") + Importe(renta.retenido, 16)
+      << QStringLiteral(" ") << QStringLiteral(" ");
+    l << Firma();
     return l;
 }
-
-} // namespace
 
 Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
                       double retenido, const QString &numero, const QString &tipo)
@@ -430,14 +458,14 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
     const QStringList l{
         Blancos(50) +
             AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
-        Blancos(50) + QStringLiteral("Fecha      : ") + fechaEmision(o),
+        Blancos(50) + QStringLiteral("Fecha      : ") + FechaEmision(o),
         QStringLiteral(" "),
         QStringLiteral("  A. - Datos del Agente de Retención"),
         QStringLiteral(" "),
-        QStringLiteral("    Apellido y nombre o Denominación:") + empresa(),
+        QStringLiteral("    Apellido y nombre o Denominación:") + Empresa(),
         QStringLiteral("    C.U.I.T. Nro: ") + Relleno(DatosGenerales.Cuit, 15),
         QStringLiteral("    Domicilio   : ") + DatosGenerales.Direccion.trimmed(),
-        Blancos(18) + cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
+        Blancos(18) + CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
             DatosGenerales.Provincia.trimmed(),
         QStringLiteral(" "),
         QStringLiteral("  B. - Datos del Sujeto Retenido"),
@@ -445,14 +473,14 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
         QStringLiteral("    Apellido y nombre o Denominación:") + o.RazonSocial.trimmed(),
         QStringLiteral("    C.U.I.T. Nro: ") + o.Cuit.trimmed(),
         QStringLiteral("    Domicilio   : ") + o.Direccion.trimmed(),
-        Blancos(18) + cpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
+        Blancos(18) + CpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
             o.estado.NombreProvincia.trimmed(),
         QStringLiteral(" "),
         QStringLiteral("  C. - Datos de la Retención Practicada"),
         QStringLiteral(" "),
         QStringLiteral("    Impuesto   : ") + impuesto,
         QStringLiteral("    Régimen    : ") + descripcion,
-        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + numeroOrden(o),
+        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + NumeroOrden(o),
         QStringLiteral("    Monto del Comprobante que origina la retención: ") + Importe(monto),
         QStringLiteral("    Monto de la retención                         : ") + Importe(retenido),
         QStringLiteral(" "),
@@ -472,8 +500,17 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
 Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 {
     if (DatosGenerales.PAIS == u"R")
-        return {kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
-                [l = peru(o, numero)](int) { return l; }};
+        return {
+            kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
+            [l = LineasPeru(
+                 o, numero,
+                 {kGanancias,
+                  QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA"),
+                  QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de "
+                                 "Cuarta Categoría."),
+                  QStringLiteral("   Imp.Renta 4ta.Categoria"),
+                  o.estado.Retenciones.SujetoGanancias, o.estado.Retenciones.RetencionGanancias})](
+                int) { return l; }};
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto a las Ganancias"), o.estado.CodigoRegimen,
                          o.estado.Retenciones.BaseGanancias,
@@ -488,6 +525,9 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 Certificado CertificadoIVA(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    // A re-emitted certificate prints the Argentine layout in Paraguay too.
+    if (DatosGenerales.PAIS == u"P" && !o.Reemision)
+        return CertificadoIVAParaguay(o, numero);
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
                          r.RetencionIVA, numero, QStringLiteral("I"));
@@ -503,23 +543,26 @@ Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
 
 Certificado CertificadoSUSS(const Orden &o, const QString &numero)
 {
-    return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
-            ReglaCopia::Pagina, numero,
-            [l = familiaSUSS(o, numero, QStringLiteral("T"),
-                             QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
-                             comprobantesSUSS(o), o.estado.Retenciones.RetencionSUSS)](int) {
-                return l;
-            }};
+    return {
+        QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
+        ReglaCopia::Pagina, numero,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("T"), TituloContribuciones(o),
+                                    QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesSUSS(o),
+                       o.estado.Retenciones.RetencionSUSS)](int) { return l; }};
 }
 
 Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
 {
-    return {QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
-            numero,
-            [l = familiaSUSS(o, numero, QStringLiteral("L"),
-                             QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
-                             comprobantesLimpieza(o),
-                             o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
+    return {
+        QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
+        numero,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("L"), TituloContribuciones(o),
+                                    QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesLimpieza(o),
+                       o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
 }
 
 QString NombrePdf(const Orden &o, const Certificado &c)
@@ -540,8 +583,13 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return false;
-        r.FuenteComprimida = r.FuenteNormal;
-        r.TamanoComprimida = r.TamanoNormal;
+        if (c.comprimido) {
+            r.FuenteNormal = r.FuenteComprimida;
+            r.TamanoNormal = r.TamanoComprimida;
+        } else {
+            r.FuenteComprimida = r.FuenteNormal;
+            r.TamanoComprimida = r.TamanoNormal;
+        }
         RutinasImpresion::ImprimoEncabezado(r);
         r.DatosMail[0] = QStringLiteral("Certificado de Retención");
         r.MailDestinatarios = o.estado.EmailsAviso;

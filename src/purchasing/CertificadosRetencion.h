@@ -30,6 +30,11 @@ struct Orden
     QString CodigoMovimiento;
     QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
     QString Concepto;
+    // A certificate printed again from the withholdings register: the register's concept
+    // replaces the posting's fixed one, the titles are the register's, and the voucher lines
+    // come made from the certificate's rows.
+    bool Reemision = false;
+    QStringList Comprobantes{};
 };
 
 // One certificate as data: its kind, question title, completion rule, number and the lines of
@@ -41,6 +46,8 @@ struct Certificado
     ReglaCopia regla = ReglaCopia::Relleno;
     QString numero;
     std::function<QStringList(int copia)> lineas;
+    // The whole certificate prints in the output's compressed font instead of its normal one.
+    bool comprimido = false;
 };
 
 // The tax authority's form of a certificate (income tax, VAT, cereal VAT): the tax's name, its
@@ -52,8 +59,8 @@ Certificado CartaAFIP(const Orden &orden, const QString &impuesto, const QString
 // general data asks for it, the installation KEMA's, or the standard one.
 Certificado CertificadoGanancias(const Orden &orden, const QString &numero);
 
-// The VAT certificate: the tax authority's form when the general data asks for it, else the
-// Argentine layout.
+// The VAT certificate: Paraguay's, the tax authority's form when the general data asks for it,
+// else the Argentine layout.
 Certificado CertificadoIVA(const Orden &orden, const QString &numero);
 
 // The security-services certificate with the month's accumulation.

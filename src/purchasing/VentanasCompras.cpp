@@ -5,6 +5,7 @@
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
 #include "FRMDepuracionRetenciones.h"
+#include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMNCNDSaldosImpPro.h"
@@ -47,6 +48,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
+    Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
+                       fabricaCompras<FRMEmisionCertificados>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),

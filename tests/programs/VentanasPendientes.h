@@ -35,7 +35,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionPedidosRemitos",
     "FRMDepuracionServicios",
     "FRMDespachos",
-    "FRMEmisionCertificados",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
     "FRMFacturacionBatch",
