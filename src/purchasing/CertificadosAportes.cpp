@@ -8,6 +8,7 @@
 #include "LineasCertificado.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RegistroRetenciones.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -154,34 +155,26 @@ Certificado CertificadoConstruccion(const Orden &o, const QString &numero)
             [l = construccion(o, numero)](int) { return l; }};
 }
 
-std::vector<ReceptorConstruccion> ReceptoresConstruccion(const Orden &o)
+bool ReceptoresConstruccion(const Orden &o, std::vector<ReceptorConstruccion> &receptores)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT P.RAZONSOC, P.DIRECCION, P.LOCALIDAD, P.CODPOSTAL, P.PROVINCIA, "
-                       "P.CUIT, S.PARTICIPACION FROM PROVPARSOC S INNER JOIN PROVEEDO P ON "
-                       "P.NUMERO = S.INTEGRANTE WHERE S.PROVEEDOR = ? AND S.PARTICIPACION <> 0 "
-                       "ORDER BY S.INTEGRANTE"),
-        {RutinasBaseDatos::ValorTexto(o.estado.Proveedor)}, cn.TipoDeCursor, cn.UbicacionCursor,
-        cn);
+    receptores.clear();
+    std::vector<RegistroRetenciones::Socio> lista;
+    if (!RegistroRetenciones::SociosDe(o.estado.Proveedor, lista))
+        return false;
     std::vector<ReceptorConstruccion> socios;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        QString provincia, funcion;
-        RutinasSarvel::LeoProvincia(rst.Texto(QStringLiteral("PROVINCIA")).trimmed(), provincia,
-                                    funcion);
-        socios.push_back(
-            {0,
-             static_cast<int>(socios.size()),
-             {rst.Texto(QStringLiteral("RAZONSOC")), rst.Texto(QStringLiteral("DIRECCION")),
-              rst.Texto(QStringLiteral("CODPOSTAL")), rst.Texto(QStringLiteral("LOCALIDAD")),
-              provincia, rst.Texto(QStringLiteral("CUIT"))},
-             rst.Fields(QStringLiteral("PARTICIPACION")).toDouble()});
+    for (const RegistroRetenciones::Socio &s : lista) {
+        Destinatario d;
+        if (s.existe) {
+            QString funcion;
+            RutinasSarvel::LeoProvincia(s.provincia.trimmed(), d.Provincia, funcion);
+            d = {s.razonSocial, s.direccion, s.codigoPostal, s.localidad, d.Provincia, s.cuit};
+        } else {
+            d.RazonSocial = QStringLiteral("** INEXISTENTE");
+        }
+        socios.push_back({0, static_cast<int>(socios.size()), d, s.participacion});
     }
     if (socios.empty())
         socios.push_back({0, 0, DestinatarioDe(o), 100});
-    std::vector<ReceptorConstruccion> receptores;
     for (int elemento = 0; elemento < 2; ++elemento) {
         if (o.estado.Retenciones.RetencionConstruccion[static_cast<std::size_t>(elemento)] == 0)
             continue;
@@ -190,7 +183,7 @@ std::vector<ReceptorConstruccion> ReceptoresConstruccion(const Orden &o)
             receptores.push_back(socio);
         }
     }
-    return receptores;
+    return true;
 }
 
 Certificado CertificadoConstruccionRG2682(const Orden &o, const ReceptorConstruccion &receptor,

@@ -269,12 +269,12 @@ TEST_P(CertificadosRegimenesPrueba, PartnersGetOneCertificatePerElementWithTheir
     socio(QStringLiteral("0000103"), QStringLiteral("Socio Menor"), 20);
     socio(QStringLiteral("0000104"), QStringLiteral("Socio Sin Parte"), 0);
 
-    const std::vector<CertificadosRetencion::ReceptorConstruccion> receptores =
-        CertificadosRetencion::ReceptoresConstruccion(orden());
+    std::vector<CertificadosRetencion::ReceptorConstruccion> receptores;
+    ASSERT_TRUE(CertificadosRetencion::ReceptoresConstruccion(orden(), receptores));
     ASSERT_EQ(receptores.size(), 6u) << "the partner without a share gets none";
     const QStringList nombres{QStringLiteral("Socio Mayor"), QStringLiteral("Socio Medio"),
                               QStringLiteral("Socio Menor")};
-    // Every number is taken before anything prints.
+    // One number per receiver, in the list's order.
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CS0001',' ')"));
     QStringList numeros;
     for (std::size_t i = 0; i < receptores.size(); ++i) {
