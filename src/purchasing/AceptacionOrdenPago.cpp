@@ -366,8 +366,10 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
             m_retenida = true;
             return Fin::Retenido;
         }
-        if (certificados->PideSalida() && m_servicios.SalidaCertificados)
+        if (certificados->PideSalida() && m_servicios.SalidaCertificados) {
             certificados->Imprimo(m_servicios.SalidaCertificados());
+            o.cartas = certificados->numeros();
+        }
     }
     PosteoOrdenPago::LeoFactura(o, e);
     if (!PosteoOrdenPago::Posteo(o, e, titulo, m_pendiente.get())) {

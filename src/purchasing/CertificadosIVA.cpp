@@ -166,7 +166,7 @@ QStringList cereales(const Orden &o, const QString &numero, const QString &cerea
 Certificado CertificadoIVAParaguay(const Orden &o, const QString &numero)
 {
     return {QStringLiteral("I"), kTituloIVA, ReglaCopia::RellenoMultiplo, numero,
-            [l = paraguay(o, numero)](int) { return l; }};
+            [l = paraguay(o, numero)](int) { return l; }, false, QStringLiteral("CI")};
 }
 
 bool HayCertificadoCereales(const EstadoOrdenPago &e)

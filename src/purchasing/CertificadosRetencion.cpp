@@ -1,7 +1,9 @@
 #include "CertificadosRetencion.h"
 
 #include "BloquesCertificado.h"
+#include "CertificadosAportes.h"
 #include "CertificadosIVA.h"
+#include "CertificadosIngresosBrutos.h"
 
 #include "AvisoDePago.h"
 #include "Conexiones.h"
@@ -26,6 +28,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstddef>
+#include <tuple>
 
 #include <utility>
 
@@ -518,8 +522,11 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
     if (DatosGenerales.NMOD == u"KEMA")
         return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
                 [o](int copia) { return calmont(o, copia); }};
-    return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
-            [l = estandar(o, numero)](int) { return l; }};
+    Certificado c{kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+                  [l = estandar(o, numero)](int) { return l; }};
+    if (DatosGenerales.PAIS == u"P" && !o.Reemision)
+        c.confirmacion = QStringLiteral("CG");
+    return c;
 }
 
 Certificado CertificadoIVA(const Orden &o, const QString &numero)
@@ -573,8 +580,8 @@ QString NombrePdf(const Orden &o, const Certificado &c)
                                                   QLatin1Char('-') + c.numero);
 }
 
-bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
-             std::vector<RegistroListado> &correos)
+Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
+                std::vector<RegistroListado> &correos)
 {
     for (;;) {
         RegistroListado r = salida;
@@ -582,7 +589,7 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
         r.HojaActual = r.DesdeHoja = 0;
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
-            return false;
+            return Corrida::Cancelada;
         if (c.comprimido) {
             r.FuenteNormal = r.FuenteComprimida;
             r.TamanoNormal = r.TamanoComprimida;
@@ -615,9 +622,9 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
             correos.push_back(r);
         }
         if (!bien)
-            return false;
+            return Corrida::Abortada;
         if (RutinasDorsel::PreguntoImpresionCorrecta(c.titulo))
-            return true;
+            return Corrida::Impresa;
     }
 }
 
@@ -630,8 +637,11 @@ CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
 {
 }
 
+CertificadosOrdenPago::~CertificadosOrdenPago() = default;
+
 bool CertificadosOrdenPago::TomoNumeros()
 {
+    namespace cr = CertificadosRetencion;
     const EstadoOrdenPago &e = m_orden.estado;
     if (e.Ocasional() || !e.ModoDefinitivo())
         return true;
@@ -649,23 +659,24 @@ bool CertificadosOrdenPago::TomoNumeros()
     PosteoOrdenPago::Certificados &n = m_numeros;
     bool bien =
         tomo(!m_orden.CodRetGan.trimmed().isEmpty() && r.RetencionGanancias != 0, "G", n.ganancias);
-    // The cereal purchases of these installations have a certificate of their own instead.
-    const bool cereales = (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK") &&
-                          r.HayRetencionCereales;
-    bien = bien && tomo(!cereales && e.RetieneIVA != u"N" && r.RetencionIVA != 0, "I", n.iva);
+    // The cereal certificate takes the VAT number under its own kind.
+    const bool cereales = cr::HayCertificadoCereales(e);
+    bien = bien && tomo(e.RetieneIVA != u"N" && (cereales || r.RetencionIVA != 0),
+                        cereales ? "Z" : "I", n.iva);
+    m_receptores.clear();
     if (bien && foto.proveedor.RETCONSTRU == u"S" &&
         r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0) {
         if (!foto.ajustes.aplicar2682) {
             bien = tomo(true, "S", n.construccion[0][0]);
         } else {
-            // One certificate per partner and element: every number of an element before the
-            // next element's.
-            std::vector<RegistroRetenciones::Socio> socios;
-            bien = RegistroRetenciones::SociosDe(e.Proveedor, socios);
-            const std::size_t partes = std::clamp<std::size_t>(socios.size(), 1, 21);
-            for (std::size_t el = 0; bien && el < 2; ++el)
-                for (std::size_t p = 0; bien && p < partes; ++p)
-                    bien = tomo(r.RetencionConstruccion[el] != 0, "S", n.construccion[p][el]);
+            // Every partner's and element's number before any certificate prints.
+            static_assert(std::tuple_size_v<decltype(n.construccion)> ==
+                          RegistroRetenciones::kSociosConstruccion);
+            bien = cr::ReceptoresConstruccion(m_orden, m_receptores);
+            for (const cr::ReceptorConstruccion &receptor : m_receptores)
+                bien = bien && tomo(true, "S",
+                                    n.construccion[std::size_t(receptor.socio)]
+                                                  [std::size_t(receptor.elemento)]);
         }
     }
     bien = bien &&
@@ -674,47 +685,76 @@ bool CertificadosOrdenPago::TomoNumeros()
            tomo(foto.proveedor.RETSEGUR == u"S" && r.RetencionSeguridad != 0, "D", n.seguridad) &&
            tomo(foto.proveedor.RETSUSS == u"S" && r.RetencionSUSS != 0, "T", n.contribuciones);
     for (std::size_t i = 0; bien && i < n.iibb.size(); ++i)
-        bien = tomo(!e.Jurisdicciones[i].trimmed().isEmpty() &&
-                        !e.CodigosIB[i].trimmed().isEmpty() && r.RetencionIIBB[i] != 0,
-                    "B", n.iibb[i], e.Jurisdicciones[i].trimmed());
+        bien = tomo(cr::HayCertificadoIngresosBrutos(e, int(i)), "B", n.iibb[i],
+                    e.Jurisdicciones[i].trimmed());
     return bien;
 }
 
-std::vector<std::pair<CertificadosRetencion::Certificado, int>>
-CertificadosOrdenPago::certificados() const
+std::vector<CertificadosOrdenPago::Pendiente> CertificadosOrdenPago::certificados()
 {
-    std::vector<std::pair<CertificadosRetencion::Certificado, int>> lista;
-    const PosteoOrdenPago::Certificados &n = m_numeros;
-    if (!n.ganancias.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoGanancias(m_orden, n.ganancias),
-                           m_copias[0]);
-    if (!n.iva.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, n.iva), m_copias[1]);
-    if (!n.limpieza.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoLimpieza(m_orden, n.limpieza),
-                           m_copias[2]);
-    if (!n.seguridad.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoSeguridad(m_orden, n.seguridad),
-                           m_copias[2]);
-    if (!n.contribuciones.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoSUSS(m_orden, n.contribuciones),
-                           m_copias[2]);
+    namespace cr = CertificadosRetencion;
+    std::vector<Pendiente> lista;
+    PosteoOrdenPago::Certificados &n = m_numeros;
+    const cr::Orden &o = m_orden;
+    // Each kind in the order its numbers were taken; position 3 of the copies serves the whole
+    // S.U.S.S. family, positions 5 to 10 the gross-income slots.
+    const auto agrego = [&](QString &numero, int copias, auto armo, bool construccion = false) {
+        if (!numero.isEmpty())
+            lista.push_back({[armo, &numero] { return armo(numero); }, copias, &numero,
+                             construccion});
+    };
+    agrego(n.ganancias, m_copias[0], [&o](const QString &c) { return cr::CertificadoGanancias(o, c); });
+    if (cr::HayCertificadoCereales(o.estado))
+        agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoCereales(o, c); });
+    else
+        agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoIVA(o, c); });
+    if (m_receptores.empty())
+        agrego(n.construccion[0][0], m_copias[2],
+               [&o](const QString &c) { return cr::CertificadoConstruccion(o, c); }, true);
+    for (const cr::ReceptorConstruccion &receptor : m_receptores)
+        agrego(n.construccion[std::size_t(receptor.socio)][std::size_t(receptor.elemento)],
+               m_copias[2],
+               [&o, &receptor](const QString &c) {
+                   return cr::CertificadoConstruccionRG2682(o, receptor, c);
+               },
+               true);
+    agrego(n.eventual, m_copias[2], [&o](const QString &c) { return cr::CertificadoEventual(o, c); });
+    agrego(n.limpieza, m_copias[2], [&o](const QString &c) { return cr::CertificadoLimpieza(o, c); });
+    agrego(n.seguridad, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoSeguridad(o, c); });
+    agrego(n.contribuciones, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoSUSS(o, c); });
+    for (std::size_t i = 0; i < n.iibb.size(); ++i)
+        agrego(n.iibb[i], m_copias[4 + i], [&o, slot = int(i)](const QString &c) {
+            return cr::CertificadoIngresosBrutos(o, slot, c);
+        });
     return lista;
 }
 
-bool CertificadosOrdenPago::PideSalida() const
+bool CertificadosOrdenPago::PideSalida()
 {
-    for (const auto &[certificado, copias] : certificados())
-        if (copias > 0)
+    for (const Pendiente &p : certificados())
+        if (p.copias > 0)
             return true;
     return false;
 }
 
 void CertificadosOrdenPago::Imprimo(const RegistroListado &salida)
 {
-    for (const auto &[certificado, copias] : certificados())
-        if (copias > 0)
-            CertificadosRetencion::Imprimo(m_orden, certificado, copias, salida, m_correos);
+    namespace cr = CertificadosRetencion;
+    bool construccionCancelada = false;
+    for (const Pendiente &p : certificados()) {
+        if (p.copias <= 0 || (p.construccion && construccionCancelada))
+            continue;
+        const cr::Certificado c = p.armo();
+        const cr::Corrida corrida = cr::Imprimo(m_orden, c, p.copias, salida, m_correos);
+        // A construction output cancelled ends every construction certificate still to print;
+        // their numbers stay taken.
+        construccionCancelada =
+            construccionCancelada || (p.construccion && corrida == cr::Corrida::Cancelada);
+        if (corrida != cr::Corrida::Cancelada && !c.confirmacion.isEmpty())
+            *p.numero = cr::ConfirmoNumeroParaguay(m_orden, c.numero, c.confirmacion);
+    }
 }
 
 void CertificadosOrdenPago::EnvioCorreos()

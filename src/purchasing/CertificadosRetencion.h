@@ -48,6 +48,9 @@ struct Certificado
     std::function<QStringList(int copia)> lineas;
     // The whole certificate prints in the output's compressed font instead of its normal one.
     bool comprimido = false;
+    // In Paraguay the number printed is confirmed after the run in the number dialog of this
+    // document kind ("CG", "CI"); empty when nothing is confirmed.
+    QString confirmacion{};
 };
 
 // The tax authority's form of a certificate (income tax, VAT, cereal VAT): the tax's name, its
@@ -75,11 +78,17 @@ Certificado CertificadoLimpieza(const Orden &orden, const QString &numero);
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);
 
+// How a certificate's run ended: answered Yes, its output cancelled as it opened, or an abort
+// reported while a line printed.
+enum class Corrida { Impresa, Cancelada, Abortada };
+
 // One run of a certificate on a copy of the output record chosen for the order; repeated while
 // "Impresión Correcta ?" is answered No. A PDF that would be mailed is not: its record is kept
-// in `correos` to be mailed by the caller. False when the output was cancelled or aborted.
-bool Imprimo(const Orden &orden, const Certificado &c, int copias, const RegistroListado &salida,
-             std::vector<RegistroListado> &correos);
+// in `correos` to be mailed by the caller.
+Corrida Imprimo(const Orden &orden, const Certificado &c, int copias,
+                const RegistroListado &salida, std::vector<RegistroListado> &correos);
+
+struct ReceptorConstruccion;
 
 } // namespace CertificadosRetencion
 
@@ -100,6 +109,9 @@ public:
     // `tomados`: the numbers the order holds already; only the missing ones are taken.
     CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias,
                           PosteoOrdenPago::Certificados tomados = {});
+    ~CertificadosOrdenPago();
+    CertificadosOrdenPago(const CertificadosOrdenPago &) = delete;
+    CertificadosOrdenPago &operator=(const CertificadosOrdenPago &) = delete;
 
     // The number of every certificate the order's withholdings call for, in the order the
     // certificates run: income tax, VAT, construction (element 0 for each partner, then
@@ -108,16 +120,29 @@ public:
     bool TomoNumeros();
     const PosteoOrdenPago::Certificados &numeros() const { return m_numeros; }
     // Whether some certificate asks for a copy, so that the output must be chosen.
-    bool PideSalida() const;
+    bool PideSalida();
+    // Prints every certificate with copies; a Paraguayan number confirmed after its run
+    // replaces the one taken in `numeros()`.
     void Imprimo(const RegistroListado &salida);
     // Mails the PDF files the printing left to the order's addresses, once each.
     void EnvioCorreos();
 
 private:
-    std::vector<std::pair<CertificadosRetencion::Certificado, int>> certificados() const;
+    // A certificate of the order, built only when it prints (a layout may ask the user), with
+    // its copies, the number it carries and whether it is one of the construction run.
+    struct Pendiente
+    {
+        std::function<CertificadosRetencion::Certificado()> armo;
+        int copias = 0;
+        QString *numero = nullptr;
+        bool construccion = false;
+    };
+    std::vector<Pendiente> certificados();
 
     CertificadosRetencion::Orden m_orden;
     NumeracionOrdenPago::Copias m_copias;
     PosteoOrdenPago::Certificados m_numeros;
+    // The construction certificates of R.G. 2682/09, as their numbers were taken.
+    std::vector<CertificadosRetencion::ReceptorConstruccion> m_receptores;
     std::vector<RegistroListado> m_correos;
 };

@@ -36,7 +36,10 @@
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
@@ -1681,6 +1684,73 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
     const QString mail = recibidos[0][QStringLiteral("texto")].toString();
     EXPECT_TRUE(mail.contains(QStringLiteral("pagos@diez.com.ar"))) << mail.toStdString();
     EXPECT_TRUE(mail.contains(QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
+}
+
+// A partnership's construction certificates, as the acceptance numbers and prints them: one
+// per partner with a share and element, each printing the very number the register keeps with
+// that partner's row, a partner missing from the supplier table included.
+TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumberItsRowKeeps)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                           "('0000011','Socio Uno','20111111112'),"
+                           "('0000013','Socio Tres','20333333332')"));
+    // Partner 0000012 has no supplier row of its own.
+    ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
+                           "('0000010','0000011',50),('0000010','0000012',30),"
+                           "('0000010','0000013',20),('0000010','0000014',0)"));
+    filaTablas(QStringLiteral("SI091CS0002"), QStringLiteral("00000050"));
+    m_e.Retencion.proveedor.RETCONSTRU = QStringLiteral("S");
+    m_e.Retencion.ajustes.aplicar2682 = true;
+    m_e.Retenciones.RetencionConstruccion = {120, 250};
+    m_e.Retenciones.SujetoConstruccion = {10000, 10000};
+    m_e.Retenciones.PagadoConstruccion = 2210;
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    // Copies for the S.U.S.S. family only.
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("0010000000")});
+    };
+    s.SalidaCertificados = [] {
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    for (int i = 0; i < 6; ++i)
+        dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+
+    const QStringList registro = filas(QStringLiteral(
+        "SELECT CODRET,INTEGRANTE,CARTA FROM RETENCIO WHERE TIPO='S' ORDER BY CARTA"));
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("I|0000011|000200000051"),
+                                     QStringLiteral("I|0000012|000200000052"),
+                                     QStringLiteral("I|0000013|000200000053"),
+                                     QStringLiteral("A|0000011|000200000054"),
+                                     QStringLiteral("A|0000012|000200000055"),
+                                     QStringLiteral("A|0000013|000200000056")}));
+    const QHash<QString, QString> nombres{{QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
+                                          {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
+                                          {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
+    for (const QString &fila : registro) {
+        const QStringList f = fila.split(u'|');
+        const QString pdf =
+            m_carpeta + QStringLiteral("CRS-0000010-20261215-") + f[2] + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const QString texto = TextoDePdf(pdf).simplified();
+        EXPECT_TRUE(texto.contains(nombres[f[1]])) << fila.toStdString() << '\n'
+                                                   << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("0002-") + f[2].mid(4)))
+            << fila.toStdString() << '\n' << texto.toStdString();
+    }
+    EXPECT_EQ(QDir(m_carpeta).entryList({QStringLiteral("CRS-*.pdf")}).size(), 6);
 }
 
 TMOX_MOTORES_DE_PRUEBA(CertificadosDeOrdenPago);
