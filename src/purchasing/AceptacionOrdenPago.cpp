@@ -10,6 +10,7 @@
 #include "GrabacionRegistro.h"
 #include "GrabacionTransitoria.h"
 #include "ImpresionOrdenPago.h"
+#include "ImpresionWindows.h"
 #include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
@@ -19,6 +20,7 @@
 #include "Transaccion.h"
 
 #include <utility>
+#include <vector>
 
 using RutinasGenerales::RedondeoImportes;
 
@@ -185,8 +187,12 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
     if (!e.FormatoImpresion.trimmed().isEmpty() &&
         Dialogos::MsgBox(QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),
                          Dialogos::Icono::Informacion, titulo,
-                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
+                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
         imprimo(o, e, proveedor, titulo);
+        // Saved already: what the printout would mail goes now.
+        for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+            RutinasImpresion::EnvioMailPDF(r);
+    }
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;
@@ -202,7 +208,7 @@ void Aceptacion::imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPag
     ImpresionOrdenPago::Listado(o, e, proveedor,
                                 m_servicios.TextosImpresion ? m_servicios.TextosImpresion()
                                                             : ImpresionOrdenPago::TextosVentana{},
-                                titulo);
+                                titulo, m_correosOrden);
 }
 
 bool Aceptacion::asientoCheck(const EstadoOrdenPago &e, const QString &titulo)
@@ -374,6 +380,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     PosteoOrdenPago::LeoFactura(o, e);
     if (!PosteoOrdenPago::Posteo(o, e, titulo, m_pendiente.get())) {
         m_retenida = true;
+        m_correosOrden.clear();
         avisoAceptacion(
             QStringLiteral("La Orden de Pago ") +
                 RutinasDorsel::FormateoNumeroCorto(o.Interno(), DatosGenerales.PAIS.trimmed()) +
@@ -389,6 +396,8 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     // The advice and the certificates tell what stands: only once the order is committed.
     if (certificados)
         certificados->EnvioCorreos();
+    for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+        RutinasImpresion::EnvioMailPDF(r);
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;

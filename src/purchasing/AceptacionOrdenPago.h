@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class ClsOpcabeza;
 class ClsProveedo;
@@ -118,6 +119,8 @@ private:
     bool m_retenida = false;
     QString m_copias;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
+    // The order's own PDF files the printout left to mail once the order stands.
+    std::vector<RegistroListado> m_correosOrden;
 };
 
 } // namespace AceptacionOrdenPago

@@ -1,6 +1,7 @@
 #include "FRMOrdenPago.h"
 
 #include "AceptacionOrdenPago.h"
+#include "ImpresionOrdenPago.h"
 #include "ArchivoEmpresas.h"
 #include "AvisoDePago.h"
 #include "Bloqueos.h"
@@ -1691,6 +1692,12 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
             return std::nullopt;
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
                                                   ParametrosTexto[4].trimmed(), CodigoConsulta};
+    };
+    s.TextosImpresion = [this] {
+        ImpresionOrdenPago::TextosVentana t;
+        for (std::size_t j = 0; j < t.jurisdicciones.size(); ++j)
+            t.jurisdicciones[j] = m_labelT[6 + j]->text();
+        return t;
     };
     s.PidoDatosOcasional = [](DatosOcasional &d) {
         RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);

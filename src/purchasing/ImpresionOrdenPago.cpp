@@ -23,10 +23,12 @@
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
+#include <QFileInfo>
 #include <QTime>
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace ImpresionOrdenPago {
 
@@ -75,8 +77,7 @@ struct MedioEspecial
     double importe = 0;
 };
 
-std::vector<MedioEspecial> mediosEspeciales(const PosteoOrdenPago::OrdenAceptada &o,
-                                            const TextosVentana &t)
+std::vector<MedioEspecial> mediosEspeciales(const PosteoOrdenPago::OrdenAceptada &o)
 {
     const double c = o.cotizacion;
     std::vector<MedioEspecial> lista;
@@ -93,11 +94,15 @@ std::vector<MedioEspecial> mediosEspeciales(const PosteoOrdenPago::OrdenAceptada
     };
     bono(o.bonoNac, o.moneda1, o.cotizacionMoneda1);
     bono(o.bonoProv, o.moneda2, o.cotizacionMoneda2);
-    if (o.transfML != 0)
-        lista.push_back({o.comprobanteTransferencia,
-                         QStringLiteral("D/T ") + t.bancoTransferencia.mid(4).trimmed(),
+    if (o.transfML != 0) {
+        // The bank the posting records the transfer against, by its name in the banks table.
+        QString banco, cuentaML, cuentaME, funcion;
+        if (!o.banco.trimmed().isEmpty())
+            RutinasSarvel::LeoBanco(o.banco.trimmed(), banco, cuentaML, cuentaME, funcion);
+        lista.push_back({o.comprobanteTransferencia, QStringLiteral("D/T ") + banco.trimmed(),
                          fechaOrden(o.fechaTransferencia, "dd/MM/yy"),
                          RedondeoImportes(o.monedaDeposito ? o.transfML * c : o.transfML)});
+    }
     return lista;
 }
 
@@ -287,7 +292,7 @@ std::vector<LineaOrden> PaginasOrden::Lineas()
     const bool definitiva = m_e.ModoDefinitivo();
     const bool ocasional = m_e.Ocasional();
     std::vector<MedioEspecial> especiales =
-        definitiva ? mediosEspeciales(m_o, m_t) : std::vector<MedioEspecial>{};
+        definitiva ? mediosEspeciales(m_o) : std::vector<MedioEspecial>{};
     std::size_t siguiente = 0;
     const auto especial = [&](QStringList &a, QList<double> &n) {
         const MedioEspecial &m = especiales[siguiente++];
@@ -420,8 +425,10 @@ std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
 }
 
 void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-             const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo)
+             const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
+             std::vector<RegistroListado> &correos)
 {
+    correos.clear();
     const std::vector<CopiaOrden> copias = Copias(e);
     if (copias.empty())
         return;
@@ -441,6 +448,8 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
     const QString numeroPelicula =
         pelicula ? Modificaciones::ObtengoNumeroPelicula(o.partida.trimmed()) : QString();
     for (int reimpresion = 0;; ++reimpresion) {
+        // Only the pass the user accepts is mailed.
+        correos.clear();
         const QString control =
             pelicula ? numeroPelicula : o.control + QLatin1Char('/') + QString::number(reimpresion);
         for (const CopiaOrden &c : copias) {
@@ -450,6 +459,8 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
             RutinasImpresion::AbroListado(listado);
             if (listado.Cancelado)
                 return;
+            // The mail waits for the caller: an order whose posting fails is no order.
+            const bool mail = std::exchange(listado.EnviarMail, false);
             if (e.ModoDefinitivo() && !o.numero.trimmed().isEmpty()) {
                 listado.DatosMail[0] = c.nombre;
                 listado.MailDestinatarios = e.EmailsAviso;
@@ -477,6 +488,13 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                 }
             }
             RutinasImpresion::PreparoImpresoraWindows(listado, false);
+            if (mail && !listado.Cancelado && listado.PDFAutomatico &&
+                QFileInfo::exists(listado.PDFCarpeta + listado.PDFArchivo +
+                                  QStringLiteral(".pdf"))) {
+                listado.EnviarMail = true;
+                listado.salida.reset();
+                correos.push_back(listado);
+            }
             if (!escrita || listado.Cancelado)
                 return;
         }

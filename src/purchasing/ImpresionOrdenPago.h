@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PosteoOrdenPago.h"
+#include "RegistroListado.h"
 #include "RutinasDorselFormatos.h"
 #include "TablasBusquedas.h"
 
@@ -20,12 +21,10 @@ struct EstadoOrdenPago;
 // right.
 namespace ImpresionOrdenPago {
 
-// What only the window shows: the captions of the six gross-income jurisdictions and the
-// selected bank item of the transfer ("code name").
+// What only the window shows: the captions of the six gross-income jurisdictions.
 struct TextosVentana
 {
     std::array<QString, 6> jurisdicciones;
-    QString bancoTransferencia;
 };
 
 // One copy row as the print reads it.
@@ -58,8 +57,10 @@ std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
 // The printout: the control row registered once per number (its number left in the order; mode
 // "M" registers none), every copy printed, "Impresión Correcta ?" asked, and everything printed
 // again while the user answers No. A listing refused or a line not written ends the print at
-// once, without the question.
+// once, without the question. A PDF that would be mailed is not: the records of the last pass
+// are left in `correos`, to be mailed by the caller once the order stands.
 void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-             const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo);
+             const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
+             std::vector<RegistroListado> &correos);
 
 } // namespace ImpresionOrdenPago

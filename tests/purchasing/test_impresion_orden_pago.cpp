@@ -4,25 +4,36 @@
 // definitive order beside its vouchers, and the PDF named safely after the supplier.
 
 #include "AceptacionOrdenPago.h"
+#include "ArchivoUsuarios.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "Correo.h"
+#include "EnvioMailMAPI.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "ExtremoDelPuerto.h"
 #include "ImpresionOrdenPago.h"
+#include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
+#include "ServidorSmtpDePrueba.h"
 #include "TextoDePdf.h"
 #include "clsConexion.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -153,7 +164,8 @@ protected:
     QStringList imprimo()
     {
         ExtremoDelPuerto extremo(m_puerto);
-        ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("Ordenes de Pago"));
+        ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("Ordenes de Pago"),
+                                    m_correos);
         return lineasRecibidas(extremo.recibido());
     }
     int filasControl()
@@ -170,6 +182,7 @@ protected:
     EstadoOrdenPago m_e;
     PosteoOrdenPago::OrdenAceptada m_o;
     QString m_puerto;
+    std::vector<RegistroListado> m_correos;
 };
 
 TEST_P(ImpresionOrdenPagoPrueba, TwelveVouchersInATenLineAreaCarryEightForwardToASecondPage)
@@ -322,7 +335,9 @@ TEST_P(ImpresionOrdenPagoPrueba, ADefinitiveOrderPrintsItsMeansBesideTheVouchers
     m_o.transfML = 100;
     m_o.comprobanteTransferencia = QStringLiteral("TR77");
     m_o.fechaTransferencia = QDate(2026, 3, 11);
-    const ImpresionOrdenPago::TextosVentana textos{{}, QStringLiteral("007 Banco Sur")};
+    m_o.banco = QStringLiteral("007");
+    filaTablas(QStringLiteral("SI351007"), QStringLiteral("Sur"));
+    const ImpresionOrdenPago::TextosVentana textos{};
     copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), 1, QStringLiteral("PT"));
     for (const char *modo : {"C", "N"}) {
         SCOPED_TRACE(modo);
@@ -330,7 +345,7 @@ TEST_P(ImpresionOrdenPagoPrueba, ADefinitiveOrderPrintsItsMeansBesideTheVouchers
         m_o.control.clear();
         dialogos.respondo(Dialogos::Respuesta::Si);
         ExtremoDelPuerto extremo(m_puerto);
-        ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, textos, QStringLiteral("OP"));
+        ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, textos, QStringLiteral("OP"), m_correos);
         const QStringList l = lineasRecibidas(extremo.recibido());
         const int items = primeraCon(l, QStringLiteral("ORIGINAL")) + 3;
         ASSERT_GE(items, 3);
@@ -343,7 +358,7 @@ TEST_P(ImpresionOrdenPagoPrueba, ADefinitiveOrderPrintsItsMeansBesideTheVouchers
             EXPECT_TRUE(l.at(items + 1).contains(QStringLiteral("250,00")));
             EXPECT_TRUE(l.at(items + 2).contains(QStringLiteral("TR77")))
                 << "the transfer after the vouchers, alone: " << l.at(items + 2).toStdString();
-            EXPECT_TRUE(l.at(items + 2).contains(QStringLiteral("D/T Banco")));
+            EXPECT_TRUE(l.at(items + 2).contains(QStringLiteral("D/T Sur")));
             EXPECT_TRUE(l.at(items + 2).startsWith(QStringLiteral("            ")));
         } else {
             EXPECT_EQ(primeraCon(l, QStringLiteral("BANCO NORTE")), -1);
@@ -371,7 +386,7 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsNamedSafelyInsideItsFolderAnd
     m_o.proveedor = QStringLiteral("../00 42");
     comprobante(0, 321);
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("OP"));
+    ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("OP"), m_correos);
     const QString pdf = carpeta + QStringLiteral("CP.._00_42-000100000042-OP.pdf");
     ASSERT_TRUE(QFile::exists(pdf)) << QDir(carpeta).entryList().join(u' ').toStdString();
     const QString texto = TextoDePdf(pdf).simplified();
@@ -383,6 +398,56 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsNamedSafelyInsideItsFolderAnd
         EXPECT_GE(donde, desde) << e.toStdString() << " in " << texto.toStdString();
         desde = std::max(desde, donde);
     }
+}
+
+// A definitive order on the PDF printer that mails: the printout mails nothing itself, however
+// often it is printed again; it leaves the accepted pass's file for the caller to mail once.
+TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsLeftToMailOnceForTheCaller)
+{
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("COMPRAS");
+    u.Email = QStringLiteral("compras@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    CorreoUsuario::InstaloCorreo();
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION=") +
+            RutinasBaseDatos::ComillasSQLExactas(filaImpresionOP({{1, QStringLiteral("ORIGINAL")},
+                                                                  {17, QStringLiteral("01")},
+                                                                  {19, QStringLiteral("10")},
+                                                                  {21, QStringLiteral("02")},
+                                                                  {23, QStringLiteral("1")},
+                                                                  {24, QStringLiteral("1")},
+                                                                  {25, QStringLiteral("0")},
+                                                                  {26, QStringLiteral("S")},
+                                                                  {72, QStringLiteral("2")}})) +
+            QStringLiteral(" WHERE CLAVE='SI141OP11'"));
+    m_e.EmailsAviso = QStringLiteral("pagos@uno.com.ar");
+    comprobante(0, 321);
+    // Printed wrong once, then right.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("OP"), m_correos);
+    const QString archivo = QStringLiteral("CP0000001-000100000042-OP.pdf");
+    ASSERT_TRUE(QFile::exists(carpeta + archivo)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    ASSERT_EQ(m_correos.size(), 1u);
+    EXPECT_TRUE(servidor.recibidos().isEmpty()) << "the printout mails nothing itself";
+
+    RutinasImpresion::EnvioMailPDF(m_correos.front());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    EXPECT_TRUE(recibidos[0][QStringLiteral("para")].toVariant().toStringList().contains(
+        QStringLiteral("pagos@uno.com.ar")));
+    EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(archivo));
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
+    PerfilUsuario.clear();
 }
 
 // The acceptance prints through the movement code's format unless it is given a printout of

@@ -1686,6 +1686,58 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
     EXPECT_TRUE(mail.contains(QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
 }
 
+// The definitive order's own PDF on the printer that mails: printed before the posting, it is
+// mailed only once the order stands, and once however often it was printed.
+TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
+{
+    // One copy on the mailing PDF printer "02", its header the order's number.
+    QString copia(100, u' ');
+    copia.replace(0, 8, QStringLiteral("ORIGINAL"));
+    for (const auto &[posicion, texto] :
+         {std::pair{17, "02"}, {19, "10"}, {21, "02"}, {23, "1"}, {24, "1"}, {25, "0"}, {26, "S"},
+          {72, "2"}})
+        copia.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
+    filaTablas(QStringLiteral("SI141OP11"), copia);
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1514  "));
+    m_e.FormatoImpresion = QStringLiteral("1");
+    m_e.DescripcionMovimiento = QStringLiteral("Orden de Pago");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("0000000000")});
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString archivo = QStringLiteral("CP0000010-000200000005-OP.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::exists(m_carpeta + archivo))
+        << QDir(m_carpeta).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "an order not posted is mailed to no one";
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    // Printed wrong once, then right.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    // Each mail is in the server before its sending returns: none can follow later.
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    EXPECT_TRUE(recibidos[0][QStringLiteral("para")].toVariant().toStringList().contains(
+        QStringLiteral("pagos@diez.com.ar")));
+    EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(archivo));
+}
+
 // A partnership's construction certificates, as the acceptance numbers and prints them: one
 // per partner with a share and element, each printing the very number the register keeps with
 // that partner's row, a partner missing from the supplier table included.
