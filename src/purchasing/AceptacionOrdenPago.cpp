@@ -360,6 +360,10 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     }
     // The order and its certificates are printed before the posting.
     imprimo(o, e, proveedor, titulo);
+    // The control row the printout registered is the held order's trace; a failure to note it
+    // is told and loses only that trace.
+    if (o.control != m_pendiente->Leido().control)
+        retengo(o, e, kImpresaOP, titulo);
     std::optional<CertificadosOrdenPago> certificados;
     if (!e.Ocasional()) {
         certificados.emplace(ordenDeCertificados(o, e),

@@ -1721,6 +1721,10 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     ASSERT_TRUE(QFile::exists(m_carpeta + archivo))
         << QDir(m_carpeta).entryList().join(u' ').toStdString();
     EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "an order not posted is mailed to no one";
+    // The held order's row keeps the control row its printout registered.
+    ASSERT_FALSE(m_o.control.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT CONTROL FROM FACPENDIENTES")), QStringList{m_o.control});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{QStringLiteral("1")});
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
     // Printed wrong once, then right.
