@@ -647,9 +647,13 @@ bool CertificadosOrdenPago::TomoNumeros()
         return true;
     const CalculoRetenciones::Resultado &r = e.Retenciones;
     const CalculoRetenciones::Foto &foto = e.Retencion;
-    // Each number once per order: one held from an earlier attempt is kept.
+    // Each number once per order: one held from an earlier attempt is kept while its
+    // withholding stands, and dropped with it (an order edited after a rolled-back posting), so
+    // that no certificate prints for a withholding the register will not hold.
     const auto tomo = [&](bool hay, const char *tipo, QString &numero,
                           const QString &jurisdiccion = {}) {
+        if (!hay)
+            numero.clear();
         if (!hay || !numero.isEmpty())
             return true;
         numero = RutinasDorsel::ObtengoNumeroCertificado(QLatin1String(tipo), m_orden.Sucursal,
@@ -664,19 +668,23 @@ bool CertificadosOrdenPago::TomoNumeros()
     bien = bien && tomo(e.RetieneIVA != u"N" && (cereales || r.RetencionIVA != 0),
                         cereales ? "Z" : "I", n.iva);
     m_receptores.clear();
+    // Only the construction numbers of this attempt's receivers are kept.
+    const auto anteriores = std::exchange(n.construccion, {});
     if (bien && foto.proveedor.RETCONSTRU == u"S" &&
         r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0) {
         if (!foto.ajustes.aplicar2682) {
+            n.construccion[0][0] = anteriores[0][0];
             bien = tomo(true, "S", n.construccion[0][0]);
         } else {
             // Every partner's and element's number before any certificate prints.
             static_assert(std::tuple_size_v<decltype(n.construccion)> ==
                           RegistroRetenciones::kSociosConstruccion);
             bien = cr::ReceptoresConstruccion(m_orden, m_receptores);
-            for (const cr::ReceptorConstruccion &receptor : m_receptores)
-                bien = bien && tomo(true, "S",
-                                    n.construccion[std::size_t(receptor.socio)]
-                                                  [std::size_t(receptor.elemento)]);
+            for (const cr::ReceptorConstruccion &receptor : m_receptores) {
+                const auto p = std::size_t(receptor.socio), el = std::size_t(receptor.elemento);
+                n.construccion[p][el] = anteriores[p][el];
+                bien = bien && tomo(true, "S", n.construccion[p][el]);
+            }
         }
     }
     bien = bien &&

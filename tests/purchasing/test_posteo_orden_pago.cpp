@@ -1686,6 +1686,56 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
     EXPECT_TRUE(mail.contains(QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
 }
 
+// An order edited after a rolled-back posting so that it no longer withholds VAT: the retry
+// prints and mails no certificate for it under the number it held, and the register holds none.
+TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertificate)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1100000000")});
+    };
+    s.SalidaCertificados = [] {
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString iva = m_carpeta + QStringLiteral("CRI-0000010-20261215-000200000012.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::remove(iva)) << QDir(m_carpeta).entryList().join(u' ').toStdString();
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    m_e.Retenciones.RetencionIVA = 0;
+    m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
+    m_e.ImporteAPagar += 21.40;
+    m_o.difML += 21.40;
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(iva)) << "no certificate for a withholding gone";
+    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','I')")),
+              QStringList{QStringLiteral("G|000200000011")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(
+        QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
+}
+
 // The definitive order's own PDF on the printer that mails: printed before the posting, it is
 // mailed only once the order stands, and once however often it was printed.
 TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
