@@ -352,6 +352,20 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     if (DatosGenerales.NMOD == u"QUOR" && m_servicios.PidoReferencia)
         o.referencia = m_servicios.PidoReferencia().trimmed().left(6);
     GrabacionTransitoria::TomaDatos99(o, e, proveedor, leida, m_servicios.PidoDatosOcasional);
+    std::optional<CertificadosOrdenPago> certificados;
+    if (!e.Ocasional()) {
+        certificados.emplace(ordenDeCertificados(o, e),
+                             NumeracionOrdenPago::CopiasDeTexto(m_copias), o.cartas);
+        // Every certificate number before anything prints, each committed as it is taken: a
+        // number missing holds the order back unprinted, keeping those taken, until the next
+        // Accept takes the rest.
+        const bool numerados = certificados->TomoNumeros();
+        o.cartas = certificados->numeros();
+        if (!numerados) {
+            m_retenida = true;
+            return Fin::Retenido;
+        }
+    }
     // Once printing begins the number is on paper: let go, the order keeps it issued.
     if (m_pendiente->Leido().estado != kImpresaOP && !retengo(o, e, kImpresaOP, titulo)) {
         Suelto(titulo);
@@ -364,22 +378,9 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     // is told and loses only that trace.
     if (o.control != m_pendiente->Leido().control)
         retengo(o, e, kImpresaOP, titulo);
-    std::optional<CertificadosOrdenPago> certificados;
-    if (!e.Ocasional()) {
-        certificados.emplace(ordenDeCertificados(o, e),
-                             NumeracionOrdenPago::CopiasDeTexto(m_copias), o.cartas);
-        // Every number first, each committed as it is taken: a number missing holds the order
-        // back, keeping those taken, until the next Accept takes the rest.
-        const bool numerados = certificados->TomoNumeros();
+    if (certificados && certificados->PideSalida() && m_servicios.SalidaCertificados) {
+        certificados->Imprimo(m_servicios.SalidaCertificados());
         o.cartas = certificados->numeros();
-        if (!numerados) {
-            m_retenida = true;
-            return Fin::Retenido;
-        }
-        if (certificados->PideSalida() && m_servicios.SalidaCertificados) {
-            certificados->Imprimo(m_servicios.SalidaCertificados());
-            o.cartas = certificados->numeros();
-        }
     }
     PosteoOrdenPago::LeoFactura(o, e);
     if (!PosteoOrdenPago::Posteo(o, e, titulo, m_pendiente.get())) {

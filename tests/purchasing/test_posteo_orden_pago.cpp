@@ -753,6 +753,52 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
                            QStringLiteral("I|000200000032"), QStringLiteral("I|000200000032")}));
 }
 
+// A certificate number that cannot be taken holds the order before anything prints: its row
+// stays unprinted ("N"), so letting it go gives the order's number back; the numbers taken are
+// kept for the next Accept.
+TEST_P(PosteoDeOrdenPago, ACertificateNumberNotTakenHoldsTheOrderUnprinted)
+{
+    const QString pendientes = QStringLiteral("SELECT NUMERO,ESTADO FROM FACPENDIENTES");
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    // The VAT counter is exhausted: no number can be taken from it.
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_EQ(impresiones, 0) << "nothing prints before every number is taken";
+    EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000200000009|N")});
+    EXPECT_EQ(m_o.cartas.ganancias, QStringLiteral("000200000021")) << "the number taken is kept";
+    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")),
+              QStringList{QStringLiteral("0")});
+
+    // The counter put right, the next Accept takes the rest and posts.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000030' WHERE CLAVE='SI091CI0002'"));
+    dialogos.olvido();
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','B') "
+                                   "ORDER BY TIPO")),
+              (QStringList{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021")}));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+}
+
 // From its number to its posting a definitive order is held by its pending row: posted, the row
 // goes with the posting; let go by Cancel, by its window closing or by the workstation's crash,
 // the row goes and the number, once printed, stays issued; one killed before printing gives its
