@@ -1,5 +1,6 @@
 #include "AceptacionOrdenPago.h"
 
+#include "CertificadosRetencion.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
@@ -8,12 +9,18 @@
 #include "EstadoOrdenPago.h"
 #include "GrabacionRegistro.h"
 #include "GrabacionTransitoria.h"
+#include "ImpresionOrdenPago.h"
+#include "ImpresionWindows.h"
+#include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselImputaciones.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "Transaccion.h"
 
 #include <utility>
+#include <vector>
 
 using RutinasGenerales::RedondeoImportes;
 
@@ -24,6 +31,50 @@ namespace {
 void avisoAceptacion(const QString &texto, const QString &titulo)
 {
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+}
+
+// The states of a definitive order's pending row: numbered, and printing begun (its number is
+// then on paper and never goes back).
+const QString kNumeradaOP = QStringLiteral("N");
+const QString kImpresaOP = QStringLiteral("I");
+
+QString claveNumeroOP(const QString &sucursal)
+{
+    return QStringLiteral("SI091OP") + sucursal;
+}
+
+// A held order let go in one transaction: its row deleted and, when nothing was printed under
+// it, its number given back while it is still the last one issued. False when the row stays
+// (the statement failed: a later opening lets it go).
+bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
+{
+    ComprobantePendiente::Datos d = p.Leido();
+    {
+        Transaccion t(Gestion());
+        if (!t.Iniciada())
+            return false;
+        if (!p.Borro(titulo)) {
+            t.rollback();
+            // Gone already: nothing is left to let go.
+            if (p.PorOtroPuesto())
+                p.Suelto();
+            return false;
+        }
+        if (d.estado == kNumeradaOP)
+            RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0);
+        if (Gestion().Fallo() || !t.commit())
+            return false;
+    }
+    p.Suelto();
+    return true;
+}
+
+CertificadosRetencion::Orden ordenDeCertificados(const PosteoOrdenPago::OrdenAceptada &o,
+                                                 const EstadoOrdenPago &e)
+{
+    return {e,        o.emision,     o.sucursal,  o.numero,    o.codRetGan,
+            o.codMov, o.razonSocial, o.direccion, o.localidad, o.codigoPostal,
+            o.cuit,   o.numeroIB,    o.concepto};
 }
 
 // A warning the user may pass: No, the default, stops.
@@ -38,6 +89,52 @@ bool continuoAceptacion(const QString &texto, const QString &titulo)
 
 Aceptacion::Aceptacion(Servicios servicios) : m_servicios(std::move(servicios))
 {
+}
+
+void Aceptacion::Suelto(const QString &titulo)
+{
+    m_retenida = false;
+    if (m_pendiente && m_pendiente->Tiene())
+        sueltoPendienteOP(*m_pendiente, titulo);
+    m_pendiente.reset();
+}
+
+void Aceptacion::SueltoHuerfanas(const QString &titulo)
+{
+    for (auto &p : ComprobantePendiente::Huerfanos(ComprobantePendiente::OrdenPago)) {
+        const ComprobantePendiente::Datos d = p->Leido();
+        if (sueltoPendienteOP(*p, titulo) && d.estado == kImpresaOP)
+            avisoAceptacion(
+                QStringLiteral("La Orden de Pago ") +
+                    RutinasDorsel::FormateoNumeroCorto(d.numero, DatosGenerales.PAIS.trimmed()) +
+                    QStringLiteral(" quedó sin registrar al cerrarse su ventana: la orden y los "
+                                   "certificados impresos no tienen validez."),
+                titulo);
+    }
+}
+
+bool Aceptacion::retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const QString &estado, const QString &titulo)
+{
+    ComprobantePendiente::Datos d;
+    d.clave = claveNumeroOP(o.sucursal);
+    d.casilla = NumeracionOrdenPago::CasillaValida(e.NumeracionComprobante);
+    d.numero = o.Interno();
+    d.codigo = o.codMov.left(2);
+    d.letra = o.letra.left(1);
+    d.estado = estado;
+    d.control = o.control;
+    Transaccion t(Gestion());
+    if (!t.Iniciada())
+        return false;
+    if (!m_pendiente) {
+        auto nuevo = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
+        if (!nuevo->Escribo(d, titulo) || !t.commit())
+            return false;
+        m_pendiente = std::move(nuevo);
+        return true;
+    }
+    return m_pendiente->Actualizo(d, titulo) && t.commit();
 }
 
 bool Aceptacion::detengo(int ficha, const char *foco, int fila)
@@ -87,14 +184,31 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
     }
     if (!grabada)
         return Fin::Retenido;
-    if (!e.FormatoImpresion.trimmed().isEmpty() && m_servicios.Imprimo &&
+    if (!e.FormatoImpresion.trimmed().isEmpty() &&
         Dialogos::MsgBox(QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),
                          Dialogos::Icono::Informacion, titulo,
-                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si)
-        m_servicios.Imprimo(o);
+                         Dialogos::Botones::SiNo) == Dialogos::Respuesta::Si) {
+        imprimo(o, e, proveedor, titulo);
+        // Saved already: what the printout would mail goes now.
+        for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+            RutinasImpresion::EnvioMailPDF(r);
+    }
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;
+}
+
+void Aceptacion::imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const ClsProveedo &proveedor, const QString &titulo)
+{
+    if (m_servicios.Imprimo) {
+        m_servicios.Imprimo(o);
+        return;
+    }
+    ImpresionOrdenPago::Listado(o, e, proveedor,
+                                m_servicios.TextosImpresion ? m_servicios.TextosImpresion()
+                                                            : ImpresionOrdenPago::TextosVentana{},
+                                titulo, m_correosOrden);
 }
 
 bool Aceptacion::asientoCheck(const EstadoOrdenPago &e, const QString &titulo)
@@ -225,17 +339,53 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         detengo(0, "TABDatos");
         return Fin::Detenido;
     }
+    // The number taken is held by its row before the user is asked anything more; without the
+    // row it goes back at once, or nothing would give it back.
+    if (!m_pendiente && !retengo(o, e, kNumeradaOP, titulo)) {
+        QString clave = claveNumeroOP(o.sucursal);
+        RutinasDorsel::DevuelvoNumero(
+            clave, NumeracionOrdenPago::CasillaValida(e.NumeracionComprobante), o.numero, 0);
+        m_pendiente.reset();
+        detengo(0, "TABDatos");
+        return Fin::Detenido;
+    }
     if (DatosGenerales.NMOD == u"QUOR" && m_servicios.PidoReferencia)
         o.referencia = m_servicios.PidoReferencia().trimmed().left(6);
     GrabacionTransitoria::TomaDatos99(o, e, proveedor, leida, m_servicios.PidoDatosOcasional);
+    std::optional<CertificadosOrdenPago> certificados;
+    if (!e.Ocasional()) {
+        certificados.emplace(ordenDeCertificados(o, e),
+                             NumeracionOrdenPago::CopiasDeTexto(m_copias), o.cartas);
+        // Every certificate number before anything prints, each committed as it is taken: a
+        // number missing holds the order back unprinted, keeping those taken, until the next
+        // Accept takes the rest.
+        const bool numerados = certificados->TomoNumeros();
+        o.cartas = certificados->numeros();
+        if (!numerados) {
+            m_retenida = true;
+            return Fin::Retenido;
+        }
+    }
+    // Once printing begins the number is on paper: let go, the order keeps it issued.
+    if (m_pendiente->Leido().estado != kImpresaOP && !retengo(o, e, kImpresaOP, titulo)) {
+        Suelto(titulo);
+        detengo(0, "TABDatos");
+        return Fin::Detenido;
+    }
     // The order and its certificates are printed before the posting.
-    if (m_servicios.Imprimo)
-        m_servicios.Imprimo(o);
-    if (!e.Ocasional() && m_servicios.Certificados)
-        m_servicios.Certificados(o, m_copias);
+    imprimo(o, e, proveedor, titulo);
+    // The control row the printout registered is the held order's trace; a failure to note it
+    // is told and loses only that trace.
+    if (o.control != m_pendiente->Leido().control)
+        retengo(o, e, kImpresaOP, titulo);
+    if (certificados && certificados->PideSalida() && m_servicios.SalidaCertificados) {
+        certificados->Imprimo(m_servicios.SalidaCertificados());
+        o.cartas = certificados->numeros();
+    }
     PosteoOrdenPago::LeoFactura(o, e);
-    if (!PosteoOrdenPago::Posteo(o, e, titulo)) {
+    if (!PosteoOrdenPago::Posteo(o, e, titulo, m_pendiente.get())) {
         m_retenida = true;
+        m_correosOrden.clear();
         avisoAceptacion(
             QStringLiteral("La Orden de Pago ") +
                 RutinasDorsel::FormateoNumeroCorto(o.Interno(), DatosGenerales.PAIS.trimmed()) +
@@ -246,7 +396,13 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         return Fin::Retenido;
     }
     m_retenida = false;
-    // The advice tells what stands: only once the order is committed.
+    m_pendiente->Suelto();
+    m_pendiente.reset();
+    // The advice and the certificates tell what stands: only once the order is committed.
+    if (certificados)
+        certificados->EnvioCorreos();
+    for (RegistroListado &r : std::exchange(m_correosOrden, {}))
+        RutinasImpresion::EnvioMailPDF(r);
     if (m_servicios.Aviso)
         m_servicios.Aviso(o);
     return Fin::Registrado;

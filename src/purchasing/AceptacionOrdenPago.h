@@ -1,11 +1,16 @@
 #pragma once
 
+#include "ComprobantePendiente.h"
+#include "ImpresionOrdenPago.h"
 #include "PosteoOrdenPago.h"
+#include "RegistroListado.h"
 
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class ClsOpcabeza;
 class ClsProveedo;
@@ -14,10 +19,14 @@ struct EstadoOrdenPago;
 
 // "&Aceptar" of the payment-order window apart from its widgets. A transitory order is numbered
 // and saved; a definitive one is checked in its order, numbered, checked for a number already
-// used, printed with its certificates and then posted in one transaction, the payment advice
-// mailed only after the commit. A definitive posting that rolls back keeps the order with its
+// used, printed with its certificates (whose numbers are all taken before the first prints)
+// and then posted in one transaction, the payment advice and the certificates' PDF files mailed
+// only after the commit. A definitive posting that rolls back keeps the order with its
 // number and certificate numbers: the user is told that what was printed is void, and the next
-// Accept posts the same order under the same numbers, taking none.
+// Accept posts the same order under the same numbers, taking none. From its number to its
+// posting a definitive order is held by a pending row of its own, so that an order let go (by
+// Cancel, by closing the window or by a crash) never leaves its number unaccounted for: one not
+// yet printed gives its number back; one printed keeps it issued, void.
 namespace AceptacionOrdenPago {
 
 // What the order-number dialog hands back: branch, number and the certificate copies, one digit
@@ -37,11 +46,13 @@ struct Servicios
     std::function<void(DatosOcasional &)> PidoDatosOcasional;
     // Installation QUOR: the reference typed, asked until one is given.
     std::function<QString()> PidoReferencia;
-    // The order's printout, which registers its control row in the order.
+    // The order's printout, which registers its control row in the order; empty: the
+    // movement code's print format (ImpresionOrdenPago::Listado).
     std::function<void(PosteoOrdenPago::OrdenAceptada &)> Imprimo;
-    // The certificates for the copies: each kind takes its number into the order unless it
-    // holds one already (an order printed again after a rolled-back posting).
-    std::function<void(PosteoOrdenPago::OrdenAceptada &, const QString &copias)> Certificados;
+    // What the printout takes from the window, asked at each print.
+    std::function<ImpresionOrdenPago::TextosVentana()> TextosImpresion;
+    // The output of the certificates, chosen once for the order when some copy is to print.
+    std::function<RegistroListado()> SalidaCertificados;
     // The payment advice, after the commit.
     std::function<void(const PosteoOrdenPago::OrdenAceptada &)> Aviso;
 };
@@ -75,8 +86,13 @@ public:
 
     // Whether an order is held numbered after a rolled-back posting.
     bool Retenida() const { return m_retenida; }
-    // Forgets the order held (the user cancelled it).
-    void Suelto() { m_retenida = false; }
+    // Lets the order held go (the user cancelled it, the window closes): its pending row is
+    // deleted and its number given back unless something was printed under it.
+    void Suelto(const QString &titulo);
+
+    // The definitive orders that windows of this computer now gone held and never posted,
+    // let go as `Suelto` lets them go; the user is told of each printed one that it is void.
+    static void SueltoHuerfanas(const QString &titulo);
     const Parada &Detencion() const { return m_parada; }
 
     // The checks of a definitive order before it is numbered, in their order; the first that
@@ -90,12 +106,21 @@ private:
     Fin definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e, ClsOpcabeza &leida,
                    const ClsProveedo &proveedor, const QString &titulo);
     bool asientoCheck(const EstadoOrdenPago &e, const QString &titulo);
+    void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                 const ClsProveedo &proveedor, const QString &titulo);
     bool detengo(int ficha, const char *foco, int fila = -1);
+    // The pending row written ("N": numbered) or rewritten ("I": printing begun) in its own
+    // transaction.
+    bool retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                 const QString &estado, const QString &titulo);
 
     Servicios m_servicios;
     Parada m_parada;
     bool m_retenida = false;
     QString m_copias;
+    std::unique_ptr<ComprobantePendiente> m_pendiente;
+    // The order's own PDF files the printout left to mail once the order stands.
+    std::vector<RegistroListado> m_correosOrden;
 };
 
 } // namespace AceptacionOrdenPago

@@ -1,5 +1,10 @@
 #include "CertificadosRetencion.h"
 
+#include "BloquesCertificado.h"
+#include "CertificadosAportes.h"
+#include "CertificadosIVA.h"
+#include "CertificadosIngresosBrutos.h"
+
 #include "AvisoDePago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -8,6 +13,7 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "RegistroRetenciones.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
@@ -21,50 +27,153 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+
 #include <utility>
 
 namespace CertificadosRetencion {
-
-namespace {
 
 using LineasCertificado::Blancos;
 using LineasCertificado::Importe;
 using LineasCertificado::ImporteRecortado;
 using LineasCertificado::Relleno;
 
-const QString kGanancias = QStringLiteral("G");
-const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
-const QString kRayaGanancias = QStringLiteral("----------------");
-
-QString empresa()
+QString Empresa()
 {
     return DatosGenerales.NombreEmpresa.trimmed();
 }
 
-QString fechaEmision(const Orden &o)
+QString FechaEmision(const Orden &o)
 {
     return o.Emision.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-QString numeroOrden(const Orden &o)
+QString NumeroOrden(const Orden &o)
 {
     return RutinasDorsel::FormateoNumeroComprobante(o.Sucursal + o.Numero, DatosGenerales.PAIS);
 }
 
-QString cpLocalidad(const QString &cp, const QString &localidad)
+QString CpLocalidad(const QString &cp, const QString &localidad)
 {
     return cp.trimmed() + QStringLiteral(" - ") + localidad.trimmed();
 }
 
+QStringList Firma()
+{
+    const QString nombre = Empresa();
+    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
+    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
+                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
+            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
+                firmante};
+}
+
+QStringList EncabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
+{
+    return {Relleno(Empresa(), 45) + AvisoDePago::NumeroCertificadoEmail(
+                                         numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
+            Relleno(DatosGenerales.Direccion, 35),
+            Relleno(CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
+                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
+            Relleno(DatosGenerales.Provincia.trimmed(), 50),
+            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + FechaEmision(o)};
+}
+
+Destinatario DestinatarioDe(const Orden &o)
+{
+    return {o.RazonSocial, o.Direccion, o.CodigoPostal, o.Localidad, o.estado.NombreProvincia,
+            o.Cuit};
+}
+
+QStringList ProveedorCorto(const Destinatario &d)
+{
+    return {QStringLiteral("Sr(es):  ") + d.RazonSocial.trimmed(),
+            Blancos(9) + d.Direccion.trimmed(),
+            Blancos(9) + d.CodigoPostal.trimmed() + QLatin1Char(' ') + d.Localidad.trimmed(),
+            Blancos(9) + d.Provincia.trimmed(),
+            QStringLiteral("         C.U.I.T. Nro. :") + d.Cuit.trimmed()};
+}
+
+std::array<QString, 4> EnLetras(double importe, qint16 ancho)
+{
+    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
+    std::array<QString, 4> lineas;
+    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
+    return lineas;
+}
+
+QStringList SonEnLetras(double importe)
+{
+    const std::array<QString, 4> letras = EnLetras(importe, 40);
+    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
+                letras[0],
+            letras[1], letras[2]};
+}
+
+QString TituloContribuciones(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString TituloAportes(const Orden &o)
+{
+    return o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL SUSS")
+                       : QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. "
+                                        "CON DESTINO AL S.U.S.S.");
+}
+
+QString ConceptoSUSS(const Orden &o)
+{
+    return QStringLiteral("Concepto     : ") +
+           (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."));
+}
+
+QStringList CabeceraSUSS(const Orden &o, const QString &numero, const QString &tipo,
+                         const QString &titulo, const QString &resolucion,
+                         const Destinatario &destinatario, const QString &concepto)
+{
+    QStringList l{titulo, resolucion, QStringLiteral(" ")};
+    l << EncabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << ProveedorCorto(destinatario)
+      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + FechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + NumeroOrden(o) << concepto;
+    return l;
+}
+
+QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobantes, double retenido)
+{
+    QStringList l = cabecera;
+    l << QStringLiteral(" ")
+      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
+                        "Retencion")
+      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
+    l << comprobantes << QStringLiteral(" ") << SonEnLetras(retenido) << QStringLiteral(" ")
+      << Firma();
+    return l;
+}
+
+namespace {
+
+const QString kGanancias = QStringLiteral("G");
+const QString kTituloGanancias = QStringLiteral("Retención de Ganancias");
+const QString kRayaGanancias = QStringLiteral("----------------");
+
 // The heading with the company's telephone (H1 to H4); the fourth line's caption is given.
-QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta)
+QStringList encabezadoConTelefono(const Orden &o, const QString &numero, const QString &cuarta,
+                                  const QString &tipo = kGanancias)
 {
     const QDate &e = o.Emision;
-    return {Relleno(empresa(), 48) + AvisoDePago::NumeroCertificadoEmail(
-                                         numero, kGanancias, o.estado.ModoDefinitivo(), e),
+    return {Relleno(Empresa(), 48) +
+                AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), e),
             Relleno(DatosGenerales.Direccion.trimmed(), 46) + QStringLiteral("Orden de Pago: ") +
-                numeroOrden(o),
-            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
+                NumeroOrden(o),
+            Relleno(CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 49) +
                 QStringLiteral("Tel: ") + Relleno(DatosGenerales.Telefonos, 20),
             Relleno(DatosGenerales.Provincia.trimmed(), 44) + cuarta +
                 Relleno(DatosGenerales.Cuit, 15)};
@@ -80,17 +189,6 @@ QStringList proveedorLargo(const Orden &o)
             Blancos(35) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
             Blancos(35) + o.estado.NombreProvincia.trimmed(),
             QStringLiteral("              Numero C.U.I.T.    : ") + o.Cuit.trimmed()};
-}
-
-// The signature (F1, F2): the dotted run always at column 55, the signer centred under it.
-QStringList firma()
-{
-    const QString nombre = empresa();
-    const QString firmante = DatosGenerales.Firmante.trimmed().left(20).trimmed();
-    return {Blancos(50 - static_cast<int>(nombre.size())) + QStringLiteral("POR ") + nombre +
-                QLatin1Char(' ') + QString(24, QLatin1Char('.')),
-            Blancos(LineasCertificado::BlancosFirmante(static_cast<int>(firmante.size()))) +
-                firmante};
 }
 
 QString mesEmision(const Orden &o)
@@ -150,7 +248,7 @@ QStringList estandar(const Orden &o, const QString &numero)
     l << encabezadoConTelefono(o, numero, QStringLiteral("Nro. C.U.I.T.: "));
     l << QStringLiteral(" ")
       << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
-             fechaEmision(o)
+             FechaEmision(o)
       << QStringLiteral("en concepto de ") +
              Relleno(o.estado.NombreRegimen.trimmed() + QStringLiteral(" Regimen ") +
                          o.estado.CodigoRegimen.trimmed(),
@@ -168,7 +266,7 @@ QStringList estandar(const Orden &o, const QString &numero)
                           {QStringLiteral("Pagos anteriores acum."), QStringLiteral("Este pago"),
                            QStringLiteral("Retenciones ant. acum.")},
                           23);
-    l << QStringLiteral(" ") << firma();
+    l << QStringLiteral(" ") << Firma();
     return l;
 }
 
@@ -178,12 +276,12 @@ QStringList calmont(const Orden &o, int copia)
     const QStringList h = encabezadoConTelefono(o, {}, QStringLiteral("Nro. C.U.I.T.: "));
     QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO A LAS GANANCIAS"),
                   QStringLiteral("       RESOLUCION GENERAL 2784 DE LA D.G.I."), QString(),
-                  Relleno(empresa(), 53) + (copia % 2 == 1 && copia < 9
+                  Relleno(Empresa(), 53) + (copia % 2 == 1 && copia < 9
                                                 ? QStringLiteral("ORIGINAL")
                                                 : QStringLiteral("DUPLICADO"))};
     l << h.mid(1) << QStringLiteral(" ")
       << QStringLiteral("Retencion del Impuesto a las ganancias sobre el pago realizado el ") +
-             fechaEmision(o)
+             FechaEmision(o)
       << QStringLiteral("en concepto de ") + Relleno(o.estado.NombreRegimen.trimmed(), 30) +
              QStringLiteral(" determinado sobre un importe")
       << QStringLiteral("incluido el I.V.A. de ") + DatosGenerales.MonedaLocal.trimmed() +
@@ -199,100 +297,33 @@ QStringList calmont(const Orden &o, int copia)
                            QStringLiteral("Este pago excluido de I.V.A."),
                            QStringLiteral("Retenciones ant. acum.")},
                           42);
-    l << QStringLiteral(" ") << firma();
+    l << QStringLiteral(" ") << Firma();
     return l;
-}
-
-QStringList peru(const Orden &o, const QString &numero)
-{
-    const ValoresGanancias v = valoresGanancias(o);
-    const QString id = EtiquetaIdTributaria;
-    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "));
-    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
-    const double tasa = v.sujeto != 0 ? v.retenido / v.sujeto * 100 : 0;
-    l << QStringLiteral(" ")
-      << QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA")
-      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
-      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
-      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
-      << QStringLiteral(" ")
-      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
-      << QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de Cuarta Categoría.")
-      << QStringLiteral(" ");
-    l << proveedorLargo(o).mid(0, 6);
-    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
-             o.Cuit.trimmed()
-      << QStringLiteral(" ")
-      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
-      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
-      << QStringLiteral("   Imp.Renta 4ta.Categoria") + Importe(v.sujeto) +
-             LineasCertificado::Tasa(tasa, 9) + QStringLiteral("% ") + Importe(v.retenido, 16)
-      << QStringLiteral(" ") << QStringLiteral(" ");
-    l << firma();
-    return l;
-}
-
-// The heading with the place (P1 to P5).
-QStringList encabezadoConLugar(const Orden &o, const QString &numero, const QString &tipo)
-{
-    return {Relleno(empresa(), 45) + AvisoDePago::NumeroCertificadoEmail(
-                                         numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
-            Relleno(DatosGenerales.Direccion, 35),
-            Relleno(cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad), 50) +
-                QStringLiteral("Lugar : ") + DatosGenerales.Provincia.trimmed(),
-            Relleno(DatosGenerales.Provincia.trimmed(), 50),
-            Relleno(DatosGenerales.Cuit, 50) + QStringLiteral("Fecha : ") + fechaEmision(o)};
-}
-
-// The supplier's short block (S1 to S5).
-QStringList proveedorCorto(const Orden &o)
-{
-    return {QStringLiteral("Sr(es):  ") + o.RazonSocial.trimmed(),
-            Blancos(9) + o.Direccion.trimmed(),
-            Blancos(9) + o.CodigoPostal.trimmed() + QLatin1Char(' ') + o.Localidad.trimmed(),
-            Blancos(9) + o.estado.NombreProvincia.trimmed(),
-            QStringLiteral("         C.U.I.T. Nro. :") + o.Cuit.trimmed()};
-}
-
-// The amount in words on four lines of the width, with no currency.
-std::array<QString, 4> enLetras(double importe, qint16 ancho)
-{
-    std::array<qint16, 4> anchos{ancho, ancho, ancho, ancho};
-    std::array<QString, 4> lineas;
-    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, {});
-    return lineas;
 }
 
 QStringList ivaArgentina(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
-    const std::array<QString, 4> letras = enLetras(r.RetencionIVA, 50);
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
-                      r.RegimenIVA,
+    const std::array<QString, 4> letras = EnLetras(r.RetencionIVA, 50);
+    QStringList l{o.Reemision ? QStringLiteral("CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO")
+                              : QStringLiteral(
+                                    "CONSTANCIA DE RETENCION IMPUESTO AL VALOR AGREGADO REGIMEN ") +
+                                    r.RegimenIVA,
                   o.estado.CondicionImpositiva == u"06"
                       ? QStringLiteral("      Resolucion Gral. 2616/09 - AFIP")
                       : QStringLiteral("      Resolucion Gral. 18/97 - AFIP"),
                   QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
-      << proveedorCorto(o) << QStringLiteral(" ")
+    l << EncabezadoConLugar(o, numero, QStringLiteral("I")) << QStringLiteral(" ")
+      << ProveedorCorto(DestinatarioDe(o)) << QStringLiteral(" ")
       << QStringLiteral("Por la presente dejamos constancia de haber RETENIDO a Uds. la suma de")
       << DatosGenerales.MonedaLocal.trimmed() + QLatin1Char(' ') + letras[0] << letras[1]
       << letras[2] << QLatin1Char('(') + ImporteRecortado(r.RetencionIVA) + QStringLiteral(").")
       << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
-      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
-      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
+      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + FechaEmision(o)
+      << QStringLiteral("Orden de Pago: ") + NumeroOrden(o)
       << QStringLiteral("Concepto     : ") + o.Concepto.trimmed() << QStringLiteral(" ");
-    l << firma();
+    l << Firma();
     return l;
-}
-
-// The amount in words of the S.U.S.S. family (W1 to W3).
-QStringList sonEnLetras(double importe)
-{
-    const std::array<QString, 4> letras = enLetras(importe, 40);
-    return {QStringLiteral("Son ") + DatosGenerales.MonedaLocal.trimmed() + QStringLiteral(" :") +
-                letras[0],
-            letras[1], letras[2]};
 }
 
 QStringList seguridad(const Orden &o, const QString &numero)
@@ -300,16 +331,15 @@ QStringList seguridad(const Orden &o, const QString &numero)
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
     const double pagado = o.estado.Retencion.acumulados.PagadoMesSeguridad;
     const QString raya = Blancos(23) + kRayaGanancias;
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LOS APORTES Y CONT. CON "
-                                 "DESTINO AL S.U.S.S."),
-                  QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
+    QStringList l{TituloAportes(o), QStringLiteral("      Resolucion Gral. 1769/04 de la A.F.I.P."),
                   QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
-      << proveedorCorto(o) << QStringLiteral(" ")
+    l << EncabezadoConLugar(o, numero, QStringLiteral("D")) << QStringLiteral(" ")
+      << ProveedorCorto(DestinatarioDe(o)) << QStringLiteral(" ")
       << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:") << QStringLiteral(" ")
-      << QStringLiteral("Fecha de Pago: ") + fechaEmision(o) +
-             QStringLiteral("   Orden de Pago: ") + numeroOrden(o) +
-             QStringLiteral("   Concepto: S.U.S.S.")
+      << QStringLiteral("Fecha de Pago: ") + FechaEmision(o) +
+             QStringLiteral("   Orden de Pago: ") + NumeroOrden(o) +
+             QStringLiteral("   Concepto: ") +
+             (o.Reemision ? o.Concepto.trimmed() : QStringLiteral("S.U.S.S."))
       << QStringLiteral(" ") << QStringLiteral("Pagos anteriores acum.:") + Importe(pagado)
       << QStringLiteral("Este pago             :") + Importe(r.BaseSeguridad - pagado) << raya
       << QStringLiteral("Base Imponible        :") + Importe(r.BaseSeguridad)
@@ -317,7 +347,7 @@ QStringList seguridad(const Orden &o, const QString &numero)
       << QStringLiteral("Retenciones ant. acum.:") +
              Importe(o.estado.Retencion.acumulados.RetenidoMesSeguridad)
       << raya << QStringLiteral("Importe retenido      :") + Importe(r.RetencionSeguridad)
-      << QStringLiteral(" ") << sonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << firma();
+      << QStringLiteral(" ") << SonEnLetras(r.RetencionSeguridad) << QStringLiteral(" ") << Firma();
     return l;
 }
 
@@ -393,28 +423,33 @@ QStringList comprobantesLimpieza(const Orden &o)
     return l;
 }
 
-// The certificates of the S.U.S.S. family that list their vouchers: title and resolution, the
-// heading of the kind, the payee, the liquidation and the voucher lines.
-QStringList familiaSUSS(const Orden &o, const QString &numero, const QString &tipo,
-                        const QString &resolucion, const QStringList &comprobantes, double retenido)
+} // namespace
+
+QStringList LineasPeru(const Orden &o, const QString &numero, const RentaPeru &renta)
 {
-    QStringList l{QStringLiteral("CONSTANCIA DE RETENCION A CUENTA DE LAS CONTRIBUCIONES CON "
-                                 "DESTINO AL S.U.S.S."),
-                  resolucion, QStringLiteral(" ")};
-    l << encabezadoConLugar(o, numero, tipo) << QStringLiteral(" ") << proveedorCorto(o)
-      << QStringLiteral(" ") << QStringLiteral("LIQUIDACION DE LA RETENCION QUE SE PRACTICA:")
-      << QStringLiteral(" ") << QStringLiteral("Fecha de Pago: ") + fechaEmision(o)
-      << QStringLiteral("Orden de Pago: ") + numeroOrden(o)
-      << QStringLiteral("Concepto     : S.U.S.S.") << QStringLiteral(" ")
-      << QStringLiteral(" Numero          Fecha Emision  Base Imponible  % Retencion  Importe "
-                        "Retencion")
-      << QStringLiteral(" ") + QString(77, QLatin1Char('-'));
-    l << comprobantes << QStringLiteral(" ") << sonEnLetras(retenido) << QStringLiteral(" ")
-      << firma();
+    const QString id = EtiquetaIdTributaria;
+    QStringList l = encabezadoConTelefono(o, numero, id + QStringLiteral(": "), renta.tipo);
+    // An amount withheld on a base of 0 has no rate to show: the certificate prints 0,00.
+    const double tasa = renta.sujeto != 0 ? renta.retenido / renta.sujeto * 100 : 0;
+    l << QStringLiteral(" ") << renta.titulo
+      << QStringLiteral("      (Art.33° y 74° del TUO de la Ley del Impuesto a la Renta,")
+      << QStringLiteral("     D.S.Nº 054-99-EF; Art.45° del D.S. N° 122-94-EF, modificado")
+      << QStringLiteral("          por D.S. N° 194-99-EF; R. de S. Nº 035-98/SUNAT)")
+      << QStringLiteral(" ")
+      << QStringLiteral("Certifico haber retenido los importes indicados a continuación como")
+      << renta.pagosACuenta << QStringLiteral(" ");
+    l << proveedorLargo(o).mid(0, 6);
+    l << Relleno(QStringLiteral("              Numero ") + id, 33) + QStringLiteral(": ") +
+             o.Cuit.trimmed()
+      << QStringLiteral(" ")
+      << QStringLiteral("   Concepto         Honorarios Percibidos     Tasa   Importe Retenido")
+      << QStringLiteral("   ") + QString(66, QLatin1Char('-'))
+      << renta.concepto + Importe(renta.sujeto) + LineasCertificado::Tasa(tasa, 9) +
+             QStringLiteral("% ") + Importe(renta.retenido, 16)
+      << QStringLiteral(" ") << QStringLiteral(" ");
+    l << Firma();
     return l;
 }
-
-} // namespace
 
 Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &regimen, double monto,
                       double retenido, const QString &numero, const QString &tipo)
@@ -427,14 +462,14 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
     const QStringList l{
         Blancos(50) +
             AvisoDePago::NumeroCertificadoEmail(numero, tipo, o.estado.ModoDefinitivo(), o.Emision),
-        Blancos(50) + QStringLiteral("Fecha      : ") + fechaEmision(o),
+        Blancos(50) + QStringLiteral("Fecha      : ") + FechaEmision(o),
         QStringLiteral(" "),
         QStringLiteral("  A. - Datos del Agente de Retención"),
         QStringLiteral(" "),
-        QStringLiteral("    Apellido y nombre o Denominación:") + empresa(),
+        QStringLiteral("    Apellido y nombre o Denominación:") + Empresa(),
         QStringLiteral("    C.U.I.T. Nro: ") + Relleno(DatosGenerales.Cuit, 15),
         QStringLiteral("    Domicilio   : ") + DatosGenerales.Direccion.trimmed(),
-        Blancos(18) + cpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
+        Blancos(18) + CpLocalidad(DatosGenerales.Cp, DatosGenerales.Localidad) + QLatin1Char(' ') +
             DatosGenerales.Provincia.trimmed(),
         QStringLiteral(" "),
         QStringLiteral("  B. - Datos del Sujeto Retenido"),
@@ -442,14 +477,14 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
         QStringLiteral("    Apellido y nombre o Denominación:") + o.RazonSocial.trimmed(),
         QStringLiteral("    C.U.I.T. Nro: ") + o.Cuit.trimmed(),
         QStringLiteral("    Domicilio   : ") + o.Direccion.trimmed(),
-        Blancos(18) + cpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
+        Blancos(18) + CpLocalidad(o.CodigoPostal, o.Localidad) + QLatin1Char(' ') +
             o.estado.NombreProvincia.trimmed(),
         QStringLiteral(" "),
         QStringLiteral("  C. - Datos de la Retención Practicada"),
         QStringLiteral(" "),
         QStringLiteral("    Impuesto   : ") + impuesto,
         QStringLiteral("    Régimen    : ") + descripcion,
-        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + numeroOrden(o),
+        QStringLiteral("    Comprobante que origina la retención: Orden de Pago ") + NumeroOrden(o),
         QStringLiteral("    Monto del Comprobante que origina la retención: ") + Importe(monto),
         QStringLiteral("    Monto de la retención                         : ") + Importe(retenido),
         QStringLiteral(" "),
@@ -469,8 +504,17 @@ Certificado CartaAFIP(const Orden &o, const QString &impuesto, const QString &re
 Certificado CertificadoGanancias(const Orden &o, const QString &numero)
 {
     if (DatosGenerales.PAIS == u"R")
-        return {kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
-                [l = peru(o, numero)](int) { return l; }};
+        return {
+            kGanancias, QStringLiteral("4ta.Categoría"), ReglaCopia::Relleno, numero,
+            [l = LineasPeru(
+                 o, numero,
+                 {kGanancias,
+                  QStringLiteral("       CERTIFICADO DE RETENCION SOBRE RENTAS DE 4ta. CATEGORIA"),
+                  QStringLiteral("pagos a cuenta del Impuesto a la Renta, sobre Rentas de "
+                                 "Cuarta Categoría."),
+                  QStringLiteral("   Imp.Renta 4ta.Categoria"),
+                  o.estado.Retenciones.SujetoGanancias, o.estado.Retenciones.RetencionGanancias})](
+                int) { return l; }};
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto a las Ganancias"), o.estado.CodigoRegimen,
                          o.estado.Retenciones.BaseGanancias,
@@ -478,13 +522,19 @@ Certificado CertificadoGanancias(const Orden &o, const QString &numero)
     if (DatosGenerales.NMOD == u"KEMA")
         return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
                 [o](int copia) { return calmont(o, copia); }};
-    return {kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
-            [l = estandar(o, numero)](int) { return l; }};
+    Certificado c{kGanancias, kTituloGanancias, ReglaCopia::Relleno, numero,
+                  [l = estandar(o, numero)](int) { return l; }};
+    if (DatosGenerales.PAIS == u"P" && !o.Reemision)
+        c.confirmacion = QStringLiteral("CG");
+    return c;
 }
 
 Certificado CertificadoIVA(const Orden &o, const QString &numero)
 {
     const CalculoRetenciones::Resultado &r = o.estado.Retenciones;
+    // A re-emitted certificate prints the Argentine layout in Paraguay too.
+    if (DatosGenerales.PAIS == u"P" && !o.Reemision)
+        return CertificadoIVAParaguay(o, numero);
     if (DatosGenerales.OpEmi == u"S")
         return CartaAFIP(o, QStringLiteral("Impuesto al Valor Agregado"), r.RegimenIVA, r.BaseIVA,
                          r.RetencionIVA, numero, QStringLiteral("I"));
@@ -500,23 +550,26 @@ Certificado CertificadoSeguridad(const Orden &o, const QString &numero)
 
 Certificado CertificadoSUSS(const Orden &o, const QString &numero)
 {
-    return {QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
-            ReglaCopia::Pagina, numero,
-            [l = familiaSUSS(o, numero, QStringLiteral("T"),
-                             QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
-                             comprobantesSUSS(o), o.estado.Retenciones.RetencionSUSS)](int) {
-                return l;
-            }};
+    return {
+        QStringLiteral("T"), QStringLiteral("Retención General de Contribuciones"),
+        ReglaCopia::Pagina, numero,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("T"), TituloContribuciones(o),
+                                    QStringLiteral("      Resolucion Gral. 1784/04 de la A.F.I.P."),
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesSUSS(o),
+                       o.estado.Retenciones.RetencionSUSS)](int) { return l; }};
 }
 
 Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
 {
-    return {QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
-            numero,
-            [l = familiaSUSS(o, numero, QStringLiteral("L"),
-                             QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
-                             comprobantesLimpieza(o),
-                             o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
+    return {
+        QStringLiteral("L"), QStringLiteral("Retención Servicio Limpieza"), ReglaCopia::Pagina,
+        numero,
+        [l = ListaSUSS(CabeceraSUSS(o, numero, QStringLiteral("L"), TituloContribuciones(o),
+                                    QStringLiteral("      Resolucion Gral. 1556/03 de la A.F.I.P."),
+                                    DestinatarioDe(o), ConceptoSUSS(o)),
+                       o.Reemision ? o.Comprobantes : comprobantesLimpieza(o),
+                       o.estado.Retenciones.RetencionLimpieza)](int) { return l; }};
 }
 
 QString NombrePdf(const Orden &o, const Certificado &c)
@@ -527,8 +580,8 @@ QString NombrePdf(const Orden &o, const Certificado &c)
                                                   QLatin1Char('-') + c.numero);
 }
 
-bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
-             std::vector<RegistroListado> &correos)
+Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
+                std::vector<RegistroListado> &correos)
 {
     for (;;) {
         RegistroListado r = salida;
@@ -536,9 +589,14 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
         r.HojaActual = r.DesdeHoja = 0;
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
-            return false;
-        r.FuenteComprimida = r.FuenteNormal;
-        r.TamanoComprimida = r.TamanoNormal;
+            return Corrida::Cancelada;
+        if (c.comprimido) {
+            r.FuenteNormal = r.FuenteComprimida;
+            r.TamanoNormal = r.TamanoComprimida;
+        } else {
+            r.FuenteComprimida = r.FuenteNormal;
+            r.TamanoComprimida = r.TamanoNormal;
+        }
         RutinasImpresion::ImprimoEncabezado(r);
         r.DatosMail[0] = QStringLiteral("Certificado de Retención");
         r.MailDestinatarios = o.estado.EmailsAviso;
@@ -564,105 +622,147 @@ bool Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroLis
             correos.push_back(r);
         }
         if (!bien)
-            return false;
+            return Corrida::Abortada;
         if (RutinasDorsel::PreguntoImpresionCorrecta(c.titulo))
-            return true;
+            return Corrida::Impresa;
     }
 }
 
 } // namespace CertificadosRetencion
 
 CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
-                                             NumeracionOrdenPago::Copias copias)
-    : m_orden(std::move(orden)), m_copias(copias)
+                                             NumeracionOrdenPago::Copias copias,
+                                             PosteoOrdenPago::Certificados tomados)
+    : m_orden(std::move(orden)), m_copias(copias), m_numeros(std::move(tomados))
 {
 }
+
+CertificadosOrdenPago::~CertificadosOrdenPago() = default;
 
 bool CertificadosOrdenPago::TomoNumeros()
 {
+    namespace cr = CertificadosRetencion;
     const EstadoOrdenPago &e = m_orden.estado;
     if (e.Ocasional() || !e.ModoDefinitivo())
         return true;
-    if (!m_orden.CodRetGan.trimmed().isEmpty() && e.Retenciones.RetencionGanancias != 0 &&
-        m_numeros.CertificadoGanancias.isEmpty()) {
-        m_numeros.CertificadoGanancias = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("G"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoGanancias.isEmpty())
-            return false;
+    const CalculoRetenciones::Resultado &r = e.Retenciones;
+    const CalculoRetenciones::Foto &foto = e.Retencion;
+    // Each number once per order: one held from an earlier attempt is kept while its
+    // withholding stands, and dropped with it (an order edited after a rolled-back posting), so
+    // that no certificate prints for a withholding the register will not hold.
+    const auto tomo = [&](bool hay, const char *tipo, QString &numero,
+                          const QString &jurisdiccion = {}) {
+        if (!hay)
+            numero.clear();
+        if (!hay || !numero.isEmpty())
+            return true;
+        numero = RutinasDorsel::ObtengoNumeroCertificado(QLatin1String(tipo), m_orden.Sucursal,
+                                                         e.NumeracionSecundaria, jurisdiccion);
+        return !numero.isEmpty();
+    };
+    PosteoOrdenPago::Certificados &n = m_numeros;
+    bool bien =
+        tomo(!m_orden.CodRetGan.trimmed().isEmpty() && r.RetencionGanancias != 0, "G", n.ganancias);
+    // The cereal certificate takes the VAT number under its own kind.
+    const bool cereales = cr::HayCertificadoCereales(e);
+    bien = bien && tomo(e.RetieneIVA != u"N" && (cereales || r.RetencionIVA != 0),
+                        cereales ? "Z" : "I", n.iva);
+    m_receptores.clear();
+    // Only the construction numbers of this attempt's receivers are kept.
+    const auto anteriores = std::exchange(n.construccion, {});
+    if (bien && foto.proveedor.RETCONSTRU == u"S" &&
+        r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0) {
+        if (!foto.ajustes.aplicar2682) {
+            n.construccion[0][0] = anteriores[0][0];
+            bien = tomo(true, "S", n.construccion[0][0]);
+        } else {
+            // Every partner's and element's number before any certificate prints.
+            static_assert(std::tuple_size_v<decltype(n.construccion)> ==
+                          RegistroRetenciones::kSociosConstruccion);
+            bien = cr::ReceptoresConstruccion(m_orden, m_receptores);
+            for (const cr::ReceptorConstruccion &receptor : m_receptores) {
+                const auto p = std::size_t(receptor.socio), el = std::size_t(receptor.elemento);
+                n.construccion[p][el] = anteriores[p][el];
+                bien = bien && tomo(true, "S", n.construccion[p][el]);
+            }
+        }
     }
-    // The cereal purchases of these installations have a certificate of their own instead.
-    const bool cereales = (DatosGenerales.NMOD == u"KALV" || DatosGenerales.NMOD == u"RENK") &&
-                          e.Retenciones.HayRetencionCereales;
-    if (!cereales && e.RetieneIVA != u"N" && e.Retenciones.RetencionIVA != 0 &&
-        m_numeros.CertificadoIVA.isEmpty()) {
-        m_numeros.CertificadoIVA = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("I"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoIVA.isEmpty())
-            return false;
-    }
-    if (e.Retencion.proveedor.RETLIM == u"S" && e.Retenciones.RetencionLimpieza != 0 &&
-        m_numeros.CertificadoLimpieza.isEmpty()) {
-        m_numeros.CertificadoLimpieza = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("L"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoLimpieza.isEmpty())
-            return false;
-    }
-    if (e.Retencion.proveedor.RETSEGUR == u"S" && e.Retenciones.RetencionSeguridad != 0 &&
-        m_numeros.CertificadoSeguridad.isEmpty()) {
-        m_numeros.CertificadoSeguridad = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("D"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoSeguridad.isEmpty())
-            return false;
-    }
-    if (e.Retencion.proveedor.RETSUSS == u"S" && e.Retenciones.RetencionSUSS != 0 &&
-        m_numeros.CertificadoSUSS.isEmpty()) {
-        m_numeros.CertificadoSUSS = RutinasDorsel::ObtengoNumeroCertificado(
-            QStringLiteral("T"), m_orden.Sucursal, e.NumeracionSecundaria, {});
-        if (m_numeros.CertificadoSUSS.isEmpty())
-            return false;
-    }
-    return true;
+    bien = bien &&
+           tomo(foto.proveedor.RETSUS == u"S" && r.RetencionEventual != 0, "N", n.eventual) &&
+           tomo(foto.proveedor.RETLIM == u"S" && r.RetencionLimpieza != 0, "L", n.limpieza) &&
+           tomo(foto.proveedor.RETSEGUR == u"S" && r.RetencionSeguridad != 0, "D", n.seguridad) &&
+           tomo(foto.proveedor.RETSUSS == u"S" && r.RetencionSUSS != 0, "T", n.contribuciones);
+    for (std::size_t i = 0; bien && i < n.iibb.size(); ++i)
+        bien = tomo(cr::HayCertificadoIngresosBrutos(e, int(i)), "B", n.iibb[i],
+                    e.Jurisdicciones[i].trimmed());
+    return bien;
 }
 
-std::vector<std::pair<CertificadosRetencion::Certificado, int>>
-CertificadosOrdenPago::certificados() const
+std::vector<CertificadosOrdenPago::Pendiente> CertificadosOrdenPago::certificados()
 {
-    std::vector<std::pair<CertificadosRetencion::Certificado, int>> lista;
-    if (!m_numeros.CertificadoGanancias.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoGanancias(m_orden, m_numeros.CertificadoGanancias),
-            m_copias[0]);
-    if (!m_numeros.CertificadoIVA.isEmpty())
-        lista.emplace_back(CertificadosRetencion::CertificadoIVA(m_orden, m_numeros.CertificadoIVA),
-                           m_copias[1]);
-    if (!m_numeros.CertificadoLimpieza.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoLimpieza(m_orden, m_numeros.CertificadoLimpieza),
-            m_copias[2]);
-    if (!m_numeros.CertificadoSeguridad.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoSeguridad(m_orden, m_numeros.CertificadoSeguridad),
-            m_copias[2]);
-    if (!m_numeros.CertificadoSUSS.isEmpty())
-        lista.emplace_back(
-            CertificadosRetencion::CertificadoSUSS(m_orden, m_numeros.CertificadoSUSS),
-            m_copias[2]);
+    namespace cr = CertificadosRetencion;
+    std::vector<Pendiente> lista;
+    PosteoOrdenPago::Certificados &n = m_numeros;
+    const cr::Orden &o = m_orden;
+    // Each kind in the order its numbers were taken; position 3 of the copies serves the whole
+    // S.U.S.S. family, positions 5 to 10 the gross-income slots.
+    const auto agrego = [&](QString &numero, int copias, auto armo, bool construccion = false) {
+        if (!numero.isEmpty())
+            lista.push_back({[armo, &numero] { return armo(numero); }, copias, &numero,
+                             construccion});
+    };
+    agrego(n.ganancias, m_copias[0], [&o](const QString &c) { return cr::CertificadoGanancias(o, c); });
+    if (cr::HayCertificadoCereales(o.estado))
+        agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoCereales(o, c); });
+    else
+        agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoIVA(o, c); });
+    if (m_receptores.empty())
+        agrego(n.construccion[0][0], m_copias[2],
+               [&o](const QString &c) { return cr::CertificadoConstruccion(o, c); }, true);
+    for (const cr::ReceptorConstruccion &receptor : m_receptores)
+        agrego(n.construccion[std::size_t(receptor.socio)][std::size_t(receptor.elemento)],
+               m_copias[2],
+               [&o, &receptor](const QString &c) {
+                   return cr::CertificadoConstruccionRG2682(o, receptor, c);
+               },
+               true);
+    agrego(n.eventual, m_copias[2], [&o](const QString &c) { return cr::CertificadoEventual(o, c); });
+    agrego(n.limpieza, m_copias[2], [&o](const QString &c) { return cr::CertificadoLimpieza(o, c); });
+    agrego(n.seguridad, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoSeguridad(o, c); });
+    agrego(n.contribuciones, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoSUSS(o, c); });
+    for (std::size_t i = 0; i < n.iibb.size(); ++i)
+        agrego(n.iibb[i], m_copias[4 + i], [&o, slot = int(i)](const QString &c) {
+            return cr::CertificadoIngresosBrutos(o, slot, c);
+        });
     return lista;
 }
 
-bool CertificadosOrdenPago::PideSalida() const
+bool CertificadosOrdenPago::PideSalida()
 {
-    for (const auto &[certificado, copias] : certificados())
-        if (copias > 0)
+    for (const Pendiente &p : certificados())
+        if (p.copias > 0)
             return true;
     return false;
 }
 
 void CertificadosOrdenPago::Imprimo(const RegistroListado &salida)
 {
-    for (const auto &[certificado, copias] : certificados())
-        if (copias > 0)
-            CertificadosRetencion::Imprimo(m_orden, certificado, copias, salida, m_correos);
+    namespace cr = CertificadosRetencion;
+    bool construccionCancelada = false;
+    for (const Pendiente &p : certificados()) {
+        if (p.copias <= 0 || (p.construccion && construccionCancelada))
+            continue;
+        const cr::Certificado c = p.armo();
+        const cr::Corrida corrida = cr::Imprimo(m_orden, c, p.copias, salida, m_correos);
+        // A construction output cancelled ends every construction certificate still to print;
+        // their numbers stay taken.
+        construccionCancelada =
+            construccionCancelada || (p.construccion && corrida == cr::Corrida::Cancelada);
+        if (corrida != cr::Corrida::Cancelada && !c.confirmacion.isEmpty())
+            *p.numero = cr::ConfirmoNumeroParaguay(m_orden, c.numero, c.confirmacion);
+    }
 }
 
 void CertificadosOrdenPago::EnvioCorreos()

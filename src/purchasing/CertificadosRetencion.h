@@ -2,6 +2,7 @@
 
 #include "LineasCertificado.h"
 #include "NumeracionOrdenPago.h"
+#include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 
 #include <QDate>
@@ -29,16 +30,11 @@ struct Orden
     QString CodigoMovimiento;
     QString RazonSocial, Direccion, Localidad, CodigoPostal, Cuit, NumeroIB;
     QString Concepto;
-};
-
-// The certificate numbers of the order (12 characters, empty while none is taken).
-struct Numeros
-{
-    QString CertificadoGanancias;
-    QString CertificadoIVA;
-    QString CertificadoLimpieza;
-    QString CertificadoSeguridad;
-    QString CertificadoSUSS;
+    // A certificate printed again from the withholdings register: the register's concept
+    // replaces the posting's fixed one, the titles are the register's, and the voucher lines
+    // come made from the certificate's rows.
+    bool Reemision = false;
+    QStringList Comprobantes{};
 };
 
 // One certificate as data: its kind, question title, completion rule, number and the lines of
@@ -50,6 +46,11 @@ struct Certificado
     ReglaCopia regla = ReglaCopia::Relleno;
     QString numero;
     std::function<QStringList(int copia)> lineas;
+    // The whole certificate prints in the output's compressed font instead of its normal one.
+    bool comprimido = false;
+    // In Paraguay the number printed is confirmed after the run in the number dialog of this
+    // document kind ("CG", "CI"); empty when nothing is confirmed.
+    QString confirmacion{};
 };
 
 // The tax authority's form of a certificate (income tax, VAT, cereal VAT): the tax's name, its
@@ -61,8 +62,8 @@ Certificado CartaAFIP(const Orden &orden, const QString &impuesto, const QString
 // general data asks for it, the installation KEMA's, or the standard one.
 Certificado CertificadoGanancias(const Orden &orden, const QString &numero);
 
-// The VAT certificate: the tax authority's form when the general data asks for it, else the
-// Argentine layout.
+// The VAT certificate: Paraguay's, the tax authority's form when the general data asks for it,
+// else the Argentine layout.
 Certificado CertificadoIVA(const Orden &orden, const QString &numero);
 
 // The security-services certificate with the month's accumulation.
@@ -77,43 +78,71 @@ Certificado CertificadoLimpieza(const Orden &orden, const QString &numero);
 // The document name of a certificate, made safe for a file name.
 QString NombrePdf(const Orden &orden, const Certificado &c);
 
+// How a certificate's run ended: answered Yes, its output cancelled as it opened, or an abort
+// reported while a line printed.
+enum class Corrida { Impresa, Cancelada, Abortada };
+
 // One run of a certificate on a copy of the output record chosen for the order; repeated while
 // "Impresión Correcta ?" is answered No. A PDF that would be mailed is not: its record is kept
-// in `correos` to be mailed by the caller. False when the output was cancelled or aborted.
-bool Imprimo(const Orden &orden, const Certificado &c, int copias, const RegistroListado &salida,
-             std::vector<RegistroListado> &correos);
+// in `correos` to be mailed by the caller.
+Corrida Imprimo(const Orden &orden, const Certificado &c, int copias,
+                const RegistroListado &salida, std::vector<RegistroListado> &correos);
+
+struct ReceptorConstruccion;
 
 } // namespace CertificadosRetencion
 
-// The certificates of one posting. The posting takes the numbers inside its transaction (they
-// are stored with the withholding rows) and, the transaction committed, prints the certificates
-// and mails their PDF files to the supplier:
+// The certificates of one definitive order, run before its posting: every number is taken
+// first, each in its own statement that commits at once and is never given back (the posting
+// stores them with the withholding rows, and an order held after a rolled-back posting keeps
+// them for its next attempt), then the certificates print; their PDF files are mailed to the
+// supplier only once the posting has committed:
 //
-//     CertificadosOrdenPago certificados(orden, copias);
-//     certificados.TomoNumeros();          // inside the transaction
-//     ... the rows take certificados.numeros() ...
-//     commit
+//     CertificadosOrdenPago certificados(orden, copias, o.cartas);
+//     certificados.TomoNumeros();          // outside any transaction
+//     o.cartas = certificados.numeros();
 //     certificados.Imprimo(salida);        // the output chosen once, when any copy is asked
-//     certificados.EnvioCorreos();
+//     posting committed: certificados.EnvioCorreos();
 class CertificadosOrdenPago final
 {
 public:
-    CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias);
+    // `tomados`: the numbers the order holds already; only the missing ones are taken.
+    CertificadosOrdenPago(CertificadosRetencion::Orden orden, NumeracionOrdenPago::Copias copias,
+                          PosteoOrdenPago::Certificados tomados = {});
+    ~CertificadosOrdenPago();
+    CertificadosOrdenPago(const CertificadosOrdenPago &) = delete;
+    CertificadosOrdenPago &operator=(const CertificadosOrdenPago &) = delete;
 
-    // False when a number that a withholding needs could not be taken (already told).
+    // The number of every certificate the order's withholdings call for, in the order the
+    // certificates run: income tax, VAT, construction (element 0 for each partner, then
+    // element 1), temporary staff, cleaning, security, contributions, gross income by slot.
+    // False when one could not be taken (already told): those taken are kept.
     bool TomoNumeros();
-    const CertificadosRetencion::Numeros &numeros() const { return m_numeros; }
+    const PosteoOrdenPago::Certificados &numeros() const { return m_numeros; }
     // Whether some certificate asks for a copy, so that the output must be chosen.
-    bool PideSalida() const;
+    bool PideSalida();
+    // Prints every certificate with copies; a Paraguayan number confirmed after its run
+    // replaces the one taken in `numeros()`.
     void Imprimo(const RegistroListado &salida);
     // Mails the PDF files the printing left to the order's addresses, once each.
     void EnvioCorreos();
 
 private:
-    std::vector<std::pair<CertificadosRetencion::Certificado, int>> certificados() const;
+    // A certificate of the order, built only when it prints (a layout may ask the user), with
+    // its copies, the number it carries and whether it is one of the construction run.
+    struct Pendiente
+    {
+        std::function<CertificadosRetencion::Certificado()> armo;
+        int copias = 0;
+        QString *numero = nullptr;
+        bool construccion = false;
+    };
+    std::vector<Pendiente> certificados();
 
     CertificadosRetencion::Orden m_orden;
     NumeracionOrdenPago::Copias m_copias;
-    CertificadosRetencion::Numeros m_numeros;
+    PosteoOrdenPago::Certificados m_numeros;
+    // The construction certificates of R.G. 2682/09, as their numbers were taken.
+    std::vector<CertificadosRetencion::ReceptorConstruccion> m_receptores;
     std::vector<RegistroListado> m_correos;
 };

@@ -8,15 +8,21 @@
 #include "RegistroListado.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
+#include "Ventanas.h"
 
+#include <QLineEdit>
 #include <QWidget>
+
+#include <utility>
 
 namespace CorridaListado {
 
 void Corro(
     QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
-    const std::function<void(RegistroListado &, const std::function<bool()> &cancelo)> &listado)
+    const std::function<void(RegistroListado &, const std::function<bool()> &cancelo)> &listado,
+    const std::function<bool()> &controlo, const QString &destinos)
 {
     for (EditFecha *f : {&desde, &hasta})
         if (!f->Valor().isValid()) {
@@ -29,8 +35,15 @@ void Corro(
         RutinasGenerales::DoyFoco(&hasta);
         return;
     }
-    CodigoConsulta.clear();
-    FRMSalida::Muestro(&ventana);
+    if (controlo && !controlo())
+        return;
+    CodigoConsulta = destinos;
+    {
+        FRMSalida salida(&ventana);
+        if (!destinos.isEmpty())
+            salida.SinOpcionesDeHoja();
+        salida.exec();
+    }
     if (CodigoConsulta != QLatin1String("ACEPTAR"))
         return;
     corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
@@ -46,6 +59,20 @@ void Corro(
                                     Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
         });
     });
+}
+
+void ConsultoProveedor(QWidget &ventana, QLineEdit &campo)
+{
+    campo.setEnabled(false);
+    CodigoConsulta = QStringLiteral("P");
+    Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsultaProveedores"));
+    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
+    campo.setEnabled(true);
+    campo.setFocus(Qt::OtherFocusReason);
+    if (!codigo.isEmpty() && codigo != u"P") {
+        campo.setText(codigo);
+        RutinasGenerales::PasoSiguienteControl(&ventana);
+    }
 }
 
 } // namespace CorridaListado

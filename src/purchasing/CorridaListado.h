@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class CorridaEnLote;
 class EditFecha;
+class QLineEdit;
 class QWidget;
 struct RegistroListado;
 
@@ -12,9 +15,16 @@ struct RegistroListado;
 // that the user confirms at the next row.
 namespace CorridaListado {
 
-// `listado` prints on the opened output, asking `cancelo` before each row.
+// `listado` prints on the opened output, asking `cancelo` before each row. `controlo` checks
+// the window's other fields once the period is right (false: nothing more happens);
+// `destinos`, when given, are the only destinations offered, without page options.
 void Corro(
     QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
-    const std::function<void(RegistroListado &, const std::function<bool()> &cancelo)> &listado);
+    const std::function<void(RegistroListado &, const std::function<bool()> &cancelo)> &listado,
+    const std::function<bool()> &controlo = {}, const QString &destinos = {});
+
+// The suppliers' look-up window for a supplier field, disabled meanwhile: the code chosen is put
+// into the field and the focus moves on.
+void ConsultoProveedor(QWidget &ventana, QLineEdit &campo);
 
 } // namespace CorridaListado

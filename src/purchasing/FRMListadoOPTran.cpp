@@ -40,7 +40,9 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
         TXTCampo[i]->installEventFilter(this);
-        AlClicDerecho(TXTCampo[i], [this, i](Qt::KeyboardModifiers) { ConsultoProveedor(i); });
+        AlClicDerecho(TXTCampo[i], [this, i](Qt::KeyboardModifiers) {
+            CorridaListado::ConsultoProveedor(*this, *TXTCampo[i]);
+        });
     }
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
@@ -109,21 +111,6 @@ void FRMListadoOPTran::Cancelar()
 void FRMListadoOPTran::reject()
 {
     Cancelar();
-}
-
-void FRMListadoOPTran::ConsultoProveedor(int indice)
-{
-    QLineEdit *campo = TXTCampo[std::size_t(indice)];
-    campo->setEnabled(false);
-    CodigoConsulta = QStringLiteral("P");
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaProveedores"));
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    campo->setEnabled(true);
-    campo->setFocus(Qt::OtherFocusReason);
-    if (!codigo.isEmpty() && codigo != u"P") {
-        campo->setText(codigo);
-        RutinasGenerales::PasoSiguienteControl(this);
-    }
 }
 
 bool FRMListadoOPTran::eventFilter(QObject *objeto, QEvent *evento)

@@ -30,8 +30,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void ConsultoProveedor(int indice);
-
     QWidget *PANEL;
     std::array<QLineEdit *, 2> TXTCampo{};
     EditFecha *TXTDesdeFecha;

@@ -1,6 +1,7 @@
 #include "FRMOrdenPago.h"
 
 #include "AceptacionOrdenPago.h"
+#include "ImpresionOrdenPago.h"
 #include "ArchivoEmpresas.h"
 #include "AvisoDePago.h"
 #include "Bloqueos.h"
@@ -22,6 +23,7 @@
 #include "EmpresaActual.h"
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
+#include "FRMSalida.h"
 #include "GrillaArreglo.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
@@ -33,6 +35,7 @@
 #include "PerfilUsuario.h"
 #include "RangoDeCodigos.h"
 #include "Recordset.h"
+#include "RegistroListado.h"
 #include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
@@ -249,10 +252,15 @@ FRMOrdenPago::FRMOrdenPago(QWidget *padre) : QWidget(padre)
     Ganchos.altaChequeAutomatico = [this] { AltaChequeAutomatico(); };
     LimpiaCampos();
     MuestroEntrada(false);
+    // What a window of this computer that is gone numbered and never posted is let go.
+    AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(kTituloOrdenPago);
 }
 
 FRMOrdenPago::~FRMOrdenPago()
 {
+    // An order held numbered is let go with its window.
+    if (m_aceptacion)
+        m_aceptacion->Suelto(kTituloOrdenPago);
     // The fields go after the tables that describe them: a field that loses the focus as the
     // window closes must not run its handler over them.
     for (QObject *hijo : findChildren<QObject *>())
@@ -1515,7 +1523,7 @@ void FRMOrdenPago::ArmoPago()
     // The user's Cancel lets an order held numbered go: its printed documents stay void.
     connect(m_cancelar2, &QPushButton::pressed, this, [this] {
         if (m_aceptacion)
-            m_aceptacion->Suelto();
+            m_aceptacion->Suelto(kTituloOrdenPago);
     });
 }
 
@@ -1685,6 +1693,12 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
                                                   ParametrosTexto[4].trimmed(), CodigoConsulta};
     };
+    s.TextosImpresion = [this] {
+        ImpresionOrdenPago::TextosVentana t;
+        for (std::size_t j = 0; j < t.jurisdicciones.size(); ++j)
+            t.jurisdicciones[j] = m_labelT[6 + j]->text();
+        return t;
+    };
     s.PidoDatosOcasional = [](DatosOcasional &d) {
         RutinasDorsel::PidoDatosOcasional(QStringLiteral("P"), d);
     };
@@ -1698,6 +1712,23 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
                     kTituloOrdenPago, {})
                     .value_or(QString());
         return referencia;
+    };
+    // The output-options dialog for the certificates: a printer only, no cancel, the
+    // workstation's certificate printer proposed.
+    s.SalidaCertificados = [this] {
+        CodigoConsulta = QStringLiteral("X");
+        SalidaPreseleccionada = QStringLiteral("CR");
+        FRMSalida::Muestro(this);
+        SalidaPreseleccionada.clear();
+        RegistroListado salida;
+        if (CodigoConsulta == u"ACEPTAR") {
+            salida = ListadoGlobal;
+            salida.salida.reset();
+        } else {
+            // Closed without a choice: the first certificate asks for its printer itself.
+            salida.Destino = QStringLiteral("I");
+        }
+        return salida;
     };
     s.Aviso = [this](const PosteoOrdenPago::OrdenAceptada &o) {
         AvisoDePago::DatosAviso d;
@@ -1741,7 +1772,7 @@ void FRMOrdenPago::Aceptar()
     m_ordenRetenida = o;
     switch (fin) {
     case AceptacionOrdenPago::Fin::Registrado:
-        m_aceptacion->Suelto();
+        m_aceptacion->Suelto(kTituloOrdenPago);
         Cancelar();
         return;
     case AceptacionOrdenPago::Fin::Retenido:
@@ -1750,7 +1781,7 @@ void FRMOrdenPago::Aceptar()
         return;
     case AceptacionOrdenPago::Fin::Releer:
         // Back to the list, read again, from which the order opens as it now stands.
-        m_aceptacion->Suelto();
+        m_aceptacion->Suelto(kTituloOrdenPago);
         Cancelar();
         return;
     case AceptacionOrdenPago::Fin::Detenido:

@@ -12,12 +12,14 @@
 #include "GrabacionMovfdosi.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <cmath>
 
@@ -77,6 +79,9 @@ private:
     bool mediosDePago();
     bool documentoProveedor(int fila);
     bool comprobantes();
+    // Installation ZEMA: the cost centre of the voucher's first imputation line, when it has
+    // one. False when the read failed.
+    bool centroImputado(const QString &interno, const QString &codigo, QString &centro);
     bool ocasional();
     bool redondeo();
 
@@ -296,6 +301,23 @@ bool Movimiento::mediosDePago()
     return true;
 }
 
+bool Movimiento::centroImputado(const QString &interno, const QString &codigo, QString &centro)
+{
+    Recordset rst;
+    const qint16 leidas = RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT CCOSTOS FROM IMPUTAC WHERE PROVEEDOR = ? AND NROINTERNO = ? AND "
+                       "CODIGO = ? ORDER BY RENGLON"),
+        {RutinasBaseDatos::ValorTexto(m_o.proveedor), RutinasBaseDatos::ValorTexto(interno),
+         RutinasBaseDatos::ValorTexto(codigo)},
+        m_cn, QStringLiteral("Imputaciones del Comprobante"));
+    if (m_cn.Fallo())
+        return false;
+    if (leidas != 0 && !rst.Eof())
+        centro = rst.Texto(QStringLiteral("CCOSTOS")).trimmed();
+    return true;
+}
+
 bool Movimiento::comprobantes()
 {
     const ArregloLineas &c = m_e.Comprobantes;
@@ -320,6 +342,8 @@ bool Movimiento::comprobantes()
         l.codComp = d(i, 0).trimmed();
         l.sucComp = interno.left(4);
         l.nroComp = interno.right(8);
+        if (DatosGenerales.NMOD == u"ZEMA" && !centroImputado(interno, c(i, 0).trimmed(), l.ccosto))
+            return false;
         if (!escribo(l))
             return false;
         // The exchange note the supplier account recorded for the voucher.

@@ -1,8 +1,10 @@
 #include "ListadoRetenciones.h"
 
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "PaginasListado.h"
+#include "PerfilUsuario.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -98,13 +100,65 @@ struct Importes
 
 struct Proveedor
 {
-    QString codigo, nombre, direccion, localidad, cp, cuit, ingBrutos;
+    QString codigo, nombre, direccion, localidad, cp, cuit, ingBrutos, auxiliar1;
 };
+
+// The number of text columns a detail line of the kind exports from cell 8 on, before its
+// three amounts.
+int columnasTexto(const QString &tipo)
+{
+    return tipo == u"D" ? 5 : esUno(tipo, "GBS") ? 6 : 7;
+}
+
+// The spreadsheet titles of the kind's columns, from cell 8.
+QStringList titulosColumnas(const QString &tipo)
+{
+    const QStringList inicio{QStringLiteral("Fecha"), QStringLiteral("Numero"),
+                             QStringLiteral("O.Pago"), QStringLiteral("Certificado")};
+    const bool sussB = tipo == u"S" && DatosGenerales.RG2682 != u"S";
+    if (esUno(tipo, "GBS")) {
+        QStringList t = inicio + QStringList{QStringLiteral("TR"),
+                                             QStringLiteral("Concepto"),
+                                             QStringLiteral("Imp.Abonado"),
+                                             sussB ? QStringLiteral("Ret. a Deducir")
+                                                   : QStringLiteral("Imp.Suj A Ret."),
+                                             QStringLiteral("Imp.Retenido"),
+                                             QStringLiteral("Fecha Dep.")};
+        if (tipo == u"B")
+            t << QStringLiteral("Jurisdiccion");
+        else if (tipo == u"S" && !sussB)
+            t << QStringLiteral("Integrante") << QStringLiteral("Razon Social")
+              << QStringLiteral("Participacion");
+        return t;
+    }
+    if (tipo == u"D")
+        return inicio + QStringList{QStringLiteral("Concepto"), QStringLiteral("Imp.Abonado"),
+                                    QStringLiteral("Imp.Suj A Ret."),
+                                    QStringLiteral("Imp.Retenido"), QStringLiteral("Fecha Dep.")};
+    const bool iva = esUno(tipo, "IZ");
+    return inicio +
+           QStringList{QStringLiteral("Comprobante"),
+                       QStringLiteral("F.Emision"),
+                       QStringLiteral("Descripcion"),
+                       QStringLiteral("Importe Total"),
+                       iva ? QStringLiteral("Total I.V.A.") : QStringLiteral("Base Imponible"),
+                       iva ? QStringLiteral("Ret. I.V.A.") : QStringLiteral("Retencion"),
+                       QStringLiteral("Fecha Dep.")};
+}
+
+void celdaRetenciones(int columna, const CeldaListado &valor)
+{
+    CeldasListado[std::size_t(columna)] = valor;
+}
 
 class Listado
 {
 public:
-    Listado(RegistroListado &r, const Pedido &p) : m_r(r), m_p(p) { m_r.LineaActual = 80; }
+    Listado(RegistroListado &r, const Pedido &p) : m_r(r), m_p(p)
+    {
+        m_r.LineaActual = 80;
+        CeldasListado.assign(27, CeldaListado());
+    }
     bool imprimo(const std::function<bool()> &cancelo);
     bool impreso() const { return m_impreso; }
     // The listing stopped at the last page asked for: what it printed stands.
@@ -121,12 +175,18 @@ private:
         return m_p.condicion == u"T" || (m_p.condicion == u"C" && retenido != 0) ||
                (m_p.condicion == u"S" && retenido == 0);
     }
+    // A page asked for by a break, or a full one, starts before the next row's line; within a
+    // row a full page still turns so that no line runs off it.
+    bool controloPagina(bool porFila)
+    {
+        if ((porFila && m_saltoPendiente) || m_r.LineaActual >= m_r.Lineas - 6)
+            return pagina();
+        return true;
+    }
     bool linea(const QString &texto)
     {
-        if (m_saltoPendiente || m_r.LineaActual >= m_r.Lineas - 6) {
-            if (!pagina())
-                return false;
-        }
+        if (!controloPagina(false))
+            return false;
         m_r.Linea = texto.left(132);
         RutinasImpresion::ImprimoLinea(m_r);
         m_impreso = true;
@@ -138,15 +198,32 @@ private:
     bool totalProveedor();
     bool total(const QString &texto, const Importes &t)
     {
+        if (m_r.ExportarTotales != 0) {
+            const int primera = 8 + columnasTexto(m_p.tipo);
+            celdaRetenciones(1, texto.trimmed());
+            celdaRetenciones(primera, CeldaListado::Numero(t.abonado));
+            celdaRetenciones(primera + 1, CeldaListado::Numero(t.sujeto));
+            celdaRetenciones(primera + 2, CeldaListado::Numero(t.retenido));
+        }
         return linea(CompletoEspacios(texto, 75) + importe(t.abonado) + importe(t.sujeto) +
                      importe(t.retenido)) &&
                linea(kRayaRetenciones);
+    }
+    // The supplier of a row, read once while its rows follow one another.
+    const Proveedor &proveedorDe(const QString &codigo)
+    {
+        if (!m_leido || m_ultimo.codigo != codigo) {
+            m_ultimo = leoProveedor(codigo);
+            m_leido = true;
+        }
+        return m_ultimo;
     }
 
     RegistroListado &m_r;
     const Pedido &m_p;
     Importes m_mes, m_proveedor, m_general;
-    Proveedor m_actual;
+    Proveedor m_actual, m_ultimo;
+    bool m_leido = false;
     QString m_mesAnio;
     bool m_encabezadoProveedor = false;
     bool m_saltoPendiente = false;
@@ -198,8 +275,22 @@ bool Listado::pagina()
     imprimo(QStringLiteral("Numero  R a z o n   S o c i a l         D o m i c i l i o          "
                            "       L o c a l i d a d         C.P.   ") +
             identificador);
+    // The spreadsheet gets the column titles once, with the first page's heading.
+    if (m_r.HojaActual <= 1) {
+        const QStringList titulos =
+            QStringList{QStringLiteral("Numero"),    QStringLiteral("Razon Social"),
+                        QStringLiteral("Domicilio"), QStringLiteral("Localidad"),
+                        QStringLiteral("C.P."),      EtiquetaIdTributaria,
+                        EtiquetaIngresosBrutos} +
+            titulosColumnas(m_p.tipo);
+        for (int i = 0; i < titulos.size(); ++i)
+            celdaRetenciones(i + 1, titulos.at(i));
+    } else {
+        std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
+    }
     imprimo(encabezadoColumnas(m_p.tipo));
     imprimo(kRayaRetenciones);
+    m_impreso = true;
     return !m_r.Cancelado;
 }
 
@@ -224,6 +315,7 @@ Proveedor Listado::leoProveedor(const QString &codigo)
     p.cp = rst.Texto(QStringLiteral("CODPOSTAL")).trimmed();
     p.cuit = rst.Texto(QStringLiteral("CUIT")).trimmed();
     p.ingBrutos = rst.Texto(QStringLiteral("IGRBRT")).trimmed();
+    p.auxiliar1 = rst.Texto(QStringLiteral("AUXILIAR1"));
     return p;
 }
 
@@ -281,6 +373,11 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
         if (cancelo())
             return false;
         const auto texto = [&rst](const char *c) { return rst.Texto(QString::fromLatin1(c)); };
+        const QString proveedor = texto("PROVEEDOR").trimmed();
+        // Where suppliers have confidentiality levels, the user's level bounds what is listed.
+        if (DatosGenerales.NMOD.trimmed() == u"KEMA" &&
+            !ClsProveedo::NivelVisible(proveedorDe(proveedor).auxiliar1, PerfilUsuario.mid(8, 1)))
+            continue;
         const double retenido = rst.Fields(QStringLiteral("IMPRETEN")).toDouble();
         if ((m_p.condicion == u"C" && retenido == 0) || (m_p.condicion == u"S" && retenido != 0))
             continue;
@@ -300,7 +397,6 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
         const Importes renglon{rst.Fields(QStringLiteral("IMPABONADO")).toDouble() * signo,
                                rst.Fields(QStringLiteral("IMPSUJRET")).toDouble() * signo,
                                retenido * signo};
-        const QString proveedor = texto("PROVEEDOR").trimmed();
         const QDate fecha = rst.Fields(QStringLiteral("FECRETEN")).toDate();
         const QString clave = CompletoEspacios(proveedor, 7) + fecha.toString(u"yyyyMM");
         if (!anterior.isEmpty()) {
@@ -311,9 +407,12 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
                 return false;
         }
         if (anterior.isEmpty() || clave.left(7) != anterior.left(7))
-            m_actual = leoProveedor(proveedor);
+            m_actual = proveedorDe(proveedor);
         anterior = clave;
         m_mesAnio = fecha.toString(u"MM/yyyy");
+        // Every row runs the page control, whatever the level prints of it.
+        if (!controloPagina(true))
+            return false;
         m_mes.sumo(renglon);
         m_proveedor.sumo(renglon);
         m_general.sumo(renglon);
@@ -339,12 +438,26 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
         QString parte = QLatin1Char(' ') + fecha.toString(u"dd/MM/yyyy") + QLatin1Char(' ') +
                         ocho("NRORETEN") + QLatin1Char(' ') + ocho("NROOP") + QLatin1Char(' ') +
                         ocho("CARTA");
-        if (esUno(m_p.tipo, "GBS"))
+        // The spreadsheet's columns of the line: the supplier, then its text part's columns.
+        QStringList columnas{m_actual.codigo,
+                             m_actual.nombre,
+                             m_actual.direccion,
+                             m_actual.localidad,
+                             m_actual.cp,
+                             m_actual.cuit,
+                             m_actual.ingBrutos,
+                             fecha.toString(u"dd/MM/yyyy"),
+                             ocho("NRORETEN").trimmed(),
+                             ocho("NROOP").trimmed(),
+                             ocho("CARTA").trimmed()};
+        if (esUno(m_p.tipo, "GBS")) {
             parte += QLatin1Char(' ') + texto("CODRET").trimmed() + QLatin1Char(' ') +
                      CompletoEspacios(texto("CONCEPTO").trimmed(), 30);
-        else if (m_p.tipo == u"D")
+            columnas << texto("CODRET").trimmed() << texto("CONCEPTO").trimmed();
+        } else if (m_p.tipo == u"D") {
             parte += QStringLiteral("   ") + CompletoEspacios(texto("CONCEPTO").trimmed(), 30);
-        else {
+            columnas << texto("CONCEPTO").trimmed();
+        } else {
             Recordset comprobante;
             RutinasBaseDatos::AbroRecordset(
                 comprobante,
@@ -354,22 +467,36 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
                  RutinasBaseDatos::ValorTexto(texto("CABEZA")),
                  RutinasBaseDatos::ValorTexto(texto("CODCABEZA"))},
                 cn.TipoDeCursor, cn.UbicacionCursor, cn);
-            parte += QLatin1Char(' ');
-            if (comprobante.Eof())
-                parte += QString(13, QLatin1Char(' ')) + QLatin1Char(' ') +
-                         QString(10, QLatin1Char(' '));
-            else
-                parte += CompletoEspacios(
-                             RutinasDorsel::FormateoNumeroCorto(
-                                 comprobante.Texto(QStringLiteral("NROREAL")), DatosGenerales.PAIS),
-                             13) +
-                         QLatin1Char(' ') +
-                         comprobante.Fields(QStringLiteral("FECEMISION"))
-                             .toDate()
-                             .toString(u"dd/MM/yyyy");
-            parte += QLatin1Char(' ') + fila.left(15).trimmed();
+            QString real, emision;
+            if (!comprobante.Eof()) {
+                real = RutinasDorsel::FormateoNumeroCorto(
+                    comprobante.Texto(QStringLiteral("NROREAL")), DatosGenerales.PAIS);
+                emision = comprobante.Fields(QStringLiteral("FECEMISION"))
+                              .toDate()
+                              .toString(u"dd/MM/yyyy");
+            }
+            parte += QLatin1Char(' ') + CompletoEspacios(real, 13) + QLatin1Char(' ') +
+                     CompletoEspacios(emision, 10) + QLatin1Char(' ') + fila.left(15).trimmed();
+            columnas << real << emision << fila.left(15).trimmed();
         }
+        for (int i = 0; i < columnas.size(); ++i)
+            celdaRetenciones(i + 1, columnas.at(i));
+        int celda = int(columnas.size()) + 1;
+        for (const double v : {renglon.abonado, renglon.sujeto, renglon.retenido})
+            celdaRetenciones(celda++, CeldaListado::Numero(v));
         const QDate deposito = rst.Fields(QStringLiteral("FECDEP")).toDate();
+        celdaRetenciones(celda++,
+                         deposito.isValid() ? deposito.toString(u"dd/MM/yyyy") : QString());
+        if (m_p.tipo == u"B") {
+            celdaRetenciones(celda, texto("JURISDICCION").trimmed());
+        } else if (m_p.tipo == u"S" && DatosGenerales.RG2682 == u"S") {
+            const QString integrante = texto("INTEGRANTE").trimmed();
+            celdaRetenciones(celda, integrante);
+            celdaRetenciones(celda + 1, leoProveedor(integrante).nombre);
+            celdaRetenciones(
+                celda + 2,
+                CeldaListado::Numero(rst.Fields(QStringLiteral("PARTICIPACION")).toDouble()));
+        }
         if (!linea(CompletoEspacios(parte, 75) + importe(renglon.abonado) +
                    importe(renglon.sujeto) + importe(renglon.retenido) + QLatin1Char(' ') +
                    (deposito.isValid() ? deposito.toString(u"dd/MM/yyyy") : QString())))

@@ -109,4 +109,12 @@ QString TextoCopias(const Copias &copias)
     return texto;
 }
 
+Copias CopiasDeTexto(const QString &texto)
+{
+    Copias copias{};
+    for (int i = 0; i < kTiposCertificado && i < texto.size(); ++i)
+        copias[std::size_t(i)] = texto[i].isDigit() ? texto[i].digitValue() : 0;
+    return copias;
+}
+
 } // namespace NumeracionOrdenPago

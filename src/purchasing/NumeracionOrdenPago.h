@@ -43,5 +43,7 @@ Copias CopiasPorDefecto(const Tipos &imprime);
 void GraboCopias(const Copias &copias);
 // The answer of the dialog: one digit per kind, the zeros included.
 QString TextoCopias(const Copias &copias);
+// The copies an answer asks for; a missing or non-digit position asks for none.
+Copias CopiasDeTexto(const QString &texto);
 
 } // namespace NumeracionOrdenPago

@@ -3,6 +3,7 @@
 #include "Auditoria.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsMovfdosc.h"
+#include "ComprobantePendiente.h"
 #include "Conexiones.h"
 #include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
@@ -309,7 +310,8 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
     return true;
 }
 
-bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
+bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
+            ComprobantePendiente *pendiente)
 {
     clsConexion &cn = Gestion();
     Transaccion t(cn);
@@ -371,6 +373,7 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo)
         bien = GraboComprobanteProveedor(o, e) && RegistroRetenciones::GraboRetencionesOrden(o, e);
     bien = bien && FondosOrdenPago::GraboMovimientoFondos(o, e);
     bien = bien && RutinasDorsel::BorroControl(o.control);
+    bien = bien && (pendiente == nullptr || !pendiente->Tiene() || pendiente->Borro(titulo));
     return bien && t.commit();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class ComprobantePendiente;
 struct EstadoOrdenPago;
 
 // The posting of a definitive payment order apart from its window: the duplicate checks of its
@@ -71,7 +72,9 @@ void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e);
 // exchange note. False at the first failure.
 bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e);
 
-// The posting transaction. True when committed.
-bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo);
+// The posting transaction. True when committed. `pendiente`, the row that holds the order's
+// number while it is not posted, goes with the posting.
+bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
+            ComprobantePendiente *pendiente = nullptr);
 
 } // namespace PosteoOrdenPago

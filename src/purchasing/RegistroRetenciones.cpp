@@ -175,24 +175,8 @@ bool Registro::construccion()
         f.carta = m_o.cartas.construccion[0][0];
         return escribo(f);
     }
-    struct Socio
-    {
-        QString integrante;
-        double participacion = 0;
-    };
     std::vector<Socio> socios;
-    Recordset rst;
-    if (RutinasBaseDatos::LeoEnGrabacion(
-            rst,
-            QStringLiteral("SELECT INTEGRANTE, PARTICIPACION FROM PROVPARSOC WHERE PROVEEDOR = ? "
-                           "AND PARTICIPACION <> 0 ORDER BY INTEGRANTE"),
-            {RutinasBaseDatos::ValorTexto(m_o.proveedor)}, Gestion(),
-            QStringLiteral("Socios del Proveedor")) != 0) {
-        for (; !rst.Eof(); rst.MoveNext())
-            socios.push_back({rst.Texto(QStringLiteral("INTEGRANTE")),
-                              rst.Fields(QStringLiteral("PARTICIPACION")).toDouble()});
-    }
-    if (Gestion().Fallo())
+    if (!SociosDe(m_o.proveedor, socios))
         return false;
     const double sumaSujetos = r.SujetoConstruccion[0] + r.SujetoConstruccion[1];
     for (int el = 0; el < 2; ++el) {
@@ -225,7 +209,7 @@ bool Registro::construccion()
             f.abonado = pagado * parte;
             f.sujeto = r.SujetoConstruccion[std::size_t(el)] * parte;
             f.retenido = r.RetencionConstruccion[std::size_t(el)] * parte;
-            f.carta = m_o.cartas.construccion[std::min<std::size_t>(p, 20)][std::size_t(el)];
+            f.carta = m_o.cartas.construccion[p][std::size_t(el)];
             f.integrante = socios[p].integrante;
             f.participacion = socios[p].participacion;
             f.conIntegrante = true;
@@ -407,6 +391,32 @@ bool Registro::contribuciones()
 }
 
 } // namespace
+
+bool SociosDe(const QString &proveedor, std::vector<Socio> &socios)
+{
+    socios.clear();
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT S.INTEGRANTE, S.PARTICIPACION, P.NUMERO, P.RAZONSOC, "
+                           "P.DIRECCION, P.LOCALIDAD, P.CODPOSTAL, P.PROVINCIA, P.CUIT "
+                           "FROM PROVPARSOC S LEFT JOIN PROVEEDO P ON P.NUMERO = S.INTEGRANTE "
+                           "WHERE S.PROVEEDOR = ? AND S.PARTICIPACION <> 0 ORDER BY S.INTEGRANTE"),
+            {RutinasBaseDatos::ValorTexto(proveedor)}, Gestion(),
+            QStringLiteral("Socios del Proveedor")) != 0) {
+        for (; !rst.Eof() && socios.size() < kSociosConstruccion; rst.MoveNext())
+            socios.push_back({rst.Texto(QStringLiteral("INTEGRANTE")),
+                              rst.Fields(QStringLiteral("PARTICIPACION")).toDouble(),
+                              !rst.Fields(QStringLiteral("NUMERO")).isNull(),
+                              rst.Texto(QStringLiteral("RAZONSOC")),
+                              rst.Texto(QStringLiteral("DIRECCION")),
+                              rst.Texto(QStringLiteral("LOCALIDAD")),
+                              rst.Texto(QStringLiteral("CODPOSTAL")),
+                              rst.Texto(QStringLiteral("PROVINCIA")),
+                              rst.Texto(QStringLiteral("CUIT"))});
+    }
+    return !Gestion().Fallo();
+}
 
 bool GraboRetencionesOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e)
 {

@@ -5,6 +5,7 @@
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
 #include "FRMDepuracionRetenciones.h"
+#include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosSubdiarios.h"
@@ -16,6 +17,7 @@
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
+#include "FRMRetenciones.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
@@ -47,6 +49,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
+    Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
+                       fabricaCompras<FRMEmisionCertificados>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadosSubdiarios"),
@@ -61,6 +65,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());
     Ventanas::Registro(QStringLiteral("FRMProyeccionCtaCteProveedores"),
                        fabricaCompras<FRMProyeccionCtaCteProveedores>());
+    Ventanas::Registro(QStringLiteral("FRMRetenciones"), fabricaCompras<FRMRetenciones>());
 }
 
 } // namespace VentanasCompras

@@ -242,5 +242,10 @@ QString ClsProveedo::CondicionNivel(const QString &nivel, QVariantList &valores,
 
 bool ClsProveedo::VisibleParaNivel(const QString &nivel) const
 {
-    return AUXILIAR1().left(1).trimmed().toInt() <= nivel.left(1).trimmed().toInt();
+    return NivelVisible(AUXILIAR1(), nivel);
+}
+
+bool ClsProveedo::NivelVisible(const QString &auxiliar1, const QString &nivel)
+{
+    return auxiliar1.left(1).trimmed().toInt() <= nivel.left(1).trimmed().toInt();
 }

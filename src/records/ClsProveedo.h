@@ -217,4 +217,6 @@ public:
     // Whether a user of that confidentiality level may see the current supplier, by the same
     // rule as the condition.
     bool VisibleParaNivel(const QString &nivel) const;
+    // The same rule for a supplier's AUXILIAR1 read elsewhere.
+    static bool NivelVisible(const QString &auxiliar1, const QString &nivel);
 };

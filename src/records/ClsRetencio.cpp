@@ -103,9 +103,9 @@ bool ClsRetencio::Existe(const QString &IDTipo, const QString &IDProveedor, cons
 }
 
 bool ClsRetencio::Eliminar(const QString &IDTipo, const QString &IDProveedor, const QDate &IDFecha,
-                           const QString &IDNumero)
+                           const QString &IDNumero, bool comoSeLeyo)
 {
-    return EliminarPorClave({IDTipo, IDProveedor, claveFecha(IDFecha), IDNumero});
+    return EliminarPorClave({IDTipo, IDProveedor, claveFecha(IDFecha), IDNumero}, comoSeLeyo);
 }
 
 void ClsRetencio::CompletoIntegrante()

@@ -72,8 +72,10 @@ public:
               const QString &poClausula = {});
     bool Existe(const QString &IDTipo, const QString &IDProveedor, const QDate &IDFecha,
                 const QString &IDNumero, bool MensajeExistente = false);
+    // `comoSeLeyo`: only while the row is as this object read it (the register window's
+    // delete); another workstation's change or delete meanwhile is refused.
     bool Eliminar(const QString &IDTipo, const QString &IDProveedor, const QDate &IDFecha,
-                  const QString &IDNumero);
+                  const QString &IDNumero, bool comoSeLeyo = false);
     // As every record's, after the partner defaults; a clause given is run as it stands.
     bool Grabar(const QString &opcion, const QString &poClausula = {});
 

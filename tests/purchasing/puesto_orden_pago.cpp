@@ -9,9 +9,16 @@
 // it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
 // went with it, and stops when no invoice has a balance left. "alta": posts one order paying
 // 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
-// standard input.
+// standard input. "retener": accepts one definitive cash order of the branch given and stops it
+// at the stage given in place of the options, "N" while its reference is asked (installation
+// QUOR) or "I" while it prints, saying "RETENIDA" and its number, to be killed there.
+// "monedas": once told to go on its standard input, writes the currencies given in place of the
+// options as the last used with the code "OP"'s funds key.
 
+#include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
+#include "ClsOpcabeza.h"
+#include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -21,12 +28,15 @@
 #include "PosteoOrdenPago.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -190,6 +200,50 @@ int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &
     return 0;
 }
 
+// Holds one numbered definitive order at the stage given until it is killed; a run that goes on
+// (its standard input closed) ends with 8.
+int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream &salida)
+{
+    formatoDelPuesto();
+    DatosGenerales.NMOD = QStringLiteral("QUOR");
+    QString numero;
+    const auto espero = [&] {
+        salida << "RETENIDA " << sucursal << numero << Qt::endl;
+        QTextStream(stdin).readLine();
+    };
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
+        numero = numeroDefinitivo(sucursal);
+        return AceptacionOrdenPago::NumeroElegido{sucursal, numero, QStringLiteral("0000000000")};
+    };
+    s.PidoReferencia = [&] {
+        if (etapa == u"N")
+            espero();
+        return QStringLiteral("REF");
+    };
+    s.Imprimo = [&](PosteoOrdenPago::OrdenAceptada &) {
+        if (etapa == u"I")
+            espero();
+    };
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = QStringLiteral("0000010");
+    o.codMov = QStringLiteral("OP");
+    o.letra = QStringLiteral("X");
+    o.emision = QDate(2026, 12, 15);
+    o.imputacion = QStringLiteral("211001");
+    o.difML = 1;
+    EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, false);
+    e.TipoImputacion = QStringLiteral("F");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    if (!proveedor.Leer(o.proveedor))
+        return 4;
+    AceptacionOrdenPago::Aceptacion a(s);
+    a.Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
+    return 8;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,9 +251,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
-        QTextStream(stderr)
-            << "uso: puesto_orden_pago sqlite|postgres archivo aprobar|numerar|pagar|alta "
-               "usuario|sucursal opciones|factura|- cantidad\n";
+        QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo "
+                               "aprobar|numerar|pagar|alta|retener|monedas "
+                               "usuario|sucursal opciones|factura|etapa|monedas|- cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -243,6 +297,15 @@ int main(int argc, char **argv)
         codigoSalida = pagoDelPuesto(args[4], cantidad, salida);
     } else if (args[3] == u"alta") {
         codigoSalida = altaDelPuesto(args[4], args[5], salida);
+    } else if (args[3] == u"monedas") {
+        salida << "LISTO" << Qt::endl;
+        QTextStream(stdin).readLine();
+        if (!RutinasDorsel::GraboMonedasCodigo(QStringLiteral("POP"), args[5])) {
+            QTextStream(stderr) << "no se grabó: " << cn.ErrDescription() << '\n';
+            codigoSalida = 9;
+        }
+    } else if (args[3] == u"retener") {
+        codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
     } else {
         for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
             NumeracionSugerida::Sugerencia s;

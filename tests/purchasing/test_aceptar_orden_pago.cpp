@@ -16,6 +16,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -169,8 +170,12 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
     EXPECT_EQ(ventana->TABDatos()->currentIndex(), 4);
     EXPECT_TRUE(ventana->Estado().AsientoGenerado);
 
+    // No copy of the income-tax certificate: its number is taken all the same, from the
+    // branch's counter, and no output is asked for.
+    filaTablas(QStringLiteral("SI091CG0001"), QStringLiteral(" "));
     alMostrarse<FRMNumeraOP>([](FRMNumeraOP *d) {
         d->TXTNumeracion()->setText(QStringLiteral("00000031"));
+        d->SPNCopias(0)->setValue(0);
         d->CMDAceptar()->click();
     });
     acepto();
@@ -180,6 +185,8 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
     EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,SALDOML FROM CTAPRO WHERE APLICADO="
                                    "'000000000000' ORDER BY CABEZA")),
               (QStringList{QStringLiteral("000100000001|0"), QStringLiteral("000100000002|0")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO")),
+              QStringList{QStringLiteral("G|000100000001")});
     EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0)) << "the window clears the order posted";
     EXPECT_TRUE(finales.isEmpty());
 }

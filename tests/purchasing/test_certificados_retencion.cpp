@@ -5,22 +5,24 @@
 
 #include "../common/DatosGeneralesDePrueba.h"
 #include "AvisoDePago.h"
+#include "CertificadosDePrueba.h"
 #include "CertificadosRetencion.h"
 #include "CorreoDePrueba.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "ImpresorasEstacion.h"
+#include "PosteoOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasImpresionListado.h"
-#include "TextoDePdf.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace CertificadosDePrueba;
 
 TEST(PiezasDeCertificado, AmountsSignerCentringAndSafeNamesKeepTheirWidths)
 {
@@ -85,19 +87,6 @@ TEST(PiezasDeCertificado, TheNumberTextFollowsKindCountryAndMode)
               QStringLiteral("Certificado: 0001-00000123"))
         << "outside Argentina the income tax has no year in its number";
     LimpioDatosGenerales();
-}
-
-// The lines of a text file as the listing wrote them: CR LF ends, the last one included.
-QStringList lineasDeArchivo(const QString &ruta)
-{
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
-    QStringList l = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
-    l.removeLast();
-    return l;
 }
 
 TEST(PiezasDeCertificado, EachRuleCompletesTheCopyToItsLength)
@@ -165,95 +154,6 @@ const QStringList kCertificadoEstandar = {
     QStringLiteral("                                                              Juan Perez"),
 };
 
-// A company in Argentina and a definitive order 0001-00000077 of 15/03/2024 that withheld
-// 2.400,00 of income tax from supplier 0000042.
-class CertificadosPrueba : public EstacionDePrueba
-{
-protected:
-    void SetUp() override
-    {
-        EstacionDePrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        LimpioDatosGenerales();
-        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
-        DatosGenerales.Direccion = QStringLiteral("Av. Mitre 123");
-        DatosGenerales.Cp = QStringLiteral("1870");
-        DatosGenerales.Localidad = QStringLiteral("Avellaneda");
-        DatosGenerales.Provincia = QStringLiteral("Buenos Aires");
-        DatosGenerales.Telefonos = QStringLiteral("4222-1111");
-        DatosGenerales.Cuit = QStringLiteral("30-12345678-9");
-        DatosGenerales.Firmante = QStringLiteral("Juan Perez");
-        DatosGenerales.Cargo = QStringLiteral("Presidente");
-        DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.OpCarta = 36;
-        m_estado.ModoProceso = QStringLiteral("7");
-        m_estado.Proveedor = QStringLiteral("0000042");
-        m_estado.EmailsAviso = QStringLiteral("pagos@proveedor.com.ar");
-        m_estado.NombreProvincia = QStringLiteral("Buenos Aires");
-        m_estado.CondicionImpositiva = QStringLiteral("01");
-        m_estado.NombreRegimen = QStringLiteral("Honorarios");
-        m_estado.CodigoRegimen = QStringLiteral("116");
-        m_estado.MinimoNoImponible = 10000;
-        m_estado.NumeracionSecundaria = 1;
-        m_estado.Retenciones.BaseGanancias = 50000;
-        m_estado.Retenciones.SujetoGanancias = 40000;
-        m_estado.Retenciones.ImpuestoGanancias = 2400;
-        m_estado.Retenciones.RetencionGanancias = 2400;
-        // Branch 0001's income-tax certificates number on their own row.
-        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CG0001',' ')"));
-    }
-    void TearDown() override
-    {
-        LimpioDatosGenerales();
-        EstacionDePrueba::TearDown();
-    }
-    CertificadosRetencion::Orden orden() const
-    {
-        return {m_estado,
-                QDate(2024, 3, 15),
-                QStringLiteral("0001"),
-                QStringLiteral("00000077"),
-                QStringLiteral("116"),
-                QStringLiteral("ME"),
-                QStringLiteral("Proveedor Uno SA"),
-                QStringLiteral("Calle 1 100"),
-                QStringLiteral("Quilmes"),
-                QStringLiteral("1878"),
-                QStringLiteral("30-99999999-1"),
-                QString(),
-                QStringLiteral("Pago de honorarios")};
-    }
-    NumeracionOrdenPago::Copias copias(int ganancias, int iva = 0, int suss = 0) const
-    {
-        NumeracionOrdenPago::Copias c{};
-        c[0] = ganancias;
-        c[1] = iva;
-        c[2] = suss;
-        return c;
-    }
-    RegistroListado archivo() const
-    {
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = m_dir.filePath(QStringLiteral("certificado.txt"));
-        return r;
-    }
-    QStringList impreso() const
-    {
-        return lineasDeArchivo(m_dir.filePath(QStringLiteral("certificado.txt")));
-    }
-    int preguntas() const
-    {
-        int n = 0;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            n += m.texto == QStringLiteral("Impresión Correcta ?");
-        return n;
-    }
-    EstadoOrdenPago m_estado;
-};
-
 TEST_P(CertificadosPrueba, TheStandardIncomeTaxCertificatePrintsEveryCopyFilledToItsLength)
 {
     // The second length is shorter than a copy: no empty line is added.
@@ -262,7 +162,7 @@ TEST_P(CertificadosPrueba, TheStandardIncomeTaxCertificatePrintsEveryCopyFilledT
         DatosGenerales.OpCarta = static_cast<qint16>(largo);
         CertificadosOrdenPago certificados(orden(), copias(2));
         ASSERT_TRUE(certificados.TomoNumeros());
-        EXPECT_EQ(certificados.numeros().CertificadoGanancias,
+        EXPECT_EQ(certificados.numeros().ganancias,
                   largo == 36 ? QStringLiteral("000100000001") : QStringLiteral("000100000002"));
         dialogos.respondo(Dialogos::Respuesta::Si);
         certificados.Imprimo(archivo());
@@ -281,7 +181,7 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
     {
         CertificadosOrdenPago certificados(orden(), copias(0));
         ASSERT_TRUE(certificados.TomoNumeros());
-        EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
+        EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
         EXPECT_FALSE(certificados.PideSalida());
         certificados.Imprimo(archivo());
         EXPECT_FALSE(QFile::exists(m_dir.filePath(QStringLiteral("certificado.txt"))));
@@ -292,7 +192,7 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
         o.CodRetGan = regimen;
         CertificadosOrdenPago certificados(o, copias(1));
         EXPECT_TRUE(certificados.TomoNumeros());
-        return certificados.numeros().CertificadoGanancias;
+        return certificados.numeros().ganancias;
     };
     m_estado.Retenciones.RetencionGanancias = 0;
     EXPECT_EQ(sinNumero(QStringLiteral("116")), QString()) << "nothing withheld";
@@ -306,6 +206,59 @@ TEST_P(CertificadosPrueba, ANumberIsTakenOnlyForAWithholdingAndCopiesZeroPrintNo
     m_estado.ModoProceso = QStringLiteral("7");
     // The number left by the first order is not given back: the next one follows it.
     EXPECT_EQ(sinNumero(QStringLiteral("116")), QStringLiteral("000100000002"));
+}
+
+// Every certificate the withholdings call for takes its number before any prints: construction
+// one per partner with a share and element, every partner of element 0 before element 1, then
+// temporary staff, and gross income per slot from its jurisdiction's counter; a number held
+// already is kept.
+TEST_P(CertificadosPrueba, EveryNumberIsTakenFirstOnePerPartnerElementAndJurisdiction)
+{
+    m_estado.Retenciones.RetencionGanancias = 0;
+    m_estado.Retencion.proveedor.RETCONSTRU = QStringLiteral("S");
+    m_estado.Retencion.proveedor.RETSUS = QStringLiteral("S");
+    m_estado.Retencion.ajustes.aplicar2682 = true;
+    m_estado.Retenciones.RetencionConstruccion = {120, 250};
+    m_estado.Retenciones.RetencionEventual = 30;
+    m_estado.Jurisdicciones[1] = QStringLiteral("CF");
+    m_estado.CodigosIB[1] = QStringLiteral("001");
+    m_estado.Retenciones.RetencionIIBB[1] = 45;
+    for (const char *socio : {"'0000050',50", "'0000030',30", "'0000020',20", "'0000099',0"})
+        ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) "
+                               "VALUES ('0000042',") +
+                QLatin1String(socio) + QLatin1Char(')'));
+    for (const char *clave : {"SI091CS0001", "SI091CN0001", "SI091CB0001CF"})
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('%1',' ')")
+                    .arg(QLatin1String(clave)));
+    PosteoOrdenPago::Certificados tenidos;
+    tenidos.eventual = QStringLiteral("000100000077");
+    CertificadosOrdenPago certificados(orden(), copias(0), tenidos);
+    ASSERT_TRUE(certificados.TomoNumeros());
+    const PosteoOrdenPago::Certificados &n = certificados.numeros();
+    QStringList construccion;
+    for (const auto &socio : n.construccion)
+        construccion << socio[0] + u'/' + socio[1];
+    EXPECT_EQ(construccion.mid(0, 4),
+              (QStringList{QStringLiteral("000100000001/000100000004"),
+                           QStringLiteral("000100000002/000100000005"),
+                           QStringLiteral("000100000003/000100000006"), QStringLiteral("/")}))
+        << "the partner with no share gets none";
+    EXPECT_EQ(n.eventual, QStringLiteral("000100000077")) << "held from an earlier attempt";
+    EXPECT_EQ(n.iibb[1], QStringLiteral("000100000001"));
+    EXPECT_EQ(n.ganancias + n.iibb[0], QString());
+
+    // Without partners, or with the older construction regime, the supplier's own slot.
+    ejecuto(QStringLiteral("DELETE FROM PROVPARSOC"));
+    for (const bool aplicar : {true, false}) {
+        m_estado.Retencion.ajustes.aplicar2682 = aplicar;
+        CertificadosOrdenPago otro(orden(), copias(0));
+        ASSERT_TRUE(otro.TomoNumeros());
+        EXPECT_EQ(otro.numeros().construccion[0][0],
+                  aplicar ? QStringLiteral("000100000007") : QStringLiteral("000100000009"));
+        EXPECT_EQ(otro.numeros().construccion[0][1],
+                  aplicar ? QStringLiteral("000100000008") : QString());
+        EXPECT_EQ(otro.numeros().construccion[1][0], QString());
+    }
 }
 
 TEST_P(CertificadosPrueba, TheInstallationLayoutLabelsNineCopiesOriginalOrDuplicate)
@@ -389,8 +342,8 @@ TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutpu
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CI0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
-    EXPECT_EQ(certificados.numeros().CertificadoIVA, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().iva, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     QStringList esperado{
@@ -438,7 +391,7 @@ TEST_P(CertificadosPrueba, TheVatCertificateFollowsTheIncomeTaxOneInTheSameOutpu
         m_estado.Retenciones.RetencionIVA = retenido;
         CertificadosOrdenPago otro(orden(), copias(0, 1));
         ASSERT_TRUE(otro.TomoNumeros());
-        EXPECT_EQ(otro.numeros().CertificadoIVA, QString());
+        EXPECT_EQ(otro.numeros().iva, QString());
     }
 }
 
@@ -453,7 +406,7 @@ TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CD0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoSeguridad, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().seguridad, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -479,7 +432,7 @@ TEST_P(CertificadosPrueba, TheSecurityCertificateShowsTheMonthsAccumulation)
     m_estado.Retencion.proveedor.RETSEGUR = QStringLiteral("N");
     CertificadosOrdenPago noSujeto(orden(), copias(0, 0, 1));
     ASSERT_TRUE(noSujeto.TomoNumeros());
-    EXPECT_EQ(noSujeto.numeros().CertificadoSeguridad, QString()) << "the supplier is not subject";
+    EXPECT_EQ(noSujeto.numeros().seguridad, QString()) << "the supplier is not subject";
 }
 
 TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreThem)
@@ -501,7 +454,7 @@ TEST_P(CertificadosPrueba, TheContributionsCertificateListsEachVoucherThatBoreTh
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CT0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 2));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoSUSS, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().contribuciones, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -541,7 +494,7 @@ TEST_P(CertificadosPrueba, TheCleaningCertificateWorksEachVouchersBaseBackFromIt
     ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091CL0001',' ')"));
     CertificadosOrdenPago certificados(orden(), copias(0, 0, 1));
     ASSERT_TRUE(certificados.TomoNumeros());
-    EXPECT_EQ(certificados.numeros().CertificadoLimpieza, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().limpieza, QStringLiteral("000100000001"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     certificados.Imprimo(archivo());
     const QStringList l = impreso();
@@ -561,34 +514,9 @@ TEST_P(CertificadosPrueba, ACancelledOutputPrintsNothingAndKeepsTheNumber)
     CertificadosOrdenPago certificados(orden(), copias(1));
     ASSERT_TRUE(certificados.TomoNumeros());
     certificados.Imprimo(r);
-    EXPECT_EQ(certificados.numeros().CertificadoGanancias, QStringLiteral("000100000001"));
+    EXPECT_EQ(certificados.numeros().ganancias, QStringLiteral("000100000001"));
     EXPECT_EQ(preguntas(), 0);
 }
-
-// The PDF printer that writes its files into a folder and mails them.
-class CertificadosPdfPrueba : public CertificadosPrueba
-{
-protected:
-    void SetUp() override
-    {
-        CertificadosPrueba::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_carpeta = definoPdfAutomatico(QStringLiteral("Certificados"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
-                                                 QStringLiteral("S"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
-                                                 QStringLiteral("#DC#"));
-    }
-    RegistroListado pdf() const
-    {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        return r;
-    }
-    QString m_carpeta;
-};
 
 TEST_P(CertificadosPdfPrueba, ThePdfIsNamedSafelyReadsBackAndIsMailedOnlyWhenAsked)
 {
@@ -605,18 +533,7 @@ TEST_P(CertificadosPdfPrueba, ThePdfIsNamedSafelyReadsBackAndIsMailedOnlyWhenAsk
     ASSERT_TRUE(QFile::exists(archivo));
     EXPECT_TRUE(correo.enviados.isEmpty()) << "nothing leaves before the posting is committed";
 
-    QString texto = TextoDePdf(archivo);
-    texto.replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-    qsizetype desde = 0;
-    for (const QString &linea : kCertificadoEstandar) {
-        const QString buscada = linea.simplified();
-        if (buscada.isEmpty())
-            continue;
-        const qsizetype en = texto.indexOf(buscada, desde);
-        EXPECT_GE(en, 0) << buscada.toStdString();
-        if (en >= 0)
-            desde = en + buscada.size();
-    }
+    EncuentroEnOrden(archivo, kCertificadoEstandar);
 
     certificados.EnvioCorreos();
     ASSERT_EQ(correo.enviados.size(), 2);

@@ -9,8 +9,10 @@
 #include "EmpresaDePrueba.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMSalida.h"
+#include "LibroDeCalculo.h"
 #include "ListaOpciones.h"
 #include "ListadoRetenciones.h"
+#include "PerfilUsuario.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "VentanasDePrueba.h"
@@ -112,6 +114,7 @@ TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
         const char *sucursal, *condicion, *salto;
         int nivel;
         QStringList estan, faltan;
+        int paginas = 1;
     } casos[] = {
         {"", "T", "S", 1, {mesMarzo, mesAbril, proveedor, inexistente, general}, {}},
         // Branch 0002's row left out: April has no total of its own.
@@ -121,12 +124,18 @@ TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
          1,
          {mesMarzo,
           total(" TOTAL PROVEEDOR 0000042 Proveedor Uno", "1.500,00", "1.300,00", "30,00")},
-         {mesAbril}},
+         {mesAbril},
+         1},
         // Rows without a withholding left out, the missing supplier's with them.
         {"", "C", "S", 2, {mesMarzo, proveedor}, {inexistente}},
         // A page per supplier: no general total.
-        {"", "T", "P", 3, {proveedor, inexistente}, {mesMarzo, general}},
+        {"", "T", "P", 3, {proveedor, inexistente}, {mesMarzo, general}, 2},
         {"", "T", "S", 4, {general}, {proveedor, mesMarzo}},
+        // The page headings do not depend on the level: a page per supplier, or per month
+        // (March and April of the first supplier, March of the second), with no line of detail.
+        {"", "T", "P", 4, {}, {proveedor, mesMarzo, general}, 2},
+        {"", "T", "M", 3, {proveedor, inexistente}, {mesMarzo, mesAbril, general}, 3},
+        {"", "T", "M", 1, {mesMarzo, mesAbril, proveedor}, {general}, 3},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.sucursal) + c.condicion + c.salto + std::to_string(c.nivel));
@@ -150,8 +159,94 @@ TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
                              QStringLiteral("      1.000,00         900,00          20,00")),
                   detalle);
         EXPECT_EQ(l.filter(QStringLiteral("LISTADO DE RETENCIONES POR PROVEEDOR (F.384)")).size(),
-                  c.salto == std::string("P") ? 2 : 1);
+                  c.paginas);
+        if (QLatin1String(c.salto) == u"M" && c.nivel == 1) {
+            // A month break turns the page after the supplier's total, not before it.
+            const qsizetype abril = l.indexOf(mesAbril), total = l.indexOf(proveedor);
+            ASSERT_GE(abril, 0);
+            EXPECT_EQ(total, abril + 2) << "the April total, its rule, then the supplier's";
+        }
     }
+}
+
+TEST_P(ListadoRetencionesPrueba, TheSpreadsheetGetsTitlesOnceAndEachLinesColumnsWithNumbers)
+{
+    const qint32 excel = VersionExcel;
+    VersionExcel = 5;
+    const QString libroRuta = m_dir.filePath(QStringLiteral("retenciones.xlsx"));
+    dialogos.respondoArchivo(libroRuta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    r.Fecha = QStringLiteral("20/05/2024");
+    r.ExportarTotales = 1;
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    ListadoRetenciones::Pedido p;
+    p.desde = QDate(2024, 3, 1);
+    p.hasta = QDate(2024, 4, 30);
+    p.salto = QStringLiteral("P");
+    const bool bien = ListadoRetenciones::Imprimo(r, p, [] { return false; });
+    VersionExcel = excel;
+    ASSERT_TRUE(bien);
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(libroRuta)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    int titulos = 0;
+    std::size_t primera = celdas.size();
+    for (std::size_t n = 0; n < celdas.size(); ++n) {
+        titulos += celdas[n].value(0).toString() == u"Numero";
+        if (primera == celdas.size() && celdas[n].value(0).toString() == u"0000042")
+            primera = n;
+    }
+    EXPECT_EQ(titulos, 1) << "the second supplier's page repeats no titles";
+    ASSERT_LT(primera, celdas.size());
+    const QList<QVariant> &t = celdas[primera - 1];
+    EXPECT_EQ(t.value(7).toString(), QStringLiteral("Fecha"));
+    EXPECT_EQ(t.value(12).toString(), QStringLiteral("Concepto"));
+    EXPECT_EQ(t.value(15).toString(), QStringLiteral("Imp.Retenido"));
+    const QList<QVariant> &f = celdas[primera];
+    EXPECT_EQ(f.value(1).toString(), QStringLiteral("Proveedor Uno"));
+    EXPECT_EQ(f.value(5).toString(), QStringLiteral("30-99999999-1"));
+    EXPECT_EQ(f.value(7).toString(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(f.value(8).toString(), QStringLiteral("00000001"));
+    EXPECT_EQ(f.value(11).toString(), QStringLiteral("116"));
+    EXPECT_EQ(f.value(12).toString(), QStringLiteral("Honorarios"));
+    for (const auto &[columna, importe] : {std::pair{13, 1000.0}, {14, 900.0}, {15, 20.0}}) {
+        EXPECT_EQ(f.value(columna).typeId(), QMetaType::Double) << columna;
+        EXPECT_DOUBLE_EQ(f.value(columna).toDouble(), importe) << columna;
+    }
+    // The supplier's total, exported with its amounts under the detail's.
+    bool conTotal = false;
+    for (const QList<QVariant> &fila : celdas)
+        if (fila.value(0).toString() == u"TOTAL PROVEEDOR 0000042 Proveedor Uno") {
+            conTotal = true;
+            EXPECT_EQ(fila.value(15).typeId(), QMetaType::Double);
+            EXPECT_DOUBLE_EQ(fila.value(15).toDouble(), 35);
+            EXPECT_DOUBLE_EQ(fila.value(13).toDouble(), 1800);
+        }
+    EXPECT_TRUE(conTotal);
+}
+
+TEST_P(ListadoRetencionesPrueba, ConfidentialSuppliersAboveTheUsersLevelAreLeftOut)
+{
+    DatosGenerales.NMOD = QStringLiteral("KEMA");
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='2' WHERE NUMERO='0000042'"));
+    const QString proveedor =
+        total(" TOTAL PROVEEDOR 0000042 Proveedor Uno", "1.800,00", "1.600,00", "35,00");
+    const QString inexistente =
+        total(" TOTAL PROVEEDOR 0000099 ** INEXISTENTE", "100,00", "100,00", "");
+    for (const auto &[nivel, ve] : {std::pair{'1', false}, {'2', true}, {'9', true}}) {
+        SCOPED_TRACE(nivel);
+        PerfilUsuario = QStringLiteral("COMPRAS ") + QLatin1Char(nivel);
+        ListadoRetenciones::Pedido p;
+        p.desde = QDate(2024, 3, 1);
+        p.hasta = QDate(2024, 4, 30);
+        const QStringList l = listo(p);
+        EXPECT_EQ(l.contains(proveedor), ve);
+        EXPECT_TRUE(l.contains(inexistente)) << "a supplier of no level is everybody's";
+    }
+    PerfilUsuario.clear();
 }
 
 TEST_P(ListadoRetencionesPrueba, TheWindowEnablesByKindAndListsToTheChosenOutput)

@@ -18,24 +18,32 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "EnvioMailMAPI.h"
+#include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "FRMDatos99.h"
 #include "FilasDePrueba.h"
+#include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
+#include "RegistroListado.h"
 #include "RutasDePrueba.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
+#include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -382,9 +390,22 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
              e.TotalComprobantesME = 1210.02;
          },
          0, "000200000005|OP|1210|1210|-1|"},
+        {"installation ZEMA debits each voucher to the cost centre of its first imputation",
+         [&](OrdenAceptada &, EstadoOrdenPago &e) {
+             DatosGenerales.NMOD = QStringLiteral("ZEMA");
+             e.CentroCostos = QStringLiteral("GRAL");
+             for (const char *fila : {"'000100000001','FC','002','611001','CC2'",
+                                      "'000100000001','FC','001','611001','CC1'",
+                                      "'000100000002','NC','001','611001','CC3'"})
+                 ejecuto(QStringLiteral("INSERT INTO IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,"
+                                        "RENGLON,IMPUTACION,CCOSTOS) VALUES ('0000010',") +
+                         QLatin1String(fila) + QLatin1Char(')'));
+         },
+         -5, "00000001|CC1;00000002|GRAL"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        DatosGenerales.NMOD.clear();
         m_o = orden();
         m_e = estado();
         c.preparo(m_o, m_e);
@@ -396,6 +417,10 @@ TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
         else if (c.tabla == -4)
             obtenido = filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,BANCO "
                                             "FROM MOVFDOSI WHERE RNG='0001'"))
+                           .join(u';');
+        else if (c.tabla == -5)
+            obtenido = filas(QStringLiteral("SELECT NROCOMP,CCOSTO FROM MOVFDOSI WHERE "
+                                            "CODCOMP='FC' ORDER BY RNG"))
                            .join(u';');
         else if (c.tabla == -3)
             obtenido = filas(QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,TOTALML,"
@@ -628,7 +653,7 @@ TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorr
 // Accept posts it under the same order and certificate numbers without asking for any.
 TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNumbers)
 {
-    int pedidos = 0, impresiones = 0, avisos = 0, cartasTomadas = 0;
+    int pedidos = 0, impresiones = 0, avisos = 0;
     std::optional<AceptacionOrdenPago::NumeroElegido> respuesta;
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [&](const QString &codigo) {
@@ -637,14 +662,14 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
         return respuesta;
     };
     s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
-    s.Certificados = [&](OrdenAceptada &o, const QString &copias) {
-        EXPECT_EQ(copias, QStringLiteral("1100100000"));
-        if (o.cartas.ganancias.isEmpty()) {
-            ++cartasTomadas;
-            o.cartas.ganancias = QStringLiteral("000200000021");
-        }
-    };
     s.Aviso = [&](const OrdenAceptada &) { ++avisos; };
+    // The certificates' counters of the branch: income tax, VAT and the capital's gross income.
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091C%' ORDER BY CLAVE");
+    const QString cartas = QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO ORDER BY TIPO,CARTA");
     AceptacionOrdenPago::Aceptacion a(s);
     ClsOpcabeza leida;
     ClsProveedo proveedor;
@@ -694,6 +719,12 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     EXPECT_TRUE(textos().last().contains(QStringLiteral("no tienen validez")))
         << textos().join(u'|').toStdString();
     EXPECT_EQ(m_o.Interno(), QStringLiteral("000200000009"));
+    // The certificates took their numbers before the posting, each committed at once: the
+    // rollback gives none back, so no later order can be handed one of them.
+    const QStringList tomados{QStringLiteral("SI091CB0002CF|00000041"),
+                              QStringLiteral("SI091CG0002|00000021"),
+                              QStringLiteral("SI091CI0002|00000031")};
+    EXPECT_EQ(filas(contadores), tomados);
 
     dialogos.olvido();
     respuesta.reset();
@@ -701,13 +732,177 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(pedidos, 2) << "the held order takes no second number";
-    EXPECT_EQ(cartasTomadas, 1) << "nor a second certificate number";
+    EXPECT_EQ(filas(contadores), tomados) << "nor a second certificate number";
     EXPECT_EQ(impresiones, 2);
     EXPECT_EQ(avisos, 1);
     EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
-              QStringList{QStringLiteral("000200000021")});
+    const QStringList primeras{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021"),
+                               QStringLiteral("I|000200000031"), QStringLiteral("I|000200000031")};
+    EXPECT_EQ(filas(cartas), primeras);
     EXPECT_FALSE(a.Retenida());
+
+    // The next order's certificates follow: no certificate number is stored twice.
+    deshago();
+    respuesta = AceptacionOrdenPago::NumeroElegido{
+        QStringLiteral("0002"), QStringLiteral("00000010"), QStringLiteral("0000000000")};
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(filas(cartas),
+              (QStringList{QStringLiteral("B|000200000042"), QStringLiteral("G|000200000022"),
+                           QStringLiteral("I|000200000032"), QStringLiteral("I|000200000032")}));
+}
+
+// A certificate number that cannot be taken holds the order before anything prints: its row
+// stays unprinted ("N"), so letting it go gives the order's number back; the numbers taken are
+// kept for the next Accept.
+TEST_P(PosteoDeOrdenPago, ACertificateNumberNotTakenHoldsTheOrderUnprinted)
+{
+    const QString pendientes = QStringLiteral("SELECT NUMERO,ESTADO FROM FACPENDIENTES");
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    // The VAT counter is exhausted: no number can be taken from it.
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    EXPECT_EQ(impresiones, 0) << "nothing prints before every number is taken";
+    EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000200000009|N")});
+    EXPECT_EQ(m_o.cartas.ganancias, QStringLiteral("000200000021")) << "the number taken is kept";
+    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")),
+              QStringList{QStringLiteral("0")});
+
+    // The counter put right, the next Accept takes the rest and posts.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000030' WHERE CLAVE='SI091CI0002'"));
+    dialogos.olvido();
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','B') "
+                                   "ORDER BY TIPO")),
+              (QStringList{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021")}));
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+}
+
+// From its number to its posting a definitive order is held by its pending row: posted, the row
+// goes with the posting; let go by Cancel, by its window closing or by the workstation's crash,
+// the row goes and the number, once printed, stays issued; one killed before printing gives its
+// number back.
+TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithItsNumberKept)
+{
+    const QString pendientes =
+        QStringLiteral("SELECT ORIGEN,CLAVE,CASILLA,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    bool entregoValor = false;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    // Another order hands the portfolio value over while this one prints: the posting rolls
+    // back and the order stays held.
+    s.Imprimo = [&](OrdenAceptada &) {
+        if (entregoValor)
+            ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    };
+    enum class Fin { Posteada, Cancelada, VentanaCerrada };
+    for (const Fin fin : {Fin::Posteada, Fin::Cancelada, Fin::VentanaCerrada}) {
+        SCOPED_TRACE(int(fin));
+        deshago();
+        dialogos.olvido();
+        OrdenAceptada o = m_o;
+        EstadoOrdenPago e = m_e;
+        auto a = std::make_unique<AceptacionOrdenPago::Aceptacion>(s);
+        entregoValor = true;
+        ASSERT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Retenido);
+        EXPECT_EQ(filas(pendientes),
+                  QStringList{QStringLiteral("OP|SI091OP0002|1|000200000009|OP|I")});
+        entregoValor = false;
+        ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+        dialogos.olvido();
+        switch (fin) {
+        case Fin::Posteada:
+            EXPECT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Registrado)
+                << textos().join(u'|').toStdString();
+            EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
+            break;
+        case Fin::Cancelada:
+            a->Suelto(QStringLiteral("T"));
+            EXPECT_FALSE(a->Retenida());
+            break;
+        case Fin::VentanaCerrada:
+            a.reset();
+            EXPECT_EQ(filas(pendientes).size(), 1) << "the row outlives its window";
+            AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+            ASSERT_EQ(textos().size(), 1);
+            EXPECT_TRUE(textos()[0].startsWith(QStringLiteral("La Orden de Pago 0002-00000009 "
+                                                              "quedó sin registrar")))
+                << textos()[0].toStdString();
+            break;
+        }
+        EXPECT_EQ(filas(pendientes), QStringList());
+        EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000009")})
+            << "a printed number is never given back";
+        if (fin != Fin::VentanaCerrada) {
+            EXPECT_TRUE(textos().filter(QStringLiteral("sin registrar")).isEmpty());
+        }
+    }
+
+    // A workstation killed while it holds an order: before printing the number goes back, after
+    // it the number stays issued and the next opening tells the order is void.
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    for (const char *etapa : {"N", "I"}) {
+        SCOPED_TRACE(etapa);
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000009' WHERE CLAVE='SI091OP0002'"));
+        dialogos.olvido();
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("retener"), QStringLiteral("0002"),
+                 QLatin1String(etapa), QStringLiteral("1")});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000010"))
+            << p.readAllStandardError().toStdString();
+        EXPECT_EQ(filas(pendientes),
+                  QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
+                              QLatin1String(etapa)});
+        // While it lives its order is not this window's to let go.
+        AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+        EXPECT_EQ(filas(pendientes).size(), 1);
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+        EXPECT_EQ(filas(pendientes), QStringList());
+        const bool impresa = qstrcmp(etapa, "I") == 0;
+        EXPECT_EQ(filas(contador),
+                  QStringList{impresa ? QStringLiteral("00000010") : QStringLiteral("00000009")});
+        EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
+                  impresa ? 1 : 0);
+    }
 }
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
@@ -965,7 +1160,7 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
                                "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
                                "('%1','Y','Cuenta','L','S','N','N','N')")
                     .arg(QLatin1String(cuenta)));
-    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
         filaTablas(QLatin1String(clave), QString());
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     std::array<QProcess, 2> puestos;
@@ -1021,8 +1216,8 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
 }
 
 // Two workstations post their first orders at the same moment, each paying an invoice of its
-// own, and neither finds the funds accounts the orders name: each account is created once, by
-// whichever comes first, and both orders stand.
+// own, and neither finds the funds accounts the orders name nor the code's row of currencies:
+// each account and the row are written once, by whichever comes first, and both orders stand.
 TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
 {
     constexpr int kVueltas = 5;
@@ -1032,7 +1227,7 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
                                           QStringLiteral("000100000002")};
     for (const QString &f : facturas)
         factura(f, 60);
-    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002", "SI581POPMM"})
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
         filaTablas(QLatin1String(clave), QString());
     const QString altas = QStringLiteral(
         "SELECT NROCUENTA FROM PLANCTAS WHERE NOMCUENTA='ALTA POR ORDEN DE PAGO' ORDER BY "
@@ -1040,7 +1235,9 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
         SCOPED_TRACE(vuelta);
+        // The accounts and the code's row of currencies, which the first order writes.
         ejecuto(QStringLiteral("DELETE FROM PLANCTAS"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI581POPMM'"));
         std::array<QProcess, 2> puestos;
         for (std::size_t i = 0; i < puestos.size(); ++i)
             puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
@@ -1086,10 +1283,54 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsCreatingTheSameFundsAccountsBothPost)
             EXPECT_TRUE(p.readAllStandardOutput().startsWith("OP "));
         }
         EXPECT_FALSE(filas(altas).isEmpty()) << "the orders created the accounts they name";
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE='SI581POPMM'")),
+                  QStringList{QStringLiteral("1")});
     }
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'")),
               QStringList{QString::number(2 * kVueltas)});
 }
+
+// Two workstations write a code's row of currencies at once, on the engine whose transactions
+// run side by side: the one that found no row and then meets the other's insert takes that row
+// for its own write instead of failing its posting.
+class MonedasDeDosPuestos : public PosteoDeOrdenPago
+{
+};
+
+TEST_P(MonedasDeDosPuestos, TheSecondWriterOfTheCodesCurrenciesUpdatesTheFirstsRow)
+{
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+            {QStringLiteral("postgres"), base->archivoSqlite(), QStringLiteral("monedas"),
+             QStringLiteral("0002"), QStringLiteral("DE"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.readLine().trimmed(), QByteArray("LISTO"))
+        << p.readAllStandardError().toStdString();
+    {
+        Transaccion primero(*ConexionGestion);
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI581POPMM','LE')"));
+        p.write("\n");
+        p.closeWriteChannel();
+        // The other workstation found no row and now waits on this one's insert.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                return filas(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                            "datname=current_database() AND "
+                                            "wait_event_type='Lock'")) ==
+                       QStringList{QStringLiteral("1")};
+            },
+            60000));
+        ASSERT_TRUE(primero.commit());
+    }
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI581POPMM'")),
+              QStringList{QStringLiteral("DE")});
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonedasDeDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // The imputation proposed from the movement code's entry model: the vouchers paid, each
 // withholding (a "CF" jurisdiction on its own slot and the capital's, another on the others')
@@ -1298,6 +1539,10 @@ protected:
         m_datosAviso.titulos[1] = QStringLiteral("Ganancias");
         m_datosAviso.titulos[2] = QStringLiteral("I.V.A.");
         m_datosAviso.titulos[6] = QStringLiteral("IIBB Capital");
+        // The certificates' counters of the branch: income tax, VAT and the capital's.
+        filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000010"));
+        filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000011"));
+        filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000012"));
     }
     void TearDown() override
     {
@@ -1312,14 +1557,6 @@ protected:
         s.PidoNumero = [](const QString &) {
             return std::optional<AceptacionOrdenPago::NumeroElegido>(
                 {QStringLiteral("0002"), QStringLiteral("00000005"), {}});
-        };
-        // The certificates take their numbers as they print.
-        s.Certificados = [](OrdenAceptada &o, const QString &) {
-            if (o.cartas.ganancias.isEmpty()) {
-                o.cartas.ganancias = QStringLiteral("000200000011");
-                o.cartas.iva = QStringLiteral("000200000012");
-                o.cartas.iibb[0] = QStringLiteral("000200000013");
-            }
         };
         s.Aviso = [this](const OrdenAceptada &o) {
             AvisoDePago::EnviarAvisoDePago(o, m_e, m_datosAviso,
@@ -1408,6 +1645,267 @@ TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
 }
 
 TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
+
+// The order's certificates on the PDF printer that mails its files, at a workstation of the
+// test's own.
+class CertificadosDeOrdenPago : public AvisoDeOrdenPago
+{
+protected:
+    void SetUp() override
+    {
+        AvisoDeOrdenPago::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_estacion.isValid());
+        qputenv("TMOX_REGISTRO", m_estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
+        m_carpeta = m_estacion.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+        ImpresorasDePrueba::DefinoPdfAutomatico(QStringLiteral("Certificados"), m_carpeta);
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("EnviarMail"),
+                                                 QStringLiteral("S"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("Asunto"),
+                                                 QStringLiteral("#DC#"));
+    }
+    void TearDown() override
+    {
+        qunsetenv("TMOX_REGISTRO");
+        AvisoDeOrdenPago::TearDown();
+    }
+    QTemporaryDir m_estacion;
+    QString m_carpeta;
+};
+
+// The income-tax certificate prints before the posting under the number it took; the posting
+// rolled back, nothing is mailed and the next Accept prints it again under the same number;
+// once the order stands its PDF goes to the supplier, once.
+TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedOnceItStands)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1000000000")});
+    };
+    int salidas = 0;
+    s.SalidaCertificados = [&salidas] {
+        ++salidas;
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString pdf = m_carpeta + QStringLiteral("CRG-0000010-20261215-000200000011.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::exists(pdf)) << textos().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::remove(pdf));
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "nothing is mailed for an order not posted";
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(salidas, 2);
+    ASSERT_TRUE(QFile::exists(pdf)) << "printed again under the same number";
+    const QString texto = TextoDePdf(pdf).simplified();
+    for (const char *linea :
+         {"Ferreteria Sur Certificado: 0002-2026-000011 Orden de Pago: 0002-00000005",
+          "Retencion del Impuesto a las ganancias sobre el pago realizado el 15/12/2026",
+          "Razon Social : Diez S.A.", "Importe retenido : 50,00"})
+        EXPECT_TRUE(texto.contains(QLatin1String(linea))) << linea << '\n' << texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CARTA FROM RETENCIO WHERE TIPO='G'")),
+              QStringList{QStringLiteral("000200000011")});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    const QString mail = recibidos[0][QStringLiteral("texto")].toString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("pagos@diez.com.ar"))) << mail.toStdString();
+    EXPECT_TRUE(mail.contains(QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
+}
+
+// An order edited after a rolled-back posting so that it no longer withholds VAT: the retry
+// prints and mails no certificate for it under the number it held, and the register holds none.
+TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertificate)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1100000000")});
+    };
+    s.SalidaCertificados = [] {
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString iva = m_carpeta + QStringLiteral("CRI-0000010-20261215-000200000012.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::remove(iva)) << QDir(m_carpeta).entryList().join(u' ').toStdString();
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    m_e.Retenciones.RetencionIVA = 0;
+    m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
+    m_e.ImporteAPagar += 21.40;
+    m_o.difML += 21.40;
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_FALSE(QFile::exists(iva)) << "no certificate for a withholding gone";
+    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','I')")),
+              QStringList{QStringLiteral("G|000200000011")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(
+        QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
+}
+
+// The definitive order's own PDF on the printer that mails: printed before the posting, it is
+// mailed only once the order stands, and once however often it was printed.
+TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
+{
+    // One copy on the mailing PDF printer "02", its header the order's number.
+    QString copia(100, u' ');
+    copia.replace(0, 8, QStringLiteral("ORIGINAL"));
+    for (const auto &[posicion, texto] :
+         {std::pair{17, "02"}, {19, "10"}, {21, "02"}, {23, "1"}, {24, "1"}, {25, "0"}, {26, "S"},
+          {72, "2"}})
+        copia.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
+    filaTablas(QStringLiteral("SI141OP11"), copia);
+    filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1514  "));
+    m_e.FormatoImpresion = QStringLiteral("1");
+    m_e.DescripcionMovimiento = QStringLiteral("Orden de Pago");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("0000000000")});
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    const QString archivo = QStringLiteral("CP0000010-000200000005-OP.pdf");
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    ASSERT_TRUE(QFile::exists(m_carpeta + archivo))
+        << QDir(m_carpeta).entryList().join(u' ').toStdString();
+    EXPECT_TRUE(m_servidor.recibidos().isEmpty()) << "an order not posted is mailed to no one";
+    // The held order's row keeps the control row its printout registered.
+    ASSERT_FALSE(m_o.control.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT CONTROL FROM FACPENDIENTES")), QStringList{m_o.control});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{QStringLiteral("1")});
+
+    ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
+    // Printed wrong once, then right.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
+    // Each mail is in the server before its sending returns: none can follow later.
+    const QList<QJsonObject> recibidos = m_servidor.recibidos();
+    ASSERT_EQ(recibidos.size(), 1);
+    EXPECT_TRUE(recibidos[0][QStringLiteral("para")].toVariant().toStringList().contains(
+        QStringLiteral("pagos@diez.com.ar")));
+    EXPECT_TRUE(recibidos[0][QStringLiteral("adjuntos")].toObject().contains(archivo));
+}
+
+// A partnership's construction certificates, as the acceptance numbers and prints them: one
+// per partner with a share and element, each printing the very number the register keeps with
+// that partner's row, a partner missing from the supplier table included.
+TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumberItsRowKeeps)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT) VALUES "
+                           "('0000011','Socio Uno','20111111112'),"
+                           "('0000013','Socio Tres','20333333332')"));
+    // Partner 0000012 has no supplier row of its own.
+    ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
+                           "('0000010','0000011',50),('0000010','0000012',30),"
+                           "('0000010','0000013',20),('0000010','0000014',0)"));
+    filaTablas(QStringLiteral("SI091CS0002"), QStringLiteral("00000050"));
+    m_e.Retencion.proveedor.RETCONSTRU = QStringLiteral("S");
+    m_e.Retencion.ajustes.aplicar2682 = true;
+    m_e.Retenciones.RetencionConstruccion = {120, 250};
+    m_e.Retenciones.SujetoConstruccion = {10000, 10000};
+    m_e.Retenciones.PagadoConstruccion = 2210;
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s = servicios();
+    // Copies for the S.U.S.S. family only.
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("0010000000")});
+    };
+    s.SalidaCertificados = [] {
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    for (int i = 0; i < 6; ++i)
+        dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+
+    const QStringList registro = filas(QStringLiteral(
+        "SELECT CODRET,INTEGRANTE,CARTA FROM RETENCIO WHERE TIPO='S' ORDER BY CARTA"));
+    EXPECT_EQ(registro, (QStringList{QStringLiteral("I|0000011|000200000051"),
+                                     QStringLiteral("I|0000012|000200000052"),
+                                     QStringLiteral("I|0000013|000200000053"),
+                                     QStringLiteral("A|0000011|000200000054"),
+                                     QStringLiteral("A|0000012|000200000055"),
+                                     QStringLiteral("A|0000013|000200000056")}));
+    const QHash<QString, QString> nombres{{QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
+                                          {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
+                                          {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
+    for (const QString &fila : registro) {
+        const QStringList f = fila.split(u'|');
+        const QString pdf =
+            m_carpeta + QStringLiteral("CRS-0000010-20261215-") + f[2] + QStringLiteral(".pdf");
+        ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
+        const QString texto = TextoDePdf(pdf).simplified();
+        EXPECT_TRUE(texto.contains(nombres[f[1]])) << fila.toStdString() << '\n'
+                                                   << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("0002-") + f[2].mid(4)))
+            << fila.toStdString() << '\n' << texto.toStdString();
+    }
+    EXPECT_EQ(QDir(m_carpeta).entryList({QStringLiteral("CRS-*.pdf")}).size(), 6);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CertificadosDeOrdenPago);
 
 // A mail server that answers nothing: the advice gives up when its time runs out and says so;
 // the order it tells of stands. The mail does not depend on the engine, so one is enough.

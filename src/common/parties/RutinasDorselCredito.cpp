@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "ControlDeLista.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
@@ -12,6 +13,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <cmath>
 #include <utility>
@@ -349,8 +351,19 @@ QString DeterminoMonedaValores(const ArregloLineas &valores)
 
 bool GraboMonedasCodigo(const QString &claveFondos, const QString &monedas)
 {
-    RutinasGenerales::LimpioParametros();
     const QString clave = QStringLiteral("SI581") + claveFondos + QStringLiteral("MM");
+    clsConexion &cn = Gestion();
+    const QString motor = Dialecto::Motor(cn.TipoDeBase);
+    // Two workstations posting a code's first voucher at once both find no row: where the
+    // engine can say so, the row is written in one statement that takes the other's row as
+    // its own, never a second insert that fails the posting.
+    if (motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE"))
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?) ON CONFLICT (CLAVE) "
+                           "DO UPDATE SET FUNCION = excluded.FUNCION"),
+            {RutinasBaseDatos::ValorTexto(clave), RutinasBaseDatos::ValorTexto(monedas)}, cn,
+            QStringLiteral("Graba Tablas"));
+    RutinasGenerales::LimpioParametros();
     const bool existe = !RutinasPemrin::LeoFuncionTablas(clave).isEmpty();
     return GraboTablas(existe ? QStringLiteral("U") : QStringLiteral("I"), clave, monedas);
 }

@@ -28,6 +28,7 @@ const QString ComprobantePendiente::Recibo = QStringLiteral("RC");
 const QString ComprobantePendiente::Stock = QStringLiteral("ST");
 const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
+const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
 
 ComprobantePendiente::ComprobantePendiente(QString origen) : m_origen(std::move(origen))
 {

@@ -531,6 +531,19 @@ void AplicoAtributosCampo(const QString &modo, RegistroListado &r,
     }
 }
 
+bool ImprimoLineaFormato(RegistroListado &r, const QString &texto, const QString &inicio,
+                         const QString &fin)
+{
+    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
+    std::vector<QString> lineas{{}, texto};
+    AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
+    r.Linea = LineaConAtributos;
+    ImprimoLinea(r);
+    const bool escrita = !r.Cancelado;
+    AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
+    return escrita;
+}
+
 void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y)
 {
     r.ImagenFondo = false;

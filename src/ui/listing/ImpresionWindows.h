@@ -31,6 +31,11 @@ void AplicoAtributosCampo(const QString &modo, RegistroListado &r,
                           std::vector<std::array<QString, 2>> &atributos, int indice,
                           std::vector<QString> &lineas);
 
+// Prints a format's line framed by its control strings (before and after it); false when the
+// output failed and the listing was cancelled.
+bool ImprimoLineaFormato(RegistroListado &r, const QString &texto, const QString &inicio,
+                         const QString &fin);
+
 // Paints the picture under the page at x, y (twips); the page's lines are then placed
 // character by character. A missing or unreadable picture does nothing.
 void ImprimoImagenFondo(RegistroListado &r, const QString &archivo, int x, int y);

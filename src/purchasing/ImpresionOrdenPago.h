@@ -1,0 +1,66 @@
+#pragma once
+
+#include "PosteoOrdenPago.h"
+#include "RegistroListado.h"
+#include "RutinasDorselFormatos.h"
+#include "TablasBusquedas.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class ClsProveedo;
+struct EstadoOrdenPago;
+
+// The printed payment order: the copies of its movement code's format, each laid out by its
+// print format with the header, a line per paid voucher (or imputation line of the occasional
+// party) beside a line per means of payment (the cash tab's cash, bonds and transfer after the
+// rows), a "Transporte" line between pages, and the foot with the totals, the withholdings and
+// the amounts in words; printed again with a reprint counter until the user says it came out
+// right.
+namespace ImpresionOrdenPago {
+
+// What only the window shows: the captions of the six gross-income jurisdictions.
+struct TextosVentana
+{
+    std::array<QString, 6> jurisdicciones;
+};
+
+// One copy row as the print reads it.
+struct CopiaOrden
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    RutinasDorsel::FormatoComprobante formato;
+};
+
+// A printed line with the printer control strings sent before and after it; `fondo` marks
+// where a page begins, on which a Windows printer paints the format's background picture.
+struct LineaOrden
+{
+    QString texto, inicio, fin;
+    bool fondo = false;
+};
+
+// The order's copy rows, "SI141" + "PT" or "OP" + its format, in key order; none when the
+// movement code has no format.
+std::vector<CopiaOrden> Copias(const EstadoOrdenPago &e);
+
+// What one repetition of a copy prints, page after page. `control` is the control number and
+// reprint counter the header shows, `hora` the time the print started.
+std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
+                                    const EstadoOrdenPago &e, const ClsProveedo &proveedor,
+                                    const TextosVentana &t, const CopiaOrden &copia,
+                                    const QString &control, const QString &hora);
+
+// The printout: the control row registered once per number (its number left in the order; mode
+// "M" registers none), every copy printed, "Impresión Correcta ?" asked, and everything printed
+// again while the user answers No. A listing refused or a line not written ends the print at
+// once, without the question. A PDF that would be mailed is not: the records of the last pass
+// are left in `correos`, to be mailed by the caller once the order stands.
+void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+             const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
+             std::vector<RegistroListado> &correos);
+
+} // namespace ImpresionOrdenPago
