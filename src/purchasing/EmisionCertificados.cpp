@@ -9,7 +9,6 @@
 #include "ContinuacionOrdenPago.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
-#include "LineasCertificado.h"
 #include "ParametrosConsulta.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
@@ -17,7 +16,6 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -30,9 +28,6 @@
 namespace EmisionCertificados {
 
 namespace {
-
-using LineasCertificado::Blancos;
-using LineasCertificado::Importe;
 
 // A register row as the certificates take it.
 struct FilaRetencion
@@ -175,13 +170,8 @@ bool lineaComprobante(const FilaRetencion &f, QString &linea)
     Recordset rst;
     if (!leoComprobante(f, rst))
         return false;
-    linea = rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
-            RutinasDorsel::FormateoNumeroComprobante(rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                                                     DatosGenerales.PAIS) +
-            rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") + Blancos(3) +
-            Importe(f.sujeto, 17) +
-            LineasCertificado::Tasa(f.sujeto != 0 ? f.retenido / f.sujeto * 100 : 0, 11) +
-            Importe(f.retenido, 21);
+    linea = CertificadosRetencion::LineaComprobanteSUSS(
+        rst, f.sujeto, f.sujeto != 0 ? f.retenido / f.sujeto * 100 : 0, f.retenido);
     return true;
 }
 
