@@ -10,7 +10,6 @@
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
 #include "ParametrosConsulta.h"
-#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -43,27 +42,18 @@ struct FilaRetencion
 std::vector<FilaRetencion> leoFilas(const Pedido &p, const QDate &desde)
 {
     clsConexion &cn = *ConexionGestion;
-    QVariantList valores{RutinasBaseDatos::ValorTexto(p.tipo)};
-    const QString porTipo = QStringLiteral(" WHERE TIPO = ?");
-    QString where =
-        porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
-                                          p.desdeProveedor, p.hastaProveedor, valores, porTipo);
-    where += QStringLiteral(" AND FECRETEN >= ? AND FECRETEN <= ?");
-    valores << desde << p.hasta;
+    QVariantList valores;
+    QString where = ConsultasRetenciones::CondicionRegistro(
+        p.tipo, p.desdeProveedor, p.hastaProveedor, desde, p.hasta, p.jurisdiccion, valores);
     if (p.tipo == u"G" || p.tipo == u"B") {
         where += QStringLiteral(" AND CODRET = ?");
         valores << RutinasBaseDatos::ValorTexto(p.codRet);
-    }
-    if (p.tipo == u"B") {
-        where += QStringLiteral(" AND JURISDICCION = ?");
-        valores << RutinasBaseDatos::ValorTexto(p.jurisdiccion);
     }
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT * FROM RETENCIO") + where +
-            QStringLiteral(" AND FECANULACION IS NULL ORDER BY TIPO, PROVEEDOR, FECRETEN, CARTA, "
-                           "NRORETEN"),
+            QStringLiteral(" ORDER BY TIPO, PROVEEDOR, FECRETEN, CARTA, NRORETEN"),
         valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     std::vector<FilaRetencion> filas;
     for (; !rst.Eof(); rst.MoveNext()) {
