@@ -256,9 +256,9 @@ QString ConsultasRetenciones::CondicionRegistro(const QString &tipo, const QStri
 {
     valores << RutinasBaseDatos::ValorTexto(tipo);
     const QString porTipo = QStringLiteral(" WHERE TIPO = ?");
-    QString where = porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
-                                                      desdeProveedor, hastaProveedor, valores,
-                                                      porTipo);
+    QString where =
+        porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
+                                          desdeProveedor, hastaProveedor, valores, porTipo);
     where += QStringLiteral(" AND FECRETEN >= ? AND FECRETEN <= ? AND FECANULACION IS NULL");
     valores << desde << hasta;
     if (tipo == u"B") {

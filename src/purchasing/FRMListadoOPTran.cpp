@@ -69,11 +69,9 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
     TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
-    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar,
-                                   Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
-    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar,
-                                   Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoOPTran::Cancelar);

@@ -298,8 +298,8 @@ TEST_P(EmisionCertificadosPrueba, BothSupplierListingWindowsShareTheirDateAndSup
         QDate desde, hasta; // what a double click on each date puts
         bool copiaYAvanza;  // a double click on the "to" supplier moves on after copying
     } casos[] = {
-        {"Emision", [] { return std::make_unique<FRMEmisionCertificados>(); },
-         QDate::currentDate(), QDate::currentDate(), true},
+        {"Emision", [] { return std::make_unique<FRMEmisionCertificados>(); }, QDate::currentDate(),
+         QDate::currentDate(), true},
         {"Transitorias", [] { return std::make_unique<FRMListadoOPTran>(); }, QDate(2024, 1, 1),
          QDate(2024, 12, 31), false},
     };

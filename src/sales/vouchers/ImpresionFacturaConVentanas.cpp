@@ -5,7 +5,6 @@
 #include "FRMNumera.h"
 #include "ImpresionFacturaCredito.h"
 
-
 namespace SesionFacturacion {
 
 ServiciosImpresion ServiciosImpresionConVentanas()

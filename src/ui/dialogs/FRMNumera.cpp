@@ -257,4 +257,3 @@ NumeroNumera PidoNumeracion(const PedidoNumera &pedido)
         ParametrosTexto[i].clear();
     return tomado;
 }
-

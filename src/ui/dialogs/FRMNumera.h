@@ -80,4 +80,3 @@ struct NumeroNumera
 // Shows FRMNumera over the active window for the request and gives back what it took; the
 // shared parameters are left empty.
 NumeroNumera PidoNumeracion(const PedidoNumera &pedido);
-
