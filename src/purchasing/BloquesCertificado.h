@@ -7,6 +7,8 @@
 
 #include <array>
 
+class Recordset;
+
 // The text blocks that the withholding certificates of every kind share, so that each layout
 // names its blocks instead of writing them again.
 namespace CertificadosRetencion {
@@ -47,6 +49,10 @@ QStringList CabeceraSUSS(const Orden &o, const QString &numero, const QString &t
 // lines, the amount in words and the signature.
 QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobantes,
                       double retenido);
+// A voucher line of those lists: the voucher's letter, number and date as the record read
+// (LETRA, NROREAL, FECEMISION), then its base, the rate and the amount.
+QString LineaComprobanteSUSS(const Recordset &comprobante, double base, double tasa,
+                             double importe);
 
 // The Peruvian certificate of a withholding on account of a tax: its kind, the title line, the
 // line that names the tax, the concept that opens the amounts line, the base and the amount.

@@ -1,6 +1,7 @@
 #include "CertificadosAportes.h"
 
 #include "ArregloLineas.h"
+#include "BloquesCertificado.h"
 #include "CalculoRetenciones.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -11,7 +12,6 @@
 #include "RegistroRetenciones.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 
 #include "clsConexion.h"
@@ -58,13 +58,9 @@ QStringList comprobantesEventual(const Orden &o)
             if (retenido * tasa == 0)
                 continue;
             const double signo = rst.Fields(QStringLiteral("SIGNO")).toDouble();
-            l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
-                     RutinasDorsel::FormateoNumeroComprobante(
-                         rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
-                     rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
-                     Blancos(3) + Importe(retenido * signo, 17) +
-                     LineasCertificado::Tasa(tasa, 11) +
-                     Importe(RutinasGenerales::RedondeoImportes(retenido * tasa / 100 * signo), 21);
+            l << LineaComprobanteSUSS(
+                rst, retenido * signo, tasa,
+                RutinasGenerales::RedondeoImportes(retenido * tasa / 100 * signo));
         }
     }
     return l;

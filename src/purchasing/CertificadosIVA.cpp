@@ -19,7 +19,6 @@
 
 #include "clsConexion.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QStringList>
 
@@ -194,27 +193,15 @@ Certificado CertificadoCereales(const Orden &o, const QString &numero)
 
 QString ConfirmoNumeroParaguay(const Orden &o, const QString &numero, const QString &clase)
 {
-    using RutinasGenerales::ParametrosEntero;
-    using RutinasGenerales::ParametrosTexto;
     for (;;) {
-        ParametrosTexto[1] = clase;
-        ParametrosTexto[2] = o.CodigoMovimiento;
-        ParametrosTexto[3] = numero.left(4);
-        ParametrosTexto[4] = QStringLiteral("N");
-        ParametrosTexto[5] = QStringLiteral("N");
-        ParametrosTexto[6] = numero;
-        ParametrosEntero[0] = static_cast<qint16>(o.estado.NumeracionSecundaria);
-        ParametrosEntero[1] = 0;
-        {
-            FRMNumera numera(QApplication::activeWindow());
-            numera.exec();
-        }
-        const QString sucursal = ParametrosTexto[3].trimmed();
-        const QString dado = ParametrosTexto[4].trimmed();
-        for (int i = 3; i <= 5; ++i)
-            ParametrosTexto[i].clear();
-        if (!dado.isEmpty())
-            return sucursal + dado;
+        const NumeroNumera n =
+            PidoNumeracion({.codigo = clase,
+                            .letra = o.CodigoMovimiento,
+                            .sucursal = numero.left(4),
+                            .preset = numero,
+                            .casilla = static_cast<qint16>(o.estado.NumeracionSecundaria)});
+        if (!n.numero.trimmed().isEmpty())
+            return n.sucursal.trimmed() + n.numero.trimmed();
     }
 }
 

@@ -158,6 +158,16 @@ QStringList ListaSUSS(const QStringList &cabecera, const QStringList &comprobant
     return l;
 }
 
+QString LineaComprobanteSUSS(const Recordset &comprobante, double base, double tasa, double importe)
+{
+    return comprobante.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
+           RutinasDorsel::FormateoNumeroComprobante(
+               comprobante.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
+           comprobante.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
+           Blancos(3) + Importe(base, 17) + LineasCertificado::Tasa(tasa, 11) +
+           Importe(importe, 21);
+}
+
 namespace {
 
 const QString kGanancias = QStringLiteral("G");
@@ -377,12 +387,7 @@ QStringList comprobantesSUSS(const Orden &o)
             cn.TipoDeCursor, cn.UbicacionCursor, cn);
         if (rst.Eof())
             continue;
-        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
-                 RutinasDorsel::FormateoNumeroComprobante(
-                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
-                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
-                 Blancos(3) + Importe(base, 17) + LineasCertificado::Tasa(tasa, 11) +
-                 Importe(base * tasa / 100, 21);
+        l << LineaComprobanteSUSS(rst, base, tasa, base * tasa / 100);
     }
     return l;
 }
@@ -413,12 +418,7 @@ QStringList comprobantesLimpieza(const Orden &o)
         const double tasa = rst.Fields(QStringLiteral("RETLIMPPOR")).toDouble();
         if (rst.Fields(QStringLiteral("RETLIMP")).toDouble() * tasa == 0)
             continue;
-        l << rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
-                 RutinasDorsel::FormateoNumeroComprobante(
-                     rst.Texto(QStringLiteral("NROREAL")).trimmed(), DatosGenerales.PAIS) +
-                 rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") +
-                 Blancos(3) + Importe(retenido * 100 / tasa, 17) +
-                 LineasCertificado::Tasa(tasa, 11) + Importe(retenido, 21);
+        l << LineaComprobanteSUSS(rst, retenido * 100 / tasa, tasa, retenido);
     }
     return l;
 }

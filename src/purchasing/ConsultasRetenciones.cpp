@@ -1,6 +1,7 @@
 #include "ConsultasRetenciones.h"
 
 #include "NumerosYParametros.h"
+#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TablasBusquedas.h"
@@ -246,4 +247,23 @@ RegimenIIBB ConsultasRetenciones::LeoRegimenIIBB(const QString &jurisdiccion, co
     r.formaCalculo = leidas.marca62[0].trimmed();
     r.nombre = funcion.left(15).trimmed();
     return r;
+}
+
+QString ConsultasRetenciones::CondicionRegistro(const QString &tipo, const QString &desdeProveedor,
+                                                const QString &hastaProveedor, const QDate &desde,
+                                                const QDate &hasta, const QString &jurisdiccion,
+                                                QVariantList &valores)
+{
+    valores << RutinasBaseDatos::ValorTexto(tipo);
+    const QString porTipo = QStringLiteral(" WHERE TIPO = ?");
+    QString where =
+        porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
+                                          desdeProveedor, hastaProveedor, valores, porTipo);
+    where += QStringLiteral(" AND FECRETEN >= ? AND FECRETEN <= ? AND FECANULACION IS NULL");
+    valores << desde << hasta;
+    if (tipo == u"B") {
+        where += QStringLiteral(" AND JURISDICCION = ?");
+        valores << RutinasBaseDatos::ValorTexto(jurisdiccion);
+    }
+    return where;
 }

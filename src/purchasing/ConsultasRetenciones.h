@@ -2,6 +2,8 @@
 
 #include "CalculoRetenciones.h"
 
+#include <QVariantList>
+
 class clsConexion;
 
 // The withholding computation's database: the register rows, the transitory orders and the
@@ -36,6 +38,14 @@ public:
     // A jurisdiction's gross-income regime; without its row, rates and limits 0.
     static CalculoRetenciones::RegimenIIBB LeoRegimenIIBB(const QString &jurisdiccion,
                                                           const QString &codigo);
+    // The condition (" WHERE ...") of the register rows that the listing and the re-emission
+    // read: a type, a supplier range (the "to" code padded to the code length), a date range
+    // and, for gross income ("B"), a jurisdiction, annulled rows left out. Its values are
+    // appended to `valores`; the caller adds its own conditions and its order.
+    static QString CondicionRegistro(const QString &tipo, const QString &desdeProveedor,
+                                     const QString &hastaProveedor, const QDate &desde,
+                                     const QDate &hasta, const QString &jurisdiccion,
+                                     QVariantList &valores);
 
 private:
     std::optional<CalculoRetenciones::ComprobanteCuenta>

@@ -1,23 +1,58 @@
 #include "CorridaListado.h"
 
+#include "ClicDerecho.h"
 #include "CorridaEnLote.h"
+#include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMSalida.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasImpresionListado.h"
 #include "Ventanas.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 namespace CorridaListado {
+
+namespace {
+
+// The double click on the "to" supplier field: the "from" code is copied into it.
+class CopiaProveedorDesde final : public QObject
+{
+public:
+    CopiaProveedorDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
+        : QObject(&hasta), m_ventana(ventana), m_desde(desde), m_hasta(hasta), m_avanzo(avanzo)
+    {
+        hasta.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != &m_hasta || evento->type() != QEvent::MouseButtonDblClick)
+            return false;
+        m_hasta.setText(m_desde.text());
+        if (m_avanzo)
+            RutinasGenerales::PasoSiguienteControl(&m_ventana);
+        return true;
+    }
+
+private:
+    QWidget &m_ventana;
+    QLineEdit &m_desde, &m_hasta;
+    bool m_avanzo;
+};
+
+} // namespace
 
 void Corro(
     QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
@@ -72,6 +107,23 @@ void ConsultoProveedor(QWidget &ventana, QLineEdit &campo)
     if (!codigo.isEmpty() && codigo != u"P") {
         campo.setText(codigo);
         RutinasGenerales::PasoSiguienteControl(&ventana);
+    }
+}
+
+void PreparoProveedores(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
+{
+    new CopiaProveedorDesde(ventana, desde, hasta, avanzo);
+    for (QLineEdit *campo : {&desde, &hasta}) {
+        AlClicDerecho(campo, [&ventana, campo](Qt::KeyboardModifiers) {
+            ConsultoProveedor(ventana, *campo);
+        });
+        RutinasGenerales::AlDejarCampo(*campo, [campo] {
+            if (campo->text().trimmed().isEmpty())
+                return;
+            if (const std::optional<QString> completo =
+                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), QStringLiteral("P")))
+                campo->setText(*completo);
+        });
     }
 }
 

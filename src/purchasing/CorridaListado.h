@@ -27,4 +27,9 @@ void Corro(
 // into the field and the focus moves on.
 void ConsultoProveedor(QWidget &ventana, QLineEdit &campo);
 
+// The supplier range of a listing window: a right click on either field opens the suppliers'
+// look-up; a double click on `hasta` copies `desde` (and the focus moves on when `avanzo`);
+// leaving a field with a code typed completes its levels.
+void PreparoProveedores(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo);
+
 } // namespace CorridaListado

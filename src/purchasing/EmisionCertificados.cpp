@@ -9,15 +9,12 @@
 #include "ContinuacionOrdenPago.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
-#include "LineasCertificado.h"
 #include "ParametrosConsulta.h"
-#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionListado.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
@@ -30,9 +27,6 @@
 namespace EmisionCertificados {
 
 namespace {
-
-using LineasCertificado::Blancos;
-using LineasCertificado::Importe;
 
 // A register row as the certificates take it.
 struct FilaRetencion
@@ -48,27 +42,18 @@ struct FilaRetencion
 std::vector<FilaRetencion> leoFilas(const Pedido &p, const QDate &desde)
 {
     clsConexion &cn = *ConexionGestion;
-    QVariantList valores{RutinasBaseDatos::ValorTexto(p.tipo)};
-    const QString porTipo = QStringLiteral(" WHERE TIPO = ?");
-    QString where =
-        porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
-                                          p.desdeProveedor, p.hastaProveedor, valores, porTipo);
-    where += QStringLiteral(" AND FECRETEN >= ? AND FECRETEN <= ?");
-    valores << desde << p.hasta;
+    QVariantList valores;
+    QString where = ConsultasRetenciones::CondicionRegistro(
+        p.tipo, p.desdeProveedor, p.hastaProveedor, desde, p.hasta, p.jurisdiccion, valores);
     if (p.tipo == u"G" || p.tipo == u"B") {
         where += QStringLiteral(" AND CODRET = ?");
         valores << RutinasBaseDatos::ValorTexto(p.codRet);
-    }
-    if (p.tipo == u"B") {
-        where += QStringLiteral(" AND JURISDICCION = ?");
-        valores << RutinasBaseDatos::ValorTexto(p.jurisdiccion);
     }
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT * FROM RETENCIO") + where +
-            QStringLiteral(" AND FECANULACION IS NULL ORDER BY TIPO, PROVEEDOR, FECRETEN, CARTA, "
-                           "NRORETEN"),
+            QStringLiteral(" ORDER BY TIPO, PROVEEDOR, FECRETEN, CARTA, NRORETEN"),
         valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     std::vector<FilaRetencion> filas;
     for (; !rst.Eof(); rst.MoveNext()) {
@@ -175,13 +160,8 @@ bool lineaComprobante(const FilaRetencion &f, QString &linea)
     Recordset rst;
     if (!leoComprobante(f, rst))
         return false;
-    linea = rst.Texto(QStringLiteral("LETRA")).trimmed() + QLatin1Char(' ') +
-            RutinasDorsel::FormateoNumeroComprobante(rst.Texto(QStringLiteral("NROREAL")).trimmed(),
-                                                     DatosGenerales.PAIS) +
-            rst.Fields(QStringLiteral("FECEMISION")).toDate().toString(u"dd/MM/yyyy") + Blancos(3) +
-            Importe(f.sujeto, 17) +
-            LineasCertificado::Tasa(f.sujeto != 0 ? f.retenido / f.sujeto * 100 : 0, 11) +
-            Importe(f.retenido, 21);
+    linea = CertificadosRetencion::LineaComprobanteSUSS(
+        rst, f.sujeto, f.sujeto != 0 ? f.retenido / f.sujeto * 100 : 0, f.retenido);
     return true;
 }
 

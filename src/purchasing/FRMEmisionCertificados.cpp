@@ -1,19 +1,19 @@
 #include "FRMEmisionCertificados.h"
 
 #include "Botonera.h"
-#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablasCombos.h"
 
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,11 +49,8 @@ FRMEmisionCertificados::FRMEmisionCertificados(QWidget *padre)
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
-        TXTCampo[i]->installEventFilter(this);
-        AlClicDerecho(TXTCampo[i], [this, i](Qt::KeyboardModifiers) {
-            CorridaListado::ConsultoProveedor(*this, *TXTCampo[i]);
-        });
     }
+    CorridaListado::PreparoProveedores(*this, *TXTCampo[0], *TXTCampo[1], true);
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     COMTipo->setObjectName(QStringLiteral("COMTipo"));
@@ -99,7 +96,7 @@ FRMEmisionCertificados::FRMEmisionCertificados(QWidget *padre)
     TXTDesdeFecha->setValor(QDate::currentDate());
     TXTHastaFecha->setValor(QDate::currentDate());
     for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        f->installEventFilter(this);
+        RutinasGenerales::PreparoFecha(*this, *f, CMDCancelar, Dialogos::Icono::Exclamacion);
     CambioTipo();
 
     connect(COMTipo, &QComboBox::currentIndexChanged, this, &FRMEmisionCertificados::CambioTipo);
@@ -177,28 +174,4 @@ void FRMEmisionCertificados::Cancelar()
 void FRMEmisionCertificados::reject()
 {
     Cancelar();
-}
-
-bool FRMEmisionCertificados::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (auto *campo = qobject_cast<QLineEdit *>(objeto)) {
-        if (evento->type() == QEvent::MouseButtonDblClick && campo == TXTCampo[1]) {
-            campo->setText(TXTCampo[0]->text());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-        // Leaving a code completes its levels.
-        if (evento->type() == QEvent::FocusOut && !campo->text().trimmed().isEmpty())
-            if (const std::optional<QString> completo =
-                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), QStringLiteral("P")))
-                campo->setText(*completo);
-        return QDialog::eventFilter(objeto, evento);
-    }
-    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
-        fecha != nullptr && evento->type() == QEvent::MouseButtonDblClick) {
-        fecha->setValor(QDate::currentDate());
-        RutinasGenerales::PasoSiguienteControl(this);
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }

@@ -28,7 +28,6 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void CambioTipo();

@@ -1,7 +1,6 @@
 #include "FRMListadoOPTran.h"
 
 #include "Botonera.h"
-#include "ClicDerecho.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -10,20 +9,18 @@
 #include "ListaOpciones.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasGeneralesOpciones.h"
 #include "RutinasImpresionListado.h"
 #include "Ventanas.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
@@ -39,11 +36,8 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
-        TXTCampo[i]->installEventFilter(this);
-        AlClicDerecho(TXTCampo[i], [this, i](Qt::KeyboardModifiers) {
-            CorridaListado::ConsultoProveedor(*this, *TXTCampo[i]);
-        });
     }
+    CorridaListado::PreparoProveedores(*this, *TXTCampo[0], *TXTCampo[1], false);
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
@@ -75,8 +69,10 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
     TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
     TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        f->installEventFilter(this);
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+                                   [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoOPTran::Cancelar);
 }
@@ -111,42 +107,4 @@ void FRMListadoOPTran::Cancelar()
 void FRMListadoOPTran::reject()
 {
     Cancelar();
-}
-
-bool FRMListadoOPTran::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (auto *campo = qobject_cast<QLineEdit *>(objeto)) {
-        if (evento->type() == QEvent::MouseButtonDblClick && campo == TXTCampo[1]) {
-            campo->setText(TXTCampo[0]->text());
-            return true;
-        }
-        // Leaving a code completes its levels.
-        if (evento->type() == QEvent::FocusOut && !campo->text().trimmed().isEmpty())
-            if (const std::optional<QString> completo =
-                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), QStringLiteral("P")))
-                campo->setText(*completo);
-        return QDialog::eventFilter(objeto, evento);
-    }
-    auto *fecha = qobject_cast<EditFecha *>(objeto);
-    if (fecha == nullptr)
-        return QDialog::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::MouseButtonDblClick) {
-        fecha->setValor(fecha == TXTDesdeFecha ? DatosGenerales.PeriodoProveedores.IngresoDesde
-                                               : DatosGenerales.PeriodoProveedores.IngresoHasta);
-        RutinasGenerales::PasoSiguienteControl(this);
-        return true;
-    }
-    if (evento->type() == QEvent::ContextMenu) {
-        RutinasGenerales::AbroCalendario(this, *fecha);
-        return true;
-    }
-    // A date left invalid keeps the focus, unless the user is leaving.
-    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() && fecha->Completa() &&
-        !fecha->Valor().isValid())
-        QTimer::singleShot(0, this, [this, fecha] {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            fecha->setFocus();
-        });
-    return QDialog::eventFilter(objeto, evento);
 }

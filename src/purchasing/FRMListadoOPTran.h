@@ -27,7 +27,6 @@ public:
 
 protected:
     void reject() override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     QWidget *PANEL;

@@ -2,10 +2,10 @@
 
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
 #include "PaginasListado.h"
 #include "PerfilUsuario.h"
-#include "RangoCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -350,23 +350,16 @@ bool Listado::totalProveedor()
 bool Listado::imprimo(const std::function<bool()> &cancelo)
 {
     clsConexion &cn = *ConexionGestion;
-    QVariantList valores{RutinasBaseDatos::ValorTexto(m_p.tipo)};
-    const QString porTipo = QStringLiteral(" WHERE TIPO = ?");
-    QString where =
-        porTipo + RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("PROVEEDOR"),
-                                          m_p.desdeProveedor, m_p.hastaProveedor, valores, porTipo);
-    where += QStringLiteral(" AND FECRETEN >= ? AND FECRETEN <= ?");
-    valores << m_p.desde << m_p.hasta;
-    if (m_p.tipo == u"B") {
-        where += QStringLiteral(" AND JURISDICCION = ?");
-        valores << RutinasBaseDatos::ValorTexto(m_p.jurisdiccion);
-    }
+    QVariantList valores;
+    const QString where =
+        ConsultasRetenciones::CondicionRegistro(m_p.tipo, m_p.desdeProveedor, m_p.hastaProveedor,
+                                                m_p.desde, m_p.hasta, m_p.jurisdiccion, valores);
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(rst,
-                                    QStringLiteral("SELECT * FROM RETENCIO") + where +
-                                        QStringLiteral(" AND FECANULACION IS NULL ORDER BY TIPO, "
-                                                       "PROVEEDOR, FECRETEN, NRORETEN"),
-                                    valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT * FROM RETENCIO") + where +
+            QStringLiteral(" ORDER BY TIPO, PROVEEDOR, FECRETEN, NRORETEN"),
+        valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     QString anterior;
     const bool conCodigos = esUno(m_p.tipo, "BGS") && !m_p.codigos.trimmed().isEmpty();
     for (; !rst.Eof(); rst.MoveNext()) {

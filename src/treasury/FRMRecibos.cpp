@@ -112,26 +112,16 @@ ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
 {
     ConfirmacionDeRecibo::Servicios servicios;
     servicios.PidoNumero = [](const ReciboAceptado &r) {
-        using RutinasGenerales::ParametrosEntero;
-        using RutinasGenerales::ParametrosTexto;
         const SesionRecibo &s = r.sesion;
-        ParametrosTexto[1] = s.CodigoRecibo.tipo;
-        ParametrosTexto[2] = s.LetraRecibo;
-        ParametrosTexto[3] = s.SucursalRecibo;
-        ParametrosTexto[4] = u"N"_s;
-        ParametrosTexto[5] = s.OpcionesUsuario.mid(1, 1) == QLatin1String("S") ? u"S"_s : u"N"_s;
-        ParametrosEntero[0] = static_cast<qint16>(s.CodigoRecibo.casilla.toInt());
-        ParametrosEntero[1] = 0;
-        {
-            FRMNumera numera(QApplication::activeWindow());
-            numera.exec();
-        }
-        ConfirmacionDeRecibo::Servicios::Numero n{ParametrosTexto[3], ParametrosTexto[4]};
-        for (int i = 3; i <= 5; ++i)
-            ParametrosTexto[i].clear();
-        return n.numero.trimmed().isEmpty()
-                   ? std::nullopt
-                   : std::optional<ConfirmacionDeRecibo::Servicios::Numero>(n);
+        const NumeroNumera n =
+            PidoNumeracion({.codigo = s.CodigoRecibo.tipo,
+                            .letra = s.LetraRecibo,
+                            .sucursal = s.SucursalRecibo,
+                            .bloqueo = s.OpcionesUsuario.mid(1, 1) == QLatin1String("S"),
+                            .casilla = static_cast<qint16>(s.CodigoRecibo.casilla.toInt())});
+        if (n.numero.trimmed().isEmpty())
+            return std::optional<ConfirmacionDeRecibo::Servicios::Numero>();
+        return std::optional(ConfirmacionDeRecibo::Servicios::Numero{n.sucursal, n.numero});
     };
     servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
     servicios.ImprimoNotas = [](ReciboAceptado &r,

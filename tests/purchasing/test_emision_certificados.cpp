@@ -5,17 +5,28 @@
 #include "CertificadosDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmisionCertificados.h"
+#include "FRMCalendario.h"
 #include "FRMEmisionCertificados.h"
+#include "FRMListadoOPTran.h"
+#include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TablasFilas.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +284,81 @@ TEST_P(EmisionCertificadosPrueba, TheWindowWantsATypeAndAnIncomeTaxRegimeBeforeT
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == regimen; }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no output options were asked";
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Emisión Certificados"));
+}
+
+TEST_P(EmisionCertificadosPrueba, BothSupplierListingWindowsShareTheirDateAndSupplierFields)
+{
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2024, 1, 1);
+    DatosGenerales.PeriodoProveedores.IngresoHasta = QDate(2024, 12, 31);
+    DatosGenerales.EstructuraProveedores = QStringLiteral("17"); // one level of 7 digits
+    const struct Caso
+    {
+        const char *nombre;
+        std::function<std::unique_ptr<QDialog>()> ventana;
+        QDate desde, hasta; // what a double click on each date puts
+        bool copiaYAvanza;  // a double click on the "to" supplier moves on after copying
+    } casos[] = {
+        {"Emision", [] { return std::make_unique<FRMEmisionCertificados>(); }, QDate::currentDate(),
+         QDate::currentDate(), true},
+        {"Transitorias", [] { return std::make_unique<FRMListadoOPTran>(); }, QDate(2024, 1, 1),
+         QDate(2024, 12, 31), false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        dialogos.olvido();
+        const std::unique_ptr<QDialog> v = caso.ventana();
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        auto *desde = v->findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"));
+        auto *hasta = v->findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"));
+        auto *proveedorDesde = v->findChild<QLineEdit *>(QStringLiteral("TXTCampo0"));
+        auto *proveedorHasta = v->findChild<QLineEdit *>(QStringLiteral("TXTCampo1"));
+        auto *cancelar = v->findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        ASSERT_TRUE(desde && hasta && proveedorDesde && proveedorHasta && cancelar);
+
+        for (const auto &[fecha, esperada] : {std::pair{desde, caso.desde}, {hasta, caso.hasta}}) {
+            fecha->setValor(QDate(2020, 5, 5));
+            fecha->setFocus();
+            QTest::mouseDClick(fecha, Qt::LeftButton);
+            EXPECT_EQ(fecha->Valor(), esperada);
+            EXPECT_NE(QApplication::focusWidget(), fecha) << "and on to the next field";
+        }
+
+        bool abierto = false;
+        alMostrarse<FRMCalendario>([&abierto](FRMCalendario *c) {
+            abierto = true;
+            c->Calendar1()->setSelectedDate(QDate(2024, 7, 9));
+            c->CMDAceptar()->click();
+        });
+        QTest::mousePress(desde, Qt::RightButton);
+        EXPECT_TRUE(abierto);
+        EXPECT_EQ(desde->Valor(), QDate(2024, 7, 9));
+
+        // An impossible date is told when the field is left and takes the focus back; not when
+        // the user is going to cancel.
+        ASSERT_TRUE(FocoDePrueba::Activa(*v));
+        dialogos.olvido();
+        hasta->setFocus();
+        hasta->setText(QStringLiteral("31/02/2024"));
+        proveedorDesde->setFocus();
+        FocoDePrueba::CorroPendientes();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, v->windowTitle());
+        EXPECT_EQ(QApplication::focusWidget(), hasta);
+        cancelar->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_EQ(dialogos.mostrados().size(), 1);
+
+        // A supplier code typed short is completed when left; the "to" field copies the "from".
+        proveedorDesde->setFocus();
+        proveedorDesde->setText(QStringLiteral("42"));
+        FocoDePrueba::DejoConTab(*proveedorDesde);
+        EXPECT_EQ(proveedorDesde->text(), QStringLiteral("0000042"));
+        proveedorHasta->setFocus();
+        QTest::mouseDClick(proveedorHasta, Qt::LeftButton);
+        EXPECT_EQ(proveedorHasta->text(), QStringLiteral("0000042"));
+        EXPECT_EQ(QApplication::focusWidget() != proveedorHasta, caso.copiaYAvanza);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(EmisionCertificadosPrueba);

@@ -236,3 +236,24 @@ void FRMNumera::acepto()
     ParametrosTexto[5] = conRango ? m_hasta->text() : QString();
     accept();
 }
+
+NumeroNumera PidoNumeracion(const PedidoNumera &pedido)
+{
+    const auto siNo = [](bool si) { return si ? QStringLiteral("S") : QStringLiteral("N"); };
+    ParametrosTexto[1] = pedido.codigo;
+    ParametrosTexto[2] = pedido.letra;
+    ParametrosTexto[3] = pedido.sucursal;
+    ParametrosTexto[4] = siNo(pedido.rango);
+    ParametrosTexto[5] = siNo(pedido.bloqueo);
+    ParametrosTexto[6] = pedido.preset;
+    ParametrosEntero[0] = pedido.casilla;
+    ParametrosEntero[1] = pedido.cantidad;
+    {
+        FRMNumera numera(QApplication::activeWindow());
+        numera.exec();
+    }
+    NumeroNumera tomado{ParametrosTexto[3], ParametrosTexto[4], ParametrosTexto[5]};
+    for (int i = 3; i <= 5; ++i)
+        ParametrosTexto[i].clear();
+    return tomado;
+}

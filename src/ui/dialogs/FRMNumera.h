@@ -62,3 +62,21 @@ private:
     int m_cantidad = 0;
     bool m_rangoPedido = false;
 };
+
+// A request for FRMNumera, field by field instead of by the shared parameters' positions.
+struct PedidoNumera
+{
+    QString codigo{}, letra{}, sucursal{};
+    bool rango = false;   // offer the range box
+    bool bloqueo = false; // lock the number box
+    QString preset{};     // branch and number proposed
+    qint16 casilla = 0, cantidad = 0;
+};
+// What FRMNumera took: branch, number and the range's last number; all empty after "&Cancelar".
+struct NumeroNumera
+{
+    QString sucursal, numero, hasta;
+};
+// Shows FRMNumera over the active window for the request and gives back what it took; the
+// shared parameters are left empty.
+NumeroNumera PidoNumeracion(const PedidoNumera &pedido);
