@@ -36,6 +36,7 @@ struct ComprobanteProveedor
     QString letra, fiscal;
     QString numeroS, numero;                        // internal number: branch (4) and number (8)
     QString aplicado = kSinAplicar, codigoAplicado; // the voucher applied to
+    QString nroRealAplicado;                        // its real number, which the voucher prints
     QString nroRealS, nroReal;                      // the supplier's own number
     QString condicion;
     bool saldoCero = false; // the purchase condition leaves no balance
