@@ -354,10 +354,6 @@ QVariant textoONulo(const QString &texto)
     return texto.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto);
 }
 
-const char *const kColumnasImporte[kImportes] = {
-    "GRAVT1", "NOGRAVT1", "IVAT1",  "IVANOIT1", "IMPINT", "PERCIVA", "PERCIB", "PERCADU", "PERCVA",
-    "PERCOTR", "TOTAL",   "GRAVGAN", "RECFIN",  "DESCART", "BONIFIC", "",       ""};
-
 // The order note a voucher of installation ZALK names (in `obra`, zero-filled here): it must
 // exist, be approved, not be due before the voucher and be in its currency, and its balance
 // must bear the voucher's net amount (a modification's stored amount counted back first).
