@@ -1147,24 +1147,29 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // The number, for new vouchers; a number already used is asked again.
     // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
     // raised for it already, and a second number would leave a gap.
-    bool numeroNuevo = false;
-    if (c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c))) {
-        for (;;) {
-            const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
-            if (numero.trimmed().isEmpty())
-                return FinPosteo::Detenido;
-            c.numeroS = numero.left(4);
-            c.numero = numero.mid(4);
-            if (!duplicadoPosteo(c))
-                break;
+    const bool pidoNumero =
+        c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c));
+    // The number taken is held by a pending row from now until the posting deletes it. The
+    // numbering dialog raises its counter inside the transaction that writes that row, so a
+    // workstation that ends between the two leaves neither: no number is taken without its
+    // row. A held number found used by another voucher is no gap: its row is swapped for one
+    // holding the new number (its key follows the branch the dialog gave), so that the row
+    // alone says what this voucher holds.
+    if (c.Nuevo() && (!c.pendiente || pidoNumero)) {
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada())
+            return FinPosteo::Detenido;
+        if (pidoNumero) {
+            for (;;) {
+                const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
+                if (numero.trimmed().isEmpty())
+                    return FinPosteo::Detenido;
+                c.numeroS = numero.left(4);
+                c.numero = numero.mid(4);
+                if (!duplicadoPosteo(c))
+                    break;
+            }
         }
-        numeroNuevo = true;
-    }
-    // The number taken is held by a pending row from now until the posting deletes it. A held
-    // number found used by another voucher is no gap: its row is swapped for one holding the
-    // new number (its key follows the branch the dialog gave), so that the row alone says
-    // what this voucher holds.
-    if (c.Nuevo() && (!c.pendiente || numeroNuevo)) {
         auto fila = c.pendiente ? c.pendiente
                                 : std::make_shared<ComprobantePendiente>(
                                       ComprobantePendiente::Proveedores);
@@ -1175,17 +1180,13 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         datos.codigo = c.codigo;
         datos.letra = c.letra;
         datos.estado = QStringLiteral("N");
-        Transaccion t(cnPosteo());
-        const bool escrito = t.Iniciada() && (!c.pendiente || c.pendiente->Borro(titulo)) &&
+        const bool escrito = (!c.pendiente || c.pendiente->Borro(titulo)) &&
                              fila->Escribo(datos, titulo) && t.commit();
         if (!escrito) {
+            // The counter's raise goes back with the row that was to hold it.
             t.rollback();
             pendienteDesaparecido(c, titulo);
-            // No row holds the number just taken: it goes back now, or nothing would.
-            if (numeroNuevo) {
-                if (!RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero, 0) &&
-                    !cnPosteo().Fallo())
-                    avisoNumeroNoDevuelto(datos.numero, titulo);
+            if (pidoNumero) {
                 c.numeroS.clear();
                 c.numero.clear();
             }
