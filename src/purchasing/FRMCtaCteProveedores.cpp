@@ -1311,6 +1311,8 @@ bool FRMCtaCteProveedores::CamposPone()
         texto("TXTObra", xfiller.left(nmod == QLatin1String("TUGA") ? 12 : 13));
     } else if (nmod == QLatin1String("ZALK") || nmod == QLatin1String("FUSK")) {
         texto("TXTObra", xfiller.left(8));
+    } else if (nmod == QLatin1String("YELB")) {
+        fecha("TXTFecDeveng", k.FECDEVENG());
     }
     muestroImportes();
     return true;
@@ -1825,6 +1827,8 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.nroOrden = texto("TXTNOrden").trimmed();
     c.hojas = control<QSpinBox>("SPNHojas")->value();
     c.obra = texto("TXTObra");
+    c.destinatario = texto("TXTDestinatario");
+    c.devengamiento = fecha("TXTFecDeveng");
     c.caiProveedor = m_lectura.cai;
     c.vencimientoCaiProveedor =
         QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy"));

@@ -436,14 +436,20 @@ std::optional<int> lineasDeLeyenda(const ComprobanteProveedor &c)
     return std::nullopt;
 }
 
-QString xfillerPosteo(const ComprobanteProveedor &c)
+// What the voucher keeps in XFILLER by installation; nothing for the installations that keep
+// nothing there, whose stored text a modification leaves as it is.
+std::optional<QString> xfillerPosteo(const ComprobanteProveedor &c)
 {
     const QString &nmod = DatosGenerales.NMOD;
     if (esUnoPosteo(nmod, {"GUXO", "TUGA", "LOFZ", "ZALK", "WELO"}))
         return c.obra.trimmed().toUpper();
     if (nmod == QLatin1String("FUSK"))
         return c.obra.trimmed();
-    return {};
+    if (nmod == QLatin1String("BOMU"))
+        return c.obra.left(6).leftJustified(6) + c.destinatario.left(6).leftJustified(6);
+    if (nmod == QLatin1String("KOSP"))
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -606,7 +612,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     const QString interno = c.Interno();
     const bool aplicado = c.aplicado != kSinAplicar;
     const int signoSaldo = c.saldoCero ? 0 : 1;
-    const QString xfiller = xfillerPosteo(c);
+    const std::optional<QString> xfiller = xfillerPosteo(c);
 
     ClsCtaprocomp k;
     k.setConexionActiva(cn);
@@ -676,7 +682,10 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
         k.setFILLERX1E(importes.me[kExtra1]);
         k.setFILLERX2E(importes.me[kExtra2]);
     }
-    k.setXFILLER(xfiller);
+    if (xfiller)
+        k.setXFILLER(*xfiller);
+    if (DatosGenerales.NMOD == QLatin1String("YELB"))
+        k.setFECDEVENG(c.devengamiento);
     const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
     if (!k.Grabar(opcion) || (notaPedido && !ActualizoSaldoNotaPedido(k, false)))
         return false;
@@ -725,7 +734,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     l.setREFERENCIA(c.referencia);
     l.setLetra(c.letra);
     l.setMONEDAORIG(c.monedaOrigen);
-    l.setXFILLER(xfiller);
+    l.setXFILLER(k.XFILLER());
     const QString diferencias = c.Nuevo() ? QString() : l.Diferencias();
     if (!l.Grabar(opcion))
         return false;

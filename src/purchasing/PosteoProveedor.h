@@ -51,7 +51,9 @@ struct ComprobanteProveedor
     QDate fechaDespacho;
     QString anioDespacho;
     double impAduanera = 0;
-    QString obra; // XFILLER in the installations that keep it
+    QString obra;         // XFILLER in the installations that keep it
+    QString destinatario; // with the work, installation BOMU
+    QDate devengamiento;  // the accrual date, installation YELB
     // The supplier's authorisation code and its due date as read, and the update the checks
     // decided on.
     QString caiProveedor;

@@ -716,6 +716,58 @@ TEST_P(PosteoDeProveedor, APrintFormatSaysHowManyLegendLinesAreAsked)
     }
 }
 
+// The text some installations keep in XFILLER goes to the voucher and its ledger row; where an
+// installation keeps none, a modification leaves the stored text alone. YELB stores the accrual
+// date.
+TEST_P(PosteoDeProveedor, TheInstallationsKeepTheirTextInXfillerAndYelbItsAccrualDate)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const struct
+    {
+        const char *instalacion, *obra, *destinatario, *nuevo, *modificado;
+    } casos[] = {
+        {"", "OBRA1", "", "", "PREVIO"},
+        {"BOMU", "OBRA12345", "JUAN PEREZ", "OBRA12JUAN P", "OBRA12JUAN P"},
+        {"BOMU", "OB", "", "OB", "OB"},
+        {"KOSP", "OBRA1", "", "", ""},
+        {"GUXO", "pel001", "", "PEL001", "PEL001"},
+        {"YELB", "OBRA1", "", "", "PREVIO"},
+    };
+    const QString xfiller =
+        QStringLiteral("SELECT COALESCE(K.XFILLER,'') || '|' || COALESCE(C.XFILLER,'') FROM "
+                       "CTAPROCOMP K, CTAPRO C WHERE C.PROVEEDOR=K.PROVEEDOR AND "
+                       "C.NROINTERNO=K.NROINTERNO AND C.CODAPLICAD=K.CODIGO");
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instalacion);
+        DatosGenerales.NMOD = ConexionGestion->NMOD = QString::fromLatin1(caso.instalacion);
+        m_c = factura();
+        m_c.obra = QString::fromLatin1(caso.obra);
+        m_c.destinatario = QString::fromLatin1(caso.destinatario);
+        m_c.devengamiento = QDate(2026, 11, 30);
+        const QString interno = QStringLiteral("0001%1").arg(++n, 8, 10, QLatin1Char('0'));
+        ASSERT_EQ(posteo(numeros({interno})), FinPosteo::Registrado);
+        const QString esta = QStringLiteral(" AND K.NROINTERNO='") + interno + QLatin1Char('\'');
+        const QString nuevo = QString::fromLatin1(caso.nuevo);
+        EXPECT_EQ(filas(xfiller + esta), QStringList{nuevo + QLatin1Char('|') + nuevo});
+        EXPECT_EQ(filas(QStringLiteral("SELECT FECDEVENG FROM CTAPROCOMP WHERE NROINTERNO='") +
+                        interno + QLatin1Char('\'')),
+                  QStringList{caso.instalacion == QLatin1String("YELB")
+                                  ? QStringLiteral("2026-11-30")
+                                  : QString()});
+        ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='PREVIO' WHERE NROINTERNO='") +
+                interno + QLatin1Char('\''));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET XFILLER='PREVIO' WHERE NROINTERNO='") + interno +
+                QLatin1Char('\''));
+        m_c.accion = QStringLiteral("M");
+        ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+        const QString modificado = QString::fromLatin1(caso.modificado);
+        EXPECT_EQ(filas(xfiller + esta), QStringList{modificado + QLatin1Char('|') + modificado});
+    }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD = nmod;
+}
+
 // A workstation that ends after its numbering dialog raised the counter, before the pending row
 // holds the number, leaves the counter as it was: no number is taken that nothing holds, and the
 // same number is the next one given.
