@@ -505,6 +505,22 @@ TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSave
               QStringList{QStringLiteral("1")});
     EXPECT_TRUE(v.PanelLista()->isVisible());
 
+    // Applied to: a new voucher under its head, for its balance.
+    v.GrillaVisible()->setFilaActual(0);
+    v.Procesar(QStringLiteral("C"));
+    ASSERT_TRUE(v.PanelEntrada()->isVisible()) << mensajes().toStdString();
+    EXPECT_EQ(v.Accion(), QStringLiteral("A"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTProveedor")->text(), QStringLiteral("0000010"));
+    EXPECT_FALSE(v.control<QLineEdit>("TXTProveedor")->isEnabled());
+    EXPECT_EQ(v.control<EditNumero>("TXTImporteML")->Valor(), 121);
+    EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("Corregida"));
+    const QList<QLabel *> etiquetas = v.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(etiquetas.begin(), etiquetas.end(), [](const QLabel *l) {
+        return l->text() == QLatin1String("Aplicado 0001-00000007");
+    })) << "the head it is applied to";
+    v.CancelarEntrada();
+    ASSERT_TRUE(v.PanelLista()->isVisible());
+
     // Approved, it opens only to be looked at.
     ejecuto(QStringLiteral("UPDATE CTAPRO SET USRAPROB='OTRO'"));
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET USRAPROB='OTRO'"));
