@@ -1292,6 +1292,8 @@ bool FRMCtaCteProveedores::CamposPone()
             operacion->setCurrentIndex(0);
         leoCondCompra();
     }
+    m_claveItems = BuscoClaveItems(k.Proveedor(), k.NroReal(), k.CODIGO(), k.Letra(),
+                                   k.FECCONTAB());
     // The legend as stored, and the amounts, rates and perceptions.
     m_leyenda = k.Concepto();
     while (!m_leyenda.isEmpty() && m_leyenda.back().isSpace())
@@ -1828,6 +1830,7 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.hojas = control<QSpinBox>("SPNHojas")->value();
     c.obra = texto("TXTObra");
     c.destinatario = texto("TXTDestinatario");
+    c.items = m_claveItems;
     c.devengamiento = fecha("TXTFecDeveng");
     c.caiProveedor = m_lectura.cai;
     c.vencimientoCaiProveedor =

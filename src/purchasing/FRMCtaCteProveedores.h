@@ -161,6 +161,7 @@ private:
     ClsCtaprocomp m_comprobante;
     ClsCtapro m_filaLibro;
     QString m_cabezaAplicada, m_codigoAplicado; // the head the voucher stands under
+    CtaCteProveedores::ClaveItems m_claveItems;  // its goods voucher
     CtaCteProveedores::TipoComprobante m_tipo;
     CtaCteProveedores::LecturaProveedor m_lectura;
     CtaCteProveedores::CondicionCompra m_condicion;

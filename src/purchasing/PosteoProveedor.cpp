@@ -27,6 +27,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "Auditoria.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QDateTime>
 
@@ -759,6 +760,45 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     return true;
 }
 
+ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal,
+                           const QString &codigo, const QString &letra, const QDate &fecha)
+{
+    ClaveItems clave;
+    clsConexion &cn = *ConexionGestion;
+    const auto leo = [&](const QString &sentencia, const QVariantList &valores) {
+        Recordset rst;
+        if (!cn.OpenRecordset(sentencia, valores, rst, cn.TipoDeCursor, cn.UbicacionCursor) ||
+            rst.Eof())
+            return false;
+        clave.numero = rst.Texto(QStringLiteral("NROCOMP")).trimmed();
+        clave.letra = rst.Texto(QStringLiteral("LETRA")).trimmed();
+        clave.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        return true;
+    };
+    if (!leo(QStringLiteral("SELECT FECEMISION,NROCOMP,LETRA FROM ITCABEZA WHERE FECEMISION=? "
+                            "AND CODMOV=? AND NROCOMP=? AND LETRA=?"),
+             {fecha, codigo, nroReal, letra}))
+        leo(QStringLiteral("SELECT FECEMISION,NROCOMP,LETRA FROM ITCABEZA WHERE CLIENTE=? AND "
+                           "CODMOV=? AND NROCOMPROV=? ORDER BY FECEMISION DESC,CODMOV,NROCOMP,"
+                           "LETRA"),
+            {proveedor, codigo, nroReal});
+    return clave;
+}
+
+bool CorrijoITCabeza(const ComprobanteProveedor &c)
+{
+    if (c.accion != QLatin1String("M") || c.tipo.mercaderia.trimmed().isEmpty() ||
+        !c.items.fecha.isValid())
+        return true;
+    // The goods voucher's reference holds 8 characters.
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE ITCABEZA SET NROCOMPROV=?,NROREF=? WHERE FECEMISION=? AND "
+                       "CODMOV=? AND NROCOMP=? AND LETRA=?"),
+        {c.NroReal(), c.referencia.trimmed().left(8), c.items.fecha, c.codigo, c.items.numero,
+         c.items.letra},
+        cnPosteo(), QStringLiteral("Actualiza Items Cabeza"));
+}
+
 bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo)
 {
     const bool extranjera = k.MONEDAORIG() == QLatin1String("E");
@@ -1215,7 +1255,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
         bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-               AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
                ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {

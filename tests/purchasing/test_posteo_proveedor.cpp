@@ -768,6 +768,67 @@ TEST_P(PosteoDeProveedor, TheInstallationsKeepTheirTextInXfillerAndYelbItsAccrua
     ConexionGestion->NMOD = nmod;
 }
 
+// A changed voucher of a goods type carries its real number and reference to the goods voucher
+// it stands on: the one of its own number, code, letter and date, else the supplier's latest
+// that names its number.
+TEST_P(PosteoDeProveedor, AChangedGoodsVoucherCarriesItsNumberAndReferenceToItsGoodsVoucher)
+{
+    for (const char *s :
+         {"INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-20','FA','000500000001','R','0000010','000300001234','VIEJA')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-25','FA','000500000002','R','0000010','000300001234','VIEJA')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-28','FA','000500000003','R','0000099','000300001234','AJENA')"})
+        ejecuto(QString::fromLatin1(s));
+    const QDate dia(2026, 12, 10);
+    const struct
+    {
+        const char *proveedor, *codigo, *numero, *letra;
+        QDate fecha;
+    } busquedas[] = {
+        {"0000010", "FA", "000500000002", "R", QDate(2026, 11, 25)},
+        {"0000010", "NC", "", "", QDate()},
+        {"0000011", "FA", "", "", QDate()},
+    };
+    for (const auto &b : busquedas) {
+        SCOPED_TRACE(std::string(b.proveedor) + b.codigo);
+        const ClaveItems k =
+            BuscoClaveItems(QString::fromLatin1(b.proveedor), QStringLiteral("000300001234"),
+                            QString::fromLatin1(b.codigo), QStringLiteral("A"), dia);
+        EXPECT_EQ(k.numero, QString::fromLatin1(b.numero));
+        EXPECT_EQ(k.letra, QString::fromLatin1(b.letra));
+        EXPECT_EQ(k.fecha, b.fecha);
+    }
+
+    const QString cabezas =
+        QStringLiteral("SELECT NROCOMP,NROCOMPROV,NROREF FROM ITCABEZA ORDER BY NROCOMP");
+    const QStringList antes = filas(cabezas);
+    m_c.nroRealS = QStringLiteral("0003");
+    m_c.nroReal = QStringLiteral("00001234");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    m_c.accion = QStringLiteral("M");
+    m_c.items = BuscoClaveItems(m_c.proveedor, m_c.NroReal(), m_c.codigo, m_c.letra, dia);
+    m_c.nroReal = QStringLiteral("00005678");
+    m_c.referencia = QStringLiteral("NUEVA");
+    // A type without goods leaves its goods voucher alone.
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(cabezas), antes);
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(cabezas), (QStringList{QStringLiteral("000500000001|000300001234|VIEJA"),
+                                           QStringLiteral("000500000002|000300005678|NUEVA"),
+                                           QStringLiteral("000500000003|000300001234|AJENA")}));
+
+    // Its own goods voucher, of its number, code, letter and date, comes first.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) "
+                           "VALUES ('2026-12-10','FA','000300005678','A','0000010')"));
+    const ClaveItems propia =
+        BuscoClaveItems(m_c.proveedor, m_c.NroReal(), m_c.codigo, m_c.letra, dia);
+    EXPECT_EQ(propia.numero, QStringLiteral("000300005678"));
+    EXPECT_EQ(propia.fecha, dia);
+}
+
 // A workstation that ends after its numbering dialog raised the counter, before the pending row
 // holds the number, leaves the counter as it was: no number is taken that nothing holds, and the
 // same number is the next one given.
