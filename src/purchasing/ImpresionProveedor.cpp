@@ -533,6 +533,12 @@ bool imprimoAsientoProveedor(RegistroListado &r, const ComprobanteProveedor &c,
                QLatin1Char('|')) ||
         !linea(borde) || !varias(firmasAsiento()) || !linea(borde))
         return false;
+    if (DatosGenerales.NMOD == QLatin1String("BOMU") &&
+        !varias({QStringLiteral("Fecha de carga del comprobante ...:") +
+                     QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                 QStringLiteral("Obra .............................:") + c.obra,
+                 QStringLiteral("Destinado a ......................:") + c.destinatario}))
+        return false;
     return varias(QStringList(fila.copia.lineasPie, QString()));
 }
 

@@ -336,6 +336,34 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetCarriesItsImputationsOverPagesWithTran
     }
 }
 
+TEST_P(ImpresionDeProveedor, TheEntrySheetOfBomuEndsWithTheLoadDateTheWorkAndTheAddressee)
+{
+    fila(QStringLiteral("SI141IM11"), copiaProveedor(QStringLiteral("ASIENTO"), QStringLiteral("N"),
+                                                     0, 22, 1, 1, QStringLiteral("02")));
+    AsientoProveedor asiento;
+    asiento.lineas(0, Imp::Cuenta) = QStringLiteral("1101001");
+    ComprobanteProveedor c = factura();
+    c.obra = QStringLiteral("OBRA12");
+    c.destinatario = QStringLiteral("JUAN P");
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA-IM"));
+    for (const char *instalacion : {"BOMU", ""}) {
+        SCOPED_TRACE(instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(instalacion);
+        AsientoImprime(c, importes(), asiento, QStringLiteral("Movimientos Proveedores"));
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString texto = TextoDePdf(archivo).simplified();
+        QFile::remove(archivo);
+        const bool bomu = DatosGenerales.NMOD == QLatin1String("BOMU");
+        EXPECT_EQ(texto.contains(QStringLiteral("Fecha de carga del comprobante ...:") +
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))),
+                  bomu);
+        EXPECT_EQ(texto.contains(QStringLiteral("Obra .............................:OBRA12")),
+                  bomu);
+        EXPECT_EQ(texto.contains(QStringLiteral("Destinado a ......................:JUAN P")),
+                  bomu);
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeProveedor);
 
 } // namespace
