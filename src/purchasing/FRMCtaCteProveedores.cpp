@@ -1334,8 +1334,9 @@ void FRMCtaCteProveedores::abroComprobante(const FilaProveedor &fila)
     datos.retConstructoras = m_proveedor.RETCONSTRU();
     datos.retLimpieza = m_proveedor.RETLIM();
     datos.calculoPercepciones = m_proveedor.CALCPIBPR();
-    // The tabs the voucher's kind shows; the barred kinds are a matter of new vouchers.
-    const Continuacion c = Continuo(m_tipo, m_accion, DatosGenerales.PAIS, datos, QString());
+    // The tabs the voucher's kind shows; the barred and petty cash kinds are refused only to
+    // new vouchers.
+    const Continuacion c = DisposicionContinuo(m_tipo, m_accion, DatosGenerales.PAIS, datos);
     for (int p = 1; p < m_tabs->count(); ++p)
         m_tabs->setTabEnabled(p, true);
     m_tabs->setTabEnabled(kFichaRetencionesProv, c.retenciones && m_ajustes.retencionesVisible);

@@ -533,6 +533,35 @@ TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSave
     EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
 }
 
+// A stored petty cash voucher opens to be looked at, told why once; the refusal of a new petty
+// cash voucher is not its concern.
+TEST_P(VentanaCtaCteProveedores, AStoredPettyCashVoucherOpensOnlyToBeLookedAt)
+{
+    impuestos("21.00");
+    filaTablas(QStringLiteral("SI121FF"), funcionVentana({{1, "Fondo Fijo"}, {16, "FF"}}));
+    for (const char *s :
+         {"INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,TOTALML,SIGNO,"
+          "SIGNOSALDO) VALUES ('0000010','000100000001','FF','A','2026-12-01',100,1,1)",
+          "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+          "FECCONTAB,TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000001','FF',"
+          "'000000000000','FF','000100000001','2026-12-01',100,100,1,1)"})
+        ejecuto(QString::fromLatin1(s));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 12, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+    v.GrillaVisible()->setFilaActual(0);
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El movimiento corresponde a Fondo Fijo y no estará "
+                                         "habilitado para MODIFICAR, sólo podrá consultarlo."));
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+    EXPECT_EQ(v.control<EditNumero>("TXTML(10)")->Valor(), 100);
+}
+
 // The list shown is the user's choice of the last window: kept when it closes, shown at the next.
 TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
 {
