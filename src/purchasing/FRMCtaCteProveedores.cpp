@@ -68,6 +68,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 using Campos::Tipo;
@@ -763,17 +765,11 @@ void FRMCtaCteProveedores::armoEntrada()
         ParametrosTexto[6] = c.NroReal();
         ParametrosEntero[0] = c.tipo.contador;
         ParametrosEntero[1] = 1;
-        {
-            FRMNumera numera(this);
-            numera.exec();
-        }
-        const QString numero = ParametrosTexto[4].trimmed();
-        const QString elegido =
-            numero.isEmpty() ? QString()
-                             : ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
-                                   numero.rightJustified(8, QLatin1Char('0'));
+        FRMNumera numera(this);
+        numera.SoloEligo();
+        const bool elegido = numera.exec() == QDialog::Accepted;
         RutinasGenerales::LimpioParametros();
-        return elegido;
+        return elegido ? std::optional(numera.Elegido()) : std::nullopt;
     };
     m_dialogosPosteo.PidoOcasional = [this](CtaCteProveedores::ComprobanteProveedor &c) {
         DatosOcasional datos;

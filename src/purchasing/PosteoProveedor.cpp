@@ -10,6 +10,7 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "ModificacionesControles.h"
+#include "NumeracionSugerida.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace CtaCteProveedores {
@@ -1199,49 +1201,59 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     const bool pidoNumero =
         c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c));
     // The number taken is held by a pending row from now until the posting deletes it. The
-    // numbering dialog raises its counter inside the transaction that writes that row, so a
-    // workstation that ends between the two leaves neither: no number is taken without its
-    // row. A held number found used by another voucher is no gap: its row is swapped for one
-    // holding the new number (its key follows the branch the dialog gave), so that the row
-    // alone says what this voucher holds.
+    // dialog only chooses: its counter is raised in the short transaction that writes that row,
+    // with no window open, so that a workstation that ends between the two leaves neither and
+    // no lock is held while the user answers. A held number found used by another voucher is
+    // no gap: its row is swapped for one holding the new number (its key follows the branch
+    // the dialog gave), so that the row alone says what this voucher holds.
     if (c.Nuevo() && (!c.pendiente || pidoNumero)) {
-        Transaccion t(cnPosteo());
-        if (!t.Iniciada())
-            return FinPosteo::Detenido;
-        if (pidoNumero) {
-            for (;;) {
-                const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
-                if (numero.trimmed().isEmpty())
+        bool pido = pidoNumero;
+        for (;;) {
+            NumeracionSugerida::Eleccion elegido;
+            if (pido) {
+                const auto eleccion = dialogos.PidoNumero ? dialogos.PidoNumero(c) : std::nullopt;
+                if (!eleccion || eleccion->numero.trimmed().isEmpty())
                     return FinPosteo::Detenido;
-                c.numeroS = numero.left(4);
-                c.numero = numero.mid(4);
-                if (!duplicadoPosteo(c))
-                    break;
+                elegido = *eleccion;
+                c.numeroS = elegido.sucursal;
+                c.numero = elegido.numero;
             }
-        }
-        auto fila = c.pendiente ? c.pendiente
-                                : std::make_shared<ComprobantePendiente>(
-                                      ComprobantePendiente::Proveedores);
-        ComprobantePendiente::Datos datos;
-        datos.clave = claveNumeracion(c);
-        datos.casilla = c.tipo.contador;
-        datos.numero = c.Interno();
-        datos.codigo = c.codigo;
-        datos.letra = c.letra;
-        datos.estado = QStringLiteral("N");
-        const bool escrito = (!c.pendiente || c.pendiente->Borro(titulo)) &&
-                             fila->Escribo(datos, titulo) && t.commit();
-        if (!escrito) {
-            // The counter's raise goes back with the row that was to hold it.
-            t.rollback();
+            auto fila = c.pendiente ? c.pendiente
+                                    : std::make_shared<ComprobantePendiente>(
+                                          ComprobantePendiente::Proveedores);
+            ComprobantePendiente::Datos datos;
+            datos.clave = claveNumeracion(c);
+            datos.casilla = c.tipo.contador;
+            datos.numero = c.Interno();
+            datos.codigo = c.codigo;
+            datos.letra = c.letra;
+            datos.estado = QStringLiteral("N");
+            using NumeracionSugerida::Toma;
+            const Toma toma = NumeracionSugerida::TomoNumero(
+                elegido, [&c] { return duplicadoPosteo(c, false); },
+                [&] {
+                    return (!c.pendiente || c.pendiente->Borro(titulo)) &&
+                           fila->Escribo(datos, titulo);
+                });
+            if (toma == Toma::Tomado) {
+                c.pendiente = std::move(fila);
+                break;
+            }
+            if (toma == Toma::Duplicado) {
+                // Told now that the transaction has let go.
+                duplicadoPosteo(c);
+                pido = true;
+                continue;
+            }
+            if (toma == Toma::Cambiado)
+                continue;
             pendienteDesaparecido(c, titulo);
-            if (pidoNumero) {
+            if (pido) {
                 c.numeroS.clear();
                 c.numero.clear();
             }
             return FinPosteo::Detenido;
         }
-        c.pendiente = std::move(fila);
     }
     double saldoML = 0;
     bool duplicado = false;

@@ -5,6 +5,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "NumeracionSugerida.h"
 #include "RegistroBase.h"
 
 #include <QDate>
@@ -132,9 +133,10 @@ struct DialogosPosteo
     std::function<std::optional<QStringList>(const QStringList &lineas, int cantidad,
                                              const QString &titulo)>
         PidoLeyenda;
-    // The internal number (branch and number, 12) for the voucher, the supplier's number
-    // proposed; empty when cancelled.
-    std::function<QString(const ComprobanteProveedor &c)> PidoNumero;
+    // The internal number chosen for the voucher, the supplier's number proposed, with the
+    // counter not raised yet (the posting takes it); nothing when cancelled.
+    std::function<std::optional<NumeracionSugerida::Eleccion>(const ComprobanteProveedor &c)>
+        PidoNumero;
     // An occasional supplier's data (name and tax id) shown for editing; what comes back is
     // what the voucher carries.
     std::function<void(ComprobanteProveedor &c)> PidoOcasional;

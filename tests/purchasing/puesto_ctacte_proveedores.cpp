@@ -3,8 +3,8 @@
 // "leido"; on the line "sigue" it deletes ("eliminar") or annuls ("anular") what it read and
 // answers "hecho" or "rechazado". Both workstations have read before either removes, so one
 // always works on a voucher the other has changed meanwhile.
-// With "numerar" it accepts a new invoice instead, whose number it takes as the numbering
-// dialog does (the counter raised on the company connection), answers "numerado" and waits
+// With "numerar" it accepts a new invoice instead, chooses the next number as the numbering
+// dialog does and, inside the taking, once the counter is raised, answers "numerado" and waits
 // there for the test to end it.
 
 #include "BaseDePrueba.h"
@@ -16,9 +16,11 @@
 #include "RutinasBaseDatos.h"
 
 #include <QApplication>
+#include <QSqlError>
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -45,16 +47,23 @@ int numeroYEspero()
     c.contable = c.emision = c.vencimiento = QDate(2026, 12, 1);
     DialogosPosteo dialogos;
     dialogos.PidoNumero = [](const ComprobanteProveedor &) {
-        NumeracionSugerida::Sugerencia s;
+        NumeracionSugerida::Eleccion e;
         if (!NumeracionSugerida::Sugiero(QStringLiteral("FA"), QStringLiteral("0001"),
-                                         QStringLiteral("A"), {}, 1, s) ||
-            NumeracionSugerida::Elevo(s, 1, s.contador + 1, false) !=
-                NumeracionSugerida::Elevacion::Elevado)
-            return QString();
-        QTextStream(stdout) << "numerado" << Qt::endl;
-        lineaDeEntrada();
-        return QString();
+                                         QStringLiteral("A"), {}, 1, e.sugerencia))
+            return std::optional<NumeracionSugerida::Eleccion>();
+        e.sucursal = e.sugerencia.sucursal;
+        e.numero = e.sugerencia.numero;
+        e.valor = e.sugerencia.contador + 1;
+        return std::optional(e);
     };
+    // Ended inside the taking, with the counter raised and the row that holds it being written.
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QLatin1String("INSERT INTO FACPENDIENTES"))) {
+            QTextStream(stdout) << "numerado" << Qt::endl;
+            lineaDeEntrada();
+        }
+        return std::nullopt;
+    });
     ImportesProveedor importes;
     AsientoProveedor asiento;
     Posteo(c, importes, asiento, {}, false, dialogos, QStringLiteral("T"));

@@ -539,8 +539,8 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
         EXPECT_EQ(avisos("00000003 no pudo devolverse"), 1) << barrido;
     }
 
-    // The row that would hold a new number cannot be written: the number goes back at once.
-    // The dialog raises the counter as the numbering dialog does, on the company connection.
+    // The row that would hold a new number cannot be written: the raise of the counter, made
+    // with it, goes back at once.
     m_c = tecleado;
     numeroEnContador("00000003");
     ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
@@ -549,9 +549,8 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
         return std::nullopt;
     });
     DialogosPosteo elevo;
-    elevo.PidoNumero = [&numeroEnContador](const ComprobanteProveedor &) {
-        numeroEnContador("00000004");
-        return QStringLiteral("000100000004");
+    elevo.PidoNumero = [](const ComprobanteProveedor &) {
+        return elegidoDelContador();
     };
     EXPECT_EQ(posteo(elevo), FinPosteo::Detenido);
     ConexionGestion->setInterceptor({});
@@ -829,7 +828,90 @@ TEST_P(PosteoDeProveedor, AChangedGoodsVoucherCarriesItsNumberAndReferenceToItsG
     EXPECT_EQ(propia.fecha, dia);
 }
 
-// A workstation that ends after its numbering dialog raised the counter, before the pending row
+// Answers as the test's dialogs do and notes whether the company connection was inside a
+// transaction when each message was shown.
+class DialogosEnTransaccion final : public Dialogos::Interfaz
+{
+public:
+    explicit DialogosEnTransaccion(DialogosDePrueba &d) : m_d(d) { Dialogos::instalar(this); }
+    ~DialogosEnTransaccion() override { Dialogos::instalar(&m_d); }
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
+    {
+        enTransaccion << ConexionGestion->EnTransaccion();
+        return m_d.mostrar(m);
+    }
+    std::optional<QString> elegirCarpeta(const QString &t, const QString &i) override
+    {
+        return m_d.elegirCarpeta(t, i);
+    }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &e) override
+    {
+        return m_d.elegirArchivo(e);
+    }
+    std::optional<QColor> elegirColor(const QColor &c) override { return m_d.elegirColor(c); }
+    std::optional<QFont> elegirFuente(const QFont &f) override { return m_d.elegirFuente(f); }
+    QList<bool> enTransaccion;
+
+private:
+    DialogosDePrueba &m_d;
+};
+
+// While the numbering dialog is open nothing of the company is held: another workstation
+// writes at once, and the number chosen is taken afterwards.
+TEST_P(PosteoDeProveedor, AnotherWorkstationWritesWhileTheNumberDialogIsOpen)
+{
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000001"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    bool escrito = false;
+    DialogosPosteo d;
+    d.PidoNumero = [&](const ComprobanteProveedor &) {
+        escrito = otro.conexion().Execute(QStringLiteral(
+            "UPDATE TABLAS SET ALFA02='X' WHERE CLAVE='SI091FA0001A'"));
+        return elegidoDelContador();
+    };
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_TRUE(escrito);
+    EXPECT_EQ(filas(QStringLiteral("SELECT SUBSTR(FUNCION,1,8),ALFA02 FROM TABLAS WHERE "
+                                   "CLAVE='SI091FA0001A'")),
+              QStringList{QStringLiteral("00000002|X")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000002")});
+}
+
+// Another workstation raises the counter after the dialog read it and before the number is
+// taken: nothing is taken, the user is told once the transaction has ended, and the dialog
+// asked again gives the next number.
+TEST_P(PosteoDeProveedor, ACounterRaisedBeforeTheNumberIsTakenMakesThePostingAskAgain)
+{
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000001"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    int pedidos = 0;
+    DialogosPosteo d;
+    d.PidoNumero = [&](const ComprobanteProveedor &) {
+        const auto elegido = elegidoDelContador();
+        if (++pedidos == 1) {
+            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
+                "UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'")));
+        }
+        return elegido;
+    };
+    DialogosEnTransaccion vigia(dialogos);
+    ASSERT_EQ(posteo(d), FinPosteo::Registrado);
+    EXPECT_EQ(pedidos, 2);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("otra terminal")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(vigia.enTransaccion, QList<bool>{false});
+    EXPECT_EQ(filas(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                   "CLAVE='SI091FA0001A'")),
+              QStringList{QStringLiteral("00000003")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000003")});
+}
+
+// A workstation that ends after taking a number raised the counter, before the pending row
 // holds the number, leaves the counter as it was: no number is taken that nothing holds, and the
 // same number is the next one given.
 TEST_P(PosteoDeProveedor, AWorkstationEndedRightAfterTakingANumberLeavesItFree)
@@ -863,34 +945,6 @@ TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
 // its begin, so only PostgreSQL can interleave a workstation.
 class PosteoDeProveedorEnDosPuestos : public PosteoDeProveedor
 {
-};
-
-// Answers as the test's dialogs do and notes whether the company connection was inside a
-// transaction when each message was shown.
-class DialogosEnTransaccion final : public Dialogos::Interfaz
-{
-public:
-    explicit DialogosEnTransaccion(DialogosDePrueba &d) : m_d(d) { Dialogos::instalar(this); }
-    ~DialogosEnTransaccion() override { Dialogos::instalar(&m_d); }
-    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
-    {
-        enTransaccion << ConexionGestion->EnTransaccion();
-        return m_d.mostrar(m);
-    }
-    std::optional<QString> elegirCarpeta(const QString &t, const QString &i) override
-    {
-        return m_d.elegirCarpeta(t, i);
-    }
-    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &e) override
-    {
-        return m_d.elegirArchivo(e);
-    }
-    std::optional<QColor> elegirColor(const QColor &c) override { return m_d.elegirColor(c); }
-    std::optional<QFont> elegirFuente(const QFont &f) override { return m_d.elegirFuente(f); }
-    QList<bool> enTransaccion;
-
-private:
-    DialogosDePrueba &m_d;
 };
 
 TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollback)

@@ -18,6 +18,7 @@
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
+#include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
@@ -50,6 +51,15 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A number of branch 0001 as the numbering dialog chooses it, with no row to raise.
+NumeracionSugerida::Eleccion eleccionVentanaProv(const QString &numero)
+{
+    NumeracionSugerida::Eleccion e;
+    e.sucursal = QStringLiteral("0001");
+    e.numero = numero;
+    return e;
+}
 
 using namespace CtaCteProveedores;
 namespace Imp = RutinasDorsel::Imputacion;
@@ -298,7 +308,7 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     CtaCteProveedores::DialogosPosteo d;
     d.PidoNumero = [&numerados](const CtaCteProveedores::ComprobanteProveedor &) {
         ++numerados;
-        return QStringLiteral("000100000007");
+        return eleccionVentanaProv(QStringLiteral("00000007"));
     };
     v.setDialogosPosteo(d);
     tecleoFactura(v);
@@ -438,7 +448,7 @@ TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSave
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     CtaCteProveedores::DialogosPosteo d;
     d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
-        return QStringLiteral("000100000007");
+        return eleccionVentanaProv(QStringLiteral("00000007"));
     };
     v.setDialogosPosteo(d);
     tecleoFactura(v);
@@ -601,8 +611,8 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     d.PidoNumero = [&](const CtaCteProveedores::ComprobanteProveedor &c) {
         numerados << c.letra;
         falla.emplace(*ConexionGestion, refusada);
-        return numerados.size() == 1 ? QStringLiteral("000100000007")
-                                     : QStringLiteral("000100000008");
+        return eleccionVentanaProv(numerados.size() == 1 ? QStringLiteral("00000007")
+                                                         : QStringLiteral("00000008"));
     };
     d.PidoLeyenda = [&](const QStringList &lineas, int, const QString &) {
         propuestas << lineas.join(QLatin1Char('/'));
