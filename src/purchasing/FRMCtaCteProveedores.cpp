@@ -1893,6 +1893,12 @@ bool FRMCtaCteProveedores::Aceptar()
     m_cancelar2->setEnabled(true);
     QApplication::restoreOverrideCursor();
     if (fin != FinPosteo::Registrado) {
+        // A change refused for another workstation's: the voucher is read again and shown as
+        // stored, so that the next Accept compares against what is stored now.
+        if (fin == FinPosteo::Ajeno && c.accion == QLatin1String("M")) {
+            Procesar(QStringLiteral("M"));
+            return false;
+        }
         m_numeroTomadoPara = serieDeNumeracion(c);
         m_leyenda = c.concepto;
         return false;

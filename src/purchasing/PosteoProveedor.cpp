@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "ErrorBaseDatos.h"
 #include "ModificacionesControles.h"
 #include "NumeracionSugerida.h"
 #include "Recordset.h"
@@ -1258,6 +1259,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     double saldoML = 0;
     bool duplicado = false;
     bool posteado = false;
+    bool ajeno = false;
     {
         // One real transaction: the voucher is posted whole or not at all.
         Transaccion t(cnPosteo());
@@ -1270,6 +1272,8 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
                ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+        // Read before the rollback, which leaves the connection's error behind.
+        ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
             ClsCtapro l;
             l.setConexionActiva(cnPosteo());
@@ -1282,7 +1286,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         duplicadoPosteo(c);
     if (!posteado) {
         pendienteDesaparecido(c, titulo);
-        return FinPosteo::Detenido;
+        return ajeno ? FinPosteo::Ajeno : FinPosteo::Detenido;
     }
     if (c.pendiente) {
         c.pendiente->Suelto();

@@ -167,7 +167,8 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
 // rewritten with the values carried.
 bool RecalculoPPP(const std::vector<ItemRecibido> &items);
 
-enum class FinPosteo { Detenido, Registrado };
+// `Ajeno`: stopped because a row was no longer as read, another workstation having changed it.
+enum class FinPosteo { Detenido, Registrado, Ajeno };
 
 // The legend, the number and the posting in one transaction, the duplicate number checked
 // again inside it; the notice mail after the commit. Detenido keeps the voucher as typed.

@@ -101,7 +101,8 @@ TEST_P(PosteoDeProveedor, AModificationRefusesWhatAnotherWorkstationChangedSince
     m_c.referencia = QStringLiteral("Corregida");
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET REFERENCIA='De otro puesto'"));
     dialogos.olvido();
-    EXPECT_EQ(posteo(numeros({})), FinPosteo::Detenido);
+    EXPECT_EQ(posteo(numeros({})), FinPosteo::Ajeno)
+        << "told apart, for the window to read it again";
     QStringList textos;
     for (const auto &m : dialogos.mostrados())
         textos << m.texto;

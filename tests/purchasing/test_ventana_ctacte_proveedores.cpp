@@ -487,7 +487,8 @@ TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSave
     EXPECT_FALSE(v.Asiento().lineas(0, RutinasDorsel::Imputacion::Cuenta).trimmed().isEmpty())
         << "the stored entry";
 
-    // Another workstation changes the reference meanwhile: the save is refused, the panel kept.
+    // Another workstation changes the reference meanwhile: the save is refused, the panel kept
+    // and showing the voucher as stored, and a second Accept saves the change.
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     ASSERT_TRUE(otro.conexion().Execute(
@@ -500,10 +501,7 @@ TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSave
     EXPECT_EQ(columna(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
               QStringList{QStringLiteral("De otro puesto")});
     EXPECT_TRUE(v.PanelEntrada()->isVisible());
-
-    // Opened again, the change is saved and the list shows it.
-    v.CancelarEntrada();
-    abro();
+    EXPECT_EQ(v.Accion(), QStringLiteral("M"));
     EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("De otro puesto"));
     v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Corregida"));
     dialogos.olvido();
