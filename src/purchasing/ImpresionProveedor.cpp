@@ -9,6 +9,7 @@
 #include "Dialogos.h"
 #include "ImportesProveedor.h"
 #include "ImpresionWindows.h"
+#include "PieImpresion.h"
 #include "PosteoProveedor.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -252,28 +253,8 @@ QList<double> importesPieProveedor(const ComprobanteProveedor &c, const Importes
             n[base + 5] = n[base + 1] - n[base + 4];
         }
     }
-    using RutinasDorsel::CalculoTasa;
-    using RutinasDorsel::SumoTasa;
     n[42] = i.cotizacion;
-    n[45] = CalculoTasa(n[6], n[11]);
-    n[46] = CalculoTasa(n[7], n[11]);
-    for (const auto &[tasa, base] :
-         {std::pair<qint16, int>{1, 51}, std::pair<qint16, int>{2, 56}}) {
-        n[base] = SumoTasa(tasa, m.tasasP, QStringLiteral("GR")) * d;
-        n[base + 1] = SumoTasa(tasa, m.tasasP, QStringLiteral("IV")) * d;
-        n[base + 2] = SumoTasa(tasa, m.tasasP, QStringLiteral("NI")) * d;
-        n[base + 3] = CalculoTasa(n[base + 1], n[base]);
-        n[base + 4] = CalculoTasa(n[base + 2], n[base]);
-    }
-    // No VAT: no breakdown by rate either.
-    if (n[6] == 0)
-        for (const int k : {51, 52, 53, 56, 57, 58})
-            n[k] = 0;
-    if (DatosGenerales.PAIS == QLatin1String("U")) {
-        n[9] = n[5] + n[7];
-        n[21] = n[17] + n[19];
-        n[45] = CalculoTasa(n[6], n[9]);
-    }
+    PieImpresion::CargoTasas(n, m.tasasP, d);
     RutinasDorsel::CargoPercepcionesImpresion(QStringLiteral("L"), c.monedaImpresion,
                                               i.percepciones, i.cotizacion, 1, n, t,
                                               QStringLiteral("S"));
