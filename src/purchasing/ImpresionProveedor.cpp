@@ -111,7 +111,7 @@ std::vector<CopiaProveedor> copiasProveedor(const QString &clave, bool exacta, c
 }
 
 // A modification or a reprint prints again only when the user says so.
-bool reimprimo(const ComprobanteProveedor &c, const QString &titulo)
+bool preguntoReimpresion(const ComprobanteProveedor &c, const QString &titulo)
 {
     if (c.accion != QLatin1String("M") && c.accion != QLatin1String("7"))
         return true;
@@ -543,7 +543,7 @@ void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
     const QString formato = c.tipo.formato.trimmed();
     if (formato.isEmpty() || !RutinasDorsel::ExistenCopiasComprobante(c.tipo.tipo, formato))
         return;
-    if (!reimprimo(c, titulo))
+    if (!preguntoReimpresion(c, titulo))
         return;
     const ProveedorImpreso proveedor = leoProveedorImpreso(c.proveedor);
     const CondicionCompra condicion = LeoCondCompra(c.condicion);
@@ -584,7 +584,7 @@ void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &impo
     if (formato.isEmpty() ||
         !RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), formato))
         return;
-    if (!reimprimo(c, titulo))
+    if (!preguntoReimpresion(c, titulo))
         return;
     // The sheet's copies are read for the non-"B" letter, whatever their print flag.
     for (const CopiaProveedor &fila :
