@@ -5,6 +5,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "NumeracionSugerida.h"
 #include "RegistroBase.h"
 
 #include <QDate>
@@ -26,6 +27,14 @@ namespace CtaCteProveedores {
 
 inline const QString kSinAplicar = QStringLiteral("000000000000");
 
+// The goods voucher (ITCABEZA) behind a supplier voucher: its number, letter and issue date;
+// an invalid date when there is none.
+struct ClaveItems
+{
+    QString numero, letra;
+    QDate fecha;
+};
+
 // The voucher as the entry panel holds it.
 struct ComprobanteProveedor
 {
@@ -36,6 +45,7 @@ struct ComprobanteProveedor
     QString letra, fiscal;
     QString numeroS, numero;                        // internal number: branch (4) and number (8)
     QString aplicado = kSinAplicar, codigoAplicado; // the voucher applied to
+    QString nroRealAplicado;                        // its real number, which the voucher prints
     QString nroRealS, nroReal;                      // the supplier's own number
     QString condicion;
     bool saldoCero = false; // the purchase condition leaves no balance
@@ -50,7 +60,10 @@ struct ComprobanteProveedor
     QDate fechaDespacho;
     QString anioDespacho;
     double impAduanera = 0;
-    QString obra; // XFILLER in the installations that keep it
+    QString obra;         // XFILLER in the installations that keep it
+    QString destinatario; // with the work, installation BOMU
+    QDate devengamiento;  // the accrual date, installation YELB
+    ClaveItems items; // the goods voucher a stored voucher stands on, found when it was opened
     // The supplier's authorisation code and its due date as read, and the update the checks
     // decided on.
     QString caiProveedor;
@@ -77,6 +90,14 @@ struct ComprobanteProveedor
     QString NroReal() const { return nroRealS + nroReal; }
     bool Nuevo() const { return accion == QLatin1String("N") || accion == QLatin1String("A"); }
 };
+
+// By the voucher's own number, code, letter and date, else the latest of the supplier's goods
+// vouchers of the code that name the voucher's number.
+ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal,
+                           const QString &codigo, const QString &letra, const QDate &fecha);
+// A modified voucher of a goods type carries its real number and reference to its goods
+// voucher, inside the caller's transaction. True when there is nothing to carry.
+bool CorrijoITCabeza(const ComprobanteProveedor &c);
 
 // Where a refused check sends the user: the tab (-1 none) and the control (empty: none).
 struct ParadaProveedor
@@ -112,9 +133,10 @@ struct DialogosPosteo
     std::function<std::optional<QStringList>(const QStringList &lineas, int cantidad,
                                              const QString &titulo)>
         PidoLeyenda;
-    // The internal number (branch and number, 12) for the voucher, the supplier's number
-    // proposed; empty when cancelled.
-    std::function<QString(const ComprobanteProveedor &c)> PidoNumero;
+    // The internal number chosen for the voucher, the supplier's number proposed, with the
+    // counter not raised yet (the posting takes it); nothing when cancelled.
+    std::function<std::optional<NumeracionSugerida::Eleccion>(const ComprobanteProveedor &c)>
+        PidoNumero;
     // An occasional supplier's data (name and tax id) shown for editing; what comes back is
     // what the voucher carries.
     std::function<void(ComprobanteProveedor &c)> PidoOcasional;
@@ -145,7 +167,8 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
 // rewritten with the values carried.
 bool RecalculoPPP(const std::vector<ItemRecibido> &items);
 
-enum class FinPosteo { Detenido, Registrado };
+// `Ajeno`: stopped because a row was no longer as read, another workstation having changed it.
+enum class FinPosteo { Detenido, Registrado, Ajeno };
 
 // The legend, the number and the posting in one transaction, the duplicate number checked
 // again inside it; the notice mail after the commit. Detenido keeps the voucher as typed.

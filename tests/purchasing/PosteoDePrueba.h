@@ -9,6 +9,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
 #include "FilasDePrueba.h"
+#include "NumeracionSugerida.h"
 #include "PosteoProveedor.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselPercepciones.h"
@@ -16,6 +17,8 @@
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace PruebasProveedores {
 
@@ -109,13 +112,34 @@ protected:
         a.sugerido = true;
         return a;
     }
+    // A number as the numbering dialog chooses one with no row to raise: branch and number, 12.
+    static NumeracionSugerida::Eleccion elegido(const QString &numero)
+    {
+        NumeracionSugerida::Eleccion e;
+        e.sucursal = numero.left(4);
+        e.numero = numero.mid(4);
+        return e;
+    }
+    // What the numbering dialog chooses for an invoice "A" of branch 0001: the next number of
+    // its counter as read, not raised; nothing when the row cannot be read.
+    static std::optional<NumeracionSugerida::Eleccion> elegidoDelContador()
+    {
+        NumeracionSugerida::Eleccion e;
+        if (!NumeracionSugerida::Sugiero(QStringLiteral("FA"), QStringLiteral("0001"),
+                                         QStringLiteral("A"), {}, 1, e.sugerencia))
+            return std::nullopt;
+        e.sucursal = e.sugerencia.sucursal;
+        e.numero = e.sugerencia.numero;
+        e.valor = e.sugerencia.contador + 1;
+        return e;
+    }
     // The numbering dialog's answers, in turn; empty: cancelled.
     DialogosPosteo numeros(QStringList respuestas)
     {
         DialogosPosteo d;
         d.PidoNumero = [this, respuestas](const ComprobanteProveedor &) mutable {
             ++m_pedidos;
-            return respuestas.isEmpty() ? QString() : respuestas.takeFirst();
+            return respuestas.isEmpty() ? std::nullopt : std::optional(elegido(respuestas.takeFirst()));
         };
         return d;
     }

@@ -159,6 +159,44 @@ TEST_P(Numera, OtraTerminalTomoElNumeroDeUnaOrdenDePago)
     EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000009"));
 }
 
+// A window that writes what holds the number only chooses in the dialog: the counter is raised
+// when the number is taken, and only while its row is still as the dialog read it.
+TEST_P(Numera, SoloEligiendoElContadorSeElevaAlTomarElNumero)
+{
+    DatosGenerales.VariosPre = QStringLiteral("S");
+    fila(QStringLiteral("SI091OP0002"), QStringLiteral("00000007"));
+    pido("OP", "A", "2");
+    FRMNumera v;
+    v.SoloEligo();
+    muestro(v);
+    v.CMDAceptar()->click();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000007"));
+    NumeracionSugerida::Eleccion e = v.Elegido();
+    EXPECT_EQ(e.sucursal, QStringLiteral("0002"));
+    EXPECT_EQ(e.numero, QStringLiteral("00000008"));
+    NumeracionSugerida::Eleccion vieja = e;
+    int escritos = 0;
+    const auto escribo = [&escritos] { return ++escritos > 0; };
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(e, [] { return false; }, escribo),
+              NumeracionSugerida::Toma::Tomado);
+    EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000008"));
+    // The same choice again finds the row changed: nothing written, told once.
+    dialogos.olvido();
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(vieja, [] { return false; }, escribo),
+              NumeracionSugerida::Toma::Cambiado);
+    EXPECT_EQ(escritos, 1);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    // A duplicate rolls the raise back.
+    vieja.sugerencia.funcion = QStringLiteral("00000008");
+    vieja.sugerencia.contador = 8;
+    vieja.valor = 9;
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(vieja, [] { return true; }, escribo),
+              NumeracionSugerida::Toma::Duplicado);
+    EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000008"));
+    EXPECT_EQ(escritos, 1);
+}
+
 TEST_P(Numera, UnaNumeracionAgotadaNoOfreceNumero)
 {
     DatosGenerales.VariosPre = QStringLiteral("S");

@@ -6,6 +6,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "TablasFilas.h"
+#include "Transaccion.h"
 
 #include <QStringList>
 
@@ -191,7 +192,19 @@ bool Sugiero(const QString &codigoPedido, const QString &sucursalPedida, const Q
     return true;
 }
 
-Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintentoSilencioso)
+namespace {
+
+void avisoCambioNumeracion()
+{
+    Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                                    "Oprima ACEPTAR para volver a intentar."),
+                     Dialogos::Icono::Exclamacion, kTitulo);
+}
+
+// Elevo without its message: a conflict of a code without silent retry is only answered, so
+// that a caller inside a transaction can tell it once the transaction has ended.
+Elevacion elevoSinAvisoNumeracion(Sugerencia &sugerencia, int casilla, qint64 valor,
+                                  bool reintentoSilencioso)
 {
     casilla = casillaValida(casilla);
     const QString nuevo = OchoCifras(valor);
@@ -218,16 +231,48 @@ Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintent
             sugerencia.contador = valor;
             return Elevacion::Elevado;
         }
-        if (!reintentoSilencioso) {
-            Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
-                                            "Oprima ACEPTAR para volver a intentar."),
-                             Dialogos::Icono::Exclamacion, kTitulo);
+        if (!reintentoSilencioso)
             return Elevacion::Conflicto;
-        }
         if (!leoFila(sugerencia.clave, sugerencia.funcion))
             return Elevacion::Falla;
         sugerencia.contador = contadorDe(sugerencia.funcion, casilla);
     }
+}
+
+} // namespace
+
+Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintentoSilencioso)
+{
+    const Elevacion e = elevoSinAvisoNumeracion(sugerencia, casilla, valor, reintentoSilencioso);
+    if (e == Elevacion::Conflicto)
+        avisoCambioNumeracion();
+    return e;
+}
+
+Toma TomoNumero(Eleccion &eleccion, const std::function<bool()> &duplicado,
+                const std::function<bool()> &escribo)
+{
+    Toma toma = Toma::Falla;
+    {
+        Transaccion t(Gestion());
+        if (!t.Iniciada())
+            return Toma::Falla;
+        // A preset with no row has no counter to raise.
+        const Elevacion e = eleccion.sugerencia.clave.isEmpty()
+                                ? Elevacion::SinCambio
+                                : elevoSinAvisoNumeracion(eleccion.sugerencia, eleccion.casilla,
+                                                          eleccion.valor, false);
+        if (e == Elevacion::Conflicto)
+            toma = Toma::Cambiado;
+        else if (e != Elevacion::Falla && duplicado())
+            toma = Toma::Duplicado;
+        else if (e != Elevacion::Falla && escribo() && t.commit())
+            return Toma::Tomado;
+        t.rollback();
+    }
+    if (toma == Toma::Cambiado)
+        avisoCambioNumeracion();
+    return toma;
 }
 
 } // namespace NumeracionSugerida

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The suggested number of a document about to be numbered: which numbering row ("SI091" + code
 // + branch (4) + letter) a document code reads, the next number of one of its counters, and
 // the raise of that counter to the number the user accepts. The numbering dialog shows what
@@ -67,5 +69,32 @@ enum class Elevacion {
 // again and try against its new counter; the others answer Conflicto after the save routine's
 // message, so that the dialog suggests again. `sugerencia` ends holding the row as last read.
 Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintentoSilencioso);
+
+// A number chosen in the numbering dialog and not taken yet: the branch and number shown, and
+// the raise its taking makes against the row as the dialog read it.
+struct Eleccion
+{
+    QString sucursal; // four digits
+    QString numero;   // eight digits
+    Sugerencia sugerencia; // an empty key: no row, nothing to raise
+    int casilla = 1;
+    qint64 valor = 0; // the number, or the last one of the range
+};
+
+enum class Toma {
+    Tomado,    // the counter raised and what holds the number written, committed
+    Cambiado,  // another workstation raised the counter after the dialog read it (told)
+    Duplicado, // `duplicado` found the number used (the caller tells it)
+    Falla      // a statement failed (already reported)
+};
+
+// Takes a chosen number in one short transaction on the company connection, with no window
+// open: raises the counter only while its row still holds what the dialog read, lets
+// `duplicado` refuse a number already used and `escribo` write what holds the number, and
+// commits. Anything else rolls back, so that no number is raised without what holds it; a
+// counter raised meanwhile is told after the rollback. The caller asks again on Cambiado and
+// Duplicado, with the row read afresh.
+Toma TomoNumero(Eleccion &eleccion, const std::function<bool()> &duplicado,
+                const std::function<bool()> &escribo);
 
 } // namespace NumeracionSugerida

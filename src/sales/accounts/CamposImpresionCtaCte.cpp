@@ -2,6 +2,7 @@
 
 #include "DatosGenerales.h"
 #include "EncriptaBarras.h"
+#include "PieImpresion.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselCredito.h"
@@ -279,7 +280,6 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
     };
     doce(m.p, 0);
     doce(m.c, 12);
-    using RutinasDorsel::CalculoTasa;
     using RutinasDorsel::SumoTasa;
     if (DatosGenerales.PAIS == QLatin1String("P")) {
         // The subtotals by exempt part and rate, the bonus in the first that has an amount.
@@ -304,26 +304,7 @@ QList<double> ImportesPieCtaCte(const SesionCtaCteClientes &s, const Cabecera &c
     QStringList nombres(kTextosPieCtaCte);
     percepcionesCtaCte(s, c, n, nombres);
     n[42] = c.cotizacion;
-    n[45] = CalculoTasa(n[6], n[11]);
-    n[46] = CalculoTasa(n[7], n[11]);
-    for (const auto &[tasa, base] :
-         {std::pair<qint16, int>{1, 51}, std::pair<qint16, int>{2, 56}}) {
-        n[base] = SumoTasa(tasa, m.tasasP, QStringLiteral("GR")) * d;
-        n[base + 1] = SumoTasa(tasa, m.tasasP, QStringLiteral("IV")) * d;
-        n[base + 2] = SumoTasa(tasa, m.tasasP, QStringLiteral("NI")) * d;
-        n[base + 3] = CalculoTasa(n[base + 1], n[base]);
-        n[base + 4] = CalculoTasa(n[base + 2], n[base]);
-    }
-    // No VAT: no breakdown by rate either.
-    if (n[6] == 0)
-        for (const int k : {51, 52, 53, 56, 57, 58})
-            n[k] = 0;
-    if (DatosGenerales.PAIS == QLatin1String("U")) {
-        // "Subtotal + C.O.F.I." and its twin.
-        n[9] = n[5] + n[7];
-        n[21] = n[17] + n[19];
-        n[45] = CalculoTasa(n[6], n[9]);
-    }
+    PieImpresion::CargoTasas(n, m.tasasP, d);
     if (SesionFacturacion::InstalacionEs({"ZOFE", "QUIB"})) {
         n[49] = m.p[kExtra1];
         n[50] = m.p[kExtra2];

@@ -223,7 +223,9 @@ void FRMNumera::acepto()
             return vuelvo(m_hasta);
         valor = hasta;
     }
-    if (!m_sugerencia.clave.isEmpty()) {
+    if (m_soloElige) {
+        m_elegido = {sucursalMostrada(), numero, m_sugerencia, m_casilla, valor.toLongLong()};
+    } else if (!m_sugerencia.clave.isEmpty()) {
         const Elevacion e =
             Elevo(m_sugerencia, m_casilla, valor.toLongLong(), m_disposicion.reintentoSilencioso);
         if (e == Elevacion::Conflicto || e == Elevacion::Falla) {

@@ -34,6 +34,11 @@ public:
     void HabilitaDesabilitaHastaFactura(bool opcion);
     // Finds or creates the numbering row of the branch shown and fills the suggestion.
     void CargoNumeroSugerido();
+    // "&Aceptar" only chooses: the counter is left as read, and Elegido() says what its taking
+    // is to raise (NumeracionSugerida::TomoNumero), for a caller that writes what holds the
+    // number in the same short transaction.
+    void SoloEligo() { m_soloElige = true; }
+    const NumeracionSugerida::Eleccion &Elegido() const { return m_elegido; }
 
     // Enter in the number box goes to the range box when it is offered, else accepts; in the
     // range box it accepts; elsewhere it moves on.
@@ -61,6 +66,8 @@ private:
     int m_casilla = 1;
     int m_cantidad = 0;
     bool m_rangoPedido = false;
+    bool m_soloElige = false;
+    NumeracionSugerida::Eleccion m_elegido;
 };
 
 // A request for FRMNumera, field by field instead of by the shared parameters' positions.
