@@ -9,6 +9,7 @@
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -96,7 +97,7 @@ double deSimple(float f)
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                            std::optional<Sellos> sellos)
     : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_columnas(std::move(columnas)),
-      m_sellos(std::move(sellos)), m_valores(m_columnas.size())
+      m_sellos(std::move(sellos)), m_valores(m_columnas.size()), m_tocadas(m_columnas.size())
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_ordenInsercion.push_back(static_cast<int>(i));
@@ -182,12 +183,14 @@ QVariant RegistroBase::convertido(int columna, const QVariant &v) const
 void RegistroBase::asigno(int columna, const QVariant &v)
 {
     m_valores[static_cast<std::size_t>(columna)] = convertido(columna, v);
+    m_tocadas[static_cast<std::size_t>(columna)] = true;
 }
 
 void RegistroBase::Limpiar()
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_valores[i] = porDefecto(static_cast<int>(i));
+    m_tocadas.assign(m_columnas.size(), true);
 }
 
 RegistroBase::Conocido RegistroBase::LoConocido() const
@@ -204,6 +207,7 @@ void RegistroBase::VuelvoA(const Conocido &conocido)
 {
     m_leidos = conocido.leidos;
     m_enBase = conocido.enBase;
+    m_tocadas.assign(m_columnas.size(), true);
     m_textosEnBase = conocido.textosEnBase;
     m_enLaBase = conocido.enLaBase;
 }
@@ -212,6 +216,7 @@ void RegistroBase::tomoFoto()
 {
     m_leidos = m_valores;
     m_enBase = m_valores;
+    m_tocadas.assign(m_columnas.size(), false);
 }
 
 int RegistroBase::indiceDe(const QString &nombre) const
@@ -326,6 +331,27 @@ QString RegistroBase::condicion(const QStringList &claves, QVariantList &valores
             valores << enlazadoDe(col, convertido(col, claves.value(k++)));
         }
     return partes.join(QStringLiteral(" AND "));
+}
+
+QString RegistroBase::condicionDe(const std::vector<QVariant> &fila, QVariantList &valores) const
+{
+    QString texto;
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].clave) {
+            if (!texto.isEmpty())
+                texto += QStringLiteral(" AND ");
+            texto += m_columnas[i].nombre + QStringLiteral(" = ?");
+            valores << enlazadoDe(static_cast<int>(i), fila[i]);
+        }
+    return texto;
+}
+
+bool RegistroBase::claveCambiada() const
+{
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].clave && difieren(static_cast<int>(i), m_valores[i], m_enBase[i]))
+            return true;
+    return false;
 }
 
 QStringList RegistroBase::claveDe(const std::vector<QVariant> &valores) const
@@ -540,9 +566,13 @@ bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &v
     if (!abro(sentencia, &valores, Titulo(Operacion::Leer), rst))
         return false;
     // The columns not read stand as this instance knows the database holds them, as a read of
-    // the whole row would leave them: changes not written are dropped.
-    m_valores = m_enBase;
-    m_leidos = m_enBase;
+    // the whole row would leave them: changes not written are dropped. A column not given a
+    // value since all three were the same is already so.
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_tocadas[i]) {
+            m_valores[i] = m_enBase[i];
+            m_leidos[i] = m_enBase[i];
+        }
     for (std::size_t k = 0; k < columnas.size(); ++k) {
         const auto i = static_cast<std::size_t>(columnas[k]);
         m_valores[i] = porDefecto(columnas[k]);
@@ -552,6 +582,7 @@ bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &v
         m_leidos[i] = m_valores[i];
         m_enBase[i] = m_valores[i];
     }
+    m_tocadas.assign(m_columnas.size(), false);
     m_enLaBase = true;
     return true;
 }
@@ -644,8 +675,10 @@ bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase 
             return false;
         cambiadas.push_back(i);
     }
-    for (const std::size_t i : cambiadas)
+    for (const std::size_t i : cambiadas) {
         m_valores[i] = tipeado.m_valores[i];
+        m_tocadas[i] = true;
+    }
     return true;
 }
 
@@ -740,19 +773,33 @@ bool RegistroBase::inserto()
             if (const int i = indiceDe(*sello); i >= 0)
                 asigno(i, QVariant());
     }
-    // The statement is written straight into one text: a record of a hundred columns is
-    // inserted once per document line.
-    QString sentencia = QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (");
-    sentencia.reserve(sentencia.size() + static_cast<qsizetype>(m_ordenInsercion.size()) * 14 + 12);
+    // The statement is written straight into one text of the length counted first, without an
+    // append per name: a record of a hundred columns is inserted once per document line.
+    std::vector<int> incluidas;
+    incluidas.reserve(m_ordenInsercion.size());
+    qsizetype largo = 0;
+    for (const int i : m_ordenInsercion)
+        if (presente(i)) {
+            incluidas.push_back(i);
+            // The name, its comma and its ",?".
+            largo += m_columnas[static_cast<std::size_t>(i)].nombre.size() + 3;
+        }
+    constexpr QStringView kInsercion = u"INSERT INTO ";
+    constexpr QStringView kValores = u") VALUES (";
+    QString sentencia(kInsercion.size() + m_tabla.size() + 2 + largo + kValores.size() + 1,
+                      Qt::Uninitialized);
+    QChar *fin = sentencia.data();
+    const auto pongo = [&fin](QStringView texto) { fin = std::copy(texto.begin(), texto.end(), fin); };
+    pongo(kInsercion);
+    pongo(m_tabla);
+    pongo(u" (");
     QVariantList valores;
-    valores.reserve(static_cast<qsizetype>(m_ordenInsercion.size()));
-    for (const int i : m_ordenInsercion) {
-        if (!presente(i))
-            continue;
+    valores.reserve(static_cast<qsizetype>(incluidas.size()));
+    for (const int i : incluidas) {
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
         if (!valores.isEmpty())
-            sentencia += QLatin1Char(',');
-        sentencia += nombre;
+            pongo(u",");
+        pongo(nombre);
         if (m_sellos && nombre == m_sellos->alta)
             valores << QDateTime::currentDateTime();
         else if (m_sellos && nombre == m_sellos->usuario)
@@ -763,10 +810,11 @@ bool RegistroBase::inserto()
         else
             valores << enlazado(i);
     }
-    sentencia += QStringLiteral(") VALUES (");
+    pongo(kValores);
     for (qsizetype k = 0; k < valores.size(); ++k)
-        sentencia += k == 0 ? QLatin1String("?") : QLatin1String(",?");
-    sentencia += QLatin1Char(')');
+        pongo(k == 0 ? QStringView(u"?") : QStringView(u",?"));
+    pongo(u")");
+    sentencia.truncate(fin - sentencia.constData());
     if (!ejecuto(sentencia, valores, Titulo(Operacion::Insertar)))
         return false;
     tomoFoto();
@@ -830,12 +878,16 @@ bool RegistroBase::actualizo()
     std::vector<int> escritas;
     for (const int col : m_ordenDeTabla) {
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];
-        if (c.clave || esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
+        if (c.clave)
             continue;
         // A column of the installation is rewritten whether it changed or not, unless it is one
-        // written only when it changed.
+        // written only when it changed. The unchanged columns, most of a row, are passed over
+        // before the checks by name below: an update is made once per posted line.
         const bool siempre = !c.instalacion.isEmpty() && c.siempreEnActualizacion;
-        if (!siempre && !distinto(col) && !distintoDe(col, m_enBase))
+        if (!siempre && (!m_tocadas[static_cast<std::size_t>(col)] ||
+                         (!distinto(col) && !distintoDe(col, m_enBase))))
+            continue;
+        if (esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
             continue;
         asignaciones << c.nombre + QStringLiteral("=?");
         valores << enlazado(col);
@@ -843,18 +895,17 @@ bool RegistroBase::actualizo()
     }
     if (asignaciones.isEmpty())
         return true;
-    const QStringList clave = claveDe(m_valores);
-    const QStringList leida = claveDe(m_enBase);
     if (!m_enLaBase) {
-        aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(clave) +
+        aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claveDe(m_valores)) +
                   QStringLiteral(": no se leyó antes de modificarlo; la modificación no se graba."),
               titulo);
         return false;
     }
-    if (clave != leida) {
-        aviso(QStringLiteral("La clave de ") + m_entidad + QLatin1Char(' ') + TextoDeClave(leida) +
-                  QStringLiteral(" cambió desde que se leyó (") + TextoDeClave(clave) +
-                  QStringLiteral("): la modificación no se graba."),
+    // The key is compared value by value, as the columns are, and put in words only to refuse.
+    if (claveCambiada()) {
+        aviso(QStringLiteral("La clave de ") + m_entidad + QLatin1Char(' ') +
+                  TextoDeClave(claveDe(m_enBase)) + QStringLiteral(" cambió desde que se leyó (") +
+                  TextoDeClave(claveDe(m_valores)) + QStringLiteral("): la modificación no se graba."),
               titulo);
         return false;
     }
@@ -867,7 +918,8 @@ bool RegistroBase::actualizo()
     // The row as this instance knows it: its key, and each column written as it was read, or
     // as this write leaves it (another workstation that wrote the same value changed nothing
     // this one would undo).
-    QStringList condiciones{condicion(leida, valores)};
+    // The key as read, bound as it is held: never through its text and back.
+    QStringList condiciones{condicionDe(m_enBase, valores)};
     for (const int col : escritas) {
         const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];

@@ -229,6 +229,10 @@ private:
     bool distintoDe(int columna, const std::vector<QVariant> &referencia) const;
     bool difieren(int columna, const QVariant &a, const QVariant &b) const;
     QStringList claveDe(const std::vector<QVariant> &valores) const;
+    // "K1 = ? AND K2 = ?" bound from the key columns of a row held in the class's order.
+    QString condicionDe(const std::vector<QVariant> &fila, QVariantList &valores) const;
+    // Whether the key differs from the one the database holds for this instance.
+    bool claveCambiada() const;
     // Reports a failure of a read (then the program ends) or of a write (then false follows).
     void informo(const QString &titulo, bool fatal);
     // A write that the database did not take because the row is no longer as it was read.
@@ -249,6 +253,9 @@ private:
     // last update (a column set back to the value read after an update of it differs from the
     // database although not from the snapshot). An update finds its row by these.
     std::vector<QVariant> m_enBase;
+    // The columns given a value since the current values, the snapshot and the database's were
+    // last the same: only these can differ from either, and an update compares only these.
+    std::vector<bool> m_tocadas;
     // Texts the database holds otherwise than as read (see TextoLeido), by column.
     QHash<int, QVariant> m_textosEnBase;
     // Whether the instance holds a row of the database (read or inserted, and not deleted).

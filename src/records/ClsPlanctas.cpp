@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <vector>
+
 namespace {
 
 std::vector<RegistroBase::Columna> columnasPlanctas()
@@ -49,6 +51,14 @@ const CuentaEnCampos kEnCampos[] = {
     {"SI581", {1, 13, 25, 37, 49, 61, 76, 89}}, // the accounts a voucher code posts to
     {"SI721", {1}}};                            // an account of a group
 
+// The code after "=" of an account given by its equivalence; empty for one given by number.
+QString equivalenciaDeCuenta(const QString &clave)
+{
+    const QString equivalencia = clave.mid(1);
+    return clave.startsWith(QLatin1Char('=')) && !equivalencia.trimmed().isEmpty() ? equivalencia
+                                                                                   : QString();
+}
+
 struct FilaTablas
 {
     QString clave;
@@ -80,13 +90,25 @@ bool ClsPlanctas::Leer(const QString &IDNrocuenta, bool MensajeInexistente,
                        const QString &poClausula)
 {
     const QString clave = clavesEfectivas({IDNrocuenta}).value(0);
-    const QString equivalencia = clave.mid(1);
-    if (poClausula.trimmed().isEmpty() && clave.startsWith(QLatin1Char('=')) &&
-        !equivalencia.trimmed().isEmpty())
+    const QString equivalencia = equivalenciaDeCuenta(clave);
+    if (poClausula.trimmed().isEmpty() && !equivalencia.isEmpty())
         return LeerConsulta(QStringLiteral("SELECT * FROM PLANCTAS WHERE EQUIVALENC = ?"),
                             {RutinasBaseDatos::ValorTexto(equivalencia)}, MensajeInexistente,
                             Aviso(false, {clave}));
     return LeerPorClave({IDNrocuenta}, MensajeInexistente, poClausula);
+}
+
+bool ClsPlanctas::LeerParaRenglon(const QString &IDNrocuenta)
+{
+    // Number, type, currency and cash-flow mark, in the class's order.
+    static const std::vector<int> columnas{0, 1, 4, 17};
+    const QString clave = clavesEfectivas({IDNrocuenta}).value(0);
+    const QString equivalencia = equivalenciaDeCuenta(clave);
+    return ReleoColumnas(
+        QStringLiteral("SELECT NROCUENTA,TIPOCUENTA,CODMONEDA,CTAEFE FROM PLANCTAS WHERE ") +
+            (equivalencia.isEmpty() ? QStringLiteral("NROCUENTA = ?")
+                                    : QStringLiteral("EQUIVALENC = ?")),
+        {RutinasBaseDatos::ValorTexto(equivalencia.isEmpty() ? clave : equivalencia)}, columnas);
 }
 
 bool ClsPlanctas::Existe(const QString &IDNrocuenta, bool MensajeExistente)

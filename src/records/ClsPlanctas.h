@@ -51,6 +51,10 @@ public:
     // By number, or by equivalence when the text is "=" followed by the code.
     bool Leer(const QString &IDNrocuenta = {}, bool MensajeInexistente = false,
               const QString &poClausula = {});
+    // The same, but only what a fund movement line takes of its account: its number, type,
+    // currency and cash-flow mark (the other columns stay at their defaults). Read once per
+    // line written, where converting the whole row and its stamps cost a quarter of the line.
+    bool LeerParaRenglon(const QString &IDNrocuenta);
     bool Existe(const QString &IDNrocuenta = {}, bool MensajeExistente = false);
     bool Eliminar(const QString &IDNrocuenta = {});
     // True when no fund-movement line names the account.

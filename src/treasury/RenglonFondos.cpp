@@ -455,7 +455,8 @@ Campo VerificoRenglon(const Clave &clave, ClsPlanctas &cuenta, Datos &d,
 bool Grabar(const Clave &clave, const Datos &d, const QString &modo, const Leido &leido)
 {
     ClsPlanctas cuenta;
-    if (!leoCuenta(cuenta, d.cuenta))
+    cuenta.setConexionActiva(*ConexionGestion);
+    if (!cuenta.LeerParaRenglon(d.cuenta))
         return false;
     QString diferencias;
     {

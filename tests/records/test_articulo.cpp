@@ -6,6 +6,7 @@
 #include "Conexiones.h"
 #include "MarcasDePrueba.h"
 #include "PruebaRegistros.h"
+#include "Transaccion.h"
 
 #include <climits>
 
@@ -200,6 +201,41 @@ TEST_P(Articulos, LaLecturaPorClausulaYLaFallidaDejanLoQueCorresponde)
     EXPECT_FALSE(a.ActualizarFechaUltModificacion(QStringLiteral("NO-HAY")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
+}
+
+TEST_P(Articulos, LaRelecturaDelPosteoDescartaLoNoGrabadoYLoDeshechoSeGrabaOtraVez)
+{
+    alta(QStringLiteral("P-1"));
+    ClsArticulo a;
+    enlazo(a);
+    ASSERT_TRUE(a.Leer(QStringLiteral("P-1")));
+    // The posting's read of some columns drops changes not written, in those and the others.
+    a.setDESCRIP(QStringLiteral("SIN GRABAR"));
+    a.setPPPML(7);
+    ASSERT_TRUE(a.LeerBloqueando(QStringLiteral("P-1")));
+    EXPECT_EQ(a.DESCRIP(), QStringLiteral("ARTICULO P-1"));
+    EXPECT_EQ(a.PPPML(), 0.0);
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        EXPECT_TRUE(a.Grabar(QStringLiteral("U")));
+        EXPECT_TRUE(cuenta.sentencias().isEmpty()) << "nothing is left to write";
+    }
+    // A posting rolled back after the article was written and read again: put back as it was
+    // known before, the record writes its cost once more.
+    const RegistroBase::Conocido antes = a.LoConocido();
+    {
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(a.LeerBloqueando(QStringLiteral("P-1")));
+        a.setPPPML(5);
+        ASSERT_TRUE(a.Grabar(QStringLiteral("U")));
+        ASSERT_TRUE(a.LeerBloqueando(QStringLiteral("P-1")));
+        ASSERT_TRUE(t.rollback());
+    }
+    a.VuelvoA(antes);
+    EXPECT_EQ(de(QStringLiteral("PPPML"), QStringLiteral("P-1")).toDouble(), 0.0);
+    EXPECT_EQ(a.PPPML(), 5.0);
+    ASSERT_TRUE(a.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(de(QStringLiteral("PPPML"), QStringLiteral("P-1")).toDouble(), 5.0);
 }
 
 TEST_P(Articulos, ElMinimoYElMaximoPorDepositoSumanLosDepositosNombrados)

@@ -616,6 +616,36 @@ TEST_P(Fondos, LaCuentaSeLeePorNumeroOEquivalenciaYSuSaldoPorFecha)
     EXPECT_FALSE(c.Existe(QStringLiteral("CAJA")));
 }
 
+TEST_P(Fondos, LaCuentaDelRenglonEsLaDeLaLecturaEnteraConSoloLoQueElRenglonUsa)
+{
+    ClsPlanctas igual;
+    igual.setConexionActiva(*ConexionGestion);
+    igual.setNroCuenta(QStringLiteral("="));
+    ASSERT_TRUE(igual.Grabar(QStringLiteral("I")));
+    ejecuto(QStringLiteral("UPDATE PLANCTAS SET EQUIVALENC='E1', NOMCUENTA='VALORES', "
+                           "CODMONEDA='D', CTAEFE='S' WHERE NROCUENTA='VAL'"));
+    for (const char *texto : {"=E1", "=", "=   ", "VAL", "BCO", "=E9", "XX"}) {
+        const QString t = QString::fromLatin1(texto);
+        ClsPlanctas entera, renglon;
+        for (ClsPlanctas *c : {&entera, &renglon})
+            c->setConexionActiva(*ConexionGestion);
+        const bool existe = entera.Leer(t);
+        EXPECT_EQ(renglon.LeerParaRenglon(t), existe) << texto;
+        EXPECT_EQ(renglon.NroCuenta(), entera.NroCuenta()) << texto;
+        EXPECT_EQ(renglon.TIPOCUENTA(), entera.TIPOCUENTA()) << texto;
+        EXPECT_EQ(renglon.CODMONEDA(), entera.CODMONEDA()) << texto;
+        EXPECT_EQ(renglon.CTAEFE(), entera.CTAEFE()) << texto;
+        EXPECT_TRUE(renglon.NOMCUENTA().isEmpty()) << texto;
+    }
+    ClsPlanctas val;
+    val.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(val.LeerParaRenglon(QStringLiteral("=E1")));
+    EXPECT_EQ(val.NroCuenta(), QStringLiteral("VAL"));
+    EXPECT_EQ(val.CODMONEDA(), QStringLiteral("D"));
+    EXPECT_EQ(val.CTAEFE(), QStringLiteral("S"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "an account not found is no message here";
+}
+
 TEST_P(Fondos, ElCodigoDeValorDaElSentidoSegunLadoDebeHaberYCuenta)
 {
     struct Caso

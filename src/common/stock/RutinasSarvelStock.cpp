@@ -33,19 +33,14 @@ struct Moneda
     double me = 0;
 };
 
-Moneda par(const ClsItitems &item, const QString &columna)
-{
-    return {item.Importe(columna + QStringLiteral("ML")),
-            item.Importe(columna + QStringLiteral("ME"))};
-}
-
 // The item's net, less its VAT in country "Z" (whose costs carry no VAT) and, for the last
 // purchase only, with it in country "B".
 Moneda neto(const ClsItitems &item, bool conIvaBolivia)
 {
-    const Moneda gravado = par(item, QStringLiteral("GRAVT1"));
-    const Moneda noGravado = par(item, QStringLiteral("NOGRAVT1"));
-    const Moneda iva = par(item, QStringLiteral("IVAT1"));
+    // Columns reached by their accessors, not by name: this runs once per posted item.
+    const Moneda gravado{item.GRAVT1ML(), item.GRAVT1ME()};
+    const Moneda noGravado{item.NOGRAVT1ML(), item.NOGRAVT1ME()};
+    const Moneda iva{item.IVAT1ML(), item.IVAT1ME()};
     Moneda n{gravado.ml + noGravado.ml, gravado.me + noGravado.me};
     if (DatosGenerales.PAIS == QLatin1String("Z")) {
         n.ml -= iva.ml;
@@ -95,19 +90,19 @@ void ultimaCompra(ClsArticulo &articulo, const ClsItitems &item)
     const QString forma = DatosGenerales.PrecioUltCpra;
     if (forma == QLatin1String("C") || forma == QLatin1String("I")) {
         const Moneda internos =
-            forma == QLatin1String("I") ? par(item, QStringLiteral("IMPINT")) : Moneda{};
+            forma == QLatin1String("I") ? Moneda{item.IMPINTML(), item.IMPINTME()} : Moneda{};
         if (unidades != 0 && (base.ml != 0 || base.me != 0))
             precio = {(base.ml + internos.ml) / unidades, (base.me + internos.me) / unidades};
     } else {
-        precio = par(item, QStringLiteral("PRECIO"));
+        precio = {item.PRECIOML(), item.PRECIOME()};
     }
     articulo.setFECULTCPA(item.FECEMISION());
     articulo.setCANTULTCPA(unidades);
     articulo.setPRULTCPAML(RedondeoDecimales(precio.ml, dec.DecimalPrecios));
     articulo.setPRULTCPAME(RedondeoDecimales(precio.me, dec.DecimalPreciosME));
     if (articulo.INTERNOFIJO() == QLatin1String("S") && unidades != 0) {
-        const double interno = RedondeoDecimales(
-            item.Importe(QStringLiteral("IMPINTML")) / unidades, dec.DecimalPrecios);
+        const double interno =
+            RedondeoDecimales(item.IMPINTML() / unidades, dec.DecimalPrecios);
         if (interno > 0)
             articulo.setINTERNOVALOR(interno);
     }
@@ -187,13 +182,11 @@ bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwit
         return false;
     if (posteo && item.ES() == QLatin1String("E")) {
         const RutinasGenerales::DecimalesEmpresa dec = RutinasGenerales::DecimalesDeLaEmpresa();
-        item.setImporte(QStringLiteral("PUCML"),
-                        RedondeoDecimales(articulo.PRULTCPAML(), dec.DecimalPrecios));
-        item.setImporte(QStringLiteral("PUCME"),
-                        RedondeoDecimales(articulo.PRULTCPAME(), dec.DecimalPreciosME));
+        item.setPUCML(RedondeoDecimales(articulo.PRULTCPAML(), dec.DecimalPrecios));
+        item.setPUCME(RedondeoDecimales(articulo.PRULTCPAME(), dec.DecimalPreciosME));
         if (costoPromedioSwitch == QLatin1String("S")) {
-            item.setImporte(QStringLiteral("PPPML"), nuevo.ml);
-            item.setImporte(QStringLiteral("PPPME"), nuevo.me);
+            item.setPPPML(nuevo.ml);
+            item.setPPPME(nuevo.me);
         }
         if (!item.Grabar(QStringLiteral("U")))
             return false;
