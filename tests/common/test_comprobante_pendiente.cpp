@@ -6,7 +6,14 @@
 #include "EmpresaDePrueba.h"
 #include "Transaccion.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -63,6 +70,48 @@ TEST_P(PendienteEnBase, OnlyARowWhoseOwnerIsGoneIsTakenUpAndOnlyUnderItsOrigin)
 
     vivo.reset();
     EXPECT_EQ(numeros(ComprobantePendiente::Recibo), QStringList{QStringLiteral("000100000001")});
+}
+
+// What a gone owner may leave where its lock was: nothing, the empty file of a workstation killed
+// while it was making it, or a file naming a process number that a running copy of this very
+// program now carries. None of them is a live owner: the row is taken up, and only once.
+TEST_P(PendienteEnBase, ARowIsTakenUpWhateverItsGoneOwnerLeftInItsLockFile)
+{
+    const QByteArray esteProceso =
+        QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+        QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+        QSysInfo::bootUniqueId() + '\n';
+    const struct
+    {
+        const char *caso;
+        std::optional<QByteArray> contenido;
+    } casos[] = {
+        {"sin archivo", std::nullopt},
+        {"archivo vacío", QByteArray()},
+        {"número de un proceso vivo del programa", esteProceso},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+        {
+            ComprobantePendiente ido(ComprobantePendiente::Stock);
+            ASSERT_TRUE(ido.Escribo(datos("000400000001", "N"), QStringLiteral("Prueba")));
+        }
+        const QString duenio = columna(QStringLiteral("SELECT DUENIO FROM FACPENDIENTES")).value(0);
+        ASSERT_FALSE(QFileInfo::exists(duenio));
+        if (c.contenido) {
+            QFile archivo(duenio);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+            ASSERT_EQ(archivo.write(*c.contenido), c.contenido->size());
+        }
+        auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
+        EXPECT_EQ(tomados.size(), 1u);
+        if (tomados.size() != 1)
+            continue;
+        EXPECT_EQ(tomados.front()->Leido().numero, QStringLiteral("000400000001"));
+        EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "taken up twice";
+    }
 }
 
 TEST_P(PendienteEnBase, ARowPostedByAnotherWorkstationIsToldAndNeverWrittenTwice)

@@ -8,11 +8,17 @@
 #include "clsConexion.h"
 
 #include <QDateTime>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +27,68 @@ const QString kTablaPendientes = QStringLiteral("FACPENDIENTES");
 constexpr int kLargoSesion = 4000000;
 
 } // namespace
+
+// An owner's lock: an exclusive lock on its file, held through an open descriptor for as long as
+// the owner lives, which the system lets go when the process ends, however it ends. So a lock
+// that can be taken is one whose owner is gone, and nothing else is asked: neither what the file
+// holds (a workstation killed while making it leaves it empty) nor a process number written in
+// it (which a later process, even one of this program, may carry).
+class ComprobantePendiente::Cerrojo final
+{
+public:
+    // The lock of the file, made when missing; none while another owner holds it (or the file
+    // cannot be opened).
+    static std::unique_ptr<Cerrojo> Tomo(const QString &archivo)
+    {
+        const QByteArray ruta = QFile::encodeName(archivo);
+        for (;;) {
+            const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                return nullptr;
+            int tomado = 0;
+            do
+                tomado = ::flock(fd, LOCK_EX | LOCK_NB);
+            while (tomado != 0 && errno == EINTR);
+            if (tomado != 0) {
+                ::close(fd);
+                return nullptr;
+            }
+            // An owner letting its lock go removes the file before it closes it: a lock taken on
+            // the file removed would guard nothing, so it is taken again on the one the name now
+            // gives.
+            struct stat abierto = {};
+            struct stat nombrado = {};
+            const int nombre = ::stat(ruta.constData(), &nombrado);
+            const int motivo = errno;
+            if (::fstat(fd, &abierto) != 0) {
+                ::close(fd);
+                return nullptr;
+            }
+            if (nombre == 0 && abierto.st_dev == nombrado.st_dev &&
+                abierto.st_ino == nombrado.st_ino)
+                return std::unique_ptr<Cerrojo>(new Cerrojo(archivo, fd));
+            ::close(fd);
+            if (nombre != 0 && motivo != ENOENT)
+                return nullptr;
+        }
+    }
+
+    ~Cerrojo()
+    {
+        ::unlink(QFile::encodeName(m_archivo).constData());
+        ::close(m_fd);
+    }
+    Cerrojo(const Cerrojo &) = delete;
+    Cerrojo &operator=(const Cerrojo &) = delete;
+
+    const QString &Archivo() const { return m_archivo; }
+
+private:
+    Cerrojo(QString archivo, int fd) : m_archivo(std::move(archivo)), m_fd(fd) {}
+
+    QString m_archivo;
+    int m_fd;
+};
 
 const QString ComprobantePendiente::Facturacion = QStringLiteral("FA");
 const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
@@ -59,16 +127,17 @@ Esquema::Tabla ComprobantePendiente::Descripcion()
 QString ComprobantePendiente::duenio(const QString &titulo)
 {
     // One lock file per object holding a voucher: another window of this program or another
-    // program on this computer cannot take the row while it is held, and a crash leaves the
-    // lock stale (its process gone), which QLockFile then hands over.
+    // program on this computer cannot take the row while it is held, and the lock goes with
+    // its process, however that ends.
     if (!m_cerrojo) {
         const QString archivo =
             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
             QStringLiteral("/") + kTablaPendientes.toLower() + QLatin1Char('-') +
             QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
-        auto cerrojo = std::make_unique<QLockFile>(archivo);
-        cerrojo->setStaleLockTime(0);
-        if (archivo.size() > 255 || !cerrojo->tryLock(0)) {
+        std::unique_ptr<Cerrojo> cerrojo;
+        if (archivo.size() <= 255)
+            cerrojo = Cerrojo::Tomo(archivo);
+        if (!cerrojo) {
             Dialogos::MsgBox(QStringLiteral("No se puede crear el archivo ") + archivo +
                                  QStringLiteral(" que reserva el comprobante."),
                              Dialogos::Icono::Critico, titulo);
@@ -76,7 +145,7 @@ QString ComprobantePendiente::duenio(const QString &titulo)
         }
         m_cerrojo = std::move(cerrojo);
     }
-    return m_cerrojo->fileName();
+    return m_cerrojo->Archivo();
 }
 
 bool ComprobantePendiente::Escribo(const Datos &datos, const QString &titulo)
@@ -163,11 +232,9 @@ ComprobantePendiente::Huerfanos(const QString &origen)
         if (!duenio.isEmpty()) {
             // A row whose owner still holds its lock belongs to a live window: left alone. The
             // lock taken here keeps any other opening off the row while it is resumed.
-            auto cerrojo = std::make_unique<QLockFile>(duenio);
-            cerrojo->setStaleLockTime(0);
-            if (!cerrojo->tryLock(0))
+            p->m_cerrojo = Cerrojo::Tomo(duenio);
+            if (!p->m_cerrojo)
                 continue;
-            p->m_cerrojo = std::move(cerrojo);
         }
         p->m_id = rst.Fields(QStringLiteral("ID")).toLongLong();
         p->m_datos = {

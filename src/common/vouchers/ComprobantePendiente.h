@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QLockFile;
-
 // The row that keeps a voucher between the moment it takes its number and the commit of its
 // posting, so that nothing numbered, printed, fiscal-issued or authorised is lost: it is written
 // in the transaction that takes the number, rewritten at each step the voucher reaches (the
@@ -17,9 +15,9 @@ class QLockFile;
 // own transaction. Every kind of voucher keeps its rows in the one table, told apart by its
 // origin.
 //
-// A row belongs to the object that wrote it through a lock file named in the row: while the
-// object lives (its window open, its program running) no other can take the row up; once its
-// owner is gone (closed, ended or crashed) the lock is stale and `Huerfanos` hands the row to a
+// A row belongs to the object that wrote it through a lock on the file named in the row: while
+// the object lives (its window open, its program running) no other can take the row up; once its
+// owner is gone (closed, ended or crashed) the lock is free and `Huerfanos` hands the row to a
 // new owner, which resumes the voucher at the step it had reached.
 class ComprobantePendiente final
 {
@@ -86,6 +84,8 @@ public:
     static Esquema::Tabla Descripcion();
 
 private:
+    class Cerrojo;
+
     // The lock file that tells this object's row from one whose owner is gone; empty (after
     // the user was told) when it cannot be made.
     QString duenio(const QString &titulo);
@@ -94,5 +94,5 @@ private:
     qint64 m_id = 0;
     Datos m_datos;
     bool m_porOtroPuesto = false;
-    std::unique_ptr<QLockFile> m_cerrojo;
+    std::unique_ptr<Cerrojo> m_cerrojo;
 };
