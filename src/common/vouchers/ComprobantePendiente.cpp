@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -23,8 +24,26 @@
 namespace {
 
 const QString kTablaPendientes = QStringLiteral("FACPENDIENTES");
+const QString kTituloPendientes = QStringLiteral("Comprobantes pendientes");
 // A voucher of 400 lines written whole stays well below it.
 constexpr int kLargoSesion = 4000000;
+
+QString carpetaDeCerrojosPendientes()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+// Whether a name read from a row is one that duenio() makes: a lock file of this program in the
+// runtime folder. Any other (a damaged row, or one written to aim at a file of the user's) is
+// never opened, so the lock can neither make it nor remove it.
+bool esCerrojoPendiente(const QString &archivo)
+{
+    static const QRegularExpression nombre(QStringLiteral(
+        "^facpendientes-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.lock$"));
+    const qsizetype barra = archivo.lastIndexOf(QLatin1Char('/'));
+    return barra > 0 && archivo.left(barra) == carpetaDeCerrojosPendientes() &&
+           nombre.match(archivo.mid(barra + 1)).hasMatch();
+}
 
 } // namespace
 
@@ -36,13 +55,13 @@ constexpr int kLargoSesion = 4000000;
 class ComprobantePendiente::Cerrojo final
 {
 public:
-    // The lock of the file, made when missing; none while another owner holds it (or the file
-    // cannot be opened).
+    // The lock of the file, made when missing; none while another owner holds it, or when the
+    // name is a link or anything but a plain file (or cannot be opened).
     static std::unique_ptr<Cerrojo> Tomo(const QString &archivo)
     {
         const QByteArray ruta = QFile::encodeName(archivo);
         for (;;) {
-            const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
             if (fd < 0)
                 return nullptr;
             int tomado = 0;
@@ -60,7 +79,7 @@ public:
             struct stat nombrado = {};
             const int nombre = ::stat(ruta.constData(), &nombrado);
             const int motivo = errno;
-            if (::fstat(fd, &abierto) != 0) {
+            if (::fstat(fd, &abierto) != 0 || !S_ISREG(abierto.st_mode)) {
                 ::close(fd);
                 return nullptr;
             }
@@ -131,8 +150,7 @@ QString ComprobantePendiente::duenio(const QString &titulo)
     // its process, however that ends.
     if (!m_cerrojo) {
         const QString archivo =
-            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-            QStringLiteral("/") + kTablaPendientes.toLower() + QLatin1Char('-') +
+            carpetaDeCerrojosPendientes() + QStringLiteral("/") + kTablaPendientes.toLower() + QLatin1Char('-') +
             QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
         std::unique_ptr<Cerrojo> cerrojo;
         if (archivo.size() <= 255)
@@ -229,6 +247,14 @@ ComprobantePendiente::Huerfanos(const QString &origen)
     for (; !rst.Eof(); rst.MoveNext()) {
         auto p = std::make_unique<ComprobantePendiente>(origen);
         const QString duenio = rst.Texto(QStringLiteral("DUENIO"));
+        if (!duenio.isEmpty() && !esCerrojoPendiente(duenio)) {
+            Dialogos::MsgBox(QStringLiteral("El comprobante pendiente ") +
+                                 rst.Texto(QStringLiteral("NUMERO")) +
+                                 QStringLiteral(" no se retoma: su reserva nombra el archivo ") +
+                                 duenio + QStringLiteral(", que no es una reserva del programa."),
+                             Dialogos::Icono::Exclamacion, kTituloPendientes);
+            continue;
+        }
         if (!duenio.isEmpty()) {
             // A row whose owner still holds its lock belongs to a live window: left alone. The
             // lock taken here keeps any other opening off the row while it is resumed.
