@@ -151,6 +151,26 @@ TEST_P(PendienteEnBase, ARowIsTakenUpWhateverItsGoneOwnerLeftInItsLockFile)
     }
 }
 
+// The lock file of an owner was removed from under it (a cleaner of the runtime folder) and the
+// row taken up meanwhile: the first owner letting go leaves the taker's file, so the row stays
+// the taker's.
+TEST_P(PendienteEnBase, AnOwnerLettingGoRemovesOnlyItsOwnLockFile)
+{
+    ComprobantePendiente primero(ComprobantePendiente::Stock);
+    ASSERT_TRUE(primero.Escribo(datos("000500000001", "N"), QStringLiteral("Prueba")));
+    const QString duenio = columna(QStringLiteral("SELECT DUENIO FROM FACPENDIENTES")).value(0);
+    ASSERT_TRUE(QFile::remove(duenio));
+    auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
+    ASSERT_EQ(tomados.size(), 1u);
+    ASSERT_TRUE(QFileInfo::exists(duenio));
+
+    primero.Suelto();
+    EXPECT_TRUE(QFileInfo::exists(duenio));
+    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "taken up twice";
+    tomados.clear();
+    EXPECT_FALSE(QFileInfo::exists(duenio));
+}
+
 TEST_P(PendienteEnBase, ARowPostedByAnotherWorkstationIsToldAndNeverWrittenTwice)
 {
     const QString titulo = QStringLiteral("Prueba");

@@ -92,9 +92,16 @@ public:
         }
     }
 
+    // Removes the name only while it is still this lock's file: one that a cleaner of the
+    // runtime folder removed and another owner made again is that owner's live lock.
     ~Cerrojo()
     {
-        ::unlink(QFile::encodeName(m_archivo).constData());
+        const QByteArray ruta = QFile::encodeName(m_archivo);
+        struct stat abierto = {};
+        struct stat nombrado = {};
+        if (::fstat(m_fd, &abierto) == 0 && ::lstat(ruta.constData(), &nombrado) == 0 &&
+            abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino)
+            ::unlink(ruta.constData());
         ::close(m_fd);
     }
     Cerrojo(const Cerrojo &) = delete;
