@@ -1,5 +1,6 @@
 #include "ComprobantePendiente.h"
 
+#include "CerrojoDeArchivo.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -8,18 +9,11 @@
 #include "clsConexion.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <cerrno>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,75 +40,6 @@ bool esCerrojoPendiente(const QString &archivo)
 }
 
 } // namespace
-
-// An owner's lock: an exclusive lock on its file, held through an open descriptor for as long as
-// the owner lives, which the system lets go when the process ends, however it ends. So a lock
-// that can be taken is one whose owner is gone, and nothing else is asked: neither what the file
-// holds (a workstation killed while making it leaves it empty) nor a process number written in
-// it (which a later process, even one of this program, may carry).
-class ComprobantePendiente::Cerrojo final
-{
-public:
-    // The lock of the file, made when missing; none while another owner holds it, or when the
-    // name is a link or anything but a plain file (or cannot be opened).
-    static std::unique_ptr<Cerrojo> Tomo(const QString &archivo)
-    {
-        const QByteArray ruta = QFile::encodeName(archivo);
-        for (;;) {
-            const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-            if (fd < 0)
-                return nullptr;
-            int tomado = 0;
-            do
-                tomado = ::flock(fd, LOCK_EX | LOCK_NB);
-            while (tomado != 0 && errno == EINTR);
-            if (tomado != 0) {
-                ::close(fd);
-                return nullptr;
-            }
-            // An owner letting its lock go removes the file before it closes it: a lock taken on
-            // the file removed would guard nothing, so it is taken again on the one the name now
-            // gives.
-            struct stat abierto = {};
-            struct stat nombrado = {};
-            const int nombre = ::stat(ruta.constData(), &nombrado);
-            const int motivo = errno;
-            if (::fstat(fd, &abierto) != 0 || !S_ISREG(abierto.st_mode)) {
-                ::close(fd);
-                return nullptr;
-            }
-            if (nombre == 0 && abierto.st_dev == nombrado.st_dev &&
-                abierto.st_ino == nombrado.st_ino)
-                return std::unique_ptr<Cerrojo>(new Cerrojo(archivo, fd));
-            ::close(fd);
-            if (nombre != 0 && motivo != ENOENT)
-                return nullptr;
-        }
-    }
-
-    // Removes the name only while it is still this lock's file: one that a cleaner of the
-    // runtime folder removed and another owner made again is that owner's live lock.
-    ~Cerrojo()
-    {
-        const QByteArray ruta = QFile::encodeName(m_archivo);
-        struct stat abierto = {};
-        struct stat nombrado = {};
-        if (::fstat(m_fd, &abierto) == 0 && ::lstat(ruta.constData(), &nombrado) == 0 &&
-            abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino)
-            ::unlink(ruta.constData());
-        ::close(m_fd);
-    }
-    Cerrojo(const Cerrojo &) = delete;
-    Cerrojo &operator=(const Cerrojo &) = delete;
-
-    const QString &Archivo() const { return m_archivo; }
-
-private:
-    Cerrojo(QString archivo, int fd) : m_archivo(std::move(archivo)), m_fd(fd) {}
-
-    QString m_archivo;
-    int m_fd;
-};
 
 const QString ComprobantePendiente::Facturacion = QStringLiteral("FA");
 const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
@@ -156,12 +81,13 @@ QString ComprobantePendiente::duenio(const QString &titulo)
     // program on this computer cannot take the row while it is held, and the lock goes with
     // its process, however that ends.
     if (!m_cerrojo) {
-        const QString archivo =
-            carpetaDeCerrojosPendientes() + QStringLiteral("/") + kTablaPendientes.toLower() + QLatin1Char('-') +
-            QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
-        std::unique_ptr<Cerrojo> cerrojo;
+        const QString archivo = carpetaDeCerrojosPendientes() + QStringLiteral("/") +
+                                kTablaPendientes.toLower() + QLatin1Char('-') +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                QStringLiteral(".lock");
+        std::unique_ptr<CerrojoDeArchivo> cerrojo;
         if (archivo.size() <= 255)
-            cerrojo = Cerrojo::Tomo(archivo);
+            cerrojo = CerrojoDeArchivo::Tomo(archivo);
         if (!cerrojo) {
             Dialogos::MsgBox(QStringLiteral("No se puede crear el archivo ") + archivo +
                                  QStringLiteral(" que reserva el comprobante."),
@@ -265,7 +191,7 @@ ComprobantePendiente::Huerfanos(const QString &origen)
         if (!duenio.isEmpty()) {
             // A row whose owner still holds its lock belongs to a live window: left alone. The
             // lock taken here keeps any other opening off the row while it is resumed.
-            p->m_cerrojo = Cerrojo::Tomo(duenio);
+            p->m_cerrojo = CerrojoDeArchivo::Tomo(duenio);
             if (!p->m_cerrojo)
                 continue;
         }

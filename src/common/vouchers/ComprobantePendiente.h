@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class CerrojoDeArchivo;
+
 // The row that keeps a voucher between the moment it takes its number and the commit of its
 // posting, so that nothing numbered, printed, fiscal-issued or authorised is lost: it is written
 // in the transaction that takes the number, rewritten at each step the voucher reaches (the
@@ -84,8 +86,6 @@ public:
     static Esquema::Tabla Descripcion();
 
 private:
-    class Cerrojo;
-
     // The lock file that tells this object's row from one whose owner is gone; empty (after
     // the user was told) when it cannot be made.
     QString duenio(const QString &titulo);
@@ -94,5 +94,5 @@ private:
     qint64 m_id = 0;
     Datos m_datos;
     bool m_porOtroPuesto = false;
-    std::unique_ptr<Cerrojo> m_cerrojo;
+    std::unique_ptr<CerrojoDeArchivo> m_cerrojo;
 };
