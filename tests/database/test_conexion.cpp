@@ -644,7 +644,8 @@ TEST_P(Conexion, UnaSentenciaFallidaNoEstropeaLosNivelesQueSiguen)
 }
 
 // Inner levels that end before any statement ran in them, levels that follow one another
-// straight away and levels inside levels: each undoes exactly its own statements.
+// straight away, levels inside levels and a level whose first statement fails: each undoes
+// exactly its own statements.
 TEST_P(Conexion, CadaNivelInternoDeshaceSoloLoSuyoAunqueNoHayaCorridoNadaEnEl)
 {
     Transaccion externa(cn);
@@ -675,6 +676,15 @@ TEST_P(Conexion, CadaNivelInternoDeshaceSoloLoSuyoAunqueNoHayaCorridoNadaEnEl)
         Transaccion siguiente(cn);
         inserto(QStringLiteral("D"), QStringLiteral("siguiente deshecha"), 1);
         ASSERT_TRUE(siguiente.rollback());
+    }
+    {
+        // The level's first statement is refused, with the level's start going along with it:
+        // the level still stands, and undoes only what ran in it.
+        Transaccion fallida(cn);
+        EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES (?)"),
+                                QVariantList{QStringLiteral("A")}));
+        inserto(QStringLiteral("F"), QStringLiteral("tras el fallo deshecha"), 1);
+        ASSERT_TRUE(fallida.rollback()) << cn.ErrDescription().toStdString();
     }
     {
         Transaccion confirmada(cn);
