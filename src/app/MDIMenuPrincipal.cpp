@@ -5,6 +5,7 @@
 #include "ArchivoUsuarios.h"
 #include "Auditoria.h"
 #include "BaseIni.h"
+#include "CerrojoDeArchivo.h"
 #include "Complementos.h"
 #include "ConstantesInicio.h"
 #include "CorreoEventos.h"
@@ -31,7 +32,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -504,10 +504,10 @@ void MDIMenuPrincipal::ElijoColorDeFondo()
 
 bool MDIMenuPrincipal::ReservoInstancia()
 {
-    m_instancia = std::make_unique<QLockFile>(ConstantesInicio::ArchivoInstancia());
-    // A copy that died leaves its lock behind; only a live holder refuses us.
-    m_instancia->setStaleLockTime(0);
-    if (m_instancia->tryLock(0) || m_instancia->error() != QLockFile::LockFailedError)
+    // A copy that died leaves its file behind, but not its lock: only a live holder refuses us.
+    bool deOtro = false;
+    m_instancia = CerrojoDeArchivo::Tomo(ConstantesInicio::ArchivoInstancia(), &deOtro);
+    if (m_instancia || !deOtro)
         return true;
     if (Registry::LeoRegistro(kVarios, QStringLiteral("MultiplesInstancias")) == QLatin1String("S"))
         return true;

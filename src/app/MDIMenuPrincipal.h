@@ -13,7 +13,7 @@
 
 class QAction;
 class QLabel;
-class QLockFile;
+class CerrojoDeArchivo;
 class QMdiArea;
 class QMenu;
 
@@ -103,7 +103,7 @@ private:
     QLabel *m_panelUsuario = nullptr;
     QLabel *m_panelFecha = nullptr;
     QLabel *m_panelHora = nullptr;
-    std::unique_ptr<QLockFile> m_instancia;
+    std::unique_ptr<CerrojoDeArchivo> m_instancia;
     Qt::WindowStates m_estadoRecordado = Qt::WindowNoState;
     bool m_cargada = false;
 };

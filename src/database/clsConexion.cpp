@@ -25,6 +25,7 @@
 #include <QThread>
 
 #include <sys/vfs.h>
+#include <utility>
 
 namespace {
 
@@ -562,6 +563,7 @@ void clsConexion::CloseDB()
     m_transacciones.clear();
     m_niveles.clear();
     m_puntoPendiente = false;
+    m_puntosDiferidos.clear();
     m_sentencias.reset();
     m_vigia = {};
     m_versionEsquema = -1;
@@ -645,7 +647,8 @@ bool clsConexion::FalloPorInterbloqueo() const
 {
     // SQLite's transactions take the whole database at their begin: none waits for another.
     return m_fallo && esPostgres() &&
-           (m_error.SQLState == QLatin1String("40P01") || m_error.SQLState == QLatin1String("40001"));
+           (m_error.SQLState == QLatin1String("40P01") ||
+            m_error.SQLState == QLatin1String("40001"));
 }
 
 QVariant clsConexion::valorParaMotor(const QVariant &valor) const
@@ -783,7 +786,7 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
     // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
     // keeps the failure to the statement, as the other engines do. It is defined in the same
     // round trip as the statement, and released by the next one.
-    QStringList previas;
+    QStringList previas = std::exchange(m_puntosDiferidos, {});
     if (m_puntoPendiente)
         previas << QStringLiteral("RELEASE SAVEPOINT tmox_sentencia");
     previas << QStringLiteral("SAVEPOINT tmox_sentencia");
@@ -1355,11 +1358,19 @@ quint64 clsConexion::comienzoNivel(bool real)
     const int profundidad = nivelesReales() + 1;
     bool ok = false;
     if (profundidad > 1) {
-        QString sentencia = QStringLiteral("SAVEPOINT tmox_nivel_%1").arg(profundidad);
+        const QString punto = QStringLiteral("SAVEPOINT tmox_nivel_%1").arg(profundidad);
         // A statement's savepoint still defined would otherwise end inside the new level.
+        QStringList sentencias;
         if (m_puntoPendiente)
-            sentencia = QStringLiteral("RELEASE SAVEPOINT tmox_sentencia; ") + sentencia;
-        ok = ejecutoControl(sentencia, titulo);
+            sentencias << QStringLiteral("RELEASE SAVEPOINT tmox_sentencia");
+        sentencias << punto;
+        if (esPostgres()) {
+            // Defined by the round trip of the first statement inside it.
+            m_puntosDiferidos << sentencias;
+            ok = true;
+        } else {
+            ok = ejecutoControl(sentencias.join(QStringLiteral("; ")), titulo);
+        }
     } else if (esSqlite()) {
         // SQLite takes the write lock at the start, so that a transaction never meets another
         // workstation's writer half-way through; waiting for it is waiting out a lock conflict.
@@ -1398,10 +1409,27 @@ bool clsConexion::terminoNivel(quint64 nivel, bool confirmar)
     if (profundidad > 1) {
         const QString punto = QStringLiteral("tmox_nivel_%1").arg(profundidad);
         const QString libero = QStringLiteral("RELEASE SAVEPOINT ") + punto;
+        if (esPostgres()) {
+            // Nothing sent inside the level: the server never saw it.
+            const qsizetype abierto =
+                m_puntosDiferidos.indexOf(QStringLiteral("SAVEPOINT ") + punto);
+            if (abierto >= 0) {
+                m_puntosDiferidos.resize(abierto);
+                return true;
+            }
+            if (confirmar) {
+                m_puntosDiferidos << libero;
+                return true;
+            }
+            QStringList sentencias = std::exchange(m_puntosDiferidos, {});
+            sentencias << QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto << libero;
+            return ejecutoControl(sentencias.join(QStringLiteral("; ")), titulo);
+        }
         return ejecutoControl(
             confirmar ? libero : QStringLiteral("ROLLBACK TO SAVEPOINT ") + punto + "; " + libero,
             titulo);
     }
+    m_puntosDiferidos.clear();
     if (esSqlite()) {
         if (ejecutoControl(confirmar ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"),
                            titulo))

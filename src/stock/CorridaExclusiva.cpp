@@ -1,12 +1,12 @@
 #include "CorridaExclusiva.h"
 
+#include "CerrojoDeArchivo.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
-#include <QLockFile>
 #include <QSet>
 #include <QSqlDatabase>
 
@@ -41,11 +41,10 @@ Marca::Marca(clsConexion &cn, const QString &titulo)
             {kClaveCorrida}, 0, 0, cn);
         m_tomada = rst.Abierto() && !rst.Eof() && rst.Fields(0).toBool();
     } else {
-        m_archivo = std::make_unique<QLockFile>(cn.ConexionActiva().databaseName() +
-                                                QStringLiteral("-corrida.lck"));
         // A run may last longer than any age: only a process that has gone leaves it.
-        m_archivo->setStaleLockTime(0);
-        m_tomada = m_archivo->tryLock(0);
+        m_archivo = CerrojoDeArchivo::Tomo(cn.ConexionActiva().databaseName() +
+                                           QStringLiteral("-corrida.lck"));
+        m_tomada = m_archivo != nullptr;
     }
     if (m_tomada)
         conexionesConMarca().insert(m_conexion);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class QLockFile;
+class CerrojoDeArchivo;
 class clsConexion;
 
 // The runs that turn counts into stock and that purge the goods-voucher history work on the same
@@ -37,7 +37,7 @@ public:
 private:
     clsConexion &m_cn;
     QString m_conexion;
-    std::unique_ptr<QLockFile> m_archivo;
+    std::unique_ptr<CerrojoDeArchivo> m_archivo;
     bool m_servidor = false;
     bool m_tomada = false;
 };

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLockFile>
@@ -263,6 +264,25 @@ TEST_F(MenuPrincipal, UnaSegundaCopiaSeRechazaSalvoQueElPuestoPermitaVarias)
     EXPECT_TRUE(v.Cargada());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_FALSE(fin.has_value());
+}
+
+// A copy killed while it was making its instance file leaves it empty, and holds nothing: the
+// next copy starts, and then holds the instance itself.
+TEST_F(MenuPrincipal, ElArchivoVacioDeUnaCopiaMuertaNoRechazaLaSiguiente)
+{
+    QFile dejado(ConstantesInicio::ArchivoInstancia());
+    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dejado.close();
+    MDIMenuPrincipal v;
+    EXPECT_TRUE(v.Cargada());
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_FALSE(fin.has_value());
+
+    MDIMenuPrincipal segunda;
+    EXPECT_FALSE(segunda.Cargada());
+    EXPECT_EQ(dialogos.titulos().size(), 1);
+    EXPECT_EQ(fin, 0);
+    segunda.close();
 }
 
 TEST_F(MenuPrincipal, LaPosicionSeRestauraSoloFueraDeMaximizadoYSeGrabaAlCerrar)

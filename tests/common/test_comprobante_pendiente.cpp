@@ -6,7 +6,15 @@
 #include "EmpresaDePrueba.h"
 #include "Transaccion.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -63,6 +71,104 @@ TEST_P(PendienteEnBase, OnlyARowWhoseOwnerIsGoneIsTakenUpAndOnlyUnderItsOrigin)
 
     vivo.reset();
     EXPECT_EQ(numeros(ComprobantePendiente::Recibo), QStringList{QStringLiteral("000100000001")});
+}
+
+// What a gone owner may leave where its lock was: nothing, the empty file of a workstation killed
+// while it was making it, or a file naming a process number that a running copy of this very
+// program now carries. None of them is a live owner: the row is taken up, and only once. A row
+// whose owner names a file of the user's, directly or through a link in the lock folder, is left
+// alone, and that file is neither locked nor removed.
+TEST_P(PendienteEnBase, ARowIsTakenUpWhateverItsGoneOwnerLeftInItsLockFile)
+{
+    const QByteArray esteProceso =
+        QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+        QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+        QSysInfo::bootUniqueId() + '\n';
+    enum class Ajeno { No, FueraDeLaCarpeta, Enlace };
+    const struct
+    {
+        const char *caso;
+        std::optional<QByteArray> contenido;
+        Ajeno ajeno;
+    } casos[] = {
+        {"sin archivo", std::nullopt, Ajeno::No},
+        {"archivo vacío", QByteArray(), Ajeno::No},
+        {"número de un proceso vivo del programa", esteProceso, Ajeno::No},
+        {"archivo del usuario fuera de la carpeta", std::nullopt, Ajeno::FueraDeLaCarpeta},
+        {"enlace a un archivo del usuario", std::nullopt, Ajeno::Enlace},
+    };
+    QTemporaryDir carpetaDelUsuario;
+    ASSERT_TRUE(carpetaDelUsuario.isValid());
+    const QString delUsuario = carpetaDelUsuario.filePath(QStringLiteral("preferencias.ini"));
+    const QByteArray valioso = QByteArrayLiteral("[General]\nclave=valor\n");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ejecuto(QStringLiteral("DELETE FROM FACPENDIENTES"));
+        {
+            ComprobantePendiente ido(ComprobantePendiente::Stock);
+            ASSERT_TRUE(ido.Escribo(datos("000400000001", "N"), QStringLiteral("Prueba")));
+        }
+        const QString duenio = columna(QStringLiteral("SELECT DUENIO FROM FACPENDIENTES")).value(0);
+        ASSERT_FALSE(QFileInfo::exists(duenio));
+        if (c.contenido) {
+            QFile archivo(duenio);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+            ASSERT_EQ(archivo.write(*c.contenido), c.contenido->size());
+        }
+        if (c.ajeno != Ajeno::No) {
+            QFile archivo(delUsuario);
+            ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(archivo.write(valioso), valioso.size());
+        }
+        if (c.ajeno == Ajeno::FueraDeLaCarpeta)
+            ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET DUENIO = '") + delUsuario +
+                    QStringLiteral("'"));
+        if (c.ajeno == Ajeno::Enlace) {
+            ASSERT_TRUE(QFile::link(delUsuario, duenio));
+        }
+        dialogos.olvido();
+        auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
+        if (c.ajeno != Ajeno::No) {
+            EXPECT_TRUE(tomados.empty());
+            tomados.clear();
+            QFile archivo(delUsuario);
+            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+            EXPECT_EQ(archivo.readAll(), valioso);
+            EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 1);
+            if (c.ajeno == Ajeno::FueraDeLaCarpeta) {
+                ASSERT_EQ(dialogos.mostrados().size(), 1);
+                EXPECT_TRUE(dialogos.mostrados().front().texto.contains(delUsuario));
+            }
+            QFile::remove(duenio);
+            continue;
+        }
+        EXPECT_EQ(tomados.size(), 1u);
+        if (tomados.size() != 1)
+            continue;
+        EXPECT_EQ(tomados.front()->Leido().numero, QStringLiteral("000400000001"));
+        EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "taken up twice";
+    }
+}
+
+// The lock file of an owner was removed from under it (a cleaner of the runtime folder) and the
+// row taken up meanwhile: the first owner letting go leaves the taker's file, so the row stays
+// the taker's.
+TEST_P(PendienteEnBase, AnOwnerLettingGoRemovesOnlyItsOwnLockFile)
+{
+    ComprobantePendiente primero(ComprobantePendiente::Stock);
+    ASSERT_TRUE(primero.Escribo(datos("000500000001", "N"), QStringLiteral("Prueba")));
+    const QString duenio = columna(QStringLiteral("SELECT DUENIO FROM FACPENDIENTES")).value(0);
+    ASSERT_TRUE(QFile::remove(duenio));
+    auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
+    ASSERT_EQ(tomados.size(), 1u);
+    ASSERT_TRUE(QFileInfo::exists(duenio));
+
+    primero.Suelto();
+    EXPECT_TRUE(QFileInfo::exists(duenio));
+    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "taken up twice";
+    tomados.clear();
+    EXPECT_FALSE(QFileInfo::exists(duenio));
 }
 
 TEST_P(PendienteEnBase, ARowPostedByAnotherWorkstationIsToldAndNeverWrittenTwice)

@@ -643,6 +643,68 @@ TEST_P(Conexion, UnaSentenciaFallidaNoEstropeaLosNivelesQueSiguen)
     EXPECT_EQ(cuento(cn), 3);
 }
 
+// Inner levels that end before any statement ran in them, levels that follow one another
+// straight away, levels inside levels and a level whose first statement fails: each undoes
+// exactly its own statements.
+TEST_P(Conexion, CadaNivelInternoDeshaceSoloLoSuyoAunqueNoHayaCorridoNadaEnEl)
+{
+    Transaccion externa(cn);
+    inserto(QStringLiteral("A"), QStringLiteral("externa"), 1);
+    {
+        Transaccion vacia(cn);
+        ASSERT_TRUE(vacia.Iniciada());
+    } // rolled back with nothing in it: A stays
+    {
+        Transaccion media(cn);
+        {
+            Transaccion vacia(cn);
+            ASSERT_TRUE(vacia.commit());
+        }
+        inserto(QStringLiteral("B"), QStringLiteral("media deshecha"), 1);
+        {
+            Transaccion honda(cn);
+            inserto(QStringLiteral("B2"), QStringLiteral("honda confirmada"), 1);
+            ASSERT_TRUE(honda.commit());
+        }
+    } // B and B2 go with it
+    {
+        Transaccion confirmada(cn);
+        inserto(QStringLiteral("C"), QStringLiteral("confirmada"), 1);
+        ASSERT_TRUE(confirmada.commit());
+    }
+    {
+        Transaccion siguiente(cn);
+        inserto(QStringLiteral("D"), QStringLiteral("siguiente deshecha"), 1);
+        ASSERT_TRUE(siguiente.rollback());
+    }
+    {
+        // The level's first statement is refused, with the level's start going along with it:
+        // the level still stands, and undoes only what ran in it.
+        Transaccion fallida(cn);
+        EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO) VALUES (?)"),
+                                QVariantList{QStringLiteral("A")}));
+        inserto(QStringLiteral("F"), QStringLiteral("tras el fallo deshecha"), 1);
+        ASSERT_TRUE(fallida.rollback()) << cn.ErrDescription().toStdString();
+    }
+    {
+        Transaccion confirmada(cn);
+        Transaccion vacia(cn);
+        ASSERT_TRUE(confirmada.commit());
+        EXPECT_FALSE(vacia.Iniciada());
+    }
+    inserto(QStringLiteral("E"), QStringLiteral("externa al final"), 1);
+    ASSERT_TRUE(externa.commit());
+    Recordset rst;
+    ASSERT_TRUE(
+        cn.OpenRecordset(QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO"), rst, 0, 2));
+    QStringList numeros;
+    for (; !rst.Eof(); rst.MoveNext())
+        numeros << rst.Texto(QStringLiteral("NUMERO"));
+    EXPECT_EQ(numeros,
+              (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 // Another workstation holds the row of C1 locked for a while.
 Bloqueador FilaBloqueada(const BaseDePrueba &base, int milisegundos)
 {

@@ -945,7 +945,10 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLI")), vouchers);
         EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
-        EXPECT_LE(pendientes(), 1);
+        // Each number the counter gave is a voucher or the one row still pending.
+        const int enEspera = pendientes();
+        EXPECT_LE(enEspera, 1);
+        EXPECT_EQ(contador().toInt(), vouchers + enEspera);
     }
     EXPECT_GT(muertes, 0);
     const QStringList n = numeros();

@@ -14,9 +14,12 @@
 #include "Recordset.h"
 #include "RutasDePrueba.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
+#include <QFile>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -420,6 +423,33 @@ TEST_P(DepuracionStockEnDosPuestos, UnPosteoDeOtroPuestoEsperaElFinYQuedaEntero)
                        QStringLiteral("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV = 'PX'")),
               1);
 }
+
+// On SQLite the mark is a lock file beside the database.
+class DepuracionStockEnArchivo : public DepuracionStock
+{
+};
+
+// A run killed while it was making the mark's file leaves it empty, and holds nothing: the next
+// run takes the mark, which then refuses another workstation's.
+TEST_P(DepuracionStockEnArchivo, ElArchivoVacioDeUnaCorridaMuertaNoRechazaLaSiguiente)
+{
+    item(QDate(2026, 1, 10), QStringLiteral("A"), QStringLiteral("01"), 'E', 5);
+    QFile dejado(ConexionGestion->ConexionActiva().databaseName() + QStringLiteral("-corrida.lck"));
+    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dejado.close();
+    {
+        const CorridaExclusiva::Marca primera(*ConexionGestion, DM::kTitulo);
+        ASSERT_TRUE(primera.Tomada());
+        OtroPuesto otro(*base);
+        ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+        const CorridaExclusiva::Marca ajena(otro.conexion(), DM::kTitulo);
+        EXPECT_FALSE(ajena.Tomada());
+    }
+    EXPECT_EQ(DM::Proceso(pedido()), DM::Resultado::Terminado);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DepuracionStockEnArchivo, testing::Values(MotorDePrueba::Sqlite),
+                         NombreDeMotor);
 
 INSTANTIATE_TEST_SUITE_P(, DepuracionStockEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);

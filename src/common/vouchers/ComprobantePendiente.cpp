@@ -1,5 +1,6 @@
 #include "ComprobantePendiente.h"
 
+#include "CerrojoDeArchivo.h"
 #include "Conexiones.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -8,7 +9,7 @@
 #include "clsConexion.h"
 
 #include <QDateTime>
-#include <QLockFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -17,8 +18,26 @@
 namespace {
 
 const QString kTablaPendientes = QStringLiteral("FACPENDIENTES");
+const QString kTituloPendientes = QStringLiteral("Comprobantes pendientes");
 // A voucher of 400 lines written whole stays well below it.
 constexpr int kLargoSesion = 4000000;
+
+QString carpetaDeCerrojosPendientes()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
+// Whether a name read from a row is one that duenio() makes: a lock file of this program in the
+// runtime folder. Any other (a damaged row, or one written to aim at a file of the user's) is
+// never opened, so the lock can neither make it nor remove it.
+bool esCerrojoPendiente(const QString &archivo)
+{
+    static const QRegularExpression nombre(QStringLiteral(
+        "^facpendientes-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.lock$"));
+    const qsizetype barra = archivo.lastIndexOf(QLatin1Char('/'));
+    return barra > 0 && archivo.left(barra) == carpetaDeCerrojosPendientes() &&
+           nombre.match(archivo.mid(barra + 1)).hasMatch();
+}
 
 } // namespace
 
@@ -60,16 +79,17 @@ Esquema::Tabla ComprobantePendiente::Descripcion()
 QString ComprobantePendiente::duenio(const QString &titulo)
 {
     // One lock file per object holding a voucher: another window of this program or another
-    // program on this computer cannot take the row while it is held, and a crash leaves the
-    // lock stale (its process gone), which QLockFile then hands over.
+    // program on this computer cannot take the row while it is held, and the lock goes with
+    // its process, however that ends.
     if (!m_cerrojo) {
-        const QString archivo =
-            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-            QStringLiteral("/") + kTablaPendientes.toLower() + QLatin1Char('-') +
-            QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".lock");
-        auto cerrojo = std::make_unique<QLockFile>(archivo);
-        cerrojo->setStaleLockTime(0);
-        if (archivo.size() > 255 || !cerrojo->tryLock(0)) {
+        const QString archivo = carpetaDeCerrojosPendientes() + QStringLiteral("/") +
+                                kTablaPendientes.toLower() + QLatin1Char('-') +
+                                QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                                QStringLiteral(".lock");
+        std::unique_ptr<CerrojoDeArchivo> cerrojo;
+        if (archivo.size() <= 255)
+            cerrojo = CerrojoDeArchivo::Tomo(archivo);
+        if (!cerrojo) {
             Dialogos::MsgBox(QStringLiteral("No se puede crear el archivo ") + archivo +
                                  QStringLiteral(" que reserva el comprobante."),
                              Dialogos::Icono::Critico, titulo);
@@ -77,7 +97,7 @@ QString ComprobantePendiente::duenio(const QString &titulo)
         }
         m_cerrojo = std::move(cerrojo);
     }
-    return m_cerrojo->fileName();
+    return m_cerrojo->Archivo();
 }
 
 bool ComprobantePendiente::Escribo(const Datos &datos, const QString &titulo)
@@ -161,14 +181,20 @@ ComprobantePendiente::Huerfanos(const QString &origen)
     for (; !rst.Eof(); rst.MoveNext()) {
         auto p = std::make_unique<ComprobantePendiente>(origen);
         const QString duenio = rst.Texto(QStringLiteral("DUENIO"));
+        if (!duenio.isEmpty() && !esCerrojoPendiente(duenio)) {
+            Dialogos::MsgBox(QStringLiteral("El comprobante pendiente ") +
+                                 rst.Texto(QStringLiteral("NUMERO")) +
+                                 QStringLiteral(" no se retoma: su reserva nombra el archivo ") +
+                                 duenio + QStringLiteral(", que no es una reserva del programa."),
+                             Dialogos::Icono::Exclamacion, kTituloPendientes);
+            continue;
+        }
         if (!duenio.isEmpty()) {
             // A row whose owner still holds its lock belongs to a live window: left alone. The
             // lock taken here keeps any other opening off the row while it is resumed.
-            auto cerrojo = std::make_unique<QLockFile>(duenio);
-            cerrojo->setStaleLockTime(0);
-            if (!cerrojo->tryLock(0))
+            p->m_cerrojo = CerrojoDeArchivo::Tomo(duenio);
+            if (!p->m_cerrojo)
                 continue;
-            p->m_cerrojo = std::move(cerrojo);
         }
         p->m_id = rst.Fields(QStringLiteral("ID")).toLongLong();
         p->m_datos = {

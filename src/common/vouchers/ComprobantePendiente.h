@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class QLockFile;
+class CerrojoDeArchivo;
 
 // The row that keeps a voucher between the moment it takes its number and the commit of its
 // posting, so that nothing numbered, printed, fiscal-issued or authorised is lost: it is written
@@ -17,9 +17,9 @@ class QLockFile;
 // own transaction. Every kind of voucher keeps its rows in the one table, told apart by its
 // origin.
 //
-// A row belongs to the object that wrote it through a lock file named in the row: while the
-// object lives (its window open, its program running) no other can take the row up; once its
-// owner is gone (closed, ended or crashed) the lock is stale and `Huerfanos` hands the row to a
+// A row belongs to the object that wrote it through a lock on the file named in the row: while
+// the object lives (its window open, its program running) no other can take the row up; once its
+// owner is gone (closed, ended or crashed) the lock is free and `Huerfanos` hands the row to a
 // new owner, which resumes the voucher at the step it had reached.
 class ComprobantePendiente final
 {
@@ -95,5 +95,5 @@ private:
     qint64 m_id = 0;
     Datos m_datos;
     bool m_porOtroPuesto = false;
-    std::unique_ptr<QLockFile> m_cerrojo;
+    std::unique_ptr<CerrojoDeArchivo> m_cerrojo;
 };
