@@ -212,8 +212,8 @@ std::optional<double> NetoGravadoAsistido(const QString &codigo, const QString &
         return std::nullopt;
     const qint16 decimales = DatosGenerales.DecimalImporte;
     const double iva = RutinasGenerales::RedondeoDecimales(
-        RutinasGenerales::ConviertoNumero(*importe) * RutinasGenerales::ConviertoNumero(*porcentaje) /
-            100,
+        RutinasGenerales::ConviertoNumero(*importe) *
+            RutinasGenerales::ConviertoNumero(*porcentaje) / 100,
         decimales);
     if (primeraTasa == 0)
         return 0.0;
@@ -291,6 +291,13 @@ Continuacion Continuo(const TipoComprobante &tipo, const QString &accion, const 
         c.fondoFijo = true;
         return c;
     }
+    return DisposicionContinuo(tipo, accion, pais, proveedor);
+}
+
+Continuacion DisposicionContinuo(const TipoComprobante &tipo, const QString &accion,
+                                 const QString &pais, const DatosProveedorContinuo &proveedor)
+{
+    Continuacion c;
     const auto si = [](const QString &v) { return v.trimmed() == QLatin1String("S"); };
     c.retenciones = !tipo.PagoSimilar();
     c.servicios = c.retenciones && si(proveedor.retServicios);

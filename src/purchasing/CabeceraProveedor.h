@@ -149,6 +149,10 @@ QString ProveedorPorCuit(const QString &cuit);
 // the note is not there.
 QString SaldoNotaPedido(const QString &proveedor, const QString &nota);
 
+// What the panel opens for the kind, the action, the country and the supplier, with no refusal:
+// a stored voucher is opened whatever a new one of its kind may do.
+Continuacion DisposicionContinuo(const TipoComprobante &tipo, const QString &accion,
+                                 const QString &pais, const DatosProveedorContinuo &proveedor);
 // `bloqueos` the user's barred-operation string of form "CP"; a refusal is said.
 Continuacion Continuo(const TipoComprobante &tipo, const QString &accion, const QString &pais,
                       const DatosProveedorContinuo &proveedor, const QString &bloqueos);

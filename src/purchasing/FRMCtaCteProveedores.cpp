@@ -19,6 +19,7 @@
 #include "FRMLeyenda.h"
 #include "FRMNumera.h"
 #include "GrillaArreglo.h"
+#include "ImpresionProveedor.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -40,9 +41,9 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasPemrinConsultas.h"
 #include "RutinasGrillaArreglo.h"
 #include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "RutinasSarvelCuentas.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -147,6 +148,8 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     setWindowTitle(kTituloProveedores);
     m_proveedor.setConexionActiva(*ConexionGestion);
     m_aplicado.setConexionActiva(*ConexionGestion);
+    m_comprobante.setConexionActiva(*ConexionGestion);
+    m_filaLibro.setConexionActiva(*ConexionGestion);
     m_panelLista->setObjectName(QStringLiteral("PNLLista"));
     m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
     m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
@@ -354,6 +357,10 @@ void FRMCtaCteProveedores::armoLista()
                 MenuLista(QCursor::pos());
         });
         e->grilla->Vista()->installEventFilter(this);
+        // A double click opens the row, or starts a new voucher on an empty list.
+        connect(e->grilla->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
+            Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
+        });
     }
     // The list the user left shown: the vouchers unless he chose the ledger.
     auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
@@ -507,9 +514,13 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
         const char *titulo, *codigo;
         bool habilitado, visible, marcado;
     };
+    const bool aplicable = fila && libro && f.aplicado == kSinAplicar && !anulado;
     const Item items[] = {
         {"Nuevo", "N", true, true, false},
         {"Eliminar", "E", fila && libre && f.usuarioAprobo.isEmpty(), true, false},
+        {bloqueado(3) ? "Consultar" : "Modificar", "M", fila, true, false},
+        {"Aplicar", "C", aplicable, libro, false},
+        {"Reimprimir", "7", fila && !bloqueado(16) && !anulado, true, false},
         {"Anular", "8", fila && libre && !anulado && !bloqueado(12), true, false},
         {"Aprobar", "10", fila && !bloqueado(17) && cabeza && f.usuarioAprobo.isEmpty(), true,
          false},
@@ -545,6 +556,23 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
         if (!bloqueado(1))
             Nuevo();
         return;
+    }
+    if (codigo == QLatin1String("C")) {
+        if (!bloqueado(1) && LeoMovimiento(fila, QStringLiteral("A"), m_comprobante, m_filaLibro))
+            nuevoAplicado();
+        return;
+    }
+    if (codigo == QLatin1String("M") || codigo == QLatin1String("7")) {
+        if (!LeoMovimiento(fila, QStringLiteral("M"), m_comprobante, m_filaLibro) ||
+            !LeoCodMovimiento(m_filaLibro.CODAPLICAD(), m_tipo))
+            return;
+        if (codigo == QLatin1String("M")) {
+            abroComprobante(fila);
+            return;
+        }
+        if (RutinasDorsel::ControloFechaEmision(m_comprobante.FECCONTAB(), false, true, false,
+                                                false, true))
+            reimprimo();
     }
     if (codigo == QLatin1String("E") || codigo == QLatin1String("8")) {
         const bool anulo = codigo == QLatin1String("8");
@@ -1158,9 +1186,265 @@ void FRMCtaCteProveedores::Nuevo()
 {
     m_accion = QStringLiteral("N");
     m_modificable = true;
+    m_cabezaAplicada = kSinAplicar;
+    m_codigoAplicado.clear();
     CamposLimpio();
     muestroEntrada(true);
     control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// A number of 12 as the panel's number labels show it.
+QString numeroEtiqueta(const QString &numero)
+{
+    return numero.left(4) + QLatin1Char('-') + numero.mid(4);
+}
+
+} // namespace
+
+bool FRMCtaCteProveedores::CamposPone()
+{
+    const ClsCtaprocomp &k = m_comprobante;
+    const ClsCtapro &f = m_filaLibro;
+    const auto texto = [this](const char *nombre, const QString &valor) {
+        control<QLineEdit>(nombre)->setText(valor.trimmed());
+    };
+    const auto combo = [this](const char *nombre, const QString &valor) {
+        control<ComboMultiColumna>(nombre)->setValor(valor.trimmed());
+    };
+    const auto fecha = [this](const char *nombre, const QDate &valor) {
+        control<EditFecha>(nombre)->setValor(valor);
+    };
+    texto("TXTProveedor", k.Proveedor());
+    if (!leoProveedor(false))
+        return false;
+    m_codigoAplicado = f.CODCABEZA().trimmed();
+    const bool cabeza = f.APLICADO() == kSinAplicar;
+    m_cabezaAplicada = cabeza ? kSinAplicar : f.Cabeza();
+    m_numero->setText(QStringLiteral("Número ") +
+                      numeroEtiqueta(cabeza ? f.Cabeza() : f.APLICADO()));
+    m_aplicacion->setText(QStringLiteral("Aplicado ") + numeroEtiqueta(m_cabezaAplicada));
+    combo("COMCodMov", f.CODAPLICAD());
+    control<ListaOpciones>("OPTLetra")->setListIndex(IndiceLetra(k.Letra()));
+    const QString real = k.NroReal().trimmed();
+    auto *realS = control<QLineEdit>("TXTNroRealS");
+    auto *realN = control<QLineEdit>("TXTNroReal");
+    realS->setText(real.left(realS->maxLength()));
+    realN->setText(real.right(realN->maxLength()));
+    combo("COMCondCompra", k.CONDCOMPRA());
+    combo("COMOperacion", k.OPERACION());
+    combo("COMClasificacion", k.CLASIFICACION());
+    reglaClasificacion();
+    const auto moneda = [](const QString &m) { return m.trimmed() == QLatin1String("E") ? 1 : 0; };
+    control<ListaOpciones>("OPTMonedaI")->setListIndex(moneda(k.MONEDAIMP()));
+    control<ListaOpciones>("OPTMonedaO")->setListIndex(moneda(f.MONEDAORIG()));
+    fecha("TXTFecContabilizacion", k.FECCONTAB());
+    fecha("TXTFecEmision", k.FECEMISION());
+    fecha("TXTFecVencimiento", k.FECVENC());
+    const QString orden = k.ORDENCPRA().trimmed(), remito = k.REMITO().trimmed();
+    texto("TXTOrdenCompraS", orden.left(4));
+    texto("TXTOrdenCompra", orden.mid(4));
+    texto("TXTRemitoS", remito.left(4));
+    texto("TXTRemito", remito.mid(4));
+    texto("TXTReferencia", k.REFERENCIA());
+    texto("TXTCAI", k.Cai());
+    fecha("TXTVTOCAI", k.VTOCAI());
+    if (DatosGenerales.PAIS == QLatin1String("B"))
+        texto("TXTNOrden", k.NROORDEN());
+    combo("COMFiscal", k.FISCAL().trimmed().isEmpty() ? QStringLiteral("N") : k.FISCAL());
+    auto *hojas = control<QSpinBox>("SPNHojas");
+    hojas->setValue(k.Hojas() >= hojas->minimum() && k.Hojas() <= hojas->maximum()
+                        ? k.Hojas()
+                        : hojas->minimum());
+    texto("TXTDespacho", k.DESPACHO());
+    combo("COMOrigen", k.Origen());
+    combo("COMAduana", k.ADUANA());
+    combo("COMDestinacion", k.DESTINACION());
+    texto("TXTAnio", k.ANIODESP());
+    fecha("TXTFechaDespacho", k.FECHADESP());
+    control<EditNumero>("TXTImpAduanera")->setValor(k.IMPADUANERA());
+    control<EditNumero>("TXTCotizacion")->setValor(k.Cotizacion());
+    combo("COMCodRetGan", k.CODRETGAN());
+    control<EditNumero>("TXTSaldoML")->setValor(f.SALDOML());
+    control<EditNumero>("TXTSaldoME")->setValor(f.SALDOME());
+    if (m_tipo.PagoSimilar()) {
+        for (const char *n : {"COMCondCompra", "COMOperacion", "COMClasificacion"}) {
+            control<ComboMultiColumna>(n)->setCurrentIndex(-1);
+            control<ComboMultiColumna>(n)->setEnabled(false);
+        }
+        for (const char *n : {"TXTOrdenCompraS", "TXTOrdenCompra", "TXTRemitoS", "TXTRemito"})
+            control<QLineEdit>(n)->clear();
+        m_datos->Marco(QStringLiteral("Comprobante"))->setEnabled(false);
+        m_datos->Marco(QStringLiteral("Referencias"))->setEnabled(false);
+        combo("COMFiscal", QStringLiteral("N"));
+        control<ComboMultiColumna>("COMFiscal")->setEnabled(false);
+        control<QSpinBox>("SPNHojas")->setEnabled(false);
+        for (const char *n : {"TXTCAI", "TXTNOrden"}) {
+            control<QLineEdit>(n)->clear();
+            control<QLineEdit>(n)->setEnabled(false);
+        }
+        fecha("TXTVTOCAI", QDate());
+        control<EditFecha>("TXTVTOCAI")->setEnabled(false);
+    } else {
+        auto *operacion = control<ComboMultiColumna>("COMOperacion");
+        if (operacion->currentIndex() < 0 && operacion->count() > 0)
+            operacion->setCurrentIndex(0);
+        leoCondCompra();
+    }
+    m_claveItems = BuscoClaveItems(k.Proveedor(), k.NroReal(), k.CODIGO(), k.Letra(),
+                                   k.FECCONTAB());
+    // The legend as stored, and the amounts, rates and perceptions.
+    m_leyenda = k.Concepto();
+    while (!m_leyenda.isEmpty() && m_leyenda.back().isSpace())
+        m_leyenda.chop(1);
+    m_importes.CargoComprobante(k, m_proveedor.CALCPIBPR());
+    m_importes.datos.accion = m_accion;
+    m_importes.datos.tipo = m_tipo.tipo;
+    // What some installations keep of the voucher in XFILLER.
+    const QString &nmod = DatosGenerales.NMOD;
+    const QString xfiller = k.XFILLER();
+    if (nmod == QLatin1String("BOMU")) {
+        texto("TXTObra", xfiller.left(6));
+        texto("TXTDestinatario", xfiller.mid(6, 6));
+    } else if (nmod == QLatin1String("GUXO") || nmod == QLatin1String("WELO")) {
+        texto("TXTObra", xfiller.left(8).toUpper());
+    } else if (nmod == QLatin1String("TUGA") || nmod == QLatin1String("LOFZ")) {
+        texto("TXTObra", xfiller.left(nmod == QLatin1String("TUGA") ? 12 : 13));
+    } else if (nmod == QLatin1String("ZALK") || nmod == QLatin1String("FUSK")) {
+        texto("TXTObra", xfiller.left(8));
+    } else if (nmod == QLatin1String("YELB")) {
+        fecha("TXTFecDeveng", k.FECDEVENG());
+    }
+    muestroImportes();
+    return true;
+}
+
+void FRMCtaCteProveedores::abroComprobante(const FilaProveedor &fila)
+{
+    m_accion = QStringLiteral("M");
+    CamposLimpio();
+    if (!CamposPone())
+        return;
+    m_modificable = m_bloqueos.mid(2, 1) != QLatin1String("S");
+    muestroEntrada(true);
+    m_panelCabeza->setEnabled(false);
+    DatosProveedorContinuo datos;
+    datos.retServicios = m_proveedor.RETSUS();
+    datos.retConstructoras = m_proveedor.RETCONSTRU();
+    datos.retLimpieza = m_proveedor.RETLIM();
+    datos.calculoPercepciones = m_proveedor.CALCPIBPR();
+    // The tabs the voucher's kind shows; the barred and petty cash kinds are refused only to
+    // new vouchers.
+    const Continuacion c = DisposicionContinuo(m_tipo, m_accion, DatosGenerales.PAIS, datos);
+    for (int p = 1; p < m_tabs->count(); ++p)
+        m_tabs->setTabEnabled(p, true);
+    m_tabs->setTabEnabled(kFichaRetencionesProv, c.retenciones && m_ajustes.retencionesVisible);
+    m_tabs->setTabEnabled(kFichaDespachoProv, c.despacho);
+    const bool conAsiento = m_tipo.opcionAsiento == QLatin1String("P");
+    m_tabs->setTabEnabled(kFichaImputaciones, conAsiento);
+    m_imputaciones->setEnabled(conAsiento);
+    const bool pagoSimilar = m_tipo.PagoSimilar();
+    for (const char *n : {"TXTFecContabilizacion", "TXTNroRealS", "TXTNroReal", "TXTFecEmision",
+                          "TXTFecVencimiento"})
+        Control(QString::fromLatin1(n))->setEnabled(!pagoSimilar);
+    const QString motivo = m_modificable
+                               ? SoloConsulta(m_comprobante, m_filaLibro, m_tipo, fila, m_bloqueos)
+                               : QString();
+    if (!motivo.isEmpty()) {
+        Dialogos::MsgBox(motivo, Dialogos::Icono::Informacion, windowTitle());
+        m_modificable = false;
+    }
+    for (const char *n : {"TXTImporteML", "TXTImporteME"})
+        Control(QString::fromLatin1(n))->setEnabled(false);
+    habilitoImportes(!pagoSimilar, c.percepcionIB && !pagoSimilar);
+    const bool recalculoML = !pagoSimilar && m_modificable;
+    for (const char *n : {"CMDRecalculoML", "CMDRecalculoME", "CMDItems(0)", "CMDItems(1)"})
+        control<QPushButton>(n)->setEnabled(recalculoML);
+    m_aceptar2->setEnabled(m_modificable);
+    AsientoLee(m_asiento, m_comprobante.Proveedor(), m_comprobante.NROINTERNO(),
+               m_comprobante.CODIGO());
+    m_imputaciones->Refresco();
+    totalizoAsiento();
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("ZALK"))
+        control<QLineEdit>("TXTObra")->setEnabled(m_tipo.ConImportes());
+    if (RutinasGenerales::VerificoInhabilitacion(11, m_bloqueos))
+        Control(QStringLiteral("TXTFecContabilizacion"))->setEnabled(false);
+    if (RutinasGenerales::VerificoInhabilitacion(18, m_bloqueos))
+        m_datos->Etiqueta(QStringLiteral("TXTCotizacion"))->setEnabled(false);
+    QWidget *foco =
+        Control(pagoSimilar ? QStringLiteral("TXTFecEmision") : QStringLiteral("COMCondCompra"));
+    RutinasGenerales::MuestroPaginaDe(foco);
+    foco->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMCtaCteProveedores::nuevoAplicado()
+{
+    m_accion = QStringLiteral("A");
+    m_modificable = true;
+    CamposLimpio();
+    muestroEntrada(true);
+    auto *proveedor = control<QLineEdit>("TXTProveedor");
+    proveedor->setText(m_comprobante.Proveedor().trimmed());
+    proveedor->setEnabled(false);
+    if (!leoProveedor(true))
+        return;
+    const ClsCtaprocomp &k = m_comprobante;
+    const ClsCtapro &f = m_filaLibro;
+    m_cabezaAplicada = f.Cabeza();
+    m_codigoAplicado = f.CODCABEZA().trimmed();
+    m_aplicacion->setText(QStringLiteral("Aplicado ") + numeroEtiqueta(m_cabezaAplicada));
+    m_aplicado.Leer(k.Proveedor(), k.NROINTERNO(), k.CODIGO(), true);
+    const auto moneda = [](const QString &m) { return m.trimmed() == QLatin1String("E") ? 1 : 0; };
+    control<ListaOpciones>("OPTMonedaO")->setListIndex(moneda(f.MONEDAORIG()));
+    control<ListaOpciones>("OPTMonedaI")->setListIndex(moneda(k.MONEDAIMP()));
+    control<EditNumero>("TXTCotizacion")->setValor(k.Cotizacion());
+    m_importes.importeME = std::abs(f.SALDOME());
+    m_importes.importeML = std::abs(f.SALDOML());
+    control<EditNumero>("TXTSaldoME")->setValor(m_importes.importeME);
+    control<EditNumero>("TXTSaldoML")->setValor(m_importes.importeML);
+    for (const auto &[nombre, valor] :
+         {std::pair{"COMCondCompra", k.CONDCOMPRA()}, std::pair{"COMOperacion", k.OPERACION()},
+          std::pair{"COMClasificacion", k.CLASIFICACION()}, std::pair{"COMOrigen", k.Origen()},
+          std::pair{"COMAduana", k.ADUANA()}, std::pair{"COMDestinacion", k.DESTINACION()},
+          std::pair{"COMCodRetGan", k.CODRETGAN()}})
+        control<ComboMultiColumna>(nombre)->setValor(valor.trimmed());
+    const QString orden = k.ORDENCPRA().trimmed(), remito = k.REMITO().trimmed();
+    for (const auto &[nombre, valor] :
+         {std::pair{"TXTOrdenCompraS", orden.left(4)}, std::pair{"TXTOrdenCompra", orden.mid(4)},
+          std::pair{"TXTRemitoS", remito.left(4)}, std::pair{"TXTRemito", remito.mid(4)},
+          std::pair{"TXTReferencia", k.REFERENCIA().trimmed()},
+          std::pair{"TXTDespacho", k.DESPACHO().trimmed()},
+          std::pair{"TXTAnio", k.ANIODESP().trimmed()}})
+        control<QLineEdit>(nombre)->setText(valor);
+    control<EditFecha>("TXTFechaDespacho")->setValor(k.FECHADESP());
+    control<EditNumero>("TXTImpAduanera")->setValor(k.IMPADUANERA());
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("ZALK"))
+        control<QLineEdit>("TXTObra")->setText(k.XFILLER().left(8));
+    muestroImportes();
+    control<ComboMultiColumna>("COMCodMov")->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMCtaCteProveedores::reimprimo()
+{
+    m_accion = QStringLiteral("7");
+    CamposLimpio();
+    if (!CamposPone())
+        return;
+    muestroEntrada(true);
+    m_panelCabeza->setEnabled(false);
+    m_tabs->setEnabled(false);
+    m_aceptar2->setEnabled(false);
+    m_cancelar2->setEnabled(false);
+    AsientoLee(m_asiento, m_comprobante.Proveedor(), m_comprobante.NROINTERNO(),
+               m_comprobante.CODIGO());
+    CtaCteProveedores::ComprobanteProveedor c = comprobante();
+    ImprimoComprobante(c, m_importes, m_asiento, windowTitle());
+    m_tabs->setEnabled(true);
+    m_cancelar2->setEnabled(true);
+    m_cancelar2->setShortcut(QKeySequence(Qt::Key_Escape));
+    muestroEntrada(false);
+    refrescoLista();
 }
 
 void FRMCtaCteProveedores::CamposLimpio()
@@ -1507,7 +1791,19 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
         c.numero = tomado.mid(4);
         c.pendiente = m_pendiente;
     }
+    if (!c.Nuevo()) {
+        const QString interno = m_comprobante.NROINTERNO();
+        c.numeroS = interno.left(4);
+        c.numero = interno.mid(4);
+        c.comprobanteLeido = m_comprobante.LoConocido();
+    }
+    if (m_accion != QLatin1String("N")) {
+        c.aplicado = m_cabezaAplicada;
+        c.codigoAplicado = m_codigoAplicado;
+    }
     c.concepto = m_leyenda;
+    if (m_accion == QLatin1String("A"))
+        c.nroRealAplicado = m_aplicado.NroReal().trimmed();
     c.nroRealS = texto("TXTNroRealS");
     c.nroReal = texto("TXTNroReal");
     c.condicion = combo("COMCondCompra");
@@ -1534,6 +1830,9 @@ CtaCteProveedores::ComprobanteProveedor FRMCtaCteProveedores::comprobante() cons
     c.nroOrden = texto("TXTNOrden").trimmed();
     c.hojas = control<QSpinBox>("SPNHojas")->value();
     c.obra = texto("TXTObra");
+    c.destinatario = texto("TXTDestinatario");
+    c.items = m_claveItems;
+    c.devengamiento = fecha("TXTFecDeveng");
     c.caiProveedor = m_lectura.cai;
     c.vencimientoCaiProveedor =
         QDate::fromString(m_lectura.vencimientoCAI, QStringLiteral("dd/MM/yyyy"));
@@ -1602,7 +1901,15 @@ bool FRMCtaCteProveedores::Aceptar()
         m_leyenda = c.concepto;
         return false;
     }
+    // The voucher stands saved: whatever the printing does leaves it so.
+    ImprimoComprobante(c, m_importes, m_asiento, windowTitle());
     CamposLimpio();
+    if (c.accion == QLatin1String("M")) {
+        // A change saved goes back to the list, which shows it.
+        muestroEntrada(false);
+        refrescoLista();
+        return true;
+    }
     control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -1934,6 +2241,10 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Insert || tecla == Qt::Key_Delete) {
             Procesar(tecla == Qt::Key_Insert ? QStringLiteral("N") : QStringLiteral("E"));
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Procesar(QStringLiteral("M"));
             return true;
         }
         return false;

@@ -46,8 +46,10 @@ public:
     // The browser's "&Aceptar": both lists' conditions built again from the boxes, the
     // restrictions off, the list shown opened.
     void ArmoLista();
-    // One browser action on the current row of the list shown: "N" new, "E" delete, "8" annul,
-    // "10" approve and "11" disapprove the rows selected, "15" heads only, "17" with balance.
+    // One browser action on the current row of the list shown: "N" new, "C" a new voucher
+    // applied to it, "M" open it (to change, or only to look at), "E" delete, "7" reprint, "8"
+    // annul, "10" approve and "11" disapprove the rows selected, "15" heads only, "17" with
+    // balance.
     void Procesar(const QString &codigo);
     // The action menu of the list shown, at that place.
     void MenuLista(const QPoint &donde);
@@ -143,9 +145,23 @@ private:
     void devuelvoTomado();
     // The voucher of the panel as posting takes it.
     CtaCteProveedores::ComprobanteProveedor comprobante() const;
+    // The panel filled from the voucher and ledger row read; false when the supplier is gone.
+    bool CamposPone();
+    // The voucher read opened on the panel, to be changed when that is allowed.
+    void abroComprobante(const CtaCteProveedores::FilaProveedor &fila);
+    // A new voucher applied to the one read.
+    void nuevoAplicado();
+    // The voucher read printed again from the panel, then back to the browser.
+    void reimprimo();
 
     ClsProveedo m_proveedor;
     ClsCtaprocomp m_aplicado; // the voucher a new one is applied to
+    // The voucher opened from the browser and its ledger row as they were read; a change is
+    // saved against this read.
+    ClsCtaprocomp m_comprobante;
+    ClsCtapro m_filaLibro;
+    QString m_cabezaAplicada, m_codigoAplicado; // the head the voucher stands under
+    CtaCteProveedores::ClaveItems m_claveItems;  // its goods voucher
     CtaCteProveedores::TipoComprobante m_tipo;
     CtaCteProveedores::LecturaProveedor m_lectura;
     CtaCteProveedores::CondicionCompra m_condicion;

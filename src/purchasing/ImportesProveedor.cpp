@@ -247,6 +247,35 @@ void ImportesProveedor::copioAplicado(Moneda moneda, const ClsCtaprocomp &a, dou
     CalculoT(moneda);
 }
 
+void ImportesProveedor::CargoComprobante(const ClsCtaprocomp &k, const QString &calculoPercepciones)
+{
+    Limpio();
+    for (int i = 0; i <= kBonificacion; ++i) {
+        const QString columna = QString::fromLatin1(kColumnasImporte[i]);
+        ml[std::size_t(i)] = k.Propiedad(columna + QStringLiteral("ML")).toDouble();
+        me[std::size_t(i)] = k.Propiedad(columna + QStringLiteral("ME")).toDouble();
+    }
+    if (DatosGenerales.NMOD == QLatin1String("SOVU")) {
+        ml[kExtra1] = k.FILLERX1L();
+        ml[kExtra2] = k.FILLERX2L();
+        me[kExtra1] = k.FILLERX1E();
+        me[kExtra2] = k.FILLERX2E();
+    }
+    importeML = ml[kTotal];
+    importeME = me[kTotal];
+    cotizacion = k.Cotizacion();
+    monedaOrigen = k.MONEDAORIG() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
+    basesRetencion = {k.RETSERV(), k.RETCONS(), k.RETLIMP(), k.RETCONSARQ()};
+    porcentajesRetencion = {double(k.RETSERVPOR()), double(k.RETCONSPOR()), double(k.RETLIMPPOR())};
+    RutinasDorsel::LeoTasasComprobante(QStringLiteral("P"), k.Proveedor(), k.NROINTERNO(),
+                                       k.CODIGO(), tasasML, tasasME);
+    RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("P"), k.Proveedor(), calculoPercepciones,
+                                           percepciones);
+    RutinasDorsel::LeoPercepcionesComprobante(QStringLiteral("P"), k.Proveedor(), k.NROINTERNO(),
+                                              k.CODIGO(), percepciones, QStringLiteral("S"));
+    otraMonedaRecalculada = true;
+}
+
 bool ImportesProveedor::ProporcionaValores(const ClsCtaprocomp &aplicado)
 {
     const QString &accion = datos.accion;

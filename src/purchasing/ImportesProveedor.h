@@ -38,6 +38,12 @@ enum Importe : int {
     kExtra2 = 16
 };
 
+// The stored columns of the amounts 0 to 14, without their currency ("ML", "ME").
+inline constexpr const char *kColumnasImporte[kImportes] = {
+    "GRAVT1", "NOGRAVT1", "IVAT1",   "IVANOIT1", "IMPINT", "PERCIVA",
+    "PERCIB", "PERCADU",  "PERCVA",  "PERCOTR",  "TOTAL",  "GRAVGAN",
+    "RECFIN", "DESCART",  "BONIFIC", "",         ""};
+
 enum class Moneda { Local, Extranjera };
 
 // The tabs of the entry panel that the amounts care about.
@@ -124,6 +130,11 @@ public:
     // the total of a new voucher, or as a copy of the applied voucher (`aplicado`) scaled by
     // the totals' ratio. True when the entry suggestion is due.
     bool ProporcionaValores(const ClsCtaprocomp &aplicado);
+
+    // A stored voucher's amounts, retentions, exchange rate, rate lines and perception lines
+    // (the supplier's defaults, `calculoPercepciones` its CALCPIBPR, with the voucher's laid
+    // over them); the other currency stands as read.
+    void CargoComprobante(const ClsCtaprocomp &k, const QString &calculoPercepciones);
 
     // "R&ecalcular" of the foreign tab (foreign amounts from the local ones) and of the local
     // tab. An empty cell stays empty in the other currency.

@@ -27,6 +27,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "Auditoria.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QDateTime>
 
@@ -354,10 +355,6 @@ QVariant textoONulo(const QString &texto)
     return texto.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto);
 }
 
-const char *const kColumnasImporte[kImportes] = {
-    "GRAVT1", "NOGRAVT1", "IVAT1",  "IVANOIT1", "IMPINT", "PERCIVA", "PERCIB", "PERCADU", "PERCVA",
-    "PERCOTR", "TOTAL",   "GRAVGAN", "RECFIN",  "DESCART", "BONIFIC", "",       ""};
-
 // The order note a voucher of installation ZALK names (in `obra`, zero-filled here): it must
 // exist, be approved, not be due before the voucher and be in its currency, and its balance
 // must bear the voucher's net amount (a modification's stored amount counted back first).
@@ -440,14 +437,20 @@ std::optional<int> lineasDeLeyenda(const ComprobanteProveedor &c)
     return std::nullopt;
 }
 
-QString xfillerPosteo(const ComprobanteProveedor &c)
+// What the voucher keeps in XFILLER by installation; nothing for the installations that keep
+// nothing there, whose stored text a modification leaves as it is.
+std::optional<QString> xfillerPosteo(const ComprobanteProveedor &c)
 {
     const QString &nmod = DatosGenerales.NMOD;
     if (esUnoPosteo(nmod, {"GUXO", "TUGA", "LOFZ", "ZALK", "WELO"}))
         return c.obra.trimmed().toUpper();
     if (nmod == QLatin1String("FUSK"))
         return c.obra.trimmed();
-    return {};
+    if (nmod == QLatin1String("BOMU"))
+        return c.obra.left(6).leftJustified(6) + c.destinatario.left(6).leftJustified(6);
+    if (nmod == QLatin1String("KOSP"))
+        return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -610,7 +613,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     const QString interno = c.Interno();
     const bool aplicado = c.aplicado != kSinAplicar;
     const int signoSaldo = c.saldoCero ? 0 : 1;
-    const QString xfiller = xfillerPosteo(c);
+    const std::optional<QString> xfiller = xfillerPosteo(c);
 
     ClsCtaprocomp k;
     k.setConexionActiva(cn);
@@ -680,7 +683,10 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
         k.setFILLERX1E(importes.me[kExtra1]);
         k.setFILLERX2E(importes.me[kExtra2]);
     }
-    k.setXFILLER(xfiller);
+    if (xfiller)
+        k.setXFILLER(*xfiller);
+    if (DatosGenerales.NMOD == QLatin1String("YELB"))
+        k.setFECDEVENG(c.devengamiento);
     const QString opcion = c.Nuevo() ? QStringLiteral("I") : QStringLiteral("U");
     if (!k.Grabar(opcion) || (notaPedido && !ActualizoSaldoNotaPedido(k, false)))
         return false;
@@ -729,7 +735,7 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     l.setREFERENCIA(c.referencia);
     l.setLetra(c.letra);
     l.setMONEDAORIG(c.monedaOrigen);
-    l.setXFILLER(xfiller);
+    l.setXFILLER(k.XFILLER());
     const QString diferencias = c.Nuevo() ? QString() : l.Diferencias();
     if (!l.Grabar(opcion))
         return false;
@@ -752,6 +758,45 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
                                                      saldoML, saldoME, notaML, notaME);
     }
     return true;
+}
+
+ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal,
+                           const QString &codigo, const QString &letra, const QDate &fecha)
+{
+    ClaveItems clave;
+    clsConexion &cn = *ConexionGestion;
+    const auto leo = [&](const QString &sentencia, const QVariantList &valores) {
+        Recordset rst;
+        if (!cn.OpenRecordset(sentencia, valores, rst, cn.TipoDeCursor, cn.UbicacionCursor) ||
+            rst.Eof())
+            return false;
+        clave.numero = rst.Texto(QStringLiteral("NROCOMP")).trimmed();
+        clave.letra = rst.Texto(QStringLiteral("LETRA")).trimmed();
+        clave.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+        return true;
+    };
+    if (!leo(QStringLiteral("SELECT FECEMISION,NROCOMP,LETRA FROM ITCABEZA WHERE FECEMISION=? "
+                            "AND CODMOV=? AND NROCOMP=? AND LETRA=?"),
+             {fecha, codigo, nroReal, letra}))
+        leo(QStringLiteral("SELECT FECEMISION,NROCOMP,LETRA FROM ITCABEZA WHERE CLIENTE=? AND "
+                           "CODMOV=? AND NROCOMPROV=? ORDER BY FECEMISION DESC,CODMOV,NROCOMP,"
+                           "LETRA"),
+            {proveedor, codigo, nroReal});
+    return clave;
+}
+
+bool CorrijoITCabeza(const ComprobanteProveedor &c)
+{
+    if (c.accion != QLatin1String("M") || c.tipo.mercaderia.trimmed().isEmpty() ||
+        !c.items.fecha.isValid())
+        return true;
+    // The goods voucher's reference holds 8 characters.
+    return RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE ITCABEZA SET NROCOMPROV=?,NROREF=? WHERE FECEMISION=? AND "
+                       "CODMOV=? AND NROCOMP=? AND LETRA=?"),
+        {c.NroReal(), c.referencia.trimmed().left(8), c.items.fecha, c.codigo, c.items.numero,
+         c.items.letra},
+        cnPosteo(), QStringLiteral("Actualiza Items Cabeza"));
 }
 
 bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo)
@@ -1151,24 +1196,29 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // The number, for new vouchers; a number already used is asked again.
     // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
     // raised for it already, and a second number would leave a gap.
-    bool numeroNuevo = false;
-    if (c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c))) {
-        for (;;) {
-            const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
-            if (numero.trimmed().isEmpty())
-                return FinPosteo::Detenido;
-            c.numeroS = numero.left(4);
-            c.numero = numero.mid(4);
-            if (!duplicadoPosteo(c))
-                break;
+    const bool pidoNumero =
+        c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c));
+    // The number taken is held by a pending row from now until the posting deletes it. The
+    // numbering dialog raises its counter inside the transaction that writes that row, so a
+    // workstation that ends between the two leaves neither: no number is taken without its
+    // row. A held number found used by another voucher is no gap: its row is swapped for one
+    // holding the new number (its key follows the branch the dialog gave), so that the row
+    // alone says what this voucher holds.
+    if (c.Nuevo() && (!c.pendiente || pidoNumero)) {
+        Transaccion t(cnPosteo());
+        if (!t.Iniciada())
+            return FinPosteo::Detenido;
+        if (pidoNumero) {
+            for (;;) {
+                const QString numero = dialogos.PidoNumero ? dialogos.PidoNumero(c) : QString();
+                if (numero.trimmed().isEmpty())
+                    return FinPosteo::Detenido;
+                c.numeroS = numero.left(4);
+                c.numero = numero.mid(4);
+                if (!duplicadoPosteo(c))
+                    break;
+            }
         }
-        numeroNuevo = true;
-    }
-    // The number taken is held by a pending row from now until the posting deletes it. A held
-    // number found used by another voucher is no gap: its row is swapped for one holding the
-    // new number (its key follows the branch the dialog gave), so that the row alone says
-    // what this voucher holds.
-    if (c.Nuevo() && (!c.pendiente || numeroNuevo)) {
         auto fila = c.pendiente ? c.pendiente
                                 : std::make_shared<ComprobantePendiente>(
                                       ComprobantePendiente::Proveedores);
@@ -1179,17 +1229,13 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         datos.codigo = c.codigo;
         datos.letra = c.letra;
         datos.estado = QStringLiteral("N");
-        Transaccion t(cnPosteo());
-        const bool escrito = t.Iniciada() && (!c.pendiente || c.pendiente->Borro(titulo)) &&
+        const bool escrito = (!c.pendiente || c.pendiente->Borro(titulo)) &&
                              fila->Escribo(datos, titulo) && t.commit();
         if (!escrito) {
+            // The counter's raise goes back with the row that was to hold it.
             t.rollback();
             pendienteDesaparecido(c, titulo);
-            // No row holds the number just taken: it goes back now, or nothing would.
-            if (numeroNuevo) {
-                if (!RutinasDorsel::DevuelvoNumero(datos.clave, datos.casilla, datos.numero, 0) &&
-                    !cnPosteo().Fallo())
-                    avisoNumeroNoDevuelto(datos.numero, titulo);
+            if (pidoNumero) {
                 c.numeroS.clear();
                 c.numero.clear();
             }
@@ -1209,7 +1255,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
         bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
         bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-               AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
                ActualizoFechaContable(c) &&
                ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {

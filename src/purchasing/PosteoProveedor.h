@@ -26,6 +26,14 @@ namespace CtaCteProveedores {
 
 inline const QString kSinAplicar = QStringLiteral("000000000000");
 
+// The goods voucher (ITCABEZA) behind a supplier voucher: its number, letter and issue date;
+// an invalid date when there is none.
+struct ClaveItems
+{
+    QString numero, letra;
+    QDate fecha;
+};
+
 // The voucher as the entry panel holds it.
 struct ComprobanteProveedor
 {
@@ -36,6 +44,7 @@ struct ComprobanteProveedor
     QString letra, fiscal;
     QString numeroS, numero;                        // internal number: branch (4) and number (8)
     QString aplicado = kSinAplicar, codigoAplicado; // the voucher applied to
+    QString nroRealAplicado;                        // its real number, which the voucher prints
     QString nroRealS, nroReal;                      // the supplier's own number
     QString condicion;
     bool saldoCero = false; // the purchase condition leaves no balance
@@ -50,7 +59,10 @@ struct ComprobanteProveedor
     QDate fechaDespacho;
     QString anioDespacho;
     double impAduanera = 0;
-    QString obra; // XFILLER in the installations that keep it
+    QString obra;         // XFILLER in the installations that keep it
+    QString destinatario; // with the work, installation BOMU
+    QDate devengamiento;  // the accrual date, installation YELB
+    ClaveItems items; // the goods voucher a stored voucher stands on, found when it was opened
     // The supplier's authorisation code and its due date as read, and the update the checks
     // decided on.
     QString caiProveedor;
@@ -77,6 +89,14 @@ struct ComprobanteProveedor
     QString NroReal() const { return nroRealS + nroReal; }
     bool Nuevo() const { return accion == QLatin1String("N") || accion == QLatin1String("A"); }
 };
+
+// By the voucher's own number, code, letter and date, else the latest of the supplier's goods
+// vouchers of the code that name the voucher's number.
+ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal,
+                           const QString &codigo, const QString &letra, const QDate &fecha);
+// A modified voucher of a goods type carries its real number and reference to its goods
+// voucher, inside the caller's transaction. True when there is nothing to carry.
+bool CorrijoITCabeza(const ComprobanteProveedor &c);
 
 // Where a refused check sends the user: the tab (-1 none) and the control (empty: none).
 struct ParadaProveedor

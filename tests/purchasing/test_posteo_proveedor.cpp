@@ -8,10 +8,12 @@
 #include "EliminacionProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
+#include "RutasDePrueba.h"
 
 #include <QColor>
-#include <QSqlError>
 #include <QFont>
+#include <QProcess>
+#include <QSqlError>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRo
     };
     ASSERT_EQ(posteo(d), FinPosteo::Registrado);
     const QStringList v = tablas();
-    EXPECT_EQ(v[0], QStringLiteral("000100000001|FA|000300001234|248|200|42|6|Materiales\r\nObra 7"));
+    EXPECT_EQ(v[0],
+              QStringLiteral("000100000001|FA|000300001234|248|200|42|6|Materiales\r\nObra 7"));
     EXPECT_EQ(v[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
     EXPECT_EQ(v[2], QStringLiteral("1"));
     EXPECT_EQ(v[3], QStringLiteral("1"));
@@ -61,8 +64,8 @@ TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRo
 TEST_P(PosteoDeProveedor, AModificationRewritesTheVoucherAndCarriesANewAccountingDate)
 {
     ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
-    const QString fechas = QStringLiteral(
-        "SELECT FECCONTAB FROM CTAPRO WHERE PROVEEDOR='0000010' ORDER BY APLICADO");
+    const QString fechas =
+        QStringLiteral("SELECT FECCONTAB FROM CTAPRO WHERE PROVEEDOR='0000010' ORDER BY APLICADO");
     m_c.accion = QStringLiteral("M");
     m_c.referencia = QStringLiteral("Corregida");
     m_pedidos = 0;
@@ -212,8 +215,7 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              m.me[kTotal] = 23.79;
          },
          ParadaProveedor{2, QStringLiteral("CMDRecalculoME")}, "El Total del Comprobate"},
-        {"rate 0 and a foreign total",
-         [](auto &, auto &m) { m.me[kTotal] = 1; },
+        {"rate 0 and a foreign total", [](auto &, auto &m) { m.me[kTotal] = 1; },
          ParadaProveedor{2, QStringLiteral("TDBTasasME")}, "Los Importes en Moneda Extranjera"},
         {"accounting before issue", [](auto &c, auto &) { c.contable = c.emision.addDays(-1); },
          ficha0("TXTFecContabilizacion"), "La Fecha de Contabilización es menor"},
@@ -237,7 +239,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
         {"letter M reminds of the income-tax regime, Cancel goes there",
          [](auto &c, auto &) { c.letra = QStringLiteral("M"); },
          ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Recuerde que el Código"},
-        {"a modification may", [](auto &c, auto &) {
+        {"a modification may",
+         [](auto &c, auto &) {
              c.accion = QStringLiteral("M");
              c.contable = c.emision.addDays(-1);
          },
@@ -246,24 +249,28 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ficha0("TXTFecContabilizacion"), "Proveedor Inhabilitado"},
         {"due before issue", [](auto &c, auto &) { c.vencimiento = c.emision.addDays(-1); },
          ficha0("TXTFecVencimiento"), "La Fecha de Vencimiento es Menor"},
-        {"credit note of settlement", [](auto &c, auto &) {
+        {"credit note of settlement",
+         [](auto &c, auto &) {
              c.tipo.tipo = QStringLiteral("CP");
              c.fiscal = QStringLiteral("L");
          },
          ficha0("COMFiscal"), "Las Notas de Crédito NO"},
-        {"pre-printed 31/12/2003 needs no CAI", [](auto &c, auto &) {
+        {"pre-printed 31/12/2003 needs no CAI",
+         [](auto &c, auto &) {
              c.cai.clear();
              c.contable = c.emision = QDate(2003, 12, 31);
              c.vencimiento = {};
          },
          std::nullopt, ""},
-        {"pre-printed 01/01/2004 does", [](auto &c, auto &) {
+        {"pre-printed 01/01/2004 does",
+         [](auto &c, auto &) {
              c.cai.clear();
              c.contable = c.emision = QDate(2004, 1, 1);
              c.vencimiento = {};
          },
          ficha0("TXTCAI"), "No se ha ingresado el CAI/CAE."},
-        {"electronic 31/12/2004 needs none", [](auto &c, auto &) {
+        {"electronic 31/12/2004 needs none",
+         [](auto &c, auto &) {
              c.cai.clear();
              c.fiscal = QStringLiteral("E");
              c.vencimientoCAI = {};
@@ -271,14 +278,16 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              c.vencimiento = {};
          },
          std::nullopt, ""},
-        {"electronic 2005 does", [](auto &c, auto &) {
+        {"electronic 2005 does",
+         [](auto &c, auto &) {
              c.cai.clear();
              c.fiscal = QStringLiteral("C");
              c.contable = c.emision = QDate(2005, 1, 1);
              c.vencimiento = {};
          },
          ficha0("TXTCAI"), "No se ha ingresado el CAI/CAE."},
-        {"Paraguay stamped 2006 needs none", [](auto &c, auto &) {
+        {"Paraguay stamped 2006 needs none",
+         [](auto &c, auto &) {
              DatosGenerales.PAIS = QStringLiteral("P");
              c.cai.clear();
              c.fiscal = QStringLiteral("F");
@@ -286,7 +295,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              c.vencimiento = {};
          },
          std::nullopt, ""},
-        {"Paraguay stamped 2007 does", [](auto &c, auto &) {
+        {"Paraguay stamped 2007 does",
+         [](auto &c, auto &) {
              DatosGenerales.PAIS = QStringLiteral("P");
              c.cai.clear();
              c.fiscal = QStringLiteral("F");
@@ -294,7 +304,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
              c.vencimiento = {};
          },
          ficha0("TXTCAI"), "No se ha ingresado el Nº de Timbrado."},
-        {"CAI due date differs, barred", [](auto &c, auto &) {
+        {"CAI due date differs, barred",
+         [](auto &c, auto &) {
              c.vencimientoCAI = QDate(2027, 7, 31);
              c.bloqueos = QString(18, QLatin1Char(' ')) + QStringLiteral("S");
          },
@@ -303,25 +314,29 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ficha0("COMOperacion"), ""},
         {"no income-tax regime", [](auto &c, auto &) { c.conRetenciones = true; },
          ParadaProveedor{3, QStringLiteral("COMCodRetGan")}, "Falta ingresar el Código"},
-        {"services base asked, No", [](auto &c, auto &) {
+        {"services base asked, No",
+         [](auto &c, auto &) {
              c.conRetenciones = true;
              c.retencionGanancias = QStringLiteral("1");
              c.retieneServicios = QStringLiteral("S");
          },
          ParadaProveedor{3, QStringLiteral("TXTOtrasRet(0)")}, "No se ha ingresado la Base"},
-        {"a cleaning base needs its percentage, subject or not", [](auto &c, auto &m) {
+        {"a cleaning base needs its percentage, subject or not",
+         [](auto &c, auto &m) {
              c.conRetenciones = true;
              c.retencionGanancias = QStringLiteral("1");
              m.basesRetencion[2] = 100;
          },
          ParadaProveedor{3, QStringLiteral("TXTPorcRet(2)")},
          "Falta ingresar el Porcentaje para la Retención de Limpieza."},
-        {"an import without dispatch", [](auto &c, auto &) {
+        {"an import without dispatch",
+         [](auto &c, auto &) {
              c.conDespacho = true;
              c.letra = QStringLiteral("E");
          },
          ParadaProveedor{5, QStringLiteral("TXTDespacho")}, "No se ha ingresado información"},
-        {"a dispatch without its customs office", [](auto &c, auto &) {
+        {"a dispatch without its customs office",
+         [](auto &c, auto &) {
              c.conDespacho = true;
              c.letra = QStringLiteral("E");
              c.despacho = QStringLiteral("26001IC04000123A");
@@ -330,8 +345,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
          ParadaProveedor{5, QStringLiteral("COMAduana")}, ""},
         {"number of zeros", [](auto &c, auto &) { c.nroReal = QStringLiteral("00000000"); },
          ficha0("TXTNroReal"), "El Número de Comprobante es erroneo."},
-        {"a short number is zero-filled",
-         [](auto &c, auto &) { c.nroReal = QStringLiteral("5"); }, std::nullopt, ""},
+        {"a short number is zero-filled", [](auto &c, auto &) { c.nroReal = QStringLiteral("5"); },
+         std::nullopt, ""},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -343,8 +358,8 @@ TEST_P(PosteoDeProveedor, TheChecksRefuseWithTheirMessageAndField)
         EXPECT_EQ(ControloComprobante(c, m, m_asiento, QStringLiteral("T")), caso.parada);
         if (*caso.mensaje) {
             ASSERT_FALSE(dialogos.mostrados().isEmpty());
-            EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
-                QString::fromUtf8(caso.mensaje)))
+            EXPECT_TRUE(
+                dialogos.mostrados().last().texto.startsWith(QString::fromUtf8(caso.mensaje)))
                 << dialogos.mostrados().last().texto.toStdString();
         }
         DatosGenerales.PAIS.clear();
@@ -364,23 +379,23 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
 {
     filaTablas(QStringLiteral("SI121RE"), QString(22, QLatin1Char(' ')) + QStringLiteral("SS"));
     filaTablas(QStringLiteral("SI121SA"), QString(22, QLatin1Char(' ')) + QStringLiteral("NN"));
-    for (const char *s : {
-             "INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
-             "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) VALUES "
-             "('ART1','01',' ',' ',15)",
-             // 10 units at 100 before the reception.
-             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
-             "SIGNO,GRAVT1ML,PPPML,PUCML) VALUES ('2026-11-01','RE','000100000009','R','001',"
-             "'ART1','E',10,1,1000,100,0)",
-             "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
-             "('2026-12-01','RE','000100000010','R','0000010')",
-             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
-             "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
-             "1,0)",
-             // 5 units out afterwards, of a code that updates nothing.
-             "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
-             "SIGNO,GRAVT1ML) VALUES ('2026-12-05','SA','000100000011','R','001','ART1','S',5,"
-             "-1,500)"})
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+          "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) VALUES "
+          "('ART1','01',' ',' ',15)",
+          // 10 units at 100 before the reception.
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+          "SIGNO,GRAVT1ML,PPPML,PUCML) VALUES ('2026-11-01','RE','000100000009','R','001',"
+          "'ART1','E',10,1,1000,100,0)",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+          "('2026-12-01','RE','000100000010','R','0000010')",
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+          "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
+          "1,0)",
+          // 5 units out afterwards, of a code that updates nothing.
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+          "SIGNO,GRAVT1ML) VALUES ('2026-12-05','SA','000100000011','R','001','ART1','S',5,"
+          "-1,500)"})
         ejecuto(QString::fromLatin1(s));
     ItemRecibido r;
     r.item->setFECEMISION(QDate(2026, 12, 1));
@@ -452,8 +467,7 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
         return fin;
     };
     ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000001")), FinPosteo::Detenido);
-    EXPECT_EQ(filas(pendientes),
-              QStringList{QStringLiteral("CP|SI091FA0001A|000100000001|FA|N")});
+    EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("CP|SI091FA0001A|000100000001|FA|N")});
     ASSERT_TRUE(m_c.pendiente);
     ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
     EXPECT_TRUE(filas(pendientes).isEmpty()) << "deleted in the posting";
@@ -499,8 +513,7 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
                            "('0000010','000100000002','FA')"));
     numeroEnContador("00000003");
     ASSERT_EQ(posteoQueFalla(QStringLiteral("000100000003")), FinPosteo::Detenido);
-    EXPECT_EQ(filas(pendientes),
-              QStringList{QStringLiteral("CP|SI091FA0001A|000100000003|FA|N")});
+    EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("CP|SI091FA0001A|000100000003|FA|N")});
     ASSERT_TRUE(m_c.pendiente);
     EXPECT_EQ(m_c.pendiente->Leido().numero, m_c.Interno());
     ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
@@ -527,14 +540,20 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
     }
 
     // The row that would hold a new number cannot be written: the number goes back at once.
+    // The dialog raises the counter as the numbering dialog does, on the company connection.
     m_c = tecleado;
-    numeroEnContador("00000004");
+    numeroEnContador("00000003");
     ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
         if (s.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
             return QSqlError(QStringLiteral("refused"), {}, QSqlError::StatementError);
         return std::nullopt;
     });
-    EXPECT_EQ(posteo(numeros({QStringLiteral("000100000004")})), FinPosteo::Detenido);
+    DialogosPosteo elevo;
+    elevo.PidoNumero = [&numeroEnContador](const ComprobanteProveedor &) {
+        numeroEnContador("00000004");
+        return QStringLiteral("000100000004");
+    };
+    EXPECT_EQ(posteo(elevo), FinPosteo::Detenido);
     ConexionGestion->setInterceptor({});
     EXPECT_TRUE(filas(pendientes).isEmpty());
     EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000003")});
@@ -638,8 +657,8 @@ TEST_P(PosteoDeProveedor, AnOrderNoteBearsTheVoucherAndGetsItBackWhenItGoes)
     ClsCtapro fila;
     k.setConexionActiva(*ConexionGestion);
     fila.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(k.Leer(QStringLiteral("0000010"), QStringLiteral("000100000001"),
-                       QStringLiteral("FA")));
+    ASSERT_TRUE(
+        k.Leer(QStringLiteral("0000010"), QStringLiteral("000100000001"), QStringLiteral("FA")));
     ASSERT_TRUE(fila.LeerPorInterno(QStringLiteral("0000010"), QStringLiteral("000100000001"),
                                     QStringLiteral("FA")));
     dialogos.respondo(Respuesta::Si);
@@ -686,15 +705,154 @@ TEST_P(PosteoDeProveedor, APrintFormatSaysHowManyLegendLinesAreAsked)
         m_c.letra = QString::fromLatin1(caso.letra);
         ASSERT_EQ(posteo(d), FinPosteo::Registrado);
         EXPECT_EQ(pedidas, caso.pedidas);
-        EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM CTAPROCOMP")),
-                  QStringList{caso.pedidas < 0 ? QStringLiteral("Anterior")
-                                               : QStringLiteral("Nueva")});
+        EXPECT_EQ(
+            filas(QStringLiteral("SELECT CONCEPTO FROM CTAPROCOMP")),
+            QStringList{caso.pedidas < 0 ? QStringLiteral("Anterior") : QStringLiteral("Nueva")});
         if (caso.pedidas >= 0) {
             EXPECT_EQ(titulo, QStringLiteral("Factura Compra"));
         }
         for (const char *t : {"CTAPROCOMP", "CTAPRO", "CTAPROTASAS", "CTAPROPERCEP", "IMPUTAC"})
             ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     }
+}
+
+// The text some installations keep in XFILLER goes to the voucher and its ledger row; where an
+// installation keeps none, a modification leaves the stored text alone. YELB stores the accrual
+// date.
+TEST_P(PosteoDeProveedor, TheInstallationsKeepTheirTextInXfillerAndYelbItsAccrualDate)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const struct
+    {
+        const char *instalacion, *obra, *destinatario, *nuevo, *modificado;
+    } casos[] = {
+        {"", "OBRA1", "", "", "PREVIO"},
+        {"BOMU", "OBRA12345", "JUAN PEREZ", "OBRA12JUAN P", "OBRA12JUAN P"},
+        {"BOMU", "OB", "", "OB", "OB"},
+        {"KOSP", "OBRA1", "", "", ""},
+        {"GUXO", "pel001", "", "PEL001", "PEL001"},
+        {"YELB", "OBRA1", "", "", "PREVIO"},
+    };
+    const QString xfiller =
+        QStringLiteral("SELECT COALESCE(K.XFILLER,'') || '|' || COALESCE(C.XFILLER,'') FROM "
+                       "CTAPROCOMP K, CTAPRO C WHERE C.PROVEEDOR=K.PROVEEDOR AND "
+                       "C.NROINTERNO=K.NROINTERNO AND C.CODAPLICAD=K.CODIGO");
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instalacion);
+        DatosGenerales.NMOD = ConexionGestion->NMOD = QString::fromLatin1(caso.instalacion);
+        m_c = factura();
+        m_c.obra = QString::fromLatin1(caso.obra);
+        m_c.destinatario = QString::fromLatin1(caso.destinatario);
+        m_c.devengamiento = QDate(2026, 11, 30);
+        const QString interno = QStringLiteral("0001%1").arg(++n, 8, 10, QLatin1Char('0'));
+        ASSERT_EQ(posteo(numeros({interno})), FinPosteo::Registrado);
+        const QString esta = QStringLiteral(" AND K.NROINTERNO='") + interno + QLatin1Char('\'');
+        const QString nuevo = QString::fromLatin1(caso.nuevo);
+        EXPECT_EQ(filas(xfiller + esta), QStringList{nuevo + QLatin1Char('|') + nuevo});
+        EXPECT_EQ(filas(QStringLiteral("SELECT FECDEVENG FROM CTAPROCOMP WHERE NROINTERNO='") +
+                        interno + QLatin1Char('\'')),
+                  QStringList{caso.instalacion == QLatin1String("YELB")
+                                  ? QStringLiteral("2026-11-30")
+                                  : QString()});
+        ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='PREVIO' WHERE NROINTERNO='") +
+                interno + QLatin1Char('\''));
+        ejecuto(QStringLiteral("UPDATE CTAPRO SET XFILLER='PREVIO' WHERE NROINTERNO='") + interno +
+                QLatin1Char('\''));
+        m_c.accion = QStringLiteral("M");
+        ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+        const QString modificado = QString::fromLatin1(caso.modificado);
+        EXPECT_EQ(filas(xfiller + esta), QStringList{modificado + QLatin1Char('|') + modificado});
+    }
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD = nmod;
+}
+
+// A changed voucher of a goods type carries its real number and reference to the goods voucher
+// it stands on: the one of its own number, code, letter and date, else the supplier's latest
+// that names its number.
+TEST_P(PosteoDeProveedor, AChangedGoodsVoucherCarriesItsNumberAndReferenceToItsGoodsVoucher)
+{
+    for (const char *s :
+         {"INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-20','FA','000500000001','R','0000010','000300001234','VIEJA')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-25','FA','000500000002','R','0000010','000300001234','VIEJA')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROCOMPROV,NROREF) "
+          "VALUES ('2026-11-28','FA','000500000003','R','0000099','000300001234','AJENA')"})
+        ejecuto(QString::fromLatin1(s));
+    const QDate dia(2026, 12, 10);
+    const struct
+    {
+        const char *proveedor, *codigo, *numero, *letra;
+        QDate fecha;
+    } busquedas[] = {
+        {"0000010", "FA", "000500000002", "R", QDate(2026, 11, 25)},
+        {"0000010", "NC", "", "", QDate()},
+        {"0000011", "FA", "", "", QDate()},
+    };
+    for (const auto &b : busquedas) {
+        SCOPED_TRACE(std::string(b.proveedor) + b.codigo);
+        const ClaveItems k =
+            BuscoClaveItems(QString::fromLatin1(b.proveedor), QStringLiteral("000300001234"),
+                            QString::fromLatin1(b.codigo), QStringLiteral("A"), dia);
+        EXPECT_EQ(k.numero, QString::fromLatin1(b.numero));
+        EXPECT_EQ(k.letra, QString::fromLatin1(b.letra));
+        EXPECT_EQ(k.fecha, b.fecha);
+    }
+
+    const QString cabezas =
+        QStringLiteral("SELECT NROCOMP,NROCOMPROV,NROREF FROM ITCABEZA ORDER BY NROCOMP");
+    const QStringList antes = filas(cabezas);
+    m_c.nroRealS = QStringLiteral("0003");
+    m_c.nroReal = QStringLiteral("00001234");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    m_c.accion = QStringLiteral("M");
+    m_c.items = BuscoClaveItems(m_c.proveedor, m_c.NroReal(), m_c.codigo, m_c.letra, dia);
+    m_c.nroReal = QStringLiteral("00005678");
+    m_c.referencia = QStringLiteral("NUEVA");
+    // A type without goods leaves its goods voucher alone.
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(cabezas), antes);
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    ASSERT_EQ(posteo(numeros({})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(cabezas), (QStringList{QStringLiteral("000500000001|000300001234|VIEJA"),
+                                           QStringLiteral("000500000002|000300005678|NUEVA"),
+                                           QStringLiteral("000500000003|000300001234|AJENA")}));
+
+    // Its own goods voucher, of its number, code, letter and date, comes first.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) "
+                           "VALUES ('2026-12-10','FA','000300005678','A','0000010')"));
+    const ClaveItems propia =
+        BuscoClaveItems(m_c.proveedor, m_c.NroReal(), m_c.codigo, m_c.letra, dia);
+    EXPECT_EQ(propia.numero, QStringLiteral("000300005678"));
+    EXPECT_EQ(propia.fecha, dia);
+}
+
+// A workstation that ends after its numbering dialog raised the counter, before the pending row
+// holds the number, leaves the counter as it was: no number is taken that nothing holds, and the
+// same number is the next one given.
+TEST_P(PosteoDeProveedor, AWorkstationEndedRightAfterTakingANumberLeavesItFree)
+{
+    const QString contador =
+        QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE CLAVE='SI091FA0001A'");
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000001"));
+    QProcess puesto;
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
+                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                      : QStringLiteral("postgres"),
+                  base->archivoSqlite(), QStringLiteral("numerar"), QStringLiteral("1")});
+    ASSERT_TRUE(puesto.waitForStarted());
+    while (!puesto.canReadLine())
+        ASSERT_TRUE(puesto.waitForReadyRead(60000)) << puesto.readAllStandardError().toStdString();
+    ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("numerado"));
+    puesto.kill();
+    ASSERT_TRUE(puesto.waitForFinished(60000));
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000001")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000002")});
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
@@ -739,9 +897,12 @@ TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollba
 {
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
-    bool posteado = false;
+    bool posteado = false, numerado = false;
+    // Once the number is held (its pending row written), the posting's transaction is the next.
     ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
-        if (!posteado && ConexionGestion->EnTransaccion() && s.contains(QLatin1String("CTAPRO"))) {
+        numerado = numerado || s.startsWith(QLatin1String("INSERT INTO FACPENDIENTES"));
+        if (numerado && !posteado && ConexionGestion->EnTransaccion() &&
+            s.contains(QLatin1String("CTAPRO"))) {
             posteado = true;
             EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
                 "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES ('0000010',"
@@ -755,7 +916,8 @@ TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollba
     ConexionGestion->setInterceptor({});
     EXPECT_TRUE(posteado);
     EXPECT_EQ(fin, FinPosteo::Detenido);
-    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO")),
+              QStringList{QStringLiteral("0")});
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("duplicado")))
         << dialogos.mostrados()[0].texto.toStdString();
@@ -765,6 +927,5 @@ TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollba
 
 INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
-
 
 } // namespace

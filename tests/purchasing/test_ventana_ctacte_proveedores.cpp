@@ -19,8 +19,10 @@
 #include "ListaOpciones.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "RutinasDorselImputaciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
@@ -327,7 +329,8 @@ TEST_P(VentanaCtaCteProveedores, AcceptingATypedInvoicePostsItAndClearsThePanel)
     EXPECT_EQ(numerados, 1) << mensajes().toStdString();
     EXPECT_EQ(columna(QStringLiteral("SELECT NROINTERNO || '|' || NROREAL FROM CTAPROCOMP")),
               QStringList{QStringLiteral("000100000007|000000000055")});
-    EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")), QStringList{QStringLiteral("121")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT SALDOML FROM CTAPRO")),
+              QStringList{QStringLiteral("121")});
     EXPECT_TRUE(v.control<QLineEdit>("TXTProveedor")->text().isEmpty()) << "cleared for the next";
     EXPECT_TRUE(v.PanelCabeza()->isEnabled());
 }
@@ -421,6 +424,144 @@ TEST_P(VentanaCtaCteProveedores, TheBrowserAnnulsApprovesAndDeletesFromTheCurren
     EXPECT_TRUE(v.PanelEntrada()->isVisible());
 }
 
+// A posted invoice opened from the browser fills the panel from its rows; its change is saved
+// against what was read, so that a change another workstation made since is told and kept;
+// an approved voucher only opens to be looked at.
+TEST_P(VentanaCtaCteProveedores, AVoucherOpenedFromTheBrowserShowsItsRowsAndSavesItsChange)
+{
+    DatosGenerales.PAIS.clear();
+    impuestos("21.00");
+    modelo(true);
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                           "'SI121%'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    CtaCteProveedores::DialogosPosteo d;
+    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
+        return QStringLiteral("000100000007");
+    };
+    v.setDialogosPosteo(d);
+    tecleoFactura(v);
+    v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Original"));
+    if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
+        v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));
+    v.control<ComboMultiColumna>("COMCodRetGan")->setListIndex(0);
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    ASSERT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000007")})
+        << mensajes().toStdString();
+    v.CancelarEntrada();
+    ASSERT_TRUE(v.PanelLista()->isVisible());
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2000, 1, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2099, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+    const auto abro = [&v] {
+        v.GrillaVisible()->setFilaActual(0);
+        v.GrillaVisible()->Vista()->setFocus();
+        QTest::keyClick(v.GrillaVisible()->Vista(), Qt::Key_Return);
+    };
+
+    abro();
+    ASSERT_TRUE(v.PanelEntrada()->isVisible()) << mensajes().toStdString();
+    EXPECT_EQ(v.Accion(), QStringLiteral("M"));
+    EXPECT_FALSE(v.PanelCabeza()->isEnabled());
+    EXPECT_TRUE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+    EXPECT_EQ(v.control<QLineEdit>("TXTProveedor")->text(), QStringLiteral("0000010"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTNroReal")->text(), QStringLiteral("00000055"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("Original"));
+    EXPECT_EQ(v.control<EditNumero>("TXTML(10)")->Valor(), 121);
+    EXPECT_EQ(v.control<EditNumero>("TXTSaldoML")->Valor(), 121);
+    EXPECT_NEAR(v.control<EditNumero>("TXTML(0)")->Valor(), 100, 0.005);
+    EXPECT_FALSE(v.control<EditNumero>("TXTImporteML")->isEnabled());
+    EXPECT_FALSE(v.Asiento().lineas(0, RutinasDorsel::Imputacion::Cuenta).trimmed().isEmpty())
+        << "the stored entry";
+
+    // Another workstation changes the reference meanwhile: the save is refused, the panel kept.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    ASSERT_TRUE(otro.conexion().Execute(
+        QStringLiteral("UPDATE CTAPROCOMP SET REFERENCIA='De otro puesto'")));
+    v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Corregida"));
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_TRUE(mensajes().contains(QStringLiteral("cambiados por otra terminal")))
+        << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("De otro puesto")});
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+
+    // Opened again, the change is saved and the list shows it.
+    v.CancelarEntrada();
+    abro();
+    EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("De otro puesto"));
+    v.control<QLineEdit>("TXTReferencia")->setText(QStringLiteral("Corregida"));
+    dialogos.olvido();
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(columna(QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("Corregida")})
+        << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_TRUE(v.PanelLista()->isVisible());
+
+    // Applied to: a new voucher under its head, for its balance.
+    v.GrillaVisible()->setFilaActual(0);
+    v.Procesar(QStringLiteral("C"));
+    ASSERT_TRUE(v.PanelEntrada()->isVisible()) << mensajes().toStdString();
+    EXPECT_EQ(v.Accion(), QStringLiteral("A"));
+    EXPECT_EQ(v.control<QLineEdit>("TXTProveedor")->text(), QStringLiteral("0000010"));
+    EXPECT_FALSE(v.control<QLineEdit>("TXTProveedor")->isEnabled());
+    EXPECT_EQ(v.control<EditNumero>("TXTImporteML")->Valor(), 121);
+    EXPECT_EQ(v.control<QLineEdit>("TXTReferencia")->text(), QStringLiteral("Corregida"));
+    const QList<QLabel *> etiquetas = v.findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(etiquetas.begin(), etiquetas.end(), [](const QLabel *l) {
+        return l->text() == QLatin1String("Aplicado 0001-00000007");
+    })) << "the head it is applied to";
+    v.CancelarEntrada();
+    ASSERT_TRUE(v.PanelLista()->isVisible());
+
+    // Approved, it opens only to be looked at.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET USRAPROB='OTRO'"));
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET USRAPROB='OTRO'"));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    dialogos.olvido();
+    abro();
+    EXPECT_EQ(mensajes(), QStringLiteral("El comprobante está Aprobado. El movimiento no estará "
+                                         "habilitado para MODIFICAR sólo podrá consultarlo."));
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+}
+
+// A stored petty cash voucher opens to be looked at, told why once; the refusal of a new petty
+// cash voucher is not its concern.
+TEST_P(VentanaCtaCteProveedores, AStoredPettyCashVoucherOpensOnlyToBeLookedAt)
+{
+    impuestos("21.00");
+    filaTablas(QStringLiteral("SI121FF"), funcionVentana({{1, "Fondo Fijo"}, {16, "FF"}}));
+    for (const char *s :
+         {"INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,FECCONTAB,TOTALML,SIGNO,"
+          "SIGNOSALDO) VALUES ('0000010','000100000001','FF','A','2026-12-01',100,1,1)",
+          "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,"
+          "FECCONTAB,TOTALML,SALDOML,SIGNO,SIGNOSALDO) VALUES ('0000010','000100000001','FF',"
+          "'000000000000','FF','000100000001','2026-12-01',100,100,1,1)"})
+        ejecuto(QString::fromLatin1(s));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 12, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+    v.GrillaVisible()->setFilaActual(0);
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("M"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El movimiento corresponde a Fondo Fijo y no estará "
+                                         "habilitado para MODIFICAR, sólo podrá consultarlo."));
+    EXPECT_TRUE(v.PanelEntrada()->isVisible());
+    EXPECT_FALSE(v.control<QPushButton>("CMDAceptar2")->isEnabled());
+    EXPECT_EQ(v.control<EditNumero>("TXTML(10)")->Valor(), 100);
+}
+
 // The list shown is the user's choice of the last window: kept when it closes, shown at the next.
 TEST_P(VentanaCtaCteProveedores, TheBrowserOpensOnTheListTheUserLeftShown)
 {
@@ -465,8 +606,8 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     };
     d.PidoLeyenda = [&](const QStringList &lineas, int, const QString &) {
         propuestas << lineas.join(QLatin1Char('/'));
-        return std::optional<QStringList>(QStringList{QStringLiteral("Flete de marzo  "),
-                                                      QStringLiteral(" ")});
+        return std::optional<QStringList>(
+            QStringList{QStringLiteral("Flete de marzo  "), QStringLiteral(" ")});
     };
     v.setDialogosPosteo(d);
     const auto tecleo = [this, &v] {
@@ -528,8 +669,7 @@ TEST_P(VentanaCtaCteProveedores, AFailedPostingKeepsItsLegendAndItsNumberOnlyFor
     refusada = 1 << 30;
     acepto();
     EXPECT_EQ(numerados.size(), 2) << mensajes().toStdString();
-    EXPECT_EQ(columna(comprobantes),
-              QStringList{QStringLiteral("000100000008|C|Flete de marzo")});
+    EXPECT_EQ(columna(comprobantes), QStringList{QStringLiteral("000100000008|C|Flete de marzo")});
 }
 
 TEST_P(VentanaCtaCteProveedores, ASupplierTypedWithTheWildcardIsPickedFromTheQuickLookup)
@@ -763,11 +903,8 @@ TEST_P(VentanaCtaCteProveedores, EnterOnTheFilmBoxStaysUntilTheFilmHasItsNumberi
         const char *instalacion, *pelicula;
         bool queda;
     } const casos[] = {
-        {"GUXO", "peli0001", true},
-        {"WELO", "PELI0001", true},
-        {"GUXO", "peli0002", false},
-        {"WELO", "Peli0002", false},
-        {"BOMU", "peli0001", false},
+        {"GUXO", "peli0001", true},  {"WELO", "PELI0001", true},  {"GUXO", "peli0002", false},
+        {"WELO", "Peli0002", false}, {"BOMU", "peli0001", false},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(std::string(caso.instalacion) + "/" + caso.pelicula);

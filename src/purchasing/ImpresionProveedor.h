@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The printing of a supplier voucher apart from its window: the voucher on the copies its
+// print format defines, each on its own logical printer, through the print-format engine; and
+// the 79-column sheet of its imputation entry. "Impresión Correcta ?" answered No prints every
+// copy of the voucher again. A voucher printed is already saved: an output that cannot be
+// opened, or is cancelled, only ends the printing.
+namespace CtaCteProveedores {
+
+struct AsientoProveedor;
+struct ComprobanteProveedor;
+class ImportesProveedor;
+
+// The legend's lines as the voucher prints them: split at its line breaks, right-trimmed, up to
+// 100.
+QStringList LineasLeyenda(const QString &concepto);
+
+// The voucher on each copy row of its kind and print format. Nothing without a format or copy
+// rows; a modification ("M") or a reprint ("7") asks first whether to print again.
+void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+               const QString &titulo);
+
+// The imputation entry sheet on the copy rows of kind "IM" of the print format, carried over
+// from page to page with a "TRANSPORTE" line; the same conditions as the voucher.
+void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+                    const AsientoProveedor &asiento, const QString &titulo);
+
+// What a voucher saved or reprinted prints: its entry sheet first when its type posts the entry
+// ("P"), then the voucher.
+void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+                        const AsientoProveedor &asiento, const QString &titulo);
+
+} // namespace CtaCteProveedores
