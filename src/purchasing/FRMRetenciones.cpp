@@ -638,7 +638,9 @@ void FRMRetenciones::Acepto()
         grabado = MR::Grabo(m_retencion, nuevo, LBLNumeroS->text());
     }
     // Another workstation changed the row: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_retencion.Leer({}, {}, m_retencion.FECRETEN(), {}, true)) {
+    if (grabado.releer() &&
+        m_retencion.Leer(m_retencion.TIPO(), m_retencion.Proveedor(), m_retencion.FECRETEN(),
+                         m_retencion.NroReten(), true)) {
         MuestroDatos();
         return;
     }

@@ -1,8 +1,8 @@
 // The withholdings register window offscreen on each engine: a row typed from the header to the
 // data and saved takes its numbers and leaves the window ready for the next row with the kind
 // and date kept; the list by kind shows it; a construction row with a partner outside the
-// supplier's composition is refused; deleting asks with the supplier's name; the dates refuse
-// what is no date.
+// supplier's composition is refused; deleting asks with the supplier's name; a row another
+// workstation changed is shown as it now stands; the dates refuse what is no date.
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
@@ -185,6 +185,33 @@ TEST_P(VentanaRetenciones, AConstructionPartnerOutsideTheCompositionIsRefusedAtT
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM RETENCIO WHERE INTEGRANTE='0000043' AND "
                                    "PARTICIPACION=40 AND CODRET='I'")),
               1);
+}
+
+TEST_P(VentanaRetenciones, ARowChangedMeanwhileIsShownAsItNowStandsWhenReRead)
+{
+    FRMRetenciones v;
+    v.show();
+    altaGanancias(v);
+    if (HasFatalFailure())
+        return;
+    listoGanancias(v);
+    if (HasFatalFailure())
+        return;
+    v.ProcesoOpcion(QStringLiteral("M"));
+    auto *retenido = control<EditNumero>(v, "TXTRetenido");
+    ASSERT_DOUBLE_EQ(retenido->Valor(), 150);
+    auto *regimen = control<ComboMultiColumna>(v, "COMCodigoRetencion");
+    regimen->AddItem(QStringLiteral("1;Alquileres"));
+    regimen->setValor(QStringLiteral("1"));
+    ejecuto(QStringLiteral("UPDATE RETENCIO SET IMPRETEN=175"));
+    retenido->setValor(200);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    control<QPushButton>(v, "CMDAceptar")->click();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("Otro puesto modificó")));
+    EXPECT_DOUBLE_EQ(retenido->Valor(), 175) << "the other workstation's value";
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM RETENCIO WHERE IMPRETEN=175")), 1);
 }
 
 TEST_P(VentanaRetenciones, DatesRefuseWhatIsNoDateAndTheDepositDateMayStayBlank)
