@@ -3,7 +3,6 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
-#include "ImpresionWindows.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
@@ -14,7 +13,6 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <vector>
 
 namespace RutinasDorsel {
 
@@ -122,18 +120,6 @@ void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const
         texto += QStringLiteral(" en la impresora ") + salida.NombreImpresora;
     texto += QLatin1Char('.');
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
-}
-
-bool ImprimoLineaControl(RegistroListado &r, const QString &texto, const QString &inicio,
-                         const QString &fin)
-{
-    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-    std::vector<QString> lineas{{}, texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-    r.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(r);
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-    return !r.Cancelado;
 }
 
 bool PreguntoImpresionCorrecta(const QString &titulo)

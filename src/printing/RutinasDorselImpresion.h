@@ -40,11 +40,6 @@ void CargoTallesImpresion(const QString &curva, QStringList &etiquetas,
 void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const QString &extra,
                             const QString &titulo, const RegistroListado &salida);
 
-// One line of a printed voucher framed by its printer control strings (sent before and after
-// it); false once the user cancelled the output.
-bool ImprimoLineaControl(RegistroListado &r, const QString &texto, const QString &inicio,
-                         const QString &fin);
-
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);
 

@@ -440,14 +440,7 @@ std::vector<LineaRecibo> CopiaEnPapel::Lineas()
 
 bool imprimoLinea(RegistroListado &listado, const LineaRecibo &linea)
 {
-    std::vector<std::array<QString, 2>> atributos{{}, {linea.inicio, linea.fin}};
-    std::vector<QString> lineas{{}, linea.texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), listado, atributos, 1, lineas);
-    listado.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(listado);
-    const bool escrita = !listado.Cancelado;
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), listado, atributos, 1, lineas);
-    return escrita;
+    return RutinasImpresion::ImprimoLineaFormato(listado, linea.texto, linea.inicio, linea.fin);
 }
 
 } // namespace
