@@ -869,18 +869,10 @@ void FRMFormato::ImprimirComprobante()
         if (r.Cancelado)
             return;
         bool conNombre = false;
-        std::vector<std::array<QString, 2>> atributos(RutinasDorsel::kLineasFormato + 1);
-        std::vector<QString> lineas(RutinasDorsel::kLineasFormato + 1);
         const auto imprimo = [&](const QString &linea, const QString &antes,
                                  const QString &despues) {
             conNombre = conNombre || linea.contains(QLatin1String("Nombre de la Empresa"));
-            atributos[1] = {antes, despues};
-            lineas[1] = linea;
-            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-            r.Linea = RutinasImpresion::LineaConAtributos;
-            RutinasImpresion::ImprimoLinea(r);
-            RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-            return !r.Cancelado;
+            return RutinasImpresion::ImprimoLineaFormato(r, linea, antes, despues);
         };
         const auto blancas = [&](int cuantas) {
             for (int i = 0; i < cuantas; ++i)

@@ -3,8 +3,8 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "FRMMailMAPI.h"
-#include "ImpresionWindows.h"
 #include "RegistroListado.h"
+#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
@@ -124,16 +124,51 @@ void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
 }
 
-bool ImprimoLineaControl(RegistroListado &r, const QString &texto, const QString &inicio,
-                         const QString &fin)
+void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString &idioma,
+                            const QString &clave, const char *campos, QStringList &textos,
+                            int primero)
 {
-    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-    std::vector<QString> lineas{{}, texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-    r.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(r);
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-    return !r.Cancelado;
+    std::array<qint16, 4> anchos = AnchosCampos(clave, QLatin1String(campos));
+    std::array<QString, 4> lineas;
+    ArmoImporteEnLetras(importe, moneda, anchos, lineas, idioma);
+    const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
+    for (int i = 0; i < 4; ++i) {
+        QString linea = lineas[std::size_t(i)];
+        if (paraguay) {
+            while (!linea.isEmpty() && linea.back().isSpace())
+                linea.chop(1);
+            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
+        }
+        textos[primero + i] = linea;
+    }
+}
+
+std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e)
+{
+    const auto cifras = [](double importe, int decimales) {
+        return RutinasImpresion::FormateoImporte(static_cast<qint16>(decimales), importe, 16, 0,
+                                                 true)
+            .trimmed();
+    };
+    const double c = e.cotizacion;
+    std::vector<MedioImpreso> lista;
+    if (e.local != 0)
+        lista.push_back({DatosGenerales.MonedaLocal.trimmed(), {}, {}, e.local});
+    if (e.extranjera != 0)
+        lista.push_back({DatosGenerales.MonedaExt.trimmed(), cifras(e.extranjera, 2),
+                         cifras(c, 4), e.extranjeraLocal});
+    for (const EfectivoImpreso::Bono &b : e.bonos)
+        if (b.cantidad != 0)
+            lista.push_back({b.nombre.section(QStringLiteral(" ("), 0, 0).trimmed(),
+                             cifras(b.cantidad, 2), cifras(c * b.cotizacion, 4),
+                             RutinasGenerales::RedondeoImportes(b.cantidad * b.cotizacion * c)});
+    if (e.deposito != 0)
+        lista.push_back({e.comprobanteDeposito, QStringLiteral("D/T ") + e.banco.mid(4).trimmed(),
+                         e.fechaDeposito.isValid()
+                             ? e.fechaDeposito.toString(QStringLiteral("dd/MM/yy"))
+                             : QString(),
+                         e.deposito});
+    return lista;
 }
 
 bool PreguntoImpresionCorrecta(const QString &titulo)

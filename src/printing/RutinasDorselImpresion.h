@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 struct RegistroListado;
 
@@ -40,10 +42,45 @@ void CargoTallesImpresion(const QString &curva, QStringList &etiquetas,
 void AvisoColocarFormulario(const QString &pregunta, const QString &copia, const QString &extra,
                             const QString &titulo, const RegistroListado &salida);
 
-// One line of a printed voucher framed by its printer control strings (sent before and after
-// it); false once the user cancelled the output.
-bool ImprimoLineaControl(RegistroListado &r, const QString &texto, const QString &inicio,
-                         const QString &fin);
+// Four lines of an amount in words in the language given ("I" English), as wide as the fields
+// `campos` of the format section `clave` (the format's code and the section's letter), into the
+// texts from `primero` on. Paraguay's forms leave no room to add words by hand: there each line
+// is filled to its width with "-".
+void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString &idioma,
+                            const QString &clave, const char *campos, QStringList &textos,
+                            int primero);
+
+// The cash of a receipt or a payment order, in the amounts its printout shows.
+struct EfectivoImpreso
+{
+    struct Bono
+    {
+        double cantidad = 0;
+        QString nombre; // its currency's name, a bracketed note after it left out
+        double cotizacion = 0;
+    };
+    double local = 0;             // local currency
+    double extranjera = 0;        // foreign currency, and its value in local currency
+    double extranjeraLocal = 0;
+    double cotizacion = 0;        // of the foreign currency
+    std::array<Bono, 2> bonos;
+    double deposito = 0;          // the transfer or deposit, in local currency
+    QString comprobanteDeposito;
+    QString banco;                // the bank as its list shows it, its four-character code first
+    QDate fechaDeposito;
+};
+
+// One means of the cash not yet printed, as the item lines' means side shows it: texts 6 to 8
+// and the amount in local currency.
+struct MedioImpreso
+{
+    QString a06, a07, a08;
+    double importe = 0;
+};
+
+// The cash means that are not zero, in their printed order: local currency, foreign currency,
+// the two bonds, and the transfer ("D/T " and the bank's name).
+std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e);
 
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);

@@ -19,6 +19,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Sistema.h"
@@ -193,6 +194,12 @@ FRMRetenciones::FRMRetenciones(QWidget *padre)
                              TXTCartaS, TXTCarta, TXTFacturaS, TXTFactura})
         campo->installEventFilter(this);
     CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    // The calendar, today and "Fecha inválida" on the dates (a blank deposit date is no date,
+    // not a wrong one), the calculator on the amounts.
+    RutinasGenerales::PreparoFechasYNumeros(*this, PNLCabeza->TablaCampos(), CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
+    RutinasGenerales::PreparoFechasYNumeros(*this, PNLDatos->TablaCampos(), CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
     CMDAceptar->setEnabled(false);
     LimpioCampos();
     HabilitoPaneles(false, false);
@@ -585,6 +592,13 @@ bool FRMRetenciones::AceptoCabecera()
         TXTProveedor->setFocus();
         return false;
     }
+    // The row's date is part of its key: a blank one is as wrong as an impossible one.
+    if (!TXTFechaRetencion->Valor().isValid()) {
+        Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
+                         windowTitle());
+        TXTFechaRetencion->setFocus();
+        return false;
+    }
     if (!RutinasDorsel::ControloFechaEmision(TXTFechaRetencion->Valor(), false, true, false, false,
                                              true))
         return false;
@@ -624,7 +638,9 @@ void FRMRetenciones::Acepto()
         grabado = MR::Grabo(m_retencion, nuevo, LBLNumeroS->text());
     }
     // Another workstation changed the row: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_retencion.Leer({}, {}, m_retencion.FECRETEN(), {}, true)) {
+    if (grabado.releer() &&
+        m_retencion.Leer(m_retencion.TIPO(), m_retencion.Proveedor(), m_retencion.FECRETEN(),
+                         m_retencion.NroReten(), true)) {
         MuestroDatos();
         return;
     }

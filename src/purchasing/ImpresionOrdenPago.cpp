@@ -12,7 +12,6 @@
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
-#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -48,12 +47,6 @@ QString fechaOrden(const QDate &fecha, const char *patron)
     return fecha.isValid() ? fecha.toString(QLatin1String(patron)) : QString();
 }
 
-QString cifrasOrden(double importe, int decimales)
-{
-    return RutinasImpresion::FormateoImporte(static_cast<qint16>(decimales), importe, 16, 0, true)
-        .trimmed();
-}
-
 QString formaDePago(const QString &codigo)
 {
     static const std::array<std::pair<const char *, const char *>, 6> formas{{
@@ -70,40 +63,29 @@ QString formaDePago(const QString &codigo)
     return {};
 }
 
-// A means of the cash tab not yet printed, as the item's means side shows it.
-struct MedioEspecial
-{
-    QString a06, a07, a08;
-    double importe = 0;
-};
-
-std::vector<MedioEspecial> mediosEspeciales(const PosteoOrdenPago::OrdenAceptada &o)
+// The cash tab's means, in the amounts the order prints.
+RutinasDorsel::EfectivoImpreso efectivoOrden(const PosteoOrdenPago::OrdenAceptada &o)
 {
     const double c = o.cotizacion;
-    std::vector<MedioEspecial> lista;
-    if (o.difML != 0)
-        lista.push_back({DatosGenerales.MonedaLocal.trimmed(), {}, {}, RedondeoImportes(o.difML)});
-    if (o.difME != 0)
-        lista.push_back({DatosGenerales.MonedaExt.trimmed(), cifrasOrden(o.difME, 2),
-                         cifrasOrden(c, 4), RedondeoImportes(o.difME * c)});
-    const auto bono = [&](double cantidad, const QString &nombre, double cotizacion) {
-        if (cantidad != 0)
-            lista.push_back({nombre.section(QStringLiteral(" ("), 0, 0).trimmed(),
-                             cifrasOrden(cantidad, 2), cifrasOrden(c * cotizacion, 4),
-                             RedondeoImportes(cantidad * cotizacion * c)});
-    };
-    bono(o.bonoNac, o.moneda1, o.cotizacionMoneda1);
-    bono(o.bonoProv, o.moneda2, o.cotizacionMoneda2);
-    if (o.transfML != 0) {
-        // The bank the posting records the transfer against, by its name in the banks table.
-        QString banco, cuentaML, cuentaME, funcion;
-        if (!o.banco.trimmed().isEmpty())
-            RutinasSarvel::LeoBanco(o.banco.trimmed(), banco, cuentaML, cuentaME, funcion);
-        lista.push_back({o.comprobanteTransferencia, QStringLiteral("D/T ") + banco.trimmed(),
-                         fechaOrden(o.fechaTransferencia, "dd/MM/yy"),
-                         RedondeoImportes(o.monedaDeposito ? o.transfML * c : o.transfML)});
+    RutinasDorsel::EfectivoImpreso m;
+    m.local = RedondeoImportes(o.difML);
+    m.extranjera = o.difME;
+    m.extranjeraLocal = RedondeoImportes(o.difME * c);
+    m.cotizacion = c;
+    m.bonos = {{{o.bonoNac, o.moneda1, o.cotizacionMoneda1},
+                {o.bonoProv, o.moneda2, o.cotizacionMoneda2}}};
+    if (o.transfML != 0)
+        m.deposito = RedondeoImportes(o.monedaDeposito ? o.transfML * c : o.transfML);
+    m.comprobanteDeposito = o.comprobanteTransferencia;
+    // The bank the posting records the transfer against, by its name in the banks table, after
+    // its code as the banks' list shows it.
+    if (o.transfML != 0 && !o.banco.trimmed().isEmpty()) {
+        QString nombre, cuentaML, cuentaME, funcion;
+        RutinasSarvel::LeoBanco(o.banco.trimmed(), nombre, cuentaML, cuentaME, funcion);
+        m.banco = o.banco.trimmed().leftJustified(4, QLatin1Char(' '), true) + nombre.trimmed();
     }
-    return lista;
+    m.fechaDeposito = o.fechaTransferencia;
+    return m;
 }
 
 class PaginasOrden final
@@ -127,9 +109,6 @@ private:
     void seccion(const char *letra, const QStringList &a, const QList<double> &n, int desde,
                  int hasta);
     void blancos(int cuantos);
-    void enLetras(double importe, const QString &moneda, const char *campos, QStringList &a,
-                  int primero) const;
-
     const PosteoOrdenPago::OrdenAceptada &m_o;
     const EstadoOrdenPago &m_e;
     const ClsProveedo &m_p;
@@ -224,40 +203,23 @@ void PaginasOrden::transporte()
     ++m_enPagina;
 }
 
-void PaginasOrden::enLetras(double importe, const QString &moneda, const char *campos,
-                            QStringList &a, int primero) const
-{
-    std::array<qint16, 4> anchos =
-        RutinasDorsel::AnchosCampos(m_c.copia.formato + QLatin1Char('P'), QLatin1String(campos));
-    std::array<QString, 4> lineas;
-    RutinasDorsel::ArmoImporteEnLetras(importe, moneda, anchos, lineas, {});
-    // Paraguay's forms leave no room to add words by hand.
-    const bool paraguay = DatosGenerales.PAIS == u"P";
-    for (int i = 0; i < 4; ++i) {
-        QString linea = lineas[std::size_t(i)];
-        if (paraguay) {
-            while (!linea.isEmpty() && linea.back().isSpace())
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
-        }
-        a[primero + i] = linea;
-    }
-}
-
 void PaginasOrden::pie()
 {
     const CalculoRetenciones::Resultado &r = m_e.Retenciones;
     QStringList a(kTextosOrden);
     QList<double> n(kNumerosOrden, 0.0);
     comunes(a);
+    const QString clave = m_c.copia.formato + QLatin1Char('P');
     const double total = m_comprobantes;
     const double totalME = m_o.cotizacion != 0 ? RedondeoDosDecimales(total / m_o.cotizacion) : 0;
-    enLetras(total, DatosGenerales.MonedaLocal.trimmed(), "20212223", a, 20);
+    RutinasDorsel::ImporteEnLetrasFormato(total, DatosGenerales.MonedaLocal.trimmed(), {}, clave,
+                                          "20212223", a, 20);
     a[24] = m_e.OrdenCheque;
     for (int j = 0; j < EstadoOrdenPago::kJurisdicciones; ++j)
         if (r.RetencionIIBB[std::size_t(j)] != 0)
             a[25 + j] = m_t.jurisdicciones[std::size_t(j)];
-    enLetras(totalME, DatosGenerales.MonedaExt.trimmed(), "31323334", a, 31);
+    RutinasDorsel::ImporteEnLetrasFormato(totalME, DatosGenerales.MonedaExt.trimmed(), {}, clave,
+                                          "31323334", a, 31);
     a[35] = formaDePago(m_p.FORMAPAGO());
     a[36] = m_p.Propiedad(QStringLiteral("CUENTA")).toString();
     a[37] = m_e.Usuario.trimmed();
@@ -291,11 +253,12 @@ std::vector<LineaOrden> PaginasOrden::Lineas()
     const int items = m_c.copia.lineasItems;
     const bool definitiva = m_e.ModoDefinitivo();
     const bool ocasional = m_e.Ocasional();
-    std::vector<MedioEspecial> especiales =
-        definitiva ? mediosEspeciales(m_o) : std::vector<MedioEspecial>{};
+    const std::vector<RutinasDorsel::MedioImpreso> especiales =
+        definitiva ? RutinasDorsel::MediosEfectivo(efectivoOrden(m_o))
+                   : std::vector<RutinasDorsel::MedioImpreso>{};
     std::size_t siguiente = 0;
     const auto especial = [&](QStringList &a, QList<double> &n) {
-        const MedioEspecial &m = especiales[siguiente++];
+        const RutinasDorsel::MedioImpreso &m = especiales[siguiente++];
         a[6] = m.a06;
         a[7] = m.a07;
         a[8] = m.a08;

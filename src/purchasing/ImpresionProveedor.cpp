@@ -324,12 +324,12 @@ bool imprimoCopiaProveedor(RegistroListado &r, const ComprobanteProveedor &c,
     const auto imprimo = [&](const LineasImpresion &l, int n) {
         const QString &linea = l.Lineas[std::size_t(n)];
         conEmpresa = conEmpresa || (!empresa.isEmpty() && linea.contains(empresa));
-        return RutinasDorsel::ImprimoLineaControl(r, linea, l.Control[1][std::size_t(n)],
+        return RutinasImpresion::ImprimoLineaFormato(r, linea, l.Control[1][std::size_t(n)],
                                                   l.Control[2][std::size_t(n)]);
     };
     const auto blancos = [&](int n) {
         for (int k = 0; k < n; ++k)
-            if (!RutinasDorsel::ImprimoLineaControl(r, QString(), {}, {}))
+            if (!RutinasImpresion::ImprimoLineaFormato(r, QString(), {}, {}))
                 return false;
         return true;
     };
@@ -372,7 +372,7 @@ bool imprimoCopiaProveedor(RegistroListado &r, const ComprobanteProveedor &c,
             return false;
     // The company's name closes a copy that did not print it.
     if (fila.copia.lineasPie > 0 &&
-        !RutinasDorsel::ImprimoLineaControl(r, conEmpresa ? QString() : empresa, {}, {}))
+        !RutinasImpresion::ImprimoLineaFormato(r, conEmpresa ? QString() : empresa, {}, {}))
         return false;
     return blancos(fila.copia.lineasPie - 1);
 }
@@ -475,7 +475,7 @@ bool imprimoAsientoProveedor(RegistroListado &r, const ComprobanteProveedor &c,
                              const CopiaProveedor &fila)
 {
     const auto linea = [&r](const QString &texto) {
-        return RutinasDorsel::ImprimoLineaControl(r, texto, {}, {});
+        return RutinasImpresion::ImprimoLineaFormato(r, texto, {}, {});
     };
     const auto varias = [&](const QStringList &lineas) {
         for (const QString &l : lineas)

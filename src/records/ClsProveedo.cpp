@@ -231,13 +231,17 @@ bool ClsProveedo::ActualizarFechaUltModificacion(const QString &IDNumero)
 QString ClsProveedo::CondicionNivel(const QString &nivel, QVariantList &valores,
                                     const QString &alias)
 {
-    // The first character alone is the level: a whole-text comparison would hide "5X" from
-    // a user of level 5, and a NULL would compare as nothing on some engines.
-    const QString primero = nivel.left(1).trimmed();
-    valores << (primero.isEmpty() ? QStringLiteral("0") : primero);
+    // The same rule as NivelVisible: the level is the first character when it is a digit, and
+    // anything else (a letter, a blank, a NULL) counts as 0, so a text comparison of the
+    // single digits orders them as numbers.
+    const QString primero = nivel.left(1);
+    valores << (primero >= u"0" && primero <= u"9" && !primero.isEmpty() ? primero
+                                                                         : QStringLiteral("0"));
     const QString columna =
         alias.isEmpty() ? QStringLiteral("AUXILIAR1") : alias + QStringLiteral(".AUXILIAR1");
-    return QStringLiteral("SUBSTR(COALESCE(%1,''),1,1) <= ?").arg(columna);
+    return QStringLiteral("CASE WHEN SUBSTR(COALESCE(%1,''),1,1) BETWEEN '0' AND '9' "
+                          "THEN SUBSTR(%1,1,1) ELSE '0' END <= ?")
+        .arg(columna);
 }
 
 bool ClsProveedo::VisibleParaNivel(const QString &nivel) const

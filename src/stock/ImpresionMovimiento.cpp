@@ -77,18 +77,6 @@ struct ItemImpreso
     std::unique_ptr<ClsArticulo> articulo;
 };
 
-bool ImprimoLineaListado(RegistroListado &r, const QString &texto, const QString &inicio,
-                         const QString &fin)
-{
-    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-    std::vector<QString> lineas{{}, texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-    r.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(r);
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-    return !r.Cancelado;
-}
-
 // What an item of an article with dispatches or lots prints of them: its own dispatch and lot,
 // the customs office's description and the origin's name (the item's, else its dispatch row's),
 // and from that row, when found, the shipment, the dispatch year and the expiry.
@@ -612,7 +600,7 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
 {
     const FormatoComprobante &formato = c.formato;
     const auto linea = [&r](const LineasImpresion &l, int n) {
-        return ImprimoLineaListado(r, l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
+        return RutinasImpresion::ImprimoLineaFormato(r, l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
                                    l.Control[2][std::size_t(n)]);
     };
     const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
@@ -782,12 +770,12 @@ bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
     const auto linea = [&](const LineasImpresion &l, int n) {
         const QString &texto = l.Lineas[std::size_t(n)];
         conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
-        return ImprimoLineaListado(r, texto, l.Control[1][std::size_t(n)],
+        return RutinasImpresion::ImprimoLineaFormato(r, texto, l.Control[1][std::size_t(n)],
                                    l.Control[2][std::size_t(n)]);
     };
     const auto blancos = [&r](int cuantas) {
         for (int i = 0; i < cuantas; ++i)
-            if (!ImprimoLineaListado(r, {}, {}, {}))
+            if (!RutinasImpresion::ImprimoLineaFormato(r, {}, {}, {}))
                 return false;
         return true;
     };
@@ -864,7 +852,7 @@ bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
     for (int n = 1; n <= formato.MaximoPie; ++n)
         if (!linea(pie, n))
             return false;
-    return ImprimoLineaListado(r, conEmpresa ? QString() : empresa, {}, {}) &&
+    return RutinasImpresion::ImprimoLineaFormato(r, conEmpresa ? QString() : empresa, {}, {}) &&
            blancos(c.copia.lineasPie - 1);
 }
 

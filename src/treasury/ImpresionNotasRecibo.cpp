@@ -473,14 +473,7 @@ std::vector<std::array<QString, 3>> PapelNota::Lineas()
 
 bool lineaNota(RegistroListado &listado, const std::array<QString, 3> &linea)
 {
-    std::vector<std::array<QString, 2>> atributos{{}, {linea[1], linea[2]}};
-    std::vector<QString> lineas{{}, linea[0]};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), listado, atributos, 1, lineas);
-    listado.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(listado);
-    const bool escrita = !listado.Cancelado;
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), listado, atributos, 1, lineas);
-    return escrita;
+    return RutinasImpresion::ImprimoLineaFormato(listado, linea[0], linea[1], linea[2]);
 }
 
 // The pre-printed form's number asked until the user gives one not used or cancels.

@@ -11,7 +11,6 @@
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselIdentificadores.h"
-#include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
@@ -50,63 +49,24 @@ QString fechaCorta(const QDate &fecha)
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yy")) : QString();
 }
 
-QString importeTexto(double importe, int decimales)
-{
-    return RutinasImpresion::FormateoImporte(static_cast<qint16>(decimales), importe, 10, 0, true)
-        .trimmed();
-}
-
-// An amount not yet printed of the cash tab, as the body's right part shows it.
-struct Extra
-{
-    QString a06, a07, a08;
-    double n02 = 0;
-};
-
-std::vector<Extra> extras(const ReciboAceptado &r)
+// The cash tab's means, in the amounts the receipt prints.
+RutinasDorsel::EfectivoImpreso efectivoImpreso(const ReciboAceptado &r)
 {
     const SesionRecibo &s = r.sesion;
     const SesionRecibo::Efectivo &e = r.efectivo;
-    const double c = s.Cotizacion;
-    std::vector<Extra> lista;
-    if (e.localML != 0)
-        lista.push_back({DatosGenerales.MonedaLocal.trimmed(), {}, {}, e.localML});
-    if (e.extranjeroME != 0)
-        lista.push_back({DatosGenerales.MonedaExt.trimmed(), importeTexto(e.extranjeroME, 2),
-                         importeTexto(c, 4), e.extranjeroME * c});
-    const auto bono = [&](double importe, const QString &nombre, double cotizacion) {
-        if (importe != 0)
-            lista.push_back({nombre.section(QStringLiteral(" ("), 0, 0).trimmed(),
-                             importeTexto(importe, 2), importeTexto(c * cotizacion, 4),
-                             RedondeoImportes(importe * cotizacion * c)});
-    };
-    bono(e.moneda1, r.nombreMoneda1, s.CotizacionMoneda1);
-    bono(e.moneda2, r.nombreMoneda2, s.CotizacionMoneda2);
+    RutinasDorsel::EfectivoImpreso m;
+    m.local = e.localML;
+    m.extranjera = e.extranjeroME;
+    m.extranjeraLocal = e.extranjeroME * s.Cotizacion;
+    m.cotizacion = s.Cotizacion;
+    m.bonos = {{{e.moneda1, r.nombreMoneda1, s.CotizacionMoneda1},
+                {e.moneda2, r.nombreMoneda2, s.CotizacionMoneda2}}};
     if (e.deposito != 0)
-        lista.push_back({r.comprobanteDeposito,
-                         QStringLiteral("D/T ") + r.nombreBanco.mid(4).trimmed(),
-                         fechaCorta(r.fechaDeposito), r.DepositoML()});
-    return lista;
-}
-
-// Four lines of an amount in words, as wide as the format's fields.
-void enLetras(double importe, const QString &clave, const char *campos, const QString &idioma,
-              QStringList &textos, int primero)
-{
-    std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(clave, QLatin1String(campos));
-    std::array<QString, 4> lineas;
-    RutinasDorsel::ArmoImporteEnLetras(importe, {}, anchos, lineas, idioma);
-    const bool paraguay = DatosGenerales.PAIS == QLatin1String("P");
-    for (int i = 0; i < 4; ++i) {
-        QString linea = lineas[std::size_t(i)];
-        // Paraguay's forms leave no room to add words by hand.
-        if (paraguay) {
-            while (!linea.isEmpty() && linea.back().isSpace())
-                linea.chop(1);
-            linea = linea.leftJustified(anchos[std::size_t(i)], QLatin1Char('-'));
-        }
-        textos[primero + i] = linea;
-    }
+        m.deposito = r.DepositoML();
+    m.comprobanteDeposito = r.comprobanteDeposito;
+    m.banco = r.nombreBanco;
+    m.fechaDeposito = r.fechaDeposito;
+    return m;
 }
 
 class CopiaEnPapel final
@@ -207,9 +167,9 @@ void CopiaEnPapel::cabecera()
     a[23] = m_c.copia.leyenda;
     const QString idioma = m_cliente.IDIOMACOMP();
     const QString clave = m_c.copia.formato + QLatin1Char('C');
-    enLetras(total, clave, "24252627", idioma, a, 24);
+    RutinasDorsel::ImporteEnLetrasFormato(total, {}, idioma, clave, "24252627", a, 24);
     a[28] = RutinasImpresion::FormateoImporte(2, totalME, 16).trimmed();
-    enLetras(totalME, clave, "29303132", idioma, a, 29);
+    RutinasDorsel::ImporteEnLetrasFormato(totalME, {}, idioma, clave, "29303132", a, 29);
     a[33] = m_cliente.COBRANZAS();
     a[34] = m_cliente.DOMENTREGA();
     a[35] = m_cliente.CONTACTO();
@@ -278,12 +238,12 @@ void CopiaEnPapel::pie()
     a[5] = m_r.concepto;
     for (int i = 0; i < 4; ++i)
         a[6 + i] = m_auxiliares.value(i);
-    enLetras(total, clave, "10111213", idioma, a, 10);
+    RutinasDorsel::ImporteEnLetrasFormato(total, {}, idioma, clave, "10111213", a, 10);
     a[14] = m_c.nombre;
     a[15] = numero();
     a[16] = m_c.copia.leyenda;
     a[17] = DatosGenerales.MonedaExt.trimmed();
-    enLetras(totalME, clave, "18192021", idioma, a, 18);
+    RutinasDorsel::ImporteEnLetrasFormato(totalME, {}, idioma, clave, "18192021", a, 18);
     n[1] = m_r.totalValores;
     n[2] = m_r.totalOtros;
     n[3] = retencion("G");
@@ -318,17 +278,18 @@ std::vector<LineaRecibo> CopiaEnPapel::Lineas()
     const SesionRecibo &s = m_r.sesion;
     const RutinasDorsel::FormatoComprobante &f = m_c.formato;
     const int items = m_c.copia.lineasItems;
-    std::vector<Extra> pendientes = extras(m_r);
+    const std::vector<RutinasDorsel::MedioImpreso> pendientes =
+        RutinasDorsel::MediosEfectivo(efectivoImpreso(m_r));
     std::size_t siguiente = 0;
     const auto extraPendiente = [&](QStringList &a, QList<double> &n) {
         if (siguiente >= pendientes.size())
             return 0.0;
-        const Extra &e = pendientes[siguiente++];
+        const RutinasDorsel::MedioImpreso &e = pendientes[siguiente++];
         a[6] = e.a06;
         a[7] = e.a07;
         a[8] = e.a08;
-        n[2] = e.n02;
-        return e.n02;
+        n[2] = e.importe;
+        return e.importe;
     };
     const auto lineaCuerpo = [&](const QStringList &a, const QList<double> &n) {
         LineasImpresion lineas;
@@ -440,14 +401,7 @@ std::vector<LineaRecibo> CopiaEnPapel::Lineas()
 
 bool imprimoLinea(RegistroListado &listado, const LineaRecibo &linea)
 {
-    std::vector<std::array<QString, 2>> atributos{{}, {linea.inicio, linea.fin}};
-    std::vector<QString> lineas{{}, linea.texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), listado, atributos, 1, lineas);
-    listado.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(listado);
-    const bool escrita = !listado.Cancelado;
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), listado, atributos, 1, lineas);
-    return escrita;
+    return RutinasImpresion::ImprimoLineaFormato(listado, linea.texto, linea.inicio, linea.fin);
 }
 
 } // namespace

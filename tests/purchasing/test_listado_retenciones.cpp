@@ -24,6 +24,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,13 +234,17 @@ TEST_P(ListadoRetencionesPrueba, TheSpreadsheetGetsTitlesOnceAndEachLinesColumns
 TEST_P(ListadoRetencionesPrueba, ConfidentialSuppliersAboveTheUsersLevelAreLeftOut)
 {
     DatosGenerales.NMOD = QStringLiteral("KEMA");
-    ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='2' WHERE NUMERO='0000042'"));
     const QString proveedor =
         total(" TOTAL PROVEEDOR 0000042 Proveedor Uno", "1.800,00", "1.600,00", "35,00");
     const QString inexistente =
         total(" TOTAL PROVEEDOR 0000099 ** INEXISTENTE", "100,00", "100,00", "");
-    for (const auto &[nivel, ve] : {std::pair{'1', false}, {'2', true}, {'9', true}}) {
-        SCOPED_TRACE(nivel);
+    // A character that is not a digit, on either side, is level 0.
+    for (const auto &[auxiliar, nivel, ve] :
+         {std::tuple{'2', '1', false}, {'2', '2', true}, {'2', '9', true}, {'A', '0', true},
+          {'2', 'X', false}}) {
+        SCOPED_TRACE((std::string{auxiliar, ' ', nivel}));
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='%1' WHERE NUMERO='0000042'")
+                    .arg(QLatin1Char(auxiliar)));
         PerfilUsuario = QStringLiteral("COMPRAS ") + QLatin1Char(nivel);
         ListadoRetenciones::Pedido p;
         p.desde = QDate(2024, 3, 1);

@@ -341,7 +341,8 @@ TEST_P(Proveedores, ElNivelDeConfidencialidadMiraSoloElPrimerCaracter)
 {
     const std::pair<const char *, const char *> auxiliares[] = {
         {"0000001", "5X"}, {"0000002", "6"},    {"0000003", nullptr},
-        {"0000004", "  "}, {"0000005", "1abc"}, {"0000006", "0"}};
+        {"0000004", "  "}, {"0000005", "1abc"}, {"0000006", "0"},
+        {"0000007", "A"}};
     for (const auto &[numero, auxiliar] : auxiliares)
         altaProveedor(QLatin1String(numero), QStringLiteral("P"), [&](ClsProveedo &p) {
             p.setAUXILIAR1(auxiliar ? QLatin1String(auxiliar) : QLatin1String(""));
@@ -351,11 +352,13 @@ TEST_P(Proveedores, ElNivelDeConfidencialidadMiraSoloElPrimerCaracter)
         const char *nivel;
         const char *vistos;
     };
-    const Caso casos[] = {{"5", "0000001,0000003,0000004,0000005,0000006"},
-                          {"9", "0000001,0000002,0000003,0000004,0000005,0000006"},
-                          {"1", "0000003,0000004,0000005,0000006"},
-                          {"", "0000003,0000004,0000006"}, // a blank level is level 0
-                          {"5Z", "0000001,0000003,0000004,0000005,0000006"}};
+    // A character that is not a digit, in the column or in the level, counts as 0.
+    const Caso casos[] = {{"5", "0000001,0000003,0000004,0000005,0000006,0000007"},
+                          {"9", "0000001,0000002,0000003,0000004,0000005,0000006,0000007"},
+                          {"1", "0000003,0000004,0000005,0000006,0000007"},
+                          {"", "0000003,0000004,0000006,0000007"}, // a blank level is level 0
+                          {"X", "0000003,0000004,0000006,0000007"},
+                          {"5Z", "0000001,0000003,0000004,0000005,0000006,0000007"}};
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nivel);
         QVariantList valores;
@@ -370,6 +373,11 @@ TEST_P(Proveedores, ElNivelDeConfidencialidadMiraSoloElPrimerCaracter)
         for (; !rst.Eof(); rst.MoveNext())
             vistos << rst.Texto(QStringLiteral("NUMERO")).trimmed();
         EXPECT_EQ(vistos.join(QLatin1Char(',')), QLatin1String(c.vistos));
+        // The check made on a row already read keeps to the same rule.
+        for (const auto &[numero, auxiliar] : auxiliares)
+            EXPECT_EQ(ClsProveedo::NivelVisible(QLatin1String(auxiliar), QLatin1String(c.nivel)),
+                      vistos.contains(QLatin1String(numero)))
+                << numero;
     }
 }
 

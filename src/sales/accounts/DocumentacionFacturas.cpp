@@ -306,14 +306,7 @@ public:
 private:
     bool linea(const QString &texto, const QString &inicio, const QString &fin)
     {
-        RegistroListado &r = *m_listado;
-        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-        std::vector<QString> lineas{{}, texto};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-        return !r.Cancelado;
+        return RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
     }
 
     bool documento(const Factura &f, int i, const RutinasSarvel::CopiaComprobante &copia,

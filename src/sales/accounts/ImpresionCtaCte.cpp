@@ -74,14 +74,7 @@ public:
             m_lineas->append(texto);
             return true;
         }
-        RegistroListado &r = *m_listado;
-        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-        std::vector<QString> lineas{{}, texto};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-        return !r.Cancelado;
+        return RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
     }
     void Fondo(const FormatoComprobante &formato)
     {

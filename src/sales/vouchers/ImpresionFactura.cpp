@@ -54,16 +54,9 @@ public:
             m_lineas->append(texto);
             return true;
         }
-        RegistroListado &r = *m_listado;
-        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-        std::vector<QString> lineas{{}, texto};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        const bool escrita = !r.Cancelado;
+        const bool escrita = RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
         if (escrita)
             *m_impreso = true;
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
         return escrita;
     }
 

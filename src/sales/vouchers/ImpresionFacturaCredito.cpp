@@ -219,14 +219,7 @@ bool CorridaFacturaCredito::imprimoCopia(RegistroListado &r, const CopiaFacturaC
                                        numeros, numeros, t);
     bool conNombre = false;
     const auto linea = [&r](const QString &texto, const QString &inicio, const QString &fin) {
-        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-        std::vector<QString> textos{{}, texto};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, textos);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        const bool escrita = !r.Cancelado;
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, textos);
-        return escrita;
+        return RutinasImpresion::ImprimoLineaFormato(r, texto, inicio, fin);
     };
     for (int i = 1; i <= c.formato.MaximoCabeza; ++i) {
         const QString &texto = lineas.Lineas[std::size_t(i)];

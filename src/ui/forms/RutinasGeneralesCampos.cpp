@@ -214,15 +214,15 @@ private:
 
 } // namespace
 
-void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar)
+void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar,
+                           Dialogos::Icono icono)
 {
     for (const Campos::Campo &c : tabla.Definiciones()) {
         QWidget *control = tabla.Control(c.nombre);
         if (control == nullptr)
             continue;
         if (c.tipo == Campos::Tipo::Fecha) {
-            PreparoFecha(ventana, *qobject_cast<EditFecha *>(control), cancelar,
-                         Dialogos::Icono::Informacion);
+            PreparoFecha(ventana, *qobject_cast<EditFecha *>(control), cancelar, icono);
         } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
             CalculadoraConClicDerecho({control});
         }

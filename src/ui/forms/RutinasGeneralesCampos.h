@@ -21,8 +21,10 @@ namespace RutinasGenerales {
 // The date and amount fields of the table: a right click on a date opens the calendar, on a
 // number or an amount the calculator; a double click on a date puts today's date and moves on;
 // a date left not empty and not valid says "Fecha inválida" (titled with the window's caption)
-// and takes the focus back, unless the focus went to the window's cancel button.
-void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar);
+// and takes the focus back, unless the focus went to the window's cancel button. `icono` is the
+// icon the window tells an invalid date with.
+void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar,
+                           Dialogos::Icono icono = Dialogos::Icono::Informacion);
 // One date field of the window by the same conventions, with the icon its window tells an
 // invalid date with and the date a double click puts (`porDefecto`; today when none).
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
