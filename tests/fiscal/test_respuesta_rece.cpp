@@ -4,6 +4,7 @@
 
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "RespuestaRECE.h"
 
@@ -51,6 +52,7 @@ class RespuestaRECEEnBase : public EmpresaDePrueba
 protected:
     void SetUp() override
     {
+        RespuestaRECE::RegistroTablas();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -94,7 +96,7 @@ TEST_P(RespuestaRECEEnBase, LosAceptadosSinCodigoLoTomanYUnoQueNoEstaSePregunta)
     dialogos.respondo(Respuesta::Si);
     RespuestaRECE::Proceso(
         m_lineas, o,
-        [&impresos](const ClsCtaclicomp &c) {
+        [&impresos](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &) {
             impresos << c.NROREALCLI().trimmed();
             return true;
         },
@@ -121,7 +123,8 @@ TEST_P(RespuestaRECEEnBase, UnaImpresionAbandonadaDejaElCodigoEscrito)
     o.modo = QStringLiteral("C");
     RespuestaRECE::Resultado r;
     RespuestaRECE::Proceso(
-        m_lineas, o, [](const ClsCtaclicomp &) { return false; }, {}, r);
+        m_lineas, o, [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return false; },
+        {}, r);
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
     EXPECT_EQ(r.leidos, 1);
@@ -156,12 +159,46 @@ TEST_P(RespuestaRECEEnBase, ReprocesoYModoDecidenQueSeToca)
         RespuestaRECE::Resultado r;
         dialogos.respondo(Respuesta::Si);
         RespuestaRECE::Proceso(
-            m_lineas, o, [](const ClsCtaclicomp &) { return true; }, {}, r);
+            m_lineas, o,
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return true; }, {}, r);
         dialogos.sinRespuestas();
         EXPECT_EQ(r.leidos, 3);
         EXPECT_EQ(cai("0000001"), QLatin1String(c.cai1));
         EXPECT_EQ(cai("0000002"), QLatin1String(c.cai2));
     }
+}
+
+// Installations that keep service invoices of their own: the invoice makes the voucher a service
+// one, and its code is written with the voucher's in one transaction.
+TEST_P(RespuestaRECEEnBase, UnaFacturaDeServicioPropiaTomaElCodigoConElComprobante)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
+                               "(7,'0000001','A','000100000001')")));
+    const QString antes = DatosGenerales.NMOD;
+    DatosGenerales.NMOD = QStringLiteral("PYLO");
+    struct Caso
+    {
+        const char *modo;
+        const char *cai;
+    };
+    for (const Caso &c : {Caso{"C", ""}, Caso{"S", "74123456789012"}}) {
+        SCOPED_TRACE(c.modo);
+        RespuestaRECE::Opciones o;
+        o.modo = QLatin1String(c.modo);
+        RespuestaRECE::Resultado r;
+        dialogos.respondo(Respuesta::Si);
+        RespuestaRECE::Proceso(
+            m_lineas, o,
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return true; }, {}, r);
+        dialogos.sinRespuestas();
+        EXPECT_EQ(cai("0000001"), QLatin1String(c.cai));
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
+                      .toString()
+                      .trimmed(),
+                  QLatin1String(c.cai));
+    }
+    DatosGenerales.NMOD = antes;
 }
 
 TMOX_MOTORES_DE_PRUEBA(RespuestaRECEEnBase);
