@@ -3,6 +3,7 @@
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
+#include "ClsDespacho.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -19,6 +20,7 @@
 #include "RutinasDorselFormatos.h"
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasDorselImpuestos.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselTasas.h"
@@ -116,6 +118,10 @@ public:
 private:
     void leo();
     void itemsFacturacion();
+    void delArticulo(ItemRECE &item, const ClsArticulo &articulo,
+                     const QString &presentacion) const;
+    void despacho(ItemRECE &item, const ClsArticulo &articulo, const QString &numero,
+                  const QString &partida) const;
     void itemsConcepto();
     void itemsServicio();
     std::vector<CopiaRECE> copias(bool mail) const;
@@ -256,7 +262,8 @@ void CorridaRECE::itemsFacturacion()
                                  "AND LETRA=? GROUP BY ARTICULO,TASA,PRESENTA ORDER BY "
                                  "ARTICULO,TASA,PRESENTA")
             : QStringLiteral("SELECT ITEM,ARTICULO,TASA,PRESENTA,BULTOS,UNIDADES,DESCART,"
-                             "DESCUENTO,PRECIO%1 AS PRECIOU,PRECIO%2 AS PRECIOUO,GRAVT1%1 AS "
+                             "REGISTRO,LISTAPRE,ITEMPED,DESPACHO,PARTIDA,DESCUENTO,PRECIO%1 AS "
+                             "PRECIOU,PRECIO%2 AS PRECIOUO,GRAVT1%1 AS "
                              "GRAVADOP,IVAT1%1 AS IVAP,IVANOIT1%1 AS NOINSP,BONIFIC%1 AS "
                              "BONIFICP,BONIFIC%2 AS BONIFICO FROM ITITEMS WHERE FECEMISION=? AND "
                              "CODMOV=? AND NROCOMP=? AND LETRA=? ORDER BY ITEM")
@@ -290,8 +297,16 @@ void CorridaRECE::itemsFacturacion()
             precio = valor("PRECIOU");
             precioOtra = valor("PRECIOUO");
             porcentaje = valor("DESCUENTO");
-            item.textos[12] = rst.Texto(QStringLiteral("ITEM")).trimmed();
+            const QString itemPedido = rst.Texto(QStringLiteral("ITEMPED")).trimmed();
+            item.textos[12] =
+                itemPedido.isEmpty() ? rst.Texto(QStringLiteral("ITEM")).trimmed() : itemPedido;
+            item.textos[32] = rst.Texto(QStringLiteral("REGISTRO")).trimmed();
+            item.textos[35] = rst.Texto(QStringLiteral("LISTAPRE")).trimmed();
+            if (unidades != 0)
+                despacho(item, articulo, rst.Texto(QStringLiteral("DESPACHO")).trimmed(),
+                         rst.Texto(QStringLiteral("PARTIDA")).trimmed());
         }
+        delArticulo(item, articulo, rst.Texto(QStringLiteral("PRESENTA")).trimmed());
         precio *= conIva;
         precioOtra *= conIva;
         const double neto =
@@ -324,6 +339,67 @@ void CorridaRECE::itemsFacturacion()
     }
 }
 
+// What an item line shows of its article.
+void CorridaRECE::delArticulo(ItemRECE &item, const ClsArticulo &articulo,
+                              const QString &presentacion) const
+{
+    QString nombre, funcion;
+    double unidades = 1;
+    RutinasSarvel::LeoPresentacion(presentacion, nombre, unidades, false, funcion);
+    item.textos[3] = nombre.trimmed();
+    item.numeros[3] = unidades;
+    RutinasSarvel::LeoMarca(articulo.MARCA().trimmed(), nombre, false, funcion);
+    item.textos[4] = nombre.trimmed();
+    RutinasSarvel::LeoOrigen(articulo.ORIGEN().trimmed(), nombre, false, funcion);
+    item.textos[5] = nombre.trimmed();
+    QStringList auxiliares(4);
+    RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), articulo, auxiliares);
+    for (int i = 0; i < 4; ++i)
+        item.textos[6 + i] = auxiliares.value(i);
+    const bool local = m_monedaImpresion == QLatin1String("L");
+    item.textos[10] = (local ? DatosGenerales.MonedaLocal : DatosGenerales.MonedaExt).trimmed();
+    item.textos[11] = (local ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal).trimmed();
+    item.textos[30] = articulo.CODBARRAS().trimmed();
+    item.textos[31] = articulo.FABRICANTE().trimmed();
+    item.textos[33] = articulo.EQUIVALENC().trimmed();
+    RutinasSarvel::TasaImpuesto tasa;
+    RutinasSarvel::LeoTasaImpuesto(articulo.IMPUESTOS().trimmed(), QStringLiteral("A"), tasa,
+                                   funcion);
+    item.numeros[4] = tasa.tasas[0];
+}
+
+// The customs dispatch and lot an item came with, for articles that track them.
+void CorridaRECE::despacho(ItemRECE &item, const ClsArticulo &articulo, const QString &numero,
+                           const QString &partida) const
+{
+    const bool porDespacho = articulo.DESPACHO().trimmed() == QLatin1String("S");
+    const bool porPartida = articulo.PARTIDA().trimmed() == QLatin1String("S");
+    if (!porDespacho && !porPartida)
+        return;
+    ClsDespacho d;
+    d.setConexionActiva(Gestion());
+    if (!d.Leer(articulo.NUMERO().trimmed(), numero, partida))
+        return;
+    const auto de = [&d](const char *columna) {
+        return d.Propiedad(QLatin1String(columna)).toString().trimmed();
+    };
+    QString nombre, funcion;
+    if (porDespacho) {
+        item.textos[13] = numero;
+        RutinasSarvel::DescripcionAduana(de("ADUANA"), nombre);
+        item.textos[14] = nombre.trimmed();
+        item.textos[34] = de("EMBARQUE");
+        RutinasSarvel::LeoOrigen(de("ORIGEN"), nombre, false, funcion);
+        item.textos[15] = nombre.trimmed();
+    }
+    if (porPartida)
+        item.textos[29] = partida;
+    const QDate vence = d.Propiedad(QStringLiteral("FECHAVTO")).toDate();
+    item.textos[36] =
+        vence.isValid() && vence.year() > 1900 ? fechaRECE(vence, "dd/MM/yyyy") : QString();
+    item.textos[44] = de("ANIODESP");
+}
+
 void CorridaRECE::itemsConcepto()
 {
     // The amount the concept stands for: the nets, and the taxes when they are not shown apart.
@@ -345,26 +421,38 @@ void CorridaRECE::itemsServicio()
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT RENGLON,IMPORTE,INCIMP FROM SERVICIOIT WHERE CLIENTE=? AND ITEM=? "
-                       "ORDER BY RENGLON"),
+        QStringLiteral("SELECT RENGLON,IMPORTE,INCIMP,CODIMP,MONORIG FROM SERVICIOIT WHERE "
+                       "CLIENTE=? AND ITEM=? ORDER BY RENGLON"),
         QVariantList{m_c.NROREALCLI().trimmed(), m_c.PEDIDO().trimmed()}, 3, 3, Gestion());
-    const bool local = m_monedaImpresion == QLatin1String("L");
     const double cotizacion = m_c.Cotizacion() == 0 ? 1 : m_c.Cotizacion();
-    const double iva = m_tasa1[0] != 0 ? m_tasa1[1] / m_tasa1[0] : 0;
     for (int n = 0; !rst.Eof() && n < 1001; rst.MoveNext(), ++n) {
+        RutinasSarvel::TasaImpuesto tasa;
+        QString funcion;
+        RutinasSarvel::LeoTasaImpuesto(rst.Texto(QStringLiteral("CODIMP")).trimmed(),
+                                       QStringLiteral("A"), tasa, funcion);
+        const double iva = tasa.tasas[0] / 100;
         double monto = rst.Fields(QStringLiteral("IMPORTE")).toDouble();
-        const bool incluye = rst.Texto(QStringLiteral("INCIMP")).trimmed() == QLatin1String("S");
-        // Taxes out of an amount that holds them, back in for a customer not shown them apart.
-        if (incluye && m_factor != 0)
-            monto /= 1 + iva;
-        else if (!incluye && m_factor == 0)
-            monto *= 1 + iva;
+        if (rst.Texto(QStringLiteral("INCIMP")).trimmed() == QLatin1String("S"))
+            monto = RutinasDorsel::ConviertoPrecioImpuestos(
+                DatosGenerales.PAIS, QStringLiteral("S"), monto, {}, 0, iva, tasa.tasas[1] / 100,
+                tasa.tasas[2] / 100);
+        // A customer not shown the VAT apart sees it inside the line.
+        if (m_factor == 0)
+            monto = RutinasDorsel::ConviertoPrecioImpuestos(
+                DatosGenerales.PAIS, QStringLiteral("N"), monto, {}, 0, iva, 0, 0);
+        double ml, me;
+        if (rst.Texto(QStringLiteral("MONORIG")).trimmed() == QLatin1String("L")) {
+            ml = RutinasGenerales::RedondeoDecimales(monto, DatosGenerales.DecimalImporte);
+            me = RutinasGenerales::RedondeoDecimales(ml / cotizacion, 2);
+        } else {
+            me = RutinasGenerales::RedondeoDecimales(monto, 2);
+            ml =
+                RutinasGenerales::RedondeoDecimales(me * cotizacion, DatosGenerales.DecimalImporte);
+        }
+        const bool local = m_monedaImpresion == QLatin1String("L");
         ItemRECE item;
-        item.numeros[10] = RutinasGenerales::RedondeoDecimales(
-            monto, local ? DatosGenerales.DecimalImporte : qint16(2));
-        item.numeros[15] =
-            RutinasGenerales::RedondeoDecimales(local ? monto / cotizacion : monto * cotizacion,
-                                                local ? qint16(2) : DatosGenerales.DecimalImporte);
+        item.numeros[10] = local ? ml : me;
+        item.numeros[15] = local ? me : ml;
         m_items.push_back(std::move(item));
     }
 }
@@ -720,11 +808,12 @@ void RegistroTablas()
     using Esquema::De;
     using Esquema::Texto;
     using Esquema::Tipo;
-    Esquema::Registro({{QStringLiteral("SERVICIOIT"),
-                        {Texto("CLIENTE", 10), Texto("ITEM", 2), De("RENGLON", Tipo::Entero),
-                         De("IMPORTE", Tipo::Doble), Texto("INCIMP", 1)},
-                        {},
-                        {}}});
+    Esquema::Registro(
+        {{QStringLiteral("SERVICIOIT"),
+          {Texto("CLIENTE", 10), Texto("ITEM", 2), De("RENGLON", Tipo::Entero),
+           De("IMPORTE", Tipo::Doble), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
+          {},
+          {}}});
 }
 
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,

@@ -349,14 +349,18 @@ protected:
         PerfilUsuario.clear();
         VentanaRECE::TearDown();
     }
-    void corro()
+    // Loads an answer that accepts the voucher; `cancelo` presses Cancel as the run starts.
+    void corro(const char *modo = "A", const char *numero = "000100000042", bool cancelo = false)
     {
-        ParametroFormulario = QStringLiteral("A");
+        ParametroFormulario = QLatin1String(modo);
         FRMRECE v;
         v.CHKAcumularArticulos()->setChecked(false);
         v.TABDatos()->setCurrentIndex(1);
-        v.TXTArchivo()->setText(archivo({aceptadoRECE("000100000042", "74123456789012")}));
+        v.TXTArchivo()->setText(archivo({aceptadoRECE(numero, "74123456789012")}));
+        if (cancelo)
+            QTimer::singleShot(0, v.CMDCancelar(), &QPushButton::click);
         v.CMDAceptar()->click();
+        EXPECT_TRUE(v.CMDAceptar()->isEnabled());
     }
     QString cai()
     {
@@ -433,6 +437,56 @@ TEST_P(ImpresionAutorizada, UnaImpresionQueNoSeAbreCancelaConElCodigoYaGrabado)
     EXPECT_TRUE(mostrado(QStringLiteral("Proceso Cancelado.")));
     EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
     EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+}
+
+TEST_P(ImpresionAutorizada, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
+{
+    for (const auto &[respuesta, cancelada] :
+         {std::pair{Respuesta::Si, true}, std::pair{Respuesta::No, false}}) {
+        SCOPED_TRACE(cancelada);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
+        dialogos.olvido();
+        dialogos.respondo(respuesta);
+        corro("A", "000100000042", true);
+        EXPECT_TRUE(mostrado(QStringLiteral("Está seguro que desea cancelar el Proceso ?")));
+        EXPECT_EQ(mostrado(QStringLiteral("Proceso Cancelado.")), cancelada);
+        EXPECT_EQ(cai(), cancelada ? QString() : QStringLiteral("74123456789012"));
+        dialogos.sinRespuestas();
+    }
+}
+
+// A service invoice prints its contract's lines, each with the concept's line of its place, the
+// taxes out of a line that includes them.
+TEST_P(ImpresionAutorizada, UnaFacturaDeServiciosImprimeLasLineasDelContrato)
+{
+    fila(QStringLiteral("SI121SE"), filaRECE({{1, QStringLiteral("FACTURA SERV")},
+                                              {16, QStringLiteral("FC")},
+                                              {21, QStringLiteral("L")},
+                                              {29, QStringLiteral("01")}}));
+    fila(QStringLiteral("SI02121A"),
+         filaRECE({{1, QStringLiteral("IVA 21")}, {26, QStringLiteral("  21.00")}}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                       "NROREALCLI,FECEMISION,SIGNO,FISCAL,PEDIDO,CONCEPTO,TOTALML) VALUES "
+                       "('0000001','000100000043','SE','000100000043','A','0000001',?,1,'E',"
+                       "'01',?,181.5)"),
+        {QDate(2026, 3, 10), QStringLiteral("Abono marzo\r\nSoporte remoto")}))
+        << ConexionGestion->ErrDescription().toStdString();
+    for (const auto &[renglon, importe, incluye] :
+         {std::tuple{1, 121.0, "S"}, std::tuple{2, 50.0, "N"}})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,IMPORTE,INCIMP,CODIMP,"
+                           "MONORIG) VALUES ('0000001','01',?,?,?,'21','L')"),
+            {renglon, importe, QLatin1String(incluye)}))
+            << ConexionGestion->ErrDescription().toStdString();
+    corro("S", "000100000043");
+    EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.")));
+    const QString pdf = m_pdf + QStringLiteral("CC0000001-000100000043-SE.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texto = TextoDePdf(pdf);
+    for (const char *s : {"Abono marzo", "100,00", "Soporte remo", "50,00", "181,50"})
+        EXPECT_TRUE(texto.contains(QLatin1String(s))) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("121,00"))) << texto.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionAutorizada);
