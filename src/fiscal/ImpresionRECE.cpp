@@ -10,6 +10,7 @@
 #include "EncriptaBarras.h"
 #include "Esquema.h"
 #include "ImpresionWindows.h"
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
 #include "RespuestaRECE.h"
