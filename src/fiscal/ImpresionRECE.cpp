@@ -22,6 +22,7 @@
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselImpuestos.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselTasas.h"
@@ -128,6 +129,13 @@ private:
     std::vector<CopiaRECE> copias(bool mail) const;
     bool imprimoCopia(const CopiaRECE &fila, DestinoRECE &destino);
     QStringList textosCabecera(const CopiaRECE &fila) const;
+    // The letter the form announces: the voucher's on an invoice copy, else the delivery note's.
+    QString letraDe(const CopiaRECE &fila) const
+    {
+        if (fila.factura)
+            return m_c.Letra().trimmed();
+        return LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
+    }
     QStringList textosPie(const CopiaRECE &fila) const;
     QList<double> numerosPie() const;
     // A voucher amount in the print currency (first) or in the other one.
@@ -367,6 +375,7 @@ void CorridaRECE::delArticulo(ItemRECE &item, const ClsArticulo &articulo,
     RutinasSarvel::LeoTasaImpuesto(articulo.IMPUESTOS().trimmed(), QStringLiteral("A"), tasa,
                                    funcion);
     item.numeros[4] = tasa.tasas[0];
+    item.textos[37] = tasa.nombre.trimmed(); // shown on invoice copies only
 }
 
 // The customs dispatch and lot an item came with, for articles that track them.
@@ -722,6 +731,8 @@ bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoRECE &destino)
             i.textos[2] = lineasConcepto.value(int(k));
             i.textos[39] = i.textos[2];
         }
+        if (!fila.factura)
+            i.textos[37].clear();
         if (usadas > 0 && usadas + lineasItem > util) {
             ItemRECE carga;
             carga.textos[2] = carga.textos[39] = QStringLiteral("Transporte");
@@ -778,7 +789,8 @@ bool CorridaRECE::Corro()
             for (int n = 0; impreso && n < fila.copia.copias; ++n) {
                 rotulo(QStringLiteral(" Armando Comprobante"));
                 RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
-                                                      QStringLiteral("Comprobante Electrónico"),
+                                                      QLatin1Char('\'') + letraDe(fila) +
+                                                          QLatin1Char('\''),
                                                       QStringLiteral("Comprobante Electrónico"), r);
                 impreso = imprimoCopia(fila, destino);
             }

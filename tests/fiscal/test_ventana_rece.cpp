@@ -439,6 +439,28 @@ TEST_P(ImpresionAutorizada, UnaImpresionQueNoSeAbreCancelaConElCodigoYaGrabado)
     EXPECT_TRUE(m_servidor.recibidos().isEmpty());
 }
 
+// Accumulated, the items of one article, rate and presentation print as one line with their
+// units and amounts summed.
+TEST_P(ImpresionAutorizada, AcumularJuntaLosItemsDelMismoArticulo)
+{
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET ARTICULO='ART1'"));
+    for (const bool acumulo : {true, false}) {
+        SCOPED_TRACE(acumulo);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
+        ParametroFormulario = QStringLiteral("A");
+        FRMRECE v;
+        v.CHKAcumularArticulos()->setChecked(acumulo);
+        v.TABDatos()->setCurrentIndex(1);
+        v.TXTArchivo()->setText(archivo({aceptadoRECE("000100000042", "74123456789012")}));
+        v.CMDAceptar()->click();
+        const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+        EXPECT_EQ(texto.count(QStringLiteral("Articulo 1")), acumulo ? 1 : 3)
+            << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("750,00")), acumulo) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("Transporte")), !acumulo);
+    }
+}
+
 TEST_P(ImpresionAutorizada, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
 {
     for (const auto &[respuesta, cancelada] :
