@@ -122,6 +122,8 @@ private:
     void itemsFacturacion();
     void delArticulo(ItemRECE &item, const ClsArticulo &articulo,
                      const QString &presentacion) const;
+    void series(ItemRECE &item, const QDate &fecha, const QString &codigo, const QString &letra,
+                const QString &articulo, const QString &itemPedido, double unidades) const;
     void despacho(ItemRECE &item, const ClsArticulo &articulo, const QString &numero,
                   const QString &partida) const;
     void itemsConcepto();
@@ -249,6 +251,25 @@ void CorridaRECE::itemsFacturacion()
         m_leyenda = cabeza.Texto(QStringLiteral("LEYENDA")).trimmed();
         m_operacion = cabeza.Texto(QStringLiteral("OPERACION")).trimmed();
     }
+    // A voucher that invoices a delivery note prints the serials the note took out.
+    const bool conRemito =
+        m_operacion == QLatin1String("FR") || m_operacion == QLatin1String("DRF");
+    QDate fechaRemito;
+    QString codigoRemito;
+    if (conRemito && !m_p.acumular) {
+        Recordset remito;
+        if (RutinasBaseDatos::AbroRecordset(
+                remito,
+                QStringLiteral("SELECT FECEMISION,CODIGO FROM PDCABEZA WHERE TIPO='R' AND "
+                               "CLIENTE=? AND NROPED=? ORDER BY FECEMISION,CODIGO"),
+                QVariantList{m_c.NROREALCLI().trimmed(), m_c.REMITO().trimmed()}, 3, 3,
+                Gestion()) != 0) {
+            fechaRemito = remito.Fields(QStringLiteral("FECEMISION")).toDate();
+            codigoRemito = remito.Texto(QStringLiteral("CODIGO")).trimmed();
+        }
+    }
+    const QString letraRemito =
+        LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
     const bool local = m_monedaImpresion == QLatin1String("L");
     const qint16 decImporte = local ? DatosGenerales.DecimalImporte : qint16(2);
     const qint16 decPrecio =
@@ -314,6 +335,10 @@ void CorridaRECE::itemsFacturacion()
             if (unidades != 0)
                 despacho(item, articulo, rst.Texto(QStringLiteral("DESPACHO")).trimmed(),
                          rst.Texto(QStringLiteral("PARTIDA")).trimmed());
+            if (unidades != 0 && conRemito && fechaRemito.isValid() &&
+                articulo.NROSERIE().trimmed() == QLatin1String("S"))
+                series(item, fechaRemito, codigoRemito, letraRemito, articulo.NUMERO().trimmed(),
+                       itemPedido, unidades);
         }
         delArticulo(item, articulo, rst.Texto(QStringLiteral("PRESENTA")).trimmed());
         precio *= conIva;
@@ -408,6 +433,31 @@ void CorridaRECE::despacho(ItemRECE &item, const ClsArticulo &articulo, const QS
     item.textos[36] =
         vence.isValid() && vence.year() > 1900 ? fechaRECE(vence, "dd/MM/yyyy") : QString();
     item.textos[44] = de("ANIODESP");
+}
+
+// The serials of an item, 15 characters and a blank each, in text 19 and the ones after it once
+// a text holds more than 63 characters; at most 40, and no more than the units.
+void CorridaRECE::series(ItemRECE &item, const QDate &fecha, const QString &codigo,
+                         const QString &letra, const QString &articulo, const QString &itemPedido,
+                         double unidades) const
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT NROSERIE FROM ITSERIE WHERE FECEMISION=? AND CODMOV=? AND "
+                       "NROCOMP=? AND LETRA=? AND ARTICULO=? AND (ITEMPED=? OR ITEMPED='' OR "
+                       "ITEMPED IS NULL) ORDER BY NROSERIE,ITEM"),
+        QVariantList{fecha, codigo, m_c.REMITO().trimmed(), letra, articulo, itemPedido}, 3, 3,
+        Gestion());
+    int campo = 19;
+    for (int n = 0; !rst.Eof() && n < 40 && n < unidades && campo <= 28; rst.MoveNext(), ++n) {
+        if (item.textos[campo].size() > 63)
+            ++campo;
+        if (campo > 28)
+            break;
+        item.textos[campo] +=
+            rst.Texto(QStringLiteral("NROSERIE")).leftJustified(15, u' ', true) + QLatin1Char(' ');
+    }
 }
 
 void CorridaRECE::itemsConcepto()

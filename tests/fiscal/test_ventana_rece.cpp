@@ -327,7 +327,8 @@ protected:
                      entradas.at(i));
         };
         formato("C", {campoRECE(u'1', 1, "A00", 20), campoRECE(u'1', 25, "A50", 14)});
-        formato("I", {campoRECE(u'1', 1, "A02", 12), campoRECE(u'1', 20, "N10", 10, u'I')});
+        formato("I", {campoRECE(u'1', 1, "A02", 12), campoRECE(u'1', 20, "N10", 10, u'I'),
+                      campoRECE(u'1', 32, "A19", 40)});
         formato("P", {campoRECE(u'1', 1, "N06", 10, u'I'), campoRECE(u'1', 20, "N10", 10, u'I')});
         m_pdf = definoPdfAutomatico(QStringLiteral("PDF Electronicos"));
         // On paper, printer 02, four item lines, two of which invoicing keeps for the carried sums;
@@ -459,6 +460,34 @@ TEST_P(ImpresionAutorizada, AcumularJuntaLosItemsDelMismoArticulo)
         EXPECT_EQ(texto.contains(QStringLiteral("750,00")), acumulo) << texto.toStdString();
         EXPECT_EQ(texto.contains(QStringLiteral("Transporte")), !acumulo);
     }
+}
+
+// An invoice of a delivery note prints the serials the note took out, no more than the units.
+TEST_P(ImpresionAutorizada, LaFacturaDeUnRemitoImprimeSusSeries)
+{
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET REMITO='000100000005'"));
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET NROSERIE='S' WHERE NUMERO='ART1'"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,OPERACION) VALUES "
+                       "(?,'FE','000100000042','A','FR')"),
+        {QDate(2026, 3, 10)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,FECEMISION) VALUES "
+                       "('R','0000001','000100000005','RE',?)"),
+        {QDate(2026, 3, 9)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    for (const char *serie : {"SN-0001", "SN-0002"})
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO ITSERIE (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,NROSERIE,"
+                           "ARTICULO,ITEMPED) VALUES (?,'RE','000100000005','X','0001',?,'ART1',"
+                           "'')"),
+            {QDate(2026, 3, 9), QLatin1String(serie)}))
+            << ConexionGestion->ErrDescription().toStdString();
+    corro();
+    const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("SN-0001"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("SN-0002"))) << "one unit, one serial";
 }
 
 TEST_P(ImpresionAutorizada, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
