@@ -339,6 +339,22 @@ void CorridaRECE::itemsFacturacion()
                 articulo.NROSERIE().trimmed() == QLatin1String("S"))
                 series(item, fechaRemito, codigoRemito, letraRemito, articulo.NUMERO().trimmed(),
                        itemPedido, unidades);
+            // Installation "KURV": when the order item was received, and from which deposit.
+            if (DatosGenerales.NMOD == QLatin1String("KURV")) {
+                Recordset pedido;
+                if (RutinasBaseDatos::AbroRecordset(
+                        pedido,
+                        QStringLiteral("SELECT FECRECEP FROM PDITEMS WHERE TIPO='P' AND "
+                                       "CLIENTE=? AND NROPED=? AND ITEM=? ORDER BY ITEM"),
+                        QVariantList{m_c.NROREALCLI().trimmed(), m_c.PEDIDO().trimmed(),
+                                     itemPedido},
+                        3, 3, Gestion()) != 0)
+                    item.textos[13] =
+                        fechaRECE(pedido.Fields(QStringLiteral("FECRECEP")).toDate(), "dd/MM/yy");
+                QString deposito, funcion;
+                RutinasSarvel::LeoDeposito(item.textos[32], deposito, false, funcion);
+                item.textos[14] = deposito.trimmed();
+            }
         }
         delArticulo(item, articulo, rst.Texto(QStringLiteral("PRESENTA")).trimmed());
         precio *= conIva;
@@ -478,12 +494,24 @@ void CorridaRECE::itemsConcepto()
 
 void CorridaRECE::itemsServicio()
 {
+    // Two installations bill from service invoices of their own, net of their discounts.
+    const bool instalacion = DatosGenerales.NMOD == QLatin1String("PYLO") ||
+                             DatosGenerales.NMOD == QLatin1String("DRUV");
+    const qint64 factura = instalacion ? RespuestaRECE::BuscarIdServicio(m_c, m_p.modo) : -1;
+    const bool propia = factura != -1;
     Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT RENGLON,IMPORTE,INCIMP,CODIMP,MONORIG FROM SERVICIOIT WHERE "
-                       "CLIENTE=? AND ITEM=? ORDER BY RENGLON"),
-        QVariantList{m_c.NROREALCLI().trimmed(), m_c.PEDIDO().trimmed()}, 3, 3, Gestion());
+    if (propia)
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT RENGLON,IMPORTE_S_D AS IMPORTE,DESCUENTOS,INCIMP,CODIMP,MONORIG "
+                           "FROM FCIT WHERE IDFCIT=? ORDER BY RENGLON"),
+            QVariantList{factura}, 3, 3, Gestion());
+    else
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT RENGLON,IMPORTE,INCIMP,CODIMP,MONORIG FROM SERVICIOIT WHERE "
+                           "CLIENTE=? AND ITEM=? ORDER BY RENGLON"),
+            QVariantList{m_c.NROREALCLI().trimmed(), m_c.PEDIDO().trimmed()}, 3, 3, Gestion());
     const double cotizacion = m_c.Cotizacion() == 0 ? 1 : m_c.Cotizacion();
     for (int n = 0; !rst.Eof() && n < 1001; rst.MoveNext(), ++n) {
         RutinasSarvel::TasaImpuesto tasa;
@@ -513,6 +541,8 @@ void CorridaRECE::itemsServicio()
         ItemRECE item;
         item.numeros[10] = local ? ml : me;
         item.numeros[15] = local ? me : ml;
+        if (propia)
+            item.textos[40] = rst.Texto(QStringLiteral("DESCUENTOS")).trimmed();
         m_items.push_back(std::move(item));
     }
 }
@@ -876,6 +906,11 @@ void RegistroTablas()
           {Texto("CLIENTE", 10), Texto("ITEM", 2), De("RENGLON", Tipo::Entero),
            De("IMPORTE", Tipo::Doble), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
           {},
+          {}},
+         {QStringLiteral("FCIT"),
+          {De("IDFCIT", Tipo::Entero), De("RENGLON", Tipo::Entero), De("IMPORTE_S_D", Tipo::Doble),
+           Texto("DESCUENTOS", 30), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
+          Esquema::Nombres({"IDFCIT", "RENGLON"}),
           {}}});
 }
 

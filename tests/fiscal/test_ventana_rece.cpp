@@ -328,7 +328,7 @@ protected:
         };
         formato("C", {campoRECE(u'1', 1, "A00", 20), campoRECE(u'1', 25, "A50", 14)});
         formato("I", {campoRECE(u'1', 1, "A02", 12), campoRECE(u'1', 20, "N10", 10, u'I'),
-                      campoRECE(u'1', 32, "A19", 40)});
+                      campoRECE(u'1', 32, "A19", 24), campoRECE(u'1', 60, "A40", 10)});
         formato("P", {campoRECE(u'1', 1, "N06", 10, u'I'), campoRECE(u'1', 20, "N10", 10, u'I')});
         m_pdf = definoPdfAutomatico(QStringLiteral("PDF Electronicos"));
         // On paper, printer 02, four item lines, two of which invoicing keeps for the carried sums;
@@ -362,6 +362,31 @@ protected:
             QTimer::singleShot(0, v.CMDCancelar(), &QPushButton::click);
         v.CMDAceptar()->click();
         EXPECT_TRUE(v.CMDAceptar()->isEnabled());
+    }
+    // A service invoice of contract item "01" for the month, with two lines: one that includes
+    // its VAT of 21% and one that does not.
+    void facturaDeServicios()
+    {
+        fila(QStringLiteral("SI121SE"), filaRECE({{1, QStringLiteral("FACTURA SERV")},
+                                                  {16, QStringLiteral("FC")},
+                                                  {21, QStringLiteral("L")},
+                                                  {29, QStringLiteral("01")}}));
+        fila(QStringLiteral("SI02121A"),
+             filaRECE({{1, QStringLiteral("IVA 21")}, {26, QStringLiteral("  21.00")}}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "NROREALCLI,FECEMISION,SIGNO,FISCAL,PEDIDO,CONCEPTO,TOTALML) VALUES "
+                           "('0000001','000100000043','SE','000100000043','A','0000001',?,1,'E',"
+                           "'01',?,181.5)"),
+            {QDate(2026, 3, 10), QStringLiteral("Abono marzo\r\nSoporte remoto")}))
+            << ConexionGestion->ErrDescription().toStdString();
+        for (const auto &[renglon, importe, incluye] :
+             {std::tuple{1, 121.0, "S"}, std::tuple{2, 50.0, "N"}})
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,IMPORTE,INCIMP,CODIMP,"
+                               "MONORIG) VALUES ('0000001','01',?,?,?,'21','L')"),
+                {renglon, importe, QLatin1String(incluye)}))
+                << ConexionGestion->ErrDescription().toStdString();
     }
     QString cai()
     {
@@ -510,26 +535,7 @@ TEST_P(ImpresionAutorizada, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
 // taxes out of a line that includes them.
 TEST_P(ImpresionAutorizada, UnaFacturaDeServiciosImprimeLasLineasDelContrato)
 {
-    fila(QStringLiteral("SI121SE"), filaRECE({{1, QStringLiteral("FACTURA SERV")},
-                                              {16, QStringLiteral("FC")},
-                                              {21, QStringLiteral("L")},
-                                              {29, QStringLiteral("01")}}));
-    fila(QStringLiteral("SI02121A"),
-         filaRECE({{1, QStringLiteral("IVA 21")}, {26, QStringLiteral("  21.00")}}));
-    ASSERT_TRUE(ConexionGestion->Execute(
-        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
-                       "NROREALCLI,FECEMISION,SIGNO,FISCAL,PEDIDO,CONCEPTO,TOTALML) VALUES "
-                       "('0000001','000100000043','SE','000100000043','A','0000001',?,1,'E',"
-                       "'01',?,181.5)"),
-        {QDate(2026, 3, 10), QStringLiteral("Abono marzo\r\nSoporte remoto")}))
-        << ConexionGestion->ErrDescription().toStdString();
-    for (const auto &[renglon, importe, incluye] :
-         {std::tuple{1, 121.0, "S"}, std::tuple{2, 50.0, "N"}})
-        ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,IMPORTE,INCIMP,CODIMP,"
-                           "MONORIG) VALUES ('0000001','01',?,?,?,'21','L')"),
-            {renglon, importe, QLatin1String(incluye)}))
-            << ConexionGestion->ErrDescription().toStdString();
+    ASSERT_NO_FATAL_FAILURE(facturaDeServicios());
     corro("S", "000100000043");
     EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.")));
     const QString pdf = m_pdf + QStringLiteral("CC0000001-000100000043-SE.pdf");
@@ -538,6 +544,29 @@ TEST_P(ImpresionAutorizada, UnaFacturaDeServiciosImprimeLasLineasDelContrato)
     for (const char *s : {"Abono marzo", "100,00", "Soporte remo", "50,00", "181,50"})
         EXPECT_TRUE(texto.contains(QLatin1String(s))) << s << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("121,00"))) << texto.toStdString();
+}
+
+// Two installations keep their own service invoices: their lines, net of discounts, print in
+// place of the contract's, and the invoice takes the code too.
+TEST_P(ImpresionAutorizada, LaFacturaDeServicioPropiaImprimeSusLineas)
+{
+    ASSERT_NO_FATAL_FAILURE(facturaDeServicios());
+    ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
+                           "(7,'0000001','A','000100000043')"));
+    ejecuto(QStringLiteral("INSERT INTO FCIT (IDFCIT,RENGLON,IMPORTE_S_D,DESCUENTOS,INCIMP,CODIMP,"
+                           "MONORIG) VALUES (7,1,80,'10%','N','21','L')"));
+    const QString antes = DatosGenerales.NMOD;
+    DatosGenerales.NMOD = QStringLiteral("DRUV");
+    corro("S", "000100000043");
+    DatosGenerales.NMOD = antes;
+    const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000043-SE.pdf"));
+    for (const char *s : {"Abono marzo", "80,00", "10%"})
+        EXPECT_TRUE(texto.contains(QLatin1String(s))) << s << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("100,00"))) << "not the contract's lines";
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("74123456789012"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionAutorizada);
