@@ -328,7 +328,8 @@ protected:
         };
         formato("C", {campoRECE(u'1', 1, "A00", 20), campoRECE(u'1', 25, "A50", 14)});
         formato("I", {campoRECE(u'1', 1, "A02", 12), campoRECE(u'1', 20, "N10", 10, u'I'),
-                      campoRECE(u'1', 32, "A19", 24), campoRECE(u'1', 60, "A40", 10)});
+                      campoRECE(u'1', 32, "A19", 24), campoRECE(u'1', 60, "A40", 10),
+                      campoRECE(u'1', 72, "A13", 8), campoRECE(u'1', 82, "A14", 10)});
         formato("P", {campoRECE(u'1', 1, "N06", 10, u'I'), campoRECE(u'1', 20, "N10", 10, u'I')});
         m_pdf = definoPdfAutomatico(QStringLiteral("PDF Electronicos"));
         // On paper, printer 02, four item lines, two of which invoicing keeps for the carried sums;
@@ -513,6 +514,30 @@ TEST_P(ImpresionAutorizada, LaFacturaDeUnRemitoImprimeSusSeries)
     const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
     EXPECT_TRUE(texto.contains(QStringLiteral("SN-0001"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("SN-0002"))) << "one unit, one serial";
+}
+
+// Installation "KURV" prints when each order item was received and the deposit it left from.
+TEST_P(ImpresionAutorizada, UnaInstalacionImprimeLaRecepcionDelPedido)
+{
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET PEDIDO='000100000009'"));
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET ITEMPED='001',REGISTRO='01' WHERE ITEM='0001'"));
+    fila(QStringLiteral("SI15101"), filaRECE({{1, QStringLiteral("CENTRAL")}}));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,FECRECEP) VALUES "
+                       "('P','0000001','000100000009','001',?)"),
+        {QDate(2026, 3, 5)}))
+        << ConexionGestion->ErrDescription().toStdString();
+    const QString antes = DatosGenerales.NMOD;
+    for (const char *nmod : {"KURV", ""}) {
+        SCOPED_TRACE(nmod);
+        DatosGenerales.NMOD = QLatin1String(nmod);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
+        corro();
+        const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+        EXPECT_EQ(texto.contains(QStringLiteral("05/03/26")), *nmod != 0) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("CENTRAL")), *nmod != 0) << texto.toStdString();
+    }
+    DatosGenerales.NMOD = antes;
 }
 
 TEST_P(ImpresionAutorizada, CancelarDuranteLaCorridaPreguntaYSoloSiLaDetiene)
