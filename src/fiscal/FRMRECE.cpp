@@ -31,6 +31,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -122,7 +123,7 @@ FRMRECE::FRMRECE(QWidget *parent)
     vr->addWidget(enProceso2);
     vr->addStretch();
 
-    // The rejected vouchers: widths as the twips of the original grid.
+    // The rejected vouchers.
     m_rechazados->setColumnCount(7);
     m_rechazados->setHorizontalHeaderLabels(
         {QStringLiteral("Tipo de Comprobante"), QStringLiteral("Numero de Comprobante"),
@@ -130,8 +131,10 @@ FRMRECE::FRMRECE(QWidget *parent)
          QStringLiteral("Nro.Documento"), QStringLiteral("Fecha de Rechazo"),
          QStringLiteral("Motivo")});
     const int anchos[] = {1710, 1905, 1440, 1350, 1395, 1500, 1590};
+    // The original's widths, widened where the heading's font needs more.
     for (int c = 0; c < 7; ++c)
-        m_rechazados->setColumnWidth(c, anchos[c] / 15);
+        m_rechazados->setColumnWidth(
+            c, std::max(anchos[c] / 15, m_rechazados->horizontalHeader()->sectionSizeHint(c)));
     m_rechazados->verticalHeader()->hide();
     m_rechazados->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rechazados->setSelectionBehavior(QAbstractItemView::SelectRows);
