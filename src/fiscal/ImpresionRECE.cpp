@@ -7,6 +7,7 @@
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DestinoComprobante.h"
 #include "EncriptaBarras.h"
 #include "Esquema.h"
 #include "ImpresionWindows.h"
@@ -72,42 +73,6 @@ struct CopiaRECE
     FormatoComprobante formato;
 };
 
-// Where the lines of a copy go: the listing of its row, or the body of a mail.
-class DestinoRECE final
-{
-public:
-    explicit DestinoRECE(RegistroListado &listado) : m_listado(&listado) {}
-    explicit DestinoRECE(QStringList &lineas) : m_lineas(&lineas) {}
-
-    bool Linea(const QString &texto, const QString &inicio = {}, const QString &fin = {})
-    {
-        if (m_lineas) {
-            if (m_lineas->size() < 501)
-                m_lineas->append(texto);
-            return true;
-        }
-        RegistroListado &r = *m_listado;
-        std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-        std::vector<QString> lineas{{}, texto};
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-        r.Linea = RutinasImpresion::LineaConAtributos;
-        RutinasImpresion::ImprimoLinea(r);
-        RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-        return !r.Cancelado;
-    }
-    void Fondo(const FormatoComprobante &formato)
-    {
-        if (m_listado && m_listado->TipoImpresora == QLatin1String("W") &&
-            !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(*m_listado, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-    }
-
-private:
-    RegistroListado *m_listado = nullptr;
-    QStringList *m_lineas = nullptr;
-};
-
 class CorridaRECE final
 {
 public:
@@ -129,7 +94,7 @@ private:
     void itemsConcepto();
     void itemsServicio();
     std::vector<CopiaRECE> copias(bool mail) const;
-    bool imprimoCopia(const CopiaRECE &fila, DestinoRECE &destino);
+    bool imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destino);
     QStringList textosCabecera(const CopiaRECE &fila) const;
     // The letter the form announces: the voucher's on an invoice copy, else the delivery note's.
     QString letraDe(const CopiaRECE &fila) const
@@ -756,7 +721,7 @@ QList<double> CorridaRECE::numerosPie() const
     return n;
 }
 
-bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoRECE &destino)
+bool CorridaRECE::imprimoCopia(const CopiaRECE &fila, DestinoComprobante &destino)
 {
     const FormatoComprobante &f = fila.formato;
     const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
@@ -863,7 +828,7 @@ bool CorridaRECE::Corro()
         r.MailDestinatarios = m_email;
         r.PDFArchivo = QStringLiteral("CC") + m_c.NROREALCLI().trimmed() + QLatin1Char('-') +
                        m_numero + QLatin1Char('-') + m_c.CODIGO().trimmed();
-        DestinoRECE destino(r);
+        DestinoComprobante destino(r);
         bool impreso = true;
         for (int cc = 0; impreso && cc < copiasCliente; ++cc)
             for (int n = 0; impreso && n < fila.copia.copias; ++n) {
@@ -886,7 +851,7 @@ bool CorridaRECE::Corro()
                                                    DatosGenerales.PAIS, DatosGenerales.NMOD);
         for (int n = 0; n < fila.copia.copias; ++n) {
             QStringList lineas;
-            DestinoRECE destino(lineas);
+            DestinoComprobante destino(lineas, 501);
             imprimoCopia(fila, destino);
             RutinasDorsel::EnvioComprobanteMail(m_email, fila.nombre, lineas);
         }
