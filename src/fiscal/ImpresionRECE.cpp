@@ -17,6 +17,7 @@
 #include "RespuestaRECE.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
+#include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselFormatos.h"
@@ -331,7 +332,9 @@ void CorridaRECE::itemsFacturacion()
         const QString descripcion = rst.Texto(QStringLiteral("DESCART")).trimmed();
         item.textos[1] = articulo.NUMERO().trimmed();
         item.textos[2] = descripcion.isEmpty() ? articulo.DESCRIP().trimmed() : descripcion;
-        item.textos[39] = item.textos[2];
+        // The customer's own code and description of the article, when it has them.
+        RutinasDorsel::CargoDescripcionCliProv(item.textos, articulo.MODIFDESCR(),
+                                               QStringLiteral("C"), m_c.NROREALCLI().trimmed());
         item.numeros[1] = RutinasDorsel::RedondeoBultos(valor("BULTOS"),
                                                         RutinasGenerales::DecimalesDeLaEmpresa());
         item.numeros[2] =
