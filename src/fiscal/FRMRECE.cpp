@@ -315,11 +315,14 @@ void FRMRECE::impresion()
                              QStringLiteral("\n\nCantidad de Registros Aprobados Actualizados: ") +
                              QString::number(r.actualizados),
                          Dialogos::Icono::Informacion, windowTitle());
+        // What the rejected list says of itself stays in sight.
+        m_estadoRespuesta->clear();
         CargoComprobantesRechazados();
     }
     m_pedidoDeCancelar = false;
     m_reproceso.clear();
-    m_estadoRespuesta->clear();
+    if (r.cancelado)
+        m_estadoRespuesta->clear();
     corro(false);
 }
 

@@ -208,6 +208,8 @@ TEST_P(VentanaRECE, LosRechazadosLlenanLaGrillaConElMotivoComoAyuda)
                                         "Leidos: 0\n\nCantidad de Registros Aprobados "
                                         "Actualizados: 0")));
     EXPECT_TRUE(mostrado(QStringLiteral("Cantidad de Registros Rechazados: 3")));
+    EXPECT_EQ(v.LBLEstadoRespuesta()->text(),
+              QStringLiteral("Cargando los Comprobantes Rechazados"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
     QTableWidget *g = v.MSFRechazados();
     ASSERT_EQ(g->rowCount(), 3);
@@ -224,6 +226,12 @@ TEST_P(VentanaRECE, LosRechazadosLlenanLaGrillaConElMotivoComoAyuda)
     EXPECT_FALSE(motivos[13].isEmpty());
     EXPECT_TRUE(g->item(1, 3)->toolTip().isEmpty()) << "reason 00";
     EXPECT_TRUE(g->item(2, 3)->toolTip().isEmpty()) << "reason 99";
+
+    // A file without rejections says so where the run's status was.
+    v.TABDatos()->setCurrentIndex(1);
+    v.TXTArchivo()->setText(archivo({QStringLiteral("1cabecera")}));
+    v.CMDAceptar()->click();
+    EXPECT_EQ(v.LBLEstadoRespuesta()->text(), QStringLiteral("No Existen Comprobantes Rechazados"));
 
     // A file that cannot be read ends the run as cancelled and the grid keeps its rows.
     v.TABDatos()->setCurrentIndex(1);
