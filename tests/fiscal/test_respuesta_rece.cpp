@@ -3,10 +3,12 @@
 // ones are read with their reasons.
 
 #include "ClsCuentaCorriente.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "RespuestaRECE.h"
+#include "SentenciaQueFalla.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,17 @@ TEST(RespuestaRECELineas, LosRechazadosConSusMotivos)
     EXPECT_TRUE(corto->numero.isEmpty());
     EXPECT_FALSE(corto->vencimiento.isValid());
 }
+
+// The installation whose vouchers may have a service invoice of their own, for as long as the
+// object lives.
+struct InstalacionConFacturasDeServicio
+{
+    InstalacionConFacturasDeServicio() { DatosGenerales.NMOD = QStringLiteral("PYLO"); }
+    ~InstalacionConFacturasDeServicio() { DatosGenerales.NMOD = m_antes; }
+    InstalacionConFacturasDeServicio(const InstalacionConFacturasDeServicio &) = delete;
+    InstalacionConFacturasDeServicio &operator=(const InstalacionConFacturasDeServicio &) = delete;
+    QString m_antes = DatosGenerales.NMOD;
+};
 
 class RespuestaRECEEnBase : public EmpresaDePrueba
 {
@@ -175,8 +188,7 @@ TEST_P(RespuestaRECEEnBase, UnaFacturaDeServicioPropiaTomaElCodigoConElComproban
     ASSERT_NO_FATAL_FAILURE(
         ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
                                "(7,'0000001','A','000100000001')")));
-    const QString antes = DatosGenerales.NMOD;
-    DatosGenerales.NMOD = QStringLiteral("PYLO");
+    const InstalacionConFacturasDeServicio pylo;
     struct Caso
     {
         const char *modo;
@@ -198,7 +210,45 @@ TEST_P(RespuestaRECEEnBase, UnaFacturaDeServicioPropiaTomaElCodigoConElComproban
                       .trimmed(),
                   QLatin1String(c.cai));
     }
-    DatosGenerales.NMOD = antes;
+}
+
+TEST_P(RespuestaRECEEnBase, UnaFallaAlEscribirLaFacturaDeServicioDejaElComprobanteSinCodigo)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
+                               "(7,'0000001','A','000100000001')")));
+    const InstalacionConFacturasDeServicio pylo;
+    RespuestaRECE::Opciones o;
+    o.modo = QStringLiteral("S");
+    RespuestaRECE::Resultado r;
+    int impresos = 0;
+    const auto corrida = [&] {
+        impresos = 0;
+        dialogos.respondo(Respuesta::Si);
+        RespuestaRECE::Proceso(
+            m_lineas, o,
+            [&](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) {
+                ++impresos;
+                return true;
+            },
+            {}, r);
+        dialogos.sinRespuestas();
+    };
+    const int lugar =
+        LugarDeSentencia(*ConexionGestion, corrida, QStringLiteral("UPDATE FC SET CAE"));
+    ASSERT_GT(lugar, 0);
+    {
+        const ConexionQueFalla falla(*ConexionGestion, lugar);
+        corrida();
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(cai("0000001").isEmpty());
+    EXPECT_TRUE(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
+    EXPECT_EQ(r.actualizados, 0);
+    EXPECT_EQ(impresos, 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(RespuestaRECEEnBase);
