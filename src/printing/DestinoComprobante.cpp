@@ -21,6 +21,7 @@ bool DestinoComprobante::Linea(const QString &texto, const QString &inicio, cons
     RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
     r.Linea = RutinasImpresion::LineaConAtributos;
     RutinasImpresion::ImprimoLinea(r);
+    m_escrita = m_escrita || !r.Cancelado;
     RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
     return !r.Cancelado;
 }

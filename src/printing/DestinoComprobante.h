@@ -25,9 +25,12 @@ public:
     bool Linea(const QString &texto, const QString &inicio = {}, const QString &fin = {});
     // The format's background picture under the page, on a printer that draws pages.
     void Fondo(const RutinasDorsel::FormatoComprobante &formato);
+    // Whether a line has reached the listing.
+    bool Escribio() const { return m_escrita; }
 
 private:
     RegistroListado *m_listado = nullptr;
     QStringList *m_lineas = nullptr;
     int m_maximo = -1;
+    bool m_escrita = false;
 };
