@@ -196,9 +196,7 @@ bool FRMRECE::cancelo()
     if (!m_pedidoDeCancelar)
         return false;
     m_pedidoDeCancelar = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el Proceso ?"),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    return Dialogos::ConfirmoCancelarProceso(windowTitle());
 }
 
 void FRMRECE::corro(bool enCurso)
