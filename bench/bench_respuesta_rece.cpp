@@ -78,8 +78,8 @@ void RespuestaDelMes(benchmark::State &state)
         RespuestaRECE::Resultado r;
         RespuestaRECE::Proceso(
             g_lineas, o,
-            [&pedido](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a) {
-                return ImpresionRECE::Imprimo(c, a, pedido);
+            [&pedido](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a, qint64 servicio) {
+                return ImpresionRECE::Imprimo(c, a, servicio, pedido);
             },
             {}, r);
         if (r.actualizados != kAceptados) {

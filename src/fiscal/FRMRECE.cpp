@@ -292,8 +292,8 @@ void FRMRECE::impresion()
             [this](const QString &texto) { m_estadoRespuesta->setText(texto); }};
         RespuestaRECE::Proceso(
             lineas, o,
-            [&pedido](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a) {
-                return ImpresionRECE::Imprimo(c, a, pedido);
+            [&pedido](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a, qint64 servicio) {
+                return ImpresionRECE::Imprimo(c, a, servicio, pedido);
             },
             [this] {
                 m_progresoRespuesta->setValue(m_progresoRespuesta->value() + 1);

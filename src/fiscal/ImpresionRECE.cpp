@@ -77,8 +77,9 @@ struct CopiaRECE
 class CorridaRECE final
 {
 public:
-    CorridaRECE(const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a, const Pedido &p)
-        : m_c(c), m_a(a), m_p(p)
+    CorridaRECE(const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &a, qint64 facturaServicio,
+                const Pedido &p)
+        : m_c(c), m_a(a), m_facturaServicio(facturaServicio), m_p(p)
     {
     }
     bool Corro();
@@ -116,6 +117,7 @@ private:
 
     const ClsCtaclicomp &m_c;
     const RespuestaRECE::Aceptado &m_a;
+    qint64 m_facturaServicio; // the voucher's own service invoice, -1 when none
     const Pedido &m_p;
     ClsClientes m_cliente;
     QString m_funcionCodigo, m_nombreVendedor, m_nombreImpuesto, m_condicion, m_email, m_rotulo;
@@ -463,17 +465,14 @@ void CorridaRECE::itemsConcepto()
 void CorridaRECE::itemsServicio()
 {
     // Two installations bill from service invoices of their own, net of their discounts.
-    const bool instalacion = DatosGenerales.NMOD == QLatin1String("PYLO") ||
-                             DatosGenerales.NMOD == QLatin1String("DRUV");
-    const qint64 factura = instalacion ? RespuestaRECE::BuscarIdServicio(m_c, m_p.modo) : -1;
-    const bool propia = factura != -1;
+    const bool propia = m_facturaServicio != -1;
     Recordset rst;
     if (propia)
         RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT RENGLON,IMPORTE_S_D AS IMPORTE,DESCUENTOS,INCIMP,CODIMP,MONORIG "
                            "FROM FCIT WHERE IDFCIT=? ORDER BY RENGLON"),
-            QVariantList{factura}, 3, 3, Gestion());
+            QVariantList{m_facturaServicio}, 3, 3, Gestion());
     else
         RutinasBaseDatos::AbroRecordset(
             rst,
@@ -883,9 +882,9 @@ void RegistroTablas()
 }
 
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
-             const Pedido &pedido)
+             qint64 facturaServicio, const Pedido &pedido)
 {
-    CorridaRECE corrida(comprobante, aceptado, pedido);
+    CorridaRECE corrida(comprobante, aceptado, facturaServicio, pedido);
     return corrida.Corro();
 }
 

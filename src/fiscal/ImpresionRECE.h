@@ -29,6 +29,6 @@ struct Pedido
 // False when a listing could not be opened, a line could not be written or the user gave the
 // output up: the run stops there.
 bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
-             const Pedido &pedido);
+             qint64 facturaServicio, const Pedido &pedido);
 
 } // namespace ImpresionRECE

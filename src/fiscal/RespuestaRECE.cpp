@@ -229,7 +229,7 @@ void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresio
         }
         if (estado)
             estado(rotulo + QStringLiteral(" Procesando"));
-        if (imprimo && !imprimo(c, *a)) {
+        if (imprimo && !imprimo(c, *a, idServicio)) {
             resultado.cancelado = true;
             break;
         }

@@ -72,9 +72,10 @@ struct Resultado
     bool cancelado = false;
 };
 
-// Prints an authorised voucher with the answer that authorised it; false when the output failed
-// or was given up.
-using Impresion = std::function<bool(const ClsCtaclicomp &comprobante, const Aceptado &aceptado)>;
+// Prints an authorised voucher with the answer that authorised it and its service invoice (-1
+// when none, as `BuscarIdServicio` answers); false when the output failed or was given up.
+using Impresion = std::function<bool(const ClsCtaclicomp &comprobante, const Aceptado &aceptado,
+                                     qint64 facturaServicio)>;
 
 // Installations "PYLO" and "DRUV" keep their service invoices in FC, which holds the code too:
 // the invoice of a customer voucher, -1 when none (and always in mode "A").

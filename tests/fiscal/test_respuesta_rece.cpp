@@ -109,7 +109,7 @@ TEST_P(RespuestaRECEEnBase, LosAceptadosSinCodigoLoTomanYUnoQueNoEstaSePregunta)
     dialogos.respondo(Respuesta::Si);
     RespuestaRECE::Proceso(
         m_lineas, o,
-        [&impresos](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &) {
+        [&impresos](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &, qint64) {
             impresos << c.NROREALCLI().trimmed();
             return true;
         },
@@ -136,8 +136,9 @@ TEST_P(RespuestaRECEEnBase, UnaImpresionAbandonadaDejaElCodigoEscrito)
     o.modo = QStringLiteral("C");
     RespuestaRECE::Resultado r;
     RespuestaRECE::Proceso(
-        m_lineas, o, [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return false; },
-        {}, r);
+        m_lineas, o,
+        [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return false; }, {},
+        r);
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
     EXPECT_EQ(r.leidos, 1);
@@ -173,7 +174,8 @@ TEST_P(RespuestaRECEEnBase, ReprocesoYModoDecidenQueSeToca)
         dialogos.respondo(Respuesta::Si);
         RespuestaRECE::Proceso(
             m_lineas, o,
-            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return true; }, {}, r);
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return true; }, {},
+            r);
         dialogos.sinRespuestas();
         EXPECT_EQ(r.leidos, 3);
         EXPECT_EQ(cai("0000001"), QLatin1String(c.cai1));
@@ -202,7 +204,8 @@ TEST_P(RespuestaRECEEnBase, UnaFacturaDeServicioPropiaTomaElCodigoConElComproban
         dialogos.respondo(Respuesta::Si);
         RespuestaRECE::Proceso(
             m_lineas, o,
-            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) { return true; }, {}, r);
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return true; }, {},
+            r);
         dialogos.sinRespuestas();
         EXPECT_EQ(cai("0000001"), QLatin1String(c.cai));
         EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
@@ -227,7 +230,7 @@ TEST_P(RespuestaRECEEnBase, UnaFallaAlEscribirLaFacturaDeServicioDejaElComproban
         dialogos.respondo(Respuesta::Si);
         RespuestaRECE::Proceso(
             m_lineas, o,
-            [&](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &) {
+            [&](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) {
                 ++impresos;
                 return true;
             },
