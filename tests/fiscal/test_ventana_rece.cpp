@@ -12,6 +12,7 @@
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "FRMRECE.h"
+#include "FilasDeFormato.h"
 #include "ImpresionRECE.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -40,22 +41,6 @@
 namespace {
 
 using Dialogos::Respuesta;
-
-QString filaRECE(const QList<std::pair<int, QString>> &campos)
-{
-    QString f(100, QLatin1Char(' '));
-    for (const auto &[posicion, texto] : campos)
-        f.replace(posicion - 1, texto.size(), texto);
-    return f;
-}
-
-// A format entry: line, column, field, length, decimals.
-QString campoRECE(QChar linea, int columna, const char *id, int largo, QChar decimales = u' ')
-{
-    return QString(linea) + QString::number(columna).rightJustified(3, u'0') +
-           QString::fromLatin1(id).leftJustified(3) +
-           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
-}
 
 // Records of the authority's answer file.
 QString aceptadoRECE(const char *numero, const char *cae)
@@ -292,15 +277,15 @@ protected:
         CorreoUsuario::InstaloCorreo();
 
         // An invoice that moves stock, printed in local currency, of the authority's type 01.
-        fila(QStringLiteral("SI121FE"), filaRECE({{1, QStringLiteral("FACTURA")},
-                                                  {16, QStringLiteral("FC")},
-                                                  {21, QStringLiteral("L")},
-                                                  {22, QStringLiteral("-")},
-                                                  {29, QStringLiteral("01")}}));
+        fila(QStringLiteral("SI121FE"), FilaCodificada({{1, QStringLiteral("FACTURA")},
+                                                        {16, QStringLiteral("FC")},
+                                                        {21, QStringLiteral("L")},
+                                                        {22, QStringLiteral("-")},
+                                                        {29, QStringLiteral("01")}}));
         fila(QStringLiteral("SI021CRI"),
-             filaRECE({{1, QStringLiteral("RESP.INSCRIPTO")}, {19, QStringLiteral("A")}}));
+             FilaCodificada({{1, QStringLiteral("RESP.INSCRIPTO")}, {19, QStringLiteral("A")}}));
         fila(QStringLiteral("SI021CCF"),
-             filaRECE({{1, QStringLiteral("CONS.FINAL")}, {19, QStringLiteral("B")}}));
+             FilaCodificada({{1, QStringLiteral("CONS.FINAL")}, {19, QStringLiteral("B")}}));
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,COPIASFACT) "
                                "VALUES ('0000001','Cliente Uno','RI',1)"));
         ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
@@ -334,11 +319,12 @@ protected:
                          QString::number(i + 1).rightJustified(3, u'0'),
                      entradas.at(i));
         };
-        formato("C", {campoRECE(u'1', 1, "A00", 20), campoRECE(u'1', 25, "A50", 14)});
-        formato("I", {campoRECE(u'1', 1, "A02", 12), campoRECE(u'1', 20, "N10", 10, u'I'),
-                      campoRECE(u'1', 32, "A19", 24), campoRECE(u'1', 60, "A40", 10),
-                      campoRECE(u'1', 72, "A13", 8), campoRECE(u'1', 82, "A14", 10)});
-        formato("P", {campoRECE(u'1', 1, "N06", 10, u'I'), campoRECE(u'1', 20, "N10", 10, u'I')});
+        formato("C", {CampoDeFormato(u'1', 1, "A00", 20), CampoDeFormato(u'1', 25, "A50", 14)});
+        formato("I", {CampoDeFormato(u'1', 1, "A02", 12), CampoDeFormato(u'1', 20, "N10", 10, u'I'),
+                      CampoDeFormato(u'1', 32, "A19", 24), CampoDeFormato(u'1', 60, "A40", 10),
+                      CampoDeFormato(u'1', 72, "A13", 8), CampoDeFormato(u'1', 82, "A14", 10)});
+        formato("P", {CampoDeFormato(u'1', 1, "N06", 10, u'I'),
+                      CampoDeFormato(u'1', 20, "N10", 10, u'I')});
         m_pdf = definoPdfAutomatico(QStringLiteral("PDF Electronicos"));
         // On paper, printer 02, four item lines, two of which invoicing keeps for the carried sums;
         // by mail.
@@ -347,10 +333,11 @@ protected:
             {21, QStringLiteral("00")}, {23, QStringLiteral("1")},  {24, QStringLiteral("1")},
             {25, QStringLiteral("0")},  {26, QStringLiteral("S")},  {72, QStringLiteral("2")}};
         fila(QStringLiteral("SI141CEL01"),
-             filaRECE(copia + QList<std::pair<int, QString>>{{1, QStringLiteral("ORIGINAL")}}));
+             FilaCodificada(copia +
+                            QList<std::pair<int, QString>>{{1, QStringLiteral("ORIGINAL")}}));
         fila(QStringLiteral("SI141CEL02"),
-             filaRECE(copia + QList<std::pair<int, QString>>{{1, QStringLiteral("POR MAIL")},
-                                                             {71, QStringLiteral("S")}}));
+             FilaCodificada(copia + QList<std::pair<int, QString>>{{1, QStringLiteral("POR MAIL")},
+                                                                   {71, QStringLiteral("S")}}));
     }
     void TearDown() override
     {
@@ -376,12 +363,12 @@ protected:
     // its VAT of 21% and one that does not.
     void facturaDeServicios()
     {
-        fila(QStringLiteral("SI121SE"), filaRECE({{1, QStringLiteral("FACTURA SERV")},
-                                                  {16, QStringLiteral("FC")},
-                                                  {21, QStringLiteral("L")},
-                                                  {29, QStringLiteral("01")}}));
+        fila(QStringLiteral("SI121SE"), FilaCodificada({{1, QStringLiteral("FACTURA SERV")},
+                                                        {16, QStringLiteral("FC")},
+                                                        {21, QStringLiteral("L")},
+                                                        {29, QStringLiteral("01")}}));
         fila(QStringLiteral("SI02121A"),
-             filaRECE({{1, QStringLiteral("IVA 21")}, {26, QStringLiteral("  21.00")}}));
+             FilaCodificada({{1, QStringLiteral("IVA 21")}, {26, QStringLiteral("  21.00")}}));
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,NROREAL,LETRA,"
                            "NROREALCLI,FECEMISION,SIGNO,FISCAL,PEDIDO,CONCEPTO,TOTALML) VALUES "
@@ -462,12 +449,12 @@ TEST_P(ImpresionAutorizada, UnaImpresionQueNoSeAbreCancelaConElCodigoYaGrabado)
 {
     // The copy names a printer this workstation does not have.
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141CEL%'"));
-    fila(QStringLiteral("SI141CEL01"), filaRECE({{1, QStringLiteral("ORIGINAL")},
-                                                 {19, QStringLiteral("05")},
-                                                 {23, QStringLiteral("1")},
-                                                 {24, QStringLiteral("1")},
-                                                 {25, QStringLiteral("9")},
-                                                 {72, QStringLiteral("9")}}));
+    fila(QStringLiteral("SI141CEL01"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                       {19, QStringLiteral("05")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("9")},
+                                                       {72, QStringLiteral("9")}}));
     corro();
     EXPECT_TRUE(mostrado(QStringLiteral("Proceso Cancelado.")));
     EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
@@ -529,7 +516,7 @@ TEST_P(ImpresionAutorizada, UnaInstalacionImprimeLaRecepcionDelPedido)
 {
     ejecuto(QStringLiteral("UPDATE CTACLICOMP SET PEDIDO='000100000009'"));
     ejecuto(QStringLiteral("UPDATE ITITEMS SET ITEMPED='001',REGISTRO='01' WHERE ITEM='0001'"));
-    fila(QStringLiteral("SI15101"), filaRECE({{1, QStringLiteral("CENTRAL")}}));
+    fila(QStringLiteral("SI15101"), FilaCodificada({{1, QStringLiteral("CENTRAL")}}));
     ASSERT_TRUE(ConexionGestion->Execute(
         QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,FECRECEP) VALUES "
                        "('P','0000001','000100000009','001',?)"),
