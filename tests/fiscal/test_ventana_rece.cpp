@@ -7,6 +7,7 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "Correo.h"
+#include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "EnvioMailMAPI.h"
@@ -268,13 +269,9 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("VENTAS");
-        u.Email = QStringLiteral("ventas@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        fila(QStringLiteral("SI1710000000"),
-             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
-        CorreoUsuario::InstaloCorreo();
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
 
         // An invoice that moves stock, printed in local currency, of the authority's type 01.
         fila(QStringLiteral("SI121FE"), FilaCodificada({{1, QStringLiteral("FACTURA")},
@@ -341,9 +338,7 @@ protected:
     }
     void TearDown() override
     {
-        Correo::instalar(nullptr);
-        Correo::instalarTransporte(nullptr);
-        PerfilUsuario.clear();
+        QuitoCorreoDeVentas();
         VentanaRECE::TearDown();
     }
     // Loads an answer that accepts the voucher; `cancelo` presses Cancel as the run starts.

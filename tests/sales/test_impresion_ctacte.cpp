@@ -7,6 +7,7 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "Correo.h"
+#include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
@@ -211,19 +212,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("VENTAS");
-        u.Email = QStringLiteral("ventas@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        fila(QStringLiteral("SI1710000000"),
-             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
-        CorreoUsuario::InstaloCorreo();
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
     }
     void TearDown() override
     {
-        Correo::instalar(nullptr);
-        Correo::instalarTransporte(nullptr);
-        PerfilUsuario.clear();
+        QuitoCorreoDeVentas();
         ImpresionCtaCtePrueba::TearDown();
     }
     ServidorSmtp m_servidor{{}};
