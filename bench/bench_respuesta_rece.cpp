@@ -123,15 +123,10 @@ void LecturaYEscrituraDesnudas(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kAceptados);
 }
 
-void Medicion(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
-BENCHMARK(RespuestaDelMes)->Apply(Medicion);
-BENCHMARK(LecturaYEscrituraDesnudas)->Apply(Medicion);
+BENCHMARK(RespuestaDelMes)->Apply(TresCorridasEnMilisegundos);
+BENCHMARK(LecturaYEscrituraDesnudas)->Apply(TresCorridasEnMilisegundos);
 
 int main(int argc, char **argv)
 {
