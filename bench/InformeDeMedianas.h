@@ -37,3 +37,10 @@ inline void InicioIntercalado(int argc, char **argv)
     int cantidad = static_cast<int>(argumentos.size());
     benchmark::Initialize(&cantidad, argumentos.data());
 }
+
+// A comparison's measurement: three single runs in milliseconds, of which the report keeps the
+// aggregates.
+inline void TresCorridasEnMilisegundos(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+}

@@ -77,15 +77,10 @@ void PostsDesnudos(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kComprobantes);
 }
 
-void Medicion(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
-BENCHMARK(Autorizaciones)->Apply(Medicion);
-BENCHMARK(PostsDesnudos)->Apply(Medicion);
+BENCHMARK(Autorizaciones)->Apply(TresCorridasEnMilisegundos);
+BENCHMARK(PostsDesnudos)->Apply(TresCorridasEnMilisegundos);
 
 int main(int argc, char **argv)
 {

@@ -87,15 +87,10 @@ void LecturaYEscrituraDesnudas(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kComprobantes);
 }
 
-void Medicion(benchmark::internal::Benchmark *b)
-{
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
-BENCHMARK(SoporteDelMes)->Apply(Medicion);
-BENCHMARK(LecturaYEscrituraDesnudas)->Apply(Medicion);
+BENCHMARK(SoporteDelMes)->Apply(TresCorridasEnMilisegundos);
+BENCHMARK(LecturaYEscrituraDesnudas)->Apply(TresCorridasEnMilisegundos);
 
 int main(int argc, char **argv)
 {

@@ -77,9 +77,7 @@ bool FRMValidezCompbte::cancelo()
     if (!m_pedidoDeCancelar)
         return false;
     m_pedidoDeCancelar = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el Proceso ?"),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    return Dialogos::ConfirmoCancelarProceso(windowTitle());
 }
 
 void FRMValidezCompbte::Aceptar()

@@ -5,6 +5,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
@@ -48,13 +49,21 @@ bool seHace(const ClsCtaclicomp &c, const Opciones &o)
     return o.reprocesarTodos || lista.contains(cliente);
 }
 
-// Whether the voucher belongs to the window's mode.
-bool enModo(const ClsCtaclicomp &c, const QString &funcion, const QString &modo)
+bool conFacturasServicio()
+{
+    return DatosGenerales.NMOD == QLatin1String("PYLO") ||
+           DatosGenerales.NMOD == QLatin1String("DRUV");
+}
+
+// Whether the voucher belongs to the window's mode; one with a service invoice of its own
+// counts as a service voucher.
+bool enModo(const ClsCtaclicomp &c, const QString &funcion, const QString &modo,
+            bool facturaServicio)
 {
     const bool mueveStock = !funcion.mid(21, 1).trimmed().isEmpty();
     if (mueveStock != (modo == QLatin1String("A")))
         return false;
-    const bool servicio = c.PEDIDO().trimmed().size() == 2;
+    const bool servicio = facturaServicio || c.PEDIDO().trimmed().size() == 2;
     if (modo == QLatin1String("S"))
         return servicio;
     if (modo == QLatin1String("C"))
@@ -63,6 +72,34 @@ bool enModo(const ClsCtaclicomp &c, const QString &funcion, const QString &modo)
 }
 
 } // namespace
+
+void RegistroTablas()
+{
+    using Esquema::De;
+    using Esquema::Texto;
+    using Esquema::Tipo;
+    Esquema::Registro({{QStringLiteral("FC"),
+                        {De("IDFC", Tipo::Entero), Texto("CLIENTE", 10), Texto("LETRA", 1),
+                         Texto("COMPROBANTE", 12), Texto("CAE", 14)},
+                        Esquema::Nombres({"IDFC"}),
+                        {}}});
+}
+
+qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo)
+{
+    if (modo == QLatin1String("A"))
+        return -1;
+    Recordset rst;
+    if (!RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT IDFC FROM FC WHERE CLIENTE=? AND LETRA=? AND COMPROBANTE=? "
+                           "ORDER BY IDFC"),
+            QVariantList{comprobante.NROREALCLI().trimmed(), comprobante.Letra().trimmed(),
+                         comprobante.NroReal().trimmed()},
+            3, 3, Gestion()))
+        return -1;
+    return rst.Fields(QStringLiteral("IDFC")).toLongLong();
+}
 
 bool LeoArchivo(const QString &ruta, QStringList &lineas)
 {
@@ -80,9 +117,9 @@ std::optional<Aceptado> LeoAceptado(const QString &linea)
 {
     if (!linea.startsWith(QLatin1Char('2')))
         return std::nullopt;
-    return Aceptado{fechaF136(campo(linea, 2, 8)), campo(linea, 10, 2).trimmed(),
-                    campo(linea, 12, 12).trimmed(), campo(linea, 136, 14).trimmed(),
-                    fechaF136(campo(linea, 150, 8))};
+    return Aceptado{fechaF136(campo(linea, 2, 8)),   campo(linea, 10, 2).trimmed(),
+                    campo(linea, 12, 12).trimmed(),  campo(linea, 136, 14).trimmed(),
+                    fechaF136(campo(linea, 150, 8)), campo(linea, 158, 8).trimmed()};
 }
 
 std::optional<Rechazado> LeoRechazado(const QString &linea)
@@ -131,9 +168,11 @@ std::optional<Encontrado> BuscoComprobante(const QString &tipo, const QString &n
 }
 
 void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
-             const std::function<bool()> &cancelo, Resultado &resultado)
+             const std::function<bool()> &cancelo, Resultado &resultado,
+             const std::function<void(const QString &)> &estado)
 {
     resultado = Resultado();
+    const bool conFC = conFacturasServicio();
     for (const QString &linea : lineas) {
         if (cancelo && cancelo()) {
             resultado.cancelado = true;
@@ -165,18 +204,32 @@ void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresio
             }
             continue;
         }
-        if (!seHace(c, opciones) || !enModo(c, e->funcion, opciones.modo))
+        const qint64 idServicio = conFC ? BuscarIdServicio(c, opciones.modo) : -1;
+        if (!seHace(c, opciones) || !enModo(c, e->funcion, opciones.modo, idServicio != -1))
             continue;
+        const QString rotulo = QStringLiteral("Cliente: ") + c.NROREALCLI().trimmed() +
+                               QStringLiteral("  Comprobante: ") + c.Letra().trimmed() +
+                               QLatin1Char(' ') + mostrado;
+        if (estado)
+            estado(rotulo + QStringLiteral(" Actualizando Comprobante"));
         c.setCai(a->cae);
         c.setVTOCAI(a->vencimiento);
         {
             Transaccion t(Gestion());
-            if (t.Iniciada() && c.Grabar(QStringLiteral("U")) && t.commit())
+            const bool escrito =
+                t.Iniciada() && c.Grabar(QStringLiteral("U")) &&
+                (idServicio == -1 ||
+                 RutinasBaseDatos::EjecutoUnRegistro(
+                     QStringLiteral("UPDATE FC SET CAE=? WHERE IDFC=?"), {a->cae, idServicio},
+                     Gestion(), QStringLiteral("Actualizando CAE en la Tabla FC")));
+            if (escrito && t.commit())
                 ++resultado.actualizados;
             else
                 continue;
         }
-        if (imprimo && !imprimo(c)) {
+        if (estado)
+            estado(rotulo + QStringLiteral(" Procesando"));
+        if (imprimo && !imprimo(c, *a, idServicio)) {
             resultado.cancelado = true;
             break;
         }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@ struct Aceptado
     QString numero; // 12: point of sale and number
     QString cae;    // 14
     QDate vencimiento;
+    QString observacion; // its first two characters are a reason number
 };
 
 struct Rechazado
@@ -32,6 +34,9 @@ struct Rechazado
     QDate fecha;
     QString motivo;
 };
+
+// The service-invoice table of two installations, which the window updates.
+void RegistroTablas();
 
 // The lines of the file; false after the message when it cannot be read.
 bool LeoArchivo(const QString &ruta, QStringList &lineas);
@@ -67,14 +72,22 @@ struct Resultado
     bool cancelado = false;
 };
 
-// Prints an authorised voucher; false when the output failed or was given up.
-using Impresion = std::function<bool(const ClsCtaclicomp &comprobante)>;
+// Prints an authorised voucher with the answer that authorised it and its service invoice (-1
+// when none, as `BuscarIdServicio` answers); false when the output failed or was given up.
+using Impresion = std::function<bool(const ClsCtaclicomp &comprobante, const Aceptado &aceptado,
+                                     qint64 facturaServicio)>;
+
+// Installations "PYLO" and "DRUV" keep their service invoices in FC, which holds the code too:
+// the invoice of a customer voucher, -1 when none (and always in mode "A").
+qint64 BuscarIdServicio(const ClsCtaclicomp &comprobante, const QString &modo);
 
 // Processes the file's accepted vouchers in file order. Each voucher done has its code and due
 // date written and committed before it is printed, so that a print given up never leaves an
 // authorised voucher without its code for the next request file to ask again. `cancelo` is asked
 // before each line whether the user stopped the run.
+// `estado` hears what the run is doing with each voucher.
 void Proceso(const QStringList &lineas, const Opciones &opciones, const Impresion &imprimo,
-             const std::function<bool()> &cancelo, Resultado &resultado);
+             const std::function<bool()> &cancelo, Resultado &resultado,
+             const std::function<void(const QString &)> &estado = {});
 
 } // namespace RespuestaRECE

@@ -9,10 +9,13 @@
 #include "FRMComprobantesElectronicos.h"
 #include "FRMComprobantesElectronicosII.h"
 #include "FRMImpresoras.h"
+#include "FRMRECE.h"
 #include "FRMValidezCompbte.h"
+#include "ImpresionRECE.h"
 #include "ImpresoraFiscal.h"
 #include "ProcesoFiscal.h"
 #include "RegistroListado.h"
+#include "RespuestaRECE.h"
 #include "SoporteRECE.h"
 #include "TablasAfipWs.h"
 #include "ValidezComprobantes.h"
@@ -51,6 +54,8 @@ void Registro()
     TablasAfipWs::Registro();
     ValidezComprobantes::RegistroTablas();
     SoporteRECE::RegistroTablas();
+    RespuestaRECE::RegistroTablas();
+    ImpresionRECE::RegistroTablas();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);
     ComandosFiscales::Instalo(comandoDelPanel);
     ConstantesInicio::InstaloAperturaFiscal([] { AFIPWS::RecuperoPendientes(); });
@@ -61,6 +66,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMComprobantesElectronicosII"),
                        fabricaFiscal<FRMComprobantesElectronicosII>());
     Ventanas::Registro(QStringLiteral("FRMImpresoras"), fabricaFiscal<FRMImpresoras>());
+    Ventanas::Registro(QStringLiteral("FRMRECE"), fabricaFiscal<FRMRECE>());
     Ventanas::Registro(QStringLiteral("FRMValidezCompbte"), fabricaFiscal<FRMValidezCompbte>());
 }
 

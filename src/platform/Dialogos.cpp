@@ -70,4 +70,10 @@ Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo, Boton
     return r;
 }
 
+bool ConfirmoCancelarProceso(const QString &titulo)
+{
+    return MsgBox(QStringLiteral("Está seguro que desea cancelar el Proceso ?"), Icono::Pregunta,
+                  titulo, Botones::SiNo, Respuesta::No) == Respuesta::Si;
+}
+
 } // namespace Dialogos

@@ -80,6 +80,9 @@ Interfaz *enUso();
 Respuesta MsgBox(const QString &texto, Icono icono, const QString &titulo,
                  Botones botones = Botones::Aceptar, Respuesta porDefecto = Respuesta::Aceptar);
 
+// Asks whether the user really stops the process under way; "No" is the default.
+bool ConfirmoCancelarProceso(const QString &titulo);
+
 // Asks for a folder (it comes back ending in "/"); nothing when the user cancels.
 std::optional<QString> ElijoCarpeta(const QString &titulo, const QString &inicial);
 

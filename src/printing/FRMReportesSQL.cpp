@@ -475,10 +475,7 @@ void FRMReportesSQL::Ejecutar()
     for (; linea < m_reporte.cantidad; ++linea) {
         Sistema::DejoProcesarEventos();
         if (m_pedidoDeParar) {
-            if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el Proceso ?"),
-                                 Dialogos::Icono::Pregunta, kTituloReportes,
-                                 Dialogos::Botones::SiNo,
-                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            if (Dialogos::ConfirmoCancelarProceso(kTituloReportes)) {
                 interrumpido = true;
                 break;
             }

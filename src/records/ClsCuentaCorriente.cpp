@@ -891,9 +891,11 @@ ClsCtaclicomp::ClsCtaclicomp()
 
 Esquema::Tabla ClsCtaclicomp::Descripcion()
 {
-    // A seller's deletion asks whether any voucher names the seller.
-    return DescripcionTabla::Tabla(kCtaclicomp, camposCtaclicomp(), false,
-                                   {{QStringLiteral("VENDEDOR")}});
+    // A seller's deletion asks whether any voucher names the seller; an authorisation answer
+    // finds each voucher by its printed number and date of issue.
+    return DescripcionTabla::Tabla(
+        kCtaclicomp, camposCtaclicomp(), false,
+        {{QStringLiteral("VENDEDOR")}, {QStringLiteral("NROREAL"), QStringLiteral("FECEMISION")}});
 }
 
 Esquema::Tabla ClsCtaclicomp::TablaPercepciones()

@@ -1,7 +1,7 @@
-// Draws the electronic-voucher settings window on each of its tabs, the other-queries window
-// and the authorisation number dialog of a Paraguay installation over a small SQLite company,
-// and saves them as PNG images: captura_electronicos <folder>. Run it under a display (Xvfb)
-// to look at the real drawing.
+// Draws the electronic-voucher settings window on each of its tabs, the other-queries window,
+// the authorisation number dialog of a Paraguay installation and the rejected vouchers of an
+// answer file over a small SQLite company, and saves them as PNG images: captura_electronicos
+// <folder>. Run it under a display (Xvfb) to look at the real drawing.
 
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
@@ -11,11 +11,14 @@
 #include "FRMCAI.h"
 #include "FRMComprobantesElectronicos.h"
 #include "FRMComprobantesElectronicosII.h"
+#include "FRMRECE.h"
 #include "NumerosYParametros.h"
 #include "TablasAfipWs.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -74,6 +77,31 @@ int main(int argc, char *argv[])
         ventana.show();
         if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMComprobantesElectronicosII.png")))
             estado = 1;
+    }
+    {
+        // Two vouchers the authority refused, as its answer file lists them.
+        const QString respuesta = empresa.filePath(QStringLiteral("F136_20261201.txt"));
+        QFile f(respuesta);
+        if (f.open(QIODevice::WriteOnly))
+            for (const char *numero : {"000200000127", "000200000131"})
+                f.write((QString(QStringLiteral("42026121806") + QLatin1String(numero) +
+                                 QString(8, u' ') + QStringLiteral("8020111111112"))
+                             .leftJustified(135, u' ') +
+                         QStringLiteral("20261219") + QStringLiteral("09 CUIT\r\n"))
+                            .toLatin1());
+        f.close();
+        FRMRECE ventana;
+        ventana.resize(900, 400);
+        ventana.show();
+        ventana.TXTArchivo()->setText(respuesta);
+        ventana.CargoComprobantesRechazados();
+        if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRECE-Rechazados.png")))
+            estado = 1;
+        for (int i = 0; i < 2; ++i) {
+            ventana.TABDatos()->setCurrentIndex(i);
+            if (!GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRECE-%1.png").arg(i)))
+                estado = 1;
+        }
     }
     {
         DatosGenerales.PAIS = QStringLiteral("P");

@@ -3,9 +3,12 @@
 // ones are read with their reasons.
 
 #include "ClsCuentaCorriente.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EmpresaDePrueba.h"
 #include "RespuestaRECE.h"
+#include "SentenciaQueFalla.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +49,23 @@ TEST(RespuestaRECELineas, LosRechazadosConSusMotivos)
     EXPECT_FALSE(corto->vencimiento.isValid());
 }
 
+// The installation whose vouchers may have a service invoice of their own, for as long as the
+// object lives.
+struct InstalacionConFacturasDeServicio
+{
+    InstalacionConFacturasDeServicio() { DatosGenerales.NMOD = QStringLiteral("PYLO"); }
+    ~InstalacionConFacturasDeServicio() { DatosGenerales.NMOD = m_antes; }
+    InstalacionConFacturasDeServicio(const InstalacionConFacturasDeServicio &) = delete;
+    InstalacionConFacturasDeServicio &operator=(const InstalacionConFacturasDeServicio &) = delete;
+    QString m_antes = DatosGenerales.NMOD;
+};
+
 class RespuestaRECEEnBase : public EmpresaDePrueba
 {
 protected:
     void SetUp() override
     {
+        RespuestaRECE::RegistroTablas();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
@@ -94,7 +109,7 @@ TEST_P(RespuestaRECEEnBase, LosAceptadosSinCodigoLoTomanYUnoQueNoEstaSePregunta)
     dialogos.respondo(Respuesta::Si);
     RespuestaRECE::Proceso(
         m_lineas, o,
-        [&impresos](const ClsCtaclicomp &c) {
+        [&impresos](const ClsCtaclicomp &c, const RespuestaRECE::Aceptado &, qint64) {
             impresos << c.NROREALCLI().trimmed();
             return true;
         },
@@ -121,7 +136,9 @@ TEST_P(RespuestaRECEEnBase, UnaImpresionAbandonadaDejaElCodigoEscrito)
     o.modo = QStringLiteral("C");
     RespuestaRECE::Resultado r;
     RespuestaRECE::Proceso(
-        m_lineas, o, [](const ClsCtaclicomp &) { return false; }, {}, r);
+        m_lineas, o,
+        [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return false; }, {},
+        r);
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(cai("0000001"), QStringLiteral("74123456789012"));
     EXPECT_EQ(r.leidos, 1);
@@ -156,12 +173,85 @@ TEST_P(RespuestaRECEEnBase, ReprocesoYModoDecidenQueSeToca)
         RespuestaRECE::Resultado r;
         dialogos.respondo(Respuesta::Si);
         RespuestaRECE::Proceso(
-            m_lineas, o, [](const ClsCtaclicomp &) { return true; }, {}, r);
+            m_lineas, o,
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return true; }, {},
+            r);
         dialogos.sinRespuestas();
         EXPECT_EQ(r.leidos, 3);
         EXPECT_EQ(cai("0000001"), QLatin1String(c.cai1));
         EXPECT_EQ(cai("0000002"), QLatin1String(c.cai2));
     }
+}
+
+// Installations that keep service invoices of their own: the invoice makes the voucher a service
+// one, and its code is written with the voucher's in one transaction.
+TEST_P(RespuestaRECEEnBase, UnaFacturaDeServicioPropiaTomaElCodigoConElComprobante)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
+                               "(7,'0000001','A','000100000001')")));
+    const InstalacionConFacturasDeServicio pylo;
+    struct Caso
+    {
+        const char *modo;
+        const char *cai;
+    };
+    for (const Caso &c : {Caso{"C", ""}, Caso{"S", "74123456789012"}}) {
+        SCOPED_TRACE(c.modo);
+        RespuestaRECE::Opciones o;
+        o.modo = QLatin1String(c.modo);
+        RespuestaRECE::Resultado r;
+        dialogos.respondo(Respuesta::Si);
+        RespuestaRECE::Proceso(
+            m_lineas, o,
+            [](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) { return true; }, {},
+            r);
+        dialogos.sinRespuestas();
+        EXPECT_EQ(cai("0000001"), QLatin1String(c.cai));
+        EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
+                      .toString()
+                      .trimmed(),
+                  QLatin1String(c.cai));
+    }
+}
+
+TEST_P(RespuestaRECEEnBase, UnaFallaAlEscribirLaFacturaDeServicioDejaElComprobanteSinCodigo)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        ejecuto(QStringLiteral("INSERT INTO FC (IDFC,CLIENTE,LETRA,COMPROBANTE) VALUES "
+                               "(7,'0000001','A','000100000001')")));
+    const InstalacionConFacturasDeServicio pylo;
+    RespuestaRECE::Opciones o;
+    o.modo = QStringLiteral("S");
+    RespuestaRECE::Resultado r;
+    int impresos = 0;
+    const auto corrida = [&] {
+        impresos = 0;
+        dialogos.respondo(Respuesta::Si);
+        RespuestaRECE::Proceso(
+            m_lineas, o,
+            [&](const ClsCtaclicomp &, const RespuestaRECE::Aceptado &, qint64) {
+                ++impresos;
+                return true;
+            },
+            {}, r);
+        dialogos.sinRespuestas();
+    };
+    const int lugar =
+        LugarDeSentencia(*ConexionGestion, corrida, QStringLiteral("UPDATE FC SET CAE"));
+    ASSERT_GT(lugar, 0);
+    {
+        const ConexionQueFalla falla(*ConexionGestion, lugar);
+        corrida();
+        ASSERT_TRUE(falla.fallo());
+    }
+    EXPECT_TRUE(cai("0000001").isEmpty());
+    EXPECT_TRUE(ValorDe(*ConexionGestion, QStringLiteral("SELECT CAE FROM FC WHERE IDFC=7"))
+                    .toString()
+                    .trimmed()
+                    .isEmpty());
+    EXPECT_EQ(r.actualizados, 0);
+    EXPECT_EQ(impresos, 0);
 }
 
 TMOX_MOTORES_DE_PRUEBA(RespuestaRECEEnBase);

@@ -85,7 +85,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
-    "FRMRECE",
     "FRMRG1361",
     "FRMRG1547",
     "FRMRecepcion",

@@ -148,6 +148,34 @@ protected:
     }
 };
 
+// The columns of a voucher index as the engine's own catalogue holds them, in index order.
+QString columnasDelIndiceCtaCte(clsConexion &cn, const QString &indice)
+{
+    const bool sqlite = cn.TipoDeBase.toUpper().startsWith(QLatin1String("SQLITE"));
+    Recordset rst = LecturaDe(
+        cn, sqlite
+                ? QStringLiteral("SELECT name AS COLUMNA FROM pragma_index_info('%1') "
+                                 "ORDER BY seqno")
+                      .arg(indice)
+                : QStringLiteral("SELECT a.attname AS COLUMNA FROM pg_index i JOIN pg_attribute a "
+                                 "ON a.attrelid=i.indrelid AND a.attnum=ANY(i.indkey) WHERE "
+                                 "i.indexrelid=to_regclass('%1') ORDER BY "
+                                 "array_position(i.indkey, a.attnum)")
+                      .arg(indice.toLower()));
+    QStringList columnas;
+    for (; !rst.Eof(); rst.MoveNext())
+        columnas << rst.Texto(QStringLiteral("COLUMNA")).trimmed().toUpper();
+    return columnas.join(QLatin1Char(','));
+}
+
+TEST_P(CuentaCorriente, LosComprobantesSeBuscanPorVendedorYPorNumeroImpresoYFecha)
+{
+    EXPECT_EQ(columnasDelIndiceCtaCte(*ConexionGestion, QStringLiteral("CTACLICOMP_I1")),
+              QStringLiteral("VENDEDOR"));
+    EXPECT_EQ(columnasDelIndiceCtaCte(*ConexionGestion, QStringLiteral("CTACLICOMP_I2")),
+              QStringLiteral("NROREAL,FECEMISION"));
+}
+
 TEST_P(CuentaCorriente, ElInsertDelComprobanteNombraLasColumnasDeSuPaisEInstalacion)
 {
     struct Caso

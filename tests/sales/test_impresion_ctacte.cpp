@@ -7,10 +7,12 @@
 #include "ArchivoUsuarios.h"
 #include "Conexiones.h"
 #include "Correo.h"
+#include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
+#include "FilasDeFormato.h"
 #include "ImpresionCtaCte.h"
 #include "ImpresorasEstacion.h"
 #include "PerfilUsuario.h"
@@ -29,23 +31,6 @@ namespace {
 
 using namespace CtaCteClientes;
 using CtaCteClientes::Cabecera;
-
-// A coded row: the texts at their positions (from 1), blanks elsewhere.
-QString filaImpresionCtaCte(const QList<std::pair<int, QString>> &campos)
-{
-    QString f(100, QLatin1Char(' '));
-    for (const auto &[posicion, texto] : campos)
-        f.replace(posicion - 1, texto.size(), texto);
-    return f;
-}
-
-// A format entry: line, column, field, length, decimals.
-QString campoCtaCte(QChar linea, int columna, const char *id, int largo, QChar decimales = u' ')
-{
-    return QString(linea) + QString::number(columna).rightJustified(3, u'0') +
-           QString::fromLatin1(id).leftJustified(3) +
-           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
-}
 
 class ImpresionCtaCtePrueba : public EstacionDePrueba
 {
@@ -73,30 +58,31 @@ protected:
                          QString::number(i + 1).rightJustified(3, u'0'),
                      entradas.at(i));
         };
-        formato("C", {campoCtaCte(u'1', 1, "A00", 20), campoCtaCte(u'1', 25, "A47", 12),
-                      campoCtaCte(u'1', 40, "A50", 14)});
-        fila(QStringLiteral("SI121FP"), filaImpresionCtaCte({{1, QStringLiteral("FACTURA")},
-                                                             {16, QStringLiteral("FC")},
-                                                             {21, QStringLiteral("1")}}));
+        formato("C", {CampoDeFormato(u'1', 1, "A00", 20), CampoDeFormato(u'1', 25, "A47", 12),
+                      CampoDeFormato(u'1', 40, "A50", 14)});
+        fila(QStringLiteral("SI121FP"), FilaCodificada({{1, QStringLiteral("FACTURA")},
+                                                        {16, QStringLiteral("FC")},
+                                                        {21, QStringLiteral("1")}}));
         // The printing authorisation of the invoices "A" of branch 0001, found once per run.
         fila(QStringLiteral("SI271FC0001A01"),
-             filaImpresionCtaCte({{1, QStringLiteral("00000001")},
-                                  {11, QStringLiteral("99999999")},
-                                  {21, QStringLiteral("51234567890123")},
-                                  {41, QStringLiteral("31/12/2099")}}));
-        formato("I", {campoCtaCte(u'1', 1, "A02", 12), campoCtaCte(u'1', 20, "N10", 10, u'I')});
-        formato("P", {campoCtaCte(u'1', 20, "N10", 10, u'I')});
+             FilaCodificada({{1, QStringLiteral("00000001")},
+                             {11, QStringLiteral("99999999")},
+                             {21, QStringLiteral("51234567890123")},
+                             {41, QStringLiteral("31/12/2099")}}));
+        formato("I",
+                {CampoDeFormato(u'1', 1, "A02", 12), CampoDeFormato(u'1', 20, "N10", 10, u'I')});
+        formato("P", {CampoDeFormato(u'1', 20, "N10", 10, u'I')});
         // Three copies of the original on printer 01, on continuous forms.
-        fila(QStringLiteral("SI141FC101"), filaImpresionCtaCte({{1, QStringLiteral("ORIGINAL")},
-                                                                {16, QStringLiteral("S")},
-                                                                {17, QStringLiteral("01")},
-                                                                {19, QStringLiteral("01")},
-                                                                {21, QStringLiteral("01")},
-                                                                {23, QStringLiteral("3")},
-                                                                {24, QStringLiteral("1")},
-                                                                {25, QStringLiteral("0")},
-                                                                {26, QStringLiteral("S")},
-                                                                {72, QStringLiteral("1")}}));
+        fila(QStringLiteral("SI141FC101"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                           {16, QStringLiteral("S")},
+                                                           {17, QStringLiteral("01")},
+                                                           {19, QStringLiteral("01")},
+                                                           {21, QStringLiteral("01")},
+                                                           {23, QStringLiteral("3")},
+                                                           {24, QStringLiteral("1")},
+                                                           {25, QStringLiteral("0")},
+                                                           {26, QStringLiteral("S")},
+                                                           {72, QStringLiteral("1")}}));
     }
     void TearDown() override
     {
@@ -190,16 +176,16 @@ TEST_P(ImpresionCtaCtePrueba, ThePdfIsNamedAfterTheHolderNumberAndCodeAndReadsBa
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Ventas"));
     ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI141FC101'"));
-    fila(QStringLiteral("SI141FC101"), filaImpresionCtaCte({{1, QStringLiteral("ORIGINAL")},
-                                                            {16, QStringLiteral("S")},
-                                                            {17, QStringLiteral("01")},
-                                                            {19, QStringLiteral("01")},
-                                                            {21, QStringLiteral("01")},
-                                                            {23, QStringLiteral("1")},
-                                                            {24, QStringLiteral("1")},
-                                                            {25, QStringLiteral("0")},
-                                                            {26, QStringLiteral("S")},
-                                                            {72, QStringLiteral("2")}}));
+    fila(QStringLiteral("SI141FC101"), FilaCodificada({{1, QStringLiteral("ORIGINAL")},
+                                                       {16, QStringLiteral("S")},
+                                                       {17, QStringLiteral("01")},
+                                                       {19, QStringLiteral("01")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("1")},
+                                                       {24, QStringLiteral("1")},
+                                                       {25, QStringLiteral("0")},
+                                                       {26, QStringLiteral("S")},
+                                                       {72, QStringLiteral("2")}}));
     SesionCtaCteClientes s;
     Cabecera c;
     comprobante(s, c);
@@ -226,19 +212,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("VENTAS");
-        u.Email = QStringLiteral("ventas@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        fila(QStringLiteral("SI1710000000"),
-             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
-        CorreoUsuario::InstaloCorreo();
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
     }
     void TearDown() override
     {
-        Correo::instalar(nullptr);
-        Correo::instalarTransporte(nullptr);
-        PerfilUsuario.clear();
+        QuitoCorreoDeVentas();
         ImpresionCtaCtePrueba::TearDown();
     }
     ServidorSmtp m_servidor{{}};
@@ -247,14 +227,14 @@ protected:
 TEST_P(CopiasPorMailCtaCte, EachMailedCopyIsOneMessageToTheCustomersVoucherAddress)
 {
     // Two copies by mail, besides the original on paper.
-    fila(QStringLiteral("SI141FC102"), filaImpresionCtaCte({{1, QStringLiteral("POR MAIL")},
-                                                            {16, QStringLiteral("S")},
-                                                            {17, QStringLiteral("01")},
-                                                            {19, QStringLiteral("01")},
-                                                            {21, QStringLiteral("01")},
-                                                            {23, QStringLiteral("2")},
-                                                            {24, QStringLiteral("1")},
-                                                            {71, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI141FC102"), FilaCodificada({{1, QStringLiteral("POR MAIL")},
+                                                       {16, QStringLiteral("S")},
+                                                       {17, QStringLiteral("01")},
+                                                       {19, QStringLiteral("01")},
+                                                       {21, QStringLiteral("01")},
+                                                       {23, QStringLiteral("2")},
+                                                       {24, QStringLiteral("1")},
+                                                       {71, QStringLiteral("S")}}));
     ejecuto(QStringLiteral("INSERT INTO EMAILSCLTE (CLIENTE,TIPO,EMAIL) VALUES "
                            "('0000001','CO','cliente@otra.com')"));
     SesionCtaCteClientes s;

@@ -10,6 +10,7 @@
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "Correo.h"
+#include "CorreoDeVentas.h"
 #include "DatosGenerales.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
@@ -725,18 +726,13 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_servidor.listo());
-        ArchivoUsuarios::Usuario u;
-        u.Nombre = QStringLiteral("VENTAS");
-        u.Email = QStringLiteral("ventas@firma.com.ar");
-        PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
-        fila(QStringLiteral("SI1710000000"),
-             QStringLiteral("127.0.0.1:") + QString::number(m_servidor.puerto()));
-        CorreoUsuario::InstaloCorreo();
+        InstaloCorreoDeVentas(
+            m_servidor.puerto(),
+            [this](const QString &clave, const QString &funcion) { fila(clave, funcion); });
     }
     void TearDown() override
     {
-        Correo::instalar(nullptr);
-        Correo::instalarTransporte(nullptr);
+        QuitoCorreoDeVentas();
         ImpresionDeFactura::TearDown();
     }
 

@@ -2,6 +2,7 @@
 
 #include "CamposImpresionCtaCte.h"
 #include "DatosGenerales.h"
+#include "DestinoComprobante.h"
 #include "ImpresionWindows.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -60,39 +61,10 @@ std::vector<CopiaCtaCte> copiasCtaCte(const SesionCtaCteClientes &s, bool mail)
     return copias;
 }
 
-// Where the lines of a copy go: the listing of its row, or the body of a mail.
-class DestinoCtaCte final
-{
-public:
-    explicit DestinoCtaCte(RegistroListado &listado) : m_listado(&listado) {}
-    explicit DestinoCtaCte(QStringList &lineas) : m_lineas(&lineas) {}
-
-    // False once the user cancelled the output.
-    bool Linea(const QString &texto, const QString &inicio, const QString &fin)
-    {
-        if (m_lineas) {
-            m_lineas->append(texto);
-            return true;
-        }
-        return RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
-    }
-    void Fondo(const FormatoComprobante &formato)
-    {
-        if (m_listado && m_listado->TipoImpresora == QLatin1String("W") &&
-            !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(*m_listado, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-    }
-
-private:
-    RegistroListado *m_listado = nullptr;
-    QStringList *m_lineas = nullptr;
-};
-
 // One copy: header, blank lines, the concept lines (the amounts on the first only), foot and
 // the closing lines. False once the user cancelled the output.
 bool imprimoCopiaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, const CopiaCtaCte &fila,
-                        CopiaImpresionCtaCte datos, DestinoCtaCte &destino,
+                        CopiaImpresionCtaCte datos, DestinoComprobante &destino,
                         const QStringList &concepto)
 {
     const FormatoComprobante &f = fila.formato;
@@ -198,7 +170,7 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
                 r.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') + numero +
                                QLatin1Char('-') + c.codigo;
             }
-            DestinoCtaCte destino(r);
+            DestinoComprobante destino(r);
             for (int cc = 0; !cancelado && cc < copiasCliente; ++cc)
                 for (int n = 0; !cancelado && n < fila.copia.copias; ++n) {
                     const Sistema::RelojDeArena reloj;
@@ -222,7 +194,7 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     for (const CopiaCtaCte &fila : copiasCtaCte(s, true))
         for (int n = 0; n < fila.copia.copias; ++n) {
             QStringList lineas;
-            DestinoCtaCte destino(lineas);
+            DestinoComprobante destino(lineas);
             imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
             RutinasDorsel::EnvioComprobanteMail(email, fila.nombre, lineas);
         }

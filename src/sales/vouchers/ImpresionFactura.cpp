@@ -5,6 +5,7 @@
 #include "ClsVendedor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DestinoComprobante.h"
 #include "Dialogos.h"
 #include "ImpresionWindows.h"
 #include "ModificacionesControles.h"
@@ -34,46 +35,6 @@ namespace {
 using RutinasDorsel::FormatoComprobante;
 using RutinasDorsel::LineasImpresion;
 using RutinasSarvel::CopiaComprobante;
-
-// Where the lines of a copy go: the listing opened for its row, or the lines collected for a
-// mail.
-class DestinoFactura final
-{
-public:
-    // `impreso` turns true with the first line written to the listing.
-    DestinoFactura(RegistroListado &listado, bool &impreso)
-        : m_listado(&listado), m_impreso(&impreso)
-    {
-    }
-    explicit DestinoFactura(QStringList &lineas) : m_lineas(&lineas) {}
-
-    // False when the line could not be written.
-    bool Linea(const QString &texto, const QString &inicio = {}, const QString &fin = {})
-    {
-        if (m_lineas) {
-            m_lineas->append(texto);
-            return true;
-        }
-        const bool escrita = RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
-        if (escrita)
-            *m_impreso = true;
-        return escrita;
-    }
-
-    // The format's background picture under the page, on a printer that draws pages.
-    void Fondo(const FormatoComprobante &formato)
-    {
-        if (m_listado && m_listado->TipoImpresora == QLatin1String("W") &&
-            !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(*m_listado, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-    }
-
-private:
-    RegistroListado *m_listado = nullptr;
-    QStringList *m_lineas = nullptr;
-    bool *m_impreso = nullptr;
-};
 
 // A copy row of the voucher's code, as the run takes it.
 struct FilaCopia
@@ -108,8 +69,8 @@ private:
     // The sheets that the copy's items need with the row's item lines per page, which comes
     // back reduced by the lines kept for the carried totals.
     int hojas(const FilaCopia &fila, int &porHoja, int &reservadas);
-    bool imprimoCopia(DestinoFactura &destino, const FilaCopia &fila, int porHoja, int reservadas,
-                      int hojas);
+    bool imprimoCopia(DestinoComprobante &destino, const FilaCopia &fila, int porHoja,
+                      int reservadas, int hojas);
 
     // The rows that print, in print order, with their articles read.
     struct ItemImpreso
@@ -335,7 +296,7 @@ int CorridaFactura::hojas(const FilaCopia &fila, int &porHoja, int &reservadas)
     return hojas;
 }
 
-bool CorridaFactura::imprimoCopia(DestinoFactura &destino, const FilaCopia &fila, int porHoja,
+bool CorridaFactura::imprimoCopia(DestinoComprobante &destino, const FilaCopia &fila, int porHoja,
                                   int reservadas, int hojas)
 {
     const FormatoComprobante &formato = fila.formato;
@@ -514,7 +475,7 @@ bool CorridaFactura::imprimoFila(const FilaCopia &fila)
         if (comprobante)
             r.PDFArchivo += QLatin1Char('-') + c.codigo;
     }
-    DestinoFactura destino(r, m_enPapel);
+    DestinoComprobante destino(r);
     bool impresa = true;
     for (int cc = 0; impresa && cc < copiasCliente; ++cc)
         for (int n = 0; impresa && n < fila.copia.copias; ++n) {
@@ -524,6 +485,7 @@ bool CorridaFactura::imprimoFila(const FilaCopia &fila)
                 QLatin1Char('\'') + letraDe(fila) + QLatin1Char('\''), m_d.titulo, r);
             impresa = imprimoCopia(destino, fila, porHoja, reservadas, hojasFila);
         }
+    m_enPapel = m_enPapel || destino.Escribio();
     // The output is closed even after a failure, so that the port or document is not left open.
     RutinasImpresion::PreparoImpresoraWindows(r, false);
     return impresa;
@@ -588,7 +550,7 @@ void CorridaFactura::pasadaMail()
         for (int n = 0; n < fila.copia.copias; ++n) {
             const Sistema::RelojDeArena reloj;
             QStringList lineas;
-            DestinoFactura destino(lineas);
+            DestinoComprobante destino(lineas);
             imprimoCopia(destino, fila, porHoja, reservadas, hojasFila);
             RutinasDorsel::EnvioComprobanteMail(destinatario, fila.nombre, lineas);
         }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ClsCtaclicomp;
+
+namespace RespuestaRECE {
+struct Aceptado;
+}
+
+// The printing of a customer voucher that the authority's answer file authorised: its stored
+// rows read back into the print arrays of its format, on the paper copies of electronic
+// vouchers and then by mail to the customer's electronic-voucher addresses, with the code, its
+// due date and the authority's barcode.
+namespace ImpresionRECE {
+
+// The columns of other folders' tables the printing reads that their owners do not describe.
+void RegistroTablas();
+
+struct Pedido
+{
+    QString modo = QStringLiteral("A"); // "A" goods items, "C" the concept, "S" service lines
+    bool acumular = false;              // mode "A": one line per article, rate and presentation
+    std::function<void(const QString &)> estado;
+};
+
+// False when a listing could not be opened, a line could not be written or the user gave the
+// output up: the run stops there.
+bool Imprimo(const ClsCtaclicomp &comprobante, const RespuestaRECE::Aceptado &aceptado,
+             qint64 facturaServicio, const Pedido &pedido);
+
+} // namespace ImpresionRECE
