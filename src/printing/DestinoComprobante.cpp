@@ -3,10 +3,6 @@
 #include "ImpresionWindows.h"
 #include "RegistroListado.h"
 #include "RutinasDorselFormatos.h"
-#include "RutinasImpresionListado.h"
-
-#include <array>
-#include <vector>
 
 bool DestinoComprobante::Linea(const QString &texto, const QString &inicio, const QString &fin)
 {
@@ -15,15 +11,9 @@ bool DestinoComprobante::Linea(const QString &texto, const QString &inicio, cons
             m_lineas->append(texto);
         return true;
     }
-    RegistroListado &r = *m_listado;
-    std::vector<std::array<QString, 2>> atributos{{}, {inicio, fin}};
-    std::vector<QString> lineas{{}, texto};
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("C"), r, atributos, 1, lineas);
-    r.Linea = RutinasImpresion::LineaConAtributos;
-    RutinasImpresion::ImprimoLinea(r);
-    m_escrita = m_escrita || !r.Cancelado;
-    RutinasImpresion::AplicoAtributosCampo(QStringLiteral("F"), r, atributos, 1, lineas);
-    return !r.Cancelado;
+    const bool escrita = RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
+    m_escrita = m_escrita || escrita;
+    return escrita;
 }
 
 void DestinoComprobante::Fondo(const RutinasDorsel::FormatoComprobante &formato)
