@@ -22,9 +22,11 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrilla.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "VentanaLista.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -167,22 +169,15 @@ FRMRetenciones::FRMRetenciones(QWidget *padre)
     m_estado.orden = QStringLiteral(" ORDER BY TIPO,PROVEEDOR,FECRETEN DESC,NRORETEN");
     m_estado.nombre = QStringLiteral("RETENCIONES");
     // The partner's name is computed: the grid neither sorts nor filters by it.
-    RutinasGrilla::ConectoGrilla(*this, m_estado, true, {23});
-
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (conShift)
-            return;
-        const QString opcion =
-            MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
-        if (!opcion.isEmpty())
-            ProcesoOpcion(opcion);
-    });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
-        if (TABDatos->isTabEnabled(0))
-            ProcesoOpcion(QStringLiteral("V"));
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { ProcesoOpcion(QStringLiteral("M")); });
+    VentanaLista::ConectoGrilla(
+        *this, *TABDatos, m_estado, [this](const QString &opcion) { ProcesoOpcion(opcion); },
+        [this] {
+            const QString opcion =
+                MenuABM::Muestro(QCursor::pos(), !MenuABM::CodigoActual(*m_tabla).isEmpty());
+            if (!opcion.isEmpty())
+                ProcesoOpcion(opcion);
+        });
+    RutinasGrilla::ConectoOrdenYFiltro(*this, m_estado, {23});
     m_tabla->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMRetenciones::Listo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMRetenciones::Acepto);
