@@ -50,11 +50,14 @@ struct EmpresaDeCobranzas
                                       : QStringLiteral("lpad(CAST(I AS TEXT), 7, '0')");
         const QString fecha =
             sqlite ? QStringLiteral("'2026-12-21'") : QStringLiteral("CAST('2026-12-21' AS DATE)");
+        const QString cuantos = QString::number(kClientes);
         const QString serie = sqlite ? QStringLiteral("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL "
-                                                      "SELECT I + 1 FROM N WHERE I < 1000000) ")
+                                                      "SELECT I + 1 FROM N WHERE I < ") +
+                                           cuantos + QStringLiteral(") ")
                                      : QString();
         const QString desde = sqlite ? QStringLiteral(" FROM N")
-                                     : QStringLiteral(" FROM generate_series(1, 1000000) AS N(I)");
+                                     : QStringLiteral(" FROM generate_series(1, ") + cuantos +
+                                           QStringLiteral(") AS N(I)");
         const QStringList sentencias{
             QStringLiteral("INSERT INTO VENDEDOR (NUMERO, APEYNOM) VALUES ('001', 'Uno')"),
             QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOC, DIRECCION, LOCALIDAD, "

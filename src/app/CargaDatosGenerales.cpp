@@ -126,15 +126,16 @@ void CargoDatosGenerales()
     BuscoCotizacionFecha(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), d.CotizacionDia,
                          d.CotizacionDia2, funcion);
 
-    leoFilas(QStringLiteral("SI001"), [&d](const QString &selector, const QString &f) {
-        CargoFilaDatosGenerales(d, selector, f);
+    leoFilas(QStringLiteral("SI001"), [](const QString &selector, const QString &f) {
+        CargoFilaDatosGenerales(DatosGenerales, selector, f);
     });
     d.MinimoAnualServicios = 0;
     d.MinimoAnualBienes = 0;
     d.AlicuotaRetIVA = 0;
     d.RegimenRetIVA.clear();
-    leoFilas(QStringLiteral("SI541"),
-             [&d](const QString &selector, const QString &f) { CargoFilaMinimos(d, selector, f); });
+    leoFilas(QStringLiteral("SI541"), [](const QString &selector, const QString &f) {
+        CargoFilaMinimos(DatosGenerales, selector, f);
+    });
 
     // The accounting connections are open exactly when the base ini names an accounting
     // database; without one, imputations can only be checked against the parameters.

@@ -32,7 +32,7 @@ namespace {
 QAtomicInteger<quint64> g_contadorConexiones;
 
 // The values bound to a prepared query, where its driver reads them when it runs.
-struct ValoresEnlazados final : QSqlResult
+struct ValoresEnlazados : QSqlResult
 {
     static QVariantList &De(const QSqlQuery &consulta)
     {

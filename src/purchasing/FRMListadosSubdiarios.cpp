@@ -130,8 +130,9 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     for (const auto &[nombre, dato] : fechas) {
         auto *campo = m_campos->Control<EditFecha>(QLatin1String(nombre));
         campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(*this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
-                                       [dato] { return DatosGenerales.PeriodoProveedores.*dato; });
+        RutinasGenerales::PreparoFecha(
+            *this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
+            [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
     }
     RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
                               m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),

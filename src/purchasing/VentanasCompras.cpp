@@ -38,9 +38,10 @@ void Registro()
                                         std::pair{"FRMActualizacionExcGanancias", L::ExcGanancias},
                                         std::pair{"FRMActualizacionExcRetIVA", L::ExcRetIVA},
                                         std::pair{"FRMActualizacionAgenteRetIVA", L::AgenteRetIVA}})
-        Ventanas::Registro(QString::fromLatin1(nombre), [lista](QWidget *padre) -> QWidget * {
-            return new FRMActualizacionPadron(lista, padre);
-        });
+        Ventanas::Registro(QString::fromLatin1(nombre),
+                           [lista = lista](QWidget *padre) -> QWidget * {
+                               return new FRMActualizacionPadron(lista, padre);
+                           });
     Ventanas::Registro(QStringLiteral("FRMConsultaProveedores"),
                        fabricaCompras<FRMConsultaProveedores>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),

@@ -519,7 +519,7 @@ void FRMArticulos::construyoFichas()
               std::pair{"TXTMinimo", "Pto. Pedido"}, std::pair{"TXTMaximo", "L.E.C."}})
             m_generales->Etiqueta(QString::fromLatin1(control))
                 ->setText(QString::fromLatin1(etiqueta));
-    const auto giro = [this](Campos::Tabla &t, const char *nombre, int minimo, int maximo) {
+    const auto giro = [](Campos::Tabla &t, const char *nombre, int minimo, int maximo) {
         if (auto *s = t.Control<QSpinBox>(QString::fromLatin1(nombre)))
             s->setRange(minimo, maximo);
     };

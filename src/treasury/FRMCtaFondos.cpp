@@ -197,7 +197,7 @@ FRMCtaFondos::FRMCtaFondos(QWidget *padre)
     connect(m_tipo, &ListaOpciones::Cambio, this, &FRMCtaFondos::cambioTipo);
     for (const auto &[casillaDe, campo] :
          {std::pair{m_genCentro, m_centro}, std::pair{m_genArea, m_area}})
-        connect(casillaDe, &QCheckBox::clicked, this, [casillaDe, campo] {
+        connect(casillaDe, &QCheckBox::clicked, this, [casillaDe = casillaDe, campo = campo] {
             campo->setEnabled(casillaDe->isChecked());
             if (!casillaDe->isChecked())
                 campo->clear();

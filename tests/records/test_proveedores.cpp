@@ -344,9 +344,10 @@ TEST_P(Proveedores, ElNivelDeConfidencialidadMiraSoloElPrimerCaracter)
         {"0000004", "  "}, {"0000005", "1abc"}, {"0000006", "0"},
         {"0000007", "A"}};
     for (const auto &[numero, auxiliar] : auxiliares)
-        altaProveedor(QLatin1String(numero), QStringLiteral("P"), [&](ClsProveedo &p) {
-            p.setAUXILIAR1(auxiliar ? QLatin1String(auxiliar) : QLatin1String(""));
-        });
+        altaProveedor(QLatin1String(numero), QStringLiteral("P"),
+                      [auxiliar = auxiliar](ClsProveedo &p) {
+                          p.setAUXILIAR1(auxiliar ? QLatin1String(auxiliar) : QLatin1String(""));
+                      });
     struct Caso
     {
         const char *nivel;

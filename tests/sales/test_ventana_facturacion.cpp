@@ -1344,7 +1344,7 @@ TEST_P(ItemsFacturacion, TheSizesOfTheCurrentLineShowUnderTheCurveOfItsArticle)
     FRMFacturacion v;
     abro(v);
     lineas.push_back({"A6", 5, 10});
-    v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
         const bool aceptado = juego(r);
         r.CantidadTalle[0] = 2;
         r.CantidadTalle[2] = 3;
@@ -1384,7 +1384,7 @@ TEST_P(ItemsFacturacion, ANewLineTakesTheDepositAndListOfTheLineAboveUnlessTheyA
     {
         FRMFacturacion v;
         abro(v);
-        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
             const bool aceptado = juego(r);
             r.Deposito = QStringLiteral("02");
             r.Lista = QStringLiteral("7");
@@ -1460,7 +1460,7 @@ TEST_P(ItemsFacturacion, TheInstallationKeepsItsOwnValuesOfALine)
         DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
         FRMFacturacion v;
         abro(v);
-        v.ArtFacCarga = [this, juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
             const bool aceptado = juego(r);
             r.FechaItem = QStringLiteral(" 15/03/2026 ");
             r.TextoAdicional = QStringLiteral("Entregar por la tarde ");
@@ -2056,7 +2056,8 @@ TEST_P(ItemsFacturacion, AnInvoiceTypedInTheWindowPrintsToPdfAndPosts)
     QStringList rechazos;
     for (const auto &[articulo, unidades, precio] :
          {std::tuple{"A1", 2.0, 100.00}, std::tuple{"A2", 1.0, 50.00}}) {
-        alMostrarse<FRMArtFacCarga>([&, articulo, unidades, precio](FRMArtFacCarga *d) {
+        alMostrarse<FRMArtFacCarga>([&, articulo = articulo, unidades = unidades,
+                                     precio = precio](FRMArtFacCarga *d) {
             const auto numero = [d](const char *nombre) {
                 return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
             };

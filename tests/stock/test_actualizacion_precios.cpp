@@ -475,7 +475,7 @@ TEST_P(ActualizacionPreciosPrueba, LaVentanaCorreAutomaticaYManualConLaCorreccio
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     // The page is answered once it is on screen.
     QTimer pagina;
-    alVerLaPagina(pagina, ventana, *grilla, [&] {
+    alVerLaPagina(pagina, ventana, *grilla, [&, grilla = grilla, aceptar = aceptar] {
         EXPECT_EQ(aceptar->text(), QStringLiteral("&Aceptar Precios"));
         QAbstractItemModel *m = grilla->Vista()->model();
         const QModelIndex precio = m->index(0, 6);
@@ -567,7 +567,7 @@ TEST_P(ActualizacionPreciosPrueba, UnaPaginaAceptadaConComaDecimalGuardaLosPreci
     QString mostrado;
     QTimer pagina;
     pagina.setInterval(10);
-    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&] {
+    QObject::connect(&pagina, &QTimer::timeout, &ventana, [&, grilla = grilla, aceptar = aceptar] {
         if (grilla->Texto(1, 0) != QLatin1String("K2"))
             return;
         pagina.stop();
@@ -598,14 +598,15 @@ TEST_P(ActualizacionPreciosPrueba, LaCargaDesdeUnLibroNoSeAbreDuranteUnaCorrida)
         std::optional<bool> habilitado;
         QTimer durante;
         durante.setInterval(0);
-        QObject::connect(&durante, &QTimer::timeout, &ventana, [&] {
-            if (tipo == 1 && grilla->Texto(0, 0) != QLatin1String("S1"))
-                return;
-            durante.stop();
-            habilitado = libro->isEnabled();
-            if (tipo == 1)
-                aceptar->click();
-        });
+        QObject::connect(&durante, &QTimer::timeout, &ventana,
+                         [&, grilla = grilla, aceptar = aceptar, libro = libro] {
+                             if (tipo == 1 && grilla->Texto(0, 0) != QLatin1String("S1"))
+                                 return;
+                             durante.stop();
+                             habilitado = libro->isEnabled();
+                             if (tipo == 1)
+                                 aceptar->click();
+                         });
         durante.start();
         QTest::mouseClick(aceptar, Qt::LeftButton);
         ASSERT_TRUE(habilitado.has_value());

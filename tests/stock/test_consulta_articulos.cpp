@@ -536,7 +536,7 @@ TEST_P(ConsultasArticulos, LasFichasDePreciosYDepositosImprimenConSuNombre)
         {FRMConsultaArticulos::Depositos, c.TablaDepT(), "CONSULTA ARTICULOS\\DEPOSITO"}};
     for (const auto &[ficha, grilla, nombre] : fichas) {
         c.TabDatos()->setCurrentIndex(ficha);
-        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla] {
+        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla = grilla] {
             QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
         });
     }

@@ -515,7 +515,7 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoNumeradoQueNoSeReservaNoPierdeSuNumero
     QString general(100, QLatin1Char(' '));
     general[54] = QLatin1Char('S');
     filaTablas(QStringLiteral("SI00106"), general);
-    const auto remito = [this] {
+    const auto remito = [] {
         return std::vector<RegItemMovimiento>{
             item(QStringLiteral("A1"), {}, QStringLiteral("01"), 1, 1)};
     };

@@ -21,8 +21,11 @@
 
 namespace {
 
-using namespace ImpresionMovimiento;
 using GrabacionMovimiento::Movimiento;
+using ImpresionMovimiento::CamposDeSeries;
+using ImpresionMovimiento::ImprimoMovimiento;
+using ImpresionMovimiento::Motivo;
+using ImpresionMovimiento::Preguntas;
 using MovimientosStock::ItemsMovimiento;
 using MovimientosStock::RegItemMovimiento;
 

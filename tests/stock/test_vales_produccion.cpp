@@ -632,7 +632,7 @@ TEST_P(ValesProduccionPrueba, UnValeRetenidoSinVentanaSeGrabaAlAbrirLaSiguiente)
 // come back packed.
 TEST_P(ValesProduccionPrueba, LaAceptacionDelItemRechazaCadaFaltaEnSuOrden)
 {
-    const auto otro = [this](const QString &numero, const char *columna) {
+    const auto otro = [](const QString &numero, const char *columna) {
         ClsArticulo a;
         a.setConexionActiva(*ConexionGestion);
         a.setNUMERO(numero);

@@ -1621,7 +1621,7 @@ TEST_P(VentanaArticulos, LasGrillasDeListasTallesYDepositosAbrenElMenuBajoSuNomb
         ASSERT_NE(grilla, nullptr);
         // The sizes grid stays disabled without a curve; its menu is there once it has one.
         grilla->setEnabled(true);
-        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla] {
+        impresiones.ImprimoDesdeElMenuDeGrilla(QString::fromLatin1(nombre), [grilla = grilla] {
             QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
         });
     }

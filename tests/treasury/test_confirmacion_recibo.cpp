@@ -675,7 +675,7 @@ TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSi
 {
     // An invoice large enough for every run to pay part of it and leave a discount note.
     factura(QStringLiteral("000100000030"), 100000, 0, 100000);
-    const auto armo = [this](int numero) {
+    const auto armo = [](int numero) {
         ReciboAceptado r = recibo();
         aplico(r, 0, QStringLiteral("000100000030"), "100,00");
         r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
@@ -775,7 +775,7 @@ TEST_P(ConfirmacionDeRecibos, UnEscritorQueFallaNoDejaNadaYElReintentoRegistraSi
 TEST_P(ConfirmacionDeRecibos, UnNumeroUsadoPorOtroPuestoAlRegistrarSeDejaYElReciboSeNumeraDeNuevo)
 {
     factura(QStringLiteral("000100000031"), 1000, 0, 1000);
-    const auto armo = [this] {
+    const auto armo = [] {
         ReciboAceptado r = recibo();
         aplico(r, 0, QStringLiteral("000100000031"), "1000,00");
         valor(r, 0, QStringLiteral("00000077"), "1000,00");
@@ -809,7 +809,7 @@ TEST_P(ConfirmacionDeRecibos, UnNumeroUsadoPorOtroPuestoAlRegistrarSeDejaYElReci
 
 TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoSeAplicaDosVeces)
 {
-    const auto armo = [this](const char *cheque) {
+    const auto armo = [](const char *cheque) {
         ReciboAceptado r = recibo();
         aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
         valor(r, 0, QLatin1String(cheque), "1000,00");
@@ -850,7 +850,7 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
 
 TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
 {
-    const auto armo = [this] {
+    const auto armo = [] {
         ReciboAceptado r = recibo();
         aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
         valor(r, 0, QStringLiteral("00000701"), "1000,00");

@@ -194,9 +194,8 @@ TEST_P(GestionDeCobranzas, AnAssignmentAnotherWorkstationChangedMeanwhileIsNever
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     // Each case on a customer of its own, assigned to "002" for collection and call in 5 days.
-    const auto asignacion = [this](const char *numero,
-                                   std::function<void(Asignacion &, int)> cambios) {
-        return [this, numero, cambios] {
+    const auto asignacion = [](const char *numero, std::function<void(Asignacion &, int)> cambios) {
+        return [numero, cambios] {
             const QString cliente = QString::fromLatin1(numero);
             const Asignacion leida = mostrada(cliente);
             auto tipeada = std::make_shared<Asignacion>(leida);

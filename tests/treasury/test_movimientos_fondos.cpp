@@ -1289,7 +1289,7 @@ TEST_P(VentanaMovimientos, ElComprobanteSeImprimeAlAceptarseSiSuCodigoLlevaCopia
         }
     });
     vigia.start(5);
-    const auto aceptoNuevo = [this](FRMMovimientos &v, const QString &codigo) {
+    const auto aceptoNuevo = [](FRMMovimientos &v, const QString &codigo) {
         cabeceraEnVentana(v, codigo);
         v.ProcesarRenglon(QStringLiteral("N"));
         renglonEnVentana(v, QStringLiteral("CAJA"), QStringLiteral("D"), 30);

@@ -955,7 +955,7 @@ void FRMCtaCteClientes::cargoCombos()
         control<EditFecha>("TXTFecVto")->setValor(m_cabecera.vencimiento);
         control<EditNumero>("TXTCotizacion")->setValor(m_cabecera.cotizacion);
     });
-    connect(codigo, &QComboBox::currentIndexChanged, this, [this, codigo, sucursal] {
+    connect(codigo, &QComboBox::currentIndexChanged, this, [codigo, sucursal] {
         const QString sugerida = RutinasDorsel::LeoSucursalSugerida(codigo->Valor().trimmed());
         if (!sugerida.trimmed().isEmpty())
             sucursal->setValor(sugerida);

@@ -1150,7 +1150,7 @@ void FRMArtFacCarga::Aceptar()
         if (foco != nullptr && foco->isVisible() && foco->isEnabled())
             foco->setFocus(Qt::OtherFocusReason);
     };
-    const auto primero = [this](std::initializer_list<QWidget *> controles) -> QWidget * {
+    const auto primero = [](std::initializer_list<QWidget *> controles) -> QWidget * {
         for (QWidget *w : controles)
             if (w->isEnabled())
                 return w;

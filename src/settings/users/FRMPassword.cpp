@@ -396,8 +396,8 @@ void FRMPassword::armoVentana()
     m_arbolVista->viewport()->installEventFilter(this);
     m_arbolVista->installEventFilter(this);
     connect(m_arbolVista, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem *i) { i->setIcon(0, imagenNodo(ImagenNodo::GrupoAbierto)); });
-    connect(m_arbolVista, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *i) {
+            [](QTreeWidgetItem *i) { i->setIcon(0, imagenNodo(ImagenNodo::GrupoAbierto)); });
+    connect(m_arbolVista, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem *i) {
         if (i->parent() == nullptr)
             i->setIcon(0, imagenNodo(ImagenNodo::GrupoCerrado));
     });
