@@ -307,6 +307,13 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         p.tipo == u"D" || iibbPorMes || (p.tipo == u"G" && regimen.LetraRegimen == u"A");
     const bool agrupa = p.tipo == u"I" || p.tipo == u"N" || p.tipo == u"L" || p.tipo == u"T";
 
+    // The listing's pages are certificates. In Paraguay each certificate starts a page of its
+    // own once the one before has filled its length; elsewhere the copies run on one form.
+    const int largo = DatosGenerales.OpCarta > 0 ? DatosGenerales.OpCarta : 36;
+    r.Lineas = static_cast<qint16>(largo);
+    const bool paginaPorCertificado = DatosGenerales.PAIS == u"P";
+    int lineaPagina = 80;
+
     int impresos = 0;
     bool cancelado = false, paginaEmpezada = false;
     Sumas mes;
@@ -333,9 +340,17 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         mes.retenido += f.retenido;
         mes.sujeto += f.sujeto;
         const DatosDestinatario d = leoDestinatario(f.destinatario);
-        if (!paginaEmpezada) {
+        if (paginaPorCertificado ? lineaPagina >= largo : !paginaEmpezada) {
+            if (paginaEmpezada) {
+                RutinasImpresion::CierroPagina(r);
+                if (CodigoConsulta == u"FIN") {
+                    cancelado = true;
+                    break;
+                }
+            }
             RutinasImpresion::ImprimoEncabezado(r);
             paginaEmpezada = true;
+            lineaPagina = 1;
         }
         double retenido = 0;
         for (const FilaRetencion &g : grupo)
@@ -354,6 +369,7 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
                     break;
                 }
             cancelado = cancelado || !escritor.TerminoCopia(c.regla);
+            lineaPagina = escritor.LineasCopia();
         }
         ++impresos;
     }

@@ -3,6 +3,7 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -10,24 +11,31 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMMovProvCli.h"
 #include "MantenimientoRetenciones.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
+#include "RangoDeCodigos.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselEntidades.h"
+#include "RutinasDorselListas.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrilla.h"
+#include "RutinasGrillaMaestros.h"
+#include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "VentanaLista.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
@@ -89,7 +97,7 @@ void completoParte(QLineEdit *campo, int largo)
 
 FRMRetenciones::FRMRetenciones(QWidget *padre)
     : QWidget(padre), TABDatos(new QTabWidget), m_tabla(new BrowseGrid),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_consulta(new BrowseGrid(this)), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMRetenciones"));
@@ -185,10 +193,13 @@ FRMRetenciones::FRMRetenciones(QWidget *padre)
     connect(COMTipo, &QComboBox::currentIndexChanged, this, &FRMRetenciones::PreparoTipo);
     connect(COMJurisdiccion, &QComboBox::currentIndexChanged, this,
             &FRMRetenciones::CambioJurisdiccion);
-    for (QLineEdit *campo : {TXTDHProveedor[0], TXTDHProveedor[1], TXTOrdenPagoS, TXTOrdenPago,
-                             TXTCartaS, TXTCarta, TXTFacturaS, TXTFactura})
+    for (QLineEdit *campo :
+         {TXTOrdenPagoS, TXTOrdenPago, TXTCartaS, TXTCarta, TXTFacturaS, TXTFactura})
         campo->installEventFilter(this);
     CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    m_rango = std::make_unique<RangoDeCodigos>(*this, *TXTDHProveedor[0], *TXTDHProveedor[1],
+                                               *CMDCancelar, QStringLiteral("P"));
+    ConectoConsultas();
     // The calendar, today and "Fecha inválida" on the dates (a blank deposit date is no date,
     // not a wrong one), the calculator on the amounts.
     RutinasGenerales::PreparoFechasYNumeros(*this, PNLCabeza->TablaCampos(), CMDCancelar,
@@ -284,8 +295,7 @@ QWidget *FRMRetenciones::ArmoPropiedades()
     negrita.setBold(true);
     LBLNumeroS->setFont(negrita);
     LBLNumero->setFont(negrita);
-    TXTProveedor->setToolTip(QStringLiteral("Ingrese el código, o parte del nombre con * al "
-                                            "principio o al final"));
+    RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("P"), *TXTProveedor);
     const Campos::Tabla &d = PNLDatos->TablaCampos();
     COMCodigoMovimiento = d.Control<ComboMultiColumna>(QStringLiteral("COMCodigoMovimiento"));
     TXTOrdenPagoS = d.Control<QLineEdit>(QStringLiteral("TXTOrdenPagoS"));
@@ -384,6 +394,7 @@ void FRMRetenciones::ProcesoOpcion(const QString &opcion)
         HabilitoPaneles(false, true);
         COMCodigoMovimiento->setFocus();
     } else if (opcion == u"V") {
+        const Sistema::RelojDeArena reloj;
         if (LeoFilaActual(true)) {
             HabilitoPaneles(false, false);
             MuestroDatos();
@@ -594,14 +605,85 @@ bool FRMRetenciones::AceptoCabecera()
         TXTFechaRetencion->setFocus();
         return false;
     }
-    if (!RutinasDorsel::ControloFechaEmision(TXTFechaRetencion->Valor(), false, true, false, false,
-                                             true))
+    if (!ControloFecha())
         return false;
     HabilitoPaneles(false, true);
     PreparoTipo();
     CMDAceptar->setEnabled(true);
     COMCodigoMovimiento->setFocus();
     return true;
+}
+
+// The suppliers' date-control range alone: this register reads no user's exemption from it.
+bool FRMRetenciones::ControloFecha()
+{
+    return RutinasDorsel::ControloFechaEmision(TXTFechaRetencion->Valor(), false, true, false,
+                                               false, false);
+}
+
+void FRMRetenciones::ProcesoEnter(QWidget *control)
+{
+    control->setFocus();
+    if (AlEnter(control) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(this);
+}
+
+void FRMRetenciones::ConectoConsultas()
+{
+    m_consultaRapida =
+        &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta, *TXTProveedor);
+    AlClicDerecho(TXTProveedor, [this](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoGeneral(*TXTProveedor, QStringLiteral("P")))
+            ProcesoEnter(TXTProveedor);
+    });
+    AlClicDerecho(TXTIntegrante, [this](Qt::KeyboardModifiers) {
+        if (RutinasPemrin::ConsultoGeneral(*TXTIntegrante, QStringLiteral("P"),
+                                           QStringLiteral("FRMConsultaProveedores")))
+            ProcesoEnter(TXTIntegrante);
+    });
+    // The list waits while a bound of its range is looked up.
+    for (QLineEdit *campo : TXTDHProveedor)
+        AlClicDerecho(campo, [this, campo](Qt::KeyboardModifiers) {
+            m_tabla->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(
+                *campo, QStringLiteral("P"), QStringLiteral("FRMConsultaProveedores"));
+            m_tabla->setEnabled(true);
+            if (elegido)
+                ProcesoEnter(campo);
+        });
+    for (QLineEdit *campo : {TXTFacturaS, TXTFactura})
+        AlClicDerecho(campo, [this](Qt::KeyboardModifiers) { EligoFactura(); });
+    // Leaving the date checks it against the suppliers' range again, unless the user is leaving
+    // the entry; a date that is no date has its own message.
+    RutinasGenerales::AlDejarCampo(*TXTFechaRetencion, [this] {
+        const QWidget *foco = QApplication::focusWidget();
+        if ((foco != nullptr && foco->property("Tag").toString() == u"EXIT") ||
+            !TXTFechaRetencion->Valor().isValid())
+            return;
+        if (!ControloFecha())
+            TXTFechaRetencion->setFocus();
+    });
+}
+
+// One open voucher of the supplier's account, within the suppliers' date-control range, into
+// the voucher fields.
+void FRMRetenciones::EligoFactura()
+{
+    MovimientosCuenta::Pedido pedido;
+    pedido.lado = QStringLiteral("P");
+    pedido.parte = TXTProveedor->text().trimmed();
+    pedido.nombre = LBLNombre->text();
+    pedido.maximo = 1;
+    pedido.desde = DatosGenerales.PeriodoProveedores.IngresoDesde;
+    pedido.hasta = DatosGenerales.PeriodoProveedores.IngresoHasta;
+    const auto elegidas = FRMMovProvCli::Elijo(this, pedido);
+    if (!elegidas || elegidas->isEmpty())
+        return;
+    const FRMMovProvCli::Cabeza &c = elegidas->first();
+    TXTFacturaS->setText(c.numero.left(4));
+    TXTFactura->setText(c.numero.mid(4, 8));
+    COMCodigoFactura->setValor(c.codigo);
+    ProcesoEnter(TXTFactura);
 }
 
 void FRMRetenciones::Acepto()
@@ -669,6 +751,8 @@ void FRMRetenciones::VuelvoALaGrilla()
 
 void FRMRetenciones::Cancelo()
 {
+    if (m_consultaRapida->CierroSiAbierta())
+        return;
     if (TABDatos->isTabEnabled(0)) {
         close();
         return;
@@ -678,9 +762,15 @@ void FRMRetenciones::Cancelo()
 
 EfectoEnter FRMRetenciones::AlEnter(QWidget *control)
 {
-    if (control == m_tabla->Vista())
+    if (control == m_tabla->Vista() || control == m_consulta->Vista())
         return EfectoEnter::DelControl;
     if (control == TXTProveedor) {
+        // A name with the quick-search character lists the suppliers under the field.
+        const QPoint abajo = TXTProveedor->mapTo(this, QPoint(0, TXTProveedor->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
+                                               *TXTProveedor, QStringLiteral("RT"), abajo.x(),
+                                               abajo.y()))
+            return EfectoEnter::Queda;
         if (!LeoProveedor())
             return EfectoEnter::Queda;
         COMTipo->setFocus();
@@ -704,13 +794,10 @@ bool FRMRetenciones::eventFilter(QObject *objeto, QEvent *evento)
         MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
                        [this](const QString &opcion) { ProcesoOpcion(opcion); }))
         return true;
+    if (m_rango->Evento(objeto, evento))
+        return true;
     if (evento->type() == QEvent::FocusOut) {
-        // Codes and voucher numbers typed short are completed when the field is left.
-        for (QLineEdit *rango : TXTDHProveedor)
-            if (objeto == rango && !rango->text().trimmed().isEmpty())
-                if (const std::optional<QString> completo =
-                        RutinasSarvel::CompletoCodigoNiveles(rango->text(), QStringLiteral("P")))
-                    rango->setText(*completo);
+        // Voucher numbers typed short are completed when the field is left.
         for (QLineEdit *sucursal : {TXTOrdenPagoS, TXTCartaS, TXTFacturaS})
             if (objeto == sucursal && DatosGenerales.PAIS != u"P")
                 completoParte(sucursal, 4);
@@ -722,10 +809,6 @@ bool FRMRetenciones::eventFilter(QObject *objeto, QEvent *evento)
                 if (DatosGenerales.PAIS != u"P")
                     completoParte(sucursal, 4);
             }
-    }
-    if (evento->type() == QEvent::MouseButtonDblClick && objeto == TXTDHProveedor[1]) {
-        TXTDHProveedor[1]->setText(TXTDHProveedor[0]->text());
-        return true;
     }
     return QWidget::eventFilter(objeto, evento);
 }

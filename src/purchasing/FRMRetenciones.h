@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class BrowseGrid;
 class ComboMultiColumna;
 class EditFecha;
@@ -17,8 +19,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class RangoDeCodigos;
 namespace Campos {
 class Panel;
+}
+namespace RutinasGrilla {
+class ConsultaRapida;
 }
 
 // "Retenciones": the withholdings register by kind and supplier range in a browse grid, and
@@ -40,6 +46,8 @@ public:
     void Cancelo();
     const QString &Modo() const { return m_modo; }
     BrowseGrid *Tabla() const { return m_tabla; }
+    // The quick supplier lookup under the supplier field, hidden until a name asks for it.
+    BrowseGrid *TablaConsulta() const { return m_consulta; }
 
     EfectoEnter AlEnter(QWidget *control) override;
 
@@ -61,14 +69,23 @@ private:
     void VuelvoALaGrilla();
     bool LeoFilaActual(bool mensaje);
     bool AceptoCabecera();
+    bool ControloFecha();
+    void ConectoConsultas();
+    void EligoFactura();
+    // Enter processed in the field, as if the user had pressed it there.
+    void ProcesoEnter(QWidget *control);
 
     ClsRetencio m_retencion;
     ClsProveedo m_proveedor;
     QString m_modo;
     QString m_bloqueos;
     EstadoGrilla m_estado;
+    EstadoGrilla m_estadoConsulta;
     QTabWidget *TABDatos;
     BrowseGrid *m_tabla;
+    BrowseGrid *m_consulta;
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
+    std::unique_ptr<RangoDeCodigos> m_rango;
     Campos::Panel *PNLLista = nullptr;
     Campos::Panel *PNLCabeza = nullptr;
     Campos::Panel *PNLDatos = nullptr;

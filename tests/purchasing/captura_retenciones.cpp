@@ -16,6 +16,7 @@
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -76,6 +77,15 @@ int main(int argc, char *argv[])
         }
         bien = GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRetenciones-Propiedades.png")) &&
                bien;
+        // A new row whose supplier is sought by name: the quick list under the field.
+        ventana.Cancelo();
+        ventana.ProcesoOpcion(QStringLiteral("N"));
+        if (auto *proveedor = ventana.findChild<QLineEdit *>(QStringLiteral("TXTProveedor"))) {
+            proveedor->setText(QStringLiteral("*Sur"));
+            ventana.AlEnter(proveedor);
+        }
+        bien =
+            GuardoCaptura(ventana, carpeta + QStringLiteral("FRMRetenciones-Consulta.png")) && bien;
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

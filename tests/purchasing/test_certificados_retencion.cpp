@@ -546,6 +546,30 @@ TEST_P(CertificadosPdfPrueba, ThePdfIsNamedSafelyReadsBackAndIsMailedOnlyWhenAsk
     EXPECT_EQ(correo.enviados.size(), 2) << "each mail goes once";
 }
 
+TEST_P(CertificadosPdfPrueba, APdfNotWrittenIsToldAndNothingIsLeftToMail)
+{
+    // A folder that is not there: the printer writes no file into it.
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFCarpeta"),
+                                             m_dir.filePath(QStringLiteral("no/existe/")));
+    CorreoDePrueba correo;
+    CertificadosOrdenPago certificados(orden(), copias(1));
+    ASSERT_TRUE(certificados.TomoNumeros());
+    // The message advises "No" to the question that follows it: the certificate goes again.
+    for (const Dialogos::Respuesta r : {Dialogos::Respuesta::Aceptar, Dialogos::Respuesta::No,
+                                        Dialogos::Respuesta::Aceptar, Dialogos::Respuesta::Si})
+        dialogos.respondo(r);
+    certificados.Imprimo(pdf());
+    QStringList vistos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        vistos << m.texto.section(u'\n', 0, 0);
+    const QString noGenerado =
+        QStringLiteral("No se pudo generar el archivo CRG-0000042-20240315-000100000001.pdf");
+    EXPECT_EQ(vistos, (QStringList{noGenerado, QStringLiteral("Impresión Correcta ?"), noGenerado,
+                                   QStringLiteral("Impresión Correcta ?")}));
+    certificados.EnvioCorreos();
+    EXPECT_TRUE(correo.enviados.isEmpty()) << "no file, no mail";
+}
+
 TMOX_MOTORES_DE_PRUEBA(CertificadosPrueba);
 TMOX_MOTORES_DE_PRUEBA(CertificadosPdfPrueba);
 

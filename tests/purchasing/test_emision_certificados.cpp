@@ -7,9 +7,11 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EmisionCertificados.h"
+#include "ExtremoDelPuerto.h"
 #include "FRMCalendario.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
+#include "FRMSalida.h"
 #include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -123,6 +126,40 @@ TEST_P(EmisionCertificadosPrueba, VatRowsOfOneNumberPrintOneCertificateWithTheir
     EXPECT_TRUE(l[3].endsWith(QStringLiteral("Certificado: 0001-2024-000007")));
     EXPECT_EQ(l[19], QStringLiteral("(80,00)."));
     EXPECT_EQ(l[25], QStringLiteral("Concepto     : Servicios de marzo"));
+}
+
+TEST_P(EmisionCertificadosPrueba, InParaguayEachCertificateStartsAPageOfItsOwn)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Certificados"));
+    for (const int certificados : {11, 12}) {
+        SCOPED_TRACE(certificados);
+        ejecuto(QStringLiteral("DELETE FROM RETENCIO"));
+        for (int i = 1; i <= certificados; ++i) {
+            const QByteArray numero = QByteArray::number(i).rightJustified(8, '0');
+            fila("I", "2024-03-20", QByteArray("0001" + numero).constData(),
+                 QByteArray("0002" + numero).constData(), 1000, 1000, 10.0 * i);
+        }
+        bool impreso = false;
+        const QString texto = ListadoEnPdf(
+            carpeta,
+            [&](RegistroListado &r) {
+                return EmisionCertificados::Imprimo(r, pedido("I"), [] { return false; }) ==
+                       certificados;
+            },
+            impreso);
+        EXPECT_TRUE(impreso);
+        // pdftotext ends every page with a form feed, the last one too.
+        QStringList paginas = texto.split(QLatin1Char('\f'));
+        if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+            paginas.removeLast();
+        ASSERT_EQ(paginas.size(), certificados);
+        for (int i = 0; i < certificados; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(paginas[i].count(QStringLiteral("CONSTANCIA DE RETENCION")), 1);
+            EXPECT_TRUE(paginas[i].contains(QStringLiteral("(%1,00).").arg(10 * (i + 1))));
+        }
+    }
 }
 
 TEST_P(EmisionCertificadosPrueba, ContributionsListTheCertificatesOwnRowsWithTheRegistersConcept)
@@ -284,6 +321,87 @@ TEST_P(EmisionCertificadosPrueba, TheWindowWantsATypeAndAnIncomeTaxRegimeBeforeT
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == regimen; }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no output options were asked";
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Emisión Certificados"));
+}
+
+TEST_P(EmisionCertificadosPrueba, TheWindowPrintsTheJurisdictionsTextsAndTierraDelFuegoCompressed)
+{
+    // A direct printer whose compressed font is ESC SI and whose normal one is DC2.
+    definoMatricial();
+    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    const auto tabla = [this](const QString &clave, const QString &funcion) {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('%1','%2')")
+                    .arg(clave, funcion));
+    };
+    tabla(QStringLiteral("SI121FP"), QString(15, QLatin1Char(' ')) + QStringLiteral("FP"));
+    const struct
+    {
+        const char *jurisdiccion, *titulo, *agente, *lugar;
+        QStringList impresas;
+        bool comprimido;
+    } casos[] = {
+        {"SF",
+         "RETENCION ING. BRUTOS SANTA FE",
+         "AG-SF-0001",
+         "Rosario",
+         {QStringLiteral("RETENCION ING. BRUTOS SANTA FE"),
+          QStringLiteral("Resolucion General 15/97 API"),
+          QStringLiteral("Nro.Agente Retencion:AG-SF-0001")},
+         false},
+        {"TF",
+         "",
+         "AG-TF-0009",
+         "Ushuaia",
+         {QStringLiteral("Nro Insc.Agte.Ret.: AG-TF-0009")},
+         true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.jurisdiccion);
+        const QString j = QLatin1String(c.jurisdiccion);
+        // Regime "1" of the jurisdiction, per payment, with its certificate's texts.
+        tabla(QStringLiteral("SI531") + j + QLatin1Char('1'),
+              QStringLiteral("Regimen ").leftJustified(15) + QStringLiteral("0").leftJustified(10) +
+                  QStringLiteral("3.00").leftJustified(36) + QLatin1Char('P'));
+        tabla(QStringLiteral("SI531") + j + QStringLiteral("12"),
+              QString::fromLatin1(c.agente).leftJustified(30) + QLatin1String(c.lugar));
+        tabla(QStringLiteral("SI531") + j + QStringLiteral("13"), QLatin1String(c.titulo));
+        tabla(QStringLiteral("SI531") + j + QStringLiteral("14"),
+              QStringLiteral("Resolucion General 15/97 API"));
+        ejecuto(QStringLiteral("DELETE FROM RETENCIO"));
+        fila("B", "2024-03-20", "000100000001", "000100000005", 1000, 1000, 30);
+        ejecuto(QStringLiteral("UPDATE RETENCIO SET JURISDICCION = '%1', CODRET = '1'").arg(j));
+
+        FRMEmisionCertificados v;
+        v.show();
+        v.findChild<ComboMultiColumna *>(QStringLiteral("COMTipo"))->setValor(QStringLiteral("B"));
+        v.findChild<ComboMultiColumna *>(QStringLiteral("COMJurisdiccion"))->setValor(j);
+        auto *regimen = v.findChild<ComboMultiColumna *>(QStringLiteral("COMCodRetGan"));
+        regimen->setValor(QStringLiteral("1"));
+        ASSERT_EQ(regimen->Valor().trimmed(), QStringLiteral("1"));
+        v.findChild<EditFecha *>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2024, 3, 1));
+        v.findChild<EditFecha *>(QStringLiteral("TXTHastaFecha"))->setValor(QDate(2024, 3, 31));
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *impresoras = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            impresoras->setCurrentIndex(impresoras->findData(QStringLiteral("I01")));
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        ExtremoDelPuerto extremo(puerto);
+        v.Aceptar();
+        const QByteArray bytes = extremo.recibido();
+        const QString texto = QString::fromLatin1(bytes);
+        for (const QString &impresa : c.impresas)
+            EXPECT_TRUE(texto.contains(impresa)) << impresa.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("Lugar : ") + QLatin1String(c.lugar)),
+                  !c.comprimido)
+            << "the place the jurisdiction's row names";
+        // The page begins in the font the whole certificate is in, and the printer is left in it
+        // (before its line spacing).
+        EXPECT_EQ(bytes.contains("\x1B\x0F"), c.comprimido);
+        const QByteArray fuente = c.comprimido ? QByteArray("\x1B\x0F") : QByteArray("\x12");
+        EXPECT_TRUE(bytes.endsWith(QByteArray(fuente + "\x1B\x32")))
+            << bytes.right(8).toHex().constData();
+    }
 }
 
 TEST_P(EmisionCertificadosPrueba, BothSupplierListingWindowsShareTheirDateAndSupplierFields)

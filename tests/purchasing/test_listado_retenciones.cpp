@@ -6,7 +6,7 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
-#include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMSalida.h"
 #include "LibroDeCalculo.h"
@@ -15,6 +15,7 @@
 #include "PerfilUsuario.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
 #include <QComboBox>
@@ -22,8 +23,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -31,12 +33,12 @@
 
 namespace {
 
-class ListadoRetencionesPrueba : public EmpresaDePrueba
+class ListadoRetencionesPrueba : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         LimpioDatosGenerales();
@@ -58,7 +60,7 @@ protected:
     void TearDown() override
     {
         LimpioDatosGenerales();
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
     void fila(const char *proveedor, const char *fecha, const char *numero, double abonado,
               double sujeto, double retenido, bool anulada)
@@ -100,7 +102,6 @@ protected:
             l.chop(1);
         return l;
     }
-    QTemporaryDir m_dir;
 };
 
 TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
@@ -172,6 +173,41 @@ TEST_P(ListadoRetencionesPrueba, TotalsFollowLevelConditionBranchAndPageBreak)
     }
 }
 
+TEST_P(ListadoRetencionesPrueba, APdfOf132ColumnsHoldsEveryColumnOfEachLine)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados"));
+    ListadoRetenciones::Pedido p;
+    p.desde = QDate(2024, 3, 1);
+    p.hasta = QDate(2024, 4, 30);
+    // The same listing as text, the page's width in full.
+    const QStringList lineas = listo(p);
+    qsizetype ancho = 0;
+    for (const QString &l : lineas)
+        ancho = std::max(ancho, l.size());
+    ASSERT_GE(ancho, 125) << "the listing's widest line";
+    bool impreso = false;
+    QString pdf = ListadoEnPdf(
+        carpeta,
+        [&p](RegistroListado &r) {
+            r.Fecha = QStringLiteral("20/05/2024");
+            return ListadoRetenciones::Imprimo(r, p, [] { return false; });
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    pdf.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    // Every line whole, its last column too, in order: none cut at the sheet's edge.
+    qsizetype desde = 0;
+    for (const QString &l : lineas) {
+        const QString buscada = l.simplified();
+        if (buscada.isEmpty())
+            continue;
+        const qsizetype en = pdf.indexOf(buscada, desde);
+        EXPECT_GE(en, 0) << buscada.toStdString();
+        if (en >= 0)
+            desde = en + buscada.size();
+    }
+}
+
 TEST_P(ListadoRetencionesPrueba, TheSpreadsheetGetsTitlesOnceAndEachLinesColumnsWithNumbers)
 {
     const qint32 excel = VersionExcel;
@@ -239,9 +275,11 @@ TEST_P(ListadoRetencionesPrueba, ConfidentialSuppliersAboveTheUsersLevelAreLeftO
     const QString inexistente =
         total(" TOTAL PROVEEDOR 0000099 ** INEXISTENTE", "100,00", "100,00", "");
     // A character that is not a digit, on either side, is level 0.
-    for (const auto &[auxiliar, nivel, ve] :
-         {std::tuple{'2', '1', false}, {'2', '2', true}, {'2', '9', true}, {'A', '0', true},
-          {'2', 'X', false}}) {
+    for (const auto &[auxiliar, nivel, ve] : {std::tuple{'2', '1', false},
+                                              {'2', '2', true},
+                                              {'2', '9', true},
+                                              {'A', '0', true},
+                                              {'2', 'X', false}}) {
         SCOPED_TRACE((std::string{auxiliar, ' ', nivel}));
         ejecuto(QStringLiteral("UPDATE PROVEEDO SET AUXILIAR1='%1' WHERE NUMERO='0000042'")
                     .arg(QLatin1Char(auxiliar)));

@@ -2,32 +2,82 @@
 // data and saved takes its numbers and leaves the window ready for the next row with the kind
 // and date kept; the list by kind shows it; a construction row with a partner outside the
 // supplier's composition is refused; deleting asks with the supplier's name; a row another
-// workstation changed is shown as it now stands; the dates refuse what is no date.
+// workstation changed is shown as it now stands; the dates refuse what is no date and what lies
+// outside the suppliers' range; suppliers come from the quick list under the field or from the
+// lookups, and the voucher from the supplier's account.
 
+#include "ArchivoUsuarios.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "EditFecha.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaAuditada.h"
+#include "FRMMovProvCli.h"
 #include "FRMRetenciones.h"
 #include "FocoDePrueba.h"
 #include "ModeloGrilla.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
 #include "Recordset.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
 #include "clsConexion.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Passes every box on to the fixture's answerer and notes whether the hourglass showed then.
+class CajasConReloj final : public Dialogos::Interfaz
+{
+public:
+    explicit CajasConReloj(DialogosDePrueba &dialogos) : m_dialogos(dialogos)
+    {
+        Dialogos::instalar(this);
+    }
+    ~CajasConReloj() override { Dialogos::instalar(&m_dialogos); }
+    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
+    {
+        const QCursor *puntero = QGuiApplication::overrideCursor();
+        conReloj.append(puntero != nullptr && puntero->shape() == Qt::WaitCursor);
+        return m_dialogos.mostrar(mensaje);
+    }
+    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
+    {
+        return m_dialogos.elegirCarpeta(titulo, inicial);
+    }
+    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
+    {
+        return m_dialogos.elegirArchivo(eleccion);
+    }
+    std::optional<QColor> elegirColor(const QColor &inicial) override
+    {
+        return m_dialogos.elegirColor(inicial);
+    }
+    std::optional<QFont> elegirFuente(const QFont &inicial) override
+    {
+        return m_dialogos.elegirFuente(inicial);
+    }
+
+    QList<bool> conReloj;
+
+private:
+    DialogosDePrueba &m_dialogos;
+};
 
 class VentanaRetenciones : public EmpresaAuditada
 {
@@ -251,6 +301,205 @@ TEST_P(VentanaRetenciones, DatesRefuseWhatIsNoDateAndTheDepositDateMayStayBlank)
         }
         EXPECT_EQ(deposito->hasFocus(), c.refusado) << "the focus taken back";
     }
+}
+
+TEST_P(VentanaRetenciones, SuppliersComeFromTheQuickListOrTheLookupsAndEnterGoesOn)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('0000043','Socio')"));
+    ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
+                           "('0000042','0000043',40)"));
+    // Each lookup answers its code at once and notes its kind and whether the list was usable
+    // meanwhile (it never is during an entry).
+    QStringList pedidos;
+    FRMRetenciones *ventana = nullptr;
+    const auto consulta = [&](const char *formulario, const char *respuesta) {
+        const bool habia = Ventanas::Registrado(QLatin1String(formulario));
+        Ventanas::Registro(QLatin1String(formulario), [&, formulario, respuesta](QWidget *padre) {
+            pedidos << QLatin1String(formulario) + u'/' + CodigoConsulta + u'/' +
+                           (ventana->Tabla()->isEnabled() ? u'L' : u'-');
+            CodigoConsulta = QLatin1String(respuesta);
+            auto *d = new QDialog(padre);
+            QTimer::singleShot(0, d, &QDialog::accept);
+            return static_cast<QWidget *>(d);
+        });
+        return habia;
+    };
+    const bool habiaGeneral = consulta("FRMConsulta", "0000042 ");
+    const bool habiaProveedores = consulta("FRMConsultaProveedores", "0000043");
+    FRMRetenciones v;
+    ventana = &v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+
+    // A bound of the range: the suppliers' lookup while the list waits, then on to "Hasta".
+    auto *desde = control<QLineEdit>(v, "TXTDHProveedor_0");
+    desde->setFocus();
+    QTest::mouseClick(desde, Qt::RightButton);
+    EXPECT_EQ(desde->text(), QStringLiteral("0000043"));
+    EXPECT_TRUE(v.Tabla()->isEnabled());
+    // The window's focus, whether or not the lookup's closing has given it back its activation.
+    EXPECT_EQ(v.focusWidget(), control<QLineEdit>(v, "TXTDHProveedor_1"));
+
+    // The header's supplier: the general lookup of suppliers, read as Enter reads it.
+    v.ProcesoOpcion(QStringLiteral("N"));
+    auto *proveedor = control<QLineEdit>(v, "TXTProveedor");
+    QTest::mouseClick(proveedor, Qt::RightButton);
+    EXPECT_EQ(proveedor->text(), QStringLiteral("0000042"));
+    EXPECT_EQ(control<QLabel>(v, "LBLNombre")->text(), QStringLiteral("Constructora Uno"));
+    EXPECT_EQ(v.focusWidget(), control<QWidget>(v, "COMTipo"));
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("FRMConsultaProveedores/P/-"),
+                                    QStringLiteral("FRMConsulta/P/-")}));
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+
+    // A name with the quick-search character lists the suppliers under the field; Cancel closes
+    // the list and empties the field without leaving the entry.
+    BrowseGrid *rapida = v.TablaConsulta();
+    for (const bool elijo : {false, true}) {
+        SCOPED_TRACE(elijo ? "chosen" : "cancelled");
+        proveedor->setText(QStringLiteral("*Uno"));
+        proveedor->setFocus();
+        FocoDePrueba::CorroPendientes();
+        QTest::keyClick(proveedor, Qt::Key_Return);
+        ASSERT_TRUE(rapida->isVisible());
+        ASSERT_EQ(rapida->Modelo()->Cantidad(), 1);
+        EXPECT_EQ(rapida->mapTo(&v, QPoint(0, 0)),
+                  proveedor->mapTo(&v, QPoint(0, proveedor->height())));
+        if (elijo) {
+            rapida->setFilaActual(0);
+            QTest::keyClick(rapida->Vista(), Qt::Key_Return);
+            EXPECT_EQ(proveedor->text(), QStringLiteral("0000042"));
+            EXPECT_EQ(control<QLabel>(v, "LBLNombre")->text(), QStringLiteral("Constructora Uno"));
+        } else {
+            v.Cancelo();
+            EXPECT_TRUE(proveedor->text().isEmpty());
+            EXPECT_FALSE(control<QTabWidget>(v, "TABDatos")->isTabEnabled(0)) << "still entering";
+        }
+        EXPECT_FALSE(rapida->isVisible());
+    }
+
+    // The partner: the suppliers' lookup, then its share, as Enter gives it.
+    cabecera(v, "S");
+    ASSERT_TRUE(control<QWidget>(v, "PNLDatos")->isEnabled());
+    auto *integrante = control<QLineEdit>(v, "TXTIntegrante");
+    integrante->setFocus();
+    QTest::mouseClick(integrante, Qt::RightButton);
+    EXPECT_EQ(integrante->text(), QStringLiteral("0000043"));
+    EXPECT_EQ(control<QLabel>(v, "LBLIntegrante")->text(), QStringLiteral("Socio"));
+    EXPECT_DOUBLE_EQ(control<EditNumero>(v, "TXTParticipacion")->Valor(), 40);
+    EXPECT_EQ(v.focusWidget(), control<EditNumero>(v, "TXTParticipacion"));
+    EXPECT_EQ(pedidos.size(), 3);
+
+    for (const auto &[formulario, habia] :
+         {std::pair{"FRMConsulta", habiaGeneral}, {"FRMConsultaProveedores", habiaProveedores}})
+        if (!habia)
+            Ventanas::Retiro(QLatin1String(formulario));
+}
+
+TEST_P(VentanaRetenciones, AVoucherOfTheSuppliersAccountIsPickedIntoTheVoucherFields)
+{
+    QString fp(80, u' ');
+    fp.replace(0, 7, QStringLiteral("FACTURA"));
+    fp.replace(15, 2, QStringLiteral("FP"));
+    filaTablas(QStringLiteral("SI121FA"), fp);
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2024, 3, 1);
+    DatosGenerales.PeriodoProveedores.IngresoHasta = QDate(2024, 3, 31);
+    // Open heads of the supplier: one inside the suppliers' range, one after it.
+    for (const char *fila : {"('0000042','000300001234','FA','000000000000','FA',121,'L',"
+                             "'2024-03-10')",
+                             "('0000042','000300001299','FA','000000000000','FA',50,'L',"
+                             "'2024-04-02')"})
+        ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,"
+                               "CODAPLICAD,SALDOML,MONEDAORIG,FECCONTAB) VALUES ") +
+                QLatin1String(fila));
+    FRMRetenciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    cabecera(v, "I");
+    ASSERT_TRUE(control<QWidget>(v, "PNLDatos")->isEnabled());
+    struct
+    {
+        QString titulo;
+        QDate desde, hasta;
+        int filas = -1;
+    } visto;
+    alMostrarse<FRMMovProvCli>([&visto](FRMMovProvCli *d) {
+        visto = {d->LABEL(0)->text(), d->TXTDesde()->Valor(), d->TXTHasta()->Valor(),
+                 d->Tabla1()->CantidadFilas()};
+        d->Tabla1()->VoyAFila(0);
+        d->ElijoConDobleClic();
+    });
+    auto *factura = control<QLineEdit>(v, "TXTFactura");
+    factura->setFocus();
+    QTest::mouseClick(factura, Qt::RightButton);
+    EXPECT_TRUE(visto.titulo.contains(QStringLiteral("0000042"))) << visto.titulo.toStdString();
+    EXPECT_EQ(visto.desde, QDate(2024, 3, 1));
+    EXPECT_EQ(visto.hasta, QDate(2024, 3, 31));
+    EXPECT_EQ(visto.filas, 1) << "only the heads inside the suppliers' range";
+    EXPECT_EQ(control<QLineEdit>(v, "TXTFacturaS")->text(), QStringLiteral("0003"));
+    EXPECT_EQ(factura->text(), QStringLiteral("00001234"));
+    EXPECT_EQ(control<ComboMultiColumna>(v, "COMCodigoFactura")->Valor().trimmed(),
+              QStringLiteral("FA"));
+    EXPECT_NE(v.focusWidget(), factura) << "Enter moved on";
+}
+
+TEST_P(VentanaRetenciones, ADateOutsideTheSuppliersRangeKeepsEvenAnExemptUserInTheHeader)
+{
+    // The suppliers' issue-date range is March; this user is exempt from it in their vouchers.
+    filaTablas(QStringLiteral("SI00151"), QStringLiteral("  2024030120240331"));
+    ArchivoUsuarios::Usuario usuario;
+    usuario.Nombre = QStringLiteral("COMPRAS");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(usuario);
+    const auto sinPerfil = qScopeGuard([] { PerfilUsuario.clear(); });
+    filaTablas(QStringLiteral("SI051COMPRAS CP"), QString(100, u'S'));
+    FRMRetenciones v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    const QString fuera =
+        QStringLiteral("La fecha de emisión no se encuentra dentro del rango de fechas definido "
+                       "en Control de Fechas.");
+    dialogos.olvido();
+    cabecera(v, "G", QDate(2024, 4, 2));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, fuera);
+    EXPECT_FALSE(control<QWidget>(v, "PNLDatos")->isEnabled());
+
+    // Leaving the date checks it again and takes the focus back; leaving for Cancel does not.
+    auto *fecha = control<EditFecha>(v, "TXTFechaRetencion");
+    const struct
+    {
+        const char *destino;
+        int mensajes;
+    } casos[] = {{"TXTProveedor", 1}, {"CMDCancelar", 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.destino);
+        fecha->setFocus();
+        dialogos.olvido();
+        control<QWidget>(v, c.destino)->setFocus();
+        FocoDePrueba::CorroPendientes();
+        ASSERT_EQ(dialogos.mostrados().size(), c.mensajes);
+        if (c.mensajes > 0) {
+            EXPECT_EQ(dialogos.mostrados()[0].texto, fuera);
+        }
+        EXPECT_EQ(fecha->hasFocus(), c.mensajes > 0);
+    }
+}
+
+TEST_P(VentanaRetenciones, TheRowBrowsedToIsReadUnderTheHourglass)
+{
+    ejecuto(QStringLiteral("INSERT INTO RETENCIO (TIPO,PROVEEDOR,FECRETEN,NRORETEN,IMPRETEN) "
+                           "VALUES ('G','0000042','2024-03-15','000100000001',10),"
+                           "('G','0000042','2024-03-14','000100000002',20)"));
+    FRMRetenciones v;
+    v.show();
+    control<ComboMultiColumna>(v, "COMTipoS")->setValor(QStringLiteral("G"));
+    v.Listo();
+    ASSERT_NE(v.Tabla()->Modelo(), nullptr);
+    ASSERT_EQ(v.Tabla()->Modelo()->rowCount(), 2);
+    // Another workstation deletes the second row meanwhile: its read says so.
+    ejecuto(QStringLiteral("DELETE FROM RETENCIO WHERE NRORETEN='000100000002'"));
+    CajasConReloj cajas(dialogos);
+    dialogos.olvido();
+    v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Modelo()->index(1, 0));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(cajas.conReloj, QList<bool>{true});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer given back";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaRetenciones);
