@@ -32,7 +32,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:

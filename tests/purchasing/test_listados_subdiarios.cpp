@@ -1,9 +1,10 @@
-// The supplier books on SQLite and PostgreSQL: the VAT book line of every country layout, the
-// subledger's debit and credit columns with annulled vouchers, the vouchers each book leaves
-// out, the names and tax ids printed for occasional, missing and id-less suppliers, the rate
-// captions of both VAT books, the confidential suppliers, the detail levels and a period with
-// nothing to list; the same lines read back from the PDF printer and the cells from the
-// workbook.
+// The supplier books on SQLite and PostgreSQL: the VAT book line of every country layout and of
+// the installations that change it, the subledger's debit and credit columns with annulled
+// vouchers, the vouchers each book leaves out, the names and tax ids printed for occasional,
+// missing and id-less suppliers, the rate captions of both VAT books, the confidential
+// suppliers, the detail levels and a period with nothing to list, the summaries per operation
+// and per voucher code against the book's totals; the same lines read back from the PDF printer
+// and the cells from the workbook.
 
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -131,6 +132,42 @@ protected:
         bool impreso = false;
         QStringList l = listo(p, impreso);
         EXPECT_TRUE(impreso);
+        return l;
+    }
+    // The listing into a workbook: its rows of cells.
+    LibroDeCalculo::Celdas libro(const LS::Pedido &p)
+    {
+        const qint32 excel = VersionExcel;
+        VersionExcel = 5;
+        const QString ruta = m_carpeta.filePath(QStringLiteral("subdiario.xlsx"));
+        QFile::remove(ruta);
+        dialogos.respondoArchivo(ruta);
+        RegistroListado r;
+        r.Destino = QStringLiteral("E");
+        r.Fecha = QStringLiteral("31/03/2026");
+        RutinasImpresion::AbroListado(r);
+        const bool bien = !r.Cancelado && LS::Imprimo(r, p);
+        VersionExcel = excel;
+        EXPECT_TRUE(bien);
+        LibroDeCalculo leido;
+        LibroDeCalculo::Celdas celdas;
+        EXPECT_TRUE(leido.abro(ruta)) << leido.error().toStdString();
+        EXPECT_TRUE(leido.leoHoja(leido.hojas().value(0), celdas));
+        return celdas;
+    }
+    // The first row of cells that begins with the text.
+    static QList<QVariant> filaQueEmpieza(const LibroDeCalculo::Celdas &celdas,
+                                          const QString &inicio)
+    {
+        for (const QList<QVariant> &f : celdas)
+            if (f.value(0).toString() == inicio)
+                return f;
+        return {};
+    }
+    static QString sinBlancosFinales(QString l)
+    {
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
         return l;
     }
     static QStringList queEmpiezan(const QStringList &lineas, const QString &inicio)
@@ -469,6 +506,213 @@ TEST_P(ListadosSubdiariosDeProveedores, ElPdfMuestraLasColumnasHastaLaUltima)
     // The food-voucher perception is the last column of the second line.
     EXPECT_TRUE(texto.contains(QStringLiteral("Perc.Vale"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("40,00"))) << texto.toStdString();
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
+{
+    // 10.54 % of VAT; SOVU keeps its VAT withholding and two untaxed parts in spare amounts.
+    comprobante({"0000001", "000100000001", "FA", "000100000123", QDate(2026, 3, 6),
+                 QDate(2026, 3, 5), 1105.4, 1000, 0, 105.4});
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET IVANOIT1ML=5,FILLERX1L=33,DESCARTML=7,"
+                           "FILLERX2L=3"));
+    const auto a = [](const char *importe, int ancho) {
+        return QString::fromLatin1(importe).rightJustified(ancho);
+    };
+    const QString izquierda =
+        QStringLiteral("05/03/2026 PROVEEDOR UNO       20-12345678-9   RI FC A 0001-00000123");
+    const QString conTasa =
+        QStringLiteral("05/03/2026 PROVEEDOR UNO 20-12345678-9   RI FC A 0001-00000123 ");
+    const QString montos = a("1105,40", 14) + a("1000,00", 14) + QString(14, QLatin1Char(' ')) +
+                           a("105,40", 11) + a("5,00", 10);
+    const struct
+    {
+        const char *instalacion;
+        QStringList lineas;            // printed as they are
+        QStringList ausentes;          // no line begins so
+        std::pair<int, QString> celda; // a caption of the cells, from 0
+    } casos[] = {
+        {"TOLN",
+         {conTasa + QStringLiteral("10,50") + montos,
+          QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero           Tasa "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")},
+         {},
+         {12, QStringLiteral("Percepcion I.B.")}},
+        {"VEXI",
+         {conTasa + QStringLiteral("10,54") + montos,
+          QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero          Tasa  "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")},
+         {},
+         {12, QStringLiteral("Percepcion I.B.")}},
+        {"SOVU",
+         {izquierda + a("1105,40", 14) + a("1000,00", 14) + a("10,00", 14) + a("105,40", 11) +
+              a("33,00", 10),
+          QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA")},
+         {},
+         {11, QStringLiteral("Retencion I.V.A.")}},
+        {"MERK",
+         {izquierda + montos,
+          QString(71, QLatin1Char(' ')) +
+              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias")},
+         {QString(60, QLatin1Char(' ')) + QStringLiteral("Perc.Otras")},
+         {14, QStringLiteral("Retencion I.V.A.")}},
+        {"NOIZ",
+         {izquierda + montos},
+         {QStringLiteral("Desde-Hasta Proveedor")},
+         {12, QStringLiteral("Percepcion I.B.")}},
+    };
+    LS::Pedido p = pedido();
+    p.desdeProveedor = p.hastaProveedor = QStringLiteral("0000001");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        const QStringList lineas = listo(p);
+        const QString todo = lineas.join(QLatin1Char('\n'));
+        for (const QString &l : c.lineas)
+            EXPECT_TRUE(lineas.contains(sinBlancosFinales(l))) << l.toStdString() << "\n"
+                                                               << todo.toStdString();
+        for (const QString &inicio : c.ausentes)
+            EXPECT_TRUE(queEmpiezan(lineas, inicio).isEmpty()) << todo.toStdString();
+        const LibroDeCalculo::Celdas celdas = libro(p);
+        EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Fecha")).value(c.celda.first).toString(),
+                  c.celda.second);
+    }
+    // The supplier line stays in the VAT credit book of NOIZ.
+    p.tipo = QStringLiteral("C");
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=FECCONTAB"));
+    EXPECT_EQ(queEmpiezan(listo(p), QStringLiteral("Desde-Hasta Proveedor")).size(), 1);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondicion)
+{
+    filaTablas(QStringLiteral("SI021PRI"), QStringLiteral("Resp. Inscripto"));
+    filaTablas(QStringLiteral("SI25101"), QStringLiteral("COMPRAS BIENES"));
+    filaTablas(QStringLiteral("SI25102"), QStringLiteral("SERVICIOS"));
+    // Each voucher's amounts are its rates': two rates, another supplier's condition, a credit
+    // note taken off, and a voucher of no operation.
+    comprobante({"0000001", "000100000001", "FA", "000100000001", QDate(2026, 3, 2),
+                 QDate(2026, 3, 2), 1836, 1700, 0, 336});
+    comprobante({"0000002", "000100000002", "FA", "000100000002", QDate(2026, 3, 3),
+                 QDate(2026, 3, 3), 126, 100, 0, 21});
+    comprobante({"0000001", "000100000003", "NC", "000100000003", QDate(2026, 3, 4),
+                 QDate(2026, 3, 4), 363, 300, 0, 63});
+    comprobante({"0000001", "000100000004", "FA", "000100000004", QDate(2026, 3, 5),
+                 QDate(2026, 3, 5), 50, 0, 50, 0});
+    ejecuto(
+        QStringLiteral("UPDATE CTAPROCOMP SET OPERACION='01' WHERE NROINTERNO<>'000100000004'"));
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET IVANOIT1ML=5 WHERE NROINTERNO='000100000002'"));
+    for (const char *tasa : {"'0000001','000100000001','FA','1',21,1500,0,315,0",
+                             "'0000001','000100000001','FA','2',10.5,200,0,21,0",
+                             "'0000002','000100000002','FA','1',21,100,0,21,5",
+                             "'0000001','000100000003','NC','1',21,300,0,63,0",
+                             "'0000001','000100000004','FA','3',0,0,50,0,0"})
+        ejecuto(QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,"
+                               "ALICUOTA,GRAVADOML,NOGRAVADOML,IVAML,IVANOIML) VALUES (") +
+                QLatin1String(tasa) + QLatin1Char(')'));
+    LS::Pedido p = pedido();
+    p.resumenOperacion = true;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const QString encabezado = QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto");
+    const int desde = int(lineas.indexOf(encabezado));
+    ASSERT_GE(desde, 0) << todo.toStdString();
+    // Amounts in 16 with thousands marks, blank when zero; the rate even when zero.
+    const auto fila = [](const char *tasa, const char *condicion, const char *gravado,
+                         const char *exento, const char *iva, const char *noInscripto) {
+        QString l = QString(8, QLatin1Char(' ')) + QString::fromLatin1(tasa).rightJustified(6) +
+                    QLatin1Char(' ') + QString::fromUtf8(condicion).leftJustified(18);
+        for (const char *m : {gravado, exento, iva, noInscripto})
+            l += QLatin1Char(' ') + QString::fromLatin1(m).rightJustified(16);
+        return sinBlancosFinales(l);
+    };
+    const QString raya(131, QLatin1Char('-'));
+    EXPECT_EQ(lineas.mid(desde),
+              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"),
+                           fila("21,00", "RI Resp. Inscripto", "1.200,00", "", "252,00", ""),
+                           fila("21,00", "MO Monotributista", "100,00", "", "21,00", "5,00"),
+                           fila("10,50", "RI Resp. Inscripto", "200,00", "", "21,00", ""),
+                           QStringLiteral("   - OTRAS OPERACIONES"),
+                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), raya}))
+        << todo.toStdString();
+
+    // The summary's cells add up to the book's general totals.
+    const LibroDeCalculo::Celdas celdas = libro(p);
+    const QList<QVariant> general = filaQueEmpieza(celdas, QStringLiteral("TOTAL GENERAL"));
+    ASSERT_FALSE(general.isEmpty());
+    EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Operacion")).value(6).toString(),
+              QStringLiteral("I.V.A. No Inscripto/Liberado"));
+    double sumas[4] = {};
+    int filas = 0;
+    // The summary's rows are those with a rate, a number, in their second cell.
+    for (const QList<QVariant> &f : celdas) {
+        if (f.value(1).typeId() != QMetaType::Double)
+            continue;
+        ++filas;
+        for (int k = 0; k < 4; ++k)
+            sumas[k] += f.value(3 + k).toDouble();
+    }
+    EXPECT_EQ(filas, 4);
+    // Taxed, untaxed, VAT and VAT of non-registered of the book's total.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(sumas[k], general.value(8 + k).toDouble(), 0.001) << k;
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorClaseYCodigo)
+{
+    factura();
+    comprobante({"0000002", "000100000002", "FA", "000100000124", QDate(2026, 3, 6),
+                 QDate(2026, 3, 6), 100, 100, 0, 0});
+    comprobante({"0000001", "000100000003", "NC", "000100000125", QDate(2026, 3, 7),
+                 QDate(2026, 3, 7), 121, 100, 0, 21, 4});
+    LS::Pedido p = pedido();
+    p.resumenComprobante = true;
+    p.nivel = 3;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const int titulo =
+        int(lineas.indexOf(QRegularExpression(QStringLiteral("^ +Totales Por Comprobantes$"))));
+    ASSERT_GE(titulo, 2) << todo.toStdString();
+    // A page of its own.
+    EXPECT_TRUE(lineas.at(titulo - 1).endsWith(QStringLiteral("Hoja Nro:    2")))
+        << todo.toStdString();
+    EXPECT_TRUE(lineas.at(titulo + 2)
+                    .startsWith(QStringLiteral("Desde-Hasta Fecha        : "
+                                               "01/03/2026 - 31/03/2026")));
+    // Nine amounts, the first three in 15 and the others the last 13 of 15; a credit note's as
+    // stored, not taken off.
+    const auto montos = [](const QString &rotulo, std::initializer_list<const char *> m) {
+        QString l = rotulo;
+        int k = 0;
+        for (const char *v : m)
+            l += QString::fromLatin1(v).rightJustified(k++ < 3 ? 15 : 13);
+        return sinBlancosFinales(l);
+    };
+    EXPECT_EQ(lineas.mid(titulo + 5),
+              (QStringList{QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav "
+                                          "      I.V.A. IVA Liberado Imp.Internos     Perc.IVA    "
+                                          "Perc.I.B.  Perc.Aduana"),
+                           QString(131, QLatin1Char('-')),
+                           montos(QStringLiteral(" FC  FA "), {"1310,00", "1100,00", "", "210,00"}),
+                           montos(QStringLiteral("  FC ==>"), {"1310,00", "1100,00", "", "210,00"}),
+                           montos(QStringLiteral(" NC  NC "),
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           montos(QStringLiteral("  NC ==>"),
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"})}))
+        << todo.toStdString();
+    // The class totals are their codes' sums in the cells too.
+    const LibroDeCalculo::Celdas celdas = libro(p);
+    EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Tipo")).value(10).toString(),
+              QStringLiteral("Perc.Aduana"));
+    double codigos = 0, clases = 0;
+    for (const QList<QVariant> &f : celdas) {
+        if (f.value(0).toString() != QLatin1String("FC"))
+            continue;
+        (f.value(1).toString() == QLatin1String("==>") ? clases : codigos) += f.value(2).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(codigos, 1310);
+    EXPECT_DOUBLE_EQ(clases, 1310);
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeProveedores);
