@@ -715,6 +715,77 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorCla
     EXPECT_DOUBLE_EQ(clases, 1310);
 }
 
+TEST_P(ListadosSubdiariosDeProveedores, UnaNuevaHojaDelResumenLlevaElEncabezadoDelResumen)
+{
+    // Twenty rates for two conditions: more summary lines than a page holds.
+    for (int i = 1; i <= 40; ++i) {
+        const QString proveedor = i % 2 ? QStringLiteral("0000001") : QStringLiteral("0000002");
+        const QString interno = QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "FECCONTAB,FECEMISION,MONEDAORIG,TOTALML,GRAVT1ML,SIGNO,SIGNOSALDO) "
+                           "VALUES (?,?,'FA',?,'A',?,?,'L',100,100,1,1)"),
+            QVariantList{proveedor, interno, interno, QDate(2026, 3, 2), QDate(2026, 3, 2)}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,"
+                           "GRAVADOML) VALUES (?,?,'FA','1',?,100)"),
+            QVariantList{proveedor, interno, (i + 1) / 2}));
+    }
+    LS::Pedido p = pedido();
+    p.nivel = 3;
+    p.resumenOperacion = true;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const QString encabezado = QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto");
+    const int ultimaHoja =
+        int(lineas.lastIndexOf(QRegularExpression(QStringLiteral(".*Hoja Nro:    2$"))));
+    ASSERT_GT(ultimaHoja, 0) << todo.toStdString();
+    // The second page heads its columns as the summary does, between the rules.
+    EXPECT_EQ(
+        lineas.mid(ultimaHoja + 3, 3),
+        (QStringList{QString(131, QLatin1Char('-')), encabezado, QString(131, QLatin1Char('-'))}))
+        << todo.toStdString();
+    EXPECT_EQ(lineas.count(encabezado), 2);
+    EXPECT_EQ(
+        lineas.filter(QRegularExpression(QStringLiteral("^ {8}[ 0-9]{3},00 (RI|MO) "))).size(), 40);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, LosResumenesSeLeenEnElPdfHastaSuUltimaColumna)
+{
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    factura();
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET PERCADUML=40"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,"
+                           "GRAVADOML,IVAML) VALUES ('0000001','000100000001','FA','1',21,1000,"
+                           "210)"));
+    LS::Pedido p = pedido();
+    p.resumenOperacion = p.resumenComprobante = true;
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        carpeta, [&p](RegistroListado &r) { return LS::Imprimo(r, p); }, impreso);
+    ASSERT_TRUE(impreso);
+    const auto linea = [&texto](const QString &parte) {
+        for (const QString &l : texto.split(QLatin1Char('\n')))
+            if (l.contains(parte))
+                return l.trimmed();
+        return QString();
+    };
+    EXPECT_TRUE(
+        linea(QStringLiteral("Operacion Tasa")).endsWith(QStringLiteral("IVA No Inscripto")))
+        << texto.toStdString();
+    EXPECT_TRUE(linea(QStringLiteral("21,00 RI")).contains(QStringLiteral("1.000,00")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Totales Por Comprobantes"))) << texto.toStdString();
+    EXPECT_TRUE(linea(QStringLiteral("Tipo Cod")).endsWith(QStringLiteral("Perc.Aduana")))
+        << texto.toStdString();
+    // The customs perception is the code line's last column.
+    EXPECT_TRUE(linea(QStringLiteral("FC ==>")).endsWith(QStringLiteral("40,00")))
+        << texto.toStdString();
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeProveedores);
 
 } // namespace
