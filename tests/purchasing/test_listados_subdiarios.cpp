@@ -449,22 +449,7 @@ TEST_P(ListadosSubdiariosDeProveedores, NivelesConfidencialidadYPeriodoVacio)
 TEST_P(ListadosSubdiariosDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
 {
     factura();
-    const qint32 excel = VersionExcel;
-    VersionExcel = 5;
-    const QString libroRuta = m_carpeta.filePath(QStringLiteral("subdiario.xlsx"));
-    dialogos.respondoArchivo(libroRuta);
-    RegistroListado r;
-    r.Destino = QStringLiteral("E");
-    r.Fecha = QStringLiteral("31/03/2026");
-    RutinasImpresion::AbroListado(r);
-    ASSERT_FALSE(r.Cancelado);
-    const bool bien = LS::Imprimo(r, pedido());
-    VersionExcel = excel;
-    ASSERT_TRUE(bien);
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(libroRuta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = libro(pedido());
     std::size_t titulos = celdas.size(), fila = celdas.size(), total = celdas.size();
     for (std::size_t n = 0; n < celdas.size(); ++n) {
         const QString primera = celdas[n].value(0).toString();
@@ -487,6 +472,38 @@ TEST_P(ListadosSubdiariosDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCe
     EXPECT_DOUBLE_EQ(f.value(7).toDouble(), 1210);
     EXPECT_DOUBLE_EQ(f.value(10).toDouble(), 210);
     EXPECT_DOUBLE_EQ(celdas[total].value(8).toDouble(), 1000);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, CadaPaisLlenaSusCeldasConTextosYNumeros)
+{
+    factura();
+    const struct
+    {
+        const char *pais;
+        const char *titulos; // the first caption
+        std::pair<int, QString> titulo, texto;
+        std::pair<int, double> numero;
+    } casos[] = {
+        {"", "Fecha", {10, "I.V.A."}, {6, "0001-00000123"}, {10, 210}},
+        {"U", "Fecha", {11, "I.V.A."}, {5, "A"}, {11, 210}},
+        {"M", "Fecha", {5, "Numero"}, {5, "00000123"}, {9, 210}},
+        {"C", "Fecha", {9, "I.V.A."}, {1, "PROVEEDOR UNO"}, {9, 210}},
+        {"P", "Fecha", {6, "Importe Total"}, {3, "PROVEEDOR UNO"}, {6, 1210}},
+        {"B", "Fecha", {9, "Neto"}, {4, "00000123"}, {9, 1000}},
+        {"R", "Fecha", {9, "Importe Total"}, {2, "0001-00000123"}, {5, 1000}},
+        {"Z", "Data", {7, "I.C.M.S."}, {2, "0001"}, {7, 210}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        const LibroDeCalculo::Celdas celdas = libro(pedido());
+        EXPECT_EQ(filaQueEmpieza(celdas, QLatin1String(c.titulos)).value(c.titulo.first),
+                  c.titulo.second);
+        const QList<QVariant> fila = filaQueEmpieza(celdas, QStringLiteral("05/03/2026"));
+        EXPECT_EQ(fila.value(c.texto.first).toString(), c.texto.second);
+        EXPECT_EQ(fila.value(c.numero.first).typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(fila.value(c.numero.first).toDouble(), c.numero.second);
+    }
 }
 
 TEST_P(ListadosSubdiariosDeProveedores, ElPdfMuestraLasColumnasHastaLaUltima)
