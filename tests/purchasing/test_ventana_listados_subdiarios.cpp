@@ -124,6 +124,7 @@ TEST_P(VentanaListadosSubdiarios, AbreConElPeriodoYTodosLosCodigosYAlternaLaSele
 TEST_P(VentanaListadosSubdiarios, FechasInvertidasNoPreguntanLaSalida)
 {
     FRMListadosSubdiarios v;
+    v.show();
     v.Campos().Control<EditFecha>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 4, 1));
     // Watched for this test only: a watcher left behind would answer the next test's options.
     bool preguntada = false;
@@ -137,7 +138,12 @@ TEST_P(VentanaListadosSubdiarios, FechasInvertidasNoPreguntanLaSalida)
     vigia.start(10);
     v.Acepto();
     EXPECT_FALSE(preguntada);
-    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    // The upper bound is the one to mend.
+    auto *hasta = v.Campos().Control<EditFecha>(QStringLiteral("TXTHastaFecha"));
+    EXPECT_TRUE(QTest::qWaitFor([hasta] { return hasta->hasFocus(); }));
 }
 
 TEST_P(VentanaListadosSubdiarios, ListaLosCodigosElegidosEnLaSalidaElegida)
