@@ -235,6 +235,12 @@ public:
 
 private:
     bool iva() const { return m_p.tipo != QLatin1String("P"); }
+    // The caption of the currency chosen, as the window shows it.
+    QString moneda() const
+    {
+        return m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extanjera")
+                                                : QStringLiteral("Moneda Local");
+    }
     QString importe(double v, int ancho) const
     {
         // The VAT books print without thousands marks, the subledger with them.
@@ -907,8 +913,6 @@ bool Subdiario::pagina()
         linea(EtiquetaIdTributaria + QLatin1Char(' ') + g.Cuit.trimmed());
     linea(centradoSubdiario(Titulo(m_p.tipo)));
     if (std::exchange(m_primera, false)) {
-        const QString moneda = m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extanjera")
-                                                                : QStringLiteral("Moneda Local");
         const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor);
         const QString desdeFecha = m_p.desde.toString(QStringLiteral("dd/MM/yyyy"));
         const QString hastaFecha = m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
@@ -925,7 +929,7 @@ bool Subdiario::pagina()
                                m_p.desdeProveedor.trimmed() + QStringLiteral(" - ") + hasta;
             filtros << QStringLiteral("Desde-Hasta Fecha    : ") + desdeFecha +
                            QStringLiteral(" - ") + hastaFecha
-                    << QStringLiteral("Moneda               : Convertido a ") + moneda;
+                    << QStringLiteral("Moneda               : Convertido a ") + moneda();
         }
         if (m_p.leyendaCodigos != QLatin1String("Todos"))
             filtros << QStringLiteral("Codigos de Movimiento: ") + m_p.leyendaCodigos;
@@ -1144,8 +1148,6 @@ bool Subdiario::resumenComprobantes()
         return false;
     RutinasImpresion::ImprimoEncabezado(m_r);
     const struct DatosGenerales &g = DatosGenerales;
-    const QString moneda = m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extanjera")
-                                                            : QStringLiteral("Moneda Local");
     const QString fechas = m_p.desde.toString(QStringLiteral("dd/MM/yyyy")) +
                            QStringLiteral(" - ") + m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
     std::vector<CeldaListado> titulos{QStringLiteral("$Tipo"), QStringLiteral("$Codigo"),
@@ -1160,7 +1162,7 @@ bool Subdiario::resumenComprobantes()
         QStringLiteral("Desde-Hasta Proveedor    : ") + m_p.desdeProveedor.trimmed() +
             QStringLiteral(" - ") + RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor),
         QStringLiteral("Desde-Hasta Fecha        : ") + fechas,
-        QStringLiteral("Moneda                   : Convertido a ") + moneda,
+        QStringLiteral("Moneda                   : Convertido a ") + moneda(),
         kRayaSubdiario};
     for (const QString &l : lineas)
         if (!linea(l))
