@@ -115,8 +115,8 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
-    CodigosMovimiento::Preparo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
-                               QStringLiteral("SP"));
+    CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             QStringLiteral("SP"));
 
     const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
         {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},

@@ -138,9 +138,8 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
     if (DatosGenerales.NMOD.trimmed() == QLatin1String("VORP"))
-        CodigosMovimiento::Preparo(
-            *m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
-            QStringLiteral("PM"));
+        CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                                 QStringLiteral("PM"));
     else
         m_campos->Oculto(QStringLiteral("LSTCodigos"));
     CargoAnalisis();
