@@ -159,7 +159,7 @@ protected:
         return p;
     }
     // The listing into a text file: its lines, none when it left no file.
-    QStringList listo(const LN::Pedido &p, bool &impreso)
+    QStringList listo(const LN::Pedido &p, bool &impreso, const std::function<bool()> &cancelo = {})
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("novedades.txt"));
         QFile::remove(ruta);
@@ -168,7 +168,7 @@ protected:
         r.Ruta = ruta;
         r.Fecha = QStringLiteral("31/03/2026");
         RutinasImpresion::AbroListado(r);
-        impreso = LN::Imprimo(r, p);
+        impreso = LN::Imprimo(r, p, cancelo);
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
             return {};
@@ -508,6 +508,12 @@ TEST_P(ListadosNovedadesDeProveedores, SinFilasNoQuedaSalida)
         EXPECT_TRUE(listo(nada, impreso).isEmpty());
         EXPECT_FALSE(impreso);
     }
+    // A listing stopped at its second row is discarded, its first lines too.
+    int filas = 0;
+    bool impreso = true;
+    EXPECT_TRUE(listo(pedido("F"), impreso, [&filas] { return ++filas == 2; }).isEmpty());
+    EXPECT_FALSE(impreso);
+    EXPECT_EQ(filas, 2);
 }
 
 TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
