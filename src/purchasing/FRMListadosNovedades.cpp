@@ -27,8 +27,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 

@@ -23,7 +23,6 @@
 #include <QVariantList>
 
 #include <array>
-#include <utility>
 #include <vector>
 
 namespace ListadosNovedades {
