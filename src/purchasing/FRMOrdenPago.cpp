@@ -1,7 +1,6 @@
 #include "FRMOrdenPago.h"
 
 #include "AceptacionOrdenPago.h"
-#include "ImpresionOrdenPago.h"
 #include "ArchivoEmpresas.h"
 #include "AvisoDePago.h"
 #include "Bloqueos.h"
@@ -23,8 +22,10 @@
 #include "EmpresaActual.h"
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
+#include "FRMNumeraOP.h"
 #include "FRMSalida.h"
 #include "GrillaArreglo.h"
+#include "ImpresionOrdenPago.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
 #include "MenuABM.h"
@@ -1687,11 +1688,15 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
                 ParametrosTexto[std::size_t(10 + j)] = m_labelT[std::size_t(6 + j)]->text();
             }
         }
-        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMNumeraOP")) ||
-            ParametrosTexto[4].trimmed().isEmpty())
+        FRMNumeraOP numera(this);
+        // A definitive order's number is taken with the row that holds it.
+        if (codigo == u"OP")
+            numera.SoloEligo();
+        if (numera.exec() != QDialog::Accepted || ParametrosTexto[4].trimmed().isEmpty())
             return std::nullopt;
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
-                                                  ParametrosTexto[4].trimmed(), CodigoConsulta};
+                                                  ParametrosTexto[4].trimmed(), CodigoConsulta,
+                                                  numera.Elegido()};
     };
     s.TextosImpresion = [this] {
         ImpresionOrdenPago::TextosVentana t;
