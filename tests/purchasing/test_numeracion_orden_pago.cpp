@@ -244,17 +244,20 @@ TEST_P(NumeracionOrdenPagoEnBase, AChoosingDialogLeavesTheRowForTheTakingToRaise
     using NumeracionSugerida::Toma;
     // What holds the number cannot be written: nothing is raised.
     NumeracionSugerida::Eleccion fallida = elegido;
-    EXPECT_EQ(NumeracionSugerida::TomoNumero(fallida, [] { return false; }, [] { return false; }),
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  fallida, [] { return false; }, [] { return false; }),
               Toma::Falla);
     EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000041"));
     NumeracionSugerida::Eleccion otra = elegido;
-    EXPECT_EQ(NumeracionSugerida::TomoNumero(elegido, [] { return false; }, [] { return true; }),
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  elegido, [] { return false; }, [] { return true; }),
               Toma::Tomado);
     EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000045"));
     // A second choice made from the same reading finds the row changed and is told.
     otra.valor = 46;
     dialogos.olvido();
-    EXPECT_EQ(NumeracionSugerida::TomoNumero(otra, [] { return false; }, [] { return true; }),
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  otra, [] { return false; }, [] { return true; }),
               Toma::Cambiado);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("otra terminal")));
