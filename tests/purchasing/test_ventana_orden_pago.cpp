@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -897,9 +898,24 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
                           Qt::LeftButton);
         dialogos.olvido();
         ASSERT_TRUE(ventana->TABDatos()->isTabEnabled(4));
+        if (!c.fondos) {
+            // Enter on the vouchers grid is that grid's own action too: a voucher to add.
+            QStringList pedidos;
+            Ventanas::Registro(QStringLiteral("FRMOPCarga1"), [&](QWidget *padre) {
+                pedidos << CodigoConsulta;
+                auto *d = new QDialog(padre);
+                QTimer::singleShot(0, d, &QDialog::reject);
+                return d;
+            });
+            ventana->Tabla1()->setFocus();
+            QTest::keyClick(ventana->Tabla1()->Vista(), Qt::Key_Return);
+            Ventanas::Retiro(QStringLiteral("FRMOPCarga1"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("N")});
+        }
         GrillaArreglo *grilla = ventana->TDBImputaciones();
         const ArregloLineas &l = ventana->Estado().Imputaciones;
-        grilla->setFocus();
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(grilla->Vista(), &foco);
         EXPECT_EQ(ventana->TABDatos()->currentIndex(), 4) << "the grid belongs to its tab";
 
         respuesta = {QStringLiteral("CAJA"), QStringLiteral("D"), 100};
