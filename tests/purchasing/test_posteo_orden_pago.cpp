@@ -25,6 +25,7 @@
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
+#include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
@@ -801,6 +802,46 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
                                    "ORDER BY TIPO")),
               (QStringList{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021")}));
     EXPECT_TRUE(filas(pendientes).isEmpty());
+}
+
+// A number chosen that another voucher of the supplier already carries is refused by its
+// taking: the counter stays where the dialog read it, nothing holds a number, and the refusal
+// is told once.
+TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
+{
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES "
+                           "('0000010','000200000009','OP')"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        AceptacionOrdenPago::NumeroElegido elegido;
+        NumeracionSugerida::Sugerencia sugerencia;
+        QString numero;
+        EXPECT_TRUE(NumeracionOrdenPago::Propongo(QStringLiteral("OP"), QStringLiteral("0002"), 1,
+                                                  sugerencia));
+        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
+                                               sugerencia.numero, numero, elegido.eleccion));
+        elegido.sucursal = QStringLiteral("0002");
+        elegido.numero = numero;
+        elegido.copias = QStringLiteral("0000000000");
+        return std::optional(elegido);
+    };
+    int impresiones = 0;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000008")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(textos().filter(QStringLiteral("Ya existe ese Número de Comprobante")).size(), 1)
+        << textos().join(u'|').toStdString();
 }
 
 // The partners of a partnership are read once for the order: another workstation adding one
