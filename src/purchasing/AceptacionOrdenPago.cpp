@@ -19,6 +19,8 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "Transaccion.h"
 
+#include <QStringList>
+
 #include <utility>
 #include <vector>
 
@@ -43,9 +45,31 @@ QString claveNumeroOP(const QString &sucursal)
     return QStringLiteral("SI091OP") + sucursal;
 }
 
+// The certificate numbers a pending row holds as its session text: one line per number, its
+// numbering row, slot and number, in the order they were taken.
+QByteArray sesionDeCartas(const std::vector<CertificadosOrdenPago::NumeroTomado> &tomados)
+{
+    QStringList lineas;
+    for (const CertificadosOrdenPago::NumeroTomado &t : tomados)
+        lineas << t.clave + u'\t' + QString::number(t.casilla) + u'\t' + t.numero;
+    return lineas.join(u'\n').toUtf8();
+}
+
+std::vector<CertificadosOrdenPago::NumeroTomado> cartasDeSesion(const QByteArray &sesion)
+{
+    std::vector<CertificadosOrdenPago::NumeroTomado> tomados;
+    for (const QString &linea : QString::fromUtf8(sesion).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = linea.split(u'\t');
+        if (c.size() == 3)
+            tomados.push_back({c[0], c[1].toInt(), c[2]});
+    }
+    return tomados;
+}
+
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
-// it, its number given back while it is still the last one issued. False when the row stays
-// (the statement failed: a later opening lets it go).
+// it, its number and its certificates' numbers given back, the last taken first, each while it
+// is still the last one its row issued. False when the row stays (the statement failed: a later
+// opening lets it go).
 bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
 {
     ComprobantePendiente::Datos d = p.Leido();
@@ -60,8 +84,14 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
                 p.Suelto();
             return false;
         }
-        if (d.estado == kNumeradaOP)
+        if (d.estado == kNumeradaOP) {
+            const auto cartas = cartasDeSesion(d.sesion);
+            for (auto c = cartas.rbegin(); c != cartas.rend(); ++c) {
+                QString clave = c->clave;
+                RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0);
+            }
             RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0);
+        }
         if (Gestion().Fallo() || !t.commit())
             return false;
     }
@@ -97,6 +127,7 @@ void Aceptacion::Suelto(const QString &titulo)
     if (m_pendiente && m_pendiente->Tiene())
         sueltoPendienteOP(*m_pendiente, titulo);
     m_pendiente.reset();
+    m_cartas.clear();
 }
 
 void Aceptacion::SueltoHuerfanas(const QString &titulo)
@@ -113,8 +144,10 @@ void Aceptacion::SueltoHuerfanas(const QString &titulo)
     }
 }
 
-bool Aceptacion::retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-                         const QString &estado, const QString &titulo)
+ComprobantePendiente::Datos Aceptacion::datosPendiente(const PosteoOrdenPago::OrdenAceptada &o,
+                                                       const EstadoOrdenPago &e,
+                                                       const QString &estado,
+                                                       const QByteArray &cartas) const
 {
     ComprobantePendiente::Datos d;
     d.clave = claveNumeroOP(o.sucursal);
@@ -124,17 +157,65 @@ bool Aceptacion::retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOr
     d.letra = o.letra.left(1);
     d.estado = estado;
     d.control = o.control;
+    d.sesion = cartas;
+    return d;
+}
+
+bool Aceptacion::retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const QString &estado, const QString &titulo)
+{
     Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
-    if (!m_pendiente) {
-        auto nuevo = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
-        if (!nuevo->Escribo(d, titulo) || !t.commit())
+    return t.Iniciada() && m_pendiente->Actualizo(datosPendiente(o, e, estado, m_cartas), titulo) &&
+           t.commit();
+}
+
+bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                        const QString &titulo)
+{
+    using NumeracionSugerida::Toma;
+    for (;;) {
+        const auto elegido =
+            m_servicios.PidoNumero ? m_servicios.PidoNumero(QStringLiteral("OP")) : std::nullopt;
+        if (!elegido || elegido->numero.trimmed().isEmpty())
             return false;
-        m_pendiente = std::move(nuevo);
-        return true;
+        o.sucursal = elegido->sucursal.trimmed();
+        o.numero = elegido->numero.trimmed();
+        o.cartas = {};
+        o.control.clear();
+        m_copias = elegido->copias;
+        NumeracionSugerida::Eleccion eleccion = elegido->eleccion;
+        auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
+        // The certificates' numbers are taken with the order's: in the order they print, and
+        // gone with it when anything fails.
+        PosteoOrdenPago::Certificados cartas;
+        QByteArray sesion;
+        const Toma toma = NumeracionSugerida::TomoNumero(
+            eleccion, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
+            [&] {
+                sesion.clear();
+                if (!e.Ocasional()) {
+                    CertificadosOrdenPago certificados(ordenDeCertificados(o, e), {});
+                    if (!certificados.TomoNumeros())
+                        return false;
+                    cartas = certificados.numeros();
+                    sesion = sesionDeCartas(certificados.Tomados());
+                }
+                return fila->Escribo(datosPendiente(o, e, kNumeradaOP, sesion), titulo);
+            });
+        if (toma == Toma::Tomado) {
+            o.cartas = std::move(cartas);
+            m_cartas = sesion;
+            m_pendiente = std::move(fila);
+            return true;
+        }
+        // Another workstation raised the counter meanwhile (told): the dialog proposes again.
+        if (toma == Toma::Cambiado)
+            continue;
+        // Told now that the transaction has let go of what it held.
+        if (toma == Toma::Duplicado)
+            PosteoOrdenPago::VerificaDup(o, e, titulo);
+        return false;
     }
-    return m_pendiente->Actualizo(d, titulo) && t.commit();
 }
 
 bool Aceptacion::detengo(int ficha, const char *foco, int fila)
@@ -321,31 +402,9 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
 {
     if (!Controlo(o, e, titulo))
         return Fin::Detenido;
-    // An order held after a rolled-back posting keeps its number and certificates.
-    if (!m_retenida) {
-        const auto numero =
-            m_servicios.PidoNumero ? m_servicios.PidoNumero(QStringLiteral("OP")) : std::nullopt;
-        if (!numero || numero->numero.trimmed().isEmpty()) {
-            detengo(0, "TABDatos");
-            return Fin::Detenido;
-        }
-        o.sucursal = numero->sucursal.trimmed();
-        o.numero = numero->numero.trimmed();
-        m_copias = numero->copias;
-        o.cartas = {};
-        o.control.clear();
-    }
-    if (!PosteoOrdenPago::VerificaDup(o, e, titulo)) {
-        detengo(0, "TABDatos");
-        return Fin::Detenido;
-    }
-    // The number taken is held by its row before the user is asked anything more; without the
-    // row it goes back at once, or nothing would give it back.
-    if (!m_pendiente && !retengo(o, e, kNumeradaOP, titulo)) {
-        QString clave = claveNumeroOP(o.sucursal);
-        RutinasDorsel::DevuelvoNumero(
-            clave, NumeracionOrdenPago::CasillaValida(e.NumeracionComprobante), o.numero, 0);
-        m_pendiente.reset();
+    // An order held after a rolled-back posting keeps its number and certificates; a new one is
+    // held by its row from the moment its numbers are taken.
+    if (m_retenida ? !PosteoOrdenPago::VerificaDup(o, e, titulo) : !numero(o, e, titulo)) {
         detengo(0, "TABDatos");
         return Fin::Detenido;
     }
@@ -356,15 +415,26 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     if (!e.Ocasional()) {
         certificados.emplace(ordenDeCertificados(o, e),
                              NumeracionOrdenPago::CopiasDeTexto(m_copias), o.cartas);
-        // Every certificate number before anything prints, each committed as it is taken: a
-        // number missing holds the order back unprinted, keeping those taken, until the next
-        // Accept takes the rest.
-        const bool numerados = certificados->TomoNumeros();
-        o.cartas = certificados->numeros();
+        // Every certificate number before anything prints. The first attempt took them with
+        // the order's number; a held order edited since takes what its withholdings now call
+        // for, with its row, or is held back unprinted as it was until the next Accept.
+        bool numerados = false;
+        QByteArray cartas;
+        {
+            Transaccion t(Gestion());
+            numerados = t.Iniciada() && certificados->TomoNumeros();
+            cartas = sesionDeCartas(certificados->Tomados());
+            if (numerados && cartas != m_cartas)
+                numerados = m_pendiente->Actualizo(
+                    datosPendiente(o, e, m_pendiente->Leido().estado, cartas), titulo);
+            numerados = numerados && t.commit();
+        }
         if (!numerados) {
             m_retenida = true;
             return Fin::Retenido;
         }
+        o.cartas = certificados->numeros();
+        m_cartas = cartas;
     }
     // Once printing begins the number is on paper: let go, the order keeps it issued.
     if (m_pendiente->Leido().estado != kImpresaOP && !retengo(o, e, kImpresaOP, titulo)) {
@@ -398,6 +468,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
     m_retenida = false;
     m_pendiente->Suelto();
     m_pendiente.reset();
+    m_cartas.clear();
     // The advice and the certificates tell what stands: only once the order is committed.
     if (certificados)
         certificados->EnvioCorreos();

@@ -2,9 +2,11 @@
 
 #include "ComprobantePendiente.h"
 #include "ImpresionOrdenPago.h"
+#include "NumeracionSugerida.h"
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -24,16 +26,20 @@ struct EstadoOrdenPago;
 // only after the commit. A definitive posting that rolls back keeps the order with its
 // number and certificate numbers: the user is told that what was printed is void, and the next
 // Accept posts the same order under the same numbers, taking none. From its number to its
-// posting a definitive order is held by a pending row of its own, so that an order let go (by
-// Cancel, by closing the window or by a crash) never leaves its number unaccounted for: one not
-// yet printed gives its number back; one printed keeps it issued, void.
+// posting a definitive order is held by a pending row of its own, written in the one short
+// transaction that takes the order's number and its certificates' numbers, so that an order let
+// go (by Cancel, by closing the window or by a crash) never leaves a number unaccounted for: one
+// not yet printed gives them back; one printed keeps them issued, void.
 namespace AceptacionOrdenPago {
 
 // What the order-number dialog hands back: branch, number and the certificate copies, one digit
-// per kind (income tax, VAT, the S.U.S.S. family, -, jurisdictions 1 to 6).
+// per kind (income tax, VAT, the S.U.S.S. family, -, jurisdictions 1 to 6). A definitive
+// order's number is only chosen: `eleccion` is what taking it raises, in the transaction that
+// writes the row holding it (an empty key raises nothing).
 struct NumeroElegido
 {
     QString sucursal, numero, copias;
+    NumeracionSugerida::Eleccion eleccion = {};
 };
 
 // What the acceptance asks or hands to others; the window fills them (a test, its own). An
@@ -109,7 +115,15 @@ private:
     void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const ClsProveedo &proveedor, const QString &titulo);
     bool detengo(int ficha, const char *foco, int fila = -1);
-    // The pending row written ("N": numbered) or rewritten ("I": printing begun) in its own
+    // The definitive order's number, its certificates' numbers and the pending row that holds
+    // them ("N": numbered) taken in one transaction; false when nothing was taken (told).
+    bool numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo);
+    // What the pending row holds of the order in the state given, with the certificate numbers
+    // as its session text.
+    ComprobantePendiente::Datos datosPendiente(const PosteoOrdenPago::OrdenAceptada &o,
+                                               const EstadoOrdenPago &e, const QString &estado,
+                                               const QByteArray &cartas) const;
+    // The pending row rewritten ("I": printing begun, or the control row noted) in its own
     // transaction.
     bool retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const QString &estado, const QString &titulo);
@@ -119,6 +133,8 @@ private:
     bool m_retenida = false;
     QString m_copias;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
+    // The certificate numbers the row holds, as its session text.
+    QByteArray m_cartas;
     // The order's own PDF files the printout left to mail once the order stands.
     std::vector<RegistroListado> m_correosOrden;
 };

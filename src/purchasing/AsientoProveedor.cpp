@@ -238,17 +238,20 @@ bool AsientoCheck(const AsientoProveedor &asiento, const TipoComprobante &tipo,
                                                importes.me[kTotal]);
 }
 
-void AjustoRedondeo(AsientoProveedor &asiento)
+void AjustoRedondeo(ArregloLineas &lineas)
 {
-    TablaImputaciones tabla = tablaDeLineas(asiento.lineas);
+    TablaImputaciones tabla = tablaDeLineas(lineas);
     RutinasDorsel::AjustoRedondeoImputaciones(tabla);
-    lineasDeTabla(tabla, asiento.lineas);
+    // In place: the lines keep however many rows they hold.
+    for (int f = 0; f < kFilas && f < lineas.Filas(); ++f)
+        for (int c = 0; c < kCeldas && c < lineas.Columnas(); ++c)
+            lineas(f, c) = tabla[std::size_t(f)][std::size_t(c)];
 }
 
-int PrimeraLineaLibre(const AsientoProveedor &asiento)
+int PrimeraLineaLibre(const ArregloLineas &lineas)
 {
-    for (int f = 0; f < asiento.lineas.Filas(); ++f)
-        if (asiento.lineas.Vacia(f))
+    for (int f = 0; f < lineas.Filas(); ++f)
+        if (lineas.Vacia(f))
             return f;
     return -1;
 }

@@ -75,10 +75,12 @@ bool AsientoCheck(const AsientoProveedor &asiento, const TipoComprobante &tipo,
 bool AsientoGraba(const AsientoProveedor &asiento, const QString &proveedor,
                   const QString &nroInterno, const QString &codigo);
 
-// A rounding difference absorbed by the line that takes it, after a line was edited.
-void AjustoRedondeo(AsientoProveedor &asiento);
+// A rounding difference absorbed by the line that takes it, after a line of an entry's
+// imputation lines was edited.
+void AjustoRedondeo(ArregloLineas &lineas);
 
-// The first row whose account is blank, or -1 when every row holds a line.
-int PrimeraLineaLibre(const AsientoProveedor &asiento);
+// The first row of an entry's imputation lines whose account is blank, or -1 when every row
+// holds a line.
+int PrimeraLineaLibre(const ArregloLineas &lineas);
 
 } // namespace CtaCteProveedores

@@ -151,12 +151,10 @@ Certificado CertificadoConstruccion(const Orden &o, const QString &numero)
             [l = construccion(o, numero)](int) { return l; }};
 }
 
-bool ReceptoresConstruccion(const Orden &o, std::vector<ReceptorConstruccion> &receptores)
+std::vector<ReceptorConstruccion>
+ReceptoresConstruccion(const Orden &o, const std::vector<RegistroRetenciones::Socio> &lista)
 {
-    receptores.clear();
-    std::vector<RegistroRetenciones::Socio> lista;
-    if (!RegistroRetenciones::SociosDe(o.estado.Proveedor, lista))
-        return false;
+    std::vector<ReceptorConstruccion> receptores;
     std::vector<ReceptorConstruccion> socios;
     for (const RegistroRetenciones::Socio &s : lista) {
         Destinatario d;
@@ -179,7 +177,7 @@ bool ReceptoresConstruccion(const Orden &o, std::vector<ReceptorConstruccion> &r
             receptores.push_back(socio);
         }
     }
-    return true;
+    return receptores;
 }
 
 Certificado CertificadoConstruccionRG2682(const Orden &o, const ReceptorConstruccion &receptor,

@@ -2,6 +2,7 @@
 
 #include "BloquesCertificado.h"
 #include "CertificadosRetencion.h"
+#include "RegistroRetenciones.h"
 
 #include <QString>
 
@@ -29,11 +30,12 @@ struct ReceptorConstruccion
 
 // The certificates of R.G. 2682/09 of the order in the order their numbers are taken: element
 // 0's partners, then element 1's, each element only when it withheld something; the supplier
-// itself when it has no partner with a share. The partners are the register's own list, so
-// `socio` indexes the number the register stores with that partner's row. The caller takes
-// every number before printing any, so that a cancelled output never leaves a partner's row
-// without its number. False when the partners could not be read (already told).
-bool ReceptoresConstruccion(const Orden &orden, std::vector<ReceptorConstruccion> &receptores);
+// itself when it has no partner with a share. `socios` is the list the register posts the
+// order's rows with, so `socio` indexes the number the register stores with that partner's row.
+// The caller takes every number before printing any, so that a cancelled output never leaves a
+// partner's row without its number.
+std::vector<ReceptorConstruccion>
+ReceptoresConstruccion(const Orden &orden, const std::vector<RegistroRetenciones::Socio> &socios);
 
 Certificado CertificadoConstruccionRG2682(const Orden &orden, const ReceptorConstruccion &receptor,
                                           const QString &numero);

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <tuple>
 
 #include <utility>
 
@@ -670,6 +669,15 @@ bool CertificadosOrdenPago::TomoNumeros()
     m_receptores.clear();
     // Only the construction numbers of this attempt's receivers are kept.
     const auto anteriores = std::exchange(n.construccion, {});
+    // The partners are read once for the order: the register posts their rows with the very
+    // list their numbers were taken for, a partner added or removed meanwhile notwithstanding.
+    const bool conSocios = foto.proveedor.RETCONSTRU == u"S" && foto.ajustes.aplicar2682;
+    if (bien && conSocios && !n.socios) {
+        std::vector<RegistroRetenciones::Socio> socios;
+        bien = RegistroRetenciones::SociosDe(e.Proveedor, socios);
+        if (bien)
+            n.socios = std::move(socios);
+    }
     if (bien && foto.proveedor.RETCONSTRU == u"S" &&
         r.RetencionConstruccion[0] + r.RetencionConstruccion[1] != 0) {
         if (!foto.ajustes.aplicar2682) {
@@ -677,9 +685,7 @@ bool CertificadosOrdenPago::TomoNumeros()
             bien = tomo(true, "S", n.construccion[0][0]);
         } else {
             // Every partner's and element's number before any certificate prints.
-            static_assert(std::tuple_size_v<decltype(n.construccion)> ==
-                          RegistroRetenciones::kSociosConstruccion);
-            bien = cr::ReceptoresConstruccion(m_orden, m_receptores);
+            m_receptores = cr::ReceptoresConstruccion(m_orden, *n.socios);
             for (const cr::ReceptorConstruccion &receptor : m_receptores) {
                 const auto p = std::size_t(receptor.socio), el = std::size_t(receptor.elemento);
                 n.construccion[p][el] = anteriores[p][el];
@@ -696,6 +702,33 @@ bool CertificadosOrdenPago::TomoNumeros()
         bien = tomo(cr::HayCertificadoIngresosBrutos(e, int(i)), "B", n.iibb[i],
                     e.Jurisdicciones[i].trimmed());
     return bien;
+}
+
+std::vector<CertificadosOrdenPago::NumeroTomado> CertificadosOrdenPago::Tomados() const
+{
+    const EstadoOrdenPago &e = m_orden.estado;
+    const PosteoOrdenPago::Certificados &n = m_numeros;
+    std::vector<NumeroTomado> tomados;
+    const auto agrego = [&](const QString &numero, const char *tipo,
+                            const QString &jurisdiccion = {}) {
+        // The number begins with the point of sale of the row it was taken from.
+        if (!numero.isEmpty())
+            tomados.push_back(
+                {QStringLiteral("SI091C") + QLatin1String(tipo) + numero.left(4) + jurisdiccion,
+                 e.NumeracionSecundaria, numero});
+    };
+    agrego(n.ganancias, "G");
+    agrego(n.iva, CertificadosRetencion::HayCertificadoCereales(e) ? "Z" : "I");
+    for (std::size_t el = 0; el < 2; ++el)
+        for (const auto &socio : n.construccion)
+            agrego(socio[el], "S");
+    agrego(n.eventual, "N");
+    agrego(n.limpieza, "L");
+    agrego(n.seguridad, "D");
+    agrego(n.contribuciones, "T");
+    for (std::size_t i = 0; i < n.iibb.size(); ++i)
+        agrego(n.iibb[i], "B", e.Jurisdicciones[i].trimmed());
+    return tomados;
 }
 
 std::vector<CertificadosOrdenPago::Pendiente> CertificadosOrdenPago::certificados()

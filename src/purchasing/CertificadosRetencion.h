@@ -15,7 +15,7 @@
 struct EstadoOrdenPago;
 
 // The withholding certificates of a definitive payment order: the number of each certificate,
-// taken once and never given back, and its printing in the layout of the country, the
+// taken once for the order, and its printing in the layout of the country, the
 // installation or the tax authority, every copy on the output chosen once for the order.
 namespace CertificadosRetencion {
 
@@ -85,21 +85,22 @@ enum class Corrida { Impresa, Cancelada, Abortada };
 // One run of a certificate on a copy of the output record chosen for the order; repeated while
 // "Impresión Correcta ?" is answered No. A PDF that would be mailed is not: its record is kept
 // in `correos` to be mailed by the caller.
-Corrida Imprimo(const Orden &orden, const Certificado &c, int copias,
-                const RegistroListado &salida, std::vector<RegistroListado> &correos);
+Corrida Imprimo(const Orden &orden, const Certificado &c, int copias, const RegistroListado &salida,
+                std::vector<RegistroListado> &correos);
 
 struct ReceptorConstruccion;
 
 } // namespace CertificadosRetencion
 
 // The certificates of one definitive order, run before its posting: every number is taken
-// first, each in its own statement that commits at once and is never given back (the posting
-// stores them with the withholding rows, and an order held after a rolled-back posting keeps
-// them for its next attempt), then the certificates print; their PDF files are mailed to the
-// supplier only once the posting has committed:
+// first, in the caller's transaction that writes what holds them (the order's pending row),
+// then the certificates print; the posting stores the numbers with the withholding rows, an
+// order held after a rolled-back posting keeps them for its next attempt, and one let go before
+// anything printed gives them back (`Tomados`). Their PDF files are mailed to the supplier only
+// once the posting has committed:
 //
 //     CertificadosOrdenPago certificados(orden, copias, o.cartas);
-//     certificados.TomoNumeros();          // outside any transaction
+//     certificados.TomoNumeros();          // with the row that holds them
 //     o.cartas = certificados.numeros();
 //     certificados.Imprimo(salida);        // the output chosen once, when any copy is asked
 //     posting committed: certificados.EnvioCorreos();
@@ -119,6 +120,15 @@ public:
     // False when one could not be taken (already told): those taken are kept.
     bool TomoNumeros();
     const PosteoOrdenPago::Certificados &numeros() const { return m_numeros; }
+    // Every number the order holds with the numbering row and slot it came from, in the order
+    // they were taken, so that an order let go before anything printed gives them back.
+    struct NumeroTomado
+    {
+        QString clave;
+        int casilla = 1;
+        QString numero;
+    };
+    std::vector<NumeroTomado> Tomados() const;
     // Whether some certificate asks for a copy, so that the output must be chosen.
     bool PideSalida();
     // Prints every certificate with copies; a Paraguayan number confirmed after its run

@@ -27,6 +27,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "RangoCodigos.h"
+#include "RenglonImputacion.h"
 #include "RestriccionesUsuarios.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCredito.h"
@@ -2123,42 +2124,12 @@ void FRMCtaCteProveedores::Imputaciones(const QString &comando)
         return;
     ArregloLineas &l = m_asiento.lineas;
     if (comando == QLatin1String("N") || comando == QLatin1String("M")) {
-        const bool nueva = comando == QLatin1String("N");
-        const int fila = nueva ? PrimeraLineaLibre(m_asiento) : m_imputaciones->FilaActual();
-        if (fila < 0 || fila >= l.Filas())
-            return;
-        RutinasGenerales::LimpioParametros();
-        auto &t = RutinasGenerales::ParametrosTexto;
-        auto &n = RutinasGenerales::ParametrosNumero;
-        for (int c = Imp::Cuenta; c <= Imp::DH; ++c)
-            t[std::size_t(c)] = l(fila, c);
-        t[5] = l(fila, Imp::Concepto);
-        t[6] = m_importes.monedaOrigen;
-        n[0] = RutinasGenerales::ConviertoNumero(l(fila, Imp::ImporteML));
-        n[1] = RutinasGenerales::ConviertoNumero(l(fila, Imp::ImporteME));
-        n[2] = control<EditNumero>("TXTCotizacion")->Valor();
-        n[3] = m_asiento.saldoML;
-        n[4] = m_asiento.saldoME;
-        CodigoConsulta = comando;
-        Encontrado = false;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMImputacionCarga"));
-        CodigoConsulta.clear();
-        if (Encontrado) {
-            for (int c = Imp::Cuenta; c <= Imp::DH; ++c)
-                l(fila, c) = t[std::size_t(c)].trimmed();
-            l(fila, Imp::Concepto) = t[5].trimmed();
-            l(fila, Imp::ImporteML) =
-                RutinasGenerales::FormateoPatron(n[0], DatosGenerales.FormatoImportes);
-            l(fila, Imp::ImporteME) =
-                RutinasGenerales::FormateoPatron(n[1], QStringLiteral("##########,##0.00"));
-            l(fila, Imp::MarcaCuenta).clear();
-            l(fila, Imp::MarcaCentro).clear();
-            AjustoRedondeo(m_asiento);
-            m_imputaciones->Refresco();
-            if (nueva && fila + 1 < l.Filas())
-                m_imputaciones->setFilaActual(fila + 1);
-        }
-        RutinasGenerales::LimpioParametros();
+        RenglonImputacion::Pedido p;
+        p.moneda = m_importes.monedaOrigen;
+        p.cotizacion = control<EditNumero>("TXTCotizacion")->Valor();
+        p.saldoML = m_asiento.saldoML;
+        p.saldoME = m_asiento.saldoME;
+        RenglonImputacion::Cargo(*this, *m_imputaciones, l, comando, p);
     } else if (comando == QLatin1String("E")) {
         RutinasSarvel::EliminoRenglonesGrilla(*m_imputaciones, l, nullptr, QStringLiteral("N"));
     } else if (comando == QLatin1String("7") || comando == QLatin1String("8")) {

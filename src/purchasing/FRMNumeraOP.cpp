@@ -127,8 +127,14 @@ void FRMNumeraOP::LeoNumeracion()
 void FRMNumeraOP::Acepto()
 {
     QString numero;
-    switch (
-        NumeracionOrdenPago::Acepto(m_sugerencia, m_codigo, m_casilla, m_numero->text(), numero)) {
+    const auto aceptacion =
+        m_soloElige ? (NumeracionOrdenPago::Elijo(m_sugerencia, m_sucursal->text(), m_casilla,
+                                                  m_numero->text(), numero, m_elegido)
+                           ? NumeracionOrdenPago::Aceptacion::Aceptada
+                           : NumeracionOrdenPago::Aceptacion::NumeroCero)
+                    : NumeracionOrdenPago::Acepto(m_sugerencia, m_codigo, m_casilla,
+                                                  m_numero->text(), numero);
+    switch (aceptacion) {
     case NumeracionOrdenPago::Aceptacion::NumeroCero:
         m_numero->setText(numero);
         RutinasGenerales::DoyFoco(m_numero);

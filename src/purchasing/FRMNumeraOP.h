@@ -29,6 +29,12 @@ public:
     QSpinBox *SPNCopias(int i) const { return m_copias[std::size_t(i)]; }
     QPushButton *CMDAceptar() const { return m_aceptar; }
 
+    // "&Aceptar" only chooses: the row is left as read, and Elegido() says what the number's
+    // taking is to raise (NumeracionSugerida::TomoNumero), for a caller that writes what holds
+    // the number in the same short transaction.
+    void SoloEligo() { m_soloElige = true; }
+    const NumeracionSugerida::Eleccion &Elegido() const { return m_elegido; }
+
 private:
     void LeoNumeracion();
     void Acepto();
@@ -44,4 +50,6 @@ private:
     int m_casilla = 1;
     NumeracionSugerida::Sugerencia m_sugerencia;
     bool m_sinNumero = false;
+    bool m_soloElige = false;
+    NumeracionSugerida::Eleccion m_elegido;
 };

@@ -1,7 +1,6 @@
 #include "FRMOrdenPago.h"
 
 #include "AceptacionOrdenPago.h"
-#include "ImpresionOrdenPago.h"
 #include "ArchivoEmpresas.h"
 #include "AvisoDePago.h"
 #include "Bloqueos.h"
@@ -23,8 +22,10 @@
 #include "EmpresaActual.h"
 #include "FRMDatos99.h"
 #include "FRMMovProvCli.h"
+#include "FRMNumeraOP.h"
 #include "FRMSalida.h"
 #include "GrillaArreglo.h"
+#include "ImpresionOrdenPago.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
 #include "MenuABM.h"
@@ -36,6 +37,7 @@
 #include "RangoDeCodigos.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
+#include "RenglonImputacion.h"
 #include "RetencionesOrdenPago.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
@@ -88,6 +90,7 @@ using O = OpcionOrdenPago;
 const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
 const QString kDisenoComprobantes = QStringLiteral("Ordenes de Pago T1");
 const QString kDisenoMedios = QStringLiteral("Ordenes de Pago T2");
+const QString kDisenoImputaciones = QStringLiteral("Ordenes de Pago T3");
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -1351,8 +1354,11 @@ EfectoEnter FRMOrdenPago::AlEnter(QWidget *control)
         LeoProveedor(true);
         return Encontrado ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
+    // The lists and the grids whose Enter is an action of their own.
     if (control == m_tabla || control == m_tabla->Vista() || control == m_tablaI->Vista() ||
-        control == m_consulta->Vista())
+        control == m_consulta->Vista() ||
+        (m_comprobantes != nullptr && control == m_comprobantes->Vista()) ||
+        (m_imputaciones != nullptr && control == m_imputaciones->Vista()))
         return EfectoEnter::DelControl;
     return EfectoEnter::Siguiente;
 }
@@ -1384,28 +1390,40 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
-    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
-        evento->type() == QEvent::KeyPress) {
-        const bool enUso = !m_estado.Comprobantes.Vacia(std::max(0, m_comprobantes->FilaActual()));
-        switch (static_cast<QKeyEvent *>(evento)->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ProcesarComprobantes(enUso ? QStringLiteral("M") : QStringLiteral("N"));
-            return true;
-        case Qt::Key_Insert:
-            ProcesarComprobantes(QStringLiteral("N"));
-            return true;
-        case Qt::Key_Delete:
-            ProcesarComprobantes(QStringLiteral("E"));
-            return true;
-        default:
-            break;
+    // The vouchers and the imputation grids: Enter modifies a row in use and adds on an empty
+    // one, Insert adds, Delete removes; each grid belongs to its tab.
+    const struct
+    {
+        GrillaArreglo *grilla;
+        const ArregloLineas &filas;
+        int pestania;
+        void (FRMOrdenPago::*accion)(const QString &);
+    } grillasDeAccion[] = {
+        {m_comprobantes, m_estado.Comprobantes, 0, &FRMOrdenPago::ProcesarComprobantes},
+        {m_imputaciones, m_estado.Imputaciones, 4, &FRMOrdenPago::Imputaciones}};
+    for (const auto &g : grillasDeAccion) {
+        if (g.grilla == nullptr || objeto != g.grilla->Vista())
+            continue;
+        if (evento->type() == QEvent::KeyPress) {
+            const bool enUso = !g.filas.Vacia(std::max(0, g.grilla->FilaActual()));
+            switch (static_cast<QKeyEvent *>(evento)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                (this->*g.accion)(enUso ? QStringLiteral("M") : QStringLiteral("N"));
+                return true;
+            case Qt::Key_Insert:
+                (this->*g.accion)(QStringLiteral("N"));
+                return true;
+            case Qt::Key_Delete:
+                (this->*g.accion)(QStringLiteral("E"));
+                return true;
+            default:
+                break;
+            }
         }
+        if (evento->type() == QEvent::FocusIn && m_pestanias->currentIndex() != g.pestania)
+            m_pestanias->setCurrentIndex(g.pestania);
     }
-    // The vouchers grid belongs to the first tab.
-    if (m_comprobantes != nullptr && objeto == m_comprobantes->Vista() &&
-        evento->type() == QEvent::FocusIn && m_pestanias->currentIndex() != 0)
-        m_pestanias->setCurrentIndex(0);
     // The withholding slots belong to the totals tab; leaving one shows the computed amounts
     // again.
     if (std::find(m_retencion.begin(), m_retencion.end(), objeto) != m_retencion.end()) {
@@ -1476,6 +1494,15 @@ void FRMOrdenPago::ArmoPago()
                     {"Concepto", 2000}});
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_medios, kDisenoMedios);
     RutinasGrilla::ConectoMenuGrilla(*this, *m_medios, kDisenoMedios, [this] { MenuMediosPago(); });
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_imputaciones, kDisenoImputaciones);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_imputaciones, kDisenoImputaciones,
+                                     [this] { MenuImputaciones(); });
+    m_imputaciones->Vista()->installEventFilter(this);
+    connect(m_imputaciones->Vista(), &QTableView::doubleClicked, this, [this] {
+        Imputaciones(m_estado.Imputaciones.Vacia(std::max(0, m_imputaciones->FilaActual()))
+                         ? QStringLiteral("N")
+                         : QStringLiteral("M"));
+    });
     // The cash tab: local and foreign cash.
     auto *efectivo = new QGridLayout(m_pestanias->widget(2));
     m_difML = new EditNumero;
@@ -1525,6 +1552,65 @@ void FRMOrdenPago::ArmoPago()
         if (m_aceptacion)
             m_aceptacion->Suelto(kTituloOrdenPago);
     });
+}
+
+void FRMOrdenPago::MenuImputaciones()
+{
+    const bool enUso = !m_estado.Imputaciones.Vacia(std::max(0, m_imputaciones->FilaActual()));
+    const bool fondos = m_estado.Ocasional();
+    const bool definitiva = m_estado.ModoDefinitivo();
+    // The shared menu's first three items as they are, then the proposed entries of a
+    // definitive order (not for the occasional party, whose lines are typed) and the removal of
+    // every line.
+    const QString opcion =
+        MenuABM::Muestro(QCursor::pos(), enUso, [enUso, fondos, definitiva](QMenu &menu) {
+            const QList<QAction *> items = menu.actions();
+            items.at(3)->setVisible(false);
+            items.at(4)->setVisible(false);
+            items.at(5)->setVisible(!fondos);
+            for (const char *caption :
+                 {"Asiento &Pre-Definido (Total)", "Asiento &Pre-Definido (Parcial)"}) {
+                QAction *a = menu.addAction(QString::fromUtf8(caption));
+                a->setVisible(!fondos);
+                a->setEnabled(definitiva);
+            }
+            menu.addAction(QStringLiteral("Eliminar Todo"))->setEnabled(enUso);
+        });
+    Imputaciones(opcion);
+}
+
+void FRMOrdenPago::Imputaciones(const QString &opcion)
+{
+    ArregloLineas &l = m_estado.Imputaciones;
+    const double cotizacion = m_cabecera->Valor(QStringLiteral("TXTCotizacion")).toDouble();
+    if (opcion == u"N" || opcion == u"M") {
+        RenglonImputacion::Pedido p;
+        p.moneda = QStringLiteral("L");
+        p.cuentasDeFondos = m_estado.Ocasional();
+        p.cotizacion = cotizacion;
+        p.saldoML = m_estado.SaldoAsientoML;
+        p.saldoME = m_estado.SaldoAsientoME;
+        RenglonImputacion::Cargo(*this, *m_imputaciones, l, opcion, p);
+    } else if (opcion == u"E") {
+        RutinasSarvel::EliminoRenglonesGrilla(*m_imputaciones, l, nullptr, {});
+    } else if (opcion == u"7" || opcion == u"8") {
+        m_estado.AsientoGenerado = false;
+        m_estado.AsientoParcial = opcion == u"8";
+        ImputacionOrdenPago::AsientoSugiere(m_estado, cotizacion);
+    } else if (opcion == u"9") {
+        if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODO el asiento"),
+                             Dialogos::Icono::Pregunta, kTituloOrdenPago, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            l.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasImputacion);
+            m_estado.AsientoGenerado = false;
+        }
+    }
+    m_imputaciones->Refresco();
+    // The occasional party's lines are what it pays.
+    if (m_estado.Ocasional())
+        LabelApagar();
+    TotalizoImputacion();
+    RutinasGenerales::DoyFoco(m_imputaciones->Vista());
 }
 
 void FRMOrdenPago::MenuMediosPago()
@@ -1687,11 +1773,15 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
                 ParametrosTexto[std::size_t(10 + j)] = m_labelT[std::size_t(6 + j)]->text();
             }
         }
-        if (!Ventanas::AbroDialogo(this, QStringLiteral("FRMNumeraOP")) ||
-            ParametrosTexto[4].trimmed().isEmpty())
+        FRMNumeraOP numera(this);
+        // A definitive order's number is taken with the row that holds it.
+        if (codigo == u"OP")
+            numera.SoloEligo();
+        if (numera.exec() != QDialog::Accepted || ParametrosTexto[4].trimmed().isEmpty())
             return std::nullopt;
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),
-                                                  ParametrosTexto[4].trimmed(), CodigoConsulta};
+                                                  ParametrosTexto[4].trimmed(), CodigoConsulta,
+                                                  numera.Elegido()};
     };
     s.TextosImpresion = [this] {
         ImpresionOrdenPago::TextosVentana t;

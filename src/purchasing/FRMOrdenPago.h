@@ -85,6 +85,12 @@ public:
     void ProcesarMediosPago(const QString &accion);
     GrillaArreglo *Tabla2() const { return m_medios; }
 
+    // One action on the imputation lines: "N" a new line, "M" the current one (both through
+    // the line dialog), "E" the selected lines, "7" the proposed entry whole, "8" the proposed
+    // entry without its empty lines, "9" every line; any other only recomputes the totals.
+    void Imputaciones(const QString &opcion);
+    GrillaArreglo *TDBImputaciones() const { return m_imputaciones; }
+
     // "&Aceptar" of the entry: the order shown saved by its mode; an order whose posting rolled
     // back stays, numbered, for the next press.
     void Aceptar();
@@ -100,6 +106,7 @@ private:
     QWidget *ArmoTotales();
     QWidget *ArmoComprobantes();
     void MenuComprobantes();
+    void MenuImputaciones();
     // One voucher through the voucher-to-pay dialog.
     void CargoUno(const QString &opcion);
     void PongoTitulos(const std::array<QString, 14> &titulos);

@@ -40,6 +40,18 @@ Aceptacion Acepto(Sugerencia &sugerencia, const QString &codigo, int casilla,
     return Aceptacion::OtraVez;
 }
 
+bool Elijo(const Sugerencia &sugerencia, const QString &sucursal, int casilla,
+           const QString &tecleado, QString &numero, Eleccion &eleccion)
+{
+    const qint64 valor = tecleado.trimmed().toLongLong();
+    numero = OchoCifras(valor);
+    if (valor <= 0 || numero.isEmpty())
+        return false;
+    eleccion = {sugerencia.sucursal.isEmpty() ? sucursal : sugerencia.sucursal, numero, sugerencia,
+                CasillaValida(casilla), valor};
+    return true;
+}
+
 Copias CopiasPorDefecto(const Tipos &imprime)
 {
     const QString fila = RutinasPemrin::LeoFuncionTablas(kClaveCopias);

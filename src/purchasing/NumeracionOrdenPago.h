@@ -37,6 +37,12 @@ enum class Aceptacion {
 Aceptacion Acepto(NumeracionSugerida::Sugerencia &sugerencia, const QString &codigo, int casilla,
                   const QString &tecleado, QString &numero);
 
+// Chooses the number typed without raising anything: `eleccion` says what its taking
+// (NumeracionSugerida::TomoNumero, in the transaction that writes what holds the number) is to
+// raise, against the row as proposed. False, with `numero` as shown, for a zero number.
+bool Elijo(const NumeracionSugerida::Sugerencia &sugerencia, const QString &sucursal, int casilla,
+           const QString &tecleado, QString &numero, NumeracionSugerida::Eleccion &eleccion);
+
 // The defaults of the kinds to print; 0 for the others and for a kind with no default.
 Copias CopiasPorDefecto(const Tipos &imprime);
 // Keeps the copies chosen as the next defaults; a 0 leaves that kind's default as it was.

@@ -109,9 +109,15 @@ RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e)
     return tabla;
 }
 
-bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo)
+bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo,
+                 bool informo)
 {
     clsConexion &cn = Gestion();
+    const auto rechazo = [&](const QString &texto) {
+        if (informo)
+            informoOP(texto, titulo);
+        return false;
+    };
     if (!e.Ocasional()) {
         for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
             const QString codigo = e.Comprobantes(i, 0).trimmed();
@@ -122,30 +128,22 @@ bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString
                 cabeza == kSinAplicarOP
                     ? l.Existe(o.proveedor, o.Interno(), codigo, kSinAplicarOP, codigo)
                     : l.Existe(o.proveedor, cabeza, codigo, o.Interno(), o.codMov);
-            if (existe) {
-                informoOP(QStringLiteral("No puede utilizar esta numeración ya que existen "
-                                         "movimientos de Proveedores con la misma."),
-                          titulo);
-                return false;
-            }
+            if (existe)
+                return rechazo(QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                              "movimientos de Proveedores con la misma."));
         }
         ClsCtaprocomp k;
         k.setConexionActiva(cn);
-        if (k.Existe(o.proveedor, o.Interno(), o.codMov)) {
-            informoOP(QStringLiteral("Ya existe ese Número de Comprobante para el Proveedor."),
-                      titulo);
-            return false;
-        }
+        if (k.Existe(o.proveedor, o.Interno(), o.codMov))
+            return rechazo(
+                QStringLiteral("Ya existe ese Número de Comprobante para el Proveedor."));
     }
     if (e.TipoImputacion == u"F" || e.TipoImputacion == u"O" || e.Ocasional()) {
         ClsMovfdosc m;
         m.setConexionActiva(cn);
-        if (m.Existe(o.emision, o.codMov, o.sucursal, o.numero, o.letra)) {
-            informoOP(QStringLiteral("No puede utilizar esta numeración ya que existen "
-                                     "movimientos en FONDOS con la misma."),
-                      titulo);
-            return false;
-        }
+        if (m.Existe(o.emision, o.codMov, o.sucursal, o.numero, o.letra))
+            return rechazo(QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                          "movimientos en FONDOS con la misma."));
     }
     return true;
 }

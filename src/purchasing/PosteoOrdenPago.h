@@ -1,11 +1,14 @@
 #pragma once
 
+#include "RegistroRetenciones.h"
 #include "RutinasDorselImputaciones.h"
 
 #include <QDate>
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class ComprobantePendiente;
 struct EstadoOrdenPago;
@@ -26,7 +29,11 @@ struct Certificados
     QString ganancias, iva, eventual, limpieza, seguridad, contribuciones;
     std::array<QString, 6> iibb;
     // Construction: by partner (0 the supplier itself) and rate element.
-    std::array<std::array<QString, 2>, 21> construccion;
+    std::array<std::array<QString, 2>, RegistroRetenciones::kSociosConstruccion> construccion;
+    // The partners the construction numbers were taken for, as read once for the order:
+    // partner p's rows are posted with `construccion[p]`, whatever the supplier's partners are
+    // by the time it posts. Empty until read.
+    std::optional<std::vector<RegistroRetenciones::Socio>> socios;
 };
 
 // The order as the window's header and cash tab hold it when Accept posts it.
@@ -60,8 +67,10 @@ struct OrdenAceptada
 RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e);
 
 // Whether the order's number may be used: no supplier row it would write, no voucher of that
-// number and no fund movement of that key exists. Refusals are told titled `titulo`.
-bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo);
+// number and no fund movement of that key exists. Refusals are told titled `titulo`, unless
+// `informo` is off (inside a transaction, to be told once it has ended).
+bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo,
+                 bool informo = true);
 
 // The real number and code of the paid voucher when the order pays exactly one with a number.
 void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e);

@@ -175,8 +175,12 @@ bool Registro::construccion()
         f.carta = m_o.cartas.construccion[0][0];
         return escribo(f);
     }
+    // The partners the certificate numbers were taken for; read here only for an order posted
+    // without them.
     std::vector<Socio> socios;
-    if (!SociosDe(m_o.proveedor, socios))
+    if (m_o.cartas.socios)
+        socios = *m_o.cartas.socios;
+    else if (!SociosDe(m_o.proveedor, socios))
         return false;
     const double sumaSujetos = r.SujetoConstruccion[0] + r.SujetoConstruccion[1];
     for (int el = 0; el < 2; ++el) {

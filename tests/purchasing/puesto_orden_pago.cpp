@@ -9,9 +9,11 @@
 // it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
 // went with it, and stops when no invoice has a balance left. "alta": posts one order paying
 // 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
-// standard input. "retener": accepts one definitive cash order of the branch given and stops it
-// at the stage given in place of the options, "N" while its reference is asked (installation
-// QUOR) or "I" while it prints, saying "RETENIDA" and its number, to be killed there.
+// standard input. "retener": accepts one definitive cash order of the branch given, withholding
+// 0.10 of income tax with its certificate, and stops it at the stage given in place of the
+// options, "T" inside the transaction that takes its numbers, once the counters are raised, "N"
+// while its reference is asked (installation QUOR) or "I" while it prints, saying "RETENIDA"
+// and its number, to be killed there.
 // "monedas": once told to go on its standard input, writes the currencies given in place of the
 // options as the last used with the code "OP"'s funds key.
 
@@ -34,6 +36,7 @@
 
 #include <QApplication>
 #include <QRandomGenerator>
+#include <QSqlError>
 #include <QTextStream>
 
 #include <optional>
@@ -212,10 +215,25 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
         QTextStream(stdin).readLine();
     };
     AceptacionOrdenPago::Servicios s;
+    // Chosen as the window's dialog chooses it: taken with the row that holds it.
     s.PidoNumero = [&](const QString &) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
-        numero = numeroDefinitivo(sucursal);
-        return AceptacionOrdenPago::NumeroElegido{sucursal, numero, QStringLiteral("0000000000")};
+        AceptacionOrdenPago::NumeroElegido elegido;
+        NumeracionSugerida::Sugerencia sugerencia;
+        if (!NumeracionOrdenPago::Propongo(QStringLiteral("OP"), sucursal, 1, sugerencia) ||
+            !NumeracionOrdenPago::Elijo(sugerencia, sucursal, 1, sugerencia.numero, numero,
+                                        elegido.eleccion))
+            return std::nullopt;
+        elegido.sucursal = sucursal;
+        elegido.numero = numero;
+        elegido.copias = QStringLiteral("0000000000");
+        return elegido;
     };
+    if (etapa == u"T")
+        ConexionGestion->setInterceptor([&](const QString &sql) -> std::optional<QSqlError> {
+            if (sql.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                espero();
+            return std::nullopt;
+        });
     s.PidoReferencia = [&] {
         if (etapa == u"N")
             espero();
@@ -231,8 +249,9 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
     o.letra = QStringLiteral("X");
     o.emision = QDate(2026, 12, 15);
     o.imputacion = QStringLiteral("211001");
-    o.difML = 1;
-    EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, false);
+    o.codRetGan = QStringLiteral("5");
+    o.difML = 0.90;
+    EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, true);
     e.TipoImputacion = QStringLiteral("F");
     ClsOpcabeza leida;
     ClsProveedo proveedor;

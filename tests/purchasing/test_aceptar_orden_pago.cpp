@@ -182,6 +182,10 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
     EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO,TOTALML,LETRA FROM CTAPROCOMP WHERE "
                                    "CODIGO='OP'")),
               QStringList{QStringLiteral("000100000031|OP|2420|A")});
+    // The dialog only chose the number: the posting's acceptance raised the counter to it.
+    EXPECT_EQ(filas(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                   "CLAVE='SI091OP0001'")),
+              QStringList{QStringLiteral("00000031")});
     EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,SALDOML FROM CTAPRO WHERE APLICADO="
                                    "'000000000000' ORDER BY CABEZA")),
               (QStringList{QStringLiteral("000100000001|0"), QStringLiteral("000100000002|0")}));

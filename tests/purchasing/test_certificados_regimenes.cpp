@@ -16,6 +16,7 @@
 #include "FRMNumera.h"
 #include "ImpresionWindows.h"
 #include "PerfilUsuario.h"
+#include "RegistroRetenciones.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
@@ -269,8 +270,10 @@ TEST_P(CertificadosRegimenesPrueba, PartnersGetOneCertificatePerElementWithTheir
     socio(QStringLiteral("0000103"), QStringLiteral("Socio Menor"), 20);
     socio(QStringLiteral("0000104"), QStringLiteral("Socio Sin Parte"), 0);
 
-    std::vector<CertificadosRetencion::ReceptorConstruccion> receptores;
-    ASSERT_TRUE(CertificadosRetencion::ReceptoresConstruccion(orden(), receptores));
+    std::vector<RegistroRetenciones::Socio> socios;
+    ASSERT_TRUE(RegistroRetenciones::SociosDe(QStringLiteral("0000042"), socios));
+    const std::vector<CertificadosRetencion::ReceptorConstruccion> receptores =
+        CertificadosRetencion::ReceptoresConstruccion(orden(), socios);
     ASSERT_EQ(receptores.size(), 6u) << "the partner without a share gets none";
     const QStringList nombres{QStringLiteral("Socio Mayor"), QStringLiteral("Socio Medio"),
                               QStringLiteral("Socio Menor")};

@@ -6,6 +6,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMNumeraOP.h"
 #include "NumeracionOrdenPago.h"
+#include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
@@ -214,6 +215,56 @@ TEST_P(NumeracionOrdenPagoEnBase, TheDialogAnswersTheNumberAndCopiesOnlyWhenAcce
     }
     RutinasGenerales::LimpioParametros();
     CodigoConsulta.clear();
+}
+
+// A definitive order's dialog only chooses: the row stays as read and the choice is raised by
+// its taking, together with what holds the number, or not at all.
+TEST_P(NumeracionOrdenPagoEnBase, AChoosingDialogLeavesTheRowForTheTakingToRaise)
+{
+    using RutinasGenerales::ParametrosEntero;
+    using RutinasGenerales::ParametrosTexto;
+    filaTablas(QStringLiteral("SI091OP0002"),
+               QStringLiteral("00000000") + QStringLiteral("00000041"));
+    ParametrosEntero[0] = 2;
+    ParametrosTexto[1] = QStringLiteral("OP");
+    ParametrosTexto[3] = QStringLiteral("2");
+    FRMNumeraOP d;
+    d.SoloEligo();
+    d.TXTNumeracion()->setText(QStringLiteral("0"));
+    QTest::mouseClick(d.CMDAceptar(), Qt::LeftButton);
+    EXPECT_TRUE(ParametrosTexto[4].isEmpty()) << "a zero number is no choice";
+    d.TXTNumeracion()->setText(QStringLiteral("45"));
+    QTest::mouseClick(d.CMDAceptar(), Qt::LeftButton);
+    EXPECT_EQ(ParametrosTexto[4], QStringLiteral("00000045"));
+    EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000041"));
+    NumeracionSugerida::Eleccion elegido = d.Elegido();
+    EXPECT_EQ(elegido.sucursal + elegido.numero, QStringLiteral("000200000045"));
+    EXPECT_EQ(elegido.casilla, 2);
+
+    using NumeracionSugerida::Toma;
+    // What holds the number cannot be written: nothing is raised.
+    NumeracionSugerida::Eleccion fallida = elegido;
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  fallida, [] { return false; }, [] { return false; }),
+              Toma::Falla);
+    EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000041"));
+    NumeracionSugerida::Eleccion otra = elegido;
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  elegido, [] { return false; }, [] { return true; }),
+              Toma::Tomado);
+    EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000045"));
+    // A second choice made from the same reading finds the row changed and is told.
+    otra.valor = 46;
+    dialogos.olvido();
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  otra, [] { return false; }, [] { return true; }),
+              Toma::Cambiado);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QLatin1String("otra terminal")));
+    EXPECT_EQ(casilla(QStringLiteral("SI091OP0002"), 2), QStringLiteral("00000045"));
+    RutinasGenerales::LimpioParametros();
+    CodigoConsulta.clear();
+    dialogos.olvido();
 }
 
 TMOX_MOTORES_DE_PRUEBA(NumeracionOrdenPagoEnBase);

@@ -25,7 +25,9 @@
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "MediosOrdenPago.h"
+#include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
+#include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
@@ -753,10 +755,10 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
                            QStringLiteral("I|000200000032"), QStringLiteral("I|000200000032")}));
 }
 
-// A certificate number that cannot be taken holds the order before anything prints: its row
-// stays unprinted ("N"), so letting it go gives the order's number back; the numbers taken are
-// kept for the next Accept.
-TEST_P(PosteoDeOrdenPago, ACertificateNumberNotTakenHoldsTheOrderUnprinted)
+// A certificate number that cannot be taken stops the order before anything prints, with
+// nothing taken: the order's number, the certificate numbers taken before it and the row that
+// would hold them all roll back together, and the next Accept takes the same numbers again.
+TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPrintsNothing)
 {
     const QString pendientes = QStringLiteral("SELECT NUMERO,ESTADO FROM FACPENDIENTES");
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
@@ -778,11 +780,14 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberNotTakenHoldsTheOrderUnprinted)
     filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
     AceptacionOrdenPago::Aceptacion a(s);
     EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
-              AceptacionOrdenPago::Fin::Retenido);
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_FALSE(a.Retenida());
     EXPECT_EQ(impresiones, 0) << "nothing prints before every number is taken";
-    EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000200000009|N")});
-    EXPECT_EQ(m_o.cartas.ganancias, QStringLiteral("000200000021")) << "the number taken is kept";
-    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_EQ(filas(pendientes), QStringList());
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091CG0002'")),
+              QStringList{QStringLiteral("00000020")})
+        << "the income-tax number taken before the failure went back with it";
+    EXPECT_TRUE(m_o.cartas.ganancias.isEmpty());
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")),
               QStringList{QStringLiteral("0")});
 
@@ -797,6 +802,91 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberNotTakenHoldsTheOrderUnprinted)
                                    "ORDER BY TIPO")),
               (QStringList{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021")}));
     EXPECT_TRUE(filas(pendientes).isEmpty());
+}
+
+// A number chosen that another voucher of the supplier already carries is refused by its
+// taking: the counter stays where the dialog read it, nothing holds a number, and the refusal
+// is told once.
+TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
+{
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO) VALUES "
+                           "('0000010','000200000009','OP')"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        AceptacionOrdenPago::NumeroElegido elegido;
+        NumeracionSugerida::Sugerencia sugerencia;
+        QString numero;
+        EXPECT_TRUE(NumeracionOrdenPago::Propongo(QStringLiteral("OP"), QStringLiteral("0002"), 1,
+                                                  sugerencia));
+        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
+                                               sugerencia.numero, numero, elegido.eleccion));
+        elegido.sucursal = QStringLiteral("0002");
+        elegido.numero = numero;
+        elegido.copias = QStringLiteral("0000000000");
+        return std::optional(elegido);
+    };
+    int impresiones = 0;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000008")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(textos().filter(QStringLiteral("Ya existe ese Número de Comprobante")).size(), 1)
+        << textos().join(u'|').toStdString();
+}
+
+// The partners of a partnership are read once for the order: another workstation adding one
+// and removing another between the certificate numbers and the posting changes nothing of what
+// the order posts, so every row keeps the number taken for its partner and none goes without.
+TEST_P(PosteoDeOrdenPago, APartnerChangedAfterTheNumbersAreTakenLeavesTheOrdersPartnersAsNumbered)
+{
+    ejecuto(QStringLiteral("INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
+                           "('0000010','0000011',50),('0000010','0000013',50)"));
+    filaTablas(QStringLiteral("SI091CS0002"), QStringLiteral("00000050"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    m_e.Retencion.proveedor.RETCONSTRU = QStringLiteral("S");
+    m_e.Retencion.ajustes.aplicar2682 = true;
+    m_e.Retenciones.RetencionConstruccion = {120, 0};
+    m_e.Retenciones.SujetoConstruccion = {10000, 0};
+    m_e.Retenciones.PagadoConstruccion = 2210;
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    bool cambiado = false;
+    s.Imprimo = [&](OrdenAceptada &) {
+        cambiado = otro.conexion().Execute(QStringLiteral(
+                       "INSERT INTO PROVPARSOC (PROVEEDOR,INTEGRANTE,PARTICIPACION) VALUES "
+                       "('0000010','0000012',30)")) &&
+                   otro.conexion().Execute(
+                       QStringLiteral("DELETE FROM PROVPARSOC WHERE INTEGRANTE='0000013'"));
+    };
+    AceptacionOrdenPago::Aceptacion a(s);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_TRUE(cambiado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT INTEGRANTE,PARTICIPACION,CARTA,IMPRETEN FROM RETENCIO "
+                                   "WHERE TIPO='S' ORDER BY INTEGRANTE")),
+              (QStringList{QStringLiteral("0000011|50|000200000051|60"),
+                           QStringLiteral("0000013|50|000200000052|60")}));
 }
 
 // From its number to its posting a definitive order is held by its pending row: posted, the row
@@ -871,12 +961,18 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         }
     }
 
-    // A workstation killed while it holds an order: before printing the number goes back, after
-    // it the number stays issued and the next opening tells the order is void.
+    // A workstation killed while it holds an order withholding income tax: inside the taking of
+    // its numbers it has taken none; before printing the order's and the certificate's numbers
+    // go back; after it both stay issued and the next opening tells the order is void. Every
+    // counter always stands at what the posted orders and the pending rows account for.
+    const QString certificados =
+        QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091CG0002'");
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
-    for (const char *etapa : {"N", "I"}) {
+    for (const char *etapa : {"T", "N", "I"}) {
         SCOPED_TRACE(etapa);
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000009' WHERE CLAVE='SI091OP0002'"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000020' WHERE CLAVE='SI091CG0002'"));
         dialogos.olvido();
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
@@ -887,12 +983,19 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
             [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
         ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000010"))
             << p.readAllStandardError().toStdString();
+        const bool tomando = qstrcmp(etapa, "T") == 0;
+        // Until the taking commits, nothing of it is seen.
         EXPECT_EQ(filas(pendientes),
-                  QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
-                              QLatin1String(etapa)});
+                  tomando ? QStringList()
+                          : QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
+                                        QLatin1String(etapa)});
+        if (!tomando) {
+            EXPECT_EQ(filas(QStringLiteral("SELECT SESION FROM FACPENDIENTES")),
+                      QStringList{QStringLiteral("SI091CG0002\t1\t000200000021")});
+        }
         // While it lives its order is not this window's to let go.
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
-        EXPECT_EQ(filas(pendientes).size(), 1);
+        EXPECT_EQ(filas(pendientes).size(), tomando ? 0 : 1);
         p.kill();
         ASSERT_TRUE(p.waitForFinished(60000));
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
@@ -900,6 +1003,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         const bool impresa = qstrcmp(etapa, "I") == 0;
         EXPECT_EQ(filas(contador),
                   QStringList{impresa ? QStringLiteral("00000010") : QStringLiteral("00000009")});
+        EXPECT_EQ(filas(certificados),
+                  QStringList{impresa ? QStringLiteral("00000021") : QStringLiteral("00000020")});
         EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
                   impresa ? 1 : 0);
     }

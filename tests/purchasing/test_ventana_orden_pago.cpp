@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,6 +62,39 @@ public:
         ++*veces;
         QTimer::singleShot(0, this, [this, respuesta, valor] {
             *respuesta = valor;
+            accept();
+        });
+    }
+};
+
+// The line dialog of an imputation as a window hands it a line: what it was given is noted and
+// the line of `respuesta` (account, side, local amount) is accepted.
+struct LineaDePrueba
+{
+    QString cuenta, dh;
+    double importe = 0;
+};
+struct LineaRecibida
+{
+    QString modo, cuenta, moneda, cuentas;
+    double importe = 0, cotizacion = 0;
+};
+class CargaDePrueba final : public QDialog
+{
+public:
+    CargaDePrueba(QWidget *padre, const LineaDePrueba &respuesta, QList<LineaRecibida> &recibidas)
+        : QDialog(padre)
+    {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        recibidas.append({CodigoConsulta, ParametrosTexto[0], ParametrosTexto[6],
+                          ParametrosTexto[20], ParametrosNumero[0], ParametrosNumero[2]});
+        QTimer::singleShot(0, this, [this, respuesta] {
+            ParametrosTexto[0] = respuesta.cuenta;
+            ParametrosTexto[4] = respuesta.dh;
+            ParametrosNumero[0] = respuesta.importe;
+            ParametrosNumero[1] = respuesta.importe;
+            Encontrado = true;
             accept();
         });
     }
@@ -822,6 +856,125 @@ TEST_P(VentanaOrdenPago, AConvertedOrderOpensOnItsImputationsBalanceAndItsPropos
         ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->click();
     }
     DatosGenerales.ImpProv = modo;
+}
+
+// The imputation tab's lines go through the line dialog, opened by form name: a new line on the
+// first empty row, Enter or a double click on a line in use modifies it, Delete removes it and
+// the menu's last item removes them all. The occasional party's lines are funds accounts and
+// make the amount to pay; the menu offers the proposed entries only to a definitive order of an
+// ordinary supplier.
+TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(menu, nullptr);
+    LineaDePrueba respuesta;
+    QList<LineaRecibida> recibidas;
+    Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), [&](QWidget *padre) {
+        return new CargaDePrueba(padre, respuesta, recibidas);
+    });
+    struct Caso
+    {
+        const char *proveedor;
+        bool fondos;
+        QStringList menu;
+    };
+    const Caso casos[] = {
+        {"0000009",
+         false,
+         {"Nuevo", "Eliminar", "Modificar", "-", "Asiento &Pre-Definido (Total)",
+          "Asiento &Pre-Definido (Parcial)", "Eliminar Todo"}},
+        {"9999999", true, {"Nuevo", "Eliminar", "Modificar", "Eliminar Todo"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.proveedor);
+        recibidas.clear();
+        ventana->Procesar(QStringLiteral("15"));
+        nuevaCabecera(QString::fromLatin1(c.proveedor), QStringLiteral("OP"));
+        ventana->Cabecera().setValor(QStringLiteral("TXTCotizacion"), 2.0);
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                          Qt::LeftButton);
+        dialogos.olvido();
+        ASSERT_TRUE(ventana->TABDatos()->isTabEnabled(4));
+        if (!c.fondos) {
+            // Enter on the vouchers grid is that grid's own action too: a voucher to add.
+            QStringList pedidos;
+            Ventanas::Registro(QStringLiteral("FRMOPCarga1"), [&](QWidget *padre) {
+                pedidos << CodigoConsulta;
+                auto *d = new QDialog(padre);
+                QTimer::singleShot(0, d, &QDialog::reject);
+                return d;
+            });
+            ventana->Tabla1()->setFocus();
+            QTest::keyClick(ventana->Tabla1()->Vista(), Qt::Key_Return);
+            Ventanas::Retiro(QStringLiteral("FRMOPCarga1"));
+            EXPECT_EQ(pedidos, QStringList{QStringLiteral("N")});
+        }
+        GrillaArreglo *grilla = ventana->TDBImputaciones();
+        const ArregloLineas &l = ventana->Estado().Imputaciones;
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(grilla->Vista(), &foco);
+        EXPECT_EQ(ventana->TABDatos()->currentIndex(), 4) << "the grid belongs to its tab";
+
+        respuesta = {QStringLiteral("CAJA"), QStringLiteral("D"), 100};
+        ventana->Imputaciones(QStringLiteral("N"));
+        respuesta = {QStringLiteral("BANCO"), QStringLiteral("H"), 30};
+        ventana->Imputaciones(QStringLiteral("N"));
+        EXPECT_EQ(grilla->FilaActual(), 2) << "a new line moves to the next row";
+        // A double click on the empty row adds; Enter on a line in use modifies it.
+        respuesta = {QStringLiteral("CAJA"), QStringLiteral("D"), 80};
+        Q_EMIT grilla->Vista()->doubleClicked(grilla->Vista()->model()->index(2, 0));
+        grilla->setFilaActual(0);
+        QTest::keyClick(grilla->Vista(), Qt::Key_Return);
+        ASSERT_EQ(recibidas.size(), 4);
+        EXPECT_EQ(recibidas[2].modo, QStringLiteral("N"));
+        EXPECT_EQ(recibidas[3].modo, QStringLiteral("M"));
+        EXPECT_EQ(recibidas[3].cuenta, QStringLiteral("CAJA"));
+        EXPECT_DOUBLE_EQ(recibidas[3].importe, 100);
+        for (const LineaRecibida &r : recibidas) {
+            EXPECT_EQ(r.moneda, QStringLiteral("L"));
+            EXPECT_EQ(r.cuentas, c.fondos ? QStringLiteral("CTASFONDOS") : QString());
+            EXPECT_DOUBLE_EQ(r.cotizacion, 2);
+        }
+        EXPECT_EQ((QStringList{l(0, 0), l(0, 4), l(1, 0), l(2, 0), l(2, 4)}),
+                  (QStringList{"CAJA", "D", "BANCO", "CAJA", "D"}));
+        EXPECT_DOUBLE_EQ(ventana->Estado().SaldoAsientoML, 80 - 30 + 80);
+        if (c.fondos) {
+            EXPECT_DOUBLE_EQ(ventana->Estado().ImporteAPagar, 130) << "the lines are the payment";
+        }
+
+        grilla->setFilaActual(1);
+        grilla->Vista()->selectRow(1);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::keyClick(grilla->Vista(), Qt::Key_Delete);
+        EXPECT_EQ((QStringList{l(1, 0), l(2, 0)}), (QStringList{"CAJA", ""}));
+        EXPECT_DOUBLE_EQ(ventana->Estado().SaldoAsientoML, 160);
+
+        QStringList vistos;
+        QTimer::singleShot(0, menu, [&] {
+            for (QAction *a : menu->actions())
+                if (a->isVisible())
+                    vistos << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            for (QAction *a : menu->actions())
+                if (a->text() == u"Eliminar Todo")
+                    a->trigger();
+            menu->close();
+        });
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        QTest::mouseClick(grilla->Vista()->viewport(), Qt::RightButton);
+        EXPECT_EQ(vistos, c.menu);
+        EXPECT_TRUE(l.Vacia(0)) << "every line removed";
+        EXPECT_DOUBLE_EQ(ventana->Estado().SaldoAsientoML, 0);
+        dialogos.olvido();
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                          Qt::LeftButton);
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
+                          Qt::LeftButton);
+        dialogos.olvido();
+    }
+    Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
