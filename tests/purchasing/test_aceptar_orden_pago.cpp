@@ -1,7 +1,9 @@
 // The payment-order window's Accept offscreen on each engine: a transitory order typed end to
 // end (header, "Co&ntinuar", every unpaid voucher) and numbered in the number dialog is saved
 // with its rows and the window clears it; a cancelled number dialog saves nothing and keeps it;
-// a definitive order paid in cash is posted.
+// a definitive order paid in cash is posted. The means a definitive order is paid with: what the
+// means dialog refuses and gives back for own cheques, portfolio values and documents, and the
+// cash tab's bonds and transfer as posted.
 
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
@@ -16,6 +18,7 @@
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
 #include "FilasDePrueba.h"
+#include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "TablaDeCampos.h"
@@ -293,6 +296,36 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
                                                       "0001|14/01/2026|"));
         }
     }
+}
+
+// An own cheque is written to the supplier's cheque payee, to its bond payee when paid in bonds
+// (an option payments alone have), and a double click on the payee goes through the supplier's
+// name, the bond payee and the cheque payee in turn; a cancelled dialog leaves the grid as it was.
+TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleClick)
+{
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Vecino Cheques',ORDENBONO="
+                           "'Vecino Bonos' WHERE NUMERO='0000009'"));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QStringList vistos;
+    int monedas = 0;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        d->COMCodigo()->setValor(QStringLiteral("CP"));
+        monedas = d->OPTMoneda()->ListCount();
+        vistos << d->TXTOrden()->text();
+        d->OPTMoneda()->setListIndex(2);
+        vistos << d->TXTOrden()->text();
+        for (int vez = 0; vez < 3; ++vez) {
+            QTest::mouseDClick(d->TXTOrden(), Qt::LeftButton);
+            vistos << d->TXTOrden()->text();
+        }
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(monedas, 3);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Vecino Cheques"), QStringLiteral("Vecino Bonos"),
+                                   QStringLiteral("Vecino S.A."), QStringLiteral("Vecino Bonos"),
+                                   QStringLiteral("Vecino Cheques")}));
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
 }
 
 // A received value pays only from the portfolio: one the portfolio never held and one already
