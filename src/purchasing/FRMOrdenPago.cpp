@@ -27,6 +27,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresionOrdenPago.h"
 #include "ImputacionOrdenPago.h"
+#include "IntercambioMedio.h"
 #include "MediosOrdenPago.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
@@ -46,6 +47,7 @@
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
@@ -79,7 +81,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -91,6 +95,9 @@ const QString kTituloOrdenPago = QStringLiteral("Ordenes de Pago");
 const QString kDisenoComprobantes = QStringLiteral("Ordenes de Pago T1");
 const QString kDisenoMedios = QStringLiteral("Ordenes de Pago T2");
 const QString kDisenoImputaciones = QStringLiteral("Ordenes de Pago T3");
+// The cash tab's amounts: each counts in the amount assigned and may take the balance.
+constexpr const char *kImportesEfectivo[] = {"TXTDifML", "TXTDifME", "TXTBonoNac", "TXTBonoProv",
+                                             "TXTTransfML"};
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -1250,8 +1257,8 @@ void FRMOrdenPago::MuestroCabecera(const ContinuacionOrdenPago::Cabecera &c)
 void FRMOrdenPago::Continuar()
 {
     // Each entry starts with no cash, before the automatic cheque takes the balance.
-    m_difML->setValor(0);
-    m_difME->setValor(0);
+    for (const char *nombre : kImportesEfectivo)
+        m_efectivo->Control<EditNumero>(QLatin1String(nombre))->setValor(0);
     ContinuacionOrdenPago::Cabecera c = CabeceraTipeada();
     ContinuacionOrdenPago::Consultas consultas;
     consultas.embargos = [](const QString &cuit, const QDate &emision) {
@@ -1390,6 +1397,18 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    // A double click on a cash-tab amount gives it what it takes to pay the balance without it.
+    if (evento->type() == QEvent::MouseButtonDblClick && m_efectivo != nullptr &&
+        std::any_of(std::begin(kImportesEfectivo), std::end(kImportesEfectivo),
+                    [objeto](const char *nombre) { return objeto->objectName() == nombre; })) {
+        auto *importe = static_cast<EditNumero *>(objeto);
+        importe->setValor(0);
+        LabelAsignado();
+        importe->setValor(MediosOrdenPago::SaldoEnCampo(importe->objectName(), m_estado.SaldoOrden,
+                                                        OrdenTipeada()));
+        LabelAsignado();
+        return true;
+    }
     // The vouchers and the imputation grids: Enter modifies a row in use and adds on an empty
     // one, Insert adds, Delete removes; each grid belongs to its tab.
     const struct
@@ -1503,38 +1522,69 @@ void FRMOrdenPago::ArmoPago()
                          ? QStringLiteral("N")
                          : QStringLiteral("M"));
     });
-    // The cash tab: local and foreign cash.
-    auto *efectivo = new QGridLayout(m_pestanias->widget(2));
-    m_difML = new EditNumero;
-    m_difML->setObjectName(QStringLiteral("TXTDifML"));
+    // The cash tab: local and foreign cash, one bank deposit or transfer, two bond currencies.
+    using Campos::Tipo;
+    const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, const char *marco,
+                          bool alLado = false) {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .mascara = tipo == Tipo::Numero ? QStringLiteral("##########0.00")
+                                                             : QString(),
+                             .largo = tipo == Tipo::Texto ? 8 : 0,
+                             .modos = Campos::kSiempre,
+                             .alLado = alLado,
+                             .marco = QString::fromUtf8(marco)};
+    };
+    constexpr const char *kDeposito = "Depósito o Transferencia Bancaria";
+    constexpr const char *kOtras = "&Otras Monedas";
+    QWidget *pagina = m_pestanias->widget(2);
+    m_efectivo = std::make_unique<Campos::Tabla>(
+        pagina,
+        std::vector<Campos::Campo>{
+            campo("TXTDifML", "Moneda &Local", Tipo::Numero, ""),
+            campo("TXTDifME", "Moneda E&xtranjera", Tipo::Numero, ""),
+            campo("TXTTransfML", "Imp&orte", Tipo::Numero, kDeposito),
+            campo("CHKMonedaDeposito", "Moneda E&xtranjera", Tipo::Casilla, kDeposito, true),
+            campo("COMBanco", "&Banco", Tipo::Combo, kDeposito),
+            campo("TXTTransfFecha", "&Fecha", Tipo::Fecha, kDeposito),
+            campo("TXTTransfComp", "C&omprobante", Tipo::Texto, kDeposito),
+            campo("COMValor", "Có&digo de Valor", Tipo::Combo, kDeposito),
+            campo("COMMoneda1", "", Tipo::Combo, kOtras),
+            campo("TXTBonoNac", "", Tipo::Numero, kOtras, true),
+            campo("COMMoneda2", "", Tipo::Combo, kOtras),
+            campo("TXTBonoProv", "", Tipo::Numero, kOtras, true),
+        });
+    auto *efectivo = new QVBoxLayout(pagina);
+    efectivo->addLayout(m_efectivo->Disposicion());
+    efectivo->addStretch();
+    m_difML = m_efectivo->Control<EditNumero>(QStringLiteral("TXTDifML"));
+    m_difME = m_efectivo->Control<EditNumero>(QStringLiteral("TXTDifME"));
+    m_moneda1 = m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMMoneda1"));
+    m_moneda2 = m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMMoneda2"));
+    auto *transferencia = m_efectivo->Control<EditNumero>(QStringLiteral("TXTTransfML"));
     m_difML->setFmtDecDigits(DatosGenerales.DecimalImporte);
-    m_difME = new EditNumero;
-    m_difME->setObjectName(QStringLiteral("TXTDifME"));
-    m_difME->setFmtDecDigits(2);
-    int fila = 0;
-    for (const auto &[caption, campo] :
-         {std::pair{"Moneda &Local", m_difML}, std::pair{"Moneda E&xtranjera", m_difME}}) {
-        // The label's mnemonic takes the focus to its field.
-        auto *etiqueta = new QLabel(QString::fromUtf8(caption));
-        etiqueta->setBuddy(campo);
-        efectivo->addWidget(etiqueta, fila, 0);
-        efectivo->addWidget(campo, fila++, 1);
+    transferencia->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    for (const char *nombre : {"TXTDifME", "TXTBonoNac", "TXTBonoProv"})
+        m_efectivo->Control<EditNumero>(QLatin1String(nombre))->setFmtDecDigits(2);
+    RutinasDorsel::CargoComboTablas(
+        *m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMBanco")), QStringLiteral("35"),
+        3, 30, QString());
+    RutinasDorsel::CargoComboTablas(
+        *m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMValor")), QStringLiteral("34"),
+        2, 15, QStringLiteral("TP"));
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_efectivo, m_cancelar2,
+                                            Dialogos::Icono::Exclamacion);
+    // A deposit in foreign currency is typed in that currency's two decimals.
+    connect(m_efectivo->Control<QCheckBox>(QStringLiteral("CHKMonedaDeposito")),
+            &QCheckBox::toggled, this, [transferencia](bool extranjera) {
+                transferencia->setFmtDecDigits(extranjera ? 2 : DatosGenerales.DecimalImporte);
+            });
+    for (const char *nombre : kImportesEfectivo) {
+        auto *importe = m_efectivo->Control<EditNumero>(QLatin1String(nombre));
+        connect(importe, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
+        importe->installEventFilter(this);
     }
-    // The other currencies of the payment.
-    auto *otras = new QGroupBox(QStringLiteral("&Otras Monedas"));
-    auto *monedas = new QGridLayout(otras);
-    int filaMoneda = 0;
-    for (const auto &[nombre, combo] :
-         {std::pair{"COMMoneda1", &m_moneda1}, std::pair{"COMMoneda2", &m_moneda2}}) {
-        *combo = new ComboMultiColumna;
-        (*combo)->setObjectName(QLatin1String(nombre));
-        monedas->addWidget(*combo, filaMoneda++, 0);
-    }
-    efectivo->addWidget(otras, fila, 0, 1, 2);
-    efectivo->setRowStretch(fila + 1, 1);
-    efectivo->setColumnStretch(2, 1);
-    for (EditNumero *campo : {m_difML, m_difME})
-        connect(campo, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
     connect(m_moneda1, &QComboBox::activated, this, [this] { CambioMoneda(1); });
     connect(m_moneda2, &QComboBox::activated, this, [this] { CambioMoneda(2); });
     // The imputation is proposed the first time its tab is selected.
@@ -1631,7 +1681,88 @@ void FRMOrdenPago::MenuMediosPago()
 void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
 {
     using RutinasGenerales::ParametrosTexto;
-    if (accion == u"E") {
+    if (accion == u"N" || accion == u"M") {
+        ArregloLineas &m = m_estado.MediosPago;
+        const bool nueva = accion == u"N";
+        int fila = m_medios->FilaActual();
+        if (nueva) {
+            fila = 0;
+            while (fila < m.Filas() && !m(fila, 0).trimmed().isEmpty())
+                ++fila;
+        }
+        if (fila < 0 || fila >= m.Filas())
+            return;
+        if (!nueva && m(fila, 11).trimmed() == u"C") {
+            Dialogos::MsgBox(QStringLiteral("No se puede modificar un medio de pago de terceros."),
+                             Dialogos::Icono::Informacion, kTituloOrdenPago);
+            RutinasGenerales::DoyFoco(m_medios);
+            return;
+        }
+        const PosteoOrdenPago::OrdenAceptada o = OrdenTipeada();
+        MedioIntercambio medio;
+        // A new row below another is offered that one's code, currency, bank, clearing, dates
+        // and payee.
+        const int origen = nueva && fila > 0 && m(fila, 0).trimmed().isEmpty() ? fila - 1 : fila;
+        medio.codigo = m(origen, 0);
+        medio.numero = m(fila, 1);
+        medio.talon = m(fila, 2);
+        medio.vencimiento = m(origen, 3);
+        medio.moneda = m(origen, 7);
+        medio.banco = m(origen, 4);
+        medio.clearing = RutinasGenerales::ConviertoNumero(m(origen, 6));
+        medio.importeML = RutinasGenerales::ConviertoNumero(m(fila, 8));
+        medio.importeME = RutinasGenerales::ConviertoNumero(m(fila, 9));
+        medio.emision = m(origen, 14);
+        medio.orden = m(origen, 15);
+        medio.autorizacion = m(fila, 17);
+        medio.tarjeta = m(fila, 18);
+        medio.parte = o.proveedor;
+        medio.lado = QStringLiteral("P");
+        medio.barraTerceros =
+            m_estado.Barrada(OpcionOrdenPago::ValoresTerceros) ? QStringLiteral("S") : QString();
+        medio.sucursal = o.sucursal;
+        medio.claseComprobante =
+            RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + o.codMov).mid(15, 2);
+        medio.saldo = qAbs(m_estado.SaldoOrden);
+        medio.cotizacion = o.cotizacion;
+        medio.nombreParte = m_nombre->text().trimmed();
+        medio.ordenCheque = m_estado.OrdenCheque;
+        medio.ordenBono =
+            m_estado.OrdenBono.trimmed().isEmpty() ? m_estado.OrdenCheque : m_estado.OrdenBono;
+        medio.base = o.emision;
+        if (nueva) {
+            const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+            if (medio.moneda.trimmed().isEmpty())
+                medio.moneda = QStringLiteral("L");
+            if (medio.vencimiento.trimmed().isEmpty())
+                medio.vencimiento = hoy;
+            if (medio.emision.trimmed().isEmpty())
+                medio.emision = hoy;
+            if (medio.orden.trimmed().isEmpty())
+                medio.orden = m_estado.OrdenCheque;
+            if (medio.clearing == 0)
+                medio.clearing = 1;
+        }
+        IntercambioMedio::Escribo(medio);
+        CodigoConsulta = accion;
+        Encontrado = false;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga2"));
+        CodigoConsulta.clear();
+        if (Encontrado) {
+            const MedioIntercambio r = IntercambioMedio::Leo();
+            if (nueva &&
+                MediosOrdenPago::Duplicado(m_estado, fila, r.codigo, r.sucursal, r.numero)) {
+                Dialogos::MsgBox(QStringLiteral("El medio de pago ") + r.codigo + u' ' + r.numero +
+                                     QStringLiteral(" ya se encuentra cargado"),
+                                 Dialogos::Icono::Informacion, kTituloOrdenPago);
+            } else {
+                MediosOrdenPago::EscriboMedio(m_estado, fila, r);
+                m_medios->Refresco();
+                if (nueva && fila + 1 < m.Filas())
+                    m_medios->setFilaActual(fila + 1);
+            }
+        }
+    } else if (accion == u"E") {
         RutinasSarvel::EliminoRenglonesGrilla(*m_medios, m_estado.MediosPago, nullptr, {});
     } else if (accion == u"I") {
         if (Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar TODOS los Medios de "
@@ -1654,6 +1785,7 @@ void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
             MediosOrdenPago::TomoDeCartera(m_estado, RespuestaConsulta, kTituloOrdenPago);
     }
     m_medios->Refresco();
+    RutinasDorsel::TotalizoMediosPago(*m_medios, m_estado.MediosPago);
     LabelAsignado();
     RutinasGenerales::DoyFoco(m_medios);
 }
@@ -1729,6 +1861,17 @@ PosteoOrdenPago::OrdenAceptada FRMOrdenPago::OrdenTipeada() const
     o.moneda2 = m_moneda2->Valor().trimmed();
     o.cotizacionMoneda1 = m_estado.CotizacionMoneda1;
     o.cotizacionMoneda2 = m_estado.CotizacionMoneda2;
+    const Campos::Tabla &caja = *m_efectivo;
+    o.bonoNac = caja.Control<EditNumero>(QStringLiteral("TXTBonoNac"))->Valor();
+    o.bonoProv = caja.Control<EditNumero>(QStringLiteral("TXTBonoProv"))->Valor();
+    o.transfML = caja.Control<EditNumero>(QStringLiteral("TXTTransfML"))->Valor();
+    o.monedaDeposito = caja.Control<QCheckBox>(QStringLiteral("CHKMonedaDeposito"))->isChecked();
+    o.banco = caja.Control<ComboMultiColumna>(QStringLiteral("COMBanco"))->Valor().trimmed();
+    o.valorTransferencia =
+        caja.Control<ComboMultiColumna>(QStringLiteral("COMValor"))->Valor().trimmed();
+    o.comprobanteTransferencia =
+        caja.Control<QLineEdit>(QStringLiteral("TXTTransfComp"))->text().trimmed();
+    o.fechaTransferencia = caja.Control<EditFecha>(QStringLiteral("TXTTransfFecha"))->Valor();
     // The supplier's voucher letter, from its tax code on the purchases side.
     QString funcion;
     RutinasSarvel::NombresImpuesto nombres;

@@ -169,6 +169,7 @@ private:
     EditNumero *m_difME = nullptr;
     ComboMultiColumna *m_moneda1 = nullptr;
     ComboMultiColumna *m_moneda2 = nullptr;
+    std::unique_ptr<Campos::Tabla> m_efectivo; // the cash tab
     ClsProveedo m_proveedor;
     ClsOpcabeza m_opcabeza;
     ClsOpitems m_opitems;

@@ -5,6 +5,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EstadoOrdenPago.h"
+#include "IntercambioMedio.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasDorselNumeracion.h"
@@ -69,6 +70,53 @@ bool Duplicado(const EstadoOrdenPago &e, int fila, const QString &codigo, const 
             m(i, 13).trimmed() == sucursal.trimmed() && m(i, 1).trimmed() == numero.trimmed())
             return true;
     return false;
+}
+
+void EscriboMedio(EstadoOrdenPago &e, int fila, const MedioIntercambio &r)
+{
+    ArregloLineas &m = e.MediosPago;
+    m(fila, 0) = r.codigo;
+    m(fila, 1) = r.numero;
+    m(fila, 2) = r.talon;
+    m(fila, 3) = r.vencimiento;
+    m(fila, 4) = r.banco;
+    m(fila, 5) = r.nombreBanco;
+    m(fila, 6) = QString::number(qRound(r.clearing)).rightJustified(2, u'0').right(2);
+    m(fila, 7) = r.moneda;
+    m(fila, 8) = importeMedio(r.importeML, false);
+    m(fila, 9) = importeMedio(r.importeME, true);
+    m(fila, 10) = r.tipo;
+    m(fila, 11) = r.procedencia;
+    m(fila, 12) = r.familia;
+    m(fila, 13) = r.sucursal;
+    m(fila, 14) = r.emision;
+    m(fila, 15) = r.orden;
+    m(fila, 16).clear();
+    m(fila, 17) = r.autorizacion;
+    m(fila, 18) = r.tarjeta;
+    if (r.procedencia == u"C" && r.familia == u"SI34") {
+        ClsValor v;
+        v.setConexionActiva(Gestion());
+        if (v.Leer(r.codigo, r.sucursal, r.numero))
+            m(fila, 16) = v.CUITFIRM().trimmed();
+    }
+}
+
+double SaldoEnCampo(const QString &campo, double saldo, const PosteoOrdenPago::OrdenAceptada &c)
+{
+    const double rate = c.cotizacion;
+    const auto bono = [&](double unidad) {
+        return rate != 0 && unidad != 0 ? RedondeoDosDecimales(saldo / (unidad * rate)) : 0;
+    };
+    if (campo == u"TXTDifME")
+        return rate != 0 ? RedondeoDosDecimales(saldo / rate) : 0;
+    if (campo == u"TXTBonoNac")
+        return bono(c.cotizacionMoneda1);
+    if (campo == u"TXTBonoProv")
+        return bono(c.cotizacionMoneda2);
+    if (campo == u"TXTTransfML" && c.monedaDeposito)
+        return rate != 0 ? RedondeoDosDecimales(saldo / rate) : 0;
+    return saldo;
 }
 
 void TomoDeCartera(EstadoOrdenPago &e, const QString &elegidos, const QString &titulo)

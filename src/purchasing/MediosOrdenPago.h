@@ -3,6 +3,7 @@
 #include <QString>
 
 struct EstadoOrdenPago;
+struct MedioIntercambio;
 namespace PosteoOrdenPago {
 struct OrdenAceptada;
 }
@@ -19,6 +20,15 @@ void LabelAsignado(EstadoOrdenPago &e, const PosteoOrdenPago::OrdenAceptada &caj
 // Another row in use than `fila` with the same code, branch and number.
 bool Duplicado(const EstadoOrdenPago &e, int fila, const QString &codigo, const QString &sucursal,
                const QString &numero);
+
+// The means the means dialog accepted into row `fila`; a value taken from the portfolio brings
+// its signer's tax id.
+void EscriboMedio(EstadoOrdenPago &e, int fila, const MedioIntercambio &m);
+
+// What a cash-tab amount takes to pay the balance `saldo` it leaves unassigned: cash in local
+// currency the balance itself; foreign cash, a foreign deposit and the bonds their units at the
+// order's rate and the bond's unit price (0 without a rate or a price).
+double SaldoEnCampo(const QString &campo, double saldo, const PosteoOrdenPago::OrdenAceptada &c);
 
 // The values chosen in the portfolio picker (14 characters each: code, branch, number) into
 // the rows from the first free one: a duplicate is told and skipped, one no longer in the

@@ -1,13 +1,19 @@
 #include "FRMOPCarga2.h"
 
+#include "Chequeras.h"
+#include "ClsValor.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -16,7 +22,9 @@
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,45 +33,72 @@
 
 using namespace Qt::StringLiterals;
 
-namespace MediosCobro {
+namespace CodigosMedio {
 
-QList<Codigo> CodigosDeCobro()
+namespace {
+
+// The value codes of one procedence that a means may be: a kind other than "N", a category
+// other than "2".
+void valoresDe(QList<Codigo> &codigos, const QString &procedencia)
 {
-    QList<Codigo> codigos;
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, u"CLAVE,FUNCION"_s, u"SI341"_s);
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         const QString f = rst.Texto(u"FUNCION"_s).leftJustified(100, u' ');
         const QString tipo = f.mid(17, 1).trimmed();
-        if (f.mid(15, 1) != QLatin1String("C") || tipo.isEmpty() || tipo == QLatin1String("N") ||
+        if (f.mid(15, 1) != procedencia || tipo.isEmpty() || tipo == QLatin1String("N") ||
             f.mid(50, 1) == QLatin1String("2"))
             continue;
         codigos.append({rst.Texto(u"CLAVE"_s).mid(5).trimmed(), f.left(15).trimmed(), u"SI34"_s,
-                        tipo, u"C"_s});
+                        tipo, procedencia, f.mid(45, 2), f.mid(48, 1).trimmed().toInt(),
+                        f.mid(50, 1)});
     }
-    Recordset comprobantes;
-    RutinasPemrin::AbroFilasTablas(comprobantes, u"CLAVE,FUNCION"_s, u"SI121"_s);
-    for (; comprobantes.Abierto() && !comprobantes.Eof(); comprobantes.MoveNext()) {
-        const QString f = comprobantes.Texto(u"FUNCION"_s).leftJustified(100, u' ');
+}
+
+void comprobantesDe(QList<Codigo> &codigos, const QString &clase1, const QString &clase2)
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, u"CLAVE,FUNCION"_s, u"SI121"_s);
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+        const QString f = rst.Texto(u"FUNCION"_s).leftJustified(100, u' ');
         const QString clase = f.mid(15, 2);
-        if (clase != QLatin1String("FR") && clase != QLatin1String("DC"))
+        if (clase != clase1 && clase != clase2)
             continue;
-        codigos.append({comprobantes.Texto(u"CLAVE"_s).mid(5).trimmed(), f.left(15).trimmed(),
-                        u"SI12"_s, QString(), u"P"_s});
+        codigos.append({rst.Texto(u"CLAVE"_s).mid(5).trimmed(), f.left(15).trimmed(), u"SI12"_s,
+                        QString(), u"P"_s, clase, f.mid(18, 1).trimmed().toInt(), QString()});
     }
+}
+
+} // namespace
+
+QList<Codigo> DeCobro()
+{
+    QList<Codigo> codigos;
+    valoresDe(codigos, u"C"_s);
+    comprobantesDe(codigos, u"FR"_s, u"DC"_s);
     return codigos;
 }
 
-} // namespace MediosCobro
+QList<Codigo> DePago(bool terceros)
+{
+    QList<Codigo> codigos;
+    valoresDe(codigos, u"P"_s);
+    if (terceros)
+        valoresDe(codigos, u"C"_s);
+    comprobantesDe(codigos, u"DA"_s, u"FD"_s);
+    return codigos;
+}
+
+} // namespace CodigosMedio
 
 FRMOPCarga2::FRMOPCarga2(QWidget *padre)
     : QDialog(padre), m_aceptar(new QPushButton(u"&Aceptar"_s)),
       m_cancelar(new QPushButton(u"&Cancelar"_s))
 {
     setObjectName(u"FRMOPCarga2"_s);
-    const auto &t = RutinasGenerales::ParametrosTexto;
-    const auto &n = RutinasGenerales::ParametrosNumero;
-    m_cobro = t[20].trimmed() == QLatin1String("C");
+    m_medio = IntercambioMedio::Leo();
+    const MedioIntercambio &m = m_medio;
+    m_cobro = m.lado != QLatin1String("P");
     setWindowTitle(u"Ingrese el medio de "_s + (m_cobro ? u"Cobro"_s : u"Pago"_s));
     using Campos::Tipo;
     const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo = Tipo::Texto,
@@ -89,6 +124,7 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
                   campo("OPTMoneda", "&Moneda", Tipo::Opciones, 0, "", 1),
                   campo("TXTImporteML", "Importe M&L", Tipo::Numero, 0, "##########0.00", 1),
                   campo("TXTImporteME", "Importe M&E", Tipo::Numero, 0, "##########0.00", 1),
+                  campo("TXTOrden", "&Orden del cheque", Tipo::Texto, 40, "", 1),
                   campo("TXTFirmante", "&Firmante", Tipo::Texto, 30, "", 1),
                   campo("TXTCuit", "C&UIT Firmante", Tipo::Texto, 15, "", 1),
                   campo("TXTAutorizacion", "&Autorización", Tipo::Texto, 6, "", 1),
@@ -96,6 +132,17 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
               });
     OPTMoneda()->AddItem(u"Local"_s);
     OPTMoneda()->AddItem(u"Extranjera"_s);
+    // A payment's own cheque says whom it is to be paid to and may be given in bonds; a
+    // collection's value says who signed it. The value's branch of a payment comes from the
+    // portfolio, never typed.
+    if (m_cobro) {
+        m_campos->Oculto(u"TXTOrden"_s);
+    } else {
+        OPTMoneda()->AddItem(u"Bono"_s);
+        m_campos->Oculto(u"TXTFirmante"_s);
+        m_campos->Oculto(u"TXTCuit"_s);
+        m_campos->Oculto(u"TXTSucursal"_s);
+    }
     m_aceptar->setObjectName(u"CMDAceptar"_s);
     m_cancelar->setObjectName(u"CMDCancelar"_s);
     m_aceptar->setAutoDefault(false);
@@ -114,34 +161,43 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
     TXTClearing()->setFmtDecDigits(0);
     auto *codigo = COMCodigo();
     codigo->ConfiguroColumnas(u";"_s, 0, false, 0);
-    if (m_cobro)
-        m_codigos = MediosCobro::CodigosDeCobro();
-    for (const MediosCobro::Codigo &c : m_codigos)
+    m_codigos = m_cobro ? CodigosMedio::DeCobro()
+                        : CodigosMedio::DePago(m.barraTerceros != QLatin1String("S"));
+    for (const CodigosMedio::Codigo &c : m_codigos)
         codigo->AddItem(c.codigo + u';' + c.nombre);
     RutinasDorsel::CargoComboTablas(*COMBanco(), u"35"_s, 3, 30, QString());
     COMBanco()->insertItem(0, QString());
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar,
+                                            Dialogos::Icono::Exclamacion);
 
-    codigo->setValor(t[0].trimmed());
-    TXTNumero()->setText(t[1].trimmed());
-    TXTTalon()->setText(t[2].trimmed());
-    TXTVencimiento()->setValor(QDate::fromString(t[3].trimmed(), u"dd/MM/yyyy"_s));
-    OPTMoneda()->setListIndex(t[4].trimmed() == QLatin1String("E") ? 1 : 0);
-    COMBanco()->setValor(t[5].trimmed());
-    TXTFirmante()->setText(t[10].trimmed());
-    TXTCuit()->setText(t[11].trimmed());
-    TXTEmision()->setValor(QDate::fromString(t[12].trimmed(), u"dd/MM/yyyy"_s));
-    TXTSucursal()->setText(t[22].trimmed());
-    TXTAutorizacion()->setText(t[25].trimmed());
-    TXTTarjeta()->setText(t[26].trimmed());
-    TXTClearing()->setValor(n[0]);
-    TXTImporteML()->setValor(n[1]);
-    TXTImporteME()->setValor(n[2]);
-    m_saldo = n[19];
-    m_cotizacion = n[20];
+    codigo->setValor(m.codigo);
+    TXTNumero()->setText(m.numero);
+    TXTTalon()->setText(m.talon);
+    TXTVencimiento()->setValor(QDate::fromString(m.vencimiento, u"dd/MM/yyyy"_s));
+    const int monedas = OPTMoneda()->ListCount();
+    OPTMoneda()->setListIndex(m.moneda == QLatin1String("E")                  ? 1
+                              : m.moneda == QLatin1String("B") && monedas > 2 ? 2
+                                                                              : 0);
+    COMBanco()->setValor(m.banco);
+    TXTFirmante()->setText(m.firmante);
+    TXTCuit()->setText(m.cuitFirmante);
+    TXTEmision()->setValor(QDate::fromString(m.emision, u"dd/MM/yyyy"_s));
+    TXTSucursal()->setText(m.sucursal);
+    TXTAutorizacion()->setText(m.autorizacion);
+    TXTTarjeta()->setText(m.tarjeta);
+    TXTOrden()->setText(m.orden);
+    TXTClearing()->setValor(m.clearing);
+    TXTImporteML()->setValor(m.importeML);
+    TXTImporteME()->setValor(m.importeME);
     reglaDelCodigo();
     connect(codigo, &QComboBox::currentIndexChanged, this, [this] { reglaDelCodigo(); });
-    for (QWidget *w : std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME()})
+    connect(OPTMoneda(), &ListaOpciones::Cambio, this, [this] {
+        if (!m_cobro)
+            TXTOrden()->setText(moneda() == QLatin1String("B") ? m_medio.ordenBono
+                                                               : m_medio.ordenCheque);
+    });
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME(), TXTNumero(), TXTOrden()})
         w->installEventFilter(this);
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
@@ -210,19 +266,35 @@ QLineEdit *FRMOPCarga2::TXTTarjeta() const
 {
     return m_campos->Control<QLineEdit>(u"TXTTarjeta"_s);
 }
+QLineEdit *FRMOPCarga2::TXTOrden() const
+{
+    return m_campos->Control<QLineEdit>(u"TXTOrden"_s);
+}
 
-const MediosCobro::Codigo *FRMOPCarga2::codigoElegido() const
+const CodigosMedio::Codigo *FRMOPCarga2::codigoElegido() const
 {
     const QString valor = COMCodigo()->Valor();
-    for (const MediosCobro::Codigo &c : m_codigos)
+    for (const CodigosMedio::Codigo &c : m_codigos)
         if (c.codigo == valor)
             return &c;
     return nullptr;
 }
 
+QString FRMOPCarga2::moneda() const
+{
+    switch (OPTMoneda()->ListIndex()) {
+    case 1:
+        return u"E"_s;
+    case 2:
+        return u"B"_s;
+    default:
+        return u"L"_s;
+    }
+}
+
 void FRMOPCarga2::reglaDelCodigo()
 {
-    const MediosCobro::Codigo *c = codigoElegido();
+    const CodigosMedio::Codigo *c = codigoElegido();
     // Documents and credit invoices come without a bank.
     const bool conBanco =
         c != nullptr && c->familia == QLatin1String("SI34") && c->tipo != QLatin1String("D");
@@ -232,80 +304,253 @@ void FRMOPCarga2::reglaDelCodigo()
     const bool tarjeta = c != nullptr && c->tipo == QLatin1String("T");
     TXTAutorizacion()->setEnabled(tarjeta);
     TXTTarjeta()->setEnabled(tarjeta);
+    // Only an own cheque is written to someone's order.
+    TXTOrden()->setEnabled(c != nullptr && c->procedencia == QLatin1String("P") &&
+                           c->tipo == QLatin1String("C"));
 }
 
 void FRMOPCarga2::dejoImporte(bool local)
 {
-    // The other currency follows at the receipt's rate; without a rate it stays as typed.
-    if (m_cotizacion == 0)
+    // The other currency follows at the document's rate; without a rate it stays as typed.
+    const double cotizacion = m_medio.cotizacion;
+    if (cotizacion == 0)
         return;
-    if (local && OPTMoneda()->ListIndex() == 0)
+    const QString m = moneda();
+    if (local && m != QLatin1String("E"))
         TXTImporteME()->setValor(
-            RutinasGenerales::RedondeoDosDecimales(TXTImporteML()->Valor() / m_cotizacion));
-    else if (!local && OPTMoneda()->ListIndex() == 1)
+            RutinasGenerales::RedondeoDosDecimales(TXTImporteML()->Valor() / cotizacion));
+    else if (!local && m == QLatin1String("E"))
         TXTImporteML()->setValor(
-            RutinasGenerales::RedondeoImportes(TXTImporteME()->Valor() * m_cotizacion));
+            RutinasGenerales::RedondeoImportes(TXTImporteME()->Valor() * cotizacion));
+}
+
+void FRMOPCarga2::dejoNumero()
+{
+    const QString numero = TXTNumero()->text().trimmed();
+    if (numero.isEmpty())
+        return;
+    TXTNumero()->setText(numero.rightJustified(8, u'0'));
+    if (!m_cobro && TXTNumero()->text() != QLatin1String("00000000") &&
+        !controloValorDocumento(true))
+        RutinasGenerales::DoyFoco(TXTNumero());
+}
+
+void FRMOPCarga2::sugieroNumero()
+{
+    const CodigosMedio::Codigo *c = codigoElegido();
+    if (c == nullptr || c->casilla == 0)
+        return;
+    QString clave = u"SI091"_s + c->clase + m_medio.sucursal;
+    int casilla = c->casilla;
+    const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
+    if (!numero.isEmpty())
+        TXTNumero()->setText(numero.right(8));
+}
+
+bool FRMOPCarga2::rehuso(const QString &mensaje, QWidget *foco)
+{
+    if (!mensaje.isEmpty())
+        Dialogos::MsgBox(mensaje, Dialogos::Icono::Informacion, windowTitle());
+    RutinasGenerales::DoyFoco(foco);
+    return false;
+}
+
+bool FRMOPCarga2::controloFechas()
+{
+    // A value's dates stay near the document's: issued within a year before it, due at most
+    // sixty days before it.
+    const QDate base = m_medio.base;
+    if (TXTEmision()->isEnabled()) {
+        const QDate emision = TXTEmision()->Valor();
+        if (!emision.isValid() || emision < base.addDays(-360) || emision > base.addDays(1000))
+            return rehuso(u"Fecha de Emision Erronea."_s, TXTEmision());
+    }
+    if (TXTVencimiento()->isEnabled()) {
+        const QDate vencimiento = TXTVencimiento()->Valor();
+        if (!vencimiento.isValid() || vencimiento < base.addDays(-60) ||
+            vencimiento > base.addDays(2000))
+            return rehuso(u"Fecha de Vencimiento Erronea."_s, TXTVencimiento());
+    }
+    const CodigosMedio::Codigo *c = codigoElegido();
+    if (!m_cobro && c->procedencia == QLatin1String("P") && c->tipo == QLatin1String("C") &&
+        TXTEmision()->isEnabled() && TXTVencimiento()->isEnabled() &&
+        TXTVencimiento()->Valor() < TXTEmision()->Valor())
+        return rehuso(u"La Fecha de Venciminto es menor a la fecha de Emision."_s,
+                      TXTVencimiento());
+    return true;
+}
+
+bool FRMOPCarga2::controloValorDocumento(bool lleno)
+{
+    m_sucursalValor.clear();
+    const CodigosMedio::Codigo *c = codigoElegido();
+    if (m_cobro || c == nullptr)
+        return true;
+    const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');
+    using RutinasBaseDatos::ValorTexto;
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    if (c->familia == QLatin1String("SI12")) {
+        // A supplier document of that number already open in the current account.
+        if (RutinasBaseDatos::AbroRecordset(
+                rst,
+                u"SELECT PROVEEDOR FROM CTAPRO WHERE PROVEEDOR = ? AND CABEZA = ? AND "
+                "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"_s,
+                {ValorTexto(m_medio.parte), ValorTexto(m_medio.sucursal + numero),
+                 ValorTexto(c->codigo), ValorTexto(c->codigo)},
+                cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
+            return rehuso(u"Ya existe un Documento/Factura de Crédito con esa numeración."_s,
+                          TXTNumero());
+        return true;
+    }
+    if (c->procedencia == QLatin1String("P"))
+        return true;
+    // A received value pays only from the portfolio, and brings its own data.
+    ClsValor v;
+    v.setConexionActiva(Gestion());
+    if (RutinasBaseDatos::AbroRecordset(
+            rst, u"SELECT SUCVALOR FROM VALOR WHERE CODVALOR = ? AND NROVALOR = ?"_s,
+            {ValorTexto(c->codigo), ValorTexto(numero)}, cn.TipoDeCursor, cn.UbicacionCursor,
+            cn) == 0)
+        return rehuso(u"El Valor No Existe"_s, TXTNumero());
+    if (!v.Leer(c->codigo, rst.Texto(u"SUCVALOR"_s), numero) ||
+        v.CDE().trimmed() != QLatin1String("C"))
+        return rehuso(u"Valor Depositado o Entregado"_s, TXTNumero());
+    m_sucursalValor = v.SucValor().trimmed();
+    if (lleno) {
+        TXTImporteML()->setValor(v.IMPLOCAL());
+        TXTImporteME()->setValor(v.IMPEXTR());
+        TXTTalon()->setText(v.TALON().trimmed());
+        COMBanco()->setValor(v.BANCO().trimmed());
+        TXTClearing()->setValor(v.CLEARING().trimmed().toDouble());
+        const QString m = v.MONEDA().trimmed();
+        OPTMoneda()->setListIndex(m == QLatin1String("E") ? 1 : m == QLatin1String("B") ? 2 : 0);
+        TXTAutorizacion()->setText(v.AUTORIZ().trimmed());
+        TXTTarjeta()->setText(v.NUMTARJ().trimmed());
+        TXTEmision()->setValor(v.Fecha());
+        TXTVencimiento()->setValor(v.FVto());
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 TXTImporteML(), TXTImporteME(), TXTTalon(), COMBanco(), TXTClearing(), OPTMoneda(),
+                 TXTAutorizacion(), TXTTarjeta(), TXTEmision(), TXTVencimiento()})
+            w->setEnabled(false);
+    }
+    return true;
+}
+
+bool FRMOPCarga2::controloCheque()
+{
+    const CodigosMedio::Codigo *c = codigoElegido();
+    if (m_cobro || c->procedencia != QLatin1String("P") || c->tipo != QLatin1String("C"))
+        return true;
+    const QString banco = COMBanco()->Valor().trimmed();
+    QString nombre, local, extranjera, funcion;
+    if (!banco.isEmpty())
+        RutinasSarvel::LeoBanco(banco, nombre, local, extranjera, funcion);
+    const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');
+    if (c->categoria == QLatin1String("3") && !banco.isEmpty() && Encontrado &&
+        banco != QLatin1String("000")) {
+        const QString cuenta = (moneda() == QLatin1String("E") ? extranjera : local).trimmed();
+        if (Chequeras::Controlo(cuenta, TXTEmision()->Valor(), TXTTalon()->text()) ==
+            Chequeras::Encaje::Fuera)
+            return rehuso(u"Chequera Inexistente."_s, TXTTalon());
+        if (Chequeras::Emitido(cuenta, c->codigo, numero, true))
+            return rehuso(u"Nro. de Cheque Duplicado."_s, TXTNumero());
+    }
+    if (DatosGenerales.NMOD == QLatin1String("FALP") && c->codigo == QLatin1String("CH") &&
+        Chequeras::Emitido(local.trimmed(), c->codigo, numero, false))
+        return rehuso(u"Nro. de Cheque Duplicado."_s, TXTNumero());
+    return true;
 }
 
 void FRMOPCarga2::Aceptar()
 {
-    const MediosCobro::Codigo *c = codigoElegido();
-    if (!m_cobro || c == nullptr) {
+    const CodigosMedio::Codigo *c = codigoElegido();
+    if (c == nullptr) {
         RutinasGenerales::DoyFoco(COMCodigo());
         return;
     }
     if (TXTNumero()->text().trimmed().isEmpty()) {
-        RutinasGenerales::DoyFoco(TXTNumero());
+        if (!m_cobro)
+            rehuso(u"Falta ingresar el número de valor"_s, TXTNumero());
+        else
+            RutinasGenerales::DoyFoco(TXTNumero());
         return;
     }
     if (COMBanco()->isEnabled() && COMBanco()->Valor().trimmed().isEmpty()) {
         RutinasGenerales::DoyFoco(COMBanco());
         return;
     }
-    if (!TXTVencimiento()->Valor().isValid()) {
-        RutinasGenerales::DoyFoco(TXTVencimiento());
+    if (!m_cobro && COMBanco()->isEnabled() && TXTTalon()->text().trimmed().isEmpty()) {
+        rehuso(u"Falta ingresar el número de talón"_s, TXTTalon());
         return;
     }
-    dejoImporte(OPTMoneda()->ListIndex() == 0);
-    if (TXTImporteML()->Valor() == 0 && TXTImporteME()->Valor() == 0) {
-        RutinasGenerales::DoyFoco(OPTMoneda()->ListIndex() == 0
-                                      ? static_cast<QWidget *>(TXTImporteML())
-                                      : TXTImporteME());
-        return;
+    dejoImporte(moneda() != QLatin1String("E"));
+    if (m_cobro) {
+        if (TXTImporteML()->Valor() == 0 && TXTImporteME()->Valor() == 0) {
+            RutinasGenerales::DoyFoco(moneda() != QLatin1String("E")
+                                          ? static_cast<QWidget *>(TXTImporteML())
+                                          : TXTImporteME());
+            return;
+        }
+    } else if (c->clase != QLatin1String("FR")) {
+        if (moneda() != QLatin1String("E") && TXTImporteML()->Valor() <= 0) {
+            rehuso(u"El importe en ML debe ser mayor a 0"_s, TXTImporteML());
+            return;
+        }
+        if (moneda() == QLatin1String("E") && TXTImporteME()->Valor() <= 0) {
+            rehuso(u"El importe en ME debe ser mayor a 0"_s, TXTImporteME());
+            return;
+        }
     }
-    auto &t = RutinasGenerales::ParametrosTexto;
-    auto &n = RutinasGenerales::ParametrosNumero;
+    if (!controloFechas() || !controloValorDocumento(false) || !controloCheque())
+        return;
+    MedioIntercambio r = m_medio;
     const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');
-    const QString banco = COMBanco()->isEnabled() ? COMBanco()->Valor().trimmed() : QString();
-    t[0] = c->codigo;
-    t[1] = numero;
-    t[2] = banco.isEmpty() || TXTTalon()->text().trimmed().isEmpty() ? numero
-                                                                     : TXTTalon()->text().trimmed();
-    t[3] = TXTVencimiento()->Valor().toString(u"dd/MM/yyyy"_s);
-    t[4] = OPTMoneda()->ListIndex() == 1 ? u"E"_s : u"L"_s;
-    t[5] = banco;
+    const QString banco = COMBanco()->isEnabled() || !m_sucursalValor.isEmpty()
+                              ? COMBanco()->Valor().trimmed()
+                              : QString();
+    r.codigo = c->codigo;
+    r.numero = numero;
+    r.talon = banco.isEmpty() || TXTTalon()->text().trimmed().isEmpty()
+                  ? numero
+                  : TXTTalon()->text().trimmed();
+    r.vencimiento = TXTVencimiento()->Valor().toString(u"dd/MM/yyyy"_s);
+    r.moneda = moneda();
+    r.banco = banco;
     if (!banco.isEmpty()) {
         QString nombre, local, extranjera, fila;
         RutinasSarvel::LeoBanco(banco, nombre, local, extranjera, fila);
-        t[6] = nombre.trimmed();
+        r.nombreBanco = nombre.trimmed();
     } else {
-        t[6] = c->familia == QLatin1String("SI12") ? u"FACTURA CREDITO"_s : u"DOCUMENTO"_s;
+        r.nombreBanco = c->clase == QLatin1String("FR") || c->clase == QLatin1String("FD")
+                            ? u"FACTURA CREDITO"_s
+                            : u"DOCUMENTO"_s;
     }
-    t[7] = c->tipo;
-    t[8] = c->procedencia;
-    t[9] = c->familia;
-    t[10] = TXTFirmante()->text().trimmed();
-    t[11] = TXTCuit()->text().trimmed();
-    t[12] = TXTEmision()->Valor().isValid() ? TXTEmision()->Valor().toString(u"dd/MM/yyyy"_s)
-                                            : QString();
-    t[13].clear();
-    const QString sucursal = TXTSucursal()->text().trimmed();
-    t[22] = sucursal.isEmpty() ? QString() : sucursal.rightJustified(4, u'0');
-    t[25] = TXTAutorizacion()->isEnabled() ? TXTAutorizacion()->text().trimmed() : QString();
-    t[26] = TXTTarjeta()->isEnabled() ? TXTTarjeta()->text().trimmed() : QString();
-    n[0] = TXTClearing()->Valor();
-    n[1] = TXTImporteML()->Valor();
-    n[2] = TXTImporteME()->Valor();
+    r.tipo = c->tipo;
+    r.procedencia = c->procedencia;
+    r.familia = c->familia;
+    r.firmante = TXTFirmante()->text().trimmed();
+    r.cuitFirmante = TXTCuit()->text().trimmed();
+    r.emision = TXTEmision()->Valor().isValid() ? TXTEmision()->Valor().toString(u"dd/MM/yyyy"_s)
+                                                : QString();
+    r.factura.clear();
+    r.orden = m_cobro ? QString() : TXTOrden()->text().trimmed();
+    if (m_cobro) {
+        const QString sucursal = TXTSucursal()->text().trimmed();
+        r.sucursal = sucursal.isEmpty() ? QString() : sucursal.rightJustified(4, u'0');
+    } else if (!m_sucursalValor.isEmpty()) {
+        r.sucursal = m_sucursalValor;
+    }
+    r.autorizacion = TXTAutorizacion()->isEnabled() || !m_sucursalValor.isEmpty()
+                         ? TXTAutorizacion()->text().trimmed()
+                         : QString();
+    r.tarjeta = TXTTarjeta()->isEnabled() || !m_sucursalValor.isEmpty()
+                    ? TXTTarjeta()->text().trimmed()
+                    : QString();
+    r.clearing = TXTClearing()->Valor();
+    r.importeML = TXTImporteML()->Valor();
+    r.importeME = TXTImporteME()->Valor();
+    IntercambioMedio::Escribo(r);
     Encontrado = true;
     accept();
 }
@@ -321,10 +566,25 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusOut &&
         (objeto == TXTImporteML() || objeto == TXTImporteME()))
         dejoImporte(objeto == TXTImporteML());
-    if (evento->type() == QEvent::MouseButtonDblClick && objeto == TXTImporteML()) {
-        TXTImporteML()->setValor(m_saldo);
-        dejoImporte(true);
-        return true;
+    if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() &&
+        QApplication::focusWidget() != m_cancelar)
+        dejoNumero();
+    if (evento->type() == QEvent::MouseButtonDblClick) {
+        if (objeto == TXTImporteML()) {
+            TXTImporteML()->setValor(m_medio.saldo);
+            dejoImporte(true);
+            return true;
+        }
+        if (objeto == TXTNumero()) {
+            sugieroNumero();
+            return true;
+        }
+        if (objeto == TXTOrden()) {
+            // The supplier's name, its bonds' payee and its cheques' payee in turn.
+            const QString ordenes[] = {m_medio.nombreParte, m_medio.ordenBono, m_medio.ordenCheque};
+            TXTOrden()->setText(ordenes[m_ordenes++ % 3]);
+            return true;
+        }
     }
     return QDialog::eventFilter(objeto, evento);
 }

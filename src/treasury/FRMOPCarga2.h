@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IntercambioMedio.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -16,24 +18,31 @@ namespace Campos {
 class Tabla;
 }
 
-// The codes a collection may be received in: the value codes of customers' values (procedence
-// "C", a kind, a means-of-payment code other than "2") and the customer voucher codes of credit
-// invoices (kinds "FR" and "DC").
-namespace MediosCobro {
+// The codes a means may be given in. A collection takes the value codes of customers' values
+// (procedence "C", a kind other than "N", a means-of-payment category other than "2") and the
+// customer voucher codes of credit invoices and documents (kinds "FR" and "DC"). A payment takes
+// the own value codes (procedence "P", same kind and category rule), the received ones when the
+// user may take the portfolio's values, and the supplier voucher codes of kinds "DA" and "FD".
+namespace CodigosMedio {
 
 struct Codigo
 {
     QString codigo, nombre, familia, tipo, procedencia;
+    QString clase;     // the value type, or the voucher kind of a voucher code
+    int casilla = 0;   // the numbering slot that suggests its numbers
+    QString categoria; // the value's means-of-payment category
 };
-QList<Codigo> CodigosDeCobro();
+QList<Codigo> DeCobro();
+QList<Codigo> DePago(bool terceros);
 
-} // namespace MediosCobro
+} // namespace CodigosMedio
 
-// "Ingrese el medio de Cobro": one means of payment of a receipt (a cheque, a document, a card
-// coupon, a credit invoice). ParametrosTexto[20] "C" makes it a collection; the caller hands
-// the line over in ParametrosTexto, ParametrosNumero and FechaDesdeParametro (CodigoConsulta
-// "N" or "M") and reads it back when Encontrado is true. The payment side of payment orders is
-// not built yet: without "C" nothing can be accepted.
+// "Ingrese el medio de Cobro" / "Pago": one means of a receipt or of a payment order (a cheque,
+// a document, a card coupon, a credit invoice). The caller hands the means over through
+// IntercambioMedio (its side "C" a collection, "P" a payment; CodigoConsulta "N" or "M") and
+// reads it back the same way when Encontrado is true. A payment's number is checked against
+// the portfolio, the supplier's current account and, for an own cheque, the account's
+// chequebooks and the cheques it already issued.
 class FRMOPCarga2 final : public QDialog
 {
     Q_OBJECT
@@ -59,21 +68,31 @@ public:
     EditFecha *TXTEmision() const;
     QLineEdit *TXTAutorizacion() const;
     QLineEdit *TXTTarjeta() const;
+    QLineEdit *TXTOrden() const;
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    const MediosCobro::Codigo *codigoElegido() const;
+    const CodigosMedio::Codigo *codigoElegido() const;
     void reglaDelCodigo();
     void dejoImporte(bool local);
+    void dejoNumero();
+    void sugieroNumero();
+    bool rehuso(const QString &mensaje, QWidget *foco);
+    bool controloFechas();
+    bool controloValorDocumento(bool lleno);
+    bool controloCheque();
+    QString moneda() const;
 
     std::unique_ptr<Campos::Tabla> m_campos;
-    QList<MediosCobro::Codigo> m_codigos;
+    QList<CodigosMedio::Codigo> m_codigos;
+    MedioIntercambio m_medio; // as the caller handed it
     bool m_cobro = false;
-    double m_cotizacion = 0;
-    double m_saldo = 0;
+    // What the last check of the number found: the value's own branch.
+    QString m_sucursalValor;
+    int m_ordenes = 0; // the payee's double clicks
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;
 };

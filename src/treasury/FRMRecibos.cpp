@@ -18,6 +18,7 @@
 #include "GrillaArreglo.h"
 #include "ImpresionNotasRecibo.h"
 #include "ImpresionRecibo.h"
+#include "IntercambioMedio.h"
 #include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -1248,81 +1249,81 @@ void FRMRecibos::ProcesarMediosCobro(const QString &accion)
         const int fila = nueva ? S::PrimeraLibre(v) : grilla.FilaActual();
         if (fila < 0 || fila > S::kUltimaFila)
             return;
-        RutinasGenerales::LimpioParametros();
-        auto &t = RutinasGenerales::ParametrosTexto;
-        auto &n = RutinasGenerales::ParametrosNumero;
         // A new value after the first is offered the previous one's code, currency, bank,
         // clearing and dates.
         const int origen = nueva && fila > 0 ? fila - 1 : fila;
         const QString emision = m_sesion.Emision.toString(u"dd/MM/yyyy"_s);
-        t[0] = v(origen, S::VCodigo);
+        MedioIntercambio m;
+        m.codigo = v(origen, S::VCodigo);
         if (!nueva) {
-            t[1] = v(fila, S::VNumero);
-            t[2] = v(fila, S::VTalon);
-            t[10] = v(fila, S::VFirmante);
-            t[11] = v(fila, S::VCuitFirmante);
-            t[25] = v(fila, S::VAutorizacion);
-            t[26] = v(fila, S::VTarjeta);
-            n[1] = RutinasGenerales::ConviertoNumero(v(fila, S::VImporteML));
-            n[2] = RutinasGenerales::ConviertoNumero(v(fila, S::VImporteME));
+            m.numero = v(fila, S::VNumero);
+            m.talon = v(fila, S::VTalon);
+            m.firmante = v(fila, S::VFirmante);
+            m.cuitFirmante = v(fila, S::VCuitFirmante);
+            m.autorizacion = v(fila, S::VAutorizacion);
+            m.tarjeta = v(fila, S::VTarjeta);
+            m.importeML = RutinasGenerales::ConviertoNumero(v(fila, S::VImporteML));
+            m.importeME = RutinasGenerales::ConviertoNumero(v(fila, S::VImporteME));
         }
-        t[3] = v(origen, S::VVencimiento);
-        t[4] = v(origen, S::VMoneda);
-        t[5] = v(origen, S::VBanco);
-        t[12] = v(origen, S::VEmision);
-        n[0] = RutinasGenerales::ConviertoNumero(v(origen, S::VClearing));
+        m.vencimiento = v(origen, S::VVencimiento);
+        m.moneda = v(origen, S::VMoneda);
+        m.banco = v(origen, S::VBanco);
+        m.emision = v(origen, S::VEmision);
+        m.clearing = RutinasGenerales::ConviertoNumero(v(origen, S::VClearing));
         if (nueva) {
-            if (t[3].trimmed().isEmpty())
-                t[3] = emision;
-            if (t[4].trimmed().isEmpty())
-                t[4] = u"L"_s;
-            if (t[12].trimmed().isEmpty())
-                t[12] = emision;
-            if (n[0] == 0)
-                n[0] = 1;
+            if (m.vencimiento.trimmed().isEmpty())
+                m.vencimiento = emision;
+            if (m.moneda.trimmed().isEmpty())
+                m.moneda = u"L"_s;
+            if (m.emision.trimmed().isEmpty())
+                m.emision = emision;
+            if (m.clearing == 0)
+                m.clearing = 1;
         }
-        t[19] = control<QLineEdit>("TXTCliente")->text().trimmed();
-        t[20] = u"C"_s;
-        t[22] = m_sesion.SucursalRecibo;
-        t[23] = m_sesion.CodigoRecibo.tipo;
-        n[19] = qAbs(m_sesion.SaldoRecibo);
-        n[20] = m_sesion.Cotizacion;
-        FechaDesdeParametro = m_sesion.Emision;
+        m.parte = control<QLineEdit>("TXTCliente")->text().trimmed();
+        m.lado = u"C"_s;
+        m.sucursal = m_sesion.SucursalRecibo;
+        m.claseComprobante = m_sesion.CodigoRecibo.tipo;
+        m.saldo = qAbs(m_sesion.SaldoRecibo);
+        m.cotizacion = m_sesion.Cotizacion;
+        m.base = m_sesion.Emision;
+        IntercambioMedio::Escribo(m);
         CodigoConsulta = accion;
         Encontrado = false;
         Ventanas::AbroDialogo(this, u"FRMOPCarga2"_s);
         CodigoConsulta.clear();
         if (Encontrado) {
-            const QString sucursal = t[22].trimmed().isEmpty() ? m_sesion.SucursalRecibo : t[22];
-            if (nueva && m_sesion.FilaValor(t[0], t[1], sucursal) >= 0) {
-                Dialogos::MsgBox(
-                    u"El valor "_s + t[0] + u" "_s +
-                        RutinasDorsel::FormateoNumeroCorto(sucursal + t[1], DatosGenerales.PAIS) +
-                        u" ya se encuentra cargado."_s,
-                    Dialogos::Icono::Informacion, titulo);
+            const MedioIntercambio r = IntercambioMedio::Leo();
+            const QString sucursal = r.sucursal.isEmpty() ? m_sesion.SucursalRecibo : r.sucursal;
+            if (nueva && m_sesion.FilaValor(r.codigo, r.numero, sucursal) >= 0) {
+                Dialogos::MsgBox(u"El valor "_s + r.codigo + u" "_s +
+                                     RutinasDorsel::FormateoNumeroCorto(sucursal + r.numero,
+                                                                        DatosGenerales.PAIS) +
+                                     u" ya se encuentra cargado."_s,
+                                 Dialogos::Icono::Informacion, titulo);
             } else {
-                v(fila, S::VCodigo) = t[0];
-                v(fila, S::VNumero) = t[1];
-                v(fila, S::VTalon) = t[2];
-                v(fila, S::VVencimiento) = t[3];
-                v(fila, S::VMoneda) = t[4];
-                v(fila, S::VBanco) = t[5];
-                v(fila, S::VNombre) = t[6];
-                v(fila, S::VTipo) = t[7];
-                v(fila, S::VProcedencia) = t[8];
-                v(fila, S::VFamilia) = t[9];
-                v(fila, S::VFirmante) = t[10];
-                v(fila, S::VCuitFirmante) = t[11];
-                v(fila, S::VEmision) = t[12];
-                v(fila, S::VFactura) = t[13];
+                v(fila, S::VCodigo) = r.codigo;
+                v(fila, S::VNumero) = r.numero;
+                v(fila, S::VTalon) = r.talon;
+                v(fila, S::VVencimiento) = r.vencimiento;
+                v(fila, S::VMoneda) = r.moneda;
+                v(fila, S::VBanco) = r.banco;
+                v(fila, S::VNombre) = r.nombreBanco;
+                v(fila, S::VTipo) = r.tipo;
+                v(fila, S::VProcedencia) = r.procedencia;
+                v(fila, S::VFamilia) = r.familia;
+                v(fila, S::VFirmante) = r.firmante;
+                v(fila, S::VCuitFirmante) = r.cuitFirmante;
+                v(fila, S::VEmision) = r.emision;
+                v(fila, S::VFactura) = r.factura;
                 v(fila, S::VSucursal) = sucursal;
-                v(fila, S::VAutorizacion) = t[25];
-                v(fila, S::VTarjeta) = t[26];
-                v(fila, S::VClearing) = QString::number(qRound(n[0])).rightJustified(2, u'0');
+                v(fila, S::VAutorizacion) = r.autorizacion;
+                v(fila, S::VTarjeta) = r.tarjeta;
+                v(fila, S::VClearing) = QString::number(qRound(r.clearing)).rightJustified(2, u'0');
                 v(fila, S::VImporteML) =
-                    RutinasGenerales::FormateoPatron(n[1], DatosGenerales.FormatoImportes);
+                    RutinasGenerales::FormateoPatron(r.importeML, DatosGenerales.FormatoImportes);
                 v(fila, S::VImporteME) =
-                    RutinasGenerales::FormateoPatron(n[2], DatosGenerales.FormatoImportes2);
+                    RutinasGenerales::FormateoPatron(r.importeME, DatosGenerales.FormatoImportes2);
                 grilla.Refresco();
                 if (nueva && fila < S::kUltimaFila)
                     grilla.setFilaActual(fila + 1);

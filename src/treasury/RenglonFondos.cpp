@@ -2,6 +2,7 @@
 
 #include "Auditoria.h"
 #include "Bloqueos.h"
+#include "Chequeras.h"
 #include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
@@ -116,43 +117,16 @@ bool leoCentro(const ClsPlanctas &cuenta, QString &codigo, QString &nombre, bool
     return false;
 }
 
-QDate fechaDDMMYYYY(const QString &texto)
-{
-    return QDate::fromString(texto, QStringLiteral("ddMMyyyy"));
-}
-
 // An own cheque from a bank account: within one of its chequebooks, and not issued twice.
 Campo controloCheque(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d)
 {
-    // Whether the account has chequebooks, and whether one holds the number.
-    bool tiene = false, coincide = false;
-    {
-        Recordset rst;
-        const QString prefijo =
-            QStringLiteral("SI381") + cuenta.NroCuenta().leftJustified(12, QLatin1Char(' '));
-        tiene = leo(
-            rst, *ConexionGestion,
-            QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE >= ? AND CLAVE <= ? "
-                           "ORDER BY CLAVE"),
-            {QString(prefijo + QStringLiteral("000")), QString(prefijo + QStringLiteral("999"))});
-        const qint64 numero = d.nroComp.trimmed().toLongLong();
-        for (; tiene && !rst.Eof() && !coincide; rst.MoveNext()) {
-            const QString f =
-                rst.Texto(QStringLiteral("FUNCION")).leftJustified(100, QLatin1Char(' '));
-            const QDate desde = fechaDDMMYYYY(f.mid(12, 8));
-            const QDate hasta = f.mid(21, 8).trimmed().isEmpty() ? QDate(9999, 12, 31)
-                                                                 : fechaDDMMYYYY(f.mid(21, 8));
-            const qint64 primero = f.left(8).trimmed().toLongLong();
-            const qint64 cantidad = f.mid(8, 4).trimmed().toLongLong();
-            coincide = desde.isValid() && desde <= clave.fecha && hasta.isValid() &&
-                       hasta >= clave.fecha && primero <= numero &&
-                       numero <= primero + cantidad - 1;
-        }
-    }
-    if (tiene && !coincide) {
+    const Chequeras::Encaje encaje =
+        Chequeras::Controlo(cuenta.NroCuenta(), clave.fecha, d.nroComp);
+    if (encaje == Chequeras::Encaje::Fuera) {
         informo(QStringLiteral("Chequera Inexistente."));
         return Campo::NroValor;
     }
+    const bool tiene = encaje != Chequeras::Encaje::SinChequeras;
     if (tiene || DatosGenerales.NMOD == QLatin1String("FALP")) {
         Recordset rst;
         if (leo(rst, *ConexionGestion,

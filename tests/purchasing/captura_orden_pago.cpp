@@ -66,6 +66,7 @@ int main(int argc, char *argv[])
         "SIGNO,LETRA,CODRETGAN) VALUES ('0000001','000100000102','FC',60500,50000,50000,10500,1,"
         "'A','2')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI911E01','Pagos a proveedores')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI351011','Banco Nacion')",
         "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
         "('0000001','Constructora del Sur S.A.','RI','2')",
         "INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO) VALUES ('0000002','Socio Uno "

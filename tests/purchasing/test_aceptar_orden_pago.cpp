@@ -1,20 +1,31 @@
 // The payment-order window's Accept offscreen on each engine: a transitory order typed end to
 // end (header, "Co&ntinuar", every unpaid voucher) and numbered in the number dialog is saved
 // with its rows and the window clears it; a cancelled number dialog saves nothing and keeps it;
-// a definitive order paid in cash is posted.
+// a definitive order paid in cash is posted. The means a definitive order is paid with: what the
+// means dialog refuses and gives back for own cheques, portfolio values and documents, and the
+// cash tab's bonds and transfer as posted.
 
+#include "ClsPlanctas.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "FRMNumeraOP.h"
+#include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
 #include "FilasDePrueba.h"
+#include "ListaOpciones.h"
+#include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "TablaDeCampos.h"
+#include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -78,6 +89,25 @@ protected:
                                    "('0000009','%1','FC',1210,1000,1000,210,1,'A','5')")
                         .arg(QLatin1String(numero)));
         }
+        // An own cheque code of the chequebook category, a transfer code, and a bank whose
+        // local account keeps one chequebook of cheques 100 to 149 from January 2026; the cash
+        // tab lists them as it opens.
+        filaTablas(
+            QStringLiteral("SI341CP"),
+            filaAceptarOP(
+                {{1, "Cheque propio"}, {16, "P"}, {18, "C"}, {46, "CH"}, {49, "0"}, {51, "3"}}));
+        filaTablas(
+            QStringLiteral("SI341TR"),
+            filaAceptarOP({{1, "Transferencia"}, {16, "P"}, {18, "C"}, {46, "BD"}, {51, "1"}}));
+        filaTablas(QStringLiteral("SI351011"),
+                   filaAceptarOP({{1, "Banco Nacion"}, {32, "111010"}, {50, "111020"}}));
+        filaTablas(QStringLiteral("SI381111010      001"),
+                   filaAceptarOP({{1, "00000100"}, {9, "0050"}, {13, "01012026"}}));
+        filaTablas(QStringLiteral("SI771U"), filaAceptarOP({{1, "Bono U"}}));
+        filaTablas(QStringLiteral("SI841U20260301"), filaAceptarOP({{1, "1.4"}, {12, "1.5"}}));
+        // The means grid opens the treasury's means dialog by name, as the program has it.
+        Ventanas::Registro(QStringLiteral("FRMOPCarga2"),
+                           [](QWidget *padre) -> QWidget * { return new FRMOPCarga2(padre); });
         ventana = std::make_unique<FRMOrdenPago>();
         ventana->resize(900, 640);
         ventana->show();
@@ -85,6 +115,7 @@ protected:
     void TearDown() override
     {
         ventana.reset();
+        Ventanas::Retiro(QStringLiteral("FRMOPCarga2"));
         DatosGenerales = m_datos;
         PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
@@ -109,6 +140,29 @@ protected:
         ASSERT_TRUE(ventana->TABDatos()->isEnabled()) << dichos.join(u'|').toStdString();
         ventana->ProcesarComprobantes(QStringLiteral("7"));
         ASSERT_FALSE(ventana->Estado().Comprobantes.Vacia(1));
+    }
+    // A new definitive order of the supplier, confirmed, paying every unpaid voucher; paid
+    // from the funds account `imputacion` when one is given.
+    void tecleoDefinitiva(const QString &imputacion = {})
+    {
+        ventana->Procesar(QStringLiteral("15"));
+        Campos::Tabla &c = ventana->Cabecera();
+        c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
+        ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
+        c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+        c.setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
+        c.setValor(QStringLiteral("TXTCotizacion"), 1.0);
+        c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
+        if (!imputacion.isEmpty())
+            c.setValor(QStringLiteral("TXTImputacion"), imputacion);
+        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                          Qt::LeftButton);
+        QStringList dichos;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            dichos << m.texto;
+        ASSERT_TRUE(ventana->TABDatos()->isEnabled()) << dichos.join(u'|').toStdString();
+        ventana->ProcesarComprobantes(QStringLiteral("7"));
+        ASSERT_GT(ventana->Estado().ImporteAPagar, 0);
     }
     void acepto()
     {
@@ -148,20 +202,8 @@ TEST_P(AceptarOrdenPago, ATransitoryOrderTypedEndToEndIsSavedUnderTheNumberAccep
 // cash, numbered in the dialog; its supplier voucher pays both invoices and the window clears.
 TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
 {
-    ventana->Procesar(QStringLiteral("15"));
-    Campos::Tabla &c = ventana->Cabecera();
-    c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
-    ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
-    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
-    c.setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
-    c.setValor(QStringLiteral("TXTCotizacion"), 1.0);
-    c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
-    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
-                      Qt::LeftButton);
-    ASSERT_TRUE(ventana->TABDatos()->isEnabled());
-    ventana->ProcesarComprobantes(QStringLiteral("7"));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
     const double aPagar = ventana->Estado().ImporteAPagar;
-    ASSERT_GT(aPagar, 0);
     // Accept before the imputation was built stops on its tab, which builds it.
     auto *efectivo = ventana->findChild<EditNumero *>(QStringLiteral("TXTDifML"));
     ASSERT_NE(efectivo, nullptr);
@@ -192,6 +234,245 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO")),
               QStringList{QStringLiteral("G|000100000001")});
     EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0)) << "the window clears the order posted";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// An own cheque typed in the means dialog from the order's means grid: the dialog refuses a
+// stub outside every chequebook of the bank's account, a number that account already issued
+// (cheque 120) and a due date more than sixty days before the order, each with its message, and
+// keeps the grid untouched; a cheque due sixty days before is written to the grid's first row.
+TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDate)
+{
+    // Cheque 120 of the bank's account already issued.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
+                           "CODCOMP,NROCOMP,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
+                           "'00000001','X','0001','111010','H','CP','00000120',50)"));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    struct Caso
+    {
+        const char *nombre, *cheque;
+        int dias; // the cheque's dates from the order's
+        const char *mensaje;
+    };
+    const Caso casos[] = {
+        {"a stub outside the account's chequebook", "00000090", 0, "Chequera Inexistente."},
+        {"a cheque the account already issued", "00000120", 0, "Nro. de Cheque Duplicado."},
+        {"due 61 days before the order", "00000101", -61, "Fecha de Vencimiento Erronea."},
+        {"due 60 days before the order", "00000102", -60, nullptr},
+    };
+    const QDate base(2026, 3, 15);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.olvido();
+        bool aceptado = false;
+        QString titulo;
+        alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+            titulo = d->windowTitle();
+            d->COMCodigo()->setValor(QStringLiteral("CP"));
+            d->COMBanco()->setValor(QStringLiteral("011"));
+            d->TXTNumero()->setText(QLatin1String(c.cheque));
+            d->TXTTalon()->setText(QLatin1String(c.cheque));
+            d->TXTEmision()->setValor(base.addDays(c.dias));
+            d->TXTVencimiento()->setValor(base.addDays(c.dias));
+            d->TXTImporteML()->setValor(100);
+            d->Aceptar();
+            aceptado = !d->isVisible();
+            if (!aceptado)
+                d->Cancelar();
+        });
+        ventana->ProcesarMediosPago(QStringLiteral("N"));
+        EXPECT_EQ(titulo, QStringLiteral("Ingrese el medio de Pago"));
+        const ArregloLineas &m = ventana->Estado().MediosPago;
+        QStringList dichos;
+        for (const Dialogos::Mensaje &mensaje : dialogos.mostrados())
+            dichos << mensaje.texto;
+        if (c.mensaje != nullptr) {
+            EXPECT_FALSE(aceptado);
+            EXPECT_EQ(dichos, QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_TRUE(m(0, 0).isEmpty());
+        } else {
+            EXPECT_TRUE(aceptado) << dichos.join(u'|').toStdString();
+            QStringList fila;
+            for (int k = 0; k <= 15; ++k)
+                fila << m(0, k);
+            EXPECT_EQ(fila.join(u'|'), QStringLiteral("CP|00000102|00000102|14/01/2026|011|"
+                                                      "Banco Nacion|01|L|100,00|100,00|C|P|SI34|"
+                                                      "0001|14/01/2026|"));
+        }
+    }
+}
+
+// An own cheque is written to the supplier's cheque payee, to its bond payee when paid in bonds
+// (an option payments alone have), and a double click on the payee goes through the supplier's
+// name, the bond payee and the cheque payee in turn; a cancelled dialog leaves the grid as it was.
+TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleClick)
+{
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Vecino Cheques',ORDENBONO="
+                           "'Vecino Bonos' WHERE NUMERO='0000009'"));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QStringList vistos;
+    int monedas = 0;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        d->COMCodigo()->setValor(QStringLiteral("CP"));
+        monedas = d->OPTMoneda()->ListCount();
+        vistos << d->TXTOrden()->text();
+        d->OPTMoneda()->setListIndex(2);
+        vistos << d->TXTOrden()->text();
+        for (int vez = 0; vez < 3; ++vez) {
+            QTest::mouseDClick(d->TXTOrden(), Qt::LeftButton);
+            vistos << d->TXTOrden()->text();
+        }
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(monedas, 3);
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Vecino Cheques"), QStringLiteral("Vecino Bonos"),
+                                   QStringLiteral("Vecino S.A."), QStringLiteral("Vecino Bonos"),
+                                   QStringLiteral("Vecino Cheques")}));
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
+}
+
+// A received value pays only from the portfolio: one the portfolio never held and one already
+// delivered are refused; one in it fills the dialog from its row as the number is left and
+// comes back with its own branch and signer. A supplier document whose number is already open
+// in the supplier's account is refused; another one comes back without a bank.
+TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAndTheAccount)
+{
+    filaTablas(QStringLiteral("SI341CH"),
+               filaAceptarOP({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
+    filaTablas(QStringLiteral("SI121DA"), filaAceptarOP({{1, "Documento"}, {16, "DA"}}));
+    for (const char *fila :
+         {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
+        ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,TALON,"
+                               "BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) VALUES "
+                               "('CH',%1,'00000777','011','02','L',300,300,'C','2026-03-01',"
+                               "'2026-03-20')")
+                    .arg(QLatin1String(fila)));
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO) VALUES ('0000009','000100000300','DA','000000000000',"
+                           "'DA','000100000300')"));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    struct Caso
+    {
+        const char *nombre, *codigo, *numero, *mensaje;
+        const char *fila; // columns 0 to 16 of the row written
+    };
+    const Caso casos[] = {
+        {"a cheque the portfolio never held", "CH", "00000500", "El Valor No Existe", nullptr},
+        {"a cheque already delivered", "CH", "00000502", "Valor Depositado o Entregado", nullptr},
+        {"a cheque in the portfolio", "CH", "00000501", nullptr,
+         "CH|00000501|00000777|20/03/2026|011|Banco Nacion|02|L|300,00|300,00|C|C|SI34|0003|"
+         "01/03/2026||20-11111111-2"},
+        {"a document open in the supplier's account", "DA", "00000300",
+         "Ya existe un Documento/Factura de Crédito con esa numeración.", nullptr},
+        {"another document", "DA", "00000301", nullptr,
+         "DA|00000301|00000301|15/03/2026||DOCUMENTO|01|L|80,00|80,00||P|SI12|0001|15/03/2026||"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ventana->ProcesarMediosPago(QStringLiteral("I"));
+        dialogos.olvido();
+        bool aceptado = false;
+        alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+            d->COMCodigo()->setValor(QLatin1String(c.codigo));
+            d->TXTNumero()->setText(QLatin1String(c.numero));
+            // Leaving the number reads it.
+            d->TXTNumero()->setFocus();
+            d->TXTTalon()->setFocus();
+            // What a value from the portfolio brought stays locked as it came.
+            if (d->TXTImporteML()->isEnabled()) {
+                d->TXTEmision()->setValor(QDate(2026, 3, 15));
+                d->TXTVencimiento()->setValor(QDate(2026, 3, 15));
+                d->TXTImporteML()->setValor(80);
+            }
+            if (d->COMBanco()->isEnabled()) {
+                d->COMBanco()->setValor(QStringLiteral("011"));
+                d->TXTTalon()->setText(QLatin1String(c.numero));
+            }
+            d->Aceptar();
+            aceptado = !d->isVisible();
+            if (!aceptado)
+                d->Cancelar();
+        });
+        ventana->ProcesarMediosPago(QStringLiteral("N"));
+        const ArregloLineas &m = ventana->Estado().MediosPago;
+        QStringList dichos;
+        for (const Dialogos::Mensaje &mensaje : dialogos.mostrados())
+            dichos << mensaje.texto;
+        if (c.mensaje != nullptr) {
+            EXPECT_FALSE(aceptado);
+            ASSERT_FALSE(dichos.isEmpty());
+            EXPECT_EQ(dichos.last(), QString::fromUtf8(c.mensaje));
+            EXPECT_TRUE(m(0, 0).isEmpty());
+        } else {
+            EXPECT_TRUE(aceptado) << dichos.join(u'|').toStdString();
+            QStringList fila;
+            for (int k = 0; k <= 16; ++k)
+                fila << m(0, k);
+            EXPECT_EQ(fila.join(u'|'), QString::fromUtf8(c.fila));
+        }
+    }
+}
+
+// The cash tab's bonds and bank transfer reach the posted fund movement: the bond at its units
+// times the unit price, the transfer on the bank's local account with its value code and
+// voucher; a double click on the local cash gives it what is left to pay, so that the order
+// balances.
+TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
+{
+    // The movement code imputes to the supplier and to funds, its cash (and, with no account of
+    // their own, the bonds) to 111001; its accounts are defined to their last sub-row.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='%1' WHERE CLAVE='SI121OP'")
+                .arg(filaAceptarOP(
+                    {{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "O"}, {60, "-"}})));
+    filaTablas(QStringLiteral("SI581POP00"), filaAceptarOP({{25, "111001"}}));
+    filaTablas(QStringLiteral("SI581POP02"), filaAceptarOP({}));
+    ClsPlanctas caja;
+    caja.setConexionActiva(*ConexionGestion);
+    caja.setNroCuenta(QStringLiteral("CAJA"));
+    caja.setTIPOCUENTA(QStringLiteral("E"));
+    ASSERT_TRUE(caja.Grabar(QStringLiteral("I")));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva(QStringLiteral("CAJA")));
+    const auto numero = [this](const char *nombre) {
+        return ventana->findChild<EditNumero *>(QLatin1String(nombre));
+    };
+    auto *moneda1 = ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMMoneda1"));
+    ASSERT_NE(moneda1, nullptr);
+    moneda1->setValor(QStringLiteral("U"));
+    Q_EMIT moneda1->activated(moneda1->currentIndex());
+    numero("TXTBonoNac")->setValor(100);
+    numero("TXTTransfML")->setValor(1000);
+    ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMBanco"))
+        ->setValor(QStringLiteral("011"));
+    ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMValor"))
+        ->setValor(QStringLiteral("TR"));
+    ventana->findChild<QLineEdit *>(QStringLiteral("TXTTransfComp"))
+        ->setText(QStringLiteral("123"));
+    ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"))->setValor(QDate(2026, 3, 14));
+    QTest::mouseDClick(numero("TXTDifML"), Qt::LeftButton);
+    const double aPagar = ventana->Estado().ImporteAPagar;
+    EXPECT_DOUBLE_EQ(numero("TXTDifML")->Valor(), aPagar - 1150);
+    EXPECT_DOUBLE_EQ(ventana->Estado().SaldoOrden, 0);
+
+    acepto(); // to the imputation's tab, which builds it
+    filaTablas(QStringLiteral("SI091CG0001"), QStringLiteral(" "));
+    alMostrarse<FRMNumeraOP>([](FRMNumeraOP *d) {
+        d->TXTNumeracion()->setText(QStringLiteral("00000032"));
+        d->SPNCopias(0)->setValue(0);
+        d->CMDAceptar()->click();
+    });
+    acepto();
+    QStringList dichos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        dichos << m.texto;
+    ASSERT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("1")})
+        << dichos.join(u'|').toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CUENTA,DH,IMPLOCAL,CODCOMP,NROCOMP,BANCO FROM MOVFDOSI "
+                                   "WHERE DH='H' AND CUENTA IN ('111001','111010') ORDER BY RNG")),
+              (QStringList{QStringLiteral("111001|H|1250|||"), QStringLiteral("111001|H|150|||"),
+                           QStringLiteral("111010|H|1000|TR|00000123|011")}));
     EXPECT_TRUE(finales.isEmpty());
 }
 

@@ -82,6 +82,8 @@ protected:
         // Income tax: 2 % of what exceeds 1000 in the month.
         filaTablas(QStringLiteral("SI4915"), filaEn({{1, "Servicios"}, {16, "1000"}, {26, "2"}}));
         filaTablas(QStringLiteral("SI911E01"), filaEn({{1, "Pagos"}}));
+        // The cash tab lists the company's banks as the window opens.
+        filaTablas(QStringLiteral("SI351001"), filaEn({{1, "Banco Uno"}}));
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
                                "('0000009','Vecino S.A.','RI','5')"));
         comprobante("000100000001", 12100, 12100, 10000, "A");

@@ -51,6 +51,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -1565,6 +1566,40 @@ TEST_P(PosteoDeOrdenPago, TheMeansAssignTheirAmountsAndLeaveTheBalance)
         MediosOrdenPago::LabelAsignado(e, o);
         EXPECT_DOUBLE_EQ(e.ImporteAsignado, c.asignado);
         EXPECT_EQ(e.SaldoOrden, RutinasGenerales::RedondeoImportes(2108.60 - c.asignado));
+    }
+}
+
+// A cash-tab amount double-clicked takes what pays the balance it leaves: in its own currency or
+// units, and nothing where no rate or no unit price converts it.
+TEST(SaldoEnEfectivo, EachCashTabAmountTakesTheBalanceInItsOwnUnits)
+{
+    struct Caso
+    {
+        const char *campo;
+        double cotizacion, precio1, precio2;
+        bool extranjera;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"TXTDifML", 3, 0, 0, false, 608.60},
+        {"TXTDifME", 3, 0, 0, false, 202.87},
+        {"TXTDifME", 0, 0, 0, false, 0},
+        {"TXTBonoNac", 2, 1.5, 0, false, 202.87},
+        {"TXTBonoNac", 0, 1.5, 0, false, 0},
+        {"TXTBonoProv", 2, 1.5, 0, false, 0},
+        {"TXTBonoProv", 2, 0, 15.43, false, 19.72},
+        {"TXTTransfML", 2, 0, 0, false, 608.60},
+        {"TXTTransfML", 2, 0, 0, true, 304.30},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " at " + std::to_string(c.cotizacion));
+        OrdenAceptada o;
+        o.cotizacion = c.cotizacion;
+        o.cotizacionMoneda1 = c.precio1;
+        o.cotizacionMoneda2 = c.precio2;
+        o.monedaDeposito = c.extranjera;
+        EXPECT_DOUBLE_EQ(MediosOrdenPago::SaldoEnCampo(QLatin1String(c.campo), 608.60, o),
+                         c.esperado);
     }
 }
 

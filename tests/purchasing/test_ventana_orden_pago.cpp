@@ -123,6 +123,8 @@ protected:
         filaTablas(QStringLiteral("SI121OF"),
                    funcionEn({{1, "Pago de fondos"}, {16, "OP"}, {19, "1"}, {50, "F"}}));
         filaTablas(QStringLiteral("SI581POF02"), funcionEn({{1, "CAJA"}}));
+        // The cash tab lists the company's banks as the window opens.
+        filaTablas(QStringLiteral("SI351001"), funcionEn({{1, "Banco Uno"}}));
         filaTablas(QStringLiteral("SI2610001"), funcionEn({{1, "Casa Central"}}));
         filaTablas(QStringLiteral("SI4912"), funcionEn({{1, "Bienes"}, {16, "100"}}));
         filaTablas(QStringLiteral("SI49121"), funcionEn({{61, "078"}}));

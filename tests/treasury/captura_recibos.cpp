@@ -16,6 +16,7 @@
 #include "FRMRecibos.h"
 #include "FRMRetencionesCarga.h"
 #include "GrillaArreglo.h"
+#include "IntercambioMedio.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -83,6 +84,8 @@ int main(int argc, char *argv[])
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI581VRC02','CAJA01')"),
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CH','CHEQUE         "
                        "C C                                1')"),
+        QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI341CP','CHEQUE PROPIO  P C   "
+                       "                        CH 0 3')"),
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI351011','Banco Nacion    "
                        "               BCO001')"),
         QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI771D','Dolar')"),
@@ -216,23 +219,29 @@ int main(int argc, char *argv[])
         d.show();
         capturo(d, QStringLiteral("FRMImputacionCarga.png"));
     }
-    RutinasGenerales::LimpioParametros();
-    t[0] = QStringLiteral("CH");
-    t[3] = hoy.toString(QStringLiteral("dd/MM/yyyy"));
-    t[4] = QStringLiteral("L");
-    t[5] = QStringLiteral("011");
-    t[12] = t[3];
-    t[20] = QStringLiteral("C");
-    t[22] = QStringLiteral("0001");
-    n[0] = 1;
-    n[1] = 2500;
-    n[20] = 3.6;
-    CodigoConsulta = QStringLiteral("N");
-    {
+    // The means dialog on both sides: a received cheque of a receipt, an own cheque of a
+    // payment order (its payee, the bond currency, no signer).
+    for (const char *lado : {"C", "P"}) {
+        MedioIntercambio m;
+        m.lado = QLatin1String(lado);
+        const bool pago = m.lado == u"P";
+        m.codigo = pago ? QStringLiteral("CP") : QStringLiteral("CH");
+        m.vencimiento = m.emision = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+        m.moneda = QStringLiteral("L");
+        m.banco = QStringLiteral("011");
+        m.sucursal = QStringLiteral("0001");
+        m.orden = pago ? QStringLiteral("Aceros del Sur S.A.") : QString();
+        m.clearing = 1;
+        m.importeML = 2500;
+        m.cotizacion = 3.6;
+        m.base = hoy;
+        IntercambioMedio::Escribo(m);
+        CodigoConsulta = QStringLiteral("N");
         FRMOPCarga2 d;
         d.TXTNumero()->setText(QStringLiteral("00012342"));
         d.show();
-        capturo(d, QStringLiteral("FRMOPCarga2.png"));
+        capturo(d,
+                pago ? QStringLiteral("FRMOPCarga2-Pago.png") : QStringLiteral("FRMOPCarga2.png"));
     }
     CodigoConsulta.clear();
     // The legend the notes of a posted receipt ask once per kind of note, over the window, with
