@@ -3,6 +3,7 @@
 // runs them (the CAI's bar code, an electronic voucher's CAI due date, a refused date, a code
 // without its row, the two ways out of the entry panel).
 
+#include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
@@ -14,6 +15,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMConsulta.h"
 #include "FRMCtaCteProveedores.h"
+#include "FRMReaplicacion.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
@@ -23,6 +25,8 @@
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
+#include "Reaplicacion.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
@@ -42,6 +46,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -63,6 +68,8 @@ NumeracionSugerida::Eleccion eleccionVentanaProv(const QString &numero)
 
 using namespace CtaCteProveedores;
 namespace Imp = RutinasDorsel::Imputacion;
+
+const char *const kCabezaProv = "000000000000";
 
 QString funcionVentana(std::initializer_list<std::pair<int, const char *>> campos)
 {
@@ -188,6 +195,33 @@ protected:
         EXPECT_TRUE(clasificacion->isEnabled());
         EXPECT_GT(clasificacion->ListCount(), 1);
         clasificacion->setListIndex(1);
+    }
+    // A voucher of the supplier, issued and posted on 1 December.
+    void comprobanteProv(const char *interno, const char *codigo, double total,
+                         const char *nroReal = "000100000055", const char *letra = "A")
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                           "RAZSOCIAL,FECCONTAB,FECEMISION,TOTALML,SIGNO,SIGNOSALDO) VALUES "
+                           "('0000010',?,?,?,?,'Diez S.A.',?,?,?,1,1)"),
+            {QString::fromLatin1(interno), QString::fromLatin1(codigo), QString::fromLatin1(letra),
+             QString::fromLatin1(nroReal), QDate(2026, 12, 1), QDate(2026, 12, 1), total}));
+    }
+    // A row of the supplier's ledger, as its voucher was posted.
+    void libroProv(const char *cabeza, const char *codCabeza, const char *aplicado,
+                   const char *codAplicad, double total, double saldo, int signo,
+                   const char *nroReal = "000100000055", const char *letra = "A")
+    {
+        const bool esCabeza = QLatin1String(aplicado) == QLatin1String(kCabezaProv);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,LETRA,NROREAL,RAZSOCIAL,FECCONTAB,TOTALML,SALDOML,SIGNO,"
+                           "SIGNOSALDO,MONEDAORIG) VALUES ('0000010',?,?,?,?,?,?,?,'Diez S.A.',?,"
+                           "?,?,?,1,'L')"),
+            {QString::fromLatin1(cabeza), QString::fromLatin1(codCabeza),
+             QString::fromLatin1(aplicado), QString::fromLatin1(codAplicad),
+             QString::fromLatin1(esCabeza ? cabeza : aplicado), QString::fromLatin1(letra),
+             QString::fromLatin1(nroReal), QDate(2026, 12, 1), total, saldo, signo}));
     }
     QString mensajes() const
     {
@@ -932,6 +966,84 @@ TEST_P(VentanaCtaCteProveedores, EnterOnTheFilmBoxStaysUntilTheFilmHasItsNumberi
                                                           "la película PELI0001")
                                          : QString());
     }
+}
+
+// The ledger's re-application runs in its window on the row's own key: while the window asks
+// whether to add to the row already there, another workstation takes part of the row being
+// moved; the run reads it again under its locks, says so and writes nothing, and a second run on
+// what is stored now moves it, audited, the ledger read again.
+TEST_P(VentanaCtaCteProveedores,
+       AReapplicationStopsAtAnotherWorkstationsChangeAndRunsOnWhatIsStored)
+{
+    filaTablas(QStringLiteral("SI121NC"),
+               funcionVentana({{1, "Nota Credito"}, {16, "CP"}, {21, "A"}, {60, "-"}}));
+    comprobanteProv("000100000001", "FA", 100);
+    comprobanteProv("000100000002", "FA", 200);
+    comprobanteProv("000100000009", "NC", 70);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 40, 1);
+    libroProv("000100000001", "FA", "000100000009", "NC", 60, 0, -1);
+    libroProv("000100000002", "FA", kCabezaProv, "FA", 200, 190, 1);
+    libroProv("000100000002", "FA", "000100000009", "NC", 10, 0, -1);
+    Ventanas::Registro(QStringLiteral("FRMReaplicacion"),
+                       [](QWidget *padre) -> QWidget * { return new FRMReaplicacion(padre); });
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 4);
+    v.Tabla()->setFilaActual(1); // the note under invoice 1
+
+    // The other workstation's change comes with the accumulation question, between the checks
+    // and the run.
+    PreguntaConAccion pregunta(dialogos, Dialogos::Botones::SiNo, [&otro] {
+        ASSERT_TRUE(otro.conexion().Execute(
+            QStringLiteral("UPDATE CTAPRO SET TOTALML=40 WHERE CABEZA='000100000001' AND "
+                           "APLICADO='000100000009'")));
+    });
+    dialogos.olvido();
+    // Yes to the question, the notice, Yes to the question of the second run.
+    for (int i = 0; i < 3; ++i)
+        dialogos.respondo(Dialogos::Respuesta::Si);
+    QStringList recibido;
+    QTimer::singleShot(0, &v, [&recibido] {
+        auto *r = qobject_cast<FRMReaplicacion *>(QApplication::activeModalWidget());
+        if (r == nullptr)
+            return;
+        const Reaplicacion::Movimiento &m = r->PedidoActual().movimiento;
+        recibido << (m.proveedores ? QStringLiteral("P") : QStringLiteral("C")) << m.parte
+                 << m.cabeza << m.codCabeza << m.aplicado << m.codAplicad;
+        r->Campos().setValor(QStringLiteral("TXTNumS"), QStringLiteral("0001"));
+        r->Campos().setValor(QStringLiteral("TXTNum"), QStringLiteral("00000002"));
+        r->Campos().setValor(QStringLiteral("COMCodMov"), QStringLiteral("FA"));
+        r->Campos().setValor(QStringLiteral("TXTImporte"), 60);
+        r->Acepto();
+        EXPECT_TRUE(r->isVisible()) << "a run that stopped keeps the window";
+        r->Campos().setValor(QStringLiteral("TXTImporte"), 40);
+        r->Acepto();
+        if (r->isVisible())
+            r->Cancelo();
+    });
+    v.Procesar(QStringLiteral("I"));
+    EXPECT_EQ(recibido, (QStringList{"P", "0000010", "000100000001", "FA", "000100000009", "NC"}));
+    EXPECT_EQ(mensajes().count(Reaplicacion::kCambiado), 1) << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CABEZA || '/' || APLICADO || ' ' || "
+                                     "CAST(ROUND(TOTALML) AS INTEGER) FROM CTAPRO ORDER BY "
+                                     "CABEZA,APLICADO")),
+              (QStringList{"000100000001/000000000000 100", "000100000002/000000000000 200",
+                           "000100000002/000100000009 50"}))
+        << "the 40 the other workstation left moved, not the 60 read before";
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE || TABLA FROM AUDITA")),
+              QStringList{"CPR0000010000100000001FA000100000009NCCTAPRO"});
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 3) << "the ledger read again";
+
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
+    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
