@@ -606,7 +606,7 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
         {"Revertir", "19", fila, libro && DatosGenerales.NMOD == QLatin1String("HOVE"), false},
     };
     QMenu menu(this);
-    QHash<QAction *, QString> codigos;
+    QString elegido;
     for (const Item &i : items) {
         if (!i.visible)
             continue;
@@ -618,10 +618,12 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
         a->setEnabled(i.habilitado);
         a->setCheckable(i.marcado);
         a->setChecked(i.marcado);
-        codigos.insert(a, QString::fromLatin1(i.codigo));
+        connect(a, &QAction::triggered, &menu,
+                [&elegido, codigo = QString::fromLatin1(i.codigo)] { elegido = codigo; });
     }
-    if (QAction *elegida = menu.exec(donde))
-        Procesar(codigos.value(elegida));
+    menu.exec(donde);
+    if (!elegido.isEmpty())
+        Procesar(elegido);
 }
 
 void FRMCtaCteProveedores::Procesar(const QString &codigo)

@@ -16,9 +16,12 @@
 #include "FRMConsulta.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMReaplicacion.h"
+#include "FRMRevertirOrdenPago.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
@@ -26,6 +29,7 @@
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "PreguntaConAccion.h"
+#include "PuestoDePrueba.h"
 #include "Reaplicacion.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselTasas.h"
@@ -38,11 +42,15 @@
 #include "VentanasInterfaz.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -1044,6 +1052,299 @@ TEST_P(VentanaCtaCteProveedores,
     DatosGenerales.Audit = false;
     ControlDeClaves = false;
     Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+}
+// What stands behind a row opens in its browser, by name, with the key it is found under: the
+// fund movement under the voucher's letter or, when stored so, under that of invoices; the goods
+// voucher of a goods type found by the supplier's number; nothing when there is none, and the
+// menu's item is off. The images open for the voucher's key.
+TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
+{
+    filaTablas(QStringLiteral("SI121RM"),
+               funcionVentana({{1, "Factura Remito"}, {16, "FP"}, {22, "E"}, {60, "+"}}));
+    struct Caso
+    {
+        const char *interno, *codigo, *nroReal;
+        const char *abierto; // empty: nothing opens
+    };
+    const Caso casos[] = {
+        {"000100000001", "FA", "000200000011", "FRMConsMov:FA000100000001A 2026-12-01 MOV"},
+        {"000100000002", "FA", "000200000012", "FRMConsMov:FA000100000002F 2026-12-01 MOV"},
+        {"000100000003", "RM", "000200000013", "FRMConsultaItems:RM|000000000077|R 2026-11-20"},
+        {"000100000004", "FA", "000200000014", ""},
+    };
+    for (const Caso &k : casos) {
+        comprobanteProv(k.interno, k.codigo, 100, k.nroReal);
+        libroProv(k.interno, k.codigo, kCabezaProv, k.codigo, 100, 100, 1, k.nroReal);
+    }
+    // The fund movements are keyed by the supplier's number.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000011','A')"));
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000012','F')"));
+    // Two receptions name the goods voucher's number: the latest is its goods voucher.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "NROCOMPROV) VALUES ('2026-11-02','RM','000000000070','R','0000010',"
+                           "'000200000013')"));
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "NROCOMPROV) VALUES ('2026-11-20','RM','000000000077','R','0000010',"
+                           "'000200000013')"));
+    QStringList abiertos;
+    const auto standIn = [&abiertos](const char *nombre) {
+        Ventanas::Registro(QString::fromLatin1(nombre), [&abiertos, nombre](QWidget *p) {
+            auto *d = new QDialog(p);
+            QTimer::singleShot(0, d, [d, &abiertos, nombre] {
+                const auto &t = RutinasGenerales::ParametrosTexto;
+                const bool fondos = QLatin1String(nombre) == QLatin1String("FRMConsMov");
+                abiertos << QString::fromLatin1(nombre) + QLatin1Char(':') +
+                                QStringList(t.begin(), t.begin() + 3)
+                                    .join(QLatin1Char('|'))
+                                    .replace(QRegularExpression(QStringLiteral("\\|+$")),
+                                             QString()) +
+                                QLatin1Char(' ') +
+                                (fondos ? FechaDesdeParametro.toString(Qt::ISODate) +
+                                              QLatin1Char(' ') + ContextoConsultaMov
+                                        : ParametroFecha.toString(Qt::ISODate));
+                d->accept();
+            });
+            return d;
+        });
+    };
+    standIn("FRMConsMov");
+    standIn("FRMConsultaItems");
+    QStringList imagenes;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), [&imagenes](QWidget *p) {
+        auto *d = new QDialog(p);
+        QTimer::singleShot(0, d, [d, &imagenes] {
+            imagenes << CodigoConsulta;
+            d->accept();
+        });
+        return d;
+    });
+
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    for (const bool comprobantes : {false, true}) {
+        v.control<QCheckBox>("CHKComprobantes")->setChecked(comprobantes);
+        QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+        BrowseGrid *g = v.GrillaVisible();
+        ASSERT_EQ(g->CantidadFilas(), 4);
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(std::string(k.interno) + (comprobantes ? " vouchers" : " ledger"));
+            for (int f = 0; f < g->CantidadFilas(); ++f)
+                if (g->Modelo()->Valor(f, QStringLiteral("NROINTERNO")).toString() ==
+                    QLatin1String(k.interno))
+                    g->setFilaActual(f);
+            abiertos.clear();
+            abiertos.clear();
+            QString menu;
+            EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
+            v.MenuLista(QPoint(10, 10));
+            EXPECT_EQ(abiertos.join(QLatin1Char(',')), QString::fromLatin1(k.abierto));
+            imagenes.clear();
+            v.Procesar(QStringLiteral("18"));
+            EXPECT_EQ(imagenes,
+                      QStringList{QStringLiteral("CP0000010-") + QLatin1String(k.interno) +
+                                  QLatin1Char('-') + QLatin1String(k.codigo)});
+        }
+    }
+    for (const char *n : {"FRMConsMov", "FRMConsultaItems", "FRMSeleccionarImagen"})
+        Ventanas::Retiro(QString::fromLatin1(n));
+}
+
+// Installation HOVE reverses a payment order from its ledger row: a voucher of another kind, an
+// order annulled or one with applications is refused with its reason; a free order opens the
+// reversal window with its seven values, and its acceptance reads the ledger again. Elsewhere
+// the action does nothing.
+TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
+{
+    filaTablas(QStringLiteral("SI121OP"),
+               funcionVentana({{1, "Orden de Pago"}, {16, "OP"}, {60, "-"}}));
+    comprobanteProv("000100000001", "FA", 100);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 100, 1);
+    for (const char *op : {"000100000002", "000100000003", "000100000004"}) {
+        comprobanteProv(op, "OP", 50, "000300000009");
+        libroProv(op, "OP", kCabezaProv, "OP", 50, -50, -1, "000300000009");
+    }
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-02' WHERE "
+                           "CABEZA='000100000003'"));
+    libroProv("000100000004", "OP", "000100000008", "NC", 5, 0, 1);
+    const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("HOVE"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 5);
+    const auto fila = [&v](const char *cabeza) {
+        BrowseGrid *g = v.Tabla();
+        for (int f = 0; f < g->CantidadFilas(); ++f)
+            if (g->Modelo()->Valor(f, QStringLiteral("CABEZA")).toString() ==
+                    QLatin1String(cabeza) &&
+                g->Modelo()->Valor(f, QStringLiteral("APLICADO")).toString() ==
+                    QLatin1String(kCabezaProv))
+                g->setFilaActual(f);
+    };
+    struct Caso
+    {
+        const char *cabeza, *mensaje;
+    };
+    const Caso negados[] = {
+        {"000100000001", "El comprobante que quiere revertir no es una Orden de Pago."},
+        {"000100000003", "La Orden de Pago ya fue revertida o esta anulada."},
+        {"000100000004", "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
+    };
+    for (const Caso &k : negados) {
+        SCOPED_TRACE(k.cabeza);
+        fila(k.cabeza);
+        dialogos.olvido();
+        v.Procesar(QStringLiteral("19"));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+    }
+
+    QStringList mostrados;
+    QTimer::singleShot(0, &v, [&mostrados] {
+        auto *r = qobject_cast<FRMRevertirOrdenPago *>(QApplication::activeModalWidget());
+        if (r == nullptr)
+            return;
+        for (const char *n : {"TXTProveedor", "TXTCabeza", "TXTCodCabeza", "TXTAplicado",
+                              "TXTCodAplicado", "TXTRazonSocial", "TXTNroReal"})
+            mostrados << r->Campos().Valor(QString::fromLatin1(n)).toString();
+        QTest::mouseClick(r->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    fila("000100000002");
+    // What the reversal did shows once the ledger is read again.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET REFERENCIA='Revertida' WHERE "
+                           "CABEZA='000100000002'"));
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_EQ(mostrados, (QStringList{"0000010", "000100000002", "OP", "000000000000", "OP",
+                                      "Diez S.A.", "000300000009"}));
+    EXPECT_EQ(mensajes(), QString());
+    fila("000100000002");
+    EXPECT_EQ(v.Tabla()
+                  ->Modelo()
+                  ->Valor(v.Tabla()->FilaActual(), QStringLiteral("REFERENCIA"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("Revertida"));
+
+    DatosGenerales.NMOD.clear();
+    mostrados.clear();
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_TRUE(mostrados.isEmpty());
+    EXPECT_EQ(mensajes(), QString());
+    DatosGenerales.NMOD = nmod;
+}
+
+// The ledger's marks: heads green, negative balances in red over them; each toggle on its own,
+// kept when the ledger is read again. The voucher of the ledger's row follows the row.
+TEST_P(VentanaCtaCteProveedores, TheLedgerMarksItsRowsAndShowsTheVoucherOfTheRowBelow)
+{
+    comprobanteProv("000100000001", "FA", 100);
+    comprobanteProv("000100000009", "FA", 30);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 70, 1);
+    libroProv("000100000001", "FA", "000100000009", "FA", 30, 0, -1);
+    libroProv("000100000002", "FA", kCabezaProv, "FA", 20, -20, -1);
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 3);
+    const auto marcas = [&v] {
+        QStringList t;
+        ModeloGrilla *m = v.Tabla()->Modelo();
+        for (int f = 0; f < m->rowCount(); ++f) {
+            const QVariant fondo = m->data(m->index(f, 0), Qt::BackgroundRole);
+            const QVariant letra = m->data(m->index(f, 0), Qt::ForegroundRole);
+            t << (fondo.isValid() ? fondo.value<QBrush>().color().name() : QStringLiteral("-")) +
+                     QLatin1Char('/') +
+                     (letra.isValid() ? letra.value<QBrush>().color().name() : QStringLiteral("-"));
+        }
+        return t;
+    };
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/-"}));
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("13"));
+    EXPECT_TRUE(v.MarcaCabezas());
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "-/-", "#00ff00/#000000"}));
+    v.Procesar(QStringLiteral("14"));
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "-/-", "#00ff00/#ff0000"}));
+    v.Procesar(QStringLiteral("15")); // heads only: the ledger read again, its marks kept
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 2);
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "#00ff00/#ff0000"}));
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("15"));
+    v.Procesar(QStringLiteral("13"));
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/#ff0000"}));
+    v.Procesar(QStringLiteral("14"));
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/-"}));
+
+    // The voucher of the row: the one applied on an application row.
+    BrowseGrid *comp = v.TablaComp();
+    EXPECT_TRUE(comp->isVisible());
+    for (const auto &[fila, interno] :
+         {std::pair{0, "000100000001"}, std::pair{1, "000100000009"}}) {
+        v.Tabla()->setFilaActual(fila);
+        ASSERT_EQ(comp->CantidadFilas(), 1);
+        EXPECT_EQ(comp->Modelo()->Valor(0, QStringLiteral("NROINTERNO")).toString(),
+                  QLatin1String(interno));
+    }
+    EXPECT_EQ(comp->CantidadColumnas(), 71);
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    EXPECT_FALSE(comp->isVisible());
+}
+
+// The dates' captions choose, on the main window's menu, the column the next list's range
+// applies to.
+TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    comprobanteProv("000100000001", "FA", 100); // issued and posted on 1 December
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECEMISION='2026-11-20', FECVENC='2026-12-20'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 11, 25));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 5));
+    auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBLTXTDesde"));
+    ASSERT_NE(etiqueta, nullptr);
+    struct Caso
+    {
+        const char *eleccion; // the shared menu's item, by its answer; empty: not shown
+        const char *columna, *marcada;
+        int filas;
+    };
+    const Caso casos[] = {
+        {"", "FECCONTAB", "", 1},
+        {"E", "FECEMISION", "por Fecha de Contabilización", 0},
+        {"M", "FECVENC", "por Fecha de Emisión", 0},
+        {"X", "FECVENC", "por Fecha de Vencimiento", 0}, // nothing chosen: as it was
+        {"N", "FECCONTAB", "por Fecha de Vencimiento", 1},
+    };
+    QMenu *compartido = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(compartido, nullptr);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.eleccion);
+        if (*k.eleccion != '\0') {
+            QString menu, marcada;
+            // The item checked as the menu shows, before the choice.
+            QTimer::singleShot(5, compartido, [compartido, &marcada] {
+                for (QAction *a : compartido->actions())
+                    if (a->isVisible() && a->isChecked())
+                        marcada = a->text();
+            });
+            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu);
+            QTest::mouseClick(etiqueta, Qt::RightButton);
+            EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
+            EXPECT_EQ(marcada, QString::fromUtf8(k.marcada));
+        }
+        EXPECT_EQ(v.ColumnaFecha(), QLatin1String(k.columna));
+        QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+        EXPECT_EQ(v.TablaUnicos()->CantidadFilas(), k.filas);
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
