@@ -364,6 +364,55 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetOfBomuEndsWithTheLoadDateTheWorkAndThe
     }
 }
 
+// Installations ZOBE and HOVE add the voucher's income-tax regime to the sheet's head, on every
+// page: ZOBE with the supplier's cheque order and the voucher's currency, HOVE alone; the others
+// print no such line.
+TEST_P(ImpresionDeProveedor, TheEntrySheetOfZobeAndHoveShowsTheIncomeTaxRegimeOnEveryPage)
+{
+    fila(QStringLiteral("SI141IM11"), copiaProveedor(QStringLiteral("ASIENTO"), QStringLiteral("N"),
+                                                     0, 22, 1, 1, QStringLiteral("02")));
+    fila(QStringLiteral("SI4914"), filaImpresionProveedor({{1, QStringLiteral("Servicios")}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Diez Sociedad Anonima'"));
+    AsientoProveedor asiento; // 21 lines on pages of 20: the head twice
+    for (int f = 0; f < 21; ++f) {
+        asiento.lineas(f, Imp::Cuenta) = QStringLiteral("1101001");
+        asiento.lineas(f, Imp::NombreCuenta) = QStringLiteral("Cuenta %1").arg(f + 1);
+    }
+    ComprobanteProveedor c = factura();
+    c.retencionGanancias = QStringLiteral("4");
+    c.monedaOrigen = QStringLiteral("E");
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA-IM"));
+    struct Caso
+    {
+        const char *instalacion, *linea;
+    };
+    const Caso casos[] = {
+        {"ZOBE", "| Orden:Diez Sociedad Anonima 4 Servicios M.: E |"},
+        {"HOVE", "| Retencion de Ganancias: 4 Servicios |"},
+        {"", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        AsientoImprime(c, importes(), asiento, QStringLiteral("Movimientos Proveedores"));
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString texto = TextoDePdf(archivo).simplified();
+        QFile::remove(archivo);
+        for (const char *otra : {"Orden:", "Retencion de Ganancias"}) {
+            const bool esta = *k.linea != '\0' &&
+                              QString::fromLatin1(k.linea).contains(QString::fromLatin1(otra));
+            EXPECT_EQ(texto.count(QString::fromLatin1(otra)), esta ? 2 : 0) << otra;
+        }
+        if (*k.linea == '\0')
+            continue;
+        EXPECT_EQ(texto.count(QString::fromLatin1(k.linea)), 2) << texto.toStdString();
+        // Between the voucher's numbers and the column header.
+        const qsizetype en = texto.indexOf(QString::fromLatin1(k.linea));
+        EXPECT_GT(en, texto.indexOf(QStringLiteral("Comprobante : 0003-00001234")));
+        EXPECT_LT(en, texto.indexOf(QStringLiteral("IMPUTACION DESCRIPCION")));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeProveedor);
 
 } // namespace
