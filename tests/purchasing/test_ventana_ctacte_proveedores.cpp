@@ -8,11 +8,13 @@
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "CopiasDePrueba.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMConsulta.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMReaplicacion.h"
@@ -35,6 +37,7 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
+#include "TextoDePdf.h"
 #include "TextosDePrueba.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
@@ -45,6 +48,7 @@
 #include <QBrush>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,12 +93,12 @@ QString funcionVentana(std::initializer_list<std::pair<int, const char *>> campo
     return f;
 }
 
-class VentanaCtaCteProveedores : public EmpresaDePrueba
+class VentanaCtaCteProveedores : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_guardados = {DatosGenerales.PAIS,
@@ -141,7 +145,7 @@ protected:
         DatosGenerales.EstructuraProveedores = m_guardados[4];
         DatosGenerales.TotalAst = m_guardados[5];
         DatosGenerales.FechaTrabajo = m_trabajo;
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
     // The supplier's purchase tax code and the article code of one rate line, at a percentage.
     void impuestos(const char *alicuota)
@@ -1345,6 +1349,78 @@ TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
         QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
         EXPECT_EQ(v.TablaUnicos()->CantidadFilas(), k.filas);
     }
+}
+
+// "Reimprimir" reads the posted voucher into the panel, shows it locked while it asks and
+// prints, and goes back to the list: No prints nothing; Yes prints the entry sheet of the
+// voucher as stored, its imputations included.
+TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndGoesBackToTheList)
+{
+    DatosGenerales.PAIS.clear();
+    impuestos("21.00");
+    modelo(true);
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                           "'SI121%'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    CtaCteProveedores::DialogosPosteo d;
+    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
+        return eleccionVentanaProv(QStringLiteral("00000007"));
+    };
+    v.setDialogosPosteo(d);
+    tecleoFactura(v);
+    if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
+        v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));
+    v.control<ComboMultiColumna>("COMCodRetGan")->setListIndex(0);
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    ASSERT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000007")})
+        << mensajes().toStdString();
+    v.CancelarEntrada();
+    // The sheet's copy on the PDF printer, defined once the voucher was posted.
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
+    filaTablas(QStringLiteral("SI141IMA1"),
+               CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("S"), 0, 22, 1, 1,
+                             QStringLiteral("02")));
+    const QString archivo = carpeta + QStringLiteral("CP0000010-000100000007-FA-IM.pdf");
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2000, 1, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2099, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+
+    for (const bool imprimo : {false, true}) {
+        SCOPED_TRACE(imprimo);
+        QStringList mientras; // the panel as the question shows
+        PreguntaConAccion pregunta(dialogos, Dialogos::Botones::SiNo, [&] {
+            mientras << (v.PanelEntrada()->isVisible() ? "entrada" : "lista")
+                     << v.control<QLineEdit>("TXTProveedor")->text()
+                     << v.control<QLineEdit>("TXTNroReal")->text()
+                     << (v.PanelCabeza()->isEnabled() ? "cabeza" : "-")
+                     << (v.TabDatos()->isEnabled() ? "fichas" : "-")
+                     << (v.control<QPushButton>("CMDAceptar2")->isEnabled() ? "aceptar" : "-")
+                     << (v.control<QPushButton>("CMDCancelar2")->isEnabled() ? "cancelar" : "-");
+        });
+        dialogos.olvido();
+        dialogos.respondo(imprimo ? Dialogos::Respuesta::Si : Dialogos::Respuesta::No);
+        v.GrillaVisible()->setFilaActual(0);
+        v.Procesar(QStringLiteral("7"));
+        EXPECT_EQ(mensajes(), QStringLiteral("Desea Reimprimir el Comprobante ?."));
+        EXPECT_EQ(mientras, (QStringList{"entrada", "0000010", "00000055", "-", "-", "-", "-"}));
+        EXPECT_EQ(v.Accion(), QStringLiteral("7"));
+        EXPECT_TRUE(v.PanelLista()->isVisible());
+        EXPECT_TRUE(v.control<QPushButton>("CMDCancelar2")->isEnabled());
+        EXPECT_TRUE(v.TabDatos()->isEnabled());
+        ASSERT_EQ(QFile::exists(archivo), imprimo);
+    }
+    const QString texto = TextoDePdf(archivo).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Proveedor : 0000010 Diez S.A.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Numero :0001-00000007 Cod:FA")));
+    // The stored entry, line by line, and its total.
+    for (const char *linea : {"|5.1.01 Compras D 100,00 0,00|", "|1.1.05 IVA Credito D 21,00 0,00|",
+                              "|2.1.01 Proveedores H 121,00 0,00|", "TOTAL FACTURA : 121,00 0,00|"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(linea))) << linea;
+    EXPECT_TRUE(texto.contains(QStringLiteral("121,00")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);
