@@ -475,21 +475,7 @@ void FRMCtaCteProveedores::reabroLibro()
 
 void FRMCtaCteProveedores::sigoFilaLibro(int fila)
 {
-    ModeloGrilla *modelo = m_tabla->Modelo();
-    if (modelo == nullptr || fila < 0 || fila >= modelo->rowCount())
-        return;
-    const QString proveedor = modelo->Valor(fila, QStringLiteral("PROVEEDOR")).toString();
-    if (proveedor.trimmed().isEmpty())
-        return;
-    const QString aplicado = modelo->Valor(fila, QStringLiteral("APLICADO")).toString();
-    m_estadoComp.where = QStringLiteral(" WHERE PROVEEDOR=? AND NROINTERNO=? AND CODIGO=?");
-    m_estadoComp.valoresWhere = {
-        proveedor,
-        aplicado != kSinAplicar ? aplicado : modelo->Valor(fila, QStringLiteral("CABEZA")),
-        modelo->Valor(fila, QStringLiteral("CODAPLICAD"))};
-    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
-    RutinasGrilla::AbroGrilla(*this, m_estadoComp);
-    MostrarTiempoGrillas = tiempo;
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("PROVEEDOR"));
 }
 
 void FRMCtaCteProveedores::menuFechas()

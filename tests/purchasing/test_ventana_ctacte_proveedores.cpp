@@ -1053,6 +1053,20 @@ TEST_P(VentanaCtaCteProveedores,
               QStringList{"CPR0000010000100000001FA000100000009NCCTAPRO"});
     EXPECT_EQ(v.Tabla()->CantidadFilas(), 3) << "the ledger read again";
 
+    // The multiple re-application opens the same window in its multiple mode; closed with
+    // Cancel, nothing is audited.
+    std::optional<bool> multiple;
+    QTimer::singleShot(0, &v, [&multiple] {
+        if (auto *r = qobject_cast<FRMReaplicacion *>(QApplication::activeModalWidget())) {
+            multiple = r->Multiple();
+            r->Cancelo();
+        }
+    });
+    v.Tabla()->setFilaActual(2);
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_EQ(multiple, std::optional<bool>(true));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), QStringList{"1"});
+
     DatosGenerales.Audit = false;
     ControlDeClaves = false;
     Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));

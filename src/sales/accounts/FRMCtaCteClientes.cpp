@@ -1158,20 +1158,7 @@ void FRMCtaCteClientes::estilosLibro()
 
 void FRMCtaCteClientes::sigoFilaLibro(int fila)
 {
-    ModeloGrilla *modelo = m_tabla->Modelo();
-    if (modelo == nullptr || fila < 0 || fila >= modelo->rowCount())
-        return;
-    const QString cliente = modelo->Valor(fila, QStringLiteral("CLIENTE")).toString();
-    if (cliente.trimmed().isEmpty())
-        return;
-    const QString aplicado = modelo->Valor(fila, QStringLiteral("APLICADO")).toString();
-    m_estadoComp.where = QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?");
-    m_estadoComp.valoresWhere = {
-        cliente, aplicado != kSinAplicar ? aplicado : modelo->Valor(fila, QStringLiteral("CABEZA")),
-        modelo->Valor(fila, QStringLiteral("CODAPLICAD"))};
-    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
-    RutinasGrilla::AbroGrilla(*this, m_estadoComp);
-    MostrarTiempoGrillas = tiempo;
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("CLIENTE"));
 }
 
 FilaLista FRMCtaCteClientes::filaActual() const

@@ -31,6 +31,7 @@
 #include <QTableView>
 
 #include <optional>
+#include <utility>
 
 BrowseGrid *GrillaDialogo = nullptr;
 ModeloGrilla *RecordsetDialogo = nullptr;
@@ -372,6 +373,29 @@ void MarcoFilasLibro(BrowseGrid &libro, bool cabezas, bool negativos)
             e.texto = Qt::red;
         return e;
     });
+}
+
+void SigoFilaLibro(QWidget &ventana, BrowseGrid &libro, int fila, EstadoGrilla &comprobante,
+                   const QString &columnaParte)
+{
+    ModeloGrilla *modelo = libro.Modelo();
+    if (modelo == nullptr || fila < 0 || fila >= modelo->rowCount())
+        return;
+    const QString parte = modelo->Valor(fila, columnaParte).toString();
+    if (parte.trimmed().isEmpty())
+        return;
+    const QString aplicado = modelo->Valor(fila, QStringLiteral("APLICADO")).toString();
+    comprobante.where = QStringLiteral(" WHERE ") + columnaParte +
+                        QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?");
+    comprobante.valoresWhere = {parte,
+                                aplicado != ApoyoRutinas::kSinAplicar
+                                    ? aplicado
+                                    : modelo->Valor(fila, QStringLiteral("CABEZA")),
+                                modelo->Valor(fila, QStringLiteral("CODAPLICAD"))};
+    // Following the row is no listing whose time the user asked to see.
+    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
+    AbroGrilla(ventana, comprobante);
+    MostrarTiempoGrillas = tiempo;
 }
 
 void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField)
