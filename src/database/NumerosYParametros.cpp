@@ -6,6 +6,7 @@
 
 bool Encontrado = false;
 QDate FechaDesdeParametro;
+QString ContextoConsultaMov;
 QDate FechaHastaParametro;
 QString ParametroFormulario;
 int OperacionArchivo = 0;

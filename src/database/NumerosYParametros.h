@@ -54,6 +54,9 @@ extern bool Encontrado;
 // first), issue dates for the account movement picker.
 extern QDate FechaDesdeParametro;
 extern QDate FechaHastaParametro;
+// The fund-movement browser's context, beside those dates: "MOV" fund movements, "EXT" bank
+// statements.
+extern QString ContextoConsultaMov;
 
 // The variant letters a menu item hands to the window it opens ("C" customers, "P" suppliers,
 // ...): set just before the window opens, read while it loads.

@@ -1,6 +1,7 @@
 #include "FRMCtaCteProveedores.h"
 
 #include "ApoyoRutinas.h"
+#include "Auditoria.h"
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
@@ -58,6 +59,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -70,6 +72,7 @@
 #include <QVBoxLayout>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -140,11 +143,12 @@ QString serieDeNumeracion(const ComprobanteProveedor &c)
 } // namespace
 
 FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
-    : QWidget(padre), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_panelLista(new QWidget),
-      m_panelEntrada(new QWidget), m_panelCabeza(new QWidget), m_tabs(new QTabWidget),
-      m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo), m_tasasME(new GrillaArreglo),
-      m_imputaciones(new GrillaArreglo), m_nombre(new QLabel), m_numero(new QLabel),
-      m_aplicacion(new QLabel), m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
+    : QWidget(padre), m_tabla(new BrowseGrid), m_unicos(new BrowseGrid), m_comp(new BrowseGrid),
+      m_panelLista(new QWidget), m_panelEntrada(new QWidget), m_panelCabeza(new QWidget),
+      m_tabs(new QTabWidget), m_consulta(new BrowseGrid(this)), m_tasasML(new GrillaArreglo),
+      m_tasasME(new GrillaArreglo), m_imputaciones(new GrillaArreglo), m_nombre(new QLabel),
+      m_numero(new QLabel), m_aplicacion(new QLabel),
+      m_aceptar2(new QPushButton(QStringLiteral("&Aceptar"))),
       m_cancelar2(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMCtaCteProveedores"));
@@ -333,6 +337,18 @@ void FRMCtaCteProveedores::armoLista()
                          {"CAI", "C.A.I./C.A.E."},
                          {"VTOCAI", "Vto. C.A.I./C.A.E."},
                          {"CLASIFICACION", "Clasificación"}});
+    // The voucher of the ledger's current row: the voucher list's columns but the supplier's and
+    // the approval's, with its comment.
+    m_comp->setObjectName(QStringLiteral("TablaComp"));
+    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i) {
+        const ColumnaGrilla c = m_unicos->Columna(i);
+        if (!QStringList{QStringLiteral("PROVEEDOR"), QStringLiteral("RAZSOCIAL"),
+                         QStringLiteral("FECAPROB"), QStringLiteral("USRAPROB")}
+                 .contains(c.DataField))
+            m_comp->AgregoColumna(c);
+    }
+    columnas(*m_comp, {{"COMENTARIO", "Comentario"}});
+    RutinasGrilla::BloqueoGrilla(*m_comp);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla,
                                                   QStringLiteral("Cta. Cte. Proveedores"));
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
@@ -351,6 +367,16 @@ void FRMCtaCteProveedores::armoLista()
                                 QStringLiteral(" FROM CTAPROCOMP "),
                       .orden = OrdenComprobantes(false),
                       .nombre = QStringLiteral("Comprobantes Proveedores")};
+    m_estadoComp = {.grilla = m_comp,
+                    .conexion = ConexionGestionData.get(),
+                    .select = QStringLiteral("SELECT * FROM CTAPROCOMP ")};
+    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
+    for (const char *f : {"TXTDesde", "TXTHasta"}) {
+        QLabel *etiqueta = m_lista->Etiqueta(QString::fromLatin1(f));
+        etiqueta->setToolTip(
+            QStringLiteral("Haga Click Derecho para cambiar el orden del rango de fechas"));
+        etiqueta->installEventFilter(this);
+    }
     for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
         RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
         connect(e->grilla, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
@@ -371,9 +397,11 @@ void FRMCtaCteProveedores::armoLista()
         kOpcionesProveedores, QStringLiteral("Ver Comprobantes"));
     checkComprobantes->setChecked(comprobantes);
     m_tabla->setVisible(!comprobantes);
+    m_comp->setVisible(!comprobantes);
     m_unicos->setVisible(comprobantes);
     connect(checkComprobantes, &QCheckBox::toggled, this, [this](bool comprobantes) {
         m_tabla->setVisible(!comprobantes);
+        m_comp->setVisible(!comprobantes);
         m_unicos->setVisible(comprobantes);
         if (m_listaCargada)
             RutinasGrilla::AbroGrilla(*this, estadoVisible());
@@ -381,8 +409,9 @@ void FRMCtaCteProveedores::armoLista()
 
     auto *todo = new QVBoxLayout(m_panelLista);
     todo->addLayout(m_lista->Disposicion());
-    todo->addWidget(m_tabla, 1);
-    todo->addWidget(m_unicos, 1);
+    todo->addWidget(m_tabla, 3);
+    todo->addWidget(m_comp, 1);
+    todo->addWidget(m_unicos, 3);
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { ArmoLista(); });
     connect(control<QPushButton>("CMDNuevo"), &QPushButton::clicked, this, [this] { Nuevo(); });
@@ -438,14 +467,34 @@ void FRMCtaCteProveedores::reabroLibro()
             m_tabla->setColumna(i, c);
         }
     }
-    if (GrillaVisible() == m_tabla)
+    if (GrillaVisible() == m_tabla) {
         RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+        RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
+        sigoFilaLibro(m_tabla->FilaActual());
+    }
+}
+
+void FRMCtaCteProveedores::sigoFilaLibro(int fila)
+{
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("PROVEEDOR"));
+}
+
+void FRMCtaCteProveedores::menuFechas()
+{
+    m_columnaFecha = MenuABM::EligoColumnaFecha(QCursor::pos(),
+                                                {{{"por Fecha de Contabilización", "FECCONTAB"},
+                                                  {"por Fecha de Emisión", "FECEMISION"},
+                                                  {"por Fecha de Vencimiento", "FECVENC"}}},
+                                                m_columnaFecha);
 }
 
 void FRMCtaCteProveedores::refrescoLista()
 {
-    if (m_listaCargada)
-        RutinasGrilla::RefrescoGrilla(estadoVisible());
+    if (!m_listaCargada)
+        return;
+    RutinasGrilla::RefrescoGrilla(estadoVisible());
+    if (GrillaVisible() == m_tabla)
+        RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
 }
 
 FilaProveedor FRMCtaCteProveedores::filaActual() const
@@ -462,6 +511,11 @@ FilaProveedor FRMCtaCteProveedores::filaActual() const
     };
     f.proveedor = v("PROVEEDOR");
     f.usuarioAprobo = v("USRAPROB");
+    f.nroReal = v("NROREAL");
+    f.letra = v("LETRA");
+    f.razonSocial = v("RAZSOCIAL");
+    f.contable = m->Valor(fila, QStringLiteral("FECCONTAB")).toDate();
+    f.anulado = m->Valor(fila, QStringLiteral("FECANULACION")).toDate().isValid();
     if (f.libro) {
         f.cabeza = v("CABEZA");
         f.codCabeza = v("CODCABEZA");
@@ -498,53 +552,65 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
     const FilaProveedor f = filaActual();
     const bool fila = !f.Vacia();
     const bool libro = f.libro;
-    bool cabeza = !libro;
-    bool anulado = false;
-    if (fila) {
-        ModeloGrilla *m = GrillaVisible()->Modelo();
-        const int n = GrillaVisible()->FilaActual();
-        anulado = m->Valor(n, QStringLiteral("FECANULACION")).toDate().isValid();
-        cabeza = !libro || f.aplicado == kSinAplicar;
-    }
+    const bool cabeza = fila && (!libro || f.aplicado == kSinAplicar);
+    const bool anulado = fila && f.anulado;
     const bool libre = fila && !RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), f.proveedor,
                                                                  f.Interno(), f.Codigo());
     const QString usuario = PerfilUsuario.left(8).trimmed();
     const auto bloqueado = [this](int posicion) {
         return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
     };
+    const bool detalle =
+        fila && HayDetalles(f.proveedor, f.nroReal, f.Codigo(), f.letra, f.contable, m_detalle);
     struct Item
     {
         const char *titulo, *codigo;
         bool habilitado, visible, marcado;
     };
     const bool aplicable = fila && libro && f.aplicado == kSinAplicar && !anulado;
+    const bool reaplicable = fila && libre && f.usuarioAprobo.isEmpty();
     const Item items[] = {
         {"Nuevo", "N", true, true, false},
         {"Eliminar", "E", fila && libre && f.usuarioAprobo.isEmpty(), true, false},
         {bloqueado(3) ? "Consultar" : "Modificar", "M", fila, true, false},
         {"Aplicar", "C", aplicable, libro, false},
+        {"Reaplicar", "I", reaplicable, libro, false},
+        {"Reaplicación Múltiple", "6", reaplicable, libro, false},
         {"Reimprimir", "7", fila && !bloqueado(16) && !anulado, true, false},
         {"Anular", "8", fila && libre && !anulado && !bloqueado(12), true, false},
+        {"-", "", false, true, false},
         {"Aprobar", "10", fila && !bloqueado(17) && cabeza && f.usuarioAprobo.isEmpty(), true,
          false},
         {"Desaprobar", "11", fila && cabeza && !usuario.isEmpty() && f.usuarioAprobo == usuario,
          true, false},
+        {"-", "", false, libro, false},
+        {"Marcar Cabezas", "13", fila, libro, m_marcaCabezas},
+        {"Marcar Negativos", "14", fila, libro, m_marcaNegativos},
         {"Mostrar Sólo Cabezas", "15", fila, libro, m_soloCabezas},
+        {"Mostrar Detalle", "16", detalle, true, false},
         {"Mostrar Sólo con Saldos", "17", fila, libro, m_soloConSaldo},
+        {"Imagenes o Adjuntos", "18", fila, true, false},
+        {"Revertir", "19", fila, libro && DatosGenerales.NMOD == QLatin1String("HOVE"), false},
     };
     QMenu menu(this);
-    QHash<QAction *, QString> codigos;
+    QString elegido;
     for (const Item &i : items) {
         if (!i.visible)
             continue;
+        if (*i.codigo == '\0') {
+            menu.addSeparator();
+            continue;
+        }
         QAction *a = menu.addAction(QString::fromUtf8(i.titulo));
         a->setEnabled(i.habilitado);
         a->setCheckable(i.marcado);
         a->setChecked(i.marcado);
-        codigos.insert(a, QString::fromLatin1(i.codigo));
+        connect(a, &QAction::triggered, &menu,
+                [&elegido, codigo = QString::fromLatin1(i.codigo)] { elegido = codigo; });
     }
-    if (QAction *elegida = menu.exec(donde))
-        Procesar(codigos.value(elegida));
+    menu.exec(donde);
+    if (!elegido.isEmpty())
+        Procesar(elegido);
 }
 
 void FRMCtaCteProveedores::Procesar(const QString &codigo)
@@ -607,9 +673,120 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
     } else if (codigo == QLatin1String("15") || codigo == QLatin1String("17")) {
         (codigo == QLatin1String("15") ? m_soloCabezas : m_soloConSaldo) ^= true;
         reabroLibro();
+    } else if (codigo == QLatin1String("13") || codigo == QLatin1String("14")) {
+        (codigo == QLatin1String("13") ? m_marcaCabezas : m_marcaNegativos) ^= true;
+        RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
+    } else if (codigo == QLatin1String("16")) {
+        muestroDetalle(fila);
+    } else if (codigo == QLatin1String("18")) {
+        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("CP") + fila.proveedor +
+                                               QLatin1Char('-') + fila.Interno().trimmed() +
+                                               QLatin1Char('-') + fila.Codigo().trimmed());
+    } else if (codigo == QLatin1String("I") || codigo == QLatin1String("6") ||
+               codigo == QLatin1String("19")) {
+        const bool reaplicacion = codigo != QLatin1String("19");
+        if (!reaplicacion && DatosGenerales.NMOD != QLatin1String("HOVE"))
+            return;
+        if (bloqueado(reaplicacion ? 4 : 14))
+            return;
+        ClsCtaprocomp k;
+        ClsCtapro f;
+        k.setConexionActiva(*ConexionGestion);
+        f.setConexionActiva(*ConexionGestion);
+        TipoComprobante tipo;
+        if (!LeoMovimiento(fila, QStringLiteral("M"), k, f) ||
+            !LeoCodMovimiento(f.CODAPLICAD(), tipo))
+            return;
+        if (reaplicacion) {
+            reaplico(f, codigo == QLatin1String("6"));
+        } else if (RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false,
+                                                       true)) {
+            if (tipo.tipo != QLatin1String("OP"))
+                Dialogos::MsgBox(QStringLiteral("El comprobante que quiere revertir no es una "
+                                                "Orden de Pago."),
+                                 Dialogos::Icono::Informacion, windowTitle());
+            else
+                revierto(fila);
+        }
     }
     if (m_panelLista->isVisible())
         GrillaVisible()->Vista()->setFocus();
+}
+
+void FRMCtaCteProveedores::reaplico(const ClsCtapro &f, bool multiple)
+{
+    RutinasGenerales::LimpioParametros();
+    auto &p = RutinasGenerales::ParametrosTexto;
+    p[0] = f.Proveedor();
+    p[1] = f.Cabeza();
+    p[2] = f.CODCABEZA();
+    p[3] = f.APLICADO();
+    p[4] = f.CODAPLICAD();
+    p[5] = QStringLiteral("P");
+    p[7] = multiple ? QStringLiteral("S") : QStringLiteral("N");
+    RespuestaConsulta.clear();
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMReaplicacion"));
+    RutinasGenerales::LimpioParametros();
+    if (RespuestaConsulta != QLatin1String("Aceptar"))
+        return;
+    RutinasSarvel::GraboAuditoria(QStringLiteral("CP"), QStringLiteral("R"),
+                                  f.Proveedor() + f.Cabeza() + f.CODCABEZA() + f.APLICADO() +
+                                      f.CODAPLICAD(),
+                                  QString(), QStringLiteral("CTAPRO"));
+    if (m_listaCargada) {
+        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
+    }
+}
+
+void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
+{
+    if (!HayDetalles(fila.proveedor, fila.nroReal, fila.Codigo(), fila.letra, fila.contable,
+                     m_detalle))
+        return;
+    RutinasGenerales::LimpioParametros();
+    auto &p = RutinasGenerales::ParametrosTexto;
+    if (m_detalle.tipo == QLatin1String("I")) {
+        ParametroFecha = m_detalle.items.fecha;
+        p[0] = fila.Codigo();
+        p[1] = m_detalle.items.numero;
+        p[2] = m_detalle.items.letra;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
+    } else {
+        ContextoConsultaMov = QStringLiteral("MOV");
+        FechaDesdeParametro = FechaHastaParametro = fila.contable;
+        p[0] = fila.Codigo() + fila.Interno() + m_detalle.letra;
+        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsMov"));
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
+void FRMCtaCteProveedores::revierto(const FilaProveedor &fila)
+{
+    const auto digo = [this](const char *texto) {
+        Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Informacion, windowTitle());
+    };
+    if (fila.anulado)
+        return digo("La Orden de Pago ya fue revertida o esta anulada.");
+    if (RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), fila.proveedor, fila.Interno(),
+                                         fila.Codigo()))
+        return digo("El comprobante tiene aplicaciones. Primero elimine las aplicaciones.");
+    RutinasGenerales::LimpioParametros();
+    auto &p = RutinasGenerales::ParametrosTexto;
+    p[0] = fila.proveedor;
+    p[1] = fila.cabeza;
+    p[2] = fila.codCabeza;
+    p[3] = fila.aplicado;
+    p[4] = fila.codAplicado;
+    p[5] = fila.razonSocial;
+    p[6] = fila.nroReal;
+    RespuestaConsulta.clear();
+    Ventanas::AbroDialogo(this, QStringLiteral("FRMRevertirOrdenPago"));
+    RutinasGenerales::LimpioParametros();
+    if (RespuestaConsulta == QLatin1String("Aceptar") && m_listaCargada) {
+        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
+    }
 }
 
 void FRMCtaCteProveedores::armoEntrada()
@@ -1289,8 +1466,8 @@ bool FRMCtaCteProveedores::CamposPone()
             operacion->setCurrentIndex(0);
         leoCondCompra();
     }
-    m_claveItems = BuscoClaveItems(k.Proveedor(), k.NroReal(), k.CODIGO(), k.Letra(),
-                                   k.FECCONTAB());
+    m_claveItems =
+        BuscoClaveItems(k.Proveedor(), k.NroReal(), k.CODIGO(), k.Letra(), k.FECCONTAB());
     // The legend as stored, and the amounts, rates and perceptions.
     m_leyenda = k.Concepto();
     while (!m_leyenda.isEmpty() && m_leyenda.back().isSpace())
@@ -2208,6 +2385,14 @@ EfectoEnter FRMCtaCteProveedores::AlEnter(QWidget *control)
 
 bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // A right click on a date's caption chooses the column the range applies to.
+    if ((objeto == m_lista->Etiqueta(QStringLiteral("TXTDesde")) ||
+         objeto == m_lista->Etiqueta(QStringLiteral("TXTHasta"))) &&
+        evento->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
+        menuFechas();
+        return true;
+    }
     // The browser's keys: Insert a new voucher, Delete the current one.
     if ((objeto == m_tabla->Vista() || objeto == m_unicos->Vista()) &&
         evento->type() == QEvent::KeyPress) {

@@ -47,14 +47,22 @@ public:
     // restrictions off, the list shown opened.
     void ArmoLista();
     // One browser action on the current row of the list shown: "N" new, "C" a new voucher
-    // applied to it, "M" open it (to change, or only to look at), "E" delete, "7" reprint, "8"
-    // annul, "10" approve and "11" disapprove the rows selected, "15" heads only, "17" with
-    // balance.
+    // applied to it, "M" open it (to change, or only to look at), "E" delete, "I" and "6"
+    // re-apply it (single, multiple), "7" reprint, "8" annul, "10" approve and "11"
+    // disapprove the rows selected, "13" mark heads, "14" mark negative balances, "15" heads
+    // only, "16" its goods voucher or fund movement, "17" with balance, "18" its images and
+    // attachments, "19" reverse a payment order (installation HOVE).
     void Procesar(const QString &codigo);
     // The action menu of the list shown, at that place.
     void MenuLista(const QPoint &donde);
     BrowseGrid *Tabla() const { return m_tabla; }
     BrowseGrid *TablaUnicos() const { return m_unicos; }
+    // The voucher of the ledger's current row.
+    BrowseGrid *TablaComp() const { return m_comp; }
+    // The date column the range of the next "&Aceptar" applies to.
+    const QString &ColumnaFecha() const { return m_columnaFecha; }
+    bool MarcaCabezas() const { return m_marcaCabezas; }
+    bool MarcaNegativos() const { return m_marcaNegativos; }
     BrowseGrid *GrillaVisible() const;
     // "C&ontinuar": the header read and, when it passes, the tabs opened.
     void Continuar();
@@ -113,6 +121,14 @@ private:
     std::vector<CtaCteProveedores::FilaProveedor> filasSeleccionadas() const;
     void reabroLibro();
     void refrescoLista();
+    void sigoFilaLibro(int fila);
+    void menuFechas();
+    // "I" and "6": the re-application window on the row's ledger row, audited when it ran.
+    void reaplico(const ClsCtapro &f, bool multiple);
+    // "16": the goods voucher or fund movement behind the row's voucher.
+    void muestroDetalle(const CtaCteProveedores::FilaProveedor &fila);
+    // "19": the reversal window of a payment order that has no applications.
+    void revierto(const CtaCteProveedores::FilaProveedor &fila);
     void armoEntrada();
     void armoGrillas();
     void conectoCabecera();
@@ -161,7 +177,7 @@ private:
     ClsCtaprocomp m_comprobante;
     ClsCtapro m_filaLibro;
     QString m_cabezaAplicada, m_codigoAplicado; // the head the voucher stands under
-    CtaCteProveedores::ClaveItems m_claveItems;  // its goods voucher
+    CtaCteProveedores::ClaveItems m_claveItems; // its goods voucher
     CtaCteProveedores::TipoComprobante m_tipo;
     CtaCteProveedores::LecturaProveedor m_lectura;
     CtaCteProveedores::CondicionCompra m_condicion;
@@ -188,12 +204,17 @@ private:
     // The browser: its two lists, their conditions and the restrictions on the ledger.
     BrowseGrid *m_tabla;
     BrowseGrid *m_unicos;
+    BrowseGrid *m_comp;
     EstadoGrilla m_estadoTabla;
     EstadoGrilla m_estadoUnicos;
+    EstadoGrilla m_estadoComp;
+    CtaCteProveedores::DetalleProveedor m_detalle;
     CtaCteProveedores::CondicionLista m_whereLista;
     QString m_columnaFecha = QStringLiteral("FECCONTAB");
     bool m_soloCabezas = false;
     bool m_soloConSaldo = false;
+    bool m_marcaCabezas = false;
+    bool m_marcaNegativos = false;
     bool m_listaCargada = false;
 
     std::unique_ptr<Campos::Tabla> m_lista;

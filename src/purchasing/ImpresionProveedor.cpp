@@ -325,7 +325,7 @@ bool imprimoCopiaProveedor(RegistroListado &r, const ComprobanteProveedor &c,
         const QString &linea = l.Lineas[std::size_t(n)];
         conEmpresa = conEmpresa || (!empresa.isEmpty() && linea.contains(empresa));
         return RutinasImpresion::ImprimoLineaFormato(r, linea, l.Control[1][std::size_t(n)],
-                                                  l.Control[2][std::size_t(n)]);
+                                                     l.Control[2][std::size_t(n)]);
     };
     const auto blancos = [&](int n) {
         for (int k = 0; k < n; ++k)
@@ -399,8 +399,33 @@ QString importeAsiento(double valor, const QString &patron)
 
 inline const QString kPatronME = QStringLiteral("##########,##0.00");
 
-// Steps of the sheet's head: the border, the company and copy, the voucher's data and the
-// column header.
+// The income-tax withholding line installations ZOBE and HOVE give the sheet's head: the
+// voucher's regime (code and name) and, for ZOBE, the supplier's cheque order and the voucher's
+// currency. Empty for the others.
+QString lineaGananciasAsiento(const ComprobanteProveedor &c)
+{
+    const bool zobe = DatosGenerales.NMOD == QLatin1String("ZOBE");
+    if (!zobe && DatosGenerales.NMOD != QLatin1String("HOVE"))
+        return {};
+    const QString codigo = c.retencionGanancias.trimmed();
+    const QString regimen =
+        codigo.isEmpty() ? QString()
+                         : codigo + QLatin1Char(' ') +
+                               RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI491") + codigo)
+                                   .left(15)
+                                   .trimmed();
+    if (!zobe)
+        return enCaja(QStringLiteral(" Retencion de Ganancias: ") + regimen);
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    const QString orden = proveedor.Leer(c.proveedor) ? proveedor.ORDENCHEQ().trimmed() : QString();
+    return QStringLiteral("| Orden:") + orden.leftJustified(35, QLatin1Char(' '), true) +
+           QLatin1Char(' ') + regimen.leftJustified(27, QLatin1Char(' '), true) +
+           QStringLiteral(" M.: ") + c.monedaOrigen.left(1).leftJustified(1) + QStringLiteral(" |");
+}
+
+// Steps of the sheet's head: the border, the company and copy, the voucher's data, the
+// installation's income-tax line and the column header.
 QStringList cabezaAsiento(const ComprobanteProveedor &c, const CopiaProveedor &fila)
 {
     const QString borde = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
@@ -428,6 +453,8 @@ QStringList cabezaAsiento(const ComprobanteProveedor &c, const CopiaProveedor &f
         QString(QStringLiteral(" Comprobante  : ") + numero(c.NroReal())).leftJustified(47) +
         QStringLiteral("Aplicac.:") + numero(c.aplicado) + QStringLiteral(" Cod:") +
         c.codigoAplicado);
+    if (const QString ganancias = lineaGananciasAsiento(c); !ganancias.isEmpty())
+        l << ganancias;
     l << borde;
     l << QStringLiteral(
         "|IMPUTACION   DESCRIPCION       COSTOS       D/H IMPORTE M.LOC. IMPORTE M.EXT.|");

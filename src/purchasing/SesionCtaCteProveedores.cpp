@@ -1,6 +1,7 @@
 #include "SesionCtaCteProveedores.h"
 
 #include "Auditoria.h"
+#include "ClsMovfdosc.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "CorreoEventos.h"
@@ -17,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -158,6 +160,33 @@ QString SoloConsulta(const ClsCtaprocomp &k, const ClsCtapro &cabeza, const Tipo
         return QStringLiteral("El comprobante está Aprobado. El movimiento no estará habilitado "
                               "para MODIFICAR sólo podrá consultarlo.");
     return QString();
+}
+
+bool HayDetalles(const QString &proveedor, const QString &nroReal, const QString &codigo,
+                 const QString &letra, const QDate &fecha, DetalleProveedor &detalle)
+{
+    detalle = {};
+    TipoComprobante tipo;
+    if (proveedor.trimmed().isEmpty() || !LeoCodMovimiento(codigo, tipo))
+        return false;
+    if (!tipo.mercaderia.trimmed().isEmpty()) {
+        detalle.tipo = QStringLiteral("I");
+        detalle.items = BuscoClaveItems(proveedor, nroReal, codigo, letra, fecha);
+        return detalle.items.fecha.isValid();
+    }
+    detalle.tipo = QStringLiteral("F");
+    const std::optional<QString> letraMovimiento = ClsMovfdosc::LetraDelComprobante(
+        *ConexionGestion, fecha, codigo, nroReal, letra, QStringLiteral("Mostrar Detalle"));
+    if (!letraMovimiento) {
+        detalle.tipo.clear();
+        Dialogos::MsgBox(QStringLiteral("El movimiento fue eliminado o no puede ser leido, "
+                                        "refresque la grilla para ver los nuevos cambios."),
+                         Dialogos::Icono::Informacion,
+                         QStringLiteral("Movimientos de Proveedores"));
+        return false;
+    }
+    detalle.letra = *letraMovimiento;
+    return !letraMovimiento->isEmpty();
 }
 
 bool Apruebo(const std::vector<FilaProveedor> &filas, bool aprobar, const QString &titulo)

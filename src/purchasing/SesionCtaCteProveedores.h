@@ -2,6 +2,7 @@
 
 #include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
+#include "PosteoProveedor.h"
 
 #include <QDate>
 #include <QString>
@@ -50,6 +51,9 @@ struct FilaProveedor
     QString proveedor, cabeza, codCabeza, aplicado, codAplicado; // ledger
     QString nroInterno, codigo;                                  // voucher list
     QString usuarioAprobo;
+    QString nroReal, letra, razonSocial;
+    QDate contable; // FECCONTAB
+    bool anulado = false;
     bool Vacia() const { return proveedor.trimmed().isEmpty(); }
     // The voucher the row stands for.
     QString Interno() const;
@@ -68,6 +72,20 @@ bool LeoMovimiento(const FilaProveedor &fila, const QString &accion, ClsCtaproco
 // re-applied or partly purged, approved. Empty when it may be changed.
 QString SoloConsulta(const ClsCtaprocomp &k, const ClsCtapro &cabeza, const TipoComprobante &tipo,
                      const FilaProveedor &fila, const QString &bloqueos);
+
+// "Mostrar Detalle": what stands behind a voucher, as the browser last found it: its goods
+// voucher ("I", with its key) or its fund movement ("F", with the letter it is stored under).
+struct DetalleProveedor
+{
+    QString tipo; // "I", "F" or empty
+    ClaveItems items;
+    QString letra;
+};
+// Whether a goods voucher (voucher types that bring goods) or a fund movement stands behind the
+// voucher of the supplier, real number, code, letter and accounting date given. A code without
+// its type says so; a read the database refuses says the row may have been deleted.
+bool HayDetalles(const QString &proveedor, const QString &nroReal, const QString &codigo,
+                 const QString &letra, const QDate &fecha, DetalleProveedor &detalle);
 
 // Approves (or disapproves) the vouchers of the rows, all in one transaction: each row only
 // while it is still unapproved (or approved by this user), so that what another workstation

@@ -19,6 +19,7 @@
 #include "FRMProveedoresSoc.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMRetenciones.h"
+#include "FRMRevertirOrdenPago.h"
 #include "Ventanas.h"
 
 namespace VentanasCompras {
@@ -48,6 +49,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteProveedores"),
                        fabricaCompras<FRMCtaCteProveedores>());
     Ventanas::Registro(QStringLiteral("FRMDeducciones"), fabricaCompras<FRMDeducciones>());
+    Ventanas::Registro(QStringLiteral("FRMRevertirOrdenPago"),
+                       fabricaCompras<FRMRevertirOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
                        fabricaCompras<FRMDepuracionRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());

@@ -9,6 +9,9 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 std::vector<RegistroBase::Columna> columnasMovfdosc()
@@ -290,4 +293,25 @@ std::vector<ClsMovfdosc::Sentencia> ClsMovfdosc::SentenciasRenumerar(
     sentencias.push_back({QStringLiteral("UPDATE MOVFDOSC SET ") + asignaciones + kDonde, valores,
                           QStringLiteral("Renumerando Mov. Fondos - Cabeza")});
     return sentencias;
+}
+
+std::optional<QString> ClsMovfdosc::LetraDelComprobante(clsConexion &cn, const QDate &fecha,
+                                                        const QString &codigo,
+                                                        const QString &numero, const QString &letra,
+                                                        const QString &titulo)
+{
+    for (const QString &l : {letra, QStringLiteral("F")}) {
+        Recordset rst;
+        const bool mostrar = std::exchange(cn.MostrarErrores, false);
+        cn.OpenRecordset(QStringLiteral("SELECT FECHA FROM MOVFDOSC WHERE FECHA=? AND CODIGO=? "
+                                        "AND CASA=? AND NUMERO=? AND LETRA=?"),
+                         {fecha, codigo, numero.left(4), numero.mid(4), l}, rst, cn.TipoDeCursor,
+                         cn.UbicacionCursor, titulo);
+        cn.MostrarErrores = mostrar;
+        if (cn.Fallo() || rst.Fallo())
+            return std::nullopt;
+        if (!rst.Eof())
+            return l;
+    }
+    return QString();
 }

@@ -2,6 +2,8 @@
 
 #include "RegistroBase.h"
 
+#include <optional>
+
 // The header of a fund movement (table MOVFDOSC), keyed by date, movement code, branch, number
 // and letter, and the operations on a whole movement: deleting or annulling it with its values
 // undone, purging it, and giving it a new key. FILLER carries two instructions, never written
@@ -78,6 +80,14 @@ public:
                         const QString &IDLetraAnterior, const QDate &IDFecha,
                         const QString &IDCodigo, const QString &IDCasa, const QString &IDNumero,
                         const QString &IDLetra);
+
+    // The letter the fund movement of a voucher (its date, code and 12-digit number) is stored
+    // under: the voucher's own, else that of invoices ("F"), which movements of vouchers of other
+    // letters were stored with; empty when there is none; nothing when the database refused the
+    // read (the caller says so, as of a row deleted meanwhile).
+    static std::optional<QString> LetraDelComprobante(clsConexion &cn, const QDate &fecha,
+                                                      const QString &codigo, const QString &numero,
+                                                      const QString &letra, const QString &titulo);
 
 protected:
     QString Aviso(bool existente, const QStringList &claves) const override;

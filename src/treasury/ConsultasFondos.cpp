@@ -3,7 +3,6 @@
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "NumerosYParametros.h"
-#include "ParametrosFondos.h"
 #include "RutinasGeneralesControles.h"
 #include "Ventanas.h"
 

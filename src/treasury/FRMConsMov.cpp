@@ -11,7 +11,6 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "ParametrosFondos.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"

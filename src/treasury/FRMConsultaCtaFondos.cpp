@@ -8,7 +8,6 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "ParametrosFondos.h"
 #include "PestanaCuentas.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasGeneralesBusqueda.h"

@@ -3,6 +3,7 @@
 // Correcta ?" answered No, and the imputation entry sheet carried over its pages.
 
 #include "AsientoProveedor.h"
+#include "CopiasDePrueba.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
@@ -39,23 +40,6 @@ QString campoProveedor(QChar linea, int columna, const char *id, int largo, QCha
     return QString(linea) + QString::number(columna).rightJustified(3, u'0') +
            QString::fromLatin1(id).leftJustified(3) +
            QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
-}
-
-// A copy row: name, print flag, the three settings, copies, format "1", the logical printer.
-QString copiaProveedor(const QString &nombre, const QString &imprime, int cabecera, int items,
-                       int pie, int copias, const QString &impresora)
-{
-    const auto dos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    return filaImpresionProveedor({{1, nombre},
-                                   {16, imprime},
-                                   {17, dos(cabecera)},
-                                   {19, dos(items)},
-                                   {21, dos(pie)},
-                                   {23, QString::number(copias)},
-                                   {24, QStringLiteral("1")},
-                                   {25, impresora.left(1)},
-                                   {26, QStringLiteral("S")},
-                                   {72, impresora.mid(1)}});
 }
 
 class ImpresionDeProveedor : public EstacionDePrueba
@@ -168,12 +152,12 @@ protected:
 TEST_P(ImpresionDeProveedor, TheVoucherPrintsItsCopiesLegendAndAmountsInThePrintingCurrency)
 {
     fila(QStringLiteral("SI141FP101"),
-         copiaProveedor(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 1, 5, 2, 1,
-                        QStringLiteral("02")));
+         CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 1, 5, 2, 1,
+                       QStringLiteral("02")));
     // A copy that does not print, though it would go to the same file.
     fila(QStringLiteral("SI141FP102"),
-         copiaProveedor(QStringLiteral("DUPLICADO"), QStringLiteral("N"), 1, 5, 2, 1,
-                        QStringLiteral("02")));
+         CopiaDePrueba(QStringLiteral("DUPLICADO"), QStringLiteral("N"), 1, 5, 2, 1,
+                       QStringLiteral("02")));
     const struct
     {
         const char *impuesto, *moneda, *subtotal, *total, *nombre, *otroTotal;
@@ -213,14 +197,13 @@ TEST_P(ImpresionDeProveedor, TheVoucherPrintsItsCopiesLegendAndAmountsInThePrint
 TEST_P(ImpresionDeProveedor, EachNoToThePrintQuestionPrintsEveryCopyAgain)
 {
     fila(QStringLiteral("SI141FP101"),
-         copiaProveedor(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 2,
-                        QStringLiteral("01")));
+         CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 2,
+                       QStringLiteral("01")));
     fila(QStringLiteral("SI141FP102"),
-         copiaProveedor(QStringLiteral("DUPLICADO"), QStringLiteral("S"), 0, 1, 0, 1,
-                        QStringLiteral("01")));
-    fila(QStringLiteral("SI141FP103"),
-         copiaProveedor(QStringLiteral("ARCHIVO"), QStringLiteral("N"), 0, 1, 0, 1,
-                        QStringLiteral("01")));
+         CopiaDePrueba(QStringLiteral("DUPLICADO"), QStringLiteral("S"), 0, 1, 0, 1,
+                       QStringLiteral("01")));
+    fila(QStringLiteral("SI141FP103"), CopiaDePrueba(QStringLiteral("ARCHIVO"), QStringLiteral("N"),
+                                                     0, 1, 0, 1, QStringLiteral("01")));
     for (const auto r : {Dialogos::Respuesta::No, Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
         dialogos.respondo(r);
     QByteArray recibido;
@@ -255,8 +238,8 @@ TEST_P(ImpresionDeProveedor, WithoutFormatOrCopiesNothingIsAskedAndAReprintAsksF
         EXPECT_FALSE(QFile::exists(archivo));
     }
     fila(QStringLiteral("SI141FP101"),
-         copiaProveedor(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 1,
-                        QStringLiteral("02")));
+         CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 1,
+                       QStringLiteral("02")));
     const struct
     {
         const char *accion;
@@ -286,8 +269,8 @@ TEST_P(ImpresionDeProveedor, WithoutFormatOrCopiesNothingIsAskedAndAReprintAsksF
 TEST_P(ImpresionDeProveedor, TheEntrySheetCarriesItsImputationsOverPagesWithTransporte)
 {
     // Twenty imputation lines a page.
-    fila(QStringLiteral("SI141IM11"), copiaProveedor(QStringLiteral("ASIENTO"), QStringLiteral("N"),
-                                                     0, 22, 1, 1, QStringLiteral("02")));
+    fila(QStringLiteral("SI141IM11"), CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("N"),
+                                                    0, 22, 1, 1, QStringLiteral("02")));
     const struct
     {
         int imputaciones, transportes, paginas;
@@ -338,8 +321,8 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetCarriesItsImputationsOverPagesWithTran
 
 TEST_P(ImpresionDeProveedor, TheEntrySheetOfBomuEndsWithTheLoadDateTheWorkAndTheAddressee)
 {
-    fila(QStringLiteral("SI141IM11"), copiaProveedor(QStringLiteral("ASIENTO"), QStringLiteral("N"),
-                                                     0, 22, 1, 1, QStringLiteral("02")));
+    fila(QStringLiteral("SI141IM11"), CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("N"),
+                                                    0, 22, 1, 1, QStringLiteral("02")));
     AsientoProveedor asiento;
     asiento.lineas(0, Imp::Cuenta) = QStringLiteral("1101001");
     ComprobanteProveedor c = factura();
@@ -361,6 +344,55 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetOfBomuEndsWithTheLoadDateTheWorkAndThe
                   bomu);
         EXPECT_EQ(texto.contains(QStringLiteral("Destinado a ......................:JUAN P")),
                   bomu);
+    }
+}
+
+// Installations ZOBE and HOVE add the voucher's income-tax regime to the sheet's head, on every
+// page: ZOBE with the supplier's cheque order and the voucher's currency, HOVE alone; the others
+// print no such line.
+TEST_P(ImpresionDeProveedor, TheEntrySheetOfZobeAndHoveShowsTheIncomeTaxRegimeOnEveryPage)
+{
+    fila(QStringLiteral("SI141IM11"), CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("N"),
+                                                    0, 22, 1, 1, QStringLiteral("02")));
+    fila(QStringLiteral("SI4914"), filaImpresionProveedor({{1, QStringLiteral("Servicios")}}));
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Diez Sociedad Anonima'"));
+    AsientoProveedor asiento; // 21 lines on pages of 20: the head twice
+    for (int f = 0; f < 21; ++f) {
+        asiento.lineas(f, Imp::Cuenta) = QStringLiteral("1101001");
+        asiento.lineas(f, Imp::NombreCuenta) = QStringLiteral("Cuenta %1").arg(f + 1);
+    }
+    ComprobanteProveedor c = factura();
+    c.retencionGanancias = QStringLiteral("4");
+    c.monedaOrigen = QStringLiteral("E");
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA-IM"));
+    struct Caso
+    {
+        const char *instalacion, *linea;
+    };
+    const Caso casos[] = {
+        {"ZOBE", "| Orden:Diez Sociedad Anonima 4 Servicios M.: E |"},
+        {"HOVE", "| Retencion de Ganancias: 4 Servicios |"},
+        {"", ""},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.instalacion);
+        DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
+        AsientoImprime(c, importes(), asiento, QStringLiteral("Movimientos Proveedores"));
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString texto = TextoDePdf(archivo).simplified();
+        QFile::remove(archivo);
+        for (const char *otra : {"Orden:", "Retencion de Ganancias"}) {
+            const bool esta = *k.linea != '\0' &&
+                              QString::fromLatin1(k.linea).contains(QString::fromLatin1(otra));
+            EXPECT_EQ(texto.count(QString::fromLatin1(otra)), esta ? 2 : 0) << otra;
+        }
+        if (*k.linea == '\0')
+            continue;
+        EXPECT_EQ(texto.count(QString::fromLatin1(k.linea)), 2) << texto.toStdString();
+        // Between the voucher's numbers and the column header.
+        const qsizetype en = texto.indexOf(QString::fromLatin1(k.linea));
+        EXPECT_GT(en, texto.indexOf(QStringLiteral("Comprobante : 0003-00001234")));
+        EXPECT_LT(en, texto.indexOf(QStringLiteral("IMPUTACION DESCRIPCION")));
     }
 }
 

@@ -3,30 +3,41 @@
 // runs them (the CAI's bar code, an electronic voucher's CAI due date, a refused date, a code
 // without its row, the two ways out of the entry panel).
 
+#include "Auditoria.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "CopiasDePrueba.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "EstacionDePrueba.h"
 #include "FRMConsulta.h"
 #include "FRMCtaCteProveedores.h"
+#include "FRMReaplicacion.h"
+#include "FRMRevertirOrdenPago.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
+#include "PuestoDePrueba.h"
+#include "Reaplicacion.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasCombos.h"
+#include "TextoDePdf.h"
 #include "TextosDePrueba.h"
 #include "Transaccion.h"
 #include "Ventanas.h"
@@ -34,14 +45,20 @@
 #include "VentanasInterfaz.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -64,6 +81,8 @@ NumeracionSugerida::Eleccion eleccionVentanaProv(const QString &numero)
 using namespace CtaCteProveedores;
 namespace Imp = RutinasDorsel::Imputacion;
 
+const char *const kCabezaProv = "000000000000";
+
 QString funcionVentana(std::initializer_list<std::pair<int, const char *>> campos)
 {
     QString f(100, QLatin1Char(' '));
@@ -74,12 +93,12 @@ QString funcionVentana(std::initializer_list<std::pair<int, const char *>> campo
     return f;
 }
 
-class VentanaCtaCteProveedores : public EmpresaDePrueba
+class VentanaCtaCteProveedores : public EstacionDePrueba
 {
 protected:
     void SetUp() override
     {
-        EmpresaDePrueba::SetUp();
+        EstacionDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
         m_guardados = {DatosGenerales.PAIS,
@@ -126,7 +145,7 @@ protected:
         DatosGenerales.EstructuraProveedores = m_guardados[4];
         DatosGenerales.TotalAst = m_guardados[5];
         DatosGenerales.FechaTrabajo = m_trabajo;
-        EmpresaDePrueba::TearDown();
+        EstacionDePrueba::TearDown();
     }
     // The supplier's purchase tax code and the article code of one rate line, at a percentage.
     void impuestos(const char *alicuota)
@@ -188,6 +207,33 @@ protected:
         EXPECT_TRUE(clasificacion->isEnabled());
         EXPECT_GT(clasificacion->ListCount(), 1);
         clasificacion->setListIndex(1);
+    }
+    // A voucher of the supplier, issued and posted on 1 December.
+    void comprobanteProv(const char *interno, const char *codigo, double total,
+                         const char *nroReal = "000100000055", const char *letra = "A")
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                           "RAZSOCIAL,FECCONTAB,FECEMISION,TOTALML,SIGNO,SIGNOSALDO) VALUES "
+                           "('0000010',?,?,?,?,'Diez S.A.',?,?,?,1,1)"),
+            {QString::fromLatin1(interno), QString::fromLatin1(codigo), QString::fromLatin1(letra),
+             QString::fromLatin1(nroReal), QDate(2026, 12, 1), QDate(2026, 12, 1), total}));
+    }
+    // A row of the supplier's ledger, as its voucher was posted.
+    void libroProv(const char *cabeza, const char *codCabeza, const char *aplicado,
+                   const char *codAplicad, double total, double saldo, int signo,
+                   const char *nroReal = "000100000055", const char *letra = "A")
+    {
+        const bool esCabeza = QLatin1String(aplicado) == QLatin1String(kCabezaProv);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,LETRA,NROREAL,RAZSOCIAL,FECCONTAB,TOTALML,SALDOML,SIGNO,"
+                           "SIGNOSALDO,MONEDAORIG) VALUES ('0000010',?,?,?,?,?,?,?,'Diez S.A.',?,"
+                           "?,?,?,1,'L')"),
+            {QString::fromLatin1(cabeza), QString::fromLatin1(codCabeza),
+             QString::fromLatin1(aplicado), QString::fromLatin1(codAplicad),
+             QString::fromLatin1(esCabeza ? cabeza : aplicado), QString::fromLatin1(letra),
+             QString::fromLatin1(nroReal), QDate(2026, 12, 1), total, saldo, signo}));
     }
     QString mensajes() const
     {
@@ -932,6 +978,463 @@ TEST_P(VentanaCtaCteProveedores, EnterOnTheFilmBoxStaysUntilTheFilmHasItsNumberi
                                                           "la película PELI0001")
                                          : QString());
     }
+}
+
+// The ledger's re-application runs in its window on the row's own key: while the window asks
+// whether to add to the row already there, another workstation takes part of the row being
+// moved; the run reads it again under its locks, says so and writes nothing, and a second run on
+// what is stored now moves it, audited, the ledger read again.
+TEST_P(VentanaCtaCteProveedores,
+       AReapplicationStopsAtAnotherWorkstationsChangeAndRunsOnWhatIsStored)
+{
+    filaTablas(QStringLiteral("SI121NC"),
+               funcionVentana({{1, "Nota Credito"}, {16, "CP"}, {21, "A"}, {60, "-"}}));
+    comprobanteProv("000100000001", "FA", 100);
+    comprobanteProv("000100000002", "FA", 200);
+    comprobanteProv("000100000009", "NC", 70);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 40, 1);
+    libroProv("000100000001", "FA", "000100000009", "NC", 60, 0, -1);
+    libroProv("000100000002", "FA", kCabezaProv, "FA", 200, 190, 1);
+    libroProv("000100000002", "FA", "000100000009", "NC", 10, 0, -1);
+    Ventanas::Registro(QStringLiteral("FRMReaplicacion"),
+                       [](QWidget *padre) -> QWidget * { return new FRMReaplicacion(padre); });
+    DatosGenerales.Audit = true;
+    ControlDeClaves = true;
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 4);
+    v.Tabla()->setFilaActual(1); // the note under invoice 1
+
+    // The other workstation's change comes with the accumulation question, between the checks
+    // and the run.
+    PreguntaConAccion pregunta(dialogos, Dialogos::Botones::SiNo, [&otro] {
+        ASSERT_TRUE(otro.conexion().Execute(
+            QStringLiteral("UPDATE CTAPRO SET TOTALML=40 WHERE CABEZA='000100000001' AND "
+                           "APLICADO='000100000009'")));
+    });
+    dialogos.olvido();
+    // Yes to the question, the notice, Yes to the question of the second run.
+    for (int i = 0; i < 3; ++i)
+        dialogos.respondo(Dialogos::Respuesta::Si);
+    QStringList recibido;
+    QTimer::singleShot(0, &v, [&recibido] {
+        auto *r = qobject_cast<FRMReaplicacion *>(QApplication::activeModalWidget());
+        if (r == nullptr)
+            return;
+        const Reaplicacion::Movimiento &m = r->PedidoActual().movimiento;
+        recibido << (m.proveedores ? QStringLiteral("P") : QStringLiteral("C")) << m.parte
+                 << m.cabeza << m.codCabeza << m.aplicado << m.codAplicad;
+        r->Campos().setValor(QStringLiteral("TXTNumS"), QStringLiteral("0001"));
+        r->Campos().setValor(QStringLiteral("TXTNum"), QStringLiteral("00000002"));
+        r->Campos().setValor(QStringLiteral("COMCodMov"), QStringLiteral("FA"));
+        r->Campos().setValor(QStringLiteral("TXTImporte"), 60);
+        r->Acepto();
+        EXPECT_TRUE(r->isVisible()) << "a run that stopped keeps the window";
+        r->Campos().setValor(QStringLiteral("TXTImporte"), 40);
+        r->Acepto();
+        if (r->isVisible())
+            r->Cancelo();
+    });
+    v.Procesar(QStringLiteral("I"));
+    EXPECT_EQ(recibido, (QStringList{"P", "0000010", "000100000001", "FA", "000100000009", "NC"}));
+    EXPECT_EQ(mensajes().count(Reaplicacion::kCambiado), 1) << mensajes().toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CABEZA || '/' || APLICADO || ' ' || "
+                                     "CAST(ROUND(TOTALML) AS INTEGER) FROM CTAPRO ORDER BY "
+                                     "CABEZA,APLICADO")),
+              (QStringList{"000100000001/000000000000 100", "000100000002/000000000000 200",
+                           "000100000002/000100000009 50"}))
+        << "the 40 the other workstation left moved, not the 60 read before";
+    EXPECT_EQ(columna(QStringLiteral("SELECT MENU || OPERACION || CLAVE || TABLA FROM AUDITA")),
+              QStringList{"CPR0000010000100000001FA000100000009NCCTAPRO"});
+    EXPECT_EQ(v.Tabla()->CantidadFilas(), 3) << "the ledger read again";
+
+    // The multiple re-application opens the same window in its multiple mode; closed with
+    // Cancel, nothing is audited.
+    std::optional<bool> multiple;
+    QTimer::singleShot(0, &v, [&multiple] {
+        if (auto *r = qobject_cast<FRMReaplicacion *>(QApplication::activeModalWidget())) {
+            multiple = r->Multiple();
+            r->Cancelo();
+        }
+    });
+    v.Tabla()->setFilaActual(2);
+    v.Procesar(QStringLiteral("6"));
+    EXPECT_EQ(multiple, std::optional<bool>(true));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), QStringList{"1"});
+
+    DatosGenerales.Audit = false;
+    ControlDeClaves = false;
+    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+}
+// What stands behind a row opens in its browser, by name, with the key it is found under: the
+// fund movement under the voucher's letter or, when stored so, under that of invoices; the goods
+// voucher of a goods type found by the supplier's number; nothing when there is none, and the
+// menu's item is off. The images open for the voucher's key.
+TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
+{
+    filaTablas(QStringLiteral("SI121RM"),
+               funcionVentana({{1, "Factura Remito"}, {16, "FP"}, {22, "E"}, {60, "+"}}));
+    struct Caso
+    {
+        const char *interno, *codigo, *nroReal;
+        const char *abierto; // empty: nothing opens
+    };
+    const Caso casos[] = {
+        {"000100000001", "FA", "000200000011", "FRMConsMov:FA000100000001A 2026-12-01 MOV"},
+        {"000100000002", "FA", "000200000012", "FRMConsMov:FA000100000002F 2026-12-01 MOV"},
+        {"000100000003", "RM", "000200000013", "FRMConsultaItems:RM|000000000077|R 2026-11-20"},
+        {"000100000004", "FA", "000200000014", ""},
+    };
+    for (const Caso &k : casos) {
+        comprobanteProv(k.interno, k.codigo, 100, k.nroReal);
+        libroProv(k.interno, k.codigo, kCabezaProv, k.codigo, 100, 100, 1, k.nroReal);
+    }
+    // The fund movements are keyed by the supplier's number.
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000011','A')"));
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000012','F')"));
+    // Two receptions name the goods voucher's number: the latest is its goods voucher.
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "NROCOMPROV) VALUES ('2026-11-02','RM','000000000070','R','0000010',"
+                           "'000200000013')"));
+    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
+                           "NROCOMPROV) VALUES ('2026-11-20','RM','000000000077','R','0000010',"
+                           "'000200000013')"));
+    QStringList abiertos;
+    const auto standIn = [&abiertos](const char *nombre) {
+        Ventanas::Registro(QString::fromLatin1(nombre), [&abiertos, nombre](QWidget *p) {
+            auto *d = new QDialog(p);
+            QTimer::singleShot(0, d, [d, &abiertos, nombre] {
+                const auto &t = RutinasGenerales::ParametrosTexto;
+                const bool fondos = QLatin1String(nombre) == QLatin1String("FRMConsMov");
+                abiertos << QString::fromLatin1(nombre) + QLatin1Char(':') +
+                                QStringList(t.begin(), t.begin() + 3)
+                                    .join(QLatin1Char('|'))
+                                    .replace(QRegularExpression(QStringLiteral("\\|+$")),
+                                             QString()) +
+                                QLatin1Char(' ') +
+                                (fondos ? FechaDesdeParametro.toString(Qt::ISODate) +
+                                              QLatin1Char(' ') + ContextoConsultaMov
+                                        : ParametroFecha.toString(Qt::ISODate));
+                d->accept();
+            });
+            return d;
+        });
+    };
+    standIn("FRMConsMov");
+    standIn("FRMConsultaItems");
+    QStringList imagenes;
+    Ventanas::Registro(QStringLiteral("FRMSeleccionarImagen"), [&imagenes](QWidget *p) {
+        auto *d = new QDialog(p);
+        QTimer::singleShot(0, d, [d, &imagenes] {
+            imagenes << CodigoConsulta;
+            d->accept();
+        });
+        return d;
+    });
+
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    for (const bool comprobantes : {false, true}) {
+        v.control<QCheckBox>("CHKComprobantes")->setChecked(comprobantes);
+        QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+        BrowseGrid *g = v.GrillaVisible();
+        ASSERT_EQ(g->CantidadFilas(), 4);
+        for (const Caso &k : casos) {
+            SCOPED_TRACE(std::string(k.interno) + (comprobantes ? " vouchers" : " ledger"));
+            for (int f = 0; f < g->CantidadFilas(); ++f)
+                if (g->Modelo()->Valor(f, QStringLiteral("NROINTERNO")).toString() ==
+                    QLatin1String(k.interno))
+                    g->setFilaActual(f);
+            abiertos.clear();
+            abiertos.clear();
+            QString menu;
+            EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
+            v.MenuLista(QPoint(10, 10));
+            EXPECT_EQ(abiertos.join(QLatin1Char(',')), QString::fromLatin1(k.abierto));
+            imagenes.clear();
+            v.Procesar(QStringLiteral("18"));
+            EXPECT_EQ(imagenes,
+                      QStringList{QStringLiteral("CP0000010-") + QLatin1String(k.interno) +
+                                  QLatin1Char('-') + QLatin1String(k.codigo)});
+        }
+    }
+    for (const char *n : {"FRMConsMov", "FRMConsultaItems", "FRMSeleccionarImagen"})
+        Ventanas::Retiro(QString::fromLatin1(n));
+}
+
+// Installation HOVE reverses a payment order from its ledger row: a voucher of another kind, an
+// order annulled or one with applications is refused with its reason; a free order opens the
+// reversal window with its seven values, and its acceptance reads the ledger again. Elsewhere
+// the action does nothing.
+TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
+{
+    filaTablas(QStringLiteral("SI121OP"),
+               funcionVentana({{1, "Orden de Pago"}, {16, "OP"}, {60, "-"}}));
+    comprobanteProv("000100000001", "FA", 100);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 100, 1);
+    for (const char *op : {"000100000002", "000100000003", "000100000004"}) {
+        comprobanteProv(op, "OP", 50, "000300000009");
+        libroProv(op, "OP", kCabezaProv, "OP", 50, -50, -1, "000300000009");
+    }
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-02' WHERE "
+                           "CABEZA='000100000003'"));
+    libroProv("000100000004", "OP", "000100000008", "NC", 5, 0, 1);
+    const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("HOVE"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 5);
+    const auto fila = [&v](const char *cabeza) {
+        BrowseGrid *g = v.Tabla();
+        for (int f = 0; f < g->CantidadFilas(); ++f)
+            if (g->Modelo()->Valor(f, QStringLiteral("CABEZA")).toString() ==
+                    QLatin1String(cabeza) &&
+                g->Modelo()->Valor(f, QStringLiteral("APLICADO")).toString() ==
+                    QLatin1String(kCabezaProv))
+                g->setFilaActual(f);
+    };
+    struct Caso
+    {
+        const char *cabeza, *mensaje;
+    };
+    const Caso negados[] = {
+        {"000100000001", "El comprobante que quiere revertir no es una Orden de Pago."},
+        {"000100000003", "La Orden de Pago ya fue revertida o esta anulada."},
+        {"000100000004", "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
+    };
+    for (const Caso &k : negados) {
+        SCOPED_TRACE(k.cabeza);
+        fila(k.cabeza);
+        dialogos.olvido();
+        v.Procesar(QStringLiteral("19"));
+        EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
+    }
+
+    QStringList mostrados;
+    QTimer::singleShot(0, &v, [&mostrados] {
+        auto *r = qobject_cast<FRMRevertirOrdenPago *>(QApplication::activeModalWidget());
+        if (r == nullptr)
+            return;
+        for (const char *n : {"TXTProveedor", "TXTCabeza", "TXTCodCabeza", "TXTAplicado",
+                              "TXTCodAplicado", "TXTRazonSocial", "TXTNroReal"})
+            mostrados << r->Campos().Valor(QString::fromLatin1(n)).toString();
+        QTest::mouseClick(r->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    fila("000100000002");
+    // What the reversal did shows once the ledger is read again.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET REFERENCIA='Revertida' WHERE "
+                           "CABEZA='000100000002'"));
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_EQ(mostrados, (QStringList{"0000010", "000100000002", "OP", "000000000000", "OP",
+                                      "Diez S.A.", "000300000009"}));
+    EXPECT_EQ(mensajes(), QString());
+    fila("000100000002");
+    EXPECT_EQ(v.Tabla()
+                  ->Modelo()
+                  ->Valor(v.Tabla()->FilaActual(), QStringLiteral("REFERENCIA"))
+                  .toString()
+                  .trimmed(),
+              QStringLiteral("Revertida"));
+
+    DatosGenerales.NMOD.clear();
+    mostrados.clear();
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_TRUE(mostrados.isEmpty());
+    EXPECT_EQ(mensajes(), QString());
+    DatosGenerales.NMOD = nmod;
+}
+
+// The ledger's marks: heads green, negative balances in red over them; each toggle on its own,
+// kept when the ledger is read again. The voucher of the ledger's row follows the row.
+TEST_P(VentanaCtaCteProveedores, TheLedgerMarksItsRowsAndShowsTheVoucherOfTheRowBelow)
+{
+    comprobanteProv("000100000001", "FA", 100);
+    comprobanteProv("000100000009", "FA", 30);
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 70, 1);
+    libroProv("000100000001", "FA", "000100000009", "FA", 30, 0, -1);
+    libroProv("000100000002", "FA", kCabezaProv, "FA", 20, -20, -1);
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 3);
+    const auto marcas = [&v] {
+        QStringList t;
+        ModeloGrilla *m = v.Tabla()->Modelo();
+        for (int f = 0; f < m->rowCount(); ++f) {
+            const QVariant fondo = m->data(m->index(f, 0), Qt::BackgroundRole);
+            const QVariant letra = m->data(m->index(f, 0), Qt::ForegroundRole);
+            t << (fondo.isValid() ? fondo.value<QBrush>().color().name() : QStringLiteral("-")) +
+                     QLatin1Char('/') +
+                     (letra.isValid() ? letra.value<QBrush>().color().name() : QStringLiteral("-"));
+        }
+        return t;
+    };
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/-"}));
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("13"));
+    EXPECT_TRUE(v.MarcaCabezas());
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "-/-", "#00ff00/#000000"}));
+    v.Procesar(QStringLiteral("14"));
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "-/-", "#00ff00/#ff0000"}));
+    v.Procesar(QStringLiteral("15")); // heads only: the ledger read again, its marks kept
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 2);
+    EXPECT_EQ(marcas(), (QStringList{"#00ff00/#000000", "#00ff00/#ff0000"}));
+    v.Tabla()->setFilaActual(0);
+    v.Procesar(QStringLiteral("15"));
+    v.Procesar(QStringLiteral("13"));
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/#ff0000"}));
+    v.Procesar(QStringLiteral("14"));
+    EXPECT_EQ(marcas(), (QStringList{"-/-", "-/-", "-/-"}));
+
+    // The voucher of the row: the one applied on an application row.
+    BrowseGrid *comp = v.TablaComp();
+    EXPECT_TRUE(comp->isVisible());
+    for (const auto &[fila, interno] :
+         {std::pair{0, "000100000001"}, std::pair{1, "000100000009"}}) {
+        v.Tabla()->setFilaActual(fila);
+        ASSERT_EQ(comp->CantidadFilas(), 1);
+        EXPECT_EQ(comp->Modelo()->Valor(0, QStringLiteral("NROINTERNO")).toString(),
+                  QLatin1String(interno));
+    }
+    EXPECT_EQ(comp->CantidadColumnas(), 71);
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    EXPECT_FALSE(comp->isVisible());
+}
+
+// The dates' captions choose, on the main window's menu, the column the next list's range
+// applies to.
+TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
+{
+    PuestoDePrueba puesto;
+    ASSERT_TRUE(puesto.Valido());
+    MDIMenuPrincipal principal;
+    comprobanteProv("000100000001", "FA", 100); // issued and posted on 1 December
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECEMISION='2026-11-20', FECVENC='2026-12-20'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2026, 11, 25));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2026, 12, 5));
+    auto *etiqueta = v.findChild<QLabel *>(QStringLiteral("LBLTXTDesde"));
+    ASSERT_NE(etiqueta, nullptr);
+    struct Caso
+    {
+        const char *eleccion; // the shared menu's item, by its answer; empty: not shown
+        const char *columna, *marcada;
+        int filas;
+    };
+    const Caso casos[] = {
+        {"", "FECCONTAB", "", 1},
+        {"E", "FECEMISION", "por Fecha de Contabilización", 0},
+        {"M", "FECVENC", "por Fecha de Emisión", 0},
+        {"X", "FECVENC", "por Fecha de Vencimiento", 0}, // nothing chosen: as it was
+        {"N", "FECCONTAB", "por Fecha de Vencimiento", 1},
+    };
+    QMenu *compartido = principal.MenuContextual(QStringLiteral("PopUpABM"));
+    ASSERT_NE(compartido, nullptr);
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.eleccion);
+        if (*k.eleccion != '\0') {
+            QString menu, marcada;
+            // The item checked as the menu shows, before the choice.
+            QTimer::singleShot(5, compartido, [compartido, &marcada] {
+                for (QAction *a : compartido->actions())
+                    if (a->isVisible() && a->isChecked())
+                        marcada = a->text();
+            });
+            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu);
+            QTest::mouseClick(etiqueta, Qt::RightButton);
+            EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
+            EXPECT_EQ(marcada, QString::fromUtf8(k.marcada));
+        }
+        EXPECT_EQ(v.ColumnaFecha(), QLatin1String(k.columna));
+        QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+        EXPECT_EQ(v.TablaUnicos()->CantidadFilas(), k.filas);
+    }
+}
+
+// "Reimprimir" reads the posted voucher into the panel, shows it locked while it asks and
+// prints, and goes back to the list: No prints nothing; Yes prints the entry sheet of the
+// voucher as stored, its imputations included.
+TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndGoesBackToTheList)
+{
+    DatosGenerales.PAIS.clear();
+    impuestos("21.00");
+    modelo(true);
+    ejecuto(QStringLiteral("UPDATE TABLAS SET ALFA02=SUBSTR(FUNCION,16,2) WHERE CLAVE LIKE "
+                           "'SI121%'"));
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    CtaCteProveedores::DialogosPosteo d;
+    d.PidoNumero = [](const CtaCteProveedores::ComprobanteProveedor &) {
+        return eleccionVentanaProv(QStringLiteral("00000007"));
+    };
+    v.setDialogosPosteo(d);
+    tecleoFactura(v);
+    if (v.control<QLineEdit>("TXTCAI")->text().isEmpty())
+        v.control<QLineEdit>("TXTCAI")->setText(QStringLiteral("12345678901234"));
+    v.control<ComboMultiColumna>("COMCodRetGan")->setListIndex(0);
+    QTest::mouseClick(v.control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    ASSERT_EQ(columna(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000007")})
+        << mensajes().toStdString();
+    v.CancelarEntrada();
+    // The sheet's copy on the PDF printer, defined once the voucher was posted.
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
+    filaTablas(QStringLiteral("SI141IMA1"),
+               CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("S"), 0, 22, 1, 1,
+                             QStringLiteral("02")));
+    const QString archivo = carpeta + QStringLiteral("CP0000010-000100000007-FA-IM.pdf");
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2000, 1, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2099, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+
+    for (const bool imprimo : {false, true}) {
+        SCOPED_TRACE(imprimo);
+        QStringList mientras; // the panel as the question shows
+        PreguntaConAccion pregunta(dialogos, Dialogos::Botones::SiNo, [&] {
+            mientras << (v.PanelEntrada()->isVisible() ? "entrada" : "lista")
+                     << v.control<QLineEdit>("TXTProveedor")->text()
+                     << v.control<QLineEdit>("TXTNroReal")->text()
+                     << (v.PanelCabeza()->isEnabled() ? "cabeza" : "-")
+                     << (v.TabDatos()->isEnabled() ? "fichas" : "-")
+                     << (v.control<QPushButton>("CMDAceptar2")->isEnabled() ? "aceptar" : "-")
+                     << (v.control<QPushButton>("CMDCancelar2")->isEnabled() ? "cancelar" : "-");
+        });
+        dialogos.olvido();
+        dialogos.respondo(imprimo ? Dialogos::Respuesta::Si : Dialogos::Respuesta::No);
+        v.GrillaVisible()->setFilaActual(0);
+        v.Procesar(QStringLiteral("7"));
+        EXPECT_EQ(mensajes(), QStringLiteral("Desea Reimprimir el Comprobante ?."));
+        EXPECT_EQ(mientras, (QStringList{"entrada", "0000010", "00000055", "-", "-", "-", "-"}));
+        EXPECT_EQ(v.Accion(), QStringLiteral("7"));
+        EXPECT_TRUE(v.PanelLista()->isVisible());
+        EXPECT_TRUE(v.control<QPushButton>("CMDCancelar2")->isEnabled());
+        EXPECT_TRUE(v.TabDatos()->isEnabled());
+        ASSERT_EQ(QFile::exists(archivo), imprimo);
+    }
+    const QString texto = TextoDePdf(archivo).simplified();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Proveedor : 0000010 Diez S.A.")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Numero :0001-00000007 Cod:FA")));
+    // The stored entry, line by line, and its total.
+    for (const char *linea : {"|5.1.01 Compras D 100,00 0,00|", "|1.1.05 IVA Credito D 21,00 0,00|",
+                              "|2.1.01 Proveedores H 121,00 0,00|", "TOTAL FACTURA : 121,00 0,00|"})
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(linea))) << linea;
+    EXPECT_TRUE(texto.contains(QStringLiteral("121,00")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaCtaCteProveedores);

@@ -11,7 +11,6 @@
 #include "FocoDePrueba.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
-#include "ParametrosFondos.h"
 #include "PruebaFondos.h"
 #include "TablasCombos.h"
 #include "VentanasTesoreria.h"

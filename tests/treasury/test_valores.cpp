@@ -14,7 +14,6 @@
 #include "MantenimientoValores.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "ParametrosFondos.h"
 #include "PerfilUsuario.h"
 #include "PreguntaConAccion.h"
 #include "PruebaFondos.h"

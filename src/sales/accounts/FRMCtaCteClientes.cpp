@@ -30,7 +30,6 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "ParametrosFondos.h"
 #include "ProcesoFiscal.h"
 #include "RangoCodigos.h"
 #include "RegistroListado.h"
@@ -1154,49 +1153,12 @@ void FRMCtaCteClientes::reabroLibro()
 
 void FRMCtaCteClientes::estilosLibro()
 {
-    ModeloGrilla *modelo = m_tabla->Modelo();
-    if (modelo == nullptr)
-        return;
-    if (!m_marcas.cabezas && !m_marcas.negativos) {
-        modelo->setEstiloFila({});
-        return;
-    }
-    // Yellow heads on a grid whose own background is green.
-    const QColor verde(0x00, 0xFF, 0x00);
-    const QColor fondo = m_tabla->Vista()->palette().color(QPalette::Base) == verde
-                             ? QColor(0xFF, 0xFF, 0x00)
-                             : verde;
-    const Marcas marcas = m_marcas;
-    modelo->setEstiloFila([modelo, marcas, fondo](int fila) {
-        ModeloGrilla::EstiloFila e;
-        if (marcas.cabezas &&
-            modelo->Valor(fila, QStringLiteral("APLICADO")).toString() == kSinAplicar) {
-            e.fondo = fondo;
-            e.texto = Qt::black;
-        }
-        if (marcas.negativos && (modelo->Valor(fila, QStringLiteral("SALDOML")).toDouble() < 0 ||
-                                 modelo->Valor(fila, QStringLiteral("SALDOME")).toDouble() < 0))
-            e.texto = Qt::red;
-        return e;
-    });
+    RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcas.cabezas, m_marcas.negativos);
 }
 
 void FRMCtaCteClientes::sigoFilaLibro(int fila)
 {
-    ModeloGrilla *modelo = m_tabla->Modelo();
-    if (modelo == nullptr || fila < 0 || fila >= modelo->rowCount())
-        return;
-    const QString cliente = modelo->Valor(fila, QStringLiteral("CLIENTE")).toString();
-    if (cliente.trimmed().isEmpty())
-        return;
-    const QString aplicado = modelo->Valor(fila, QStringLiteral("APLICADO")).toString();
-    m_estadoComp.where = QStringLiteral(" WHERE CLIENTE=? AND NROINTERNO=? AND CODIGO=?");
-    m_estadoComp.valoresWhere = {
-        cliente, aplicado != kSinAplicar ? aplicado : modelo->Valor(fila, QStringLiteral("CABEZA")),
-        modelo->Valor(fila, QStringLiteral("CODAPLICAD"))};
-    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
-    RutinasGrilla::AbroGrilla(*this, m_estadoComp);
-    MostrarTiempoGrillas = tiempo;
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("CLIENTE"));
 }
 
 FilaLista FRMCtaCteClientes::filaActual() const
@@ -1975,30 +1937,11 @@ QDate FRMCtaCteClientes::fechaPropuesta(const QString &campo) const
 
 void FRMCtaCteClientes::menuFechas()
 {
-    // The shared menu's first three items, each answering its own code.
-    struct Opcion
-    {
-        const char *titulo, *columna, *codigo;
-    };
-    static const Opcion kOpciones[] = {{"por Fecha de Emisión", "FECEMISION", "N"},
-                                       {"por Fecha de Vencimiento", "FECVENC", "E"},
-                                       {"por Fecha de Entrega", "FECENTREGA", "M"}};
-    const QString elegida = MenuABM::Muestro(QCursor::pos(), true, [this](QMenu &menu) {
-        const QList<QAction *> items = menu.actions();
-        for (int i = 0; i < 5; ++i) {
-            QAction *a = items.at(i);
-            a->setVisible(i < 3);
-            if (i >= 3)
-                continue;
-            a->setText(Ucta(kOpciones[i].titulo));
-            a->setEnabled(true);
-            a->setCheckable(true);
-            a->setChecked(m_columnaFecha == QLatin1String(kOpciones[i].columna));
-        }
-    });
-    for (const Opcion &o : kOpciones)
-        if (elegida == QLatin1String(o.codigo))
-            m_columnaFecha = QString::fromLatin1(o.columna);
+    m_columnaFecha = MenuABM::EligoColumnaFecha(QCursor::pos(),
+                                                {{{"por Fecha de Emisión", "FECEMISION"},
+                                                  {"por Fecha de Vencimiento", "FECVENC"},
+                                                  {"por Fecha de Entrega", "FECENTREGA"}}},
+                                                m_columnaFecha);
 }
 
 EfectoEnter FRMCtaCteClientes::AlEnter(QWidget *control)

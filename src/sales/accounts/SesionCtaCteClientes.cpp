@@ -2,6 +2,7 @@
 
 #include "Bloqueos.h"
 #include "ClsCuentaCorriente.h"
+#include "ClsMovfdosc.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -174,31 +175,28 @@ Detalle HayDetalles(const QString &cliente, const QString &nroInterno, const QSt
     const QString f = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo.trimmed());
     if (f.isEmpty())
         return d;
-    std::optional<Recordset> rst;
     if (!En(f, 22).trimmed().isEmpty()) {
         d.items = true;
         d.letra = letra;
-        rst = leoFilaCta(QStringLiteral("SELECT FECEMISION FROM ITCABEZA WHERE FECEMISION=? AND "
-                                        "CODMOV=? AND NROCOMP=? AND LETRA=?"),
-                         {emision, codigo, nroInterno, letra});
-    } else {
-        const QString sentencia = QStringLiteral("SELECT FECHA FROM MOVFDOSC WHERE FECHA=? AND "
-                                                 "CODIGO=? AND CASA=? AND NUMERO=? AND LETRA=?");
-        const QString casa = nroInterno.left(4);
-        const QString numero = nroInterno.mid(4);
-        d.letra = letra;
-        rst = leoFilaCta(sentencia, {emision, codigo, casa, numero, letra});
-        if (rst && rst->Eof()) {
-            // Movements stored with the letter of invoices still show.
-            d.letra = QStringLiteral("F");
-            rst = leoFilaCta(sentencia, {emision, codigo, casa, numero, d.letra});
+        const std::optional<Recordset> rst =
+            leoFilaCta(QStringLiteral("SELECT FECEMISION FROM ITCABEZA WHERE FECEMISION=? AND "
+                                      "CODMOV=? AND NROCOMP=? AND LETRA=?"),
+                       {emision, codigo, nroInterno, letra});
+        if (!rst) {
+            avisoCta(kEliminado);
+            return {};
         }
+        d.hay = !rst->Eof();
+        return d;
     }
-    if (!rst) {
+    const std::optional<QString> letraMovimiento = ClsMovfdosc::LetraDelComprobante(
+        *ConexionGestion, emision, codigo, nroInterno, letra, kTitulo);
+    if (!letraMovimiento) {
         avisoCta(kEliminado);
         return {};
     }
-    d.hay = !rst->Eof();
+    d.letra = letraMovimiento->isEmpty() ? QStringLiteral("F") : *letraMovimiento;
+    d.hay = !letraMovimiento->isEmpty();
     return d;
 }
 

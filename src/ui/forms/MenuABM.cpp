@@ -6,6 +6,7 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesVentanas.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -27,6 +28,31 @@ QString Muestro(const QPoint &donde, bool conCodigo, const std::function<void(QM
     menu->exec(donde);
     RutinasGenerales::RestablezcoMenuContextual();
     return std::exchange(OpcionMenuContextual, QString());
+}
+
+QString EligoColumnaFecha(const QPoint &donde, const std::array<ColumnaFecha, 3> &opciones,
+                          const QString &actual)
+{
+    // The first three items answer "N", "E" and "M".
+    static const char *const kCodigos[] = {"N", "E", "M"};
+    const QString elegida = Muestro(donde, true, [&opciones, &actual](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        for (int i = 0; i < 5 && i < items.size(); ++i) {
+            QAction *a = items.at(i);
+            a->setVisible(i < 3);
+            if (i >= 3)
+                continue;
+            const auto o = opciones.at(std::size_t(i));
+            a->setText(QString::fromUtf8(o.titulo));
+            a->setEnabled(true);
+            a->setCheckable(true);
+            a->setChecked(actual == QLatin1String(o.columna));
+        }
+    });
+    for (std::size_t i = 0; i < opciones.size(); ++i)
+        if (elegida == QLatin1String(kCodigos[i]))
+            return QString::fromLatin1(opciones.at(i).columna);
+    return actual;
 }
 
 QString CodigoActual(const Grilla &grilla)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class BrowseGrid;
@@ -23,6 +24,15 @@ namespace MenuABM {
 // item of the window's own as text); empty when nothing was chosen or there is no main window.
 QString Muestro(const QPoint &donde, bool conCodigo,
                 const std::function<void(QMenu &)> &preparo = {});
+
+// The date column a list's range applies to, chosen on the menu's first three items (caption and
+// column each), the current one checked: the column chosen, or `actual` when none was.
+struct ColumnaFecha
+{
+    const char *titulo, *columna;
+};
+QString EligoColumnaFecha(const QPoint &donde, const std::array<ColumnaFecha, 3> &opciones,
+                          const QString &actual);
 
 // The code in the first column of the grid's current row, trimmed; empty when there is none.
 QString CodigoActual(const Grilla &grilla);

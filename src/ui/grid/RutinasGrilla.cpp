@@ -1,5 +1,6 @@
 #include "RutinasGrilla.h"
 
+#include "ApoyoRutinas.h"
 #include "BrowseGrid.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
@@ -20,14 +21,17 @@
 #include "Sistema.h"
 #include "clsConexion.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QTableView>
 
 #include <optional>
+#include <utility>
 
 BrowseGrid *GrillaDialogo = nullptr;
 ModeloGrilla *RecordsetDialogo = nullptr;
@@ -343,6 +347,55 @@ void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valor
 void BloqueoGrilla(BrowseGrid &grilla)
 {
     grilla.Bloqueo();
+}
+
+void MarcoFilasLibro(BrowseGrid &libro, bool cabezas, bool negativos)
+{
+    ModeloGrilla *modelo = libro.Modelo();
+    if (modelo == nullptr)
+        return;
+    if (!cabezas && !negativos) {
+        modelo->setEstiloFila({});
+        return;
+    }
+    const QColor verde(0x00, 0xFF, 0x00);
+    const QColor fondo =
+        libro.Vista()->palette().color(QPalette::Base) == verde ? QColor(0xFF, 0xFF, 0x00) : verde;
+    modelo->setEstiloFila([modelo, cabezas, negativos, fondo](int fila) {
+        ModeloGrilla::EstiloFila e;
+        if (cabezas && modelo->Valor(fila, QStringLiteral("APLICADO")).toString() ==
+                           ApoyoRutinas::kSinAplicar) {
+            e.fondo = fondo;
+            e.texto = Qt::black;
+        }
+        if (negativos && (modelo->Valor(fila, QStringLiteral("SALDOML")).toDouble() < 0 ||
+                          modelo->Valor(fila, QStringLiteral("SALDOME")).toDouble() < 0))
+            e.texto = Qt::red;
+        return e;
+    });
+}
+
+void SigoFilaLibro(QWidget &ventana, BrowseGrid &libro, int fila, EstadoGrilla &comprobante,
+                   const QString &columnaParte)
+{
+    ModeloGrilla *modelo = libro.Modelo();
+    if (modelo == nullptr || fila < 0 || fila >= modelo->rowCount())
+        return;
+    const QString parte = modelo->Valor(fila, columnaParte).toString();
+    if (parte.trimmed().isEmpty())
+        return;
+    const QString aplicado = modelo->Valor(fila, QStringLiteral("APLICADO")).toString();
+    comprobante.where = QStringLiteral(" WHERE ") + columnaParte +
+                        QStringLiteral("=? AND NROINTERNO=? AND CODIGO=?");
+    comprobante.valoresWhere = {parte,
+                                aplicado != ApoyoRutinas::kSinAplicar
+                                    ? aplicado
+                                    : modelo->Valor(fila, QStringLiteral("CABEZA")),
+                                modelo->Valor(fila, QStringLiteral("CODAPLICAD"))};
+    // Following the row is no listing whose time the user asked to see.
+    const bool tiempo = std::exchange(MostrarTiempoGrillas, false);
+    AbroGrilla(ventana, comprobante);
+    MostrarTiempoGrillas = tiempo;
 }
 
 void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField)

@@ -60,6 +60,16 @@ void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden);
 void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valores);
 // A secondary grid's read-only look.
 void BloqueoGrilla(BrowseGrid &grilla);
+// The marks of an account ledger's rows (customers' or suppliers'): head rows (APLICADO all
+// zeros) green, yellow on a grid whose own background is green, in black; rows with a negative
+// balance in either currency in red, over the head's mark. Neither: the rows as the grid draws
+// them.
+void MarcoFilasLibro(BrowseGrid &libro, bool cabezas, bool negativos);
+// The voucher grid under an account ledger opened on the voucher of the ledger's row `fila`: the
+// one applied on an application row, else the head's, found by the party column given
+// ("CLIENTE", "PROVEEDOR"). A row without a party leaves it as it is.
+void SigoFilaLibro(QWidget &ventana, BrowseGrid &libro, int fila, EstadoGrilla &comprobante,
+                   const QString &columnaParte);
 // Appends a centred column.
 void AgregoColumnaGrilla(BrowseGrid &grilla, const QString &caption, const QString &dataField);
 

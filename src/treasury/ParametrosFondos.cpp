@@ -1,3 +1,0 @@
-#include "ParametrosFondos.h"
-
-QString ContextoConsultaMov;
