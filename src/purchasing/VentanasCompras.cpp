@@ -8,6 +8,7 @@
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
+#include "FRMListadosNovedades.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -53,6 +54,8 @@ void Registro()
                        fabricaCompras<FRMEmisionCertificados>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMListadosNovedades"),
+                       fabricaCompras<FRMListadosNovedades>());
     Ventanas::Registro(QStringLiteral("FRMListadosSubdiarios"),
                        fabricaCompras<FRMListadosSubdiarios>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),

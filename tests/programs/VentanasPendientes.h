@@ -68,7 +68,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosMovDespachos",
-    "FRMListadosNovedades",
     "FRMListadosNovedadesClientes",
     "FRMListadosOrdenes",
     "FRMListadosOrdenesCompras",

@@ -1,0 +1,157 @@
+// Draws the novelties window and its listing by date and code, with each voucher's imputation
+// lines, on the screen viewer over a small SQLite company, and saves them as PNG images:
+// captura_listados_novedades <folder>. Run it under a display (Xvfb) to look at the real drawing.
+
+#include "Conexiones.h"
+#include "ConstantesInicio.h"
+#include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
+#include "EmpresaDeCaptura.h"
+#include "FRMListadosNovedades.h"
+#include "FRMPantalla.h"
+#include "FRMSalida.h"
+#include "TablaDeCampos.h"
+#include "VentanasCompras.h"
+#include "VentanasConfiguracion.h"
+#include "VentanasDePrueba.h"
+#include "VentanasDelSistema.h"
+#include "clsConexion.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <tuple>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    VentanasDelSistema::Instalo();
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: captura_listados_novedades <carpeta>\n");
+        return 2;
+    }
+    const QString carpeta = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    QTemporaryDir empresa;
+    VentanasConfiguracion::Registro();
+    VentanasCompras::Registro();
+    if (!AbroEmpresaDeCaptura(empresa))
+        return 1;
+    DatosGenerales.NombreEmpresa = QStringLiteral("Distribuidora del Litoral S.A.");
+    DatosGenerales.Direccion = QStringLiteral("Av. Pellegrini 1450");
+    DatosGenerales.Localidad = QStringLiteral("Rosario");
+    DatosGenerales.Provincia = QStringLiteral("Santa Fe");
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 3, 1);
+    DatosGenerales.PeriodoProveedores.IngresoHasta = QDate(2026, 3, 31);
+    DatosGenerales.ImpProv = QStringLiteral("T");
+    DialogosDePrueba dialogos;
+    ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
+                                            "('SI2610001','Casa Central')"));
+    for (const auto &[codigo, descripcion, clase, signo] :
+         {std::tuple{"FP", "Factura Prov.", "FP", "+"},
+          std::tuple{"CP", "Nota Cred. Prov.", "CP", "-"}}) {
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 15,
+                  QString::fromLatin1(descripcion).leftJustified(15, QLatin1Char(' '), true));
+        f.replace(15, 2, QLatin1String(clase));
+        f[25] = QLatin1Char('S');
+        f[59] = QLatin1Char(signo[0]);
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01,ALFA02,ALFA05,ALFA11,ALFA13) "
+                           "VALUES (?,?,?,?,'S',?,'S')"),
+            {QString(QStringLiteral("SI121") + QLatin1String(codigo)), f,
+             QString::fromLatin1(descripcion), QString::fromLatin1(clase),
+             QString::fromLatin1(signo)});
+    }
+    for (const auto &[clave, nombre] :
+         {std::pair{"SI4311101", "Mercaderias de Reventa"}, std::pair{"SI4312101", "Proveedores"},
+          std::pair{"SI4311105", "IVA Credito Fiscal"}, std::pair{"SI441ADM", "Administracion"}})
+        ConexionGestion->Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+                                 {QString::fromLatin1(clave), QString::fromLatin1(nombre)});
+    const char *nombres[] = {"Papelera del Sur S.A.", "Transportes Andinos SRL",
+                             "Ferretería Los Álamos", "Agropecuaria La Pampa S.A.",
+                             "Imprenta Gráfica Norte"};
+    for (int n = 1; n <= 5; ++n)
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,CUIT) VALUES "
+                           "(?,?,'RI',?)"),
+            {QString::number(n).rightJustified(7, QLatin1Char('0')),
+             QString::fromUtf8(nombres[n - 1]),
+             QStringLiteral("30-7%1-9")
+                 .arg(QString::number(1000000 * n).rightJustified(7, QLatin1Char('0')))});
+    for (int n = 1; n <= 40; ++n) {
+        const double neto = 1000.0 * (n % 7 + 1) + n;
+        const bool nota = n % 9 == 0;
+        ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "FECCONTAB,FECEMISION,MONEDAORIG,TOTALML,GRAVT1ML,IVAT1ML,PERCIBML,"
+                           "SIGNO,SIGNOSALDO) VALUES (?,?,?,?,'A',?,?,'L',?,?,?,?,1,1)"),
+            {QString::number(n % 5 + 1).rightJustified(7, QLatin1Char('0')),
+             QStringLiteral("0001%1").arg(n, 8, 10, QLatin1Char('0')),
+             nota ? QStringLiteral("CP") : QStringLiteral("FP"),
+             QStringLiteral("0003%1").arg(4000 + n, 8, 10, QLatin1Char('0')),
+             QDate(2026, 3, 1 + n % 28), QDate(2026, 3, 1 + n % 28), neto * 1.21 + (n % 4 ? 0 : 30),
+             neto, neto * 0.21, n % 4 ? 0.0 : 30.0});
+        // Every fifth voucher leaves its VAT without an account, so it does not balance.
+        const std::tuple<const char *, const char *, double> lineas[] = {
+            {"1101", nota ? "H" : "D", neto},
+            {"1105", nota ? "H" : "D", n % 5 == 0 ? 0.0 : neto * 0.21},
+            {"2101", nota ? "D" : "H", neto * 1.21}};
+        int renglon = 0;
+        for (const auto &[cuenta, dh, importe] : lineas)
+            if (importe != 0)
+                ConexionGestion->Execute(
+                    QStringLiteral("INSERT INTO IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,RENGLON,"
+                                   "IMPUTACION,CCOSTOS,DH,IMPORTEML,IMPORTEME) VALUES "
+                                   "(?,?,?,?,?,'ADM',?,?,0)"),
+                    {QString::number(n % 5 + 1).rightJustified(7, QLatin1Char('0')),
+                     QStringLiteral("0001%1").arg(n, 8, 10, QLatin1Char('0')),
+                     nota ? QStringLiteral("CP") : QStringLiteral("FP"),
+                     QString::number(++renglon).rightJustified(3, QLatin1Char('0')),
+                     QString::fromLatin1(cuenta), QString::fromLatin1(dh), importe});
+    }
+
+    bool ventanaVista = false;
+    bool pantalla = false;
+    int vistas = 0;
+    {
+        FRMListadosNovedades ventana;
+        ventana.show();
+        ventana.Campos()
+            .Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"))
+            ->setChecked(true);
+        ventanaVista =
+            ventana.grab().save(carpeta + QStringLiteral("FRMListadosNovedades.png"), "PNG");
+        alMostrarse<FRMSalida>([](FRMSalida *s) {
+            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("PP")));
+            s->findChild<QCheckBox *>(QStringLiteral("CHKParar"))->setChecked(false);
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        QTimer reloj;
+        QObject::connect(&reloj, &QTimer::timeout, &ventana, [&] {
+            if (auto *visor = qobject_cast<FRMPantalla *>(QApplication::activeModalWidget());
+                visor != nullptr && !pantalla) {
+                if (++vistas == 1)
+                    visor->resize(1200, 720);
+                else if (vistas > 20) {
+                    pantalla = visor->grab().save(
+                        carpeta + QStringLiteral("Novedades-Pantalla.png"), "PNG");
+                    visor->close();
+                }
+            }
+        });
+        reloj.start(5);
+        ventana.Acepto();
+        reloj.stop();
+    }
+    for (const auto &m : dialogos.mostrados())
+        std::fprintf(stderr, "%s\n", qPrintable(m.texto));
+    ConstantesInicio::CierroConexiones();
+    return ventanaVista && pantalla ? 0 : 1;
+}
