@@ -14,7 +14,6 @@
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
-#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -154,15 +153,10 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
 
-    const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
-        {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},
-        {"TXTHastaFecha", &PeriodoArea::IngresoHasta}};
-    for (const auto &[nombre, dato] : fechas) {
-        auto *campo = m_campos->Control<EditFecha>(QLatin1String(nombre));
-        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(*this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
-                                       [dato] { return DatosGenerales.PeriodoProveedores.*dato; });
-    }
+    CorridaListado::PreparoPeriodo(*this,
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")),
+                                   CMDCancelar);
     CorridaListado::PreparoProveedores(
         *this, *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
         *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")), true);
