@@ -110,6 +110,17 @@ void ConsultoProveedor(QWidget &ventana, QLineEdit &campo)
     }
 }
 
+void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar)
+{
+    const std::pair<EditFecha *, QDate PeriodoArea::*> fechas[] = {
+        {&desde, &PeriodoArea::IngresoDesde}, {&hasta, &PeriodoArea::IngresoHasta}};
+    for (const auto &[campo, dato] : fechas) {
+        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
+        RutinasGenerales::PreparoFecha(ventana, *campo, cancelar, Dialogos::Icono::Exclamacion,
+                                       [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
+    }
+}
+
 void PreparoProveedores(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
 {
     new CopiaProveedorDesde(ventana, desde, hasta, avanzo);

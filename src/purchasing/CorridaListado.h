@@ -32,4 +32,8 @@ void ConsultoProveedor(QWidget &ventana, QLineEdit &campo);
 // leaving a field with a code typed completes its levels.
 void PreparoProveedores(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo);
 
+// The period of a supplier listing window: both dates start at the suppliers' period, a double
+// click puts the period's own date back, and a wrong date is told with an exclamation.
+void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar);
+
 } // namespace CorridaListado

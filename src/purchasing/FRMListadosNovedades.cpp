@@ -3,6 +3,7 @@
 #include "Botonera.h"
 #include "CajaDeTexto.h"
 #include "ClicDerecho.h"
+#include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "ConsultaContable.h"
 #include "CorridaListado.h"
@@ -13,7 +14,6 @@
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
-#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -102,16 +102,7 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
         {.nombre = QStringLiteral("COMSucursal"),
          .etiqueta = QStringLiteral("&Sucursal"),
          .tipo = Tipo::Combo},
-        {.nombre = QStringLiteral("LSTCodigos"),
-         .etiqueta = QStringLiteral("Código &Movimiento"),
-         .tipo = Tipo::Propio,
-         .filas = 4,
-         .crear =
-             [] {
-                 auto *lista = new ListaDeSeleccion;
-                 lista->setSelectionMode(QAbstractItemView::MultiSelection);
-                 return lista;
-             }},
+        CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
         {.nombre = QStringLiteral("SPNNivel"),
          .etiqueta = QStringLiteral("&Nivel de Información"),
          .tipo = Tipo::Giro},
@@ -161,21 +152,11 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
-    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    // All or none, as the first code is not.
-    AlClicDerecho(codigos->viewport(), [codigos](Qt::KeyboardModifiers) {
-        RutinasDorsel::AlternoSeleccionLista(*codigos);
-    });
 
-    const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
-        {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},
-        {"TXTHastaFecha", &PeriodoArea::IngresoHasta}};
-    for (const auto &[nombre, dato] : fechas) {
-        auto *campo = m_campos->Control<EditFecha>(QLatin1String(nombre));
-        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(*this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
-                                       [dato] { return DatosGenerales.PeriodoProveedores.*dato; });
-    }
+    CorridaListado::PreparoPeriodo(*this,
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")),
+                                   CMDCancelar);
     CorridaListado::PreparoProveedores(
         *this, *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
         *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")), true);
@@ -244,12 +225,8 @@ void FRMListadosNovedades::CambioTipo()
     lista->setEnabled(comprobantes);
     detallado->setChecked(comprobantes && DatosGenerales.PAIS == QLatin1String("P"));
     balanceo->setEnabled(comprobantes && lista->isChecked());
-    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    codigos->Clear();
-    RutinasDorsel::CargoComboTablas(*codigos, QStringLiteral("12"), 2, 15,
-                                    imputaciones ? QStringLiteral("AP") : QStringLiteral("PM"));
-    for (int i = 0; i < codigos->ListCount(); ++i)
-        codigos->setSelected(i, true);
+    CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             imputaciones ? QStringLiteral("AP") : QStringLiteral("PM"));
 }
 
 void FRMListadosNovedades::CambioOrden()
@@ -274,9 +251,7 @@ ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
     p.tipo = texto("COMTipo");
     p.detallado = marcada("CHKDetallado");
     p.orden = texto("COMOrden");
-    p.moneda = c.Control<ListaOpciones>(QStringLiteral("OPTMoneda"))->ListIndex() == 1
-                   ? QStringLiteral("2")
-                   : QStringLiteral("1");
+    p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
     p.desdeProveedor = texto("TXTCampo0");
     p.hastaProveedor = texto("TXTCampo1");
     if (p.tipo == QLatin1String("I")) {
@@ -289,9 +264,7 @@ ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
     p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
     p.sucursal = texto("COMSucursal");
     const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    for (int i = 0; i < codigos->ListCount(); ++i)
-        if (codigos->Selected(i))
-            p.codigos << codigos->List(i).left(2).trimmed();
+    p.codigos = CodigosMovimiento::Elegidos(*codigos);
     p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
     p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
     p.listaImputaciones = marcada("CHKListaImputaciones");

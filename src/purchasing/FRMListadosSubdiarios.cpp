@@ -5,14 +5,12 @@
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RangoProveedores.h"
 #include "RutinasDorselListas.h"
-#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -118,16 +116,10 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
                              QStringLiteral("SP"));
 
-    const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
-        {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},
-        {"TXTHastaFecha", &PeriodoArea::IngresoHasta}};
-    for (const auto &[nombre, dato] : fechas) {
-        auto *campo = m_campos->Control<EditFecha>(QLatin1String(nombre));
-        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(
-            *this, *campo, CMDCancelar, Dialogos::Icono::Exclamacion,
-            [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
-    }
+    CorridaListado::PreparoPeriodo(*this,
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")),
+                                   CMDCancelar);
     RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
                               m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
                               CMDCancelar);

@@ -228,10 +228,9 @@ QString Novedades::sentencia(QVariantList &valores) const
     valores << m_p.desde << m_p.hasta;
     if (tipo("I"))
         where += QStringLiteral(" AND CTAPROCOMP.FECANULACION IS NULL");
-    const QString codigos =
-        RutinasDorsel::ArmoCondicionIN(m_p.codigos.join(QLatin1Char(';')), columnaCodigo, {});
     // No code chosen lists nothing.
-    where += QStringLiteral(" AND ") + (codigos.isEmpty() ? QStringLiteral("1=0") : codigos);
+    where += QStringLiteral(" AND ") +
+             RutinasBaseDatos::CondicionEnCodigos(columnaCodigo, m_p.codigos, valores);
     const QString proveedor = tabla + QStringLiteral(".PROVEEDOR");
     where += RangoCodigos::Condicion(QStringLiteral("P"), proveedor, m_p.desdeProveedor,
                                      m_p.hastaProveedor, valores, where);
