@@ -116,8 +116,9 @@ void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const 
         {&desde, &PeriodoArea::IngresoDesde}, {&hasta, &PeriodoArea::IngresoHasta}};
     for (const auto &[campo, dato] : fechas) {
         campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(ventana, *campo, cancelar, Dialogos::Icono::Exclamacion,
-                                       [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
+        RutinasGenerales::PreparoFecha(
+            ventana, *campo, cancelar, Dialogos::Icono::Exclamacion,
+            [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
     }
 }
 
