@@ -17,14 +17,13 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "InformeDeMedianas.h"
+#include "NumeroDelContador.h"
 #include "ProcesoPorCaso.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesNumeros.h"
 #include "TablasAfipWs.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
-#include "Transaccion.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -164,16 +163,10 @@ void Recibos(benchmark::State &state)
     if (!EmpresaDelCaso(state, g_empresaRecibos))
         return;
     ConfirmacionDeRecibo::Servicios servicios;
+    // The numbering dialog's part: the next number of the counter, taken by the confirmation.
     servicios.PidoNumero = [](const ReciboAceptado &r) {
-        const SesionRecibo &s = r.sesion;
-        QString clave = QStringLiteral("SI091RC") + s.SucursalRecibo + s.LetraRecibo;
-        int casilla = 1;
-        Transaccion t(Gestion());
-        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
-        std::optional<ConfirmacionDeRecibo::Servicios::Numero> n;
-        if (!numero.isEmpty() && t.commit())
-            n = ConfirmacionDeRecibo::Servicios::Numero{s.SucursalRecibo, numero};
-        return n;
+        return NumeroDelContador(QStringLiteral("RC"), r.sesion.SucursalRecibo,
+                                 r.sesion.LetraRecibo, 1);
     };
     ConfirmacionDeRecibo::ConfirmacionRecibo confirmacion(servicios);
     for (auto _ : state) {

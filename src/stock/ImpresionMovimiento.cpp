@@ -600,8 +600,9 @@ bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
 {
     const FormatoComprobante &formato = c.formato;
     const auto linea = [&r](const LineasImpresion &l, int n) {
-        return RutinasImpresion::ImprimoLineaFormato(r, l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
-                                   l.Control[2][std::size_t(n)]);
+        return RutinasImpresion::ImprimoLineaFormato(r, l.Lineas[std::size_t(n)],
+                                                     l.Control[1][std::size_t(n)],
+                                                     l.Control[2][std::size_t(n)]);
     };
     const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
                              const Campos &k) {
@@ -771,7 +772,7 @@ bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
         const QString &texto = l.Lineas[std::size_t(n)];
         conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
         return RutinasImpresion::ImprimoLineaFormato(r, texto, l.Control[1][std::size_t(n)],
-                                   l.Control[2][std::size_t(n)]);
+                                                     l.Control[2][std::size_t(n)]);
     };
     const auto blancos = [&r](int cuantas) {
         for (int i = 0; i < cuantas; ++i)

@@ -304,7 +304,7 @@ ComprobantePendiente::Datos ConfirmacionRecibo::datosPendiente(const ReciboAcept
 {
     const SesionRecibo &s = r.sesion;
     ComprobantePendiente::Datos d;
-    d.clave = QStringLiteral("SI091") + s.CodigoRecibo.tipo + s.SucursalRecibo + s.LetraRecibo;
+    d.clave = m_numeracion;
     d.casilla = s.CodigoRecibo.casilla.toInt();
     d.numero = r.Interno();
     d.codigo = s.CodigoRecibo.codigo;
@@ -320,16 +320,7 @@ bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estad
     const ComprobantePendiente::Datos d = datosPendiente(r, estado);
     m_estado = estado;
     Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
-    if (!m_pendiente) {
-        auto nuevo = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
-        if (!nuevo->Escribo(d, r.titulo) || !t.commit())
-            return false;
-        m_pendiente = std::move(nuevo);
-        return true;
-    }
-    return m_pendiente->Actualizo(d, r.titulo) && t.commit();
+    return t.Iniciada() && m_pendiente && m_pendiente->Actualizo(d, r.titulo) && t.commit();
 }
 
 bool ConfirmacionRecibo::Reanudo(const QString &titulo)
@@ -343,6 +334,7 @@ bool ConfirmacionRecibo::Reanudo(const QString &titulo)
             continue;
         r->titulo = titulo;
         m_estado = p->Leido().estado;
+        m_numeracion = p->Leido().clave;
         m_impreso = m_estado == QLatin1String("I") || m_estado == kNotas;
         m_retenido = std::move(r);
         m_pendiente = std::move(p);
@@ -356,6 +348,7 @@ void ConfirmacionRecibo::Suelto()
     m_retenido.reset();
     m_impreso = false;
     m_estado.clear();
+    m_numeracion.clear();
     if (m_pendiente)
         m_pendiente->Suelto();
     m_pendiente.reset();
@@ -428,25 +421,56 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
     return true;
 }
 
-bool ConfirmacionRecibo::sinDuplicados(const ReciboAceptado &r)
+bool ConfirmacionRecibo::sinDuplicados(const ReciboAceptado &r, bool avisa)
 {
     const SesionRecibo &s = r.sesion;
-    return s.VerificaDup(r.numero, r.titulo) &&
+    return s.VerificaDup(r.numero, r.titulo, avisa) &&
            !RutinasDorsel::ControloNumeroRealDuplicado(s.ClienteCuenta, r.Interno(),
-                                                       s.CodigoRecibo.tipo, s.LetraRecibo, true);
+                                                       s.CodigoRecibo.tipo, s.LetraRecibo, avisa);
 }
 
 bool ConfirmacionRecibo::numero(ReciboAceptado &r)
 {
+    using NumeracionSugerida::Toma;
     detengo(nullptr, -1);
-    if (!m_servicios.PidoNumero)
-        return false;
-    const std::optional<Servicios::Numero> n = m_servicios.PidoNumero(r);
-    if (!n || n->numero.trimmed().isEmpty())
-        return false;
-    r.sesion.SucursalRecibo = n->sucursal.trimmed();
-    r.numero = n->numero.trimmed();
-    return sinDuplicados(r);
+    for (;;) {
+        std::optional<NumeracionSugerida::Eleccion> elegido =
+            m_servicios.PidoNumero ? m_servicios.PidoNumero(r) : std::nullopt;
+        if (!elegido || elegido->numero.trimmed().isEmpty()) {
+            m_numeracion.clear();
+            return false;
+        }
+        r.sesion.SucursalRecibo = elegido->sucursal.trimmed();
+        r.numero = elegido->numero.trimmed();
+        // The row as the dialog read it: the taking leaves its own copy as it wrote it, even
+        // when it rolls back.
+        NumeracionSugerida::Sugerencia leida = elegido->sugerencia;
+        m_numeracion = elegido->sugerencia.clave;
+        auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
+        const Toma toma = NumeracionSugerida::TomoNumero(
+            *elegido, [&] { return !sinDuplicados(r, false); },
+            [&] { return fila->Escribo(datosPendiente(r, QStringLiteral("N")), r.titulo); });
+        switch (toma) {
+        case Toma::Tomado:
+            m_pendiente = std::move(fila);
+            m_estado = QStringLiteral("N");
+            return true;
+        case Toma::Cambiado:
+            continue; // told; the dialog suggests again from the row as it now stands
+        case Toma::Duplicado:
+            m_numeracion.clear();
+            // Told now that the transaction has let go. The number is used: the counter still
+            // rises to it, as the dialog's acceptance raises it, so that the next receipt is
+            // offered the one after.
+            sinDuplicados(r, true);
+            if (!leida.clave.isEmpty())
+                NumeracionSugerida::Elevo(leida, elegido->casilla, elegido->valor, true);
+            return false;
+        case Toma::Falla:
+            m_numeracion.clear();
+            return false;
+        }
+    }
 }
 
 bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos)
@@ -459,12 +483,11 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
         return false;
     // The receipt's numbering row held first: another workstation posting the same number
     // waits here, and then finds it used.
-    const SesionRecibo &s = r.sesion;
-    RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI091") + s.CodigoRecibo.tipo +
-                                              s.SucursalRecibo + s.LetraRecibo);
+    if (!m_numeracion.isEmpty())
+        RutinasPemrin::LeoFuncionTablasBloqueando(m_numeracion);
     if (cn.Fallo())
         return false;
-    if (!sinDuplicados(r)) {
+    if (!sinDuplicados(r, false)) {
         if (!cn.Fallo())
             anulado = QStringLiteral("El número ") + r.Interno() +
                       QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
@@ -527,15 +550,13 @@ Fin ConfirmacionRecibo::Confirmo(ReciboAceptado &r)
     } else {
         if (!controlo(r))
             return Fin::Detenido;
-        if (!numero(r))
-            return Fin::Detenido;
+        // Worked out before the number, so that the pending row that holds it keeps the
+        // receipt as it is printed.
         CalculoTotales(r);
         CalculoVencimiento(r);
         // The number is kept with the receipt before anything is printed under it.
-        if (!pendiente(r, QStringLiteral("N"))) {
-            Suelto();
+        if (!numero(r))
             return Fin::Detenido;
-        }
         m_retenido = r;
     }
     if (!m_impreso) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "NumeracionSugerida.h"
 #include "PosteoRecibo.h"
 
 #include <QByteArray>
@@ -23,13 +24,10 @@ namespace ConfirmacionDeRecibo {
 struct Servicios
 {
     // The numbering dialog with the receipt's counter slot, code, kind, letter, branch and
-    // whether the proposed number may be changed: the branch and number accepted, nothing when
-    // cancelled.
-    struct Numero
-    {
-        QString sucursal, numero;
-    };
-    std::function<std::optional<Numero>(const ReciboAceptado &)> PidoNumero;
+    // whether the proposed number may be changed, only choosing: the branch and number accepted
+    // with the raise their taking makes, nothing when cancelled. The confirmation takes the
+    // number with the pending row that holds it.
+    std::function<std::optional<NumeracionSugerida::Eleccion>(const ReciboAceptado &)> PidoNumero;
     // The receipt's print, which leaves the control number of its row in the receipt.
     std::function<void(ReciboAceptado &)> Imprimo;
     // The exchange-difference and discount notes printed after the commit; `completada` runs
@@ -83,9 +81,13 @@ public:
 
 private:
     bool controlo(ReciboAceptado &r);
+    // The number chosen and taken in one short transaction with the pending row that holds it,
+    // so that a workstation that ends in between leaves neither; false when the run stops.
     bool numero(ReciboAceptado &r);
-    // The duplicate checks of the number: the receipt's own and the printed number's.
-    bool sinDuplicados(const ReciboAceptado &r);
+    // The duplicate checks of the number: the receipt's own and the printed number's, telling
+    // the one found when `avisa` (never inside a transaction, which would hold its rows while
+    // the user reads).
+    bool sinDuplicados(const ReciboAceptado &r, bool avisa);
     // The posting transaction; true when committed. When false, `anulado` holds why the printed
     // receipt cannot be posted on any retry (another workstation posted its number or
     // collected a voucher it applies meanwhile), empty when a retry may post it. `avisos` are
@@ -100,7 +102,7 @@ private:
     // numbered, "I" printed, "T" posted with notes to print.
     ComprobantePendiente::Datos datosPendiente(const ReciboAceptado &r,
                                                const QString &estado) const;
-    // The pending row written in its own transaction.
+    // The pending row rewritten in its own transaction.
     bool pendiente(const ReciboAceptado &r, const QString &estado);
     // The notes printed, the pending row kept while some are left for later.
     void imprimoNotas(ReciboAceptado &r);
@@ -112,6 +114,8 @@ private:
     std::unique_ptr<ComprobantePendiente> m_pendiente;
     bool m_impreso = false;
     QString m_estado;
+    // The numbering row the number held came from, as the dialog resolved it (empty: none).
+    QString m_numeracion;
     QString m_foco;
     int m_pestania = -1;
 };

@@ -114,15 +114,11 @@ ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
     ConfirmacionDeRecibo::Servicios servicios;
     servicios.PidoNumero = [](const ReciboAceptado &r) {
         const SesionRecibo &s = r.sesion;
-        const NumeroNumera n =
-            PidoNumeracion({.codigo = s.CodigoRecibo.tipo,
-                            .letra = s.LetraRecibo,
-                            .sucursal = s.SucursalRecibo,
-                            .bloqueo = s.OpcionesUsuario.mid(1, 1) == QLatin1String("S"),
-                            .casilla = static_cast<qint16>(s.CodigoRecibo.casilla.toInt())});
-        if (n.numero.trimmed().isEmpty())
-            return std::optional<ConfirmacionDeRecibo::Servicios::Numero>();
-        return std::optional(ConfirmacionDeRecibo::Servicios::Numero{n.sucursal, n.numero});
+        return EligoNumeracion({.codigo = s.CodigoRecibo.tipo,
+                                .letra = s.LetraRecibo,
+                                .sucursal = s.SucursalRecibo,
+                                .bloqueo = s.OpcionesUsuario.mid(1, 1) == QLatin1String("S"),
+                                .casilla = static_cast<qint16>(s.CodigoRecibo.casilla.toInt())});
     };
     servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
     servicios.ImprimoNotas = [](ReciboAceptado &r,

@@ -438,7 +438,7 @@ int SesionRecibo::FilaRetencion(const QString &tipo, const QString &jurisdiccion
     return -1;
 }
 
-bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo) const
+bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo, bool avisa) const
 {
     const QString interno = SucursalRecibo + numero;
     const QString codigo = CodigoRecibo.codigo;
@@ -455,14 +455,16 @@ bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo) con
                 : ctacli.Existe(ClienteCuenta, interno, MatrizComprobantes(fila, CCodigo),
                                 kAnticipo, MatrizComprobantes(fila, CCodigo));
         if (existe) {
-            informoRecibo(usada, titulo);
+            if (avisa)
+                informoRecibo(usada, titulo);
             return false;
         }
     }
     ClsCtaclicomp comprobante;
     comprobante.setConexionActiva(Gestion());
     if (comprobante.Existe(ClienteCuenta, interno, codigo)) {
-        informoRecibo(usada, titulo);
+        if (avisa)
+            informoRecibo(usada, titulo);
         return false;
     }
     if (!CodigoRecibo.posteaFondos() && !Ocasional())
@@ -473,9 +475,10 @@ bool SesionRecibo::VerificaDup(const QString &numero, const QString &titulo) con
             QStringLiteral(
                 "SELECT FECHA FROM MOVFDOSC WHERE FECHA=? AND CODIGO=? AND CASA=? AND NUMERO=?"),
             QVariantList{Emision, codigo, SucursalRecibo, numero})) {
-        informoRecibo(QStringLiteral("No puede utilizar esta numeración ya que existen "
-                                     "movimientos en Fondos con la misma."),
-                      titulo);
+        if (avisa)
+            informoRecibo(QStringLiteral("No puede utilizar esta numeración ya que existen "
+                                         "movimientos en Fondos con la misma."),
+                          titulo);
         return false;
     }
     return true;

@@ -171,9 +171,10 @@ public:
     int FilaRetencion(const QString &tipo, const QString &jurisdiccion, const QString &certificado,
                       int salvo = -1) const;
 
-    // The confirmation's checks: the receipt's number free in the account and in funds; the
-    // credit-invoice receipt's rules; the invoice a credit-invoice receipt pays.
-    bool VerificaDup(const QString &numero, const QString &titulo) const;
+    // The confirmation's checks: the receipt's number free in the account and in funds (the
+    // use found told when `avisa`); the credit-invoice receipt's rules; the invoice a
+    // credit-invoice receipt pays.
+    bool VerificaDup(const QString &numero, const QString &titulo, bool avisa = true) const;
     bool VerificaFC(const QString &titulo) const;
     void LeoFactura();
     // The voucher row of the credit invoice a credit-invoice receipt pays: the first applied

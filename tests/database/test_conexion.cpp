@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -536,6 +537,62 @@ int ejecucionesPreparadas(clsConexion &cn, MotorDePrueba motor, const QString &s
             corridas = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_RUN, 0);
         }
     return preparadas == 1 ? corridas : -preparadas;
+}
+
+// A recordset opened again takes the rows of its new query, whatever the first one left in it:
+// no rows, rows half read, or the same prepared statement with other values; on each kind of
+// cursor.
+TEST_P(Conexion, UnRecordsetAbiertoDeNuevoTraeLasFilasDeSuSegundaConsulta)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    inserto(QStringLiteral("C2"), QStringLiteral("Beto"), 20);
+    const QString porNumero = QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE NUMERO=?");
+    const QString todos = QStringLiteral("SELECT NUMERO FROM CLIENTES ORDER BY NUMERO");
+    struct Caso
+    {
+        const char *nombre;
+        QString primera;
+        QVariantList valoresPrimera;
+        QString segunda;
+        QVariantList valoresSegunda;
+    };
+    const std::vector<Caso> casos{
+        {"otra consulta tras una sin filas",
+         porNumero,
+         {QStringLiteral("X")},
+         QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE RAZONSOC=?"),
+         {QStringLiteral("Beto")}},
+        {"la misma consulta preparada tras no dar filas",
+         porNumero,
+         {QStringLiteral("X")},
+         porNumero,
+         {QStringLiteral("C2")}},
+        {"una consulta tras otra leida a medias", todos, {}, porNumero, {QStringLiteral("C2")}},
+        {"otra consulta tras una sin filas por una fecha",
+         QStringLiteral("SELECT NUMERO FROM CLIENTES WHERE ALTA=? AND NUMERO=?"),
+         {QDate(2026, 3, 1), QStringLiteral("C2")},
+         porNumero,
+         {QStringLiteral("C2")}},
+    };
+    // Outside a transaction and inside one, as a posting reads.
+    for (const bool enTransaccion : {false, true})
+        for (const qint16 cursor : {qint16(0), qint16(1), qint16(2), qint16(3)})
+            for (const Caso &c : casos) {
+                SCOPED_TRACE(std::string(c.nombre) + ", cursor " + std::to_string(cursor) +
+                             (enTransaccion ? ", en una transaccion" : ""));
+                std::optional<Transaccion> t;
+                if (enTransaccion)
+                    t.emplace(cn);
+                Recordset rst;
+                cn.OpenRecordset(c.primera, c.valoresPrimera, rst, cursor, 2);
+                ASSERT_FALSE(cn.Fallo());
+                ASSERT_TRUE(cn.OpenRecordset(c.segunda, c.valoresSegunda, rst, cursor, 2));
+                ASSERT_FALSE(rst.Eof());
+                EXPECT_EQ(rst.Texto(QStringLiteral("NUMERO")), QStringLiteral("C2"));
+                rst.MoveNext();
+                EXPECT_TRUE(rst.Eof());
+            }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)

@@ -5,13 +5,12 @@
 // average cost is walked from the reception on.
 
 #include "ComprobantePendiente.h"
+#include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
 
-#include <QColor>
-#include <QFont>
 #include <QProcess>
 #include <QSqlError>
 
@@ -828,34 +827,6 @@ TEST_P(PosteoDeProveedor, AChangedGoodsVoucherCarriesItsNumberAndReferenceToItsG
     EXPECT_EQ(propia.numero, QStringLiteral("000300005678"));
     EXPECT_EQ(propia.fecha, dia);
 }
-
-// Answers as the test's dialogs do and notes whether the company connection was inside a
-// transaction when each message was shown.
-class DialogosEnTransaccion final : public Dialogos::Interfaz
-{
-public:
-    explicit DialogosEnTransaccion(DialogosDePrueba &d) : m_d(d) { Dialogos::instalar(this); }
-    ~DialogosEnTransaccion() override { Dialogos::instalar(&m_d); }
-    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
-    {
-        enTransaccion << ConexionGestion->EnTransaccion();
-        return m_d.mostrar(m);
-    }
-    std::optional<QString> elegirCarpeta(const QString &t, const QString &i) override
-    {
-        return m_d.elegirCarpeta(t, i);
-    }
-    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &e) override
-    {
-        return m_d.elegirArchivo(e);
-    }
-    std::optional<QColor> elegirColor(const QColor &c) override { return m_d.elegirColor(c); }
-    std::optional<QFont> elegirFuente(const QFont &f) override { return m_d.elegirFuente(f); }
-    QList<bool> enTransaccion;
-
-private:
-    DialogosDePrueba &m_d;
-};
 
 // While the numbering dialog is open nothing of the company is held: another workstation
 // writes at once, and the number chosen is taken afterwards.

@@ -3,24 +3,34 @@
 // numbering row before it is printed (a print run that prints nothing) and posted. It first
 // takes up what an earlier run left pending, as the window does when it opens. The race test
 // starts two at once on the same database.
+// Given a statement's beginning as well, its invoices are of code FA, which does not print,
+// numbered as the numbering dialog suggests them; once `cantidad` are posted it accepts one more
+// and, when that one's run reaches such a statement, writes "detenido" and waits there for the
+// test to end it.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "NumeroCtaCteDePrueba.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QTextStream>
+
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "uso: aceptador_ctacte_de_prueba sqlite|postgres archivo cantidad\n";
+    if (args.size() != 4 && args.size() != 5) {
+        QTextStream(stderr)
+            << "uso: aceptador_ctacte_de_prueba sqlite|postgres archivo cantidad [sentencia]\n";
         return 2;
     }
     const bool sqlite = args[1] == QLatin1String("sqlite");
@@ -39,13 +49,29 @@ int main(int argc, char **argv)
     using namespace CtaCteClientes;
     AceptacionCtaCte::ReanudoPendientes();
     const int cantidad = args[3].toInt();
-    for (int i = 0; i < cantidad; ++i) {
+    const bool aMano = args.size() == 5;
+    DialogosAceptacion dialogos;
+    if (aMano)
+        dialogos.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+            return NumeroCtaCteDelContador(s, c);
+        };
+    for (int i = 0; i < cantidad + (aMano ? 1 : 0); ++i) {
+        if (i == cantidad) {
+            const QString alto = args[4];
+            cn.setInterceptor([alto](const QString &sentencia) -> std::optional<QSqlError> {
+                if (sentencia.startsWith(alto)) {
+                    QTextStream(stdout) << "detenido" << Qt::endl;
+                    std::getchar();
+                }
+                return std::nullopt;
+            });
+        }
         SesionCtaCteClientes s;
         Cabecera c;
         s.ModoOperacion = QStringLiteral("N");
         s.CamposLimpio(c);
         c.cliente = QStringLiteral("0000001");
-        c.codigo = QStringLiteral("FP");
+        c.codigo = aMano ? QStringLiteral("FA") : QStringLiteral("FP");
         c.sucursal = QStringLiteral("0001");
         c.vendedor = QStringLiteral("007");
         if (!s.Continuar(c).aceptada)
@@ -59,7 +85,7 @@ int main(int argc, char **argv)
         s.importes.ml[kIva] = 21;
         s.importes.ml[kTotal] = 121;
         s.importes.comprobanteLeido = true;
-        AceptacionCtaCte a(s, {}, {});
+        AceptacionCtaCte a(s, dialogos, {});
         if (a.Acepto(c) != FinAceptacion::Registrada) {
             QTextStream(stderr) << "no se registró el comprobante " << i + 1 << ": "
                                 << cn.ErrDescription() << '\n';

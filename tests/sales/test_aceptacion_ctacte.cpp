@@ -10,8 +10,10 @@
 #include "Auditoria.h"
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
+#include "DialogosEnTransaccion.h"
 #include "FiscalDePrueba.h"
 #include "ImpresionCtaCte.h"
+#include "NumeroCtaCteDePrueba.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselNumeracion.h"
@@ -564,7 +566,11 @@ TEST_P(AceptacionCtaCtePrueba, ATypedNumberPostedMeanwhileElsewhereIsRefusedInsi
     libro("0000001", "000100000300", "000000000000", "FA", 5, 5);
     dialogos.olvido();
     Cabecera otra;
-    EXPECT_EQ(a.Acepto(otra), FinAceptacion::Detenida);
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(otra), FinAceptacion::Detenida);
+        EXPECT_FALSE(vigia.enTransaccion.contains(true)) << "told once the posting let go";
+    }
     EXPECT_FALSE(a.Retenido()) << "nothing printed with it: numbered again by the next Accept";
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate check's message";
     EXPECT_EQ(filas("CTACLICOMP"), 0);
@@ -1118,6 +1124,106 @@ TEST_P(AceptacionCtaCtePrueba, TwoWorkstationsNumberFromOneRowWithoutRepeatingOr
                           "= 'btree' AND n.nspname = current_schema()"))
                       .toInt(),
                   0);
+    }
+}
+
+// A voucher numbered by the dialog before it is posted (one that does not print): the number a
+// used voucher holds is told once the taking has let go, keeps no pending row and is passed
+// over by the counter, so that the next Accept is offered the one after it.
+TEST_P(AceptacionCtaCtePrueba, ASuggestedNumberFoundUsedIsToldAfterTheTakingAndSkipped)
+{
+    comprobanteDe("0000001", "000100000042", "FA", 10);
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FA");
+    AceptacionCtaCte a(s, d, {});
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+        EXPECT_FALSE(vigia.enTransaccion.isEmpty()) << "the duplicate is told";
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    EXPECT_FALSE(a.Retenido());
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+            .toString()
+            .left(8);
+    };
+    EXPECT_EQ(contador(), QStringLiteral("00000042"));
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000043"));
+    EXPECT_EQ(contador(), QStringLiteral("00000043"));
+}
+
+// A workstation ended while it accepts a voucher numbered by the dialog: inside the taking of
+// its number, with the counter raised and the pending row being written, it leaves the counter
+// as it was, and the same number is the next one given; ended in its posting, its pending row
+// holds the number and the next opening posts it. After each end the counter counts the vouchers
+// posted and the numbers the pending rows hold, no more.
+TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNothingHolds)
+{
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+                   .toString()
+                   .left(8)
+                   .toInt() -
+               41;
+    };
+    struct Caso
+    {
+        const char *nombre;
+        const char *sentencia; // where the workstation is ended
+        int pendientes;        // the pending rows it leaves
+    };
+    const std::vector<Caso> casos{
+        {"inside the taking of the number", "INSERT INTO FACPENDIENTES", 0},
+        {"inside the posting", "DELETE FROM FACPENDIENTES", 1},
+    };
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const int antes = filas("CTACLICOMP");
+        QProcess puesto;
+        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
+                     {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                          : QStringLiteral("postgres"),
+                      base->archivoSqlite(), QStringLiteral("2"), QLatin1String(caso.sentencia)});
+        ASSERT_TRUE(puesto.waitForStarted());
+        while (!puesto.canReadLine())
+            ASSERT_TRUE(puesto.waitForReadyRead(60000))
+                << puesto.readAllStandardError().toStdString();
+        ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
+        puesto.kill();
+        ASSERT_TRUE(puesto.waitForFinished(60000));
+        EXPECT_EQ(filas("CTACLICOMP"), antes + 2);
+        EXPECT_EQ(filas("FACPENDIENTES"), caso.pendientes);
+        EXPECT_EQ(contador(), filas("CTACLICOMP") + filas("FACPENDIENTES"));
+
+        // The next opening posts what was left; a new voucher takes the number the ended
+        // workstation did not keep.
+        EXPECT_EQ(AceptacionCtaCte::ReanudoPendientes(), caso.pendientes)
+            << mensajes().toStdString();
+        if (caso.pendientes == 0) {
+            SesionCtaCteClientes s;
+            Cabecera c;
+            preparo(s, c, "FA");
+            AceptacionCtaCte a(s, d, {});
+            ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(c.numeroS + c.numero,
+                      QStringLiteral("0001") +
+                          QString::number(41 + antes + 3).rightJustified(8, u'0'));
+        }
+        EXPECT_EQ(filas("CTACLICOMP"), antes + 3);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        EXPECT_EQ(contador(), filas("CTACLICOMP"));
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ConfirmacionRecibo.h"
+#include "NumeroDelContador.h"
 #include "RutinasGeneralesNumeros.h"
+
+#include <optional>
 
 // The receipts the tests of the confirmation enter, built as the receipt window leaves them: of
 // customer 0000001 on a receipt code, at rate 1, issued 10/03/2026 on branch 0001 with letter
@@ -53,6 +56,15 @@ inline void Aplico(ReciboAceptado &r, int fila, const QString &numero, const cha
         s.MatrizDatosComprobantes(fila, Col::DVencimiento) = QStringLiteral("20260331");
         s.MatrizDatosComprobantes(fila, Col::DEmision) = QStringLiteral("20260301");
     }
+}
+
+// The numbering dialog's choice accepted as it comes: the next number of the receipt's
+// counter, for the confirmation to take.
+inline std::optional<NumeracionSugerida::Eleccion> NumeroSugerido(const ReciboAceptado &r)
+{
+    const SesionRecibo &s = r.sesion;
+    return NumeroDelContador(s.CodigoRecibo.tipo, s.SucursalRecibo, s.LetraRecibo,
+                             s.CodigoRecibo.casilla.toInt());
 }
 
 } // namespace ReciboDePrueba

@@ -2,24 +2,30 @@
 // numbering row of the receipts and paying 1,00 of one of the customer's ten invoices in cash,
 // the invoice taken in turn. The race test starts two at once on one company. It writes how
 // many receipts it posted and how many were stopped because the invoice had no balance left.
+// Given a statement's beginning as well, it then confirms one receipt more and, when that
+// receipt's run reaches such a statement, writes "detenido" and waits there for the test to end
+// it.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "ReciboDePrueba.h"
-#include "RutinasDorselNumeracion.h"
-#include "Transaccion.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QTextStream>
+
+#include <cstdio>
+#include <optional>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "uso: recibidor_de_prueba sqlite|postgres archivo cantidad\n";
+    if (args.size() != 4 && args.size() != 5) {
+        QTextStream(stderr)
+            << "uso: recibidor_de_prueba sqlite|postgres archivo cantidad [sentencia]\n";
         return 2;
     }
     const bool sqlite = args[1] == QLatin1String("sqlite");
@@ -33,24 +39,21 @@ int main(int argc, char **argv)
     RutinasSarvel::AjustoDatosGenerales(DatosGenerales);
 
     ConfirmacionDeRecibo::Servicios servicios;
-    // The numbering dialog's part: the next number of the counter, taken in a transaction of
-    // its own and not given back.
-    servicios.PidoNumero = [](const ReciboAceptado &r) {
-        const SesionRecibo &s = r.sesion;
-        QString clave =
-            QStringLiteral("SI091") + s.CodigoRecibo.tipo + s.SucursalRecibo + s.LetraRecibo;
-        int casilla = s.CodigoRecibo.casilla.toInt();
-        Transaccion t(Gestion());
-        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
-        std::optional<ConfirmacionDeRecibo::Servicios::Numero> n;
-        if (!numero.isEmpty() && t.commit())
-            n = ConfirmacionDeRecibo::Servicios::Numero{s.SucursalRecibo, numero};
-        return n;
-    };
+    servicios.PidoNumero = ReciboDePrueba::NumeroSugerido;
     ConfirmacionDeRecibo::ConfirmacionRecibo confirmacion(servicios);
     int registrados = 0, detenidos = 0;
     const int cantidad = args[3].toInt();
-    for (int i = 0; i < cantidad; ++i) {
+    for (int i = 0; i < cantidad + (args.size() == 5 ? 1 : 0); ++i) {
+        if (i == cantidad) {
+            const QString alto = args[4];
+            Gestion().setInterceptor([alto](const QString &sentencia) -> std::optional<QSqlError> {
+                if (sentencia.startsWith(alto)) {
+                    QTextStream(stdout) << "detenido" << Qt::endl;
+                    std::getchar();
+                }
+                return std::nullopt;
+            });
+        }
         bool leido = false;
         ReciboAceptado r = ReciboDePrueba::Recibo(QStringLiteral("RC"), leido);
         if (!leido) {

@@ -13,6 +13,7 @@
 #include "ConsultaGestion.h"
 #include "Correo.h"
 #include "DatosGenerales.h"
+#include "DialogosEnTransaccion.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
@@ -207,8 +208,10 @@ protected:
     {
         Servicios s;
         s.PidoNumero = [numero](const ReciboAceptado &r) {
-            return std::optional<Servicios::Numero>(
-                Servicios::Numero{r.sesion.SucursalRecibo, numero});
+            NumeracionSugerida::Eleccion e;
+            e.sucursal = r.sesion.SucursalRecibo;
+            e.numero = numero;
+            return std::optional(e);
         };
         s.Imprimo = [this](ReciboAceptado &r) {
             ++impresiones;
@@ -632,7 +635,7 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
         Servicios s;
         s.PidoNumero = [&pedidos](const ReciboAceptado &) {
             ++pedidos;
-            return std::optional<Servicios::Numero>();
+            return std::optional<NumeracionSugerida::Eleccion>();
         };
         ConfirmacionRecibo confirmacion(std::move(s));
         EXPECT_EQ(confirmacion.Confirmo(r), Fin::Detenido);
@@ -654,7 +657,9 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
     aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
     r.efectivo.localML = 1000;
     Servicios s;
-    s.PidoNumero = [](const ReciboAceptado &) { return std::optional<Servicios::Numero>(); };
+    s.PidoNumero = [](const ReciboAceptado &) {
+        return std::optional<NumeracionSugerida::Eleccion>();
+    };
     s.Imprimo = [this](ReciboAceptado &) { ++impresiones; };
     ConfirmacionRecibo cancelada(std::move(s));
     EXPECT_EQ(cancelada.Confirmo(r), Fin::Detenido);
@@ -1120,6 +1125,121 @@ TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVece
     }
 }
 
+// A workstation ended while it confirms a receipt numbered from the counter: inside the taking
+// of its number, with the counter raised and the pending row being written, it leaves the
+// counter as it was, and the same number is the next one given; once the number is taken, its
+// pending row holds it and the next opening posts it. After each end the counter counts the
+// receipts posted and the numbers the pending rows hold, no more.
+TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTenga)
+{
+    for (int i = 0; i < 3; ++i)
+        factura(QStringLiteral("00010000%1").arg(100 + i, 4, 10, QLatin1Char('0')), 50, 0, 50);
+    const auto contador = [this] {
+        return valorDe(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091RC0001'"))
+            .toString()
+            .left(8)
+            .toInt();
+    };
+    const auto recibos = [this] {
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'"));
+    };
+    const auto pendientes = [this] { return FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")); };
+    struct Caso
+    {
+        const char *nombre;
+        const char *sentencia; // where the workstation is ended
+        int pendientes;        // the pending rows it leaves
+    };
+    const std::vector<Caso> casos{
+        {"dentro de la toma del numero", "INSERT INTO FACPENDIENTES", 0},
+        {"con el numero tomado, al anotar la impresion", "UPDATE FACPENDIENTES", 1},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const int antes = recibos();
+        QProcess puesto;
+        puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("recibidor_de_prueba")),
+                     {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                          : QStringLiteral("postgres"),
+                      base->archivoSqlite(), QStringLiteral("2"), QLatin1String(c.sentencia)});
+        ASSERT_TRUE(puesto.waitForStarted());
+        while (!puesto.canReadLine())
+            ASSERT_TRUE(puesto.waitForReadyRead(60000))
+                << puesto.readAllStandardError().toStdString();
+        ASSERT_EQ(QString::fromLatin1(puesto.readLine()).trimmed(), QStringLiteral("detenido"));
+        puesto.kill();
+        ASSERT_TRUE(puesto.waitForFinished(60000));
+        EXPECT_EQ(recibos(), antes + 2);
+        EXPECT_EQ(pendientes(), c.pendientes);
+        EXPECT_EQ(contador(), recibos() + pendientes());
+        // The pending row names the row its number came from, as the dialog resolved it.
+        if (c.pendientes != 0) {
+            EXPECT_EQ(valorDe(QStringLiteral("SELECT CLAVE FROM FACPENDIENTES")).toString(),
+                      QStringLiteral("SI091RC0001"));
+        }
+
+        // The next receipt of this computer: the one left is taken up and posted under its
+        // number, or a new one takes the number the ended workstation did not keep.
+        Servicios servicios;
+        servicios.PidoNumero = ReciboDePrueba::NumeroSugerido;
+        ConfirmacionRecibo siguiente(std::move(servicios));
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000102"), "1,00");
+        r.efectivo.localML = 1;
+        EXPECT_EQ(siguiente.Reanudo(QStringLiteral("Recibos")), c.pendientes != 0);
+        ASSERT_EQ(siguiente.Confirmo(r), Fin::Registrado);
+        EXPECT_EQ(r.Interno(),
+                  QStringLiteral("00010000%1").arg(antes + 3, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(pendientes(), 0);
+        EXPECT_EQ(contador(), recibos());
+    }
+}
+
+// The number the dialog gives found used by the taking: told once its transaction has let go,
+// with no pending row; the counter rises to the used number, so that the next Accept is offered
+// the one after it and posts.
+TEST_P(ConfirmacionDeRecibos, UnNumeroSugeridoYaUsadoSeAvisaFueraDeLaTransaccionYSeSaltea)
+{
+    ejecuto(QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO) VALUES "
+                           "('0000001','000100000001','RC')"));
+    int pedidos = 0;
+    Servicios servicios;
+    servicios.PidoNumero = [&pedidos](const ReciboAceptado &r) {
+        ++pedidos;
+        return ReciboDePrueba::NumeroSugerido(r);
+    };
+    ConfirmacionRecibo confirmacion(std::move(servicios));
+    const auto armo = [] {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), "100,00");
+        r.efectivo.localML = 100;
+        return r;
+    };
+    DialogosEnTransaccion vigia(dialogos);
+    ReciboAceptado r = armo();
+    EXPECT_EQ(confirmacion.Confirmo(r), Fin::Detenido);
+    EXPECT_FALSE(confirmacion.Retenido());
+    EXPECT_EQ(pedidos, 1);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(
+        QStringLiteral("No puede utilizar esta numeración")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(vigia.enTransaccion, QList<bool>{false});
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                     "CLAVE='SI091RC0001'"))
+                  .toString(),
+              QStringLiteral("00000001"));
+
+    ReciboAceptado otro = armo();
+    EXPECT_EQ(confirmacion.Confirmo(otro), Fin::Registrado);
+    EXPECT_EQ(otro.Interno(), QStringLiteral("000100000002"));
+    EXPECT_EQ(valorDe(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                     "CLAVE='SI091RC0001'"))
+                  .toString(),
+              QStringLiteral("00000002"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
 
 // A coded row: the texts at their positions (from 1), blanks elsewhere.
@@ -1217,8 +1337,10 @@ protected:
     {
         Servicios s;
         s.PidoNumero = [numero](const ReciboAceptado &r) {
-            return std::optional<Servicios::Numero>(
-                Servicios::Numero{r.sesion.SucursalRecibo, numero});
+            NumeracionSugerida::Eleccion e;
+            e.sucursal = r.sesion.SucursalRecibo;
+            e.numero = numero;
+            return std::optional(e);
         };
         s.ImprimoNotas = [this, leyenda, formulario](ReciboAceptado &r,
                                                      const Servicios::NotaCompletada &completada) {

@@ -1145,6 +1145,11 @@ TEST_P(VentanaRecibos, AceptarNumeraRegistraYLimpiaLaVentana)
                                                  "NUMERO='00000321' AND ORIGMOV='RC'")),
               1);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    // The counter rose to the number typed, taken with the receipt's pending row.
+    EXPECT_EQ(ValorDe(Gestion(), QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                                "CLAVE='SI091RC0001'"))
+                  .toString(),
+              QStringLiteral("00000321"));
     // Cleared for the next customer.
     EXPECT_TRUE(v.PNLCabeza()->isEnabled());
     EXPECT_FALSE(v.CMDAceptar()->isEnabled());

@@ -12,6 +12,7 @@
 #include "ImpresoraFiscal.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
+#include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -661,15 +662,15 @@ std::optional<Parada> AceptacionCtaCte::Controlo(Cabecera &c)
     return std::nullopt;
 }
 
-bool AceptacionCtaCte::duplicado(const Cabecera &c, bool real) const
+bool AceptacionCtaCte::duplicado(const Cabecera &c, bool real, bool avisa) const
 {
     const SesionCtaCteClientes &s = m_sesion;
     if (RutinasDorsel::ControloNumeroDuplicado(
             QStringLiteral("C"), s.ClienteCuenta, interno(c), c.codigo, aplicado(c), s.CodigoCabeza,
-            c.cliente, QDate(), s.LetraComprobante, s.codigo.tipo, true, DatosGenerales.PAIS))
+            c.cliente, QDate(), s.LetraComprobante, s.codigo.tipo, avisa, DatosGenerales.PAIS))
         return true;
     return real && RutinasDorsel::ControloNumeroRealDuplicado(
-                       s.ClienteCuenta, interno(c), s.codigo.tipo, s.LetraComprobante, true);
+                       s.ClienteCuenta, interno(c), s.codigo.tipo, s.LetraComprobante, avisa);
 }
 
 bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
@@ -683,33 +684,47 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
         // Numbered by hand: before printing for a code that does not print, after it otherwise.
         if (!s.codigo.formato.isEmpty())
             return true;
-        if (!m_dialogos.PidoNumero)
-            return false;
-        const auto elegido = m_dialogos.PidoNumero(s, c, 1);
-        if (!elegido || elegido->numero.trimmed().isEmpty())
-            return false;
-        c.numeroS = elegido->numero.left(4);
-        c.numero = elegido->numero.mid(4);
-        if (!elegido->hasta.isEmpty())
-            c.hastaNumero = elegido->hasta;
-        // The dialog may have moved the counter already: a duplicate gives nothing back.
-        if (duplicado(c, true)) {
-            c.numeroS.clear();
-            c.numero.clear();
-            return false;
-        }
+        // The dialog only chooses: the counter rises in the short transaction that writes the
+        // pending row holding the number, so that a workstation that ends between the two
+        // leaves neither.
+        using NumeracionSugerida::Toma;
         m_delContador = false;
-        if (electronico())
-            RegistroWSFE(s, c);
-        Transaccion t(*ConexionGestion);
-        if (!t.Iniciada() || !m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo) || !t.commit()) {
+        for (;;) {
+            auto elegido = m_dialogos.PidoNumero ? m_dialogos.PidoNumero(s, c, 1) : std::nullopt;
+            if (!elegido || elegido->numero.trimmed().isEmpty())
+                return false;
+            c.numeroS = elegido->numero.left(4);
+            c.numero = elegido->numero.mid(4);
+            if (!elegido->hasta.isEmpty())
+                c.hastaNumero = elegido->hasta;
+            // The row as the dialog read it: the taking leaves its own copy as it wrote it.
+            NumeracionSugerida::Sugerencia leida = elegido->eleccion.sugerencia;
+            const Toma toma = NumeracionSugerida::TomoNumero(
+                elegido->eleccion, [&] { return duplicado(c, true, false); },
+                [&] {
+                    if (electronico())
+                        RegistroWSFE(s, c);
+                    return m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo);
+                });
+            if (toma == Toma::Tomado) {
+                m_etapa = Etapa::Numerado;
+                return true;
+            }
             m_fila.Suelto();
+            if (toma == Toma::Cambiado)
+                continue; // told; the dialog suggests again from the row as it now stands
+            if (toma == Toma::Duplicado) {
+                // Told now that the transaction has let go. A used number gives nothing back:
+                // the counter still rises to it, as the dialog's acceptance raises it.
+                duplicado(c, true, true);
+                if (!leida.clave.isEmpty())
+                    NumeracionSugerida::Elevo(leida, elegido->eleccion.casilla,
+                                              elegido->eleccion.valor, true);
+            }
             c.numeroS.clear();
             c.numero.clear();
             return false;
         }
-        m_etapa = Etapa::Numerado;
-        return true;
     }
     QString clave = claveNumeracion(c);
     int casilla = s.codigo.numerador;
@@ -724,7 +739,7 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
         c.numero = tomado;
         // A number already used stays taken: given back, the counter would offer it again to
         // every later voucher, which would all stop alike.
-        if (duplicado(c, true)) {
+        if (duplicado(c, true, true)) {
             const QString usado = interno(c);
             c.numeroS.clear();
             c.numero.clear();
@@ -815,7 +830,7 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
             c.numero = elegido->numero.mid(4);
             if (!elegido->hasta.isEmpty())
                 c.hastaNumero = elegido->hasta;
-            if (!duplicado(c, true))
+            if (!duplicado(c, true, true))
                 break;
         }
         RutinasDorsel::ActualizoControl(s.NumeroControlImpresion, interno(c), c.hastaNumero);
@@ -1133,7 +1148,7 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
             RutinasPemrin::LeoFuncionTablasBloqueando(m_clave.isEmpty() ? claveNumeracion(c)
                                                                         : m_clave);
             bien = !cn.Fallo() && RutinasDorsel::BorroControl(s.NumeroControlImpresion);
-            repetido = bien && duplicado(c, true);
+            repetido = bien && duplicado(c, true, false);
             bien = bien && !repetido;
         } else if (bien) {
             bien = RutinasDorsel::BorroControl(s.NumeroControlImpresion);
@@ -1159,6 +1174,9 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
         registradoPorOtra(c);
         return FinAceptacion::Registrada;
     }
+    // Told once the posting's rows are let go.
+    if (repetido)
+        duplicado(c, true, true);
     if (m_etapa == Etapa::Libre)
         return detengo(); // a change: the failing step said why, nothing was taken
     if (repetido && m_etapa == Etapa::Numerado && !m_delContador && sueltoRepetido()) {

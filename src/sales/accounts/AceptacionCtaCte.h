@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComprobantePendiente.h"
+#include "NumeracionSugerida.h"
 #include "SesionCtaCteClientes.h"
 
 #include <QByteArray>
@@ -40,10 +41,13 @@ struct DialogosAceptacion
     // asked before the printer numbers it.
     std::function<std::array<QString, 4>()> PidoComentarioFiscal;
     // The suggested-numbering dialog in its mode (1 before printing, 0 after it): the branch
-    // and number chosen (12) and the last number of a group; nothing when cancelled.
+    // and number chosen (12), the last number of a group and, for a voucher numbered before
+    // printing, the raise that taking the number makes (the dialog only chooses; an empty key:
+    // nothing to raise); nothing when cancelled.
     struct NumeroElegido
     {
         QString numero, hasta;
+        NumeracionSugerida::Eleccion eleccion{};
     };
     std::function<std::optional<NumeroElegido>(const SesionCtaCteClientes &, const Cabecera &,
                                                int modo)>
@@ -170,7 +174,9 @@ private:
     void armoCodigoBarras(Cabecera &c);
     void pidoCai(Cabecera &c);
     FinAceptacion registro(Cabecera &c);
-    bool duplicado(const Cabecera &c, bool real) const;
+    // The number found used, told when `avisa` (never inside a transaction, which would hold
+    // its rows while the user reads).
+    bool duplicado(const Cabecera &c, bool real, bool avisa) const;
     // The pending and control rows of a typed number found posted elsewhere deleted, in a
     // transaction of their own; false (the voucher then stays held) when they could not be.
     bool sueltoRepetido();

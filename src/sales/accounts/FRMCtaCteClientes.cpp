@@ -257,15 +257,20 @@ pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &
         s.codigo.grupoFacturas == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
     ParametrosEntero[0] = s.codigo.numerador;
     ParametrosEntero[1] = modo;
+    NumeracionSugerida::Eleccion eleccion;
     {
         FRMNumera numera(padre);
-        numera.exec();
+        // Before printing the acceptance takes the number with the pending row that holds it.
+        if (modo == 1)
+            numera.SoloEligo();
+        if (numera.exec() == QDialog::Accepted && modo == 1)
+            eleccion = numera.Elegido();
     }
     const QString numero = ParametrosTexto[4].trimmed();
     DialogosAceptacion::NumeroElegido elegido{
         ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
             numero.rightJustified(8, QLatin1Char('0')),
-        ParametrosTexto[5].trimmed()};
+        ParametrosTexto[5].trimmed(), eleccion};
     RutinasGenerales::LimpioParametros();
     if (numero.isEmpty())
         return std::nullopt;

@@ -239,7 +239,10 @@ void FRMNumera::acepto()
     accept();
 }
 
-NumeroNumera PidoNumeracion(const PedidoNumera &pedido)
+namespace {
+
+// The request in the shared parameters, as the dialog reads them when it loads.
+void pedidoNumeraEnParametros(const PedidoNumera &pedido)
 {
     const auto siNo = [](bool si) { return si ? QStringLiteral("S") : QStringLiteral("N"); };
     ParametrosTexto[1] = pedido.codigo;
@@ -250,12 +253,38 @@ NumeroNumera PidoNumeracion(const PedidoNumera &pedido)
     ParametrosTexto[6] = pedido.preset;
     ParametrosEntero[0] = pedido.casilla;
     ParametrosEntero[1] = pedido.cantidad;
+}
+
+void limpioRespuestaNumera()
+{
+    for (int i = 3; i <= 5; ++i)
+        ParametrosTexto[i].clear();
+}
+
+} // namespace
+
+NumeroNumera PidoNumeracion(const PedidoNumera &pedido)
+{
+    pedidoNumeraEnParametros(pedido);
     {
         FRMNumera numera(QApplication::activeWindow());
         numera.exec();
     }
     NumeroNumera tomado{ParametrosTexto[3], ParametrosTexto[4], ParametrosTexto[5]};
-    for (int i = 3; i <= 5; ++i)
-        ParametrosTexto[i].clear();
+    limpioRespuestaNumera();
     return tomado;
+}
+
+std::optional<NumeracionSugerida::Eleccion> EligoNumeracion(const PedidoNumera &pedido)
+{
+    pedidoNumeraEnParametros(pedido);
+    std::optional<NumeracionSugerida::Eleccion> elegido;
+    {
+        FRMNumera numera(QApplication::activeWindow());
+        numera.SoloEligo();
+        if (numera.exec() == QDialog::Accepted)
+            elegido = numera.Elegido();
+    }
+    limpioRespuestaNumera();
+    return elegido;
 }

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class EditTexto;
 class Panel;
 class QLabel;
@@ -87,3 +89,7 @@ struct NumeroNumera
 // Shows FRMNumera over the active window for the request and gives back what it took; the
 // shared parameters are left empty.
 NumeroNumera PidoNumeracion(const PedidoNumera &pedido);
+// The same dialog only choosing (FRMNumera::SoloEligo): the number accepted and the raise its
+// taking is to make, for a caller that takes it with what holds it in one transaction
+// (NumeracionSugerida::TomoNumero); nothing after "&Cancelar".
+std::optional<NumeracionSugerida::Eleccion> EligoNumeracion(const PedidoNumera &pedido);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "NumeracionSugerida.h"
+
+#include <QString>
+
+#include <optional>
+
+// The numbering dialog's choice accepted as it comes: the next number of the counter slot of the
+// code's numbering row, as the dialog suggests it, for the caller to take
+// (NumeracionSugerida::TomoNumero); nothing when the row cannot be read.
+inline std::optional<NumeracionSugerida::Eleccion>
+NumeroDelContador(const QString &codigo, const QString &sucursal, const QString &letra, int casilla)
+{
+    NumeracionSugerida::Eleccion e;
+    e.casilla = casilla;
+    if (!NumeracionSugerida::Sugiero(codigo, sucursal, letra, {}, casilla, e.sugerencia))
+        return std::nullopt;
+    e.sucursal = e.sugerencia.sucursal;
+    e.numero = e.sugerencia.numero;
+    e.valor = e.sugerencia.contador + 1;
+    return e;
+}
