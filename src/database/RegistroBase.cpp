@@ -13,6 +13,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -222,6 +223,10 @@ void RegistroBase::tomoFoto()
 int RegistroBase::indiceDe(const QString &nombre) const
 {
     const QString buscado = nombre.trimmed();
+    // Names are mostly asked for as the class writes them: an exact match is looked for first.
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        if (m_columnas[i].nombre == buscado)
+            return static_cast<int>(i);
     // Names of another length are passed over before the comparison without case, which
     // would read them to their first difference: a table of a hundred columns is searched
     // on every access by name.
@@ -517,22 +522,41 @@ void RegistroBase::CargoDe(const Recordset &rst)
 {
     Limpiar();
     m_textosEnBase.clear();
-    // A query of the whole row gives its columns in the table's order, mostly the class's. While
-    // the fields met the columns one for one from the first, the next field is the next column's
-    // first occurrence (the earlier fields carry the other columns' names): it is taken without
-    // a search by name. From the first that differs on, each is found by name.
-    int enOrden = 0;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        if (!presente(static_cast<int>(i)))
+    // Each column takes the first field of its name. A query of the whole row gives its fields
+    // in the table's order, which is the class's or the one it states: a field is first taken
+    // as the column after the last one met in either order, and only when it is neither is it
+    // searched by name (a column the class does not hold, a query of an order of its own).
+    const int campos = rst.FieldCount();
+    const auto columnas = static_cast<int>(m_columnas.size());
+    std::vector<bool> cargadas(m_columnas.size(), false);
+    int enClase = 0;
+    std::size_t enTabla = 0;
+    const auto es = [this](int columna, const QString &nombre) {
+        const QString &suyo = m_columnas[static_cast<std::size_t>(columna)].nombre;
+        return suyo.size() == nombre.size() && suyo.compare(nombre, Qt::CaseInsensitive) == 0;
+    };
+    for (int k = 0; k < campos; ++k) {
+        const QString nombre = rst.FieldName(k);
+        int i = -1;
+        if (enClase < columnas && es(enClase, nombre))
+            i = enClase;
+        else if (enTabla < m_ordenDeTabla.size() && m_ordenDeTabla[enTabla] >= 0 &&
+                 es(m_ordenDeTabla[enTabla], nombre))
+            i = m_ordenDeTabla[enTabla];
+        else
+            i = indiceDe(nombre);
+        if (i < 0)
             continue;
-        const QString &nombre = m_columnas[i].nombre;
-        if (enOrden >= 0 && enOrden < rst.FieldCount() &&
-            rst.FieldName(enOrden).compare(nombre, Qt::CaseInsensitive) == 0) {
-            cargoLeido(i, rst.Fields(enOrden++));
+        enClase = i + 1;
+        const auto enOrden = std::find(
+            m_ordenDeTabla.begin() + static_cast<std::ptrdiff_t>(enTabla), m_ordenDeTabla.end(), i);
+        if (enOrden != m_ordenDeTabla.end())
+            enTabla = static_cast<std::size_t>(enOrden - m_ordenDeTabla.begin()) + 1;
+        const auto c = static_cast<std::size_t>(i);
+        if (cargadas[c] || !presente(i))
             continue;
-        }
-        enOrden = -1;
-        cargoLeido(i, rst.Fields(nombre));
+        cargadas[c] = true;
+        cargoLeido(c, rst.Fields(k));
     }
     tomoFoto();
     m_enLaBase = true;
@@ -789,7 +813,9 @@ bool RegistroBase::inserto()
     QString sentencia(kInsercion.size() + m_tabla.size() + 2 + largo + kValores.size() + 1,
                       Qt::Uninitialized);
     QChar *fin = sentencia.data();
-    const auto pongo = [&fin](QStringView texto) { fin = std::copy(texto.begin(), texto.end(), fin); };
+    const auto pongo = [&fin](QStringView texto) {
+        fin = std::copy(texto.begin(), texto.end(), fin);
+    };
     pongo(kInsercion);
     pongo(m_tabla);
     pongo(u" (");
@@ -905,7 +931,8 @@ bool RegistroBase::actualizo()
     if (claveCambiada()) {
         aviso(QStringLiteral("La clave de ") + m_entidad + QLatin1Char(' ') +
                   TextoDeClave(claveDe(m_enBase)) + QStringLiteral(" cambió desde que se leyó (") +
-                  TextoDeClave(claveDe(m_valores)) + QStringLiteral("): la modificación no se graba."),
+                  TextoDeClave(claveDe(m_valores)) +
+                  QStringLiteral("): la modificación no se graba."),
               titulo);
         return false;
     }

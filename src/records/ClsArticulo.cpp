@@ -126,15 +126,8 @@ const std::vector<RegistroBase::Columna> &columnasArticulo()
 // The table's order as the accessors' indexes, found once.
 const std::vector<int> &ordenArticulo()
 {
-    static const std::vector<int> orden = [] {
-        const std::vector<RegistroBase::Columna> &columnas = columnasArticulo();
-        std::vector<int> indices;
-        for (const QString &nombre : ordenDeTabla())
-            for (std::size_t i = 0; i < columnas.size(); ++i)
-                if (columnas[i].nombre == nombre)
-                    indices.push_back(static_cast<int>(i));
-        return indices;
-    }();
+    static const std::vector<int> orden =
+        DescripcionTabla::Indices(columnasArticulo(), ordenDeTabla());
     return orden;
 }
 
@@ -152,6 +145,34 @@ const QString &lecturaDelPosteo()
     static const QString sentencia = []() -> QString {
         QStringList nombres;
         for (const int i : columnasDelPosteo())
+            nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
+        return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
+               QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
+    }();
+    return sentencia;
+}
+
+// What a sales item reads besides: the tax code, commission group, description and
+// double-measure switches, kit and serial switches.
+const std::vector<int> &columnasDeVenta()
+{
+    static const std::vector<int> columnas = [] {
+        std::vector<int> indices = columnasDelPosteo();
+        for (const int i : DescripcionTabla::Indices(
+                 columnasArticulo(), {QStringLiteral("IMPUESTOS"), QStringLiteral("GRCOMISION"),
+                                      QStringLiteral("MODIFDESCR"), QStringLiteral("DOBLEMED"),
+                                      QStringLiteral("KIT"), QStringLiteral("NROSERIE")}))
+            indices.push_back(i);
+        return indices;
+    }();
+    return columnas;
+}
+
+const QString &lecturaDeVenta()
+{
+    static const QString sentencia = []() -> QString {
+        QStringList nombres;
+        for (const int i : columnasDeVenta())
             nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
         return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
                QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
@@ -222,6 +243,13 @@ bool ClsArticulo::LeerBloqueando(const QString &IDArticulo)
     // prepared; the value is bound.
     return ReleoColumnas(lecturaDelPosteo() + Dialecto::Bloqueando(ConexionActiva()->TipoDeBase),
                          {RutinasBaseDatos::ValorTexto(IDArticulo.trimmed())}, columnasDelPosteo());
+}
+
+bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexistente)
+{
+    const QStringList claves = clavesEfectivas({IDArticulo});
+    return LeerConsulta(lecturaDeVenta(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
+                        MensajeInexistente, Aviso(false, claves));
 }
 
 double ClsArticulo::limiteDeposito(const QString &columna, const QString &depositos, double propio,

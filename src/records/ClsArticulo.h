@@ -192,6 +192,11 @@ public:
     // so that no other workstation changes its costs between this read and the write that
     // follows. Only the columns a stock posting uses are read; the others stay as last read.
     bool LeerBloqueando(const QString &IDArticulo);
+    // Reads the article for an item of a sales voucher being posted: only the columns the item
+    // and the stock posting behind it use (those of LeerBloqueando, the tax code, commission
+    // group, description, double-measure, kit and serial switches); the others stay at their
+    // defaults. Warns as Leer does of a number not found, when asked.
+    bool LeerParaVenta(const QString &IDArticulo, bool MensajeInexistente);
     // Finds the article by a code other than its number and reads it: the customer's or
     // supplier's own code (kind "C" or "P" with the party), the supplier numbers ("MEGO"),
     // the bar code (not under "GISP"), the equivalence, the other system's code.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -180,15 +181,27 @@ std::vector<int> ordenDiferenciasComprobante()
 }
 
 // The insert names the table's columns in their order; CONTROL only in country "B" (the other
-// installation columns are left out by the record where they do not belong).
-QStringList nombresInsercion(bool conControl)
+// installation columns are left out by the record where they do not belong). Found once, as the
+// columns are described once: a posting builds a voucher record each time.
+const std::vector<int> &ordenInsercion(bool conControl)
 {
-    static const std::vector<Campo> campos = camposCtaclicomp();
-    QStringList nombres;
-    for (int i = 0; i < kColumnasComprobante; ++i)
-        if (i != kControl || conControl)
-            nombres << campos[static_cast<std::size_t>(i)].nombre;
-    return nombres;
+    static const auto orden = [](bool control) {
+        std::vector<int> indices;
+        for (int i = 0; i < kColumnasComprobante; ++i)
+            if (i != kControl || control)
+                indices.push_back(i);
+        return indices;
+    };
+    static const std::vector<int> sinControl = orden(false);
+    static const std::vector<int> conEl = orden(true);
+    return conControl ? conEl : sinControl;
+}
+
+const std::vector<RegistroBase::Columna> &columnasCtaclicomp()
+{
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposCtaclicomp());
+    return columnas;
 }
 
 std::vector<Campo> camposCtacli()
@@ -718,9 +731,14 @@ public:
         }
         if (!escriboFila(r, opcion, clausula))
             return vuelvo();
-        // A head written just now is this transaction's, and so already held.
-        if (!hayCabeza && !bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
-            return vuelvo();
+        // A head written just now is this transaction's, and so already held. A row of its own
+        // key that applies to nothing is that head: it is there without reading it again.
+        if (!hayCabeza) {
+            if (sinClausula && r.APLICADO() == kSinAplicar && r.CODAPLICAD() == r.CODCABEZA())
+                hayCabeza = true;
+            else if (!bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
+                return vuelvo();
+        }
         if ((hayCabeza && !recalculo(r, libro, parte, r.Cabeza(), r.CODCABEZA())) || !t.commit())
             return vuelvo();
         return true;
@@ -882,11 +900,11 @@ private:
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
 ClsCtaclicomp::ClsCtaclicomp()
-    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(camposCtaclicomp()), Sellos{})
+    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), columnasCtaclicomp(), Sellos{})
 {
-    setOrdenDeTabla(ordenDiferenciasComprobante());
-    setOrdenDeInsercion(nombresInsercion(false));
+    static const std::vector<int> diferencias = ordenDiferenciasComprobante();
+    setOrdenDeTabla(diferencias);
+    setOrdenDeInsercion(ordenInsercion(false));
 }
 
 Esquema::Tabla ClsCtaclicomp::Descripcion()
@@ -935,8 +953,8 @@ bool ClsCtaclicomp::Grabar(const QString &opcion, const QString &clausula)
             setNroReal(NROINTERNO());
         if (HASTAFAC().trimmed().isEmpty())
             setHASTAFAC(NroReal().right(8));
-        setOrdenDeInsercion(nombresInsercion(ConexionActiva() != nullptr &&
-                                             ConexionActiva()->PAIS == QLatin1String("B")));
+        setOrdenDeInsercion(ordenInsercion(ConexionActiva() != nullptr &&
+                                           ConexionActiva()->PAIS == QLatin1String("B")));
     }
     return RegistroBase::Grabar(opcion, clausula);
 }

@@ -95,13 +95,18 @@ std::vector<Campo> camposItcabeza()
 
 constexpr int kComentario = 13;
 
-} // namespace
-
-ClsItcabeza::ClsItcabeza()
-    : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"),
-                   DescripcionTabla::Columnas(camposItcabeza()), Sellos{})
+// Described once, with the insert's order (the table's): a posting builds one per voucher.
+const std::vector<RegistroBase::Columna> &columnasItcabeza()
 {
-    setOrdenDeInsercion(
+    static const std::vector<RegistroBase::Columna> columnas =
+        DescripcionTabla::Columnas(camposItcabeza());
+    return columnas;
+}
+
+const std::vector<int> &ordenInsercionItcabeza()
+{
+    static const std::vector<int> orden = DescripcionTabla::Indices(
+        columnasItcabeza(),
         {QStringLiteral("FECEMISION"),   QStringLiteral("CODMOV"),     QStringLiteral("NROCOMP"),
          QStringLiteral("LETRA"),        QStringLiteral("CLIENTE"),    QStringLiteral("VENDEDOR"),
          QStringLiteral("TRANSPORTE"),   QStringLiteral("FECVENC"),    QStringLiteral("CONDVENTA"),
@@ -121,6 +126,16 @@ ClsItcabeza::ClsItcabeza()
          QStringLiteral("FECHACONTROL"), QStringLiteral("NOMBRE"),     QStringLiteral("DOCUMENTO"),
          QStringLiteral("CHASIS"),       QStringLiteral("SEMI"),       QStringLiteral("NROMOVMAT"),
          QStringLiteral("XMLFILE")});
+    return orden;
+}
+
+} // namespace
+
+ClsItcabeza::ClsItcabeza()
+    : RegistroBase(QStringLiteral("ITCABEZA"), QStringLiteral("Cabeza Items"), columnasItcabeza(),
+                   Sellos{})
+{
+    setOrdenDeInsercion(ordenInsercionItcabeza());
 }
 
 Esquema::Tabla ClsItcabeza::Descripcion()

@@ -1,5 +1,6 @@
 #include "ClsPlanctas.h"
 
+#include "DescripcionTabla.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -100,14 +101,18 @@ bool ClsPlanctas::Leer(const QString &IDNrocuenta, bool MensajeInexistente,
 
 bool ClsPlanctas::LeerParaRenglon(const QString &IDNrocuenta)
 {
-    // Number, type, currency and cash-flow mark, in the class's order.
-    static const std::vector<int> columnas{0, 1, 4, 17};
+    // Number, type, currency and cash-flow mark: the statement selects them and the read loads
+    // them by the same list.
+    static const QStringList nombres{QStringLiteral("NROCUENTA"), QStringLiteral("TIPOCUENTA"),
+                                     QStringLiteral("CODMONEDA"), QStringLiteral("CTAEFE")};
+    static const std::vector<int> columnas = DescripcionTabla::Indices(columnasPlanctas(), nombres);
+    static const QString lectura = QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
+                                   QStringLiteral(" FROM PLANCTAS WHERE ");
     const QString clave = clavesEfectivas({IDNrocuenta}).value(0);
     const QString equivalencia = equivalenciaDeCuenta(clave);
     return ReleoColumnas(
-        QStringLiteral("SELECT NROCUENTA,TIPOCUENTA,CODMONEDA,CTAEFE FROM PLANCTAS WHERE ") +
-            (equivalencia.isEmpty() ? QStringLiteral("NROCUENTA = ?")
-                                    : QStringLiteral("EQUIVALENC = ?")),
+        lectura + (equivalencia.isEmpty() ? QStringLiteral("NROCUENTA = ?")
+                                          : QStringLiteral("EQUIVALENC = ?")),
         {RutinasBaseDatos::ValorTexto(equivalencia.isEmpty() ? clave : equivalencia)}, columnas);
 }
 

@@ -1,5 +1,8 @@
 #include "DescripcionTabla.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace DescripcionTabla {
 
 namespace {
@@ -41,6 +44,22 @@ std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos)
                             .etiqueta = c.etiqueta,
                             .auditoria = c.auditoria});
     return columnas;
+}
+
+std::vector<int> Indices(const std::vector<RegistroBase::Columna> &columnas,
+                         const QStringList &nombres)
+{
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(nombres.size()));
+    for (const QString &nombre : nombres) {
+        const auto hallada =
+            std::find_if(columnas.begin(), columnas.end(), [&](const RegistroBase::Columna &c) {
+                return c.nombre.compare(nombre, Qt::CaseInsensitive) == 0;
+            });
+        indices.push_back(hallada == columnas.end() ? -1
+                                                    : static_cast<int>(hallada - columnas.begin()));
+    }
+    return indices;
 }
 
 Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,

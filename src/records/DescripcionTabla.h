@@ -30,6 +30,11 @@ struct Campo
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);
 
+// The indexes of the columns of those names, in the order given (-1 for a name not among them):
+// an order of the class's columns found once, for a class built per item or per voucher.
+std::vector<int> Indices(const std::vector<RegistroBase::Columna> &columnas,
+                         const QStringList &nombres);
+
 // The table with the audit stamps when the class keeps them.
 Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,
                      std::vector<QStringList> indices = {});

@@ -203,6 +203,77 @@ TEST_P(Articulos, LaLecturaPorClausulaYLaFallidaDejanLoQueCorresponde)
     EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("El registro ya no existe"));
 }
 
+// A sales item reads of its article only what the item and its stock posting use: the same
+// values as the whole read, the rest at its defaults, nothing left to write, and the whole
+// read's warning when the article is gone.
+TEST_P(Articulos, LaLecturaDeVentaTraeLoQueElItemUsaComoLaLecturaEntera)
+{
+    alta(QStringLiteral("V-1"), [](ClsArticulo &a) {
+        a.setIMPUESTOS(QStringLiteral("07"));
+        a.setGRCOMISION(QStringLiteral("3"));
+        a.setMODIFDESCR(QStringLiteral("S"));
+        a.setDOBLEMED(QStringLiteral("S"));
+        a.setKIT(QStringLiteral("S"));
+        a.setNROSERIE(QStringLiteral("S"));
+        a.setDESPACHO(QStringLiteral("S"));
+        a.setPARTIDA(QStringLiteral("S"));
+        a.setINVENTARIO(QStringLiteral("N"));
+        a.setINTERNOFIJO(QStringLiteral("S"));
+        a.setINTERNOVALOR(1.5);
+        a.setORIGEN(QStringLiteral("I"));
+        a.setPPPML(10.25);
+        a.setPPPME(2.5);
+        a.setPRULTCPAML(12);
+        a.setPRULTCPAME(3);
+        a.setCANTULTCPA(4);
+        a.setFECULTCPA(QDate(2026, 5, 4));
+        a.setSTKMAXIMO(9);
+    });
+    ClsArticulo entera, venta;
+    enlazo(entera);
+    enlazo(venta);
+    ASSERT_TRUE(entera.Leer(QStringLiteral("V-1")));
+    ASSERT_TRUE(venta.LeerParaVenta(QStringLiteral("V-1"), true));
+    for (const char *columna :
+         {"NUMERO", "IMPUESTOS", "GRCOMISION", "MODIFDESCR", "DOBLEMED", "KIT", "NROSERIE",
+          "DESPACHO", "PARTIDA", "INVENTARIO", "INTERNOFIJO", "INTERNOVALOR", "ORIGEN", "PPPML",
+          "PPPME", "PRULTCPAML", "PRULTCPAME", "CANTULTCPA", "FECULTCPA"})
+        EXPECT_EQ(venta.Propiedad(QLatin1String(columna)), entera.Propiedad(QLatin1String(columna)))
+            << columna;
+    EXPECT_TRUE(venta.DESCRIP().isEmpty());
+    EXPECT_EQ(venta.STKMAXIMO(), 0.0);
+    {
+        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
+        EXPECT_TRUE(venta.Grabar(QStringLiteral("U")));
+        EXPECT_TRUE(cuenta.sentencias().isEmpty()) << "what was read is left as it is";
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_FALSE(venta.LeerParaVenta(QStringLiteral("NO-HAY"), true));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Artículo NO-HAY Inexistente."));
+    EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Leyendo Artículo"));
+}
+
+// A row read by a query of its own order takes each column from the first field of its name,
+// whatever order the fields come in.
+TEST_P(Articulos, LaLecturaDeUnaConsultaPropiaTomaCadaColumnaDelPrimerCampoDeSuNombre)
+{
+    alta(QStringLiteral("C-1"), [](ClsArticulo &a) {
+        a.setMARCA(QStringLiteral("M1"));
+        a.setPPPML(3);
+    });
+    ClsArticulo a;
+    enlazo(a);
+    ASSERT_TRUE(a.Leer({}, false,
+                       QStringLiteral("SELECT 'OTRA' AS DESCRIP, PPPML, A.*, 'TARDE' AS MARCA "
+                                      "FROM ARTICULO A WHERE NUMERO='C-1'")));
+    EXPECT_EQ(a.DESCRIP(), QStringLiteral("OTRA"));
+    EXPECT_EQ(a.NUMERO(), QStringLiteral("C-1"));
+    EXPECT_EQ(a.MARCA(), QStringLiteral("M1"));
+    EXPECT_EQ(a.PPPML(), 3.0);
+    EXPECT_EQ(a.INVENTARIO(), QStringLiteral("S"));
+}
+
 TEST_P(Articulos, LaRelecturaDelPosteoDescartaLoNoGrabadoYLoDeshechoSeGrabaOtraVez)
 {
     alta(QStringLiteral("P-1"));

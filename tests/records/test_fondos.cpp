@@ -646,6 +646,45 @@ TEST_P(Fondos, LaCuentaDelRenglonEsLaDeLaLecturaEnteraConSoloLoQueElRenglonUsa)
     EXPECT_TRUE(dialogos.mostrados().isEmpty()) << "an account not found is no message here";
 }
 
+// What a window changed is carried onto the row read again at the save, and the columns carried
+// are those the update then writes and compares: the change is saved beside another
+// workstation's change of another column, and refused over one of the same column made after
+// the carry.
+TEST_P(Fondos, LosCambiosTomadosSeEscribenYSeComparanConLaFilaAlGrabar)
+{
+    const auto leo = [&](ClsPlanctas &c) {
+        c.setConexionActiva(*ConexionGestion);
+        return c.Leer(QStringLiteral("VAL"));
+    };
+    const auto nombre = [&] {
+        return campo(QStringLiteral("SELECT NOMCUENTA FROM PLANCTAS WHERE NROCUENTA='VAL'"))
+            .toString();
+    };
+    {
+        ClsPlanctas mostrada, tipeada, cuenta;
+        ASSERT_TRUE(leo(mostrada) && leo(tipeada));
+        tipeada.setNOMCUENTA(QStringLiteral("VALORES EN CARTERA"));
+        ejecuto(QStringLiteral("UPDATE PLANCTAS SET CODMONEDA='D' WHERE NROCUENTA='VAL'"));
+        ASSERT_TRUE(leo(cuenta));
+        ASSERT_TRUE(cuenta.TomoCambios(mostrada, tipeada));
+        EXPECT_TRUE(cuenta.Grabar(QStringLiteral("U")));
+    }
+    EXPECT_EQ(nombre(), QStringLiteral("VALORES EN CARTERA"));
+    EXPECT_EQ(
+        campo(QStringLiteral("SELECT CODMONEDA FROM PLANCTAS WHERE NROCUENTA='VAL'")).toString(),
+        QStringLiteral("D"));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    ClsPlanctas mostrada, tipeada, cuenta;
+    ASSERT_TRUE(leo(mostrada) && leo(tipeada) && leo(cuenta));
+    tipeada.setNOMCUENTA(QStringLiteral("CARTERA"));
+    ASSERT_TRUE(cuenta.TomoCambios(mostrada, tipeada));
+    ejecuto(QStringLiteral("UPDATE PLANCTAS SET NOMCUENTA='OTRA' WHERE NROCUENTA='VAL'"));
+    EXPECT_FALSE(cuenta.Grabar(QStringLiteral("U")));
+    EXPECT_EQ(nombre(), QStringLiteral("OTRA"));
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Fondos, ElCodigoDeValorDaElSentidoSegunLadoDebeHaberYCuenta)
 {
     struct Caso

@@ -30,15 +30,21 @@ bool filaDePrecio(const QString &articulo, const QString &cliente, const QString
     return true;
 }
 
-// The customer that holds the account of a customer, when another one does.
-QString titularDe(const QString &cliente)
+// The customer that holds the account of a customer, when another one does: its account
+// column names another.
+QString titularDe(const QString &cliente, const QString &cuenta)
+{
+    const QString titular = cuenta.trimmed();
+    return titular == cliente ? QString() : titular;
+}
+
+QString titularLeido(const QString &cliente)
 {
     Recordset rst;
     if (!RutinasBaseDatos::AbroRecordsetGestion(
             rst, QStringLiteral("SELECT NUMCTACTE FROM CLIENTES WHERE NUMERO = ?"), {cliente}))
         return {};
-    const QString titular = rst.Texto(QStringLiteral("NUMCTACTE")).trimmed();
-    return titular == cliente ? QString() : titular;
+    return titularDe(cliente, rst.Texto(QStringLiteral("NUMCTACTE")));
 }
 
 // A list's date of DDMMYYYY digits; nothing when blank.
@@ -52,7 +58,8 @@ std::optional<QDate> fechaDeLista(const QString &texto)
 } // namespace
 
 void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QString &lista,
-                      double &descuento, double &precio)
+                      double &descuento, double &precio,
+                      const std::optional<QString> &cuentaDelCliente)
 {
     precio = 0;
     const QString art = articulo.trimmed();
@@ -61,7 +68,7 @@ void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QSt
     double descuentoFila = 0;
     bool fila = filaDePrecio(art, parte, lis, precio, descuentoFila);
     if (!fila) {
-        parte = titularDe(parte);
+        parte = cuentaDelCliente ? titularDe(parte, *cuentaDelCliente) : titularLeido(parte);
         if (!parte.isEmpty())
             fila = filaDePrecio(art, parte, lis, precio, descuentoFila);
     }

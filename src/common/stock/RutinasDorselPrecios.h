@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The price of an article in a price list for a customer, the validity of a list, and the size
 // curves that listings print quantities under.
 namespace RutinasDorsel {
@@ -14,9 +16,11 @@ inline constexpr int kMaximoCurvasTalles = 50;
 // The price: the customer's own in the list, else its account holder's when the customer has
 // no row of its own, else the list's general price; 0 when none. A customer row whose price is
 // 0 gives its discount over the general price (in installation "VORP" the general row gives
-// its own); the discount keeps the caller's value otherwise.
+// its own); the discount keeps the caller's value otherwise. A caller that already holds the
+// customer's row gives its NUMCTACTE, and the customer is not read again.
 void BuscoPrecioLista(const QString &articulo, const QString &cliente, const QString &lista,
-                      double &descuento, double &precio);
+                      double &descuento, double &precio,
+                      const std::optional<QString> &cuentaDelCliente = std::nullopt);
 
 // Whether the list is valid on the date (its from and until dates included); a missing list or
 // one out of its period is said so and answers false.

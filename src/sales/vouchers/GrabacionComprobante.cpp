@@ -3,7 +3,6 @@
 #include "ApoyoRutinas.h"
 #include "Auditoria.h"
 #include "ClsArticulo.h"
-#include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsFaccred.h"
 #include "ClsItcabeza.h"
@@ -15,6 +14,7 @@
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
@@ -93,6 +93,33 @@ GrabacionComprobante::GrabacionComprobante(DatosPosteo datos) : m_d(std::move(da
 bool GrabacionComprobante::esTipo(const char *tipo) const
 {
     return m_d.comprobante.codigo.tipo == QLatin1String(tipo);
+}
+
+const GrabacionComprobante::ClienteDelPosteo &GrabacionComprobante::clienteDelPosteo() const
+{
+    // Read inside the posting's transaction and kept for it alone: each posting (each attempt
+    // after a deadlock too) reads the row as it stands then, with what another workstation
+    // changed in it before.
+    if (m_cliente)
+        return *m_cliente;
+    ClienteDelPosteo &k = m_cliente.emplace();
+    Recordset rst;
+    k.hallado = RutinasBaseDatos::AbroRecordsetGestion(
+        rst,
+        QStringLiteral("SELECT NUMCTACTE,GENERAFC,CONFENT,IMPUTACML,IMPUTACME,CCOSTOSML,"
+                       "CCOSTOSME FROM CLIENTES WHERE NUMERO = ?"),
+        {RutinasBaseDatos::ValorTexto(m_d.cabecera.cliente.trimmed())});
+    if (!k.hallado)
+        return k;
+    const auto texto = [&rst](int campo) { return rst.Fields(campo).toString().trimmed(); };
+    k.cuentaCorriente = texto(0);
+    k.generaFC = texto(1);
+    k.confirmaEntrega = texto(2);
+    k.imputacionML = texto(3);
+    k.imputacionME = texto(4);
+    k.centroCostosML = texto(5);
+    k.centroCostosME = texto(6);
+    return k;
 }
 
 bool GrabacionComprobante::GraboComprobante()
@@ -227,7 +254,7 @@ void GrabacionComprobante::precioDeLista(const ClsArticulo &articulo, ItemActual
     double descuento = 0;
     double p = 0;
     RutinasDorsel::BuscoPrecioLista(articulo.NUMERO(), m_d.cabecera.cliente, item.Lista, descuento,
-                                    p);
+                                    p, clienteDelPosteo().cuentaCorriente);
     double q = p;
     if (item.MonedaLista == QLatin1String("E"))
         p = RedondeoDecimales(p * cotizacion, decimalesPrecio);
@@ -273,7 +300,7 @@ bool GrabacionComprobante::graboItem(int fila, const ClsItcabeza &h, int &postea
     // of posting a voucher whose total no longer matches its items.
     ClsArticulo articulo;
     articulo.setConexionActiva(*ConexionGestion);
-    if (!articulo.Leer(codigoArticulo, true))
+    if (!articulo.LeerParaVenta(codigoArticulo, true))
         return false;
 
     LeeImpArt(articulo.Propiedad(QStringLiteral("IMPUESTOS")).toString(), m_d.cliente.provinciaPais,
@@ -780,10 +807,8 @@ void GrabacionComprobante::datosDeEntrega(ClsPdcabeza &r, bool conDomicilio) con
         return;
     const QString &modo = DatosGenerales.DomEntrega;
     const auto confirmaEntrega = [&] {
-        ClsClientes cliente;
-        cliente.setConexionActiva(*ConexionGestion);
-        return cliente.Leer(m_d.cabecera.cliente) &&
-               cliente.CONFENT().trimmed() == QLatin1String("S");
+        const ClienteDelPosteo &cliente = clienteDelPosteo();
+        return cliente.hallado && cliente.confirmaEntrega == QLatin1String("S");
     };
     if (modo == QLatin1String("S") || (modo == QLatin1String("C") && confirmaEntrega())) {
         r.setDIREENT(k.direccionEntrega);
@@ -951,9 +976,7 @@ bool GrabacionComprobante::GraboCuentaCorriente()
     const int signo = v.codigo.signo.trimmed() == QLatin1String("-") ? -1 : 1;
     const int signoSaldo = m_d.condicion.saldoCero == QLatin1String("S") ? 0 : 1;
 
-    ClsClientes cliente;
-    cliente.setConexionActiva(*ConexionGestion);
-    const QString generaFC = cliente.Leer(c.cliente) ? cliente.GENERAFC().trimmed() : QString();
+    const QString &generaFC = clienteDelPosteo().generaFC;
     QString estadoFC = QStringLiteral("N");
     if (signoSaldo != 0) {
         if (generaFC == QLatin1String("S") || generaFC == QLatin1String("V"))
@@ -1215,17 +1238,15 @@ bool GrabacionComprobante::graboMovimientoFondos()
     RutinasSarvel::LeoImputacionesFondos(QStringLiteral("V") + codigo, cuentas, conSubfila02);
     const QString efe =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(82, 3).trimmed();
-    ClsClientes cliente;
-    cliente.setConexionActiva(*ConexionGestion);
-    if (cliente.Leer(c.cliente)) {
+    if (const ClienteDelPosteo &cliente = clienteDelPosteo(); cliente.hallado) {
         const auto porDefecto = [&](int slot, const QString &valor) {
             if (cuentas[slot].isEmpty())
-                cuentas[slot] = valor.trimmed();
+                cuentas[slot] = valor;
         };
-        porDefecto(1, cliente.IMPUTACML());
-        porDefecto(2, cliente.Propiedad(QStringLiteral("IMPUTACME")).toString());
-        porDefecto(21, cliente.CCOSTOSML());
-        porDefecto(22, cliente.Propiedad(QStringLiteral("CCOSTOSME")).toString());
+        porDefecto(1, cliente.imputacionML);
+        porDefecto(2, cliente.imputacionME);
+        porDefecto(21, cliente.centroCostosML);
+        porDefecto(22, cliente.centroCostosME);
     }
 
     std::vector<LineaFondos> lineas;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class ClsArticulo;
@@ -176,11 +177,22 @@ private:
     bool esTipo(const char *tipo) const;
     QString origenItems() const { return m_origen; }
 
+    // What the posting takes of its customer's row (texts trimmed), read once inside its
+    // transaction the first time a step asks for it; `hallado` false when there is no row.
+    struct ClienteDelPosteo
+    {
+        bool hallado = false;
+        QString cuentaCorriente, generaFC, confirmaEntrega;
+        QString imputacionML, imputacionME, centroCostosML, centroCostosME;
+    };
+    const ClienteDelPosteo &clienteDelPosteo() const;
+
     DatosPosteo m_d;
     QString m_origen; // OrigenItems as the voucher brought it
     QString m_tasasUsadas;
     AcumuladosComprobante m_acumulados;
     CuentaComprobante m_cuenta;
+    mutable std::optional<ClienteDelPosteo> m_cliente;
 };
 
 // What Accept runs once the voucher is numbered: the posting on a copy of the voucher, in one
