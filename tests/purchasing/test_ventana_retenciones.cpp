@@ -479,6 +479,19 @@ TEST_P(VentanaRetenciones, ADateOutsideTheSuppliersRangeKeepsEvenAnExemptUserInT
         }
         EXPECT_EQ(fecha->hasFocus(), c.mensajes > 0);
     }
+
+    // A supplier not found stops the header first: his message alone, and the focus on him.
+    auto *proveedor = control<QLineEdit>(v, "TXTProveedor");
+    proveedor->setText(QStringLiteral("99"));
+    fecha->setFocus();
+    FocoDePrueba::CorroPendientes();
+    dialogos.olvido();
+    QTest::keyClick(fecha, Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Inexistente")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(v.focusWidget(), proveedor);
 }
 
 TEST_P(VentanaRetenciones, TheRowBrowsedToIsReadUnderTheHourglass)
