@@ -23,7 +23,9 @@
 #include "PerfilUsuario.h"
 #include "Recordset.h"
 #include "Ventanas.h"
+#include "VentanasCompras.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
 #include "clsConexion.h"
 
 #include <QDialog>
@@ -326,6 +328,17 @@ TEST_P(VentanaRetenciones, SuppliersComeFromTheQuickListOrTheLookupsAndEnterGoes
     };
     const bool habiaGeneral = consulta("FRMConsulta", "0000042 ");
     const bool habiaProveedores = consulta("FRMConsultaProveedores", "0000043");
+    // The real lookups back, or none as before, however the test ends: the fakes name its locals.
+    const auto devuelvo = qScopeGuard([habiaGeneral, habiaProveedores] {
+        if (habiaGeneral)
+            VentanasInterfaz::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+        if (habiaProveedores)
+            VentanasCompras::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+    });
     FRMRetenciones v;
     ventana = &v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
@@ -387,11 +400,6 @@ TEST_P(VentanaRetenciones, SuppliersComeFromTheQuickListOrTheLookupsAndEnterGoes
     EXPECT_DOUBLE_EQ(control<EditNumero>(v, "TXTParticipacion")->Valor(), 40);
     EXPECT_EQ(v.focusWidget(), control<EditNumero>(v, "TXTParticipacion"));
     EXPECT_EQ(pedidos.size(), 3);
-
-    for (const auto &[formulario, habia] :
-         {std::pair{"FRMConsulta", habiaGeneral}, {"FRMConsultaProveedores", habiaProveedores}})
-        if (!habia)
-            Ventanas::Retiro(QLatin1String(formulario));
 }
 
 TEST_P(VentanaRetenciones, AVoucherOfTheSuppliersAccountIsPickedIntoTheVoucherFields)
