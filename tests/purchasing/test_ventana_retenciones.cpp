@@ -21,6 +21,7 @@
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "Ventanas.h"
 #include "VentanasCompras.h"
@@ -28,6 +29,7 @@
 #include "VentanasInterfaz.h"
 #include "clsConexion.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -42,44 +44,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Passes every box on to the fixture's answerer and notes whether the hourglass showed then.
-class CajasConReloj final : public Dialogos::Interfaz
-{
-public:
-    explicit CajasConReloj(DialogosDePrueba &dialogos) : m_dialogos(dialogos)
-    {
-        Dialogos::instalar(this);
-    }
-    ~CajasConReloj() override { Dialogos::instalar(&m_dialogos); }
-    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
-    {
-        const QCursor *puntero = QGuiApplication::overrideCursor();
-        conReloj.append(puntero != nullptr && puntero->shape() == Qt::WaitCursor);
-        return m_dialogos.mostrar(mensaje);
-    }
-    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
-    {
-        return m_dialogos.elegirCarpeta(titulo, inicial);
-    }
-    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
-    {
-        return m_dialogos.elegirArchivo(eleccion);
-    }
-    std::optional<QColor> elegirColor(const QColor &inicial) override
-    {
-        return m_dialogos.elegirColor(inicial);
-    }
-    std::optional<QFont> elegirFuente(const QFont &inicial) override
-    {
-        return m_dialogos.elegirFuente(inicial);
-    }
-
-    QList<bool> conReloj;
-
-private:
-    DialogosDePrueba &m_dialogos;
-};
 
 class VentanaRetenciones : public EmpresaAuditada
 {
@@ -515,11 +479,16 @@ TEST_P(VentanaRetenciones, TheRowBrowsedToIsReadUnderTheHourglass)
     ASSERT_EQ(v.Tabla()->Modelo()->rowCount(), 2);
     // Another workstation deletes the second row meanwhile: its read says so.
     ejecuto(QStringLiteral("DELETE FROM RETENCIO WHERE NRORETEN='000100000002'"));
-    CajasConReloj cajas(dialogos);
+    // Whether the hourglass shows while the user reads that message.
+    QList<bool> conReloj;
+    const PreguntaConAccion cajas(dialogos, Dialogos::Botones::Aceptar, [&conReloj] {
+        const QCursor *puntero = QGuiApplication::overrideCursor();
+        conReloj.append(puntero != nullptr && puntero->shape() == Qt::WaitCursor);
+    });
     dialogos.olvido();
     v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Modelo()->index(1, 0));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(cajas.conReloj, QList<bool>{true});
+    EXPECT_EQ(conReloj, QList<bool>{true});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer given back";
 }
 
