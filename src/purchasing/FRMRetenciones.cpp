@@ -35,7 +35,6 @@
 #include "TablasCombos.h"
 #include "VentanaLista.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
@@ -659,9 +658,7 @@ void FRMRetenciones::ConectoConsultas()
     // Leaving the date checks it against the suppliers' range again, unless the user is leaving
     // the entry or accepting the header; a date that is no date has its own message.
     RutinasGenerales::AlDejarCampo(*TXTFechaRetencion, [this] {
-        const QWidget *foco = QApplication::focusWidget();
-        if (m_aceptandoCabecera ||
-            (foco != nullptr && foco->property("Tag").toString() == u"EXIT") ||
+        if (m_aceptandoCabecera || RutinasGenerales::FocoEnSalida() ||
             !TXTFechaRetencion->Valor().isValid())
             return;
         if (!ControloFecha())
