@@ -309,7 +309,8 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
 
     // The listing's pages are certificates. In Paraguay each certificate starts a page of its
     // own once the one before has filled its length; elsewhere the copies run on one form.
-    const int largo = DatosGenerales.OpCarta > 0 ? DatosGenerales.OpCarta : 36;
+    EscritorCertificado escritor(r, DatosGenerales.OpCarta);
+    const int largo = escritor.Largo();
     r.Lineas = static_cast<qint16>(largo);
     const bool paginaPorCertificado = DatosGenerales.PAIS == u"P";
     int lineaPagina = 80;
@@ -360,7 +361,6 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         CertificadosRetencion::Certificado c;
         if (!certificadoDe(p, grupo, mes, estado, d, c))
             continue;
-        EscritorCertificado escritor(r, DatosGenerales.OpCarta);
         for (int copia = 1; copia <= p.copias && !cancelado; ++copia) {
             escritor.EmpiezoCopia(c.regla);
             for (const QString &linea : c.lineas(copia))
