@@ -409,7 +409,8 @@ TEST_P(VentanaRetenciones, AVoucherOfTheSuppliersAccountIsPickedIntoTheVoucherFi
     EXPECT_EQ(factura->text(), QStringLiteral("00001234"));
     EXPECT_EQ(control<ComboMultiColumna>(v, "COMCodigoFactura")->Valor().trimmed(),
               QStringLiteral("FA"));
-    EXPECT_NE(v.focusWidget(), factura) << "Enter moved on";
+    // Enter moves on past the partner's fields, which only a construction row takes.
+    EXPECT_EQ(v.focusWidget(), control<QWidget>(v, "CMDAceptar"));
 }
 
 TEST_P(VentanaRetenciones, ADateOutsideTheSuppliersRangeKeepsEvenAnExemptUserInTheHeader)
