@@ -11,6 +11,7 @@
 #include "FRMCalendario.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
+#include "FRMPantalla.h"
 #include "FRMSalida.h"
 #include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -160,6 +161,30 @@ TEST_P(EmisionCertificadosPrueba, InParaguayEachCertificateStartsAPageOfItsOwn)
             EXPECT_TRUE(paginas[i].contains(QStringLiteral("(%1,00).").arg(10 * (i + 1))));
         }
     }
+}
+
+TEST_P(EmisionCertificadosPrueba, InParaguayCancelAtTheScreensPageStopEndsTheRun)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    fila("I", "2024-03-20", "000100000001", "000200000001", 1000, 1000, 10);
+    fila("I", "2024-03-20", "000100000002", "000200000002", 1000, 1000, 20);
+    // The user cancels each showing of the screen: a run that went on would show it again.
+    int vistas = 0;
+    std::function<void()> cancelo = [&] {
+        alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+            if (++vistas < 3)
+                cancelo();
+            v->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+        });
+    };
+    cancelo();
+    RegistroListado r;
+    r.Destino = QStringLiteral("P");
+    r.PararPorHoja = 1;
+    RutinasImpresion::AbroListado(r);
+    EXPECT_EQ(EmisionCertificados::Imprimo(r, pedido("I"), [] { return false; }), 0);
+    EXPECT_EQ(vistas, 1) << "the second certificate is not shown";
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
 }
 
 TEST_P(EmisionCertificadosPrueba, ContributionsListTheCertificatesOwnRowsWithTheRegistersConcept)
