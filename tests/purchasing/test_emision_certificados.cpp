@@ -163,6 +163,42 @@ TEST_P(EmisionCertificadosPrueba, InParaguayEachCertificateStartsAPageOfItsOwn)
     }
 }
 
+TEST_P(EmisionCertificadosPrueba,
+       InParaguayALongContributionsCertificateIsFollowedByTheNextWithNoBlankPage)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Certificados"));
+    // Two certificates of twenty vouchers each: each is longer than the certificate length.
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray cabeza = QByteArray::number(i).rightJustified(12, '0');
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,"
+                               "NROREAL,FECEMISION) VALUES ('0000042','%1','FP','A',"
+                               "'000100000321','2024-03-01')")
+                    .arg(QLatin1String(cabeza)));
+        fila("T", "2024-03-20",
+             QByteArray("0001" + QByteArray::number(i).rightJustified(8, '0')).constData(),
+             i <= 20 ? "000100000004" : "000100000005", 1000, 1000, 20, "FP", false,
+             cabeza.constData());
+    }
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        carpeta,
+        [&](RegistroListado &r) {
+            return EmisionCertificados::Imprimo(r, pedido("T"), [] { return false; }) == 2;
+        },
+        impreso);
+    EXPECT_TRUE(impreso);
+    QStringList paginas = texto.split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    // The second certificate follows on the next page, no blank one between them.
+    ASSERT_GE(paginas.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(paginas[i].count(QStringLiteral("CONSTANCIA DE RETENCION")), 1);
+    }
+}
+
 TEST_P(EmisionCertificadosPrueba, InParaguayCancelAtTheScreensPageStopEndsTheRun)
 {
     DatosGenerales.PAIS = QStringLiteral("P");
