@@ -9,6 +9,7 @@
 #include "ContinuacionOrdenPago.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
+#include "LineasCertificado.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -309,13 +310,14 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
 
     // The listing's pages are certificates. In Paraguay each certificate starts a page of its
     // own once the one before has filled its length; elsewhere the copies run on one form.
-    const int largo = DatosGenerales.OpCarta > 0 ? DatosGenerales.OpCarta : 36;
+    EscritorCertificado escritor(r, DatosGenerales.OpCarta);
+    const int largo = escritor.Largo();
     r.Lineas = static_cast<qint16>(largo);
     const bool paginaPorCertificado = DatosGenerales.PAIS == u"P";
     int lineaPagina = 80;
 
     int impresos = 0;
-    bool cancelado = false, paginaEmpezada = false;
+    bool cancelado = false, paginaEmpezada = false, paginaTerminada = false;
     Sumas mes;
     QString claveMes, ultima;
     EstadoOrdenPago estado;
@@ -341,7 +343,8 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         mes.sujeto += f.sujeto;
         const DatosDestinatario d = leoDestinatario(f.destinatario);
         if (paginaPorCertificado ? lineaPagina >= largo : !paginaEmpezada) {
-            if (paginaEmpezada) {
+            // A copy that is a page of its own has ended it already.
+            if (paginaEmpezada && !paginaTerminada) {
                 RutinasImpresion::CierroPagina(r);
                 if (CodigoConsulta == u"FIN") {
                     cancelado = true;
@@ -350,6 +353,7 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
             }
             RutinasImpresion::ImprimoEncabezado(r);
             paginaEmpezada = true;
+            paginaTerminada = false;
             lineaPagina = 1;
         }
         double retenido = 0;
@@ -360,7 +364,6 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
         CertificadosRetencion::Certificado c;
         if (!certificadoDe(p, grupo, mes, estado, d, c))
             continue;
-        EscritorCertificado escritor(r, DatosGenerales.OpCarta);
         for (int copia = 1; copia <= p.copias && !cancelado; ++copia) {
             escritor.EmpiezoCopia(c.regla);
             for (const QString &linea : c.lineas(copia))
@@ -368,9 +371,12 @@ int Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &ca
                     cancelado = true;
                     break;
                 }
-            cancelado = cancelado || !escritor.TerminoCopia(c.regla);
+            cancelado =
+                cancelado || !escritor.TerminoCopia(c.regla) ||
+                (paginaPorCertificado && c.regla == ReglaCopia::Pagina && CodigoConsulta == u"FIN");
             lineaPagina = escritor.LineasCopia();
         }
+        paginaTerminada = c.regla == ReglaCopia::Pagina;
         ++impresos;
     }
     CodigoConsulta = impresos == 0 || cancelado ? QStringLiteral("FIN") : QString();

@@ -35,7 +35,6 @@
 #include "TablasCombos.h"
 #include "VentanaLista.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
@@ -43,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -594,6 +594,8 @@ void FRMRetenciones::TomoDatos()
 
 bool FRMRetenciones::AceptoCabecera()
 {
+    // The focus moved here is no leaving of the date: the header checks the date itself.
+    const QScopedValueRollback aceptando(m_aceptandoCabecera, true);
     if (!LeoProveedor()) {
         TXTProveedor->setFocus();
         return false;
@@ -654,10 +656,9 @@ void FRMRetenciones::ConectoConsultas()
     for (QLineEdit *campo : {TXTFacturaS, TXTFactura})
         AlClicDerecho(campo, [this](Qt::KeyboardModifiers) { EligoFactura(); });
     // Leaving the date checks it against the suppliers' range again, unless the user is leaving
-    // the entry; a date that is no date has its own message.
+    // the entry or accepting the header; a date that is no date has its own message.
     RutinasGenerales::AlDejarCampo(*TXTFechaRetencion, [this] {
-        const QWidget *foco = QApplication::focusWidget();
-        if ((foco != nullptr && foco->property("Tag").toString() == u"EXIT") ||
+        if (m_aceptandoCabecera || RutinasGenerales::FocoEnSalida() ||
             !TXTFechaRetencion->Valor().isValid())
             return;
         if (!ControloFecha())

@@ -79,6 +79,7 @@ private:
     ClsProveedo m_proveedor;
     QString m_modo;
     QString m_bloqueos;
+    bool m_aceptandoCabecera = false;
     EstadoGrilla m_estado;
     EstadoGrilla m_estadoConsulta;
     QTabWidget *TABDatos;

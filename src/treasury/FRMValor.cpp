@@ -32,7 +32,6 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -558,12 +557,6 @@ bool FRMValor::barrada(int posicion) const
     return RutinasGenerales::VerificoInhabilitacion(posicion, m_bloqueos);
 }
 
-bool FRMValor::saleAExit() const
-{
-    const QWidget *foco = QApplication::focusWidget();
-    return foco != nullptr && foco->property("Tag").toString() == QLatin1String("EXIT");
-}
-
 void FRMValor::HabilitaGrilla()
 {
     RutinasGrilla::LimpioFiltroGrilla(*m_grilla, m_estado.filtro, m_estado.valoresFiltro);
@@ -901,8 +894,9 @@ bool FRMValor::DejoCampo(QWidget *campo)
     auto *texto = qobject_cast<QLineEdit *>(campo);
     if (auto *fecha = qobject_cast<EditFecha *>(campo)) {
         const bool conExit = n != QLatin1String("TXTWFVto") && n != QLatin1String("TXTWFDEN");
-        if ((conExit && saleAExit()) || RutinasPemrin::ValidoFechaMascara(*fecha) == 0) {
-            if ((fecha == m_desde || fecha == m_hasta) && !saleAExit())
+        if ((conExit && RutinasGenerales::FocoEnSalida()) ||
+            RutinasPemrin::ValidoFechaMascara(*fecha) == 0) {
+            if ((fecha == m_desde || fecha == m_hasta) && !RutinasGenerales::FocoEnSalida())
                 HabilitaGrilla();
             return true;
         }
@@ -911,7 +905,8 @@ bool FRMValor::DejoCampo(QWidget *campo)
         return false;
     }
     if (n == QLatin1String("TXTWCodValor")) {
-        if (std::exchange(m_consultando, false) || saleAExit() || texto->text().trimmed().isEmpty())
+        if (std::exchange(m_consultando, false) || RutinasGenerales::FocoEnSalida() ||
+            texto->text().trimmed().isEmpty())
             return true;
         QString funcion;
         RutinasSarvel::LeoCodigoValor(texto->text().trimmed(), funcion);
@@ -932,14 +927,14 @@ bool FRMValor::DejoCampo(QWidget *campo)
         return true;
     }
     if (n == QLatin1String("TXTWSucValor") || n == QLatin1String("TXTWNroValor")) {
-        if (!saleAExit())
+        if (!RutinasGenerales::FocoEnSalida())
             texto->setText(
                 conCerosValor(texto->text(), n == QLatin1String("TXTWSucValor") ? 4 : 8));
         return true;
     }
     if (n == QLatin1String("TXTCodigo") || n == QLatin1String("TXTCodigoSal")) {
         const bool salida = n == QLatin1String("TXTCodigoSal");
-        if (std::exchange(m_consultando, false) || saleAExit() ||
+        if (std::exchange(m_consultando, false) || RutinasGenerales::FocoEnSalida() ||
             (salida && texto->text().trimmed().isEmpty()))
             return true;
         QString funcion;
@@ -1088,7 +1083,8 @@ bool FRMValor::eventFilter(QObject *objeto, QEvent *evento)
         const Qt::FocusReason razon = static_cast<QFocusEvent *>(evento)->reason();
         if (w == m_cdt && razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
-                if (m_detalles->isEnabled() && m_cdt->isEnabled() && !saleAExit())
+                if (m_detalles->isEnabled() && m_cdt->isEnabled() &&
+                    !RutinasGenerales::FocoEnSalida())
                     DejoCampo(m_cdt);
             });
         break;

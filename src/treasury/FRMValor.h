@@ -87,7 +87,6 @@ private:
     void tomoCampos(ClsValor &valor) const;
     void menuDeLaLista();
     void guardoUltimos();
-    bool saleAExit() const;
     bool barrada(int posicion) const;
     void consultoMovimiento(bool salida);
     void consultoParte(QLineEdit *tipo, QLineEdit *cuenta);

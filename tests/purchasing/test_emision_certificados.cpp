@@ -11,6 +11,7 @@
 #include "FRMCalendario.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
+#include "FRMPantalla.h"
 #include "FRMSalida.h"
 #include "FocoDePrueba.h"
 #include "ParametrosConsulta.h"
@@ -160,6 +161,66 @@ TEST_P(EmisionCertificadosPrueba, InParaguayEachCertificateStartsAPageOfItsOwn)
             EXPECT_TRUE(paginas[i].contains(QStringLiteral("(%1,00).").arg(10 * (i + 1))));
         }
     }
+}
+
+TEST_P(EmisionCertificadosPrueba,
+       InParaguayALongContributionsCertificateIsFollowedByTheNextWithNoBlankPage)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Certificados"));
+    // Two certificates of twenty vouchers each: each is longer than the certificate length.
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray cabeza = QByteArray::number(i).rightJustified(12, '0');
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,"
+                               "NROREAL,FECEMISION) VALUES ('0000042','%1','FP','A',"
+                               "'000100000321','2024-03-01')")
+                    .arg(QLatin1String(cabeza)));
+        fila("T", "2024-03-20",
+             QByteArray("0001" + QByteArray::number(i).rightJustified(8, '0')).constData(),
+             i <= 20 ? "000100000004" : "000100000005", 1000, 1000, 20, "FP", false,
+             cabeza.constData());
+    }
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        carpeta,
+        [&](RegistroListado &r) {
+            return EmisionCertificados::Imprimo(r, pedido("T"), [] { return false; }) == 2;
+        },
+        impreso);
+    EXPECT_TRUE(impreso);
+    QStringList paginas = texto.split(QLatin1Char('\f'));
+    if (!paginas.isEmpty() && paginas.back().trimmed().isEmpty())
+        paginas.removeLast();
+    // The second certificate follows on the next page, no blank one between them.
+    ASSERT_GE(paginas.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(paginas[i].count(QStringLiteral("CONSTANCIA DE RETENCION")), 1);
+    }
+}
+
+TEST_P(EmisionCertificadosPrueba, InParaguayCancelAtTheScreensPageStopEndsTheRun)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    fila("I", "2024-03-20", "000100000001", "000200000001", 1000, 1000, 10);
+    fila("I", "2024-03-20", "000100000002", "000200000002", 1000, 1000, 20);
+    // The user cancels each showing of the screen: a run that went on would show it again.
+    int vistas = 0;
+    std::function<void()> cancelo = [&] {
+        alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+            if (++vistas < 3)
+                cancelo();
+            v->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+        });
+    };
+    cancelo();
+    RegistroListado r;
+    r.Destino = QStringLiteral("P");
+    r.PararPorHoja = 1;
+    RutinasImpresion::AbroListado(r);
+    EXPECT_EQ(EmisionCertificados::Imprimo(r, pedido("I"), [] { return false; }), 0);
+    EXPECT_EQ(vistas, 1) << "the second certificate is not shown";
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
 }
 
 TEST_P(EmisionCertificadosPrueba, ContributionsListTheCertificatesOwnRowsWithTheRegistersConcept)

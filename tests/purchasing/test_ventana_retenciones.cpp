@@ -21,11 +21,15 @@
 #include "ModeloGrilla.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
+#include "PreguntaConAccion.h"
 #include "Recordset.h"
 #include "Ventanas.h"
+#include "VentanasCompras.h"
 #include "VentanasDePrueba.h"
+#include "VentanasInterfaz.h"
 #include "clsConexion.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -40,44 +44,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Passes every box on to the fixture's answerer and notes whether the hourglass showed then.
-class CajasConReloj final : public Dialogos::Interfaz
-{
-public:
-    explicit CajasConReloj(DialogosDePrueba &dialogos) : m_dialogos(dialogos)
-    {
-        Dialogos::instalar(this);
-    }
-    ~CajasConReloj() override { Dialogos::instalar(&m_dialogos); }
-    Dialogos::Respuesta mostrar(const Dialogos::Mensaje &mensaje) override
-    {
-        const QCursor *puntero = QGuiApplication::overrideCursor();
-        conReloj.append(puntero != nullptr && puntero->shape() == Qt::WaitCursor);
-        return m_dialogos.mostrar(mensaje);
-    }
-    std::optional<QString> elegirCarpeta(const QString &titulo, const QString &inicial) override
-    {
-        return m_dialogos.elegirCarpeta(titulo, inicial);
-    }
-    std::optional<QString> elegirArchivo(const Dialogos::Eleccion &eleccion) override
-    {
-        return m_dialogos.elegirArchivo(eleccion);
-    }
-    std::optional<QColor> elegirColor(const QColor &inicial) override
-    {
-        return m_dialogos.elegirColor(inicial);
-    }
-    std::optional<QFont> elegirFuente(const QFont &inicial) override
-    {
-        return m_dialogos.elegirFuente(inicial);
-    }
-
-    QList<bool> conReloj;
-
-private:
-    DialogosDePrueba &m_dialogos;
-};
 
 class VentanaRetenciones : public EmpresaAuditada
 {
@@ -326,6 +292,17 @@ TEST_P(VentanaRetenciones, SuppliersComeFromTheQuickListOrTheLookupsAndEnterGoes
     };
     const bool habiaGeneral = consulta("FRMConsulta", "0000042 ");
     const bool habiaProveedores = consulta("FRMConsultaProveedores", "0000043");
+    // The real lookups back, or none as before, however the test ends: the fakes name its locals.
+    const auto devuelvo = qScopeGuard([habiaGeneral, habiaProveedores] {
+        if (habiaGeneral)
+            VentanasInterfaz::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsulta"));
+        if (habiaProveedores)
+            VentanasCompras::Registro();
+        else
+            Ventanas::Retiro(QStringLiteral("FRMConsultaProveedores"));
+    });
     FRMRetenciones v;
     ventana = &v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
@@ -387,11 +364,6 @@ TEST_P(VentanaRetenciones, SuppliersComeFromTheQuickListOrTheLookupsAndEnterGoes
     EXPECT_DOUBLE_EQ(control<EditNumero>(v, "TXTParticipacion")->Valor(), 40);
     EXPECT_EQ(v.focusWidget(), control<EditNumero>(v, "TXTParticipacion"));
     EXPECT_EQ(pedidos.size(), 3);
-
-    for (const auto &[formulario, habia] :
-         {std::pair{"FRMConsulta", habiaGeneral}, {"FRMConsultaProveedores", habiaProveedores}})
-        if (!habia)
-            Ventanas::Retiro(QLatin1String(formulario));
 }
 
 TEST_P(VentanaRetenciones, AVoucherOfTheSuppliersAccountIsPickedIntoTheVoucherFields)
@@ -437,7 +409,8 @@ TEST_P(VentanaRetenciones, AVoucherOfTheSuppliersAccountIsPickedIntoTheVoucherFi
     EXPECT_EQ(factura->text(), QStringLiteral("00001234"));
     EXPECT_EQ(control<ComboMultiColumna>(v, "COMCodigoFactura")->Valor().trimmed(),
               QStringLiteral("FA"));
-    EXPECT_NE(v.focusWidget(), factura) << "Enter moved on";
+    // Enter moves on past the partner's fields, which only a construction row takes.
+    EXPECT_EQ(v.focusWidget(), control<QWidget>(v, "CMDAceptar"));
 }
 
 TEST_P(VentanaRetenciones, ADateOutsideTheSuppliersRangeKeepsEvenAnExemptUserInTheHeader)
@@ -479,6 +452,19 @@ TEST_P(VentanaRetenciones, ADateOutsideTheSuppliersRangeKeepsEvenAnExemptUserInT
         }
         EXPECT_EQ(fecha->hasFocus(), c.mensajes > 0);
     }
+
+    // A supplier not found stops the header first: his message alone, and the focus on him.
+    auto *proveedor = control<QLineEdit>(v, "TXTProveedor");
+    proveedor->setText(QStringLiteral("99"));
+    fecha->setFocus();
+    FocoDePrueba::CorroPendientes();
+    dialogos.olvido();
+    QTest::keyClick(fecha, Qt::Key_Return);
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Inexistente")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(v.focusWidget(), proveedor);
 }
 
 TEST_P(VentanaRetenciones, TheRowBrowsedToIsReadUnderTheHourglass)
@@ -494,11 +480,16 @@ TEST_P(VentanaRetenciones, TheRowBrowsedToIsReadUnderTheHourglass)
     ASSERT_EQ(v.Tabla()->Modelo()->rowCount(), 2);
     // Another workstation deletes the second row meanwhile: its read says so.
     ejecuto(QStringLiteral("DELETE FROM RETENCIO WHERE NRORETEN='000100000002'"));
-    CajasConReloj cajas(dialogos);
+    // Whether the hourglass shows while the user reads that message.
+    QList<bool> conReloj;
+    const PreguntaConAccion cajas(dialogos, Dialogos::Botones::Aceptar, [&conReloj] {
+        const QCursor *puntero = QGuiApplication::overrideCursor();
+        conReloj.append(puntero != nullptr && puntero->shape() == Qt::WaitCursor);
+    });
     dialogos.olvido();
     v.Tabla()->Vista()->setCurrentIndex(v.Tabla()->Modelo()->index(1, 0));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(cajas.conReloj, QList<bool>{true});
+    EXPECT_EQ(conReloj, QList<bool>{true});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer given back";
 }
 

@@ -258,6 +258,12 @@ void AlDejarCampo(QWidget &campo, std::function<void()> regla)
     new DejoCampo(campo, std::move(regla));
 }
 
+bool FocoEnSalida()
+{
+    const QWidget *foco = QApplication::focusWidget();
+    return foco != nullptr && foco->property("Tag").toString() == QLatin1String("EXIT");
+}
+
 void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permitida)
 {
     new PaginasPorTeclado(pestanias, std::move(permitida));

@@ -46,6 +46,9 @@ void PestaniasSiguenAlFoco(QTabWidget &pestanias, std::function<bool(int)> permi
 // changed). A box or popup taking the focus is no leaving, nor is the focus a disabled field
 // loses, nor the focus another field's rule of the same window moves while it runs.
 void AlDejarCampo(QWidget &campo, std::function<void()> regla);
+// The focus went to a control tagged "EXIT" (its property "Tag"), the window's way out: a field
+// left for it is checked no further.
+bool FocoEnSalida();
 
 // Brings forward the pages of every tab control that holds the control, so that it can take
 // the focus.
