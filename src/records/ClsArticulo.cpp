@@ -140,15 +140,19 @@ const std::vector<int> &columnasDelPosteo()
     return columnas;
 }
 
+// The keyed read of an article's columns at these indexes.
+QString lecturaDeColumnas(const std::vector<int> &columnas)
+{
+    QStringList nombres;
+    for (const int i : columnas)
+        nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
+    return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
+           QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
+}
+
 const QString &lecturaDelPosteo()
 {
-    static const QString sentencia = []() -> QString {
-        QStringList nombres;
-        for (const int i : columnasDelPosteo())
-            nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
-        return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
-               QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
-    }();
+    static const QString sentencia = lecturaDeColumnas(columnasDelPosteo());
     return sentencia;
 }
 
@@ -170,13 +174,7 @@ const std::vector<int> &columnasDeVenta()
 
 const QString &lecturaDeVenta()
 {
-    static const QString sentencia = []() -> QString {
-        QStringList nombres;
-        for (const int i : columnasDeVenta())
-            nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
-        return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
-               QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
-    }();
+    static const QString sentencia = lecturaDeColumnas(columnasDeVenta());
     return sentencia;
 }
 
