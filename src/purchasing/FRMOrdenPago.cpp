@@ -1660,9 +1660,9 @@ void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
         IntercambioMedio::Escribo(medio);
         CodigoConsulta = accion;
         Encontrado = false;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga2"));
+        const bool aceptado = Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga2"));
         CodigoConsulta.clear();
-        if (Encontrado) {
+        if (aceptado && Encontrado) {
             const MedioIntercambio r = IntercambioMedio::Leo();
             if (nueva &&
                 MediosOrdenPago::Duplicado(m_estado, fila, r.codigo, r.sucursal, r.numero)) {

@@ -557,8 +557,15 @@ void FRMOPCarga2::Aceptar()
 
 void FRMOPCarga2::Cancelar()
 {
-    Encontrado = false;
     reject();
+}
+
+void FRMOPCarga2::reject()
+{
+    // However the dialog is left without Accept (Cancel, Escape, its title bar), a check that
+    // refused the means may have left Encontrado set: nothing comes back.
+    Encontrado = false;
+    QDialog::reject();
 }
 
 bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)

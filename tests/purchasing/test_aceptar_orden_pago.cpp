@@ -18,6 +18,7 @@
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
 #include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -296,6 +297,45 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
                                                       "0001|14/01/2026|"));
         }
     }
+}
+
+// A means dialog closed by its title bar after it refused an own cheque gives nothing back: a
+// new row stays empty and a row being modified keeps every column it had.
+TEST_P(AceptarOrdenPago, AMeansDialogClosedAfterARefusalLeavesTheGridAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    const auto cheque = [this](const char *numero, const char *talon, bool cerrar) {
+        alMostrarse<FRMOPCarga2>([=](FRMOPCarga2 *d) {
+            d->COMCodigo()->setValor(QStringLiteral("CP"));
+            d->COMBanco()->setValor(QStringLiteral("011"));
+            d->TXTNumero()->setText(QLatin1String(numero));
+            d->TXTTalon()->setText(QLatin1String(talon));
+            d->TXTEmision()->setValor(QDate(2026, 3, 15));
+            d->TXTVencimiento()->setValor(QDate(2026, 3, 15));
+            d->TXTImporteML()->setValor(100);
+            d->Aceptar();
+            if (cerrar && d->isVisible())
+                d->close();
+        });
+    };
+    const auto fila0 = [this] {
+        QStringList fila;
+        for (int k = 0; k <= 16; ++k)
+            fila << ventana->Estado().MediosPago(0, k);
+        return fila.join(u'|');
+    };
+    cheque("00000090", "00000090", true);
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(fila0(), QStringLiteral("||||||||||||||||"));
+
+    cheque("00000102", "00000102", false);
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    const QString escrita = fila0();
+    ASSERT_TRUE(escrita.startsWith(QStringLiteral("CP|00000102|")));
+    ventana->Tabla2()->setFilaActual(0);
+    cheque("00000103", "00000090", true);
+    ventana->ProcesarMediosPago(QStringLiteral("M"));
+    EXPECT_EQ(fila0(), escrita);
 }
 
 // An own cheque is written to the supplier's cheque payee, to its bond payee when paid in bonds
