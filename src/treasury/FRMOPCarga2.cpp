@@ -502,7 +502,12 @@ void FRMOPCarga2::Aceptar()
             return;
         }
     }
-    if (!controloFechas() || !controloValorDocumento(false) || !controloCheque())
+    // A portfolio value is always filled from its row, even when Accept comes with the caret
+    // still in the number; a receipt's credit invoice keeps what was typed.
+    if (!controloFechas() ||
+        !controloValorDocumento(
+            !(m_medio.claseComprobante == QLatin1String("RR") && c->clase == QLatin1String("FR"))) ||
+        !controloCheque())
         return;
     MedioIntercambio r = m_medio;
     const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');

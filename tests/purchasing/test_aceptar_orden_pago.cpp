@@ -392,6 +392,7 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
     {
         const char *nombre, *codigo, *numero, *mensaje;
         const char *fila; // columns 0 to 16 of the row written
+        bool dejoNumero = true; // the number is left before Accept
     };
     const Caso casos[] = {
         {"a cheque the portfolio never held", "CH", "00000500", "El Valor No Existe", nullptr},
@@ -399,6 +400,11 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
         {"a cheque in the portfolio", "CH", "00000501", nullptr,
          "CH|00000501|00000777|20/03/2026|011|Banco Nacion|02|L|300,00|300,00|C|C|SI34|0003|"
          "01/03/2026||20-11111111-2"},
+        {"a cheque in the portfolio accepted with the caret in its number", "CH", "00000501",
+         nullptr,
+         "CH|00000501|00000777|20/03/2026|011|Banco Nacion|02|L|300,00|300,00|C|C|SI34|0003|"
+         "01/03/2026||20-11111111-2",
+         false},
         {"a document open in the supplier's account", "DA", "00000300",
          "Ya existe un Documento/Factura de Crédito con esa numeración.", nullptr},
         {"another document", "DA", "00000301", nullptr,
@@ -413,9 +419,10 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
         alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
             d->COMCodigo()->setValor(QLatin1String(c.codigo));
             d->TXTNumero()->setText(QLatin1String(c.numero));
-            // Leaving the number reads it.
+            // Leaving the number reads it; Accept reads it all the same.
             d->TXTNumero()->setFocus();
-            d->TXTTalon()->setFocus();
+            if (c.dejoNumero)
+                d->TXTTalon()->setFocus();
             // What a value from the portfolio brought stays locked as it came.
             if (d->TXTImporteML()->isEnabled()) {
                 d->TXTEmision()->setValor(QDate(2026, 3, 15));
