@@ -516,6 +516,11 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
                                    "WHERE DH='H' AND CUENTA IN ('111001','111010') ORDER BY RNG")),
               (QStringList{QStringLiteral("111001|H|1250|||"), QStringLiteral("111001|H|150|||"),
                            QStringLiteral("111010|H|1000|TR|00000123|011")}));
+    // The next order's transfer starts blank, dated today.
+    EXPECT_TRUE(ventana->findChild<QLineEdit *>(QStringLiteral("TXTTransfComp"))->text().isEmpty());
+    EXPECT_EQ(ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"))->Valor(),
+              QDate::currentDate());
+    EXPECT_DOUBLE_EQ(numero("TXTTransfML")->Valor(), 0);
     EXPECT_TRUE(finales.isEmpty());
 }
 
