@@ -235,31 +235,41 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
 }
 
 // An own cheque typed in the means dialog from the order's means grid: the dialog refuses a
-// stub outside every chequebook of the bank's account, a number that account already issued
-// (cheque 120) and a due date more than sixty days before the order, each with its message, and
-// keeps the grid untouched; a cheque due sixty days before is written to the grid's first row.
+// stub outside every chequebook of the bank's account (below its first cheque, past its last,
+// issued before the book's date), a number that account already issued (cheque 120) and a due
+// date more than sixty days before the order, each with its message, and keeps the grid
+// untouched; the book's last cheque, a cheque the account only took in and one due sixty days
+// before are written to the grid's first row.
 TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDate)
 {
-    // Cheque 120 of the bank's account already issued.
-    ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
-                           "CODCOMP,NROCOMP,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
-                           "'00000001','X','0001','111010','H','CP','00000120',50)"));
+    // Cheque 120 of the bank's account already issued; cheque 130 only came into it.
+    for (const char *linea : {"'0001','H','CP','00000120'", "'0002','D','CP','00000130'"})
+        ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,DH,"
+                               "CODCOMP,NROCOMP,CUENTA,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
+                               "'00000001','X',%1,'111010',50)")
+                    .arg(QLatin1String(linea)));
     ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
     struct Caso
     {
         const char *nombre, *cheque;
-        int dias; // the cheque's dates from the order's
+        int emision, vencimiento; // the cheque's dates, in days from the order's
         const char *mensaje;
     };
     const Caso casos[] = {
-        {"a stub outside the account's chequebook", "00000090", 0, "Chequera Inexistente."},
-        {"a cheque the account already issued", "00000120", 0, "Nro. de Cheque Duplicado."},
-        {"due 61 days before the order", "00000101", -61, "Fecha de Vencimiento Erronea."},
-        {"due 60 days before the order", "00000102", -60, nullptr},
+        {"a stub below the account's chequebook", "00000090", 0, 0, "Chequera Inexistente."},
+        {"a stub past the chequebook's last cheque", "00000150", 0, 0, "Chequera Inexistente."},
+        {"issued before the chequebook's date", "00000110", -74, -60, "Chequera Inexistente."},
+        {"a cheque the account already issued", "00000120", 0, 0, "Nro. de Cheque Duplicado."},
+        {"due 61 days before the order", "00000101", -61, -61, "Fecha de Vencimiento Erronea."},
+        {"the chequebook's last cheque", "00000149", 0, 0, nullptr},
+        {"a cheque the account only took in", "00000130", 0, 0, nullptr},
+        {"due 60 days before the order", "00000102", -60, -60, nullptr},
     };
     const QDate base(2026, 3, 15);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ventana->ProcesarMediosPago(QStringLiteral("I"));
         dialogos.olvido();
         bool aceptado = false;
         QString titulo;
@@ -269,8 +279,8 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
             d->COMBanco()->setValor(QStringLiteral("011"));
             d->TXTNumero()->setText(QLatin1String(c.cheque));
             d->TXTTalon()->setText(QLatin1String(c.cheque));
-            d->TXTEmision()->setValor(base.addDays(c.dias));
-            d->TXTVencimiento()->setValor(base.addDays(c.dias));
+            d->TXTEmision()->setValor(base.addDays(c.emision));
+            d->TXTVencimiento()->setValor(base.addDays(c.vencimiento));
             d->TXTImporteML()->setValor(100);
             d->Aceptar();
             aceptado = !d->isVisible();
@@ -292,9 +302,11 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
             QStringList fila;
             for (int k = 0; k <= 15; ++k)
                 fila << m(0, k);
-            EXPECT_EQ(fila.join(u'|'), QStringLiteral("CP|00000102|00000102|14/01/2026|011|"
-                                                      "Banco Nacion|01|L|100,00|100,00|C|P|SI34|"
-                                                      "0001|14/01/2026|"));
+            const QString cheque = QLatin1String(c.cheque);
+            const QString fecha = base.addDays(c.vencimiento).toString(u"dd/MM/yyyy");
+            EXPECT_EQ(fila.join(u'|'), u"CP|" + cheque + u'|' + cheque + u'|' + fecha +
+                                           u"|011|Banco Nacion|01|L|100,00|100,00|C|P|SI34|0001|" +
+                                           fecha + u'|');
         }
     }
 }
