@@ -25,6 +25,7 @@
 #include "clsConexion.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -578,9 +579,13 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusOut &&
         (objeto == TXTImporteML() || objeto == TXTImporteME()))
         dejoImporte(objeto == TXTImporteML());
-    if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() &&
-        QApplication::focusWidget() != m_cancelar)
-        dejoNumero();
+    // The number is read as the user leaves it, not as the dialog hides or a message opens.
+    if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() && isVisible() &&
+        QApplication::focusWidget() != m_cancelar) {
+        const Qt::FocusReason razon = static_cast<const QFocusEvent *>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            dejoNumero();
+    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (objeto == TXTImporteML()) {
             TXTImporteML()->setValor(m_medio.saldo);

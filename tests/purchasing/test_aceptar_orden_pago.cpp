@@ -26,6 +26,8 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -164,6 +166,28 @@ protected:
         ASSERT_TRUE(ventana->TABDatos()->isEnabled()) << dichos.join(u'|').toStdString();
         ventana->ProcesarComprobantes(QStringLiteral("7"));
         ASSERT_GT(ventana->Estado().ImporteAPagar, 0);
+    }
+    // A received cheque code and two of its values: 501 in the portfolio, 502 delivered.
+    void carteraDePrueba()
+    {
+        filaTablas(QStringLiteral("SI341CH"), filaAceptarOP({{1, "Cheque tercero"},
+                                                             {16, "C"},
+                                                             {18, "C"},
+                                                             {46, "CH"},
+                                                             {51, "1"}}));
+        for (const char *fila :
+             {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
+            ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,"
+                                   "TALON,BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) "
+                                   "VALUES ('CH',%1,'00000777','011','02','L',300,300,'C',"
+                                   "'2026-03-01','2026-03-20')")
+                        .arg(QLatin1String(fila)));
+    }
+    // The means dialog's number loses the focus for `razon`.
+    static void salgoDelNumero(FRMOPCarga2 *d, Qt::FocusReason razon)
+    {
+        QFocusEvent salida(QEvent::FocusOut, razon);
+        QApplication::sendEvent(d->TXTNumero(), &salida);
     }
     void acepto()
     {
@@ -386,16 +410,8 @@ TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleCl
 // in the supplier's account is refused; another one comes back without a bank.
 TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAndTheAccount)
 {
-    filaTablas(QStringLiteral("SI341CH"),
-               filaAceptarOP({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
+    carteraDePrueba();
     filaTablas(QStringLiteral("SI121DA"), filaAceptarOP({{1, "Documento"}, {16, "DA"}}));
-    for (const char *fila :
-         {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
-        ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,TALON,"
-                               "BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) VALUES "
-                               "('CH',%1,'00000777','011','02','L',300,300,'C','2026-03-01',"
-                               "'2026-03-20')")
-                    .arg(QLatin1String(fila)));
     ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
                            "NROINTERNO) VALUES ('0000009','000100000300','DA','000000000000',"
                            "'DA','000100000300')"));
@@ -468,6 +484,33 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
             EXPECT_EQ(fila.join(u'|'), QString::fromUtf8(c.fila));
         }
     }
+}
+
+// The number is read as the user leaves it, not as the dialog loses the focus to another
+// window or to a popup: a received value the portfolio never held is spoken of only when the
+// user moves on from it.
+TEST_P(AceptarOrdenPago, TheNumberIsReadOnlyWhenTheUserLeavesIt)
+{
+    carteraDePrueba();
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QList<QStringList> dichos;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        d->COMCodigo()->setValor(QStringLiteral("CH"));
+        d->TXTNumero()->setText(QStringLiteral("00000500"));
+        for (const Qt::FocusReason razon :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::TabFocusReason}) {
+            dialogos.olvido();
+            salgoDelNumero(d, razon);
+            QStringList textos;
+            for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                textos << m.texto;
+            dichos << textos;
+        }
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(dichos, (QList<QStringList>{{}, {}, {QStringLiteral("El Valor No Existe")}}));
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
 }
 
 // The cash tab's bonds and bank transfer reach the posted fund movement: the bond at its units
