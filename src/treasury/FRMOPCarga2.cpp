@@ -296,10 +296,23 @@ QString FRMOPCarga2::moneda() const
 void FRMOPCarga2::reglaDelCodigo()
 {
     const CodigosMedio::Codigo *c = codigoElegido();
-    // Documents and credit invoices come without a bank.
+    // What a value from the portfolio locked is typed again for another code.
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME(), OPTMoneda(),
+                                                       TXTEmision(), TXTVencimiento()})
+        w->setEnabled(true);
+    // An own value is drawn on a bank with a funds account of its own.
+    const QString banco = COMBanco()->Valor();
+    RutinasDorsel::CargoComboTablas(
+        *COMBanco(), u"35"_s, 3, 30,
+        c != nullptr && c->procedencia == QLatin1String("P") ? u"BANCOP"_s : QString());
+    COMBanco()->insertItem(0, QString());
+    COMBanco()->setValor(banco);
+    // Documents and credit invoices come without a bank, and so without stub or clearing.
     const bool conBanco =
         c != nullptr && c->familia == QLatin1String("SI34") && c->tipo != QLatin1String("D");
     COMBanco()->setEnabled(conBanco);
+    TXTTalon()->setEnabled(conBanco);
+    TXTClearing()->setEnabled(conBanco);
     if (!conBanco)
         COMBanco()->setCurrentIndex(0);
     const bool tarjeta = c != nullptr && c->tipo == QLatin1String("T");

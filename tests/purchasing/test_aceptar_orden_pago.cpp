@@ -486,6 +486,50 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
     }
 }
 
+// Switching from a received value the portfolio filled to an own cheque types its amounts and
+// dates again, so that the own cheque's date checks apply; an own cheque lists only the banks
+// with a funds account, a received one every bank.
+TEST_P(AceptarOrdenPago, ChangingTheCodeUnlocksAPortfolioValueAndAnOwnChequeListsBanksWithAnAccount)
+{
+    carteraDePrueba();
+    filaTablas(QStringLiteral("SI351022"), filaAceptarOP({{1, "Banco sin cuenta"}}));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QStringList bancos, dichos;
+    bool bloqueado = false, desbloqueado = false;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        const auto banco = [d](const char *codigo) {
+            d->COMBanco()->setValor(QLatin1String(codigo));
+            return d->COMBanco()->Valor();
+        };
+        d->COMCodigo()->setValor(QStringLiteral("CH"));
+        bancos << banco("022");
+        d->TXTNumero()->setText(QStringLiteral("00000501"));
+        salgoDelNumero(d, Qt::TabFocusReason);
+        bloqueado = !d->TXTImporteML()->isEnabled() && !d->TXTVencimiento()->isEnabled();
+        d->COMCodigo()->setValor(QStringLiteral("CP"));
+        desbloqueado = d->TXTImporteML()->isEnabled() && d->TXTImporteME()->isEnabled() &&
+                       d->OPTMoneda()->isEnabled() && d->TXTEmision()->isEnabled() &&
+                       d->TXTVencimiento()->isEnabled() && d->TXTTalon()->isEnabled();
+        bancos << banco("022") << banco("011");
+        d->TXTNumero()->setText(QStringLiteral("00000101"));
+        d->TXTTalon()->setText(QStringLiteral("00000101"));
+        d->TXTEmision()->setValor(QDate(2026, 1, 13));
+        d->TXTVencimiento()->setValor(QDate(2026, 1, 13));
+        d->TXTImporteML()->setValor(100);
+        dialogos.olvido();
+        d->Aceptar();
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            dichos << m.texto;
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_TRUE(bloqueado);
+    EXPECT_TRUE(desbloqueado);
+    EXPECT_EQ(bancos, (QStringList{QStringLiteral("022"), QString(), QStringLiteral("011")}));
+    EXPECT_EQ(dichos, QStringList{QStringLiteral("Fecha de Vencimiento Erronea.")});
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
+}
+
 // The number is read as the user leaves it, not as the dialog loses the focus to another
 // window or to a popup: a received value the portfolio never held is spoken of only when the
 // user moves on from it.
