@@ -888,6 +888,12 @@ void FRMOrdenPago::LimpiaCampos()
     for (const char *nombre : {"TXTProveedor", "TXTConcepto", "TXTPartida", "TXTImputacion"})
         m_cabecera->setValor(QString::fromLatin1(nombre), QString());
     m_cabecera->setValor(QStringLiteral("TXTFecEmision"), DatosGenerales.FechaTrabajo);
+    // The next order's transfer starts with no voucher, dated today, and no cash at all.
+    m_efectivo->Control<QLineEdit>(QStringLiteral("TXTTransfComp"))->clear();
+    m_efectivo->Control<EditFecha>(QStringLiteral("TXTTransfFecha"))
+        ->setValor(QDate::currentDate());
+    for (const char *nombre : kImportesEfectivo)
+        m_efectivo->Control<EditNumero>(QLatin1String(nombre))->setValor(0);
     LeoCotizacion();
     m_cabecera->setValor(QStringLiteral("COMSucursal"),
                          DatosGenerales.Sucursal.right(4).rightJustified(4, u'0'));
@@ -1746,9 +1752,9 @@ void FRMOrdenPago::ProcesarMediosPago(const QString &accion)
         IntercambioMedio::Escribo(medio);
         CodigoConsulta = accion;
         Encontrado = false;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga2"));
+        const bool aceptado = Ventanas::AbroDialogo(this, QStringLiteral("FRMOPCarga2"));
         CodigoConsulta.clear();
-        if (Encontrado) {
+        if (aceptado && Encontrado) {
             const MedioIntercambio r = IntercambioMedio::Leo();
             if (nueva &&
                 MediosOrdenPago::Duplicado(m_estado, fila, r.codigo, r.sucursal, r.numero)) {

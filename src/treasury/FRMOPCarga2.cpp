@@ -25,6 +25,7 @@
 #include "clsConexion.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -295,10 +296,23 @@ QString FRMOPCarga2::moneda() const
 void FRMOPCarga2::reglaDelCodigo()
 {
     const CodigosMedio::Codigo *c = codigoElegido();
-    // Documents and credit invoices come without a bank.
+    // What a value from the portfolio locked is typed again for another code.
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME(), OPTMoneda(),
+                                                       TXTEmision(), TXTVencimiento()})
+        w->setEnabled(true);
+    // An own value is drawn on a bank with a funds account of its own.
+    const QString banco = COMBanco()->Valor();
+    RutinasDorsel::CargoComboTablas(
+        *COMBanco(), u"35"_s, 3, 30,
+        c != nullptr && c->procedencia == QLatin1String("P") ? u"BANCOP"_s : QString());
+    COMBanco()->insertItem(0, QString());
+    COMBanco()->setValor(banco);
+    // Documents and credit invoices come without a bank, and so without stub or clearing.
     const bool conBanco =
         c != nullptr && c->familia == QLatin1String("SI34") && c->tipo != QLatin1String("D");
     COMBanco()->setEnabled(conBanco);
+    TXTTalon()->setEnabled(conBanco);
+    TXTClearing()->setEnabled(conBanco);
     if (!conBanco)
         COMBanco()->setCurrentIndex(0);
     const bool tarjeta = c != nullptr && c->tipo == QLatin1String("T");
@@ -502,7 +516,12 @@ void FRMOPCarga2::Aceptar()
             return;
         }
     }
-    if (!controloFechas() || !controloValorDocumento(false) || !controloCheque())
+    // A portfolio value is always filled from its row, even when Accept comes with the caret
+    // still in the number; a receipt's credit invoice keeps what was typed.
+    if (!controloFechas() ||
+        !controloValorDocumento(
+            !(m_medio.claseComprobante == QLatin1String("RR") && c->clase == QLatin1String("FR"))) ||
+        !controloCheque())
         return;
     MedioIntercambio r = m_medio;
     const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');
@@ -557,8 +576,15 @@ void FRMOPCarga2::Aceptar()
 
 void FRMOPCarga2::Cancelar()
 {
-    Encontrado = false;
     reject();
+}
+
+void FRMOPCarga2::reject()
+{
+    // However the dialog is left without Accept (Cancel, Escape, its title bar), a check that
+    // refused the means may have left Encontrado set: nothing comes back.
+    Encontrado = false;
+    QDialog::reject();
 }
 
 bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
@@ -566,9 +592,13 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusOut &&
         (objeto == TXTImporteML() || objeto == TXTImporteME()))
         dejoImporte(objeto == TXTImporteML());
-    if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() &&
-        QApplication::focusWidget() != m_cancelar)
-        dejoNumero();
+    // The number is read as the user leaves it, not as the dialog hides or a message opens.
+    if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() && isVisible() &&
+        QApplication::focusWidget() != m_cancelar) {
+        const Qt::FocusReason razon = static_cast<const QFocusEvent *>(evento)->reason();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason)
+            dejoNumero();
+    }
     if (evento->type() == QEvent::MouseButtonDblClick) {
         if (objeto == TXTImporteML()) {
             TXTImporteML()->setValor(m_medio.saldo);

@@ -52,6 +52,7 @@ public:
 
     void Aceptar();
     void Cancelar();
+    void reject() override;
 
     ComboMultiColumna *COMCodigo() const;
     QLineEdit *TXTSucursal() const;

@@ -1286,9 +1286,9 @@ void FRMRecibos::ProcesarMediosCobro(const QString &accion)
         IntercambioMedio::Escribo(m);
         CodigoConsulta = accion;
         Encontrado = false;
-        Ventanas::AbroDialogo(this, u"FRMOPCarga2"_s);
+        const bool aceptado = Ventanas::AbroDialogo(this, u"FRMOPCarga2"_s);
         CodigoConsulta.clear();
-        if (Encontrado) {
+        if (aceptado && Encontrado) {
             const MedioIntercambio r = IntercambioMedio::Leo();
             const QString sucursal = r.sucursal.isEmpty() ? m_sesion.SucursalRecibo : r.sucursal;
             if (nueva && m_sesion.FilaValor(r.codigo, r.numero, sucursal) >= 0) {

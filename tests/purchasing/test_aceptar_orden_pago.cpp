@@ -18,6 +18,7 @@
 #include "FRMOPCarga2.h"
 #include "FRMOrdenPago.h"
 #include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
@@ -25,6 +26,8 @@
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -164,6 +167,28 @@ protected:
         ventana->ProcesarComprobantes(QStringLiteral("7"));
         ASSERT_GT(ventana->Estado().ImporteAPagar, 0);
     }
+    // A received cheque code and two of its values: 501 in the portfolio, 502 delivered.
+    void carteraDePrueba()
+    {
+        filaTablas(QStringLiteral("SI341CH"), filaAceptarOP({{1, "Cheque tercero"},
+                                                             {16, "C"},
+                                                             {18, "C"},
+                                                             {46, "CH"},
+                                                             {51, "1"}}));
+        for (const char *fila :
+             {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
+            ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,"
+                                   "TALON,BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) "
+                                   "VALUES ('CH',%1,'00000777','011','02','L',300,300,'C',"
+                                   "'2026-03-01','2026-03-20')")
+                        .arg(QLatin1String(fila)));
+    }
+    // The means dialog's number loses the focus for `razon`.
+    static void salgoDelNumero(FRMOPCarga2 *d, Qt::FocusReason razon)
+    {
+        QFocusEvent salida(QEvent::FocusOut, razon);
+        QApplication::sendEvent(d->TXTNumero(), &salida);
+    }
     void acepto()
     {
         QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
@@ -238,31 +263,41 @@ TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
 }
 
 // An own cheque typed in the means dialog from the order's means grid: the dialog refuses a
-// stub outside every chequebook of the bank's account, a number that account already issued
-// (cheque 120) and a due date more than sixty days before the order, each with its message, and
-// keeps the grid untouched; a cheque due sixty days before is written to the grid's first row.
+// stub outside every chequebook of the bank's account (below its first cheque, past its last,
+// issued before the book's date), a number that account already issued (cheque 120) and a due
+// date more than sixty days before the order, each with its message, and keeps the grid
+// untouched; the book's last cheque, a cheque the account only took in and one due sixty days
+// before are written to the grid's first row.
 TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDate)
 {
-    // Cheque 120 of the bank's account already issued.
-    ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,CUENTA,DH,"
-                           "CODCOMP,NROCOMP,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
-                           "'00000001','X','0001','111010','H','CP','00000120',50)"));
+    // Cheque 120 of the bank's account already issued; cheque 130 only came into it.
+    for (const char *linea : {"'0001','H','CP','00000120'", "'0002','D','CP','00000130'"})
+        ejecuto(QStringLiteral("INSERT INTO MOVFDOSI (FECHA,CODIGO,CASA,NUMERO,LETRA,RNG,DH,"
+                               "CODCOMP,NROCOMP,CUENTA,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
+                               "'00000001','X',%1,'111010',50)")
+                    .arg(QLatin1String(linea)));
     ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
     struct Caso
     {
         const char *nombre, *cheque;
-        int dias; // the cheque's dates from the order's
+        int emision, vencimiento; // the cheque's dates, in days from the order's
         const char *mensaje;
     };
     const Caso casos[] = {
-        {"a stub outside the account's chequebook", "00000090", 0, "Chequera Inexistente."},
-        {"a cheque the account already issued", "00000120", 0, "Nro. de Cheque Duplicado."},
-        {"due 61 days before the order", "00000101", -61, "Fecha de Vencimiento Erronea."},
-        {"due 60 days before the order", "00000102", -60, nullptr},
+        {"a stub below the account's chequebook", "00000090", 0, 0, "Chequera Inexistente."},
+        {"a stub past the chequebook's last cheque", "00000150", 0, 0, "Chequera Inexistente."},
+        {"issued before the chequebook's date", "00000110", -74, -60, "Chequera Inexistente."},
+        {"a cheque the account already issued", "00000120", 0, 0, "Nro. de Cheque Duplicado."},
+        {"due 61 days before the order", "00000101", -61, -61, "Fecha de Vencimiento Erronea."},
+        {"the chequebook's last cheque", "00000149", 0, 0, nullptr},
+        {"a cheque the account only took in", "00000130", 0, 0, nullptr},
+        {"due 60 days before the order", "00000102", -60, -60, nullptr},
     };
     const QDate base(2026, 3, 15);
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        ventana->ProcesarMediosPago(QStringLiteral("I"));
         dialogos.olvido();
         bool aceptado = false;
         QString titulo;
@@ -272,8 +307,8 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
             d->COMBanco()->setValor(QStringLiteral("011"));
             d->TXTNumero()->setText(QLatin1String(c.cheque));
             d->TXTTalon()->setText(QLatin1String(c.cheque));
-            d->TXTEmision()->setValor(base.addDays(c.dias));
-            d->TXTVencimiento()->setValor(base.addDays(c.dias));
+            d->TXTEmision()->setValor(base.addDays(c.emision));
+            d->TXTVencimiento()->setValor(base.addDays(c.vencimiento));
             d->TXTImporteML()->setValor(100);
             d->Aceptar();
             aceptado = !d->isVisible();
@@ -295,11 +330,52 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
             QStringList fila;
             for (int k = 0; k <= 15; ++k)
                 fila << m(0, k);
-            EXPECT_EQ(fila.join(u'|'), QStringLiteral("CP|00000102|00000102|14/01/2026|011|"
-                                                      "Banco Nacion|01|L|100,00|100,00|C|P|SI34|"
-                                                      "0001|14/01/2026|"));
+            const QString cheque = QLatin1String(c.cheque);
+            const QString fecha = base.addDays(c.vencimiento).toString(u"dd/MM/yyyy");
+            EXPECT_EQ(fila.join(u'|'), u"CP|" + cheque + u'|' + cheque + u'|' + fecha +
+                                           u"|011|Banco Nacion|01|L|100,00|100,00|C|P|SI34|0001|" +
+                                           fecha + u'|');
         }
     }
+}
+
+// A means dialog closed by its title bar after it refused an own cheque gives nothing back: a
+// new row stays empty and a row being modified keeps every column it had.
+TEST_P(AceptarOrdenPago, AMeansDialogClosedAfterARefusalLeavesTheGridAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    const auto cheque = [this](const char *numero, const char *talon, bool cerrar) {
+        alMostrarse<FRMOPCarga2>([=](FRMOPCarga2 *d) {
+            d->COMCodigo()->setValor(QStringLiteral("CP"));
+            d->COMBanco()->setValor(QStringLiteral("011"));
+            d->TXTNumero()->setText(QLatin1String(numero));
+            d->TXTTalon()->setText(QLatin1String(talon));
+            d->TXTEmision()->setValor(QDate(2026, 3, 15));
+            d->TXTVencimiento()->setValor(QDate(2026, 3, 15));
+            d->TXTImporteML()->setValor(100);
+            d->Aceptar();
+            if (cerrar && d->isVisible())
+                d->close();
+        });
+    };
+    const auto fila0 = [this] {
+        QStringList fila;
+        for (int k = 0; k <= 16; ++k)
+            fila << ventana->Estado().MediosPago(0, k);
+        return fila.join(u'|');
+    };
+    cheque("00000090", "00000090", true);
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(fila0(), QStringLiteral("||||||||||||||||"));
+
+    cheque("00000102", "00000102", false);
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    const QString escrita = fila0();
+    ASSERT_TRUE(escrita.startsWith(QStringLiteral("CP|00000102|")));
+    ventana->Tabla2()->setFilaActual(0);
+    cheque("00000103", "00000090", true);
+    ventana->ProcesarMediosPago(QStringLiteral("M"));
+    EXPECT_EQ(fila0(), escrita);
 }
 
 // An own cheque is written to the supplier's cheque payee, to its bond payee when paid in bonds
@@ -338,16 +414,8 @@ TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleCl
 // in the supplier's account is refused; another one comes back without a bank.
 TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAndTheAccount)
 {
-    filaTablas(QStringLiteral("SI341CH"),
-               filaAceptarOP({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
+    carteraDePrueba();
     filaTablas(QStringLiteral("SI121DA"), filaAceptarOP({{1, "Documento"}, {16, "DA"}}));
-    for (const char *fila :
-         {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
-        ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,TALON,"
-                               "BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) VALUES "
-                               "('CH',%1,'00000777','011','02','L',300,300,'C','2026-03-01',"
-                               "'2026-03-20')")
-                    .arg(QLatin1String(fila)));
     ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
                            "NROINTERNO) VALUES ('0000009','000100000300','DA','000000000000',"
                            "'DA','000100000300')"));
@@ -356,6 +424,7 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
     {
         const char *nombre, *codigo, *numero, *mensaje;
         const char *fila; // columns 0 to 16 of the row written
+        bool dejoNumero = true; // the number is left before Accept
     };
     const Caso casos[] = {
         {"a cheque the portfolio never held", "CH", "00000500", "El Valor No Existe", nullptr},
@@ -363,6 +432,11 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
         {"a cheque in the portfolio", "CH", "00000501", nullptr,
          "CH|00000501|00000777|20/03/2026|011|Banco Nacion|02|L|300,00|300,00|C|C|SI34|0003|"
          "01/03/2026||20-11111111-2"},
+        {"a cheque in the portfolio accepted with the caret in its number", "CH", "00000501",
+         nullptr,
+         "CH|00000501|00000777|20/03/2026|011|Banco Nacion|02|L|300,00|300,00|C|C|SI34|0003|"
+         "01/03/2026||20-11111111-2",
+         false},
         {"a document open in the supplier's account", "DA", "00000300",
          "Ya existe un Documento/Factura de Crédito con esa numeración.", nullptr},
         {"another document", "DA", "00000301", nullptr,
@@ -377,9 +451,10 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
         alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
             d->COMCodigo()->setValor(QLatin1String(c.codigo));
             d->TXTNumero()->setText(QLatin1String(c.numero));
-            // Leaving the number reads it.
+            // Leaving the number reads it; Accept reads it all the same.
             d->TXTNumero()->setFocus();
-            d->TXTTalon()->setFocus();
+            if (c.dejoNumero)
+                d->TXTTalon()->setFocus();
             // What a value from the portfolio brought stays locked as it came.
             if (d->TXTImporteML()->isEnabled()) {
                 d->TXTEmision()->setValor(QDate(2026, 3, 15));
@@ -413,6 +488,77 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
             EXPECT_EQ(fila.join(u'|'), QString::fromUtf8(c.fila));
         }
     }
+}
+
+// Switching from a received value the portfolio filled to an own cheque types its amounts and
+// dates again, so that the own cheque's date checks apply; an own cheque lists only the banks
+// with a funds account, a received one every bank.
+TEST_P(AceptarOrdenPago, ChangingTheCodeUnlocksAPortfolioValueAndAnOwnChequeListsBanksWithAnAccount)
+{
+    carteraDePrueba();
+    filaTablas(QStringLiteral("SI351022"), filaAceptarOP({{1, "Banco sin cuenta"}}));
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QStringList bancos, dichos;
+    bool bloqueado = false, desbloqueado = false;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        const auto banco = [d](const char *codigo) {
+            d->COMBanco()->setValor(QLatin1String(codigo));
+            return d->COMBanco()->Valor();
+        };
+        d->COMCodigo()->setValor(QStringLiteral("CH"));
+        bancos << banco("022");
+        d->TXTNumero()->setText(QStringLiteral("00000501"));
+        salgoDelNumero(d, Qt::TabFocusReason);
+        bloqueado = !d->TXTImporteML()->isEnabled() && !d->TXTVencimiento()->isEnabled();
+        d->COMCodigo()->setValor(QStringLiteral("CP"));
+        desbloqueado = d->TXTImporteML()->isEnabled() && d->TXTImporteME()->isEnabled() &&
+                       d->OPTMoneda()->isEnabled() && d->TXTEmision()->isEnabled() &&
+                       d->TXTVencimiento()->isEnabled() && d->TXTTalon()->isEnabled();
+        bancos << banco("022") << banco("011");
+        d->TXTNumero()->setText(QStringLiteral("00000101"));
+        d->TXTTalon()->setText(QStringLiteral("00000101"));
+        d->TXTEmision()->setValor(QDate(2026, 1, 13));
+        d->TXTVencimiento()->setValor(QDate(2026, 1, 13));
+        d->TXTImporteML()->setValor(100);
+        dialogos.olvido();
+        d->Aceptar();
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            dichos << m.texto;
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_TRUE(bloqueado);
+    EXPECT_TRUE(desbloqueado);
+    EXPECT_EQ(bancos, (QStringList{QStringLiteral("022"), QString(), QStringLiteral("011")}));
+    EXPECT_EQ(dichos, QStringList{QStringLiteral("Fecha de Vencimiento Erronea.")});
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
+}
+
+// The number is read as the user leaves it, not as the dialog loses the focus to another
+// window or to a popup: a received value the portfolio never held is spoken of only when the
+// user moves on from it.
+TEST_P(AceptarOrdenPago, TheNumberIsReadOnlyWhenTheUserLeavesIt)
+{
+    carteraDePrueba();
+    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    QList<QStringList> dichos;
+    alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
+        d->COMCodigo()->setValor(QStringLiteral("CH"));
+        d->TXTNumero()->setText(QStringLiteral("00000500"));
+        for (const Qt::FocusReason razon :
+             {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::TabFocusReason}) {
+            dialogos.olvido();
+            salgoDelNumero(d, razon);
+            QStringList textos;
+            for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                textos << m.texto;
+            dichos << textos;
+        }
+        d->Cancelar();
+    });
+    ventana->ProcesarMediosPago(QStringLiteral("N"));
+    EXPECT_EQ(dichos, (QList<QStringList>{{}, {}, {QStringLiteral("El Valor No Existe")}}));
+    EXPECT_TRUE(ventana->Estado().MediosPago(0, 0).isEmpty());
 }
 
 // The cash tab's bonds and bank transfer reach the posted fund movement: the bond at its units
@@ -473,6 +619,11 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
                                    "WHERE DH='H' AND CUENTA IN ('111001','111010') ORDER BY RNG")),
               (QStringList{QStringLiteral("111001|H|1250|||"), QStringLiteral("111001|H|150|||"),
                            QStringLiteral("111010|H|1000|TR|00000123|011")}));
+    // The next order's transfer starts blank, dated today.
+    EXPECT_TRUE(ventana->findChild<QLineEdit *>(QStringLiteral("TXTTransfComp"))->text().isEmpty());
+    EXPECT_EQ(ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"))->Valor(),
+              QDate::currentDate());
+    EXPECT_DOUBLE_EQ(numero("TXTTransfML")->Valor(), 0);
     EXPECT_TRUE(finales.isEmpty());
 }
 
