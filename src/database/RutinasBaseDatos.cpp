@@ -656,6 +656,19 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
                       });
 }
 
+QString CondicionEnCodigos(const QString &columna, const QStringList &codigos,
+                           QVariantList &valores)
+{
+    if (codigos.isEmpty())
+        return QStringLiteral("1=0");
+    QStringList marcas;
+    for (const QString &codigo : codigos) {
+        marcas << QStringLiteral("?");
+        valores << codigo;
+    }
+    return columna + QStringLiteral(" IN (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn)
 {

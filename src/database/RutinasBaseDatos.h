@@ -147,6 +147,10 @@ QString ArmoRangoWhere(const QString &columna, const QString &desde, const QStri
 // in the order of the placeholders: the form for bounds a user typed.
 QString ArmoRangoWhere(const QString &columna, const QString &desde, const QString &hasta,
                        const QString &whereExistente, QVariantList &valores);
+// The column among the codes chosen, " IN (?,...)" with the codes appended to `valores`; with
+// none, a condition no row meets. A whole condition, with no "WHERE" or "AND".
+QString CondicionEnCodigos(const QString &columna, const QStringList &codigos,
+                           QVariantList &valores);
 void AjustoRangoExistente(const QString &columna, const QString &tabla, QString &desde,
                           QString &hasta, clsConexion &cn);
 QString FiltroUsuario(const QString &usuario, const QString &columna);

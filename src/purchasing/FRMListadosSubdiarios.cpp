@@ -1,6 +1,7 @@
 #include "FRMListadosSubdiarios.h"
 
 #include "Botonera.h"
+#include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -18,14 +19,10 @@
 #include "TablasCombos.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     : QDialog(padre), Panel(new QWidget), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
@@ -38,57 +35,57 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     using Campos::Tipo;
     const QString proveedor = QStringLiteral("Número de Proveedor");
     const QString fecha = QStringLiteral("Fecha");
-    std::vector<Campos::Campo> campos{{.nombre = QStringLiteral("OPTTipo"),
-                                       .etiqueta = QStringLiteral("&Tipo de Listado"),
-                                       .tipo = Tipo::Opciones,
-                                       .letras = QStringLiteral("IPC")},
-                                      {.nombre = QStringLiteral("OPTMoneda"),
-                                       .etiqueta = QStringLiteral("&Moneda Impresión"),
-                                       .tipo = Tipo::Opciones,
-                                       .letras = QStringLiteral("12")},
-                                      {.nombre = QStringLiteral("OPTTotales"),
-                                       .etiqueta = QStringLiteral("&Ordenado por Fecha de "),
-                                       .tipo = Tipo::Opciones,
-                                       .letras = QStringLiteral("CE")},
-                                      {.nombre = QStringLiteral("TXTCampo0"),
-                                       .etiqueta = QStringLiteral("&Desde"),
-                                       .largo = 20,
-                                       .marco = proveedor},
-                                      {.nombre = QStringLiteral("TXTCampo1"),
-                                       .etiqueta = QStringLiteral("&Hasta"),
-                                       .largo = 20,
-                                       .alLado = true,
-                                       .marco = proveedor},
-                                      {.nombre = QStringLiteral("TXTDesdeFecha"),
-                                       .etiqueta = QStringLiteral("&Desde"),
-                                       .tipo = Tipo::Fecha,
-                                       .marco = fecha},
-                                      {.nombre = QStringLiteral("TXTHastaFecha"),
-                                       .etiqueta = QStringLiteral("&Hasta"),
-                                       .tipo = Tipo::Fecha,
-                                       .alLado = true,
-                                       .marco = fecha},
-                                      {.nombre = QStringLiteral("COMSucursal"),
-                                       .etiqueta = QStringLiteral("&Sucursal"),
-                                       .tipo = Tipo::Combo},
-                                      {.nombre = QStringLiteral("LSTCodigos"),
-                                       .etiqueta = QStringLiteral("Código &Movimiento"),
-                                       .tipo = Tipo::Propio,
-                                       .filas = 4,
-                                       .crear =
-                                           [] {
-                                               auto *lista = new ListaDeSeleccion;
-                                               lista->setSelectionMode(
-                                                   QAbstractItemView::MultiSelection);
-                                               return lista;
-                                           }},
-                                      {.nombre = QStringLiteral("SPNNivel"),
-                                       .etiqueta = QStringLiteral("&Nivel de Información"),
-                                       .tipo = Tipo::Giro},
-                                      {.nombre = QStringLiteral("CHKTotalesFecha"),
-                                       .etiqueta = QStringLiteral("Imprimir Totales por Fecha"),
-                                       .tipo = Tipo::Casilla,
-                                       .marco = QStringLiteral("Opciones")}};
+    std::vector<Campos::Campo> campos{
+        {.nombre = QStringLiteral("OPTTipo"),
+         .etiqueta = QStringLiteral("&Tipo de Listado"),
+         .tipo = Tipo::Opciones,
+         .letras = QStringLiteral("IPC")},
+        {.nombre = QStringLiteral("OPTMoneda"),
+         .etiqueta = QStringLiteral("&Moneda Impresión"),
+         .tipo = Tipo::Opciones,
+         .letras = QStringLiteral("12")},
+        {.nombre = QStringLiteral("OPTTotales"),
+         .etiqueta = QStringLiteral("&Ordenado por Fecha de "),
+         .tipo = Tipo::Opciones,
+         .letras = QStringLiteral("CE")},
+        {.nombre = QStringLiteral("TXTCampo0"),
+         .etiqueta = QStringLiteral("&Desde"),
+         .largo = 20,
+         .marco = proveedor},
+        {.nombre = QStringLiteral("TXTCampo1"),
+         .etiqueta = QStringLiteral("&Hasta"),
+         .largo = 20,
+         .alLado = true,
+         .marco = proveedor},
+        {.nombre = QStringLiteral("TXTDesdeFecha"),
+         .etiqueta = QStringLiteral("&Desde"),
+         .tipo = Tipo::Fecha,
+         .marco = fecha},
+        {.nombre = QStringLiteral("TXTHastaFecha"),
+         .etiqueta = QStringLiteral("&Hasta"),
+         .tipo = Tipo::Fecha,
+         .alLado = true,
+         .marco = fecha},
+        {.nombre = QStringLiteral("COMSucursal"),
+         .etiqueta = QStringLiteral("&Sucursal"),
+         .tipo = Tipo::Combo},
+        CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+        {.nombre = QStringLiteral("SPNNivel"),
+         .etiqueta = QStringLiteral("&Nivel de Información"),
+         .tipo = Tipo::Giro},
+        {.nombre = QStringLiteral("CHKTotalesFecha"),
+         .etiqueta = QStringLiteral("Imprimir Totales por Fecha"),
+         .tipo = Tipo::Casilla,
+         .marco = QStringLiteral("Opciones")},
+        {.nombre = QStringLiteral("CHKResumenOP"),
+         .etiqueta = QStringLiteral("Por &Operación"),
+         .tipo = Tipo::Casilla,
+         .marco = QStringLiteral("Resúmenes")},
+        {.nombre = QStringLiteral("CHKResumen"),
+         .etiqueta = QStringLiteral("&Por Comprobante"),
+         .tipo = Tipo::Casilla,
+         .alLado = true,
+         .marco = QStringLiteral("Resúmenes")}};
     m_campos = std::make_unique<Campos::Tabla>(Panel, std::move(campos));
     m_campos->Habilito(Campos::Nuevo);
     auto *datos = new QVBoxLayout(Panel);
@@ -118,11 +115,8 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
-    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    RutinasDorsel::CargoComboTablas(*codigos, QStringLiteral("12"), 2, 15, QStringLiteral("SP"));
-    for (int i = 0; i < codigos->ListCount(); ++i)
-        codigos->setSelected(i, true);
-    codigos->viewport()->installEventFilter(this);
+    CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             QStringLiteral("SP"));
 
     const std::pair<const char *, QDate PeriodoArea::*> fechas[] = {
         {"TXTDesdeFecha", &PeriodoArea::IngresoDesde},
@@ -149,9 +143,15 @@ FRMListadosSubdiarios::~FRMListadosSubdiarios() = default;
 
 void FRMListadosSubdiarios::CambioTipo()
 {
-    // The subledger always goes by accounting date.
-    m_campos->Control(QStringLiteral("OPTTotales"))
-        ->setEnabled(m_campos->Control<ListaOpciones>(QStringLiteral("OPTTipo"))->ListIndex() != 1);
+    // The subledger always goes by accounting date and has no summaries.
+    const bool libroIva = m_campos->Letra(QStringLiteral("OPTTipo")) != QLatin1String("P");
+    m_campos->Control(QStringLiteral("OPTTotales"))->setEnabled(libroIva);
+    for (const char *nombre : {"CHKResumen", "CHKResumenOP"}) {
+        auto *resumen = m_campos->Control<QCheckBox>(QLatin1String(nombre));
+        resumen->setEnabled(libroIva);
+        if (!libroIva)
+            resumen->setChecked(false);
+    }
 }
 
 ListadosSubdiarios::Pedido FRMListadosSubdiarios::Pedido() const
@@ -160,26 +160,22 @@ ListadosSubdiarios::Pedido FRMListadosSubdiarios::Pedido() const
     const auto texto = [&c](const char *nombre) {
         return c.Valor(QLatin1String(nombre)).toString().trimmed();
     };
-    const auto letra = [&c](const char *nombre, const char *letras) {
-        const int i = c.Control<ListaOpciones>(QLatin1String(nombre))->ListIndex();
-        return QString(QLatin1Char(letras[std::max(i, 0)]));
-    };
     ListadosSubdiarios::Pedido p;
-    p.tipo = letra("OPTTipo", "IPC");
-    p.moneda = letra("OPTMoneda", "12");
-    p.fechaOrden = letra("OPTTotales", "CE");
+    p.tipo = c.Letra(QStringLiteral("OPTTipo"));
+    p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
+    p.fechaOrden = c.Letra(QStringLiteral("OPTTotales"));
     p.desdeProveedor = texto("TXTCampo0");
     p.hastaProveedor = texto("TXTCampo1");
     p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
     p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
     p.sucursal = texto("COMSucursal");
     const auto *codigos = c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    for (int i = 0; i < codigos->ListCount(); ++i)
-        if (codigos->Selected(i))
-            p.codigos << codigos->List(i).left(2).trimmed();
+    p.codigos = CodigosMovimiento::Elegidos(*codigos);
     p.leyendaCodigos = RutinasDorsel::ArmoLeyendaCodigos(*codigos);
     p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
     p.totalesFecha = c.Control<QCheckBox>(QStringLiteral("CHKTotalesFecha"))->isChecked();
+    p.resumenOperacion = c.Control<QCheckBox>(QStringLiteral("CHKResumenOP"))->isChecked();
+    p.resumenComprobante = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
     return p;
 }
 
@@ -190,18 +186,6 @@ void FRMListadosSubdiarios::keyPressEvent(QKeyEvent *evento)
         return;
     }
     QDialog::keyPressEvent(evento);
-}
-
-bool FRMListadosSubdiarios::eventFilter(QObject *objeto, QEvent *evento)
-{
-    auto *codigos = m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    if (objeto == codigos->viewport() && evento->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
-        // All or none, as the first code is not.
-        RutinasDorsel::AlternoSeleccionLista(*codigos);
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void FRMListadosSubdiarios::Acepto()

@@ -14,9 +14,9 @@ class Tabla;
 }
 
 // "Subdiarios": the kind of book, the currency, the date the VAT books go by, the supplier and
-// date ranges, the branch, the voucher codes, the detail level and the date totals; "&Aceptar"
-// checks the dates, asks where the listing goes and prints it (ListadosSubdiarios), "&Cancelar"
-// during the listing asks whether to stop it.
+// date ranges, the branch, the voucher codes, the detail level, the date totals and the VAT
+// books' summaries; "&Aceptar" checks the dates, asks where the listing goes and prints it
+// (ListadosSubdiarios), "&Cancelar" during the listing asks whether to stop it.
 class FRMListadosSubdiarios final : public QDialog
 {
     Q_OBJECT
@@ -32,7 +32,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void reject() override;
 
 private:

@@ -2,12 +2,14 @@
 
 #include "Botonera.h"
 #include "ClicDerecho.h"
+#include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "FRMSalida.h"
+#include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -99,7 +101,8 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
                                     .tipo = Tipo::Combo},
                                     {.nombre = QStringLiteral("CHKSalto"),
                                     .etiqueta = QStringLiteral("Salto de &Hoja"),
-                                    .tipo = Tipo::Casilla}})
+                                    .tipo = Tipo::Casilla},
+                                    CodigosMovimiento::Campo(QString())})
         campos.push_back(std::move(c));
     m_campos = std::make_unique<Campos::Tabla>(Panel, std::move(campos));
     m_campos->Habilito(Campos::Nuevo);
@@ -134,6 +137,11 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
     sucursal->AddItem(QStringLiteral(";Todas"));
     sucursal->setListIndex(0);
+    if (DatosGenerales.NMOD.trimmed() == QLatin1String("VORP"))
+        CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                                 QStringLiteral("PM"));
+    else
+        m_campos->Oculto(QStringLiteral("LSTCodigos"));
     CargoAnalisis();
     RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
                               m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
@@ -206,10 +214,6 @@ ProyeccionProveedores::Pedido FRMProyeccionCtaCteProveedores::pedido() const
     const auto texto = [&c](int i) {
         return c.Valor(QStringLiteral("TXTCampo%1").arg(i)).toString().trimmed();
     };
-    const auto letra = [&c](const char *nombre, const char *letras) {
-        const int i = c.Control<ListaOpciones>(QLatin1String(nombre))->ListIndex();
-        return QString(QLatin1Char(letras[std::max(i, 0)]));
-    };
     ProyeccionProveedores::Pedido p;
     p.numeroDesde = texto(0);
     p.numeroHasta = texto(1);
@@ -218,15 +222,17 @@ ProyeccionProveedores::Pedido FRMProyeccionCtaCteProveedores::pedido() const
     p.agrupaDesde = texto(4);
     p.agrupaHasta = texto(5);
     p.referencia = c.Valor(QStringLiteral("TXTFechaRef")).toDate();
-    p.tipo = letra("OPTTipo", "PA");
+    p.tipo = c.Letra(QStringLiteral("OPTTipo"));
     p.analisis = c.Valor(QStringLiteral("COMAnalisis")).toString().trimmed();
-    p.moneda = letra("OPTMoneda", "12");
-    p.cuentas = letra("OPTTica", "CDA");
-    p.orden = letra("OPTOrden", "NRA");
+    p.moneda = c.Letra(QStringLiteral("OPTMoneda"));
+    p.cuentas = c.Letra(QStringLiteral("OPTTica"));
+    p.orden = c.Letra(QStringLiteral("OPTOrden"));
     p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
     p.saldosMayores = c.Valor(QStringLiteral("TXTSaldo")).toDouble();
     p.sucursal = c.Valor(QStringLiteral("COMSucursal")).toString().trimmed();
     p.saltoDeHoja = c.Control<QCheckBox>(QStringLiteral("CHKSalto"))->isChecked();
+    p.codigos =
+        CodigosMovimiento::Elegidos(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
     return p;
 }
 

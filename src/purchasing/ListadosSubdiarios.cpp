@@ -12,6 +12,7 @@
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -21,7 +22,12 @@
 #include <QHash>
 #include <QVariantList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace ListadosSubdiarios {
@@ -64,6 +70,17 @@ bool esPais(const char *pais)
     return DatosGenerales.PAIS == QLatin1String(pais);
 }
 
+bool esInstalacion(const char *codigo)
+{
+    return DatosGenerales.NMOD.trimmed() == QLatin1String(codigo);
+}
+
+// The book's line carries the VAT rate of the voucher after its number.
+bool conTasa()
+{
+    return !esPais("U") && !esPais("M") && (esInstalacion("TOLN") || esInstalacion("VEXI"));
+}
+
 QString centradoSubdiario(const QString &texto)
 {
     return QString(std::max<qsizetype>(0, (132 - texto.size()) / 2), QLatin1Char(' ')) + texto;
@@ -83,6 +100,18 @@ QString claseDe(const QString &clase)
     return mapa.value(clase, clase);
 }
 
+// One rate row of a voucher, in the book's currency.
+struct FilaTasa
+{
+    QString tasa;
+    double alicuota = 0, gravado = 0, noGravado = 0, iva = 0, ivaNoInscripto = 0;
+};
+
+// The amounts the voucher-code summary keeps of each voucher, as stored.
+constexpr Monto kMontosResumen[] = {Total,    Gravado,       NoGravado,      Iva,   IvaNoInscripto,
+                                    Internos, PercepcionIva, IngresosBrutos, Aduana};
+using MontosResumen = std::array<double, std::size(kMontosResumen)>;
+
 // One voucher as the books print it.
 struct Comprobante
 {
@@ -100,6 +129,97 @@ struct Proveedor
     QString nombre, condicion, cuit;
 };
 
+QString encabezadoOperaciones()
+{
+    const QString inicio = QStringLiteral("Operacion Tasa Condicion Impuestos  ");
+    if (esPais("U"))
+        return inicio + QStringLiteral("  Neto Gravado           Exento            I.V.A.       "
+                                       "C.O.F.I.S.");
+    if (esPais("B"))
+        return inicio + QStringLiteral("  Neto Gravado           Exento           Credito");
+    if (esPais("P") || esPais("M") || esPais("C"))
+        return inicio + QStringLiteral("  Neto Gravado           Exento            I.V.A.");
+    if (esPais("R"))
+        return inicio + QStringLiteral("Base Imponible        Exonerado            I.G.V.");
+    if (esPais("Z"))
+        return inicio + QStringLiteral("  Base Calculo         Isentas           I.C.M.S.");
+    return inicio + QStringLiteral("  Neto Gravado  Exento/No Grav.            I.V.A. IVA No "
+                                   "Inscripto");
+}
+
+QStringList titulosOperaciones()
+{
+    QStringList t{QStringLiteral("Operacion"), QStringLiteral("Tasa"),
+                  QStringLiteral("Condicion Impuestos")};
+    if (esPais("U"))
+        t << QStringLiteral("Neto Gravado") << QStringLiteral("Exento") << QStringLiteral("I.V.A.")
+          << QStringLiteral("C.O.F.I.S.");
+    else if (esPais("B"))
+        t << QStringLiteral("Neto Gravado") << QStringLiteral("Exento")
+          << QStringLiteral("Credito");
+    else if (esPais("P") || esPais("M") || esPais("C"))
+        t << QStringLiteral("Neto Gravado") << QStringLiteral("Exento") << QStringLiteral("I.V.A.");
+    else if (esPais("R"))
+        t << QStringLiteral("Base Imponible") << QStringLiteral("Exonerado")
+          << QStringLiteral("I.G.V.");
+    else if (esPais("Z"))
+        t << QStringLiteral("Base Calculo") << QStringLiteral("Isentas")
+          << QStringLiteral("I.C.M.S.");
+    else
+        t << QStringLiteral("Neto Gravado") << QStringLiteral("Exento/No Grav.")
+          << QStringLiteral("I.V.A.") << QStringLiteral("I.V.A. No Inscripto/Liberado");
+    return t;
+}
+
+// The voucher-code summary's column heading and the captions of its amount cells after the
+// total.
+QString encabezadoComprobantes()
+{
+    const QString inicio = QStringLiteral("Tipo Cod  Importe Total   ");
+    if (esPais("U"))
+        return inicio + QStringLiteral("Neto Gravado  Exento/No Grav      I.V.A.   C.O.F.I.S.");
+    if (esPais("B"))
+        return inicio + QStringLiteral("Neto Gravado    Neto Exento      Credito");
+    if (esPais("P") || esPais("M") || esPais("C"))
+        return inicio + QStringLiteral("Neto Gravado    Neto Exento       I.V.A.");
+    if (esPais("R"))
+        return inicio +
+               QStringLiteral("Base Imponible     Exonerado      I.G.V.                    "
+                              "I.S.C.");
+    if (esPais("Z"))
+        return inicio + QStringLiteral("Base Calculo         Isentas    I.C.M.S.");
+    if (esInstalacion("MERK"))
+        return inicio + QStringLiteral("Neto Gravado Exento/No Grav       I.V.A. IVA Liberado "
+                                       "Reten.I.V.A.     Perc.IVA    Ret-Per IB R.Ganancias");
+    if (esInstalacion("SOVU"))
+        return inicio + QStringLiteral("Neto Gravado Exento/No Grav       I.V.A.  Ret. I.V.A. "
+                                       "Imp.Internos     Perc.IVA    Perc.I.B.  Perc.Aduana");
+    return inicio + QStringLiteral("Neto Gravado Exento/No Grav       I.V.A. IVA Liberado "
+                                   "Imp.Internos     Perc.IVA    Perc.I.B.  Perc.Aduana");
+}
+
+QStringList titulosComprobantes()
+{
+    if (esPais("U"))
+        return {"Neto Gravado", "Exento/No Grav", "I.V.A.", "C.O.F.I.S."};
+    if (esPais("B"))
+        return {"Neto Gravado", "Neto Exento", "Credito"};
+    if (esPais("P") || esPais("M") || esPais("C"))
+        return {"Neto Gravado", "Neto Exento", "I.V.A."};
+    if (esPais("R"))
+        return {"Base Imponible", "Exonerado", "I.G.V.", "I.S.C."};
+    if (esPais("Z"))
+        return {"Base Calculo", "Isentas", "I.C.M.S."};
+    if (esInstalacion("MERK"))
+        return {"Neto Gravado", "Exento/No Grav", "I.V.A.",     "IVA Liberado",
+                "Reten.I.V.A.", "Perc.IVA",       "Ret-Per IB", "R.Ganancias"};
+    if (esInstalacion("SOVU"))
+        return {"Neto Gravado", "Exento/No Grav", "I.V.A.",    "Ret. I.V.A.",
+                "Imp.Internos", "Perc.IVA",       "Perc.I.B.", "Perc.Aduana"};
+    return {"Neto Gravado", "Exento/No Grav", "I.V.A.",    "IVA Liberado",
+            "Imp.Internos", "Perc.IVA",       "Perc.I.B.", "Perc.Aduana"};
+}
+
 class Subdiario final
 {
 public:
@@ -115,6 +235,12 @@ public:
 
 private:
     bool iva() const { return m_p.tipo != QLatin1String("P"); }
+    // The caption of the currency chosen, as the window shows it.
+    QString moneda() const
+    {
+        return m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extanjera")
+                                                : QStringLiteral("Moneda Local");
+    }
     QString importe(double v, int ancho) const
     {
         // The VAT books print without thousands marks, the subledger with them.
@@ -127,7 +253,13 @@ private:
     }
     QString sentencia(QVariantList &valores) const;
     Comprobante leo(const Recordset &rst) const;
+    std::vector<FilaTasa> tasas(const Comprobante &c) const;
     void tasasParaguay(Comprobante &c) const;
+    void leoOperaciones();
+    void sumoOperacion(const Comprobante &c);
+    void sumoComprobante(const Comprobante &c);
+    bool resumenOperaciones();
+    bool resumenComprobantes();
     const Proveedor &proveedor(const QString &codigo);
     void leoRotulosTasas();
 
@@ -167,6 +299,20 @@ private:
     bool m_alguno = false;
     QString m_rotulo1, m_rotulo2;
     QHash<QString, Proveedor> m_proveedores;
+    // The per-operation summary: the operations of the coded table and a last one for the
+    // others, the rates and the tax conditions as they come, and per (operation, rate,
+    // condition) the taxed, untaxed, VAT and VAT of non-registered amounts.
+    bool m_enResumen = false;
+    QStringList m_operaciones, m_condiciones;
+    std::vector<double> m_alicuotas;
+    std::map<std::array<std::size_t, 3>, std::array<double, 4>> m_porOperacion;
+    // The voucher-code summary: the classes as they come, and in each its codes as they come.
+    struct CodigoResumen
+    {
+        QString codigo;
+        MontosResumen montos{};
+    };
+    std::vector<std::pair<QString, std::vector<CodigoResumen>>> m_clases;
     QString m_fecha;
     Montos m_fechaMontos{}, m_general{};
     double m_fechaDebe = 0, m_fechaHaber = 0, m_debe = 0, m_haber = 0;
@@ -180,17 +326,9 @@ QString Subdiario::sentencia(QVariantList &valores) const
     QString where = QStringLiteral(" WHERE ") + columnaFecha + QStringLiteral(">=? AND ") +
                     columnaFecha + QStringLiteral("<=?");
     valores << m_p.desde << m_p.hasta;
-    if (m_p.codigos.isEmpty())
-        where += QStringLiteral(" AND 1=0");
-    else {
-        QStringList marcas;
-        for (const QString &codigo : m_p.codigos) {
-            marcas << QStringLiteral("?");
-            valores << codigo;
-        }
-        where += QStringLiteral(" AND CTAPROCOMP.CODIGO IN (") + marcas.join(QLatin1Char(',')) +
-                 QLatin1Char(')');
-    }
+    where += QStringLiteral(" AND ") +
+             RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("CTAPROCOMP.CODIGO"), m_p.codigos,
+                                                  valores);
     if (iva())
         where += QStringLiteral(" AND CTAPROCOMP.FECANULACION IS NULL");
     where += RangoCodigos::Condicion(QStringLiteral("P"), QStringLiteral("CTAPROCOMP.PROVEEDOR"),
@@ -224,6 +362,11 @@ QString Subdiario::sentencia(QVariantList &valores) const
     QStringList montos;
     for (const char *columna : kColumnasMonto)
         montos << QStringLiteral("CTAPROCOMP.") + QLatin1String(columna) + sufijo;
+    // The spare amounts SOVU keeps its VAT withholding and further untaxed parts in.
+    const QString reserva = sufijo.right(1);
+    montos << QStringLiteral("CTAPROCOMP.FILLERX1") + reserva
+           << QStringLiteral("CTAPROCOMP.DESCART") + sufijo
+           << QStringLiteral("CTAPROCOMP.FILLERX2") + reserva;
     return QStringLiteral("SELECT CTAPROCOMP.PROVEEDOR,CTAPROCOMP.NROINTERNO,CTAPROCOMP.CODIGO,"
                           "TABLAS.ALFA01,TABLAS.ALFA02,TABLAS.ALFA14,TABLAS.ALFA11,"
                           "CTAPROCOMP.FECCONTAB,CTAPROCOMP.FECEMISION,CTAPROCOMP.FECVENC,"
@@ -263,35 +406,100 @@ Comprobante Subdiario::leo(const Recordset &rst) const
     }
     if (esPais("P"))
         tasasParaguay(c);
+    if (esInstalacion("SOVU")) {
+        const int reserva = 17 + Otras + 1;
+        c.montos[IvaNoInscripto] = rst.Fields(reserva).toDouble();
+        c.montos[NoGravado] +=
+            rst.Fields(reserva + 1).toDouble() + rst.Fields(reserva + 2).toDouble();
+    }
     return c;
 }
 
-// The amounts of the voucher's rates 1 and 2, and what the other rates and the untaxed parts
-// add up to.
-void Subdiario::tasasParaguay(Comprobante &c) const
+std::vector<FilaTasa> Subdiario::tasas(const Comprobante &c) const
 {
     const QString sufijo =
         m_p.moneda == QLatin1String("2") ? QStringLiteral("ME") : QStringLiteral("ML");
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
-        QStringLiteral("SELECT TASA,GRAVADO%1,NOGRAVADO%1,IVA%1 FROM CTAPROTASAS WHERE "
-                       "PROVEEDOR=? AND NROINTERNO=? AND CODIGO=? ORDER BY TASA")
+        QStringLiteral("SELECT TASA,ALICUOTA,GRAVADO%1,NOGRAVADO%1,IVA%1,IVANOI%1 FROM "
+                       "CTAPROTASAS WHERE PROVEEDOR=? AND NROINTERNO=? AND CODIGO=? ORDER BY "
+                       "TASA")
             .arg(sufijo),
         {c.proveedor, c.interno, c.codigo}, 0, 0, *ConexionGestion);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-        const QString tasa = rst.Fields(0).toString().trimmed();
-        const double gravado = rst.Fields(1).toDouble();
-        const double noGravado = rst.Fields(2).toDouble();
-        const double impuesto = rst.Fields(3).toDouble();
-        if (tasa == QLatin1String("1") || tasa == QLatin1String("2")) {
-            const bool uno = tasa == QLatin1String("1");
-            c.montos[uno ? Gravado1 : Gravado2] += gravado;
-            c.montos[uno ? Iva1 : Iva2] += impuesto;
-            c.montos[Exento] += noGravado;
+    std::vector<FilaTasa> filas;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        filas.push_back({rst.Fields(0).toString().trimmed(), rst.Fields(1).toDouble(),
+                         rst.Fields(2).toDouble(), rst.Fields(3).toDouble(),
+                         rst.Fields(4).toDouble(), rst.Fields(5).toDouble()});
+    return filas;
+}
+
+// The amounts of the voucher's rates 1 and 2, and what the other rates and the untaxed parts
+// add up to.
+void Subdiario::tasasParaguay(Comprobante &c) const
+{
+    for (const FilaTasa &f : tasas(c)) {
+        if (f.tasa == QLatin1String("1") || f.tasa == QLatin1String("2")) {
+            const bool uno = f.tasa == QLatin1String("1");
+            c.montos[uno ? Gravado1 : Gravado2] += f.gravado;
+            c.montos[uno ? Iva1 : Iva2] += f.iva;
+            c.montos[Exento] += f.noGravado;
         } else
-            c.montos[Exento] += gravado + noGravado + impuesto;
+            c.montos[Exento] += f.gravado + f.noGravado + f.iva;
     }
+}
+
+// The operations of the coded table, code and name, and the one the others fall into.
+void Subdiario::leoOperaciones()
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), QStringLiteral("SI251"));
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        m_operaciones << rst.Fields(0).toString().mid(5, 2) + QStringLiteral(" - ") +
+                             rst.Fields(1).toString().left(20).trimmed();
+    m_operaciones << QStringLiteral("   - OTRAS OPERACIONES");
+}
+
+// The voucher's rates, signed, into the cells of its operation and its supplier's condition.
+void Subdiario::sumoOperacion(const Comprobante &c)
+{
+    std::size_t operacion = std::size_t(m_operaciones.size() - 1);
+    for (qsizetype i = 0; i + 1 < m_operaciones.size(); ++i)
+        if (!c.operacion.isEmpty() && m_operaciones[i].left(2) == c.operacion.leftJustified(2))
+            operacion = std::size_t(i);
+    qsizetype condicion = m_condiciones.indexOf(c.condicion);
+    if (condicion < 0) {
+        m_condiciones << c.condicion;
+        condicion = m_condiciones.size() - 1;
+    }
+    for (const FilaTasa &f : tasas(c)) {
+        // Rates are told apart by their percentage.
+        const double alicuota = RutinasGenerales::RedondeoDecimales(f.alicuota, 4);
+        auto hallada = std::find(m_alicuotas.begin(), m_alicuotas.end(), alicuota);
+        if (hallada == m_alicuotas.end())
+            hallada = m_alicuotas.insert(m_alicuotas.end(), alicuota);
+        std::array<double, 4> &celda = m_porOperacion[{
+            operacion, std::size_t(hallada - m_alicuotas.begin()), std::size_t(condicion)}];
+        const double partes[] = {f.gravado, f.noGravado, f.iva, f.ivaNoInscripto};
+        for (std::size_t k = 0; k < celda.size(); ++k)
+            celda[k] += partes[k] * c.signo;
+    }
+}
+
+// The voucher's amounts, unsigned, into its class and code.
+void Subdiario::sumoComprobante(const Comprobante &c)
+{
+    auto clase = std::find_if(m_clases.begin(), m_clases.end(),
+                              [&c](const auto &k) { return k.first == c.clase; });
+    if (clase == m_clases.end())
+        clase = m_clases.insert(m_clases.end(), {c.clase, {}});
+    auto codigo = std::find_if(clase->second.begin(), clase->second.end(),
+                               [&c](const CodigoResumen &k) { return k.codigo == c.codigo; });
+    if (codigo == clase->second.end())
+        codigo = clase->second.insert(clase->second.end(), {c.codigo, {}});
+    for (std::size_t k = 0; k < codigo->montos.size(); ++k)
+        codigo->montos[k] += c.montos[kMontosResumen[k]];
 }
 
 const Proveedor &Subdiario::proveedor(const QString &codigo)
@@ -379,7 +587,15 @@ QString Subdiario::izquierda(const Comprobante &c) const
     else if (esPais("C"))
         t = emision + b + ajustado(c.nombre, 29) + b + ajustado(c.cuit, 15) + b +
             ajustado(c.condicion, 2) + b + c.clase + b + c.numero;
-    else
+    else if (conTasa()) {
+        // VAT over taxed; TOLN shows it to one decimal.
+        double tasa = c.montos[Gravado] == 0 ? 0 : c.montos[Iva] / c.montos[Gravado] * 100;
+        if (esInstalacion("TOLN"))
+            tasa = std::floor(tasa * 10 + 0.5) / 10;
+        t = emision + b + ajustado(c.nombre, 13) + b + ajustado(c.cuit, 15) + b +
+            ajustado(c.condicion, 2) + b + c.clase + b + ajustado(c.letra, 1) + b + c.numero + b +
+            RutinasImpresion::FormateoImporte(2, tasa, 5, -1);
+    } else
         t = emision + b + ajustado(c.nombre, 19) + b + ajustado(c.cuit, 15) + b +
             ajustado(c.condicion, 2) + b + c.clase + b + ajustado(c.letra, 1) + b +
             (esPais("M") ? c.numero.right(8) : c.numero);
@@ -576,28 +792,40 @@ QStringList Subdiario::titulosCeldas() const
     if (esPais("M") || esPais("C"))
         return {"Fecha",         "Razon Social", id,       "CI",    "TC", "Numero",
                 "Importe Total", "Neto Gravado", "Exento", "I.V.A."};
-    return {"Fecha",
-            "Razon Social",
-            id,
-            "CI",
-            "TC",
-            "Letra",
-            "Numero",
-            "Importe Total",
-            "Neto Gravado",
-            "Exento/No Gravado/No Inscripto",
-            "I.V.A.",
-            "IVA No Inscripto",
-            "Percepcion I.B.",
-            "Percepcion I.V.A.",
-            "Impuestos Internos",
-            "Percepcion Aduana",
-            "Percepcion Vales Alimentarios",
-            "Percepcion Otras"};
+    QStringList titulos{"Fecha",
+                        "Razon Social",
+                        id,
+                        "CI",
+                        "TC",
+                        "Letra",
+                        "Numero",
+                        "Importe Total",
+                        "Neto Gravado",
+                        "Exento/No Gravado/No Inscripto",
+                        "I.V.A.",
+                        "IVA No Inscripto",
+                        "Percepcion I.B.",
+                        "Percepcion I.V.A.",
+                        "Impuestos Internos",
+                        "Percepcion Aduana",
+                        "Percepcion Vales Alimentarios",
+                        "Percepcion Otras"};
+    // The columns these installations keep their withholdings in.
+    if (esInstalacion("SOVU"))
+        titulos[11] = QStringLiteral("Retencion I.V.A.");
+    if (esInstalacion("MERK")) {
+        const char *const merk[] = {"Retencion/Percepcion I.B.", "Percepcion I.V.A.",
+                                    "Retencion I.V.A.", "Retencion Ganancias"};
+        for (std::size_t i = 0; i < std::size(merk); ++i)
+            titulos[qsizetype(12 + i)] = QLatin1String(merk[i]);
+    }
+    return titulos;
 }
 
 QStringList Subdiario::encabezadoColumnas() const
 {
+    if (m_enResumen)
+        return {encabezadoOperaciones()};
     if (!iva())
         return {QStringLiteral("Provdor Razon Social            Fec.Cont   Fec.Emi.  Referencia   "
                                "   Comprobante                   D E B I T O S    C R E D I T O "
@@ -632,11 +860,26 @@ QStringList Subdiario::encabezadoColumnas() const
         return {QStringLiteral("  Fecha    Razon Social                  Nro. R.U.T.     CI TC "
                                "Numero          Importe Total  Neto Gravado        Exento     "
                                "I.V.A.")};
-    return {QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero         "
-                           " Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins"),
-            QString(60, QLatin1Char(' ')) +
-                QStringLiteral("Perc.Otras Percep.I.B.    Percep.IVA  Imp.Interno Perc.Aduana "
-                               "Perc.Vale")};
+    const QString primera =
+        esInstalacion("TOLN")
+            ? QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero           Tasa "
+                             "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")
+        : esInstalacion("VEXI")
+            ? QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero          Tasa  "
+                             "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")
+        : esInstalacion("SOVU")
+            ? QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
+                             "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA")
+            : QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
+                             "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins");
+    const QString segunda =
+        esInstalacion("MERK")
+            ? QString(71, QLatin1Char(' ')) +
+                  QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias")
+            : QString(60, QLatin1Char(' ')) +
+                  QStringLiteral("Perc.Otras Percep.I.B.    Percep.IVA  Imp.Interno Perc.Aduana "
+                                 "Perc.Vale");
+    return {primera, segunda};
 }
 
 bool Subdiario::lugar()
@@ -670,8 +913,6 @@ bool Subdiario::pagina()
         linea(EtiquetaIdTributaria + QLatin1Char(' ') + g.Cuit.trimmed());
     linea(centradoSubdiario(Titulo(m_p.tipo)));
     if (std::exchange(m_primera, false)) {
-        const QString moneda = m_p.moneda == QLatin1String("2") ? QStringLiteral("Moneda Extanjera")
-                                                                : QStringLiteral("Moneda Local");
         const QString hasta = RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor);
         const QString desdeFecha = m_p.desde.toString(QStringLiteral("dd/MM/yyyy"));
         const QString hastaFecha = m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
@@ -681,12 +922,14 @@ bool Subdiario::pagina()
                     << QStringLiteral("C.G.C. : ") + g.Cuit.trimmed() +
                            QStringLiteral(" / Ins.Est.: ") + g.IngBrutos.trimmed();
         } else {
-            if (!m_p.desdeProveedor.trimmed().isEmpty() || !m_p.hastaProveedor.trimmed().isEmpty())
+            const bool sinProveedores = m_p.tipo == QLatin1String("I") && esInstalacion("NOIZ");
+            if (!sinProveedores && (!m_p.desdeProveedor.trimmed().isEmpty() ||
+                                    !m_p.hastaProveedor.trimmed().isEmpty()))
                 filtros << QStringLiteral("Desde-Hasta Proveedor: ") +
                                m_p.desdeProveedor.trimmed() + QStringLiteral(" - ") + hasta;
             filtros << QStringLiteral("Desde-Hasta Fecha    : ") + desdeFecha +
                            QStringLiteral(" - ") + hastaFecha
-                    << QStringLiteral("Moneda               : Convertido a ") + moneda;
+                    << QStringLiteral("Moneda               : Convertido a ") + moneda();
         }
         if (m_p.leyendaCodigos != QLatin1String("Todos"))
             filtros << QStringLiteral("Codigos de Movimiento: ") + m_p.leyendaCodigos;
@@ -768,11 +1011,15 @@ bool Subdiario::imprimo(const std::function<bool()> &cancelo)
 {
     if (esPais("P"))
         leoRotulosTasas();
+    const bool porOperacion = iva() && m_p.resumenOperacion;
+    const bool porComprobante = iva() && m_p.resumenComprobante;
+    if (porOperacion)
+        leoOperaciones();
     QVariantList valores;
     const QString texto = sentencia(valores);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(rst, texto, valores, 0, 0, *ConexionGestion);
-    const bool confidencial = DatosGenerales.NMOD.trimmed() == QLatin1String("KEMA");
+    const bool confidencial = esInstalacion("KEMA");
     bool bien = true;
     for (; bien && rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         if (cancelo && cancelo())
@@ -798,9 +1045,13 @@ bool Subdiario::imprimo(const std::function<bool()> &cancelo)
         }
         c.condicion = p.condicion;
         if (iva()) {
+            if (porComprobante)
+                sumoComprobante(c);
             if (c.cuit.trimmed().isEmpty())
                 c.cuit = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") + c.condicion)
                              .left(15);
+            if (porOperacion)
+                sumoOperacion(c);
             for (int i = 0; i < kMontos; ++i) {
                 m_fechaMontos[std::size_t(i)] += c.montos[std::size_t(i)] * c.signo;
                 m_general[std::size_t(i)] += c.montos[std::size_t(i)] * c.signo;
@@ -827,7 +1078,135 @@ bool Subdiario::imprimo(const std::function<bool()> &cancelo)
         return false;
     return totales(esPais("Z") && iva() ? QStringLiteral(" TOTAL GERAL")
                                         : QStringLiteral(" TOTAL GENERAL"),
-                   m_general, m_debe, m_haber);
+                   m_general, m_debe, m_haber) &&
+           (!porOperacion || resumenOperaciones()) && (!porComprobante || resumenComprobantes());
+}
+
+bool Subdiario::resumenOperaciones()
+{
+    // From here on a new page heads its columns with the summary's heading.
+    m_enResumen = true;
+    const bool paginaLlena = m_r.LineaActual >= m_r.Lineas - 6;
+    if (!lugar())
+        return false;
+    if (!paginaLlena) {
+        std::vector<CeldaListado> titulos;
+        for (const QString &t : titulosOperaciones())
+            titulos.push_back(QStringLiteral("$") + t);
+        lleno(titulos);
+        if (!linea(encabezadoOperaciones()) || !linea(kRayaSubdiario))
+            return false;
+    }
+    const auto importe = [this](double v) -> QString {
+        return QLatin1Char(' ') + RutinasImpresion::FormateoImporte(qint16(m_decimales), v, 16, 0);
+    };
+    for (std::size_t o = 0; o < std::size_t(m_operaciones.size()); ++o) {
+        bool operacionImpresa = false;
+        for (std::size_t t = 0; t < m_alicuotas.size(); ++t) {
+            bool tasaImpresa = false;
+            for (std::size_t k = 0; k < std::size_t(m_condiciones.size()); ++k) {
+                const auto celda = m_porOperacion.find({o, t, k});
+                if (celda == m_porOperacion.end())
+                    continue;
+                const std::array<double, 4> &m = celda->second;
+                if (RutinasGenerales::RedondeoDecimales(m[0] + m[1] + m[2] + m[3],
+                                                        qint16(m_decimales)) == 0)
+                    continue;
+                if (!lugar())
+                    return false;
+                const QString &operacion = m_operaciones[qsizetype(o)];
+                if (!std::exchange(operacionImpresa, true) &&
+                    (!linea(operacion) || !linea(QString())))
+                    return false;
+                tasaImpresa = true;
+                const QString &condicion = m_condiciones[qsizetype(k)];
+                const QString nombre =
+                    RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") + condicion).left(15);
+                lleno({QStringLiteral("$") + operacion, CeldaListado::Numero(m_alicuotas[t]),
+                       QStringLiteral("$") + condicion + QLatin1Char(' ') + nombre.trimmed(),
+                       CeldaListado::Numero(m[0]), CeldaListado::Numero(m[1]),
+                       CeldaListado::Numero(m[2]), CeldaListado::Numero(m[3])});
+                if (!linea(QString(8, QLatin1Char(' ')) +
+                           RutinasImpresion::FormateoImporte(2, m_alicuotas[t], 6, -1, true) +
+                           QLatin1Char(' ') + ajustado(condicion, 2) + QLatin1Char(' ') +
+                           ajustado(nombre, 15) + importe(m[0]) + importe(m[1]) + importe(m[2]) +
+                           importe(m[3])))
+                    return false;
+            }
+            if (tasaImpresa && !linea(QString()))
+                return false;
+        }
+    }
+    return linea(kRayaSubdiario);
+}
+
+// The totals per voucher class and code on a page of their own, closed by no grand total.
+bool Subdiario::resumenComprobantes()
+{
+    RutinasImpresion::CierroPagina(m_r);
+    if (m_r.Cancelado)
+        return false;
+    RutinasImpresion::ImprimoEncabezado(m_r);
+    const struct DatosGenerales &g = DatosGenerales;
+    const QString fechas = m_p.desde.toString(QStringLiteral("dd/MM/yyyy")) +
+                           QStringLiteral(" - ") + m_p.hasta.toString(QStringLiteral("dd/MM/yyyy"));
+    std::vector<CeldaListado> titulos{QStringLiteral("$Tipo"), QStringLiteral("$Codigo"),
+                                      QStringLiteral("$Importe Total")};
+    for (const QString &t : titulosComprobantes())
+        titulos.push_back(QStringLiteral("$") + t);
+    const QString lineas[] = {
+        CompletoEspacios(g.NombreEmpresa, 40),
+        CompletoEspacios(QStringLiteral("Fecha : ") + m_r.Fecha, 116) +
+            QStringLiteral("Hoja Nro:") + QString::number(m_r.HojaActual).rightJustified(5),
+        centradoSubdiario(QStringLiteral("Totales Por Comprobantes")),
+        QStringLiteral("Desde-Hasta Proveedor    : ") + m_p.desdeProveedor.trimmed() +
+            QStringLiteral(" - ") + RangoCodigos::Hasta(QStringLiteral("P"), m_p.hastaProveedor),
+        QStringLiteral("Desde-Hasta Fecha        : ") + fechas,
+        QStringLiteral("Moneda                   : Convertido a ") + moneda(),
+        kRayaSubdiario};
+    for (const QString &l : lineas)
+        if (!linea(l))
+            return false;
+    lleno(titulos);
+    if (!linea(encabezadoComprobantes()) || !linea(kRayaSubdiario))
+        return false;
+    // Nine amounts: the first three in 15, the others the last 13 of 15.
+    const auto montos = [this](const QString &rotulo, const MontosResumen &m) {
+        QString t = rotulo;
+        for (std::size_t k = 0; k < m.size(); ++k) {
+            const QString v = RutinasImpresion::FormateoImporte(qint16(m_decimales), m[k], 15, -1);
+            t += k < 3 ? v : v.right(13);
+        }
+        return t;
+    };
+    const auto celdas = [](const QString &clase, const QString &codigo, const MontosResumen &m) {
+        std::vector<CeldaListado> c{QStringLiteral("$") + clase, QStringLiteral("$") + codigo};
+        for (double v : m)
+            c.push_back(CeldaListado::Numero(v));
+        return c;
+    };
+    for (const auto &[clase, codigos] : m_clases) {
+        MontosResumen total{};
+        for (const CodigoResumen &codigo : codigos) {
+            if (RutinasGenerales::RedondeoDecimales(codigo.montos[0], qint16(m_decimales)) == 0)
+                continue;
+            for (std::size_t k = 0; k < total.size(); ++k)
+                total[k] += codigo.montos[k];
+            lleno(celdas(clase, codigo.codigo, codigo.montos));
+            if (!linea(QLatin1Char(' ') + ajustado(clase, 2) + QStringLiteral("  ") +
+                       ajustado(codigo.codigo, 2) + QLatin1Char(' ') +
+                       montos(QString(), codigo.montos)))
+                return false;
+        }
+        if (!linea(QString()))
+            return false;
+        lleno(celdas(clase, QStringLiteral("==>"), total));
+        if (!linea(montos(QStringLiteral("  ") + ajustado(clase, 2) + QStringLiteral(" ==>"),
+                          total)) ||
+            !linea(QString()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -11,9 +11,9 @@ struct RegistroListado;
 // The supplier vouchers of a period as books: the purchase VAT book ("I", by accounting date),
 // the supplier subledger ("P", each voucher in a debit or a credit column, annulled ones too)
 // and the VAT credit book ("C", the VAT book's layout by subledger date). The VAT books take
-// the layout, captions and columns of the company's country; every book adds date and general
-// totals. Suppliers above the user's confidentiality level under KEMA are left out. Nothing is
-// written.
+// the layout, captions and columns of the company's country and of a few installations; every
+// book adds date and general totals, and the VAT books the summaries asked for. Suppliers above
+// the user's confidentiality level under KEMA are left out. Nothing is written.
 namespace ListadosSubdiarios {
 
 inline const QString kTitulo = QStringLiteral("Subdiarios");
@@ -30,6 +30,10 @@ struct Pedido
     QString leyendaCodigos; // "Todos" when every code is chosen
     int nivel = 1;          // 1 detail, 2 totals, 3 general totals only
     bool totalesFecha = false;
+    // The VAT books' summaries after the general totals: the amounts per operation, rate and
+    // supplier tax condition, and a page of totals per voucher class and code.
+    bool resumenOperacion = false;
+    bool resumenComprobante = false;
 };
 
 // The title of the book of that type in the company's country.

@@ -65,16 +65,23 @@ struct FilaProyeccion
     double totalML = 0, saldoML = 0, totalME = 0, saldoME = 0;
 };
 
-std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor)
+std::vector<FilaProyeccion> filasDeProveedor(const QString &proveedor, const Pedido &p)
 {
+    QVariantList valores{proveedor};
+    // VORP lists only the vouchers of the codes chosen.
+    const QString codigos =
+        instalacionProyeccion("VORP")
+            ? QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
+                                            QStringLiteral("CODCABEZA"), p.codigos, valores)
+            : QString();
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
         QStringLiteral("SELECT CABEZA,CODCABEZA,APLICADO,CODAPLICAD,CONDCOMPRA,FECEMISION,NROREAL,"
                        "FECVENC,FECCONTAB,MONEDAORIG,LETRA,TOTALML,SALDOML,TOTALME,SALDOME FROM "
-                       "CTAPRO WHERE PROVEEDOR=? AND FECANULACION IS NULL ORDER BY CABEZA,"
-                       "CODCABEZA,APLICADO,CODAPLICAD"),
-        {proveedor}, 0, 0, *ConexionGestion);
+                       "CTAPRO WHERE PROVEEDOR=? AND FECANULACION IS NULL") +
+            codigos + QStringLiteral(" ORDER BY CABEZA,CODCABEZA,APLICADO,CODAPLICAD"),
+        valores, 0, 0, *ConexionGestion);
     std::vector<FilaProyeccion> filas;
     for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
         FilaProyeccion f;
@@ -412,7 +419,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
         const QString numero = proveedores.Fields(0).toString().trimmed();
         const QString nombre = proveedores.Fields(1).toString().trimmed();
         const QString telefonos = proveedores.Fields(2).toString().trimmed();
-        const std::vector<FilaProyeccion> filas = filasDeProveedor(numero);
+        const std::vector<FilaProyeccion> filas = filasDeProveedor(numero, p);
         bool conCabecera = false;
         for (std::size_t i = 0; bien && i < filas.size(); ++i) {
             if (cancelacionPedida && cancelacionPedida() &&

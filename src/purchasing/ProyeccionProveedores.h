@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -33,6 +34,7 @@ struct Pedido
     double saldosMayores = 0;
     QString sucursal; // empty: every branch
     bool saltoDeHoja = false;
+    QStringList codigos; // VORP: the voucher codes listed; none lists nothing
 };
 
 // The buckets of an analysis: up to six, each with its caption and limit date.

@@ -1,9 +1,10 @@
-// The supplier books on SQLite and PostgreSQL: the VAT book line of every country layout, the
-// subledger's debit and credit columns with annulled vouchers, the vouchers each book leaves
-// out, the names and tax ids printed for occasional, missing and id-less suppliers, the rate
-// captions of both VAT books, the confidential suppliers, the detail levels and a period with
-// nothing to list; the same lines read back from the PDF printer and the cells from the
-// workbook.
+// The supplier books on SQLite and PostgreSQL: the VAT book line of every country layout and of
+// the installations that change it, the subledger's debit and credit columns with annulled
+// vouchers, the vouchers each book leaves out, the names and tax ids printed for occasional,
+// missing and id-less suppliers, the rate captions of both VAT books, the confidential
+// suppliers, the detail levels and a period with nothing to list, the summaries per operation
+// and per voucher code against the book's totals; the same lines read back from the PDF printer
+// and the cells from the workbook.
 
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
@@ -131,6 +132,42 @@ protected:
         bool impreso = false;
         QStringList l = listo(p, impreso);
         EXPECT_TRUE(impreso);
+        return l;
+    }
+    // The listing into a workbook: its rows of cells.
+    LibroDeCalculo::Celdas libro(const LS::Pedido &p)
+    {
+        const qint32 excel = VersionExcel;
+        VersionExcel = 5;
+        const QString ruta = m_carpeta.filePath(QStringLiteral("subdiario.xlsx"));
+        QFile::remove(ruta);
+        dialogos.respondoArchivo(ruta);
+        RegistroListado r;
+        r.Destino = QStringLiteral("E");
+        r.Fecha = QStringLiteral("31/03/2026");
+        RutinasImpresion::AbroListado(r);
+        const bool bien = !r.Cancelado && LS::Imprimo(r, p);
+        VersionExcel = excel;
+        EXPECT_TRUE(bien);
+        LibroDeCalculo leido;
+        LibroDeCalculo::Celdas celdas;
+        EXPECT_TRUE(leido.abro(ruta)) << leido.error().toStdString();
+        EXPECT_TRUE(leido.leoHoja(leido.hojas().value(0), celdas));
+        return celdas;
+    }
+    // The first row of cells that begins with the text.
+    static QList<QVariant> filaQueEmpieza(const LibroDeCalculo::Celdas &celdas,
+                                          const QString &inicio)
+    {
+        for (const QList<QVariant> &f : celdas)
+            if (f.value(0).toString() == inicio)
+                return f;
+        return {};
+    }
+    static QString sinBlancosFinales(QString l)
+    {
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
         return l;
     }
     static QStringList queEmpiezan(const QStringList &lineas, const QString &inicio)
@@ -412,22 +449,7 @@ TEST_P(ListadosSubdiariosDeProveedores, NivelesConfidencialidadYPeriodoVacio)
 TEST_P(ListadosSubdiariosDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
 {
     factura();
-    const qint32 excel = VersionExcel;
-    VersionExcel = 5;
-    const QString libroRuta = m_carpeta.filePath(QStringLiteral("subdiario.xlsx"));
-    dialogos.respondoArchivo(libroRuta);
-    RegistroListado r;
-    r.Destino = QStringLiteral("E");
-    r.Fecha = QStringLiteral("31/03/2026");
-    RutinasImpresion::AbroListado(r);
-    ASSERT_FALSE(r.Cancelado);
-    const bool bien = LS::Imprimo(r, pedido());
-    VersionExcel = excel;
-    ASSERT_TRUE(bien);
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(libroRuta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = libro(pedido());
     std::size_t titulos = celdas.size(), fila = celdas.size(), total = celdas.size();
     for (std::size_t n = 0; n < celdas.size(); ++n) {
         const QString primera = celdas[n].value(0).toString();
@@ -452,6 +474,38 @@ TEST_P(ListadosSubdiariosDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCe
     EXPECT_DOUBLE_EQ(celdas[total].value(8).toDouble(), 1000);
 }
 
+TEST_P(ListadosSubdiariosDeProveedores, CadaPaisLlenaSusCeldasConTextosYNumeros)
+{
+    factura();
+    const struct
+    {
+        const char *pais;
+        const char *titulos; // the first caption
+        std::pair<int, QString> titulo, texto;
+        std::pair<int, double> numero;
+    } casos[] = {
+        {"", "Fecha", {10, "I.V.A."}, {6, "0001-00000123"}, {10, 210}},
+        {"U", "Fecha", {11, "I.V.A."}, {5, "A"}, {11, 210}},
+        {"M", "Fecha", {5, "Numero"}, {5, "00000123"}, {9, 210}},
+        {"C", "Fecha", {9, "I.V.A."}, {1, "PROVEEDOR UNO"}, {9, 210}},
+        {"P", "Fecha", {6, "Importe Total"}, {3, "PROVEEDOR UNO"}, {6, 1210}},
+        {"B", "Fecha", {9, "Neto"}, {4, "00000123"}, {9, 1000}},
+        {"R", "Fecha", {9, "Importe Total"}, {2, "0001-00000123"}, {5, 1000}},
+        {"Z", "Data", {7, "I.C.M.S."}, {2, "0001"}, {7, 210}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.pais);
+        DatosGenerales.PAIS = QLatin1String(c.pais);
+        const LibroDeCalculo::Celdas celdas = libro(pedido());
+        EXPECT_EQ(filaQueEmpieza(celdas, QLatin1String(c.titulos)).value(c.titulo.first),
+                  c.titulo.second);
+        const QList<QVariant> fila = filaQueEmpieza(celdas, QStringLiteral("05/03/2026"));
+        EXPECT_EQ(fila.value(c.texto.first).toString(), c.texto.second);
+        EXPECT_EQ(fila.value(c.numero.first).typeId(), QMetaType::Double);
+        EXPECT_DOUBLE_EQ(fila.value(c.numero.first).toDouble(), c.numero.second);
+    }
+}
+
 TEST_P(ListadosSubdiariosDeProveedores, ElPdfMuestraLasColumnasHastaLaUltima)
 {
     const QString carpeta =
@@ -469,6 +523,284 @@ TEST_P(ListadosSubdiariosDeProveedores, ElPdfMuestraLasColumnasHastaLaUltima)
     // The food-voucher perception is the last column of the second line.
     EXPECT_TRUE(texto.contains(QStringLiteral("Perc.Vale"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("40,00"))) << texto.toStdString();
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
+{
+    // 10.54 % of VAT; SOVU keeps its VAT withholding and two untaxed parts in spare amounts.
+    comprobante({"0000001", "000100000001", "FA", "000100000123", QDate(2026, 3, 6),
+                 QDate(2026, 3, 5), 1105.4, 1000, 0, 105.4});
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET IVANOIT1ML=5,FILLERX1L=33,DESCARTML=7,"
+                           "FILLERX2L=3"));
+    const auto a = [](const char *importe, int ancho) {
+        return QString::fromLatin1(importe).rightJustified(ancho);
+    };
+    const QString izquierda =
+        QStringLiteral("05/03/2026 PROVEEDOR UNO       20-12345678-9   RI FC A 0001-00000123");
+    const QString conTasa =
+        QStringLiteral("05/03/2026 PROVEEDOR UNO 20-12345678-9   RI FC A 0001-00000123 ");
+    const QString montos = a("1105,40", 14) + a("1000,00", 14) + QString(14, QLatin1Char(' ')) +
+                           a("105,40", 11) + a("5,00", 10);
+    const struct
+    {
+        const char *instalacion;
+        QStringList lineas;            // printed as they are
+        QStringList ausentes;          // no line begins so
+        std::pair<int, QString> celda; // a caption of the cells, from 0
+    } casos[] = {
+        {"TOLN",
+         {conTasa + QStringLiteral("10,50") + montos,
+          QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero           Tasa "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")},
+         {},
+         {12, QStringLiteral("Percepcion I.B.")}},
+        {"VEXI",
+         {conTasa + QStringLiteral("10,54") + montos,
+          QStringLiteral("  Fecha    Razon Social  Nro. C.U.I.T.   CI TC Numero          Tasa  "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A. IVA N/Ins")},
+         {},
+         {12, QStringLiteral("Percepcion I.B.")}},
+        {"SOVU",
+         {izquierda + a("1105,40", 14) + a("1000,00", 14) + a("10,00", 14) + a("105,40", 11) +
+              a("33,00", 10),
+          QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA")},
+         {},
+         {11, QStringLiteral("Retencion I.V.A.")}},
+        {"MERK",
+         {izquierda + montos,
+          QString(71, QLatin1Char(' ')) +
+              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias")},
+         {QString(60, QLatin1Char(' ')) + QStringLiteral("Perc.Otras")},
+         {14, QStringLiteral("Retencion I.V.A.")}},
+        {"NOIZ",
+         {izquierda + montos},
+         {QStringLiteral("Desde-Hasta Proveedor")},
+         {12, QStringLiteral("Percepcion I.B.")}},
+    };
+    LS::Pedido p = pedido();
+    p.desdeProveedor = p.hastaProveedor = QStringLiteral("0000001");
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.instalacion);
+        DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        const QStringList lineas = listo(p);
+        const QString todo = lineas.join(QLatin1Char('\n'));
+        for (const QString &l : c.lineas)
+            EXPECT_TRUE(lineas.contains(sinBlancosFinales(l))) << l.toStdString() << "\n"
+                                                               << todo.toStdString();
+        for (const QString &inicio : c.ausentes)
+            EXPECT_TRUE(queEmpiezan(lineas, inicio).isEmpty()) << todo.toStdString();
+        const LibroDeCalculo::Celdas celdas = libro(p);
+        EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Fecha")).value(c.celda.first).toString(),
+                  c.celda.second);
+    }
+    // The supplier line stays in the VAT credit book of NOIZ.
+    p.tipo = QStringLiteral("C");
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=FECCONTAB"));
+    EXPECT_EQ(queEmpiezan(listo(p), QStringLiteral("Desde-Hasta Proveedor")).size(), 1);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondicion)
+{
+    filaTablas(QStringLiteral("SI021PRI"), QStringLiteral("Resp. Inscripto"));
+    filaTablas(QStringLiteral("SI25101"), QStringLiteral("COMPRAS BIENES"));
+    filaTablas(QStringLiteral("SI25102"), QStringLiteral("SERVICIOS"));
+    // Each voucher's amounts are its rates': two rates, another supplier's condition, a credit
+    // note taken off, and a voucher of no operation.
+    comprobante({"0000001", "000100000001", "FA", "000100000001", QDate(2026, 3, 2),
+                 QDate(2026, 3, 2), 1836, 1700, 0, 336});
+    comprobante({"0000002", "000100000002", "FA", "000100000002", QDate(2026, 3, 3),
+                 QDate(2026, 3, 3), 126, 100, 0, 21});
+    comprobante({"0000001", "000100000003", "NC", "000100000003", QDate(2026, 3, 4),
+                 QDate(2026, 3, 4), 363, 300, 0, 63});
+    comprobante({"0000001", "000100000004", "FA", "000100000004", QDate(2026, 3, 5),
+                 QDate(2026, 3, 5), 50, 0, 50, 0});
+    ejecuto(
+        QStringLiteral("UPDATE CTAPROCOMP SET OPERACION='01' WHERE NROINTERNO<>'000100000004'"));
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET IVANOIT1ML=5 WHERE NROINTERNO='000100000002'"));
+    for (const char *tasa : {"'0000001','000100000001','FA','1',21,1500,0,315,0",
+                             "'0000001','000100000001','FA','2',10.5,200,0,21,0",
+                             "'0000002','000100000002','FA','1',21,100,0,21,5",
+                             "'0000001','000100000003','NC','1',21,300,0,63,0",
+                             "'0000001','000100000004','FA','3',0,0,50,0,0"})
+        ejecuto(QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,"
+                               "ALICUOTA,GRAVADOML,NOGRAVADOML,IVAML,IVANOIML) VALUES (") +
+                QLatin1String(tasa) + QLatin1Char(')'));
+    LS::Pedido p = pedido();
+    p.resumenOperacion = true;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const QString encabezado = QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto");
+    const int desde = int(lineas.indexOf(encabezado));
+    ASSERT_GE(desde, 0) << todo.toStdString();
+    // Amounts in 16 with thousands marks, blank when zero; the rate even when zero.
+    const auto fila = [](const char *tasa, const char *condicion, const char *gravado,
+                         const char *exento, const char *iva, const char *noInscripto) {
+        QString l = QString(8, QLatin1Char(' ')) + QString::fromLatin1(tasa).rightJustified(6) +
+                    QLatin1Char(' ') + QString::fromUtf8(condicion).leftJustified(18);
+        for (const char *m : {gravado, exento, iva, noInscripto})
+            l += QLatin1Char(' ') + QString::fromLatin1(m).rightJustified(16);
+        return sinBlancosFinales(l);
+    };
+    const QString raya(131, QLatin1Char('-'));
+    EXPECT_EQ(lineas.mid(desde),
+              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"),
+                           fila("21,00", "RI Resp. Inscripto", "1.200,00", "", "252,00", ""),
+                           fila("21,00", "MO Monotributista", "100,00", "", "21,00", "5,00"),
+                           fila("10,50", "RI Resp. Inscripto", "200,00", "", "21,00", ""),
+                           QStringLiteral("   - OTRAS OPERACIONES"),
+                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), raya}))
+        << todo.toStdString();
+
+    // The summary's cells add up to the book's general totals.
+    const LibroDeCalculo::Celdas celdas = libro(p);
+    const QList<QVariant> general = filaQueEmpieza(celdas, QStringLiteral("TOTAL GENERAL"));
+    ASSERT_FALSE(general.isEmpty());
+    EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Operacion")).value(6).toString(),
+              QStringLiteral("I.V.A. No Inscripto/Liberado"));
+    double sumas[4] = {};
+    int filas = 0;
+    // The summary's rows are those with a rate, a number, in their second cell.
+    for (const QList<QVariant> &f : celdas) {
+        if (f.value(1).typeId() != QMetaType::Double)
+            continue;
+        ++filas;
+        for (int k = 0; k < 4; ++k)
+            sumas[k] += f.value(3 + k).toDouble();
+    }
+    EXPECT_EQ(filas, 4);
+    // Taxed, untaxed, VAT and VAT of non-registered of the book's total.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(sumas[k], general.value(8 + k).toDouble(), 0.001) << k;
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorClaseYCodigo)
+{
+    factura();
+    comprobante({"0000002", "000100000002", "FA", "000100000124", QDate(2026, 3, 6),
+                 QDate(2026, 3, 6), 100, 100, 0, 0});
+    comprobante({"0000001", "000100000003", "NC", "000100000125", QDate(2026, 3, 7),
+                 QDate(2026, 3, 7), 121, 100, 0, 21, 4});
+    LS::Pedido p = pedido();
+    p.resumenComprobante = true;
+    p.nivel = 3;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const int titulo =
+        int(lineas.indexOf(QRegularExpression(QStringLiteral("^ +Totales Por Comprobantes$"))));
+    ASSERT_GE(titulo, 2) << todo.toStdString();
+    // A page of its own.
+    EXPECT_TRUE(lineas.at(titulo - 1).endsWith(QStringLiteral("Hoja Nro:    2")))
+        << todo.toStdString();
+    EXPECT_TRUE(lineas.at(titulo + 2)
+                    .startsWith(QStringLiteral("Desde-Hasta Fecha        : "
+                                               "01/03/2026 - 31/03/2026")));
+    // Nine amounts, the first three in 15 and the others the last 13 of 15; a credit note's as
+    // stored, not taken off.
+    const auto montos = [](const QString &rotulo, std::initializer_list<const char *> m) {
+        QString l = rotulo;
+        int k = 0;
+        for (const char *v : m)
+            l += QString::fromLatin1(v).rightJustified(k++ < 3 ? 15 : 13);
+        return sinBlancosFinales(l);
+    };
+    EXPECT_EQ(lineas.mid(titulo + 5),
+              (QStringList{QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav "
+                                          "      I.V.A. IVA Liberado Imp.Internos     Perc.IVA    "
+                                          "Perc.I.B.  Perc.Aduana"),
+                           QString(131, QLatin1Char('-')),
+                           montos(QStringLiteral(" FC  FA "), {"1310,00", "1100,00", "", "210,00"}),
+                           montos(QStringLiteral("  FC ==>"), {"1310,00", "1100,00", "", "210,00"}),
+                           montos(QStringLiteral(" NC  NC "),
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           montos(QStringLiteral("  NC ==>"),
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"})}))
+        << todo.toStdString();
+    // The class totals are their codes' sums in the cells too.
+    const LibroDeCalculo::Celdas celdas = libro(p);
+    EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Tipo")).value(10).toString(),
+              QStringLiteral("Perc.Aduana"));
+    double codigos = 0, clases = 0;
+    for (const QList<QVariant> &f : celdas) {
+        if (f.value(0).toString() != QLatin1String("FC"))
+            continue;
+        (f.value(1).toString() == QLatin1String("==>") ? clases : codigos) += f.value(2).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(codigos, 1310);
+    EXPECT_DOUBLE_EQ(clases, 1310);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, UnaNuevaHojaDelResumenLlevaElEncabezadoDelResumen)
+{
+    // Twenty rates for two conditions: more summary lines than a page holds.
+    for (int i = 1; i <= 40; ++i) {
+        const QString proveedor = i % 2 ? QStringLiteral("0000001") : QStringLiteral("0000002");
+        const QString interno = QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char('0'));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,LETRA,"
+                           "FECCONTAB,FECEMISION,MONEDAORIG,TOTALML,GRAVT1ML,SIGNO,SIGNOSALDO) "
+                           "VALUES (?,?,'FA',?,'A',?,?,'L',100,100,1,1)"),
+            QVariantList{proveedor, interno, interno, QDate(2026, 3, 2), QDate(2026, 3, 2)}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,"
+                           "GRAVADOML) VALUES (?,?,'FA','1',?,100)"),
+            QVariantList{proveedor, interno, (i + 1) / 2}));
+    }
+    LS::Pedido p = pedido();
+    p.nivel = 3;
+    p.resumenOperacion = true;
+    const QStringList lineas = listo(p);
+    const QString todo = lineas.join(QLatin1Char('\n'));
+    const QString encabezado = QStringLiteral(
+        "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
+        "IVA No Inscripto");
+    const int ultimaHoja =
+        int(lineas.lastIndexOf(QRegularExpression(QStringLiteral(".*Hoja Nro:    2$"))));
+    ASSERT_GT(ultimaHoja, 0) << todo.toStdString();
+    // The second page heads its columns as the summary does, between the rules.
+    EXPECT_EQ(
+        lineas.mid(ultimaHoja + 3, 3),
+        (QStringList{QString(131, QLatin1Char('-')), encabezado, QString(131, QLatin1Char('-'))}))
+        << todo.toStdString();
+    EXPECT_EQ(lineas.count(encabezado), 2);
+    EXPECT_EQ(
+        lineas.filter(QRegularExpression(QStringLiteral("^ {8}[ 0-9]{3},00 (RI|MO) "))).size(), 40);
+}
+
+TEST_P(ListadosSubdiariosDeProveedores, LosResumenesSeLeenEnElPdfHastaSuUltimaColumna)
+{
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    factura();
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET PERCADUML=40"));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,ALICUOTA,"
+                           "GRAVADOML,IVAML) VALUES ('0000001','000100000001','FA','1',21,1000,"
+                           "210)"));
+    LS::Pedido p = pedido();
+    p.resumenOperacion = p.resumenComprobante = true;
+    bool impreso = false;
+    const QString texto = ListadoEnPdf(
+        carpeta, [&p](RegistroListado &r) { return LS::Imprimo(r, p); }, impreso);
+    ASSERT_TRUE(impreso);
+    const auto linea = [&texto](const QString &parte) {
+        for (const QString &l : texto.split(QLatin1Char('\n')))
+            if (l.contains(parte))
+                return l.trimmed();
+        return QString();
+    };
+    EXPECT_TRUE(
+        linea(QStringLiteral("Operacion Tasa")).endsWith(QStringLiteral("IVA No Inscripto")))
+        << texto.toStdString();
+    EXPECT_TRUE(linea(QStringLiteral("21,00 RI")).contains(QStringLiteral("1.000,00")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Totales Por Comprobantes"))) << texto.toStdString();
+    EXPECT_TRUE(linea(QStringLiteral("Tipo Cod")).endsWith(QStringLiteral("Perc.Aduana")))
+        << texto.toStdString();
+    // The customs perception is the code line's last column.
+    EXPECT_TRUE(linea(QStringLiteral("FC ==>")).endsWith(QStringLiteral("40,00")))
+        << texto.toStdString();
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosSubdiariosDeProveedores);

@@ -249,8 +249,11 @@ TEST_P(ProyeccionDeProveedores, CadaInstalacionRotulaElComprobanteASuManera)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.instalacion);
         DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        // VORP lists the codes chosen; the others list every code.
+        PP::Pedido p = pedido();
+        p.codigos = QStringList{QStringLiteral("FA")};
         bool impreso = false;
-        const QStringList lineas = listo(pedido(), impreso);
+        const QStringList lineas = listo(p, impreso);
         ASSERT_TRUE(impreso);
         const QString todo = lineas.join(QLatin1Char('\n'));
         EXPECT_TRUE(lineas.contains(c.comprobante)) << todo.toStdString();

@@ -1,7 +1,7 @@
 // The books window: it opens with the period of the suppliers' area and every voucher code
 // chosen, a right click on the codes chooses all or none, the subledger has no date to order
-// by, reversed dates stop before the output is asked, and a run lists the codes chosen into the
-// output chosen.
+// by and no summaries, reversed dates stop before the output is asked, and a run lists the
+// codes chosen into the output chosen.
 
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
@@ -16,6 +16,7 @@
 #include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -95,21 +96,35 @@ TEST_P(VentanaListadosSubdiarios, AbreConElPeriodoYTodosLosCodigosYAlternaLaSele
     EXPECT_EQ(p.leyendaCodigos, QStringLiteral("Todos"));
     EXPECT_EQ(p.sucursal, QStringLiteral("0001"));
     auto *codigos = v.Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
-    QTest::mouseClick(codigos->viewport(), Qt::RightButton);
+    // On a code, the click chooses none, not all but that one.
+    const QPoint nota = codigos->visualItemRect(codigos->item(1)).center();
+    QTest::mouseClick(codigos->viewport(), Qt::RightButton, {}, nota);
     EXPECT_TRUE(v.Pedido().codigos.isEmpty());
-    QTest::mouseClick(codigos->viewport(), Qt::RightButton);
+    QTest::mouseClick(codigos->viewport(), Qt::RightButton, {}, nota);
     EXPECT_EQ(v.Pedido().codigos.size(), 2);
-    // The subledger always goes by accounting date.
+    // The subledger always goes by accounting date, and has no summaries.
     QWidget *totales = v.Campos().Control(QStringLiteral("OPTTotales"));
+    auto *porOperacion = v.Campos().Control<QCheckBox>(QStringLiteral("CHKResumenOP"));
+    auto *porComprobante = v.Campos().Control<QCheckBox>(QStringLiteral("CHKResumen"));
     EXPECT_TRUE(totales->isEnabled());
+    EXPECT_FALSE(v.Pedido().resumenOperacion || v.Pedido().resumenComprobante);
+    porOperacion->setChecked(true);
+    porComprobante->setChecked(true);
+    EXPECT_TRUE(v.Pedido().resumenOperacion && v.Pedido().resumenComprobante);
     v.Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo"))->setListIndex(1);
     EXPECT_FALSE(totales->isEnabled());
     EXPECT_EQ(v.Pedido().tipo, QStringLiteral("P"));
+    EXPECT_FALSE(porOperacion->isEnabled() || porComprobante->isEnabled());
+    EXPECT_FALSE(v.Pedido().resumenOperacion || v.Pedido().resumenComprobante);
+    v.Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo"))->setListIndex(2);
+    EXPECT_TRUE(porOperacion->isEnabled() && porComprobante->isEnabled());
+    EXPECT_EQ(v.Pedido().tipo, QStringLiteral("C"));
 }
 
 TEST_P(VentanaListadosSubdiarios, FechasInvertidasNoPreguntanLaSalida)
 {
     FRMListadosSubdiarios v;
+    v.show();
     v.Campos().Control<EditFecha>(QStringLiteral("TXTDesdeFecha"))->setValor(QDate(2026, 4, 1));
     // Watched for this test only: a watcher left behind would answer the next test's options.
     bool preguntada = false;
@@ -123,7 +138,12 @@ TEST_P(VentanaListadosSubdiarios, FechasInvertidasNoPreguntanLaSalida)
     vigia.start(10);
     v.Acepto();
     EXPECT_FALSE(preguntada);
-    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    // The upper bound is the one to mend.
+    auto *hasta = v.Campos().Control<EditFecha>(QStringLiteral("TXTHastaFecha"));
+    EXPECT_TRUE(QTest::qWaitFor([hasta] { return hasta->hasFocus(); }));
 }
 
 TEST_P(VentanaListadosSubdiarios, ListaLosCodigosElegidosEnLaSalidaElegida)

@@ -9,6 +9,7 @@
 #include "EmpresaDePrueba.h"
 #include "FRMProyeccionCtaCteProveedores.h"
 #include "FRMSalida.h"
+#include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "TablaDeCampos.h"
 #include "Ventanas.h"
@@ -139,6 +140,63 @@ TEST_P(VentanaProyeccionProveedores, ListaLoAbiertoEnLaSalidaElegida)
         QStringLiteral("Proyección de Cuentas Corrientes ordenado por Numero")));
     EXPECT_TRUE(texto.contains(" TOTAL GENERAL")) << texto.constData();
     EXPECT_TRUE(texto.contains("500,00")) << texto.constData();
+}
+
+TEST_P(VentanaProyeccionProveedores, BajoVorpListaSoloLosCodigosElegidos)
+{
+    // A credit note of the same supplier, of a code of its own.
+    QString cp(100, QLatin1Char(' '));
+    cp.replace(0, 17, QStringLiteral("Nota Credito   CP"));
+    filaTablas(QStringLiteral("SI121NC"), cp);
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                       "NROREAL,LETRA,FECEMISION,FECVENC,MONEDAORIG,TOTALML,SALDOML,SIGNO,"
+                       "SIGNOSALDO) VALUES ('0000001','000100000002','NC','000000000000',"
+                       "'NC','000100000002','A',?,?,'L',-77,-77,1,1)"),
+        QVariantList{QDate::currentDate(), QDate::currentDate().addDays(10)}));
+    const QString listado = m_dir.filePath(QStringLiteral("vorp.txt"));
+    const auto listo = [&](FRMProyeccionCtaCteProveedores &v) {
+        QFile::remove(listado);
+        alMostrarse<FRMSalida>([listado](FRMSalida *s) {
+            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
+            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
+            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(listado);
+            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+        });
+        v.Acepto();
+        QFile f(listado);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    {
+        // Elsewhere there is no list, and every code is listed.
+        FRMProyeccionCtaCteProveedores v;
+        v.show();
+        EXPECT_FALSE(v.Campos().Control(QStringLiteral("LSTCodigos"))->isVisible());
+        const QString texto = listo(v);
+        EXPECT_TRUE(texto.contains(QStringLiteral("500,00"))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("-77,00"))) << texto.toStdString();
+    }
+    DatosGenerales.NMOD = QStringLiteral("VORP");
+    FRMProyeccionCtaCteProveedores v;
+    v.show();
+    auto *codigos = v.Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos"));
+    ASSERT_TRUE(codigos->isVisible());
+    ASSERT_EQ(codigos->ListCount(), 2);
+    EXPECT_TRUE(codigos->Selected(0) && codigos->Selected(1));
+    // A right click on a code chooses none, not that code alone; the next one all again.
+    const QPoint nota = codigos->visualItemRect(codigos->item(1)).center();
+    QTest::mouseClick(codigos->viewport(), Qt::RightButton, {}, nota);
+    EXPECT_FALSE(codigos->Selected(0) || codigos->Selected(1));
+    QTest::mouseClick(codigos->viewport(), Qt::RightButton, {}, nota);
+    EXPECT_TRUE(codigos->Selected(0) && codigos->Selected(1));
+    // The credit note's code left out: only the invoice is listed.
+    codigos->setSelected(1, false);
+    QString texto = listo(v);
+    EXPECT_TRUE(texto.contains(QStringLiteral("500,00"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("77,00"))) << texto.toStdString();
+    // No code chosen lists nothing at all.
+    codigos->setSelected(0, false);
+    EXPECT_TRUE(listo(v).isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaProyeccionProveedores);

@@ -321,6 +321,12 @@ QVariant Tabla::Valor(const QString &nombre) const
     return {};
 }
 
+QString Tabla::Letra(const QString &nombre) const
+{
+    const Campo *c = Definicion(Control(nombre));
+    return c == nullptr ? QString() : c->letras.mid(qMax(0, Valor(nombre).toInt()), 1);
+}
+
 void Tabla::setValor(const QString &nombre, const QVariant &valor)
 {
     QWidget *w = Control(nombre);
@@ -399,9 +405,8 @@ void Tabla::Tomo(RegistroBase &registro) const
             registro.setPropiedad(c.columna, letrasDeCasilla(c).mid(v.toBool() ? 0 : 1, 1));
             break;
         case Tipo::Opciones:
-            registro.setPropiedad(c.columna, c.letras.isEmpty()
-                                                 ? QVariant(v.toInt())
-                                                 : QVariant(c.letras.mid(qMax(0, v.toInt()), 1)));
+            registro.setPropiedad(c.columna, c.letras.isEmpty() ? QVariant(v.toInt())
+                                                                : QVariant(Letra(c.nombre)));
             break;
         case Tipo::Numero:
         case Tipo::Moneda: {

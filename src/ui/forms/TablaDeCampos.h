@@ -133,6 +133,8 @@ public:
     // the spin's number (int), the option chosen (int), whether the box is ticked (bool).
     QVariant Valor(const QString &nombre) const;
     void setValor(const QString &nombre, const QVariant &valor);
+    // The letter of the option chosen, by the field's `letras`; the first when none is chosen.
+    QString Letra(const QString &nombre) const;
 
     // The record's columns into the bound fields, and the bound fields into the record: texts
     // trimmed, boxes and options by their letters, a spin's value outside its range as its
