@@ -14,6 +14,7 @@
 #include "TextoDePdf.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -518,7 +519,7 @@ TEST_P(ListadosNovedadesDeProveedores, SinFilasNoQuedaSalida)
 
 TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
 {
-    const qint32 excel = VersionExcel;
+    const auto excel = qScopeGuard([version = VersionExcel] { VersionExcel = version; });
     VersionExcel = 5;
     const auto hoja = [this](const LN::Pedido &p, LibroDeCalculo::Celdas &celdas) {
         const QString ruta = m_carpeta.filePath(QStringLiteral("novedades%1.xlsx").arg(p.tipo));
@@ -605,7 +606,6 @@ TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCel
                     << celda.columna;
         }
     }
-    VersionExcel = excel;
 }
 
 TEST_P(ListadosNovedadesDeProveedores, ElPdfMuestraHastaLaUltimaColumna)
