@@ -427,6 +427,9 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
 {
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='peli1   resto' WHERE "
                            "NROINTERNO='000100000001'"));
+    // The film is in the first 8 characters as stored, leading blanks included.
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='   PELI1XYZ' WHERE "
+                           "NROINTERNO='000100000005'"));
     LN::Pedido pelicula = pedido("F");
     pelicula.pelicula = QStringLiteral("PELI1");
     const struct
@@ -457,8 +460,12 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
         {"GUXO",
          pelicula,
          {centrado(QStringLiteral("Novedades por Fecha-Código - Pelicula : PELI1")),
-          total83(" TOTAL GENERAL") + col() + col("1210,00") + col() + col()},
-         {QStringLiteral("0001-00000124"), QStringLiteral("0001-00000127")}},
+          conNumero("9900001 CLIENTE DE PASO         06/03/26 06/04/26 A 0001-00000127 ",
+                    "00000005")
+                  .leftJustified(83) +
+              col() + col("100,00") + col() + col(),
+          total83(" TOTAL GENERAL") + col() + col("1310,00") + col() + col()},
+         {QStringLiteral("0001-00000124"), QStringLiteral("0001-00000126")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nmod);
