@@ -510,7 +510,8 @@ bool Novedades::detalleComprobante(const FilaNovedad &f, const Cuatro &m,
         ajustadoNovedades(f.letra, 1) + QLatin1Char(' ') + f.numero + QLatin1Char(' ') + numeros;
     // TUGA keeps the settlement of the voucher where the foreign amounts would go.
     const QString derecha =
-        tuga() ? importe(m[0], true) + importe(m[1], true) + QLatin1Char(' ') + f.xfiller.trimmed()
+        tuga() ? importe(m[0], true) + importe(m[1], true) +
+                     ajustadoNovedades(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
                : columnas(m);
     std::vector<CeldaListado> c;
     for (const QString &t :

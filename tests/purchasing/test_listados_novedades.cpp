@@ -427,9 +427,12 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
 {
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='peli1   resto' WHERE "
                            "NROINTERNO='000100000001'"));
-    // The film is in the first 8 characters as stored, leading blanks included.
+    // The film is in the first 8 characters as stored, leading blanks included; a settlement
+    // longer than its column is cut to it.
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='   PELI1XYZ' WHERE "
                            "NROINTERNO='000100000005'"));
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='LIQUIDACION 0123456789ABCDEFGH' "
+                           "WHERE NROINTERNO='000100000002'"));
     LN::Pedido pelicula = pedido("F");
     pelicula.pelicula = QStringLiteral("PELI1");
     const struct
@@ -446,8 +449,10 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
               "Provdor Razon Social            Fec.Emi. Fec.Vto. Comprobante     Numero  "
               "              Debitos    Creditos Liquidacion"),
           conNumero(kFacturaUno, "00000001").leftJustified(83) + col() + col("1210,00") +
-              QStringLiteral(" peli1   resto")},
-         {}},
+              QStringLiteral(" peli1   resto"),
+          conNumero(kNotaDos, "00000002").leftJustified(83) + col() + col() +
+              QStringLiteral(" LIQUIDACION 0123456789A")},
+         {QStringLiteral("0123456789AB")}},
         {"BILT",
          pedido("I"),
          {QStringLiteral("Cabeza      Aplicado     Provdor Razon Social             Fec.Emi.  "
