@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -160,7 +161,8 @@ protected:
         return p;
     }
     // The listing into a text file: its lines, none when it left no file.
-    QStringList listo(const LN::Pedido &p, bool &impreso, const std::function<bool()> &cancelo = {})
+    QStringList listo(const LN::Pedido &p, bool &impreso, const std::function<bool()> &cancelo = {},
+                      const std::function<void(RegistroListado &)> &pagino = {})
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("novedades.txt"));
         QFile::remove(ruta);
@@ -169,6 +171,8 @@ protected:
         r.Ruta = ruta;
         r.Fecha = QStringLiteral("31/03/2026");
         RutinasImpresion::AbroListado(r);
+        if (pagino)
+            pagino(r);
         impreso = LN::Imprimo(r, p, cancelo);
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
@@ -658,6 +662,39 @@ TEST_P(ListadosNovedadesDeProveedores, SinFilasNoQuedaSalida)
     EXPECT_TRUE(listo(pedido("F"), impreso, [&filas] { return ++filas == 2; }).isEmpty());
     EXPECT_FALSE(impreso);
     EXPECT_EQ(filas, 2);
+}
+
+TEST_P(ListadosNovedadesDeProveedores, UnaHojaNuevaRepiteElEncabezadoSinLosFiltros)
+{
+    const auto cuenta = [](const QStringList &lineas, const QString &texto) {
+        return std::count_if(lineas.begin(), lineas.end(),
+                             [&texto](const QString &l) { return l.startsWith(texto); });
+    };
+    const QString columnas = QStringLiteral("Provdor Razon Social");
+    const QString filtro = QStringLiteral("Desde-Hasta Fecha");
+    // Pages of 24 lines hold the head and a few rows: the listing takes several.
+    bool impreso = false;
+    const QStringList todas =
+        listo(pedido("F"), impreso, {}, [](RegistroListado &r) { r.Lineas = 24; });
+    ASSERT_TRUE(impreso);
+    const auto hojas = cuenta(todas, columnas);
+    EXPECT_GE(hojas, 2) << todas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuenta(todas, QStringLiteral("EMPRESA DE PRUEBA")), hojas);
+    EXPECT_EQ(cuenta(todas, filtro), 1);
+    EXPECT_TRUE(todas.contains(sinCola(QStringLiteral("Fecha : 31/03/2026").leftJustified(116) +
+                                      QStringLiteral("Hoja Nro:    2"))));
+    EXPECT_TRUE(todas.join(QLatin1Char('\n')).contains(QStringLiteral(" TOTAL GENERAL")));
+    // Stopped at the last page asked for, the pages printed stay.
+    const QStringList primera = listo(pedido("F"), impreso, {}, [](RegistroListado &r) {
+        r.Lineas = 24;
+        r.HastaHoja = 1;
+    });
+    EXPECT_TRUE(impreso);
+    EXPECT_EQ(cuenta(primera, columnas), 1);
+    EXPECT_EQ(cuenta(primera, filtro), 1);
+    EXPECT_FALSE(primera.join(QLatin1Char('\n')).contains(QStringLiteral("TOTAL GENERAL")));
+    ASSERT_FALSE(primera.isEmpty());
+    EXPECT_EQ(primera.mid(0, 20), todas.mid(0, 20));
 }
 
 TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
