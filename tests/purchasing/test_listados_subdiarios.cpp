@@ -111,8 +111,10 @@ protected:
         p.leyendaCodigos = QStringLiteral("Todos");
         return p;
     }
-    // The listing into a text file: its lines, none when it left no file.
-    QStringList listo(const LS::Pedido &p, bool &impreso)
+    // The listing into a text file: its lines, none when it left no file; the blank lines only
+    // when asked for.
+    QStringList listo(const LS::Pedido &p, bool &impreso,
+                      Qt::SplitBehavior blancas = Qt::SkipEmptyParts)
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("subdiario.txt"));
         QFile::remove(ruta);
@@ -125,12 +127,12 @@ protected:
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), blancas);
     }
-    QStringList listo(const LS::Pedido &p)
+    QStringList listo(const LS::Pedido &p, Qt::SplitBehavior blancas = Qt::SkipEmptyParts)
     {
         bool impreso = false;
-        QStringList l = listo(p, impreso);
+        QStringList l = listo(p, impreso, blancas);
         EXPECT_TRUE(impreso);
         return l;
     }
@@ -628,7 +630,7 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondic
                 QLatin1String(tasa) + QLatin1Char(')'));
     LS::Pedido p = pedido();
     p.resumenOperacion = true;
-    const QStringList lineas = listo(p);
+    const QStringList lineas = listo(p, Qt::KeepEmptyParts);
     const QString todo = lineas.join(QLatin1Char('\n'));
     const QString encabezado = QStringLiteral(
         "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
@@ -646,12 +648,14 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondic
     };
     const QString raya(131, QLatin1Char('-'));
     EXPECT_EQ(lineas.mid(desde),
-              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"),
+              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"), QString(),
                            fila("21,00", "RI Resp. Inscripto", "1.200,00", "", "252,00", ""),
                            fila("21,00", "MO Monotributista", "100,00", "", "21,00", "5,00"),
+                           QString(),
                            fila("10,50", "RI Resp. Inscripto", "200,00", "", "21,00", ""),
-                           QStringLiteral("   - OTRAS OPERACIONES"),
-                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), raya}))
+                           QString(), QStringLiteral("   - OTRAS OPERACIONES"), QString(),
+                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), QString(),
+                           raya, QString()}))
         << todo.toStdString();
 
     // The summary's cells add up to the book's general totals.
@@ -686,7 +690,7 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorCla
     LS::Pedido p = pedido();
     p.resumenComprobante = true;
     p.nivel = 3;
-    const QStringList lineas = listo(p);
+    const QStringList lineas = listo(p, Qt::KeepEmptyParts);
     const QString todo = lineas.join(QLatin1Char('\n'));
     const int titulo =
         int(lineas.indexOf(QRegularExpression(QStringLiteral("^ +Totales Por Comprobantes$"))));
@@ -712,11 +716,15 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorCla
                                           "Perc.I.B.  Perc.Aduana"),
                            QString(131, QLatin1Char('-')),
                            montos(QStringLiteral(" FC  FA "), {"1310,00", "1100,00", "", "210,00"}),
+                           QString(),
                            montos(QStringLiteral("  FC ==>"), {"1310,00", "1100,00", "", "210,00"}),
+                           QString(),
                            montos(QStringLiteral(" NC  NC "),
                                   {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           QString(),
                            montos(QStringLiteral("  NC ==>"),
-                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"})}))
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           QString(), QString()}))
         << todo.toStdString();
     // The class totals are their codes' sums in the cells too.
     const LibroDeCalculo::Celdas celdas = libro(p);
