@@ -549,6 +549,8 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
         QStringList lineas;            // printed as they are
         QStringList ausentes;          // no line begins so
         std::pair<int, QString> celda; // a caption of the cells, from 0
+        // With the voucher-code summary: a caption of its cells, from 0.
+        std::pair<int, QString> resumen{};
     } casos[] = {
         {"TOLN",
          {conTasa + QStringLiteral("10,50") + montos,
@@ -566,15 +568,21 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
          {izquierda + a("1105,40", 14) + a("1000,00", 14) + a("10,00", 14) + a("105,40", 11) +
               a("33,00", 10),
           QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
-                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA")},
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA"),
+          QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav       I.V.A.  Ret. "
+                         "I.V.A. Imp.Internos     Perc.IVA    Perc.I.B.  Perc.Aduana")},
          {},
-         {11, QStringLiteral("Retencion I.V.A.")}},
+         {11, QStringLiteral("Retencion I.V.A.")},
+         {6, QStringLiteral("Ret. I.V.A.")}},
         {"MERK",
          {izquierda + montos,
           QString(71, QLatin1Char(' ')) +
-              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias")},
+              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias"),
+          QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav       I.V.A. IVA "
+                         "Liberado Reten.I.V.A.     Perc.IVA    Ret-Per IB R.Ganancias")},
          {QString(60, QLatin1Char(' ')) + QStringLiteral("Perc.Otras")},
-         {14, QStringLiteral("Retencion I.V.A.")}},
+         {14, QStringLiteral("Retencion I.V.A.")},
+         {10, QStringLiteral("R.Ganancias")}},
         {"NOIZ",
          {izquierda + montos},
          {QStringLiteral("Desde-Hasta Proveedor")},
@@ -585,6 +593,7 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.instalacion);
         DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        p.resumenComprobante = !c.resumen.second.isEmpty();
         const QStringList lineas = listo(p);
         const QString todo = lineas.join(QLatin1Char('\n'));
         for (const QString &l : c.lineas)
@@ -595,7 +604,13 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
         const LibroDeCalculo::Celdas celdas = libro(p);
         EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Fecha")).value(c.celda.first).toString(),
                   c.celda.second);
+        if (p.resumenComprobante) {
+            EXPECT_EQ(
+                filaQueEmpieza(celdas, QStringLiteral("Tipo")).value(c.resumen.first).toString(),
+                c.resumen.second);
+        }
     }
+    p.resumenComprobante = false;
     // The supplier line stays in the VAT credit book of NOIZ.
     p.tipo = QStringLiteral("C");
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=FECCONTAB"));
