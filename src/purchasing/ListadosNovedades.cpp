@@ -297,7 +297,8 @@ FilaNovedad Novedades::leo(const Recordset &rst) const
     f.codigo = texto("CODIGO");
     f.letra = texto("LETRA").left(1);
     f.numero = RutinasDorsel::FormateoNumeroCorto(texto("NROREAL"), DatosGenerales.PAIS);
-    f.xfiller = texto("XFILLER");
+    // Kept as stored: the film filter cuts it before trimming.
+    f.xfiller = rst.Texto(QStringLiteral("XFILLER"));
     f.emision = fecha("FECEMISION");
     f.contable = fecha("FECCONTAB");
     // An occasional supplier's name is the one written on the voucher.
@@ -508,7 +509,8 @@ bool Novedades::detalleComprobante(const FilaNovedad &f, const Cuatro &m,
         ajustadoNovedades(f.letra, 1) + QLatin1Char(' ') + f.numero + QLatin1Char(' ') + numeros;
     // TUGA keeps the settlement of the voucher where the foreign amounts would go.
     const QString derecha =
-        tuga() ? importe(m[0], true) + importe(m[1], true) + QLatin1Char(' ') + f.xfiller
+        tuga() ? importe(m[0], true) + importe(m[1], true) +
+                     ajustadoNovedades(QLatin1Char(' ') + f.xfiller.trimmed(), 24)
                : columnas(m);
     std::vector<CeldaListado> c;
     for (const QString &t :

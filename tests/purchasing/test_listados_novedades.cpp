@@ -14,8 +14,10 @@
 #include "TextoDePdf.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -159,7 +161,8 @@ protected:
         return p;
     }
     // The listing into a text file: its lines, none when it left no file.
-    QStringList listo(const LN::Pedido &p, bool &impreso, const std::function<bool()> &cancelo = {})
+    QStringList listo(const LN::Pedido &p, bool &impreso, const std::function<bool()> &cancelo = {},
+                      const std::function<void(RegistroListado &)> &pagino = {})
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("novedades.txt"));
         QFile::remove(ruta);
@@ -168,6 +171,8 @@ protected:
         r.Ruta = ruta;
         r.Fecha = QStringLiteral("31/03/2026");
         RutinasImpresion::AbroListado(r);
+        if (pagino)
+            pagino(r);
         impreso = LN::Imprimo(r, p, cancelo);
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
@@ -208,6 +213,16 @@ QString lineaImputacion(const char *cuenta, const char *nombre, const char *cent
            QString::fromLatin1(nombreCentro).leftJustified(19);
 }
 
+// The left part of an imputation line of type I.
+const QString kNovedadLinea2 = QStringLiteral(
+    "LINEA 002                0000001 PROVEEDOR UNO           05/03/2026 A 0001-00000123");
+const QString kNovedadLinea1Factura = QStringLiteral(
+    "LINEA 001                0000001 PROVEEDOR UNO           05/03/2026 A 0001-00000123");
+const QString kNovedadLinea1Nota = QStringLiteral(
+    "LINEA 001                0000002 PROVEEDOR DOS           05/03/2026 A 0001-00000124");
+const QString kNovedadLinea3 = QStringLiteral(
+    "LINEA 003                0000001 PROVEEDOR UNO           05/03/2026 A 0001-00000123");
+
 QString conNumero(const char *izquierda, const char *numeros)
 {
     return QString::fromLatin1(izquierda) + QLatin1String(numeros);
@@ -230,6 +245,9 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
                          QString::fromLatin1(std::strcmp(codigo, "FA") == 0 ? "000100000123"
                                                                             : "000100000124"),
                          QDate(2026, 3, 6), QDate(2026, 3, 5), QDate(2026, 4, 5), total, signo}));
+    // A business area on the first line of each voucher, a blank one on the others.
+    ejecuto(QStringLiteral(
+        "UPDATE IMPUTAC SET ANEGOCIO=CASE WHEN RENGLON='001' THEN 'AN1' ELSE '' END"));
     const QString raya(131, QLatin1Char('-'));
     const auto total = [](const char *rotulo, const char *a, const char *b, const char *c,
                           const char *d) -> QString {
@@ -239,8 +257,18 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
         p.moneda = QLatin1String(moneda);
         return p;
     };
+    const auto conNivel = [](LN::Pedido p, int nivel) {
+        p.nivel = nivel;
+        return p;
+    };
+    const auto conOrden = [](LN::Pedido p, const char *orden) {
+        p.orden = QLatin1String(orden);
+        return p;
+    };
     LN::Pedido detallado = pedido("F");
     detallado.detallado = true;
+    LN::Pedido detalladoC = pedido("C");
+    detalladoC.detallado = true;
     LN::Pedido nivel9 = pedido("F");
     nivel9.nivel = 9;
     LN::Pedido nivel9I = pedido("I");
@@ -257,6 +285,8 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
         LN::Pedido pedido;
         QStringList enOrden; // whole lines, in this order
         QStringList nunca;   // texts on no line
+        // The lines are the whole body, from the first of them to the end of the file.
+        bool entero = false;
     } casos[] = {
         {"fecha-codigo en su moneda: la factura local, la nota extranjera, la anulada",
          pedido("F"),
@@ -275,7 +305,30 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
           raya, total(" TOTAL CODIGO FA Factura", "", "400,00", "", ""), raya,
           total(" TOTAL FECHA 07/03/2026", "", "400,00", "", ""), raya,
           total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
-         {QStringLiteral("0001-00000126"), QStringLiteral("LINEA")}},
+         {QStringLiteral("0001-00000126"), QStringLiteral("LINEA")},
+         true},
+        {"nivel 2: los totales de codigo y fecha, sin raya antes",
+         conNivel(pedido("F"), 2),
+         {total(" TOTAL CODIGO FA Factura", "", "1210,00", "", ""), raya,
+          total(" TOTAL CODIGO NC Nota Credito", "", "", "50,00", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "", "1210,00", "50,00", ""), raya,
+          total(" TOTAL CODIGO FA Factura", "", "400,00", "", ""), raya,
+          total(" TOTAL FECHA 07/03/2026", "", "400,00", "", ""), raya,
+          total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
+         {},
+         true},
+        {"nivel 3: solo los de fecha",
+         conNivel(pedido("F"), 3),
+         {total(" TOTAL FECHA 06/03/2026", "", "1210,00", "50,00", ""), raya,
+          total(" TOTAL FECHA 07/03/2026", "", "400,00", "", ""), raya,
+          total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
+         {},
+         true},
+        {"nivel 4: solo el general",
+         conNivel(pedido("F"), 4),
+         {total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
+         {},
+         true},
         {"ambas monedas",
          conMoneda(pedido("F"), "2"),
          {lineaComprobante(conNumero(kFacturaUno, "00000001"), "", "1210,00", "", "12,10"),
@@ -284,13 +337,36 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
          {}},
         {"codigo-fecha",
          pedido("C"),
-         {total(" TOTAL FECHA 06/03/2026", "", "1210,00", "", ""),
-          total(" TOTAL FECHA 07/03/2026", "", "400,00", "", ""),
-          total(" TOTAL CODIGO FA Factura", "", "1610,00", "", ""),
-          lineaComprobante(conNumero(kNotaDos, "00000002"), "", "", "50,00", ""),
-          total(" TOTAL CODIGO NC Nota Credito", "", "", "50,00", ""),
-          total(" TOTAL GENERAL", "", "1610,00", "50,00", "")},
-         {}},
+         {lineaComprobante(conNumero(kFacturaUno, "00000001"), "", "1210,00", "", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "", "1210,00", "", ""), raya,
+          lineaComprobante(QStringLiteral("0000001 PROVEEDOR UNO           06/03/26 06/04/26 A "
+                                          "0001-00000125 00000003"),
+                           "", "300,00", "", ""),
+          lineaComprobante(
+              QStringLiteral(
+                  "9900001 CLIENTE DE PASO         06/03/26 06/04/26 A 0001-00000127 00000005"),
+              "", "100,00", "", ""),
+          raya, total(" TOTAL FECHA 07/03/2026", "", "400,00", "", ""), raya,
+          total(" TOTAL CODIGO FA Factura", "", "1610,00", "", ""), raya,
+          lineaComprobante(conNumero(kNotaDos, "00000002"), "", "", "50,00", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "", "", "50,00", ""), raya,
+          total(" TOTAL CODIGO NC Nota Credito", "", "", "50,00", ""), raya,
+          total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
+         {},
+         true},
+        {"detallado por codigo y fecha",
+         detalladoC,
+         {lineaComprobante(conNumero(kFacturaUno, "00000001 00000000"), "", "1210,00", "", ""),
+          raya, total(" TOTAL FECHA 06/03/2026", "", "1210,00", "", ""), raya,
+          total(" TOTAL CODIGO FA Factura", "", "1210,00", "", ""), raya,
+          lineaComprobante(conNumero(kNotaDos, "00000002 00000001")
+                               .replace("0000002 PROVEEDOR DOS ", "0000001 PROVEEDOR UNO "),
+                           "5000,00", "", "", ""),
+          raya, total(" TOTAL FECHA 06/03/2026", "5000,00", "", "", ""), raya,
+          total(" TOTAL CODIGO NC Nota Credito", "5000,00", "", "", ""), raya,
+          total(" TOTAL GENERAL", "5000,00", "1210,00", "", ""), raya},
+         {},
+         true},
         {"detallado: la cabeza y la nota aplicada a ella",
          detallado,
          {QStringLiteral(
@@ -334,21 +410,53 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
         {"imputaciones: sin anuladas, centro en blanco sin total propio",
          pedido("I"),
          {QStringLiteral("1101                      06/03/2026 "),
-          QStringLiteral("LINEA 002                0000001 PROVEEDOR UNO           05/03/2026 A "
-                         "0001-00000123")
-                  .leftJustified(83) +
-              col("210,00") + col() + col() + col(),
-          total(" TOTAL FECHA 06/03/2026", "210,00", "", "", ""),
+          lineaComprobante(kNovedadLinea2, "210,00", "", "", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "210,00", "", "", ""), raya,
           QStringLiteral("1101         CC1          06/03/2026 "),
-          QStringLiteral("LINEA 001                0000002 PROVEEDOR DOS           05/03/2026 A "
-                         "0001-00000124")
-                  .leftJustified(83) +
-              col() + col() + col("50,00") + col(),
-          total(" TOTAL CENTRO DE COSTOS CC1 ADMINISTRACION", "1000,00", "", "50,00", ""),
-          total(" TOTAL IMPUTACION 1101 CAJA", "1210,00", "", "50,00", ""),
-          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""),
+          lineaComprobante(kNovedadLinea1Factura, "1000,00", "", "", ""),
+          lineaComprobante(kNovedadLinea1Nota, "", "", "50,00", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL CENTRO DE COSTOS CC1 ADMINISTRACION", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL IMPUTACION 1101 CAJA", "1210,00", "", "50,00", ""), raya,
+          QStringLiteral("2101         CC1          06/03/2026 "),
+          lineaComprobante(kNovedadLinea3, "", "1210,00", "", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "", "1210,00", "", ""), raya,
+          total(" TOTAL CENTRO DE COSTOS CC1 ADMINISTRACION", "", "1210,00", "", ""), raya,
+          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""), raya,
+          total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", ""), raya},
+         {QStringLiteral("0001-00000125"), QStringLiteral("TOTAL CENTRO DE COSTOS  ")},
+         true},
+        {"imputaciones por imputacion y area de negocio",
+         conOrden(pedido("I"), "M"),
+         {QStringLiteral("1101                      06/03/2026 "),
+          lineaComprobante(kNovedadLinea2, "210,00", "", "", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "210,00", "", "", ""), raya,
+          QStringLiteral("1101         AN1          06/03/2026 "),
+          lineaComprobante(kNovedadLinea1Factura, "1000,00", "", "", ""),
+          lineaComprobante(kNovedadLinea1Nota, "", "", "50,00", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL AREA DE NEGOCIO AN1", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL IMPUTACION 1101 CAJA", "1210,00", "", "50,00", ""), raya,
+          QStringLiteral("2101                      06/03/2026 "),
+          lineaComprobante(kNovedadLinea3, "", "1210,00", "", ""), raya,
+          total(" TOTAL FECHA 06/03/2026", "", "1210,00", "", ""), raya,
+          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""), raya,
+          total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", ""), raya},
+         {QStringLiteral("CENTRO DE COSTOS")},
+         true},
+        {"imputaciones por area de negocio e imputacion, el area en blanco sin total",
+         conOrden(pedido("I"), "A"),
+         {QStringLiteral("Desde-Hasta Area Negocio:  - zzzzzzzzzzzz"),
+          QStringLiteral("Area Negocio Imputacion    Fec.Cont").leftJustified(87) +
+              QStringLiteral("--- MONEDA LOCAL ---    --- MONEDA EXTR. ---"),
+          QStringLiteral("             1101         06/03/2026 "),
+          total(" TOTAL IMPUTACION 1101 CAJA", "210,00", "", "", ""),
+          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""), raya,
+          QStringLiteral("AN1          1101         06/03/2026 "),
+          total(" TOTAL IMPUTACION 1101 CAJA", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL AREA DE NEGOCIO AN1", "1000,00", "", "50,00", ""), raya,
           total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", "")},
-         {QStringLiteral("0001-00000125"), QStringLiteral("TOTAL CENTRO DE COSTOS  ")}},
+         {QStringLiteral("Desde-Hasta Centro Costos"), QStringLiteral("TOTAL AREA DE NEGOCIO  ")}},
         {"percepciones por jurisdiccion, la desconocida en blanco y fuera del resumen",
          pedido("P"),
          {QStringLiteral("0000001 PROVEEDOR UNO                  FA 05/03/26  A 0001-00000123 "
@@ -361,12 +469,29 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
           QString(68, QLatin1Char(' ')) + QStringLiteral("BUENOS AIRES").leftJustified(25) +
               col("50,00"),
           raya},
-         {QStringLiteral("TOTAL GENERAL")}},
+         {QStringLiteral("TOTAL GENERAL")},
+         true},
         {"nivel 9: solo el total general",
          nivel9,
          {total(" TOTAL GENERAL", "", "1610,00", "50,00", ""), raya},
          {QStringLiteral("0001-00000"), QStringLiteral("TOTAL CODIGO"),
           QStringLiteral("TOTAL FECHA")}},
+        {"imputaciones nivel 3: centro e imputacion",
+         conNivel(pedido("I"), 3),
+         {total(" TOTAL CENTRO DE COSTOS CC1 ADMINISTRACION", "1000,00", "", "50,00", ""), raya,
+          total(" TOTAL IMPUTACION 1101 CAJA", "1210,00", "", "50,00", ""), raya,
+          total(" TOTAL CENTRO DE COSTOS CC1 ADMINISTRACION", "", "1210,00", "", ""), raya,
+          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""), raya,
+          total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", ""), raya},
+         {},
+         true},
+        {"imputaciones nivel 4: solo la imputacion",
+         conNivel(pedido("I"), 4),
+         {total(" TOTAL IMPUTACION 1101 CAJA", "1210,00", "", "50,00", ""), raya,
+          total(" TOTAL IMPUTACION 2101 PROVEEDORES", "", "1210,00", "", ""), raya,
+          total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", ""), raya},
+         {},
+         true},
         {"nivel 9 de imputaciones",
          nivel9I,
          {total(" TOTAL GENERAL", "1210,00", "1210,00", "50,00", "")},
@@ -382,6 +507,17 @@ TEST_P(ListadosNovedadesDeProveedores, CadaTipoListaSusLineasYTotales)
         SCOPED_TRACE(c.caso);
         const QStringList lineas = listo(c.pedido);
         const QString todo = lineas.join(QLatin1Char('\n'));
+        if (c.entero) {
+            QStringList esperadas;
+            for (const QString &l : c.enOrden)
+                esperadas << sinCola(l);
+            const qsizetype inicio = lineas.indexOf(esperadas.value(0));
+            ASSERT_GE(inicio, 0) << todo.toStdString();
+            QStringList cuerpo = lineas.mid(inicio);
+            while (!cuerpo.isEmpty() && cuerpo.constLast().trimmed().isEmpty())
+                cuerpo.removeLast();
+            EXPECT_EQ(cuerpo, esperadas) << todo.toStdString();
+        }
         qsizetype desde = 0;
         for (const QString &esperada : c.enOrden) {
             const qsizetype hallada = lineas.indexOf(sinCola(esperada), desde);
@@ -426,6 +562,12 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
 {
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='peli1   resto' WHERE "
                            "NROINTERNO='000100000001'"));
+    // The film is in the first 8 characters as stored, leading blanks included; a settlement
+    // longer than its column is cut to it.
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='   PELI1XYZ' WHERE "
+                           "NROINTERNO='000100000005'"));
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET XFILLER='LIQUIDACION 0123456789ABCDEFGH' "
+                           "WHERE NROINTERNO='000100000002'"));
     LN::Pedido pelicula = pedido("F");
     pelicula.pelicula = QStringLiteral("PELI1");
     const struct
@@ -442,8 +584,10 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
               "Provdor Razon Social            Fec.Emi. Fec.Vto. Comprobante     Numero  "
               "              Debitos    Creditos Liquidacion"),
           conNumero(kFacturaUno, "00000001").leftJustified(83) + col() + col("1210,00") +
-              QStringLiteral(" peli1   resto")},
-         {}},
+              QStringLiteral(" peli1   resto"),
+          conNumero(kNotaDos, "00000002").leftJustified(83) + col() + col() +
+              QStringLiteral(" LIQUIDACION 0123456789A")},
+         {QStringLiteral("0123456789AB")}},
         {"BILT",
          pedido("I"),
          {QStringLiteral("Cabeza      Aplicado     Provdor Razon Social             Fec.Emi.  "
@@ -456,8 +600,12 @@ TEST_P(ListadosNovedadesDeProveedores, VariantesDeInstalacion)
         {"GUXO",
          pelicula,
          {centrado(QStringLiteral("Novedades por Fecha-Código - Pelicula : PELI1")),
-          total83(" TOTAL GENERAL") + col() + col("1210,00") + col() + col()},
-         {QStringLiteral("0001-00000124"), QStringLiteral("0001-00000127")}},
+          conNumero("9900001 CLIENTE DE PASO         06/03/26 06/04/26 A 0001-00000127 ",
+                    "00000005")
+                  .leftJustified(83) +
+              col() + col("100,00") + col() + col(),
+          total83(" TOTAL GENERAL") + col() + col("1310,00") + col() + col()},
+         {QStringLiteral("0001-00000124"), QStringLiteral("0001-00000126")}},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nmod);
@@ -516,9 +664,42 @@ TEST_P(ListadosNovedadesDeProveedores, SinFilasNoQuedaSalida)
     EXPECT_EQ(filas, 2);
 }
 
+TEST_P(ListadosNovedadesDeProveedores, UnaHojaNuevaRepiteElEncabezadoSinLosFiltros)
+{
+    const auto cuenta = [](const QStringList &lineas, const QString &texto) {
+        return std::count_if(lineas.begin(), lineas.end(),
+                             [&texto](const QString &l) { return l.startsWith(texto); });
+    };
+    const QString columnas = QStringLiteral("Provdor Razon Social");
+    const QString filtro = QStringLiteral("Desde-Hasta Fecha");
+    // Pages of 24 lines hold the head and a few rows: the listing takes several.
+    bool impreso = false;
+    const QStringList todas =
+        listo(pedido("F"), impreso, {}, [](RegistroListado &r) { r.Lineas = 24; });
+    ASSERT_TRUE(impreso);
+    const auto hojas = cuenta(todas, columnas);
+    EXPECT_GE(hojas, 2) << todas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(cuenta(todas, QStringLiteral("EMPRESA DE PRUEBA")), hojas);
+    EXPECT_EQ(cuenta(todas, filtro), 1);
+    EXPECT_TRUE(todas.contains(sinCola(QStringLiteral("Fecha : 31/03/2026").leftJustified(116) +
+                                      QStringLiteral("Hoja Nro:    2"))));
+    EXPECT_TRUE(todas.join(QLatin1Char('\n')).contains(QStringLiteral(" TOTAL GENERAL")));
+    // Stopped at the last page asked for, the pages printed stay.
+    const QStringList primera = listo(pedido("F"), impreso, {}, [](RegistroListado &r) {
+        r.Lineas = 24;
+        r.HastaHoja = 1;
+    });
+    EXPECT_TRUE(impreso);
+    EXPECT_EQ(cuenta(primera, columnas), 1);
+    EXPECT_EQ(cuenta(primera, filtro), 1);
+    EXPECT_FALSE(primera.join(QLatin1Char('\n')).contains(QStringLiteral("TOTAL GENERAL")));
+    ASSERT_FALSE(primera.isEmpty());
+    EXPECT_EQ(primera.mid(0, 20), todas.mid(0, 20));
+}
+
 TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCeldas)
 {
-    const qint32 excel = VersionExcel;
+    const auto excel = qScopeGuard([version = VersionExcel] { VersionExcel = version; });
     VersionExcel = 5;
     const auto hoja = [this](const LN::Pedido &p, LibroDeCalculo::Celdas &celdas) {
         const QString ruta = m_carpeta.filePath(QStringLiteral("novedades%1.xlsx").arg(p.tipo));
@@ -605,7 +786,6 @@ TEST_P(ListadosNovedadesDeProveedores, ElLibroLlevaTitulosTextosYNumerosEnSusCel
                     << celda.columna;
         }
     }
-    VersionExcel = excel;
 }
 
 TEST_P(ListadosNovedadesDeProveedores, ElPdfMuestraHastaLaUltimaColumna)

@@ -111,8 +111,10 @@ protected:
         p.leyendaCodigos = QStringLiteral("Todos");
         return p;
     }
-    // The listing into a text file: its lines, none when it left no file.
-    QStringList listo(const LS::Pedido &p, bool &impreso)
+    // The listing into a text file: its lines, none when it left no file; the blank lines only
+    // when asked for.
+    QStringList listo(const LS::Pedido &p, bool &impreso,
+                      Qt::SplitBehavior blancas = Qt::SkipEmptyParts)
     {
         const QString ruta = m_carpeta.filePath(QStringLiteral("subdiario.txt"));
         QFile::remove(ruta);
@@ -125,12 +127,12 @@ protected:
         QFile f(ruta);
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), blancas);
     }
-    QStringList listo(const LS::Pedido &p)
+    QStringList listo(const LS::Pedido &p, Qt::SplitBehavior blancas = Qt::SkipEmptyParts)
     {
         bool impreso = false;
-        QStringList l = listo(p, impreso);
+        QStringList l = listo(p, impreso, blancas);
         EXPECT_TRUE(impreso);
         return l;
     }
@@ -547,6 +549,8 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
         QStringList lineas;            // printed as they are
         QStringList ausentes;          // no line begins so
         std::pair<int, QString> celda; // a caption of the cells, from 0
+        // With the voucher-code summary: a caption of its cells, from 0.
+        std::pair<int, QString> resumen{};
     } casos[] = {
         {"TOLN",
          {conTasa + QStringLiteral("10,50") + montos,
@@ -564,15 +568,21 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
          {izquierda + a("1105,40", 14) + a("1000,00", 14) + a("10,00", 14) + a("105,40", 11) +
               a("33,00", 10),
           QStringLiteral("  Fecha    Razon Social        Nro. C.U.I.T.   CI TC Numero          "
-                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA")},
+                         "Importe Total  Neto Gravado Ex./N.Grav/N.Ins  I.V.A.  Ret. IVA"),
+          QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav       I.V.A.  Ret. "
+                         "I.V.A. Imp.Internos     Perc.IVA    Perc.I.B.  Perc.Aduana")},
          {},
-         {11, QStringLiteral("Retencion I.V.A.")}},
+         {11, QStringLiteral("Retencion I.V.A.")},
+         {6, QStringLiteral("Ret. I.V.A.")}},
         {"MERK",
          {izquierda + montos,
           QString(71, QLatin1Char(' ')) +
-              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias")},
+              QStringLiteral("Ret-Per I.B    Percep.IVA  Reten.I.V.A. Rt.Ganancias"),
+          QStringLiteral("Tipo Cod  Importe Total   Neto Gravado Exento/No Grav       I.V.A. IVA "
+                         "Liberado Reten.I.V.A.     Perc.IVA    Ret-Per IB R.Ganancias")},
          {QString(60, QLatin1Char(' ')) + QStringLiteral("Perc.Otras")},
-         {14, QStringLiteral("Retencion I.V.A.")}},
+         {14, QStringLiteral("Retencion I.V.A.")},
+         {10, QStringLiteral("R.Ganancias")}},
         {"NOIZ",
          {izquierda + montos},
          {QStringLiteral("Desde-Hasta Proveedor")},
@@ -583,6 +593,7 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.instalacion);
         DatosGenerales.NMOD = QLatin1String(c.instalacion);
+        p.resumenComprobante = !c.resumen.second.isEmpty();
         const QStringList lineas = listo(p);
         const QString todo = lineas.join(QLatin1Char('\n'));
         for (const QString &l : c.lineas)
@@ -593,7 +604,13 @@ TEST_P(ListadosSubdiariosDeProveedores, CadaInstalacionCambiaSuLibroDeIva)
         const LibroDeCalculo::Celdas celdas = libro(p);
         EXPECT_EQ(filaQueEmpieza(celdas, QStringLiteral("Fecha")).value(c.celda.first).toString(),
                   c.celda.second);
+        if (p.resumenComprobante) {
+            EXPECT_EQ(
+                filaQueEmpieza(celdas, QStringLiteral("Tipo")).value(c.resumen.first).toString(),
+                c.resumen.second);
+        }
     }
+    p.resumenComprobante = false;
     // The supplier line stays in the VAT credit book of NOIZ.
     p.tipo = QStringLiteral("C");
     ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FECSUB=FECCONTAB"));
@@ -628,7 +645,7 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondic
                 QLatin1String(tasa) + QLatin1Char(')'));
     LS::Pedido p = pedido();
     p.resumenOperacion = true;
-    const QStringList lineas = listo(p);
+    const QStringList lineas = listo(p, Qt::KeepEmptyParts);
     const QString todo = lineas.join(QLatin1Char('\n'));
     const QString encabezado = QStringLiteral(
         "Operacion Tasa Condicion Impuestos    Neto Gravado  Exento/No Grav.            I.V.A. "
@@ -646,12 +663,14 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorOperacionSumaCadaTasaYCondic
     };
     const QString raya(131, QLatin1Char('-'));
     EXPECT_EQ(lineas.mid(desde),
-              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"),
+              (QStringList{encabezado, raya, QStringLiteral("01 - COMPRAS BIENES"), QString(),
                            fila("21,00", "RI Resp. Inscripto", "1.200,00", "", "252,00", ""),
                            fila("21,00", "MO Monotributista", "100,00", "", "21,00", "5,00"),
+                           QString(),
                            fila("10,50", "RI Resp. Inscripto", "200,00", "", "21,00", ""),
-                           QStringLiteral("   - OTRAS OPERACIONES"),
-                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), raya}))
+                           QString(), QStringLiteral("   - OTRAS OPERACIONES"), QString(),
+                           fila("0,00", "RI Resp. Inscripto", "", "50,00", "", ""), QString(),
+                           raya, QString()}))
         << todo.toStdString();
 
     // The summary's cells add up to the book's general totals.
@@ -686,7 +705,7 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorCla
     LS::Pedido p = pedido();
     p.resumenComprobante = true;
     p.nivel = 3;
-    const QStringList lineas = listo(p);
+    const QStringList lineas = listo(p, Qt::KeepEmptyParts);
     const QString todo = lineas.join(QLatin1Char('\n'));
     const int titulo =
         int(lineas.indexOf(QRegularExpression(QStringLiteral("^ +Totales Por Comprobantes$"))));
@@ -712,11 +731,15 @@ TEST_P(ListadosSubdiariosDeProveedores, ElResumenPorComprobanteDaUnaPaginaPorCla
                                           "Perc.I.B.  Perc.Aduana"),
                            QString(131, QLatin1Char('-')),
                            montos(QStringLiteral(" FC  FA "), {"1310,00", "1100,00", "", "210,00"}),
+                           QString(),
                            montos(QStringLiteral("  FC ==>"), {"1310,00", "1100,00", "", "210,00"}),
+                           QString(),
                            montos(QStringLiteral(" NC  NC "),
                                   {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           QString(),
                            montos(QStringLiteral("  NC ==>"),
-                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"})}))
+                                  {"121,00", "100,00", "", "21,00", "", "", "", "4,00"}),
+                           QString(), QString()}))
         << todo.toStdString();
     // The class totals are their codes' sums in the cells too.
     const LibroDeCalculo::Celdas celdas = libro(p);
