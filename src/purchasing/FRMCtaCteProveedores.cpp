@@ -560,7 +560,7 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
         return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
     };
     const bool detalle =
-        fila && HayDetalles(f.proveedor, f.nroReal, f.Codigo(), f.letra, f.contable, m_detalle);
+        fila && HayDetalles(f, m_detalle);
     struct Item
     {
         const char *titulo, *codigo;
@@ -740,8 +740,7 @@ void FRMCtaCteProveedores::reaplico(const ClsCtapro &f, bool multiple)
 
 void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
 {
-    if (!HayDetalles(fila.proveedor, fila.nroReal, fila.Codigo(), fila.letra, fila.contable,
-                     m_detalle))
+    if (!HayDetalles(fila, m_detalle))
         return;
     RutinasGenerales::LimpioParametros();
     auto &p = RutinasGenerales::ParametrosTexto;

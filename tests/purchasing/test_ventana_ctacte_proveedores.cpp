@@ -1094,11 +1094,14 @@ TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
         comprobanteProv(k.interno, k.codigo, 100, k.nroReal);
         libroProv(k.interno, k.codigo, kCabezaProv, k.codigo, 100, 100, 1, k.nroReal);
     }
-    // The fund movements are keyed by the supplier's number.
+    // The fund movements are keyed by the internal number, as posting stores them; the one
+    // under the last voucher's real number belongs to another voucher and is never its detail.
     ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
-                           "('2026-12-01','FA','0002','00000011','A')"));
+                           "('2026-12-01','FA','0001','00000001','A')"));
     ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
-                           "('2026-12-01','FA','0002','00000012','F')"));
+                           "('2026-12-01','FA','0001','00000002','F')"));
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000014','A')"));
     // Two receptions name the goods voucher's number: the latest is its goods voucher.
     ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
                            "NROCOMPROV) VALUES ('2026-11-02','RM','000000000070','R','0000010',"
