@@ -1182,19 +1182,24 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
                funcionVentana({{1, "Orden de Pago"}, {16, "OP"}, {60, "-"}}));
     comprobanteProv("000100000001", "FA", 100);
     libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 100, 1);
-    for (const char *op : {"000100000002", "000100000003", "000100000004"}) {
+    for (const char *op : {"000100000002", "000100000003", "000100000004", "000100000005"}) {
         comprobanteProv(op, "OP", 50, "000300000009");
         libroProv(op, "OP", kCabezaProv, "OP", 50, -50, -1, "000300000009");
     }
     ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-02' WHERE "
                            "CABEZA='000100000003'"));
     libroProv("000100000004", "OP", "000100000008", "NC", 5, 0, 1);
+    // A payment order without its ledger row, seen only on the voucher list.
+    comprobanteProv("000100000006", "OP", 50, "000300000009");
     const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("HOVE"));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
     QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
-    ASSERT_EQ(v.Tabla()->CantidadFilas(), 5);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 6);
+    // Another workstation annuls this order after the ledger was read.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-03' WHERE "
+                           "CABEZA='000100000005'"));
     const auto fila = [&v](const char *cabeza) {
         BrowseGrid *g = v.Tabla();
         for (int f = 0; f < g->CantidadFilas(); ++f)
@@ -1211,12 +1216,21 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
     const Caso negados[] = {
         {"000100000001", "El comprobante que quiere revertir no es una Orden de Pago."},
         {"000100000003", "La Orden de Pago ya fue revertida o esta anulada."},
+        {"000100000005", "La Orden de Pago ya fue revertida o esta anulada."},
         {"000100000004", "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
     };
     for (const Caso &k : negados) {
         SCOPED_TRACE(k.cabeza);
         fila(k.cabeza);
         dialogos.olvido();
+        // A reversal window opened by mistake is closed; the timer dies with the case.
+        QTimer cierro;
+        cierro.setSingleShot(true);
+        QObject::connect(&cierro, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        cierro.start(0);
         v.Procesar(QStringLiteral("19"));
         EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
     }
@@ -1248,6 +1262,26 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
                   .toString()
                   .trimmed(),
               QStringLiteral("Revertida"));
+
+    // On the voucher list the action neither opens the window nor writes the missing ledger row.
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    BrowseGrid *unicos = v.GrillaVisible();
+    for (int f = 0; f < unicos->CantidadFilas(); ++f)
+        if (unicos->Modelo()->Valor(f, QStringLiteral("NROINTERNO")).toString() ==
+            QLatin1String("000100000006"))
+            unicos->setFilaActual(f);
+    QTimer::singleShot(0, &v, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_EQ(mensajes(), QString());
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000100000006'")),
+              QStringList{"0"});
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
 
     DatosGenerales.NMOD.clear();
     mostrados.clear();
