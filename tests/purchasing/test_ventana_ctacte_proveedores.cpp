@@ -55,6 +55,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -1000,6 +1001,13 @@ TEST_P(VentanaCtaCteProveedores,
                        [](QWidget *padre) -> QWidget * { return new FRMReaplicacion(padre); });
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
+    // Restored however the test ends, so that a failed assertion leaves no audit, key control
+    // or registered window to the tests that follow.
+    const auto restauro = qScopeGuard([] {
+        DatosGenerales.Audit = false;
+        ControlDeClaves = false;
+        Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+    });
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
 
@@ -1066,10 +1074,6 @@ TEST_P(VentanaCtaCteProveedores,
     v.Procesar(QStringLiteral("6"));
     EXPECT_EQ(multiple, std::optional<bool>(true));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), QStringList{"1"});
-
-    DatosGenerales.Audit = false;
-    ControlDeClaves = false;
-    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
 }
 // What stands behind a row opens in its browser, by name, with the key it is found under: the
 // fund movement under the voucher's letter or, when stored so, under that of invoices; the goods
