@@ -1389,13 +1389,7 @@ TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
         SCOPED_TRACE(k.eleccion);
         if (*k.eleccion != '\0') {
             QString menu, marcada;
-            // The item checked as the menu shows, before the choice.
-            QTimer::singleShot(5, compartido, [compartido, &marcada] {
-                for (QAction *a : compartido->actions())
-                    if (a->isVisible() && a->isChecked())
-                        marcada = a->text();
-            });
-            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu);
+            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu, &marcada);
             QTest::mouseClick(etiqueta, Qt::RightButton);
             EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
             EXPECT_EQ(marcada, QString::fromUtf8(k.marcada));
