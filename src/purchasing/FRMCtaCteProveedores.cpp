@@ -560,8 +560,7 @@ void FRMCtaCteProveedores::MenuLista(const QPoint &donde)
     const auto bloqueado = [this](int posicion) {
         return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
     };
-    const bool detalle =
-        fila && HayDetalles(f.proveedor, f.nroReal, f.Codigo(), f.letra, f.contable, m_detalle);
+    const bool detalle = fila && HayDetalles(f, m_detalle);
     struct Item
     {
         const char *titulo, *codigo;
@@ -643,9 +642,21 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
                                                 false, true))
             reimprimo();
     }
-    if (codigo == QLatin1String("E") || codigo == QLatin1String("8")) {
-        const bool anulo = codigo == QLatin1String("8");
-        if (!anulo && bloqueado(2))
+    const bool elimino = codigo == QLatin1String("E") || codigo == QLatin1String("8");
+    const bool reaplicacion = codigo == QLatin1String("I") || codigo == QLatin1String("6");
+    const bool reversion = codigo == QLatin1String("19");
+    if (elimino || reaplicacion || reversion) {
+        // Re-application and reversion work on a ledger row: reading a voucher row here would
+        // write its missing head.
+        if (!elimino && !fila.libro)
+            return;
+        if (reversion && DatosGenerales.NMOD != QLatin1String("HOVE"))
+            return;
+        const int posicion = codigo == QLatin1String("E") ? 2
+                             : reaplicacion               ? 4
+                             : reversion                  ? 14
+                                                          : 0;
+        if (posicion != 0 && bloqueado(posicion))
             return;
         ClsCtaprocomp k;
         ClsCtapro f;
@@ -655,18 +666,31 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
         if (!LeoMovimiento(fila, QStringLiteral("M"), k, f) ||
             !LeoCodMovimiento(f.CODAPLICAD(), tipo))
             return;
-        if (!RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false, true))
+        if (reaplicacion) {
+            reaplico(f, codigo == QLatin1String("6"));
+        } else if (!RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false,
+                                                        true)) {
             return;
-        if (anulo) {
-            static const std::pair<const char *, int> kPosiciones[] = {
-                {"FP", 5}, {"CP", 6}, {"DP", 7}, {"OP", 8}, {"DA", 9}, {"FD", 13}};
-            for (const auto &[tipoAnulado, posicion] : kPosiciones)
-                if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
-                    return;
+        } else if (reversion) {
+            if (tipo.tipo != QLatin1String("OP"))
+                Dialogos::MsgBox(QStringLiteral("El comprobante que quiere revertir no es una "
+                                                "Orden de Pago."),
+                                 Dialogos::Icono::Informacion, windowTitle());
+            else
+                revierto(fila, f.FECANULACION().isValid());
+        } else {
+            const bool anulo = codigo == QLatin1String("8");
+            if (anulo) {
+                static const std::pair<const char *, int> kPosiciones[] = {
+                    {"FP", 5}, {"CP", 6}, {"DP", 7}, {"OP", 8}, {"DA", 9}, {"FD", 13}};
+                for (const auto &[tipoAnulado, posicion] : kPosiciones)
+                    if (tipo.tipo == QLatin1String(tipoAnulado) && bloqueado(posicion))
+                        return;
+            }
+            if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
+                        kTituloProveedores))
+                refrescoLista();
         }
-        if (Elimina(k, f, tipo, anulo ? QStringLiteral("A") : QStringLiteral("E"),
-                    kTituloProveedores))
-            refrescoLista();
     } else if (codigo == QLatin1String("10") || codigo == QLatin1String("11")) {
         if (Apruebo(filasSeleccionadas(), codigo == QLatin1String("10"), kTituloProveedores))
             refrescoLista();
@@ -682,32 +706,6 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
         RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("CP") + fila.proveedor +
                                                QLatin1Char('-') + fila.Interno().trimmed() +
                                                QLatin1Char('-') + fila.Codigo().trimmed());
-    } else if (codigo == QLatin1String("I") || codigo == QLatin1String("6") ||
-               codigo == QLatin1String("19")) {
-        const bool reaplicacion = codigo != QLatin1String("19");
-        if (!reaplicacion && DatosGenerales.NMOD != QLatin1String("HOVE"))
-            return;
-        if (bloqueado(reaplicacion ? 4 : 14))
-            return;
-        ClsCtaprocomp k;
-        ClsCtapro f;
-        k.setConexionActiva(*ConexionGestion);
-        f.setConexionActiva(*ConexionGestion);
-        TipoComprobante tipo;
-        if (!LeoMovimiento(fila, QStringLiteral("M"), k, f) ||
-            !LeoCodMovimiento(f.CODAPLICAD(), tipo))
-            return;
-        if (reaplicacion) {
-            reaplico(f, codigo == QLatin1String("6"));
-        } else if (RutinasDorsel::ControloFechaEmision(k.FECCONTAB(), false, true, false, false,
-                                                       true)) {
-            if (tipo.tipo != QLatin1String("OP"))
-                Dialogos::MsgBox(QStringLiteral("El comprobante que quiere revertir no es una "
-                                                "Orden de Pago."),
-                                 Dialogos::Icono::Informacion, windowTitle());
-            else
-                revierto(fila);
-        }
     }
     if (m_panelLista->isVisible())
         GrillaVisible()->Vista()->setFocus();
@@ -741,8 +739,7 @@ void FRMCtaCteProveedores::reaplico(const ClsCtapro &f, bool multiple)
 
 void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
 {
-    if (!HayDetalles(fila.proveedor, fila.nroReal, fila.Codigo(), fila.letra, fila.contable,
-                     m_detalle))
+    if (!HayDetalles(fila, m_detalle))
         return;
     RutinasGenerales::LimpioParametros();
     auto &p = RutinasGenerales::ParametrosTexto;
@@ -761,12 +758,12 @@ void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
     RutinasGenerales::LimpioParametros();
 }
 
-void FRMCtaCteProveedores::revierto(const FilaProveedor &fila)
+void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)
 {
     const auto digo = [this](const char *texto) {
         Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Informacion, windowTitle());
     };
-    if (fila.anulado)
+    if (anulada)
         return digo("La Orden de Pago ya fue revertida o esta anulada.");
     if (RutinasSarvel::TieneAplicaciones(QStringLiteral("P"), fila.proveedor, fila.Interno(),
                                          fila.Codigo()))

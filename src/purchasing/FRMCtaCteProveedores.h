@@ -127,8 +127,9 @@ private:
     void reaplico(const ClsCtapro &f, bool multiple);
     // "16": the goods voucher or fund movement behind the row's voucher.
     void muestroDetalle(const CtaCteProveedores::FilaProveedor &fila);
-    // "19": the reversal window of a payment order that has no applications.
-    void revierto(const CtaCteProveedores::FilaProveedor &fila);
+    // "19": the reversal window of a payment order that has no applications; `anulada` as the
+    // ledger row was just read.
+    void revierto(const CtaCteProveedores::FilaProveedor &fila, bool anulada);
     void armoEntrada();
     void armoGrillas();
     void conectoCabecera();

@@ -162,21 +162,23 @@ QString SoloConsulta(const ClsCtaprocomp &k, const ClsCtapro &cabeza, const Tipo
     return QString();
 }
 
-bool HayDetalles(const QString &proveedor, const QString &nroReal, const QString &codigo,
-                 const QString &letra, const QDate &fecha, DetalleProveedor &detalle)
+bool HayDetalles(const FilaProveedor &fila, DetalleProveedor &detalle)
 {
     detalle = {};
+    const QString codigo = fila.Codigo();
     TipoComprobante tipo;
-    if (proveedor.trimmed().isEmpty() || !LeoCodMovimiento(codigo, tipo))
+    if (fila.Vacia() || !LeoCodMovimiento(codigo, tipo))
         return false;
     if (!tipo.mercaderia.trimmed().isEmpty()) {
         detalle.tipo = QStringLiteral("I");
-        detalle.items = BuscoClaveItems(proveedor, nroReal, codigo, letra, fecha);
+        detalle.items =
+            BuscoClaveItems(fila.proveedor, fila.nroReal, codigo, fila.letra, fila.contable);
         return detalle.items.fecha.isValid();
     }
     detalle.tipo = QStringLiteral("F");
-    const std::optional<QString> letraMovimiento = ClsMovfdosc::LetraDelComprobante(
-        *ConexionGestion, fecha, codigo, nroReal, letra, QStringLiteral("Mostrar Detalle"));
+    const std::optional<QString> letraMovimiento =
+        ClsMovfdosc::LetraDelComprobante(*ConexionGestion, fila.contable, codigo, fila.Interno(),
+                                         fila.letra, QStringLiteral("Mostrar Detalle"));
     if (!letraMovimiento) {
         detalle.tipo.clear();
         Dialogos::MsgBox(QStringLiteral("El movimiento fue eliminado o no puede ser leido, "

@@ -82,10 +82,11 @@ struct DetalleProveedor
     QString letra;
 };
 // Whether a goods voucher (voucher types that bring goods) or a fund movement stands behind the
-// voucher of the supplier, real number, code, letter and accounting date given. A code without
-// its type says so; a read the database refuses says the row may have been deleted.
-bool HayDetalles(const QString &proveedor, const QString &nroReal, const QString &codigo,
-                 const QString &letra, const QDate &fecha, DetalleProveedor &detalle);
+// voucher of the row: the goods voucher is found by the supplier's real number it was received
+// under, the fund movement by the internal number posting stores it under, on the accounting
+// date. A code without its type says so; a read the database refuses says the row may have
+// been deleted.
+bool HayDetalles(const FilaProveedor &fila, DetalleProveedor &detalle);
 
 // Approves (or disapproves) the vouchers of the rows, all in one transaction: each row only
 // while it is still unapproved (or approved by this user), so that what another workstation

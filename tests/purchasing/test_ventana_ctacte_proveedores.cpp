@@ -55,6 +55,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -1000,6 +1001,13 @@ TEST_P(VentanaCtaCteProveedores,
                        [](QWidget *padre) -> QWidget * { return new FRMReaplicacion(padre); });
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
+    // Restored however the test ends, so that a failed assertion leaves no audit, key control
+    // or registered window to the tests that follow.
+    const auto restauro = qScopeGuard([] {
+        DatosGenerales.Audit = false;
+        ControlDeClaves = false;
+        Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
+    });
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
 
@@ -1066,10 +1074,6 @@ TEST_P(VentanaCtaCteProveedores,
     v.Procesar(QStringLiteral("6"));
     EXPECT_EQ(multiple, std::optional<bool>(true));
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM AUDITA")), QStringList{"1"});
-
-    DatosGenerales.Audit = false;
-    ControlDeClaves = false;
-    Ventanas::Retiro(QStringLiteral("FRMReaplicacion"));
 }
 // What stands behind a row opens in its browser, by name, with the key it is found under: the
 // fund movement under the voucher's letter or, when stored so, under that of invoices; the goods
@@ -1094,11 +1098,14 @@ TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
         comprobanteProv(k.interno, k.codigo, 100, k.nroReal);
         libroProv(k.interno, k.codigo, kCabezaProv, k.codigo, 100, 100, 1, k.nroReal);
     }
-    // The fund movements are keyed by the supplier's number.
+    // The fund movements are keyed by the internal number, as posting stores them; the one
+    // under the last voucher's real number belongs to another voucher and is never its detail.
     ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
-                           "('2026-12-01','FA','0002','00000011','A')"));
+                           "('2026-12-01','FA','0001','00000001','A')"));
     ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
-                           "('2026-12-01','FA','0002','00000012','F')"));
+                           "('2026-12-01','FA','0001','00000002','F')"));
+    ejecuto(QStringLiteral("INSERT INTO MOVFDOSC (FECHA,CODIGO,CASA,NUMERO,LETRA) VALUES "
+                           "('2026-12-01','FA','0002','00000014','A')"));
     // Two receptions name the goods voucher's number: the latest is its goods voucher.
     ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,"
                            "NROCOMPROV) VALUES ('2026-11-02','RM','000000000070','R','0000010',"
@@ -1179,19 +1186,24 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
                funcionVentana({{1, "Orden de Pago"}, {16, "OP"}, {60, "-"}}));
     comprobanteProv("000100000001", "FA", 100);
     libroProv("000100000001", "FA", kCabezaProv, "FA", 100, 100, 1);
-    for (const char *op : {"000100000002", "000100000003", "000100000004"}) {
+    for (const char *op : {"000100000002", "000100000003", "000100000004", "000100000005"}) {
         comprobanteProv(op, "OP", 50, "000300000009");
         libroProv(op, "OP", kCabezaProv, "OP", 50, -50, -1, "000300000009");
     }
     ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-02' WHERE "
                            "CABEZA='000100000003'"));
     libroProv("000100000004", "OP", "000100000008", "NC", 5, 0, 1);
+    // A payment order without its ledger row, seen only on the voucher list.
+    comprobanteProv("000100000006", "OP", 50, "000300000009");
     const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("HOVE"));
     FRMCtaCteProveedores v;
     ASSERT_TRUE(FocoDePrueba::Activa(v));
     v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
     QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
-    ASSERT_EQ(v.Tabla()->CantidadFilas(), 5);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 6);
+    // Another workstation annuls this order after the ledger was read.
+    ejecuto(QStringLiteral("UPDATE CTAPRO SET FECANULACION='2026-12-03' WHERE "
+                           "CABEZA='000100000005'"));
     const auto fila = [&v](const char *cabeza) {
         BrowseGrid *g = v.Tabla();
         for (int f = 0; f < g->CantidadFilas(); ++f)
@@ -1208,12 +1220,21 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
     const Caso negados[] = {
         {"000100000001", "El comprobante que quiere revertir no es una Orden de Pago."},
         {"000100000003", "La Orden de Pago ya fue revertida o esta anulada."},
+        {"000100000005", "La Orden de Pago ya fue revertida o esta anulada."},
         {"000100000004", "El comprobante tiene aplicaciones. Primero elimine las aplicaciones."},
     };
     for (const Caso &k : negados) {
         SCOPED_TRACE(k.cabeza);
         fila(k.cabeza);
         dialogos.olvido();
+        // A reversal window opened by mistake is closed; the timer dies with the case.
+        QTimer cierro;
+        cierro.setSingleShot(true);
+        QObject::connect(&cierro, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        cierro.start(0);
         v.Procesar(QStringLiteral("19"));
         EXPECT_EQ(mensajes(), QString::fromUtf8(k.mensaje));
     }
@@ -1245,6 +1266,26 @@ TEST_P(VentanaCtaCteProveedores, HoveReversesOnlyAFreePaymentOrder)
                   .toString()
                   .trimmed(),
               QStringLiteral("Revertida"));
+
+    // On the voucher list the action neither opens the window nor writes the missing ledger row.
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    BrowseGrid *unicos = v.GrillaVisible();
+    for (int f = 0; f < unicos->CantidadFilas(); ++f)
+        if (unicos->Modelo()->Valor(f, QStringLiteral("NROINTERNO")).toString() ==
+            QLatin1String("000100000006"))
+            unicos->setFilaActual(f);
+    QTimer::singleShot(0, &v, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    dialogos.olvido();
+    v.Procesar(QStringLiteral("19"));
+    EXPECT_EQ(mensajes(), QString());
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE CABEZA='000100000006'")),
+              QStringList{"0"});
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
 
     DatosGenerales.NMOD.clear();
     mostrados.clear();
@@ -1348,13 +1389,7 @@ TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
         SCOPED_TRACE(k.eleccion);
         if (*k.eleccion != '\0') {
             QString menu, marcada;
-            // The item checked as the menu shows, before the choice.
-            QTimer::singleShot(5, compartido, [compartido, &marcada] {
-                for (QAction *a : compartido->actions())
-                    if (a->isVisible() && a->isChecked())
-                        marcada = a->text();
-            });
-            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu);
+            EligoDelProximoMenu(QString::fromLatin1(k.eleccion), menu, &marcada);
             QTest::mouseClick(etiqueta, Qt::RightButton);
             EXPECT_EQ(menu, QStringLiteral("PopUpABM"));
             EXPECT_EQ(marcada, QString::fromUtf8(k.marcada));

@@ -17,18 +17,24 @@
 
 // Answers the next pop-up menu the program shows: the entry whose data is the code (or, for an
 // entry that has no data, whose text is) is chosen, none when no entry has it, and the menu
-// closes; the menu's object name is noted. A disabled entry does nothing. It waits for the menu
-// for about two seconds.
-inline void EligoDelProximoMenu(const QString &codigo, QString &menu, int intentos = 200)
+// closes; the menu's object name is noted, and in `marcada` the text of the visible entry that
+// was checked as the menu showed, before the choice. A disabled entry does nothing. It waits for
+// the menu for about two seconds.
+inline void EligoDelProximoMenu(const QString &codigo, QString &menu, QString *marcada = nullptr,
+                                int intentos = 200)
 {
-    QTimer::singleShot(10, [codigo, &menu, intentos] {
+    QTimer::singleShot(10, [codigo, &menu, marcada, intentos] {
         auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (m == nullptr) {
             if (intentos > 0)
-                EligoDelProximoMenu(codigo, menu, intentos - 1);
+                EligoDelProximoMenu(codigo, menu, marcada, intentos - 1);
             return;
         }
         menu = m->objectName();
+        if (marcada != nullptr)
+            for (QAction *a : m->actions())
+                if (a->isVisible() && a->isChecked())
+                    *marcada = a->text();
         for (QAction *a : m->actions())
             if (a->data().isValid() ? a->data().toString() == codigo : a->text() == codigo)
                 a->trigger();
