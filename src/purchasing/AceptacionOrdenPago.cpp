@@ -68,11 +68,11 @@ std::vector<CertificadosOrdenPago::NumeroTomado> cartasDeSesion(const QByteArray
 
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
 // it, its number and its certificates' numbers given back, the last taken first, each while it
-// is still the last one its row issued. False when the row stays (the statement failed: a later
-// opening lets it go).
+// is still the last one its row issued. What goes back is what the deleted row held: a rewrite
+// rolled back may have left this window's copy ahead of it. False when the row stays (the
+// statement failed: a later opening lets it go).
 bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
 {
-    ComprobantePendiente::Datos d = p.Leido();
     {
         Transaccion t(Gestion());
         if (!t.Iniciada())
@@ -84,6 +84,7 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
                 p.Suelto();
             return false;
         }
+        ComprobantePendiente::Datos d = p.Leido();
         if (d.estado == kNumeradaOP) {
             const auto cartas = cartasDeSesion(d.sesion);
             for (auto c = cartas.rbegin(); c != cartas.rend(); ++c) {

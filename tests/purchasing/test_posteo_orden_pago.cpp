@@ -1010,6 +1010,66 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
     }
 }
 
+// A rewrite of the pending row whose commit fails leaves the row as the database holds it:
+// letting the order go then gives back what that row holds (here its numbers, still unprinted),
+// not what the rolled-back rewrite said.
+TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatItsRowHolds)
+{
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    int impresiones = 0;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    const QStringList antes = filas(contadores);
+    // Every rewrite of a pending row is refused when its transaction commits.
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (sqlite) {
+        ejecuto(QStringLiteral("CREATE TABLE RECHAZONADA (ID INTEGER PRIMARY KEY)"));
+        ejecuto(QStringLiteral("CREATE TABLE RECHAZO (ID INTEGER REFERENCES RECHAZONADA(ID) "
+                               "DEFERRABLE INITIALLY DEFERRED)"));
+        ejecuto(QStringLiteral("CREATE TRIGGER RECHAZOALCONFIRMAR AFTER UPDATE ON FACPENDIENTES "
+                               "BEGIN INSERT INTO RECHAZO VALUES (1); END"));
+    } else {
+        ejecuto(QStringLiteral("CREATE FUNCTION rechazo_al_confirmar() RETURNS trigger "
+                               "LANGUAGE plpgsql AS $f$ BEGIN RAISE EXCEPTION 'rechazada'; END "
+                               "$f$"));
+        ejecuto(QStringLiteral("CREATE CONSTRAINT TRIGGER rechazo_al_confirmar AFTER UPDATE ON "
+                               "FACPENDIENTES DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                               "EXECUTE FUNCTION rechazo_al_confirmar()"));
+    }
+    AceptacionOrdenPago::Aceptacion a(s);
+    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    const QStringList despues = filas(contadores);
+    const QStringList pendientes = filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES"));
+    if (sqlite) {
+        ejecuto(QStringLiteral("DROP TRIGGER RECHAZOALCONFIRMAR"));
+        ejecuto(QStringLiteral("DROP TABLE RECHAZO"));
+        ejecuto(QStringLiteral("DROP TABLE RECHAZONADA"));
+    } else {
+        ejecuto(QStringLiteral("DROP TRIGGER rechazo_al_confirmar ON FACPENDIENTES"));
+        ejecuto(QStringLiteral("DROP FUNCTION rechazo_al_confirmar()"));
+    }
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(impresiones, 0) << "nothing prints under a state the row does not hold";
+    EXPECT_EQ(pendientes, QStringList());
+    EXPECT_EQ(despues, antes) << "the unprinted numbers go back, every one";
+}
+
 // A transitory order: born approved up to the last level its author may approve without gaps,
 // its vouchers (or an occasional party's imputation) as its rows; modified, its rows are the
 // new ones only; every failed statement leaves nothing and the next Accept saves it under the
