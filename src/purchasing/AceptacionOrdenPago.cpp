@@ -35,6 +35,15 @@ void avisoAceptacion(const QString &texto, const QString &titulo)
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
 }
 
+// Why a certificate number could not be taken, told once the transaction that tried has let
+// its counter rows go; nothing for a failed statement, reported already.
+void avisoSinCertificado(const QString &motivo)
+{
+    if (!motivo.isEmpty())
+        Dialogos::MsgBox(motivo, Dialogos::Icono::Critico,
+                         QStringLiteral("Actualización Numeración"));
+}
+
 // The states of a definitive order's pending row: numbered, and printing begun (its number is
 // then on paper and never goes back).
 const QString kNumeradaOP = QStringLiteral("N");
@@ -190,13 +199,15 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
         // gone with it when anything fails.
         PosteoOrdenPago::Certificados cartas;
         QByteArray sesion;
+        QString motivo;
         const Toma toma = NumeracionSugerida::TomoNumero(
             eleccion, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
             [&] {
                 sesion.clear();
+                motivo.clear();
                 if (!e.Ocasional()) {
                     CertificadosOrdenPago certificados(ordenDeCertificados(o, e), {});
-                    if (!certificados.TomoNumeros())
+                    if (!certificados.TomoNumeros(&motivo))
                         return false;
                     cartas = certificados.numeros();
                     sesion = sesionDeCartas(certificados.Tomados());
@@ -215,6 +226,7 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
         // Told now that the transaction has let go of what it held.
         if (toma == Toma::Duplicado)
             PosteoOrdenPago::VerificaDup(o, e, titulo);
+        avisoSinCertificado(motivo);
         return false;
     }
 }
@@ -421,9 +433,10 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         // for, with its row, or is held back unprinted as it was until the next Accept.
         bool numerados = false;
         QByteArray cartas;
+        QString motivo;
         {
             Transaccion t(Gestion());
-            numerados = t.Iniciada() && certificados->TomoNumeros();
+            numerados = t.Iniciada() && certificados->TomoNumeros(&motivo);
             cartas = sesionDeCartas(certificados->Tomados());
             if (numerados && cartas != m_cartas)
                 numerados = m_pendiente->Actualizo(
@@ -431,6 +444,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
             numerados = numerados && t.commit();
         }
         if (!numerados) {
+            avisoSinCertificado(motivo);
             m_retenida = true;
             return Fin::Retenido;
         }

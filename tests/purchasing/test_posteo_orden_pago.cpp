@@ -32,13 +32,16 @@
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -802,6 +805,75 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
                                    "ORDER BY TIPO")),
               (QStringList{QStringLiteral("B|000200000041"), QStringLiteral("G|000200000021")}));
     EXPECT_TRUE(filas(pendientes).isEmpty());
+}
+
+// Why a certificate number cannot be taken is told only once the numbering transaction has let
+// the counter rows go: while the message shows, another workstation takes the next number of a
+// row the failed taking had raised, and gets the one it gave back.
+TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenIsToldWithTheCountersFree)
+{
+    class MensajeConOtroPuesto final : public Dialogos::Interfaz
+    {
+    public:
+        explicit MensajeConOtroPuesto(OtroPuesto &otro) : m_otro(otro) {}
+        Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
+        {
+            textos << m.texto;
+            const bool enTransaccion = ConexionGestion->EnTransaccion();
+            EXPECT_FALSE(enTransaccion) << m.texto.toStdString();
+            // Only with the rows free: a row held would keep the other workstation waiting.
+            if (!enTransaccion)
+                m_otro.actuo([&] {
+                    tomados << RutinasDorsel::ObtengoNumeroCertificado(
+                        QStringLiteral("G"), QStringLiteral("0002"), 1, {});
+                });
+            return m.porDefecto;
+        }
+        std::optional<QString> elegirCarpeta(const QString &, const QString &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<QString> elegirArchivo(const Dialogos::Eleccion &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
+        std::optional<QFont> elegirFuente(const QFont &) override { return std::nullopt; }
+        QStringList textos;
+        QStringList tomados;
+
+    private:
+        OtroPuesto &m_otro;
+    };
+
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    MensajeConOtroPuesto mensajes(otro);
+    Dialogos::instalar(&mensajes);
+    AceptacionOrdenPago::Aceptacion a(s);
+    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    Dialogos::instalar(&dialogos);
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Detenido);
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(u'|').toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("llegó al número 99999999")))
+        << mensajes.textos[0].toStdString();
+    EXPECT_EQ(mensajes.tomados, QStringList{QStringLiteral("000200000021")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091CG0002'")),
+              QStringList{QStringLiteral("00000021")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
 }
 
 // A number chosen that another voucher of the supplier already carries is refused by its
