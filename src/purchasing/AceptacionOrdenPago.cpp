@@ -55,7 +55,8 @@ QString claveNumeroOP(const QString &sucursal)
 }
 
 // The certificate numbers a pending row holds as its session text: one line per number, its
-// numbering row, slot and number, in the order they were taken.
+// numbering row, slot and number, in the order they were taken. This is the whole session text
+// of a payment order's row; a resume that keeps the order there too must still read it.
 QByteArray sesionDeCartas(const std::vector<CertificadosOrdenPago::NumeroTomado> &tomados)
 {
     QStringList lineas;
