@@ -35,6 +35,15 @@ void avisoAceptacion(const QString &texto, const QString &titulo)
     Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
 }
 
+// Why a certificate number could not be taken, told once the transaction that tried has let
+// its counter rows go; nothing for a failed statement, reported already.
+void avisoSinCertificado(const QString &motivo)
+{
+    if (!motivo.isEmpty())
+        Dialogos::MsgBox(motivo, Dialogos::Icono::Critico,
+                         QStringLiteral("Actualización Numeración"));
+}
+
 // The states of a definitive order's pending row: numbered, and printing begun (its number is
 // then on paper and never goes back).
 const QString kNumeradaOP = QStringLiteral("N");
@@ -46,7 +55,8 @@ QString claveNumeroOP(const QString &sucursal)
 }
 
 // The certificate numbers a pending row holds as its session text: one line per number, its
-// numbering row, slot and number, in the order they were taken.
+// numbering row, slot and number, in the order they were taken. This is the whole session text
+// of a payment order's row; a resume that keeps the order there too must still read it.
 QByteArray sesionDeCartas(const std::vector<CertificadosOrdenPago::NumeroTomado> &tomados)
 {
     QStringList lineas;
@@ -68,11 +78,11 @@ std::vector<CertificadosOrdenPago::NumeroTomado> cartasDeSesion(const QByteArray
 
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
 // it, its number and its certificates' numbers given back, the last taken first, each while it
-// is still the last one its row issued. False when the row stays (the statement failed: a later
-// opening lets it go).
+// is still the last one its row issued. What goes back is what the deleted row held: a rewrite
+// rolled back may have left this window's copy ahead of it. False when the row stays (the
+// statement failed: a later opening lets it go).
 bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
 {
-    ComprobantePendiente::Datos d = p.Leido();
     {
         Transaccion t(Gestion());
         if (!t.Iniciada())
@@ -84,6 +94,7 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
                 p.Suelto();
             return false;
         }
+        ComprobantePendiente::Datos d = p.Leido();
         if (d.estado == kNumeradaOP) {
             const auto cartas = cartasDeSesion(d.sesion);
             for (auto c = cartas.rbegin(); c != cartas.rend(); ++c) {
@@ -189,13 +200,15 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
         // gone with it when anything fails.
         PosteoOrdenPago::Certificados cartas;
         QByteArray sesion;
+        QString motivo;
         const Toma toma = NumeracionSugerida::TomoNumero(
             eleccion, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
             [&] {
                 sesion.clear();
+                motivo.clear();
                 if (!e.Ocasional()) {
                     CertificadosOrdenPago certificados(ordenDeCertificados(o, e), {});
-                    if (!certificados.TomoNumeros())
+                    if (!certificados.TomoNumeros(&motivo))
                         return false;
                     cartas = certificados.numeros();
                     sesion = sesionDeCartas(certificados.Tomados());
@@ -214,6 +227,7 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
         // Told now that the transaction has let go of what it held.
         if (toma == Toma::Duplicado)
             PosteoOrdenPago::VerificaDup(o, e, titulo);
+        avisoSinCertificado(motivo);
         return false;
     }
 }
@@ -420,9 +434,10 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         // for, with its row, or is held back unprinted as it was until the next Accept.
         bool numerados = false;
         QByteArray cartas;
+        QString motivo;
         {
             Transaccion t(Gestion());
-            numerados = t.Iniciada() && certificados->TomoNumeros();
+            numerados = t.Iniciada() && certificados->TomoNumeros(&motivo);
             cartas = sesionDeCartas(certificados->Tomados());
             if (numerados && cartas != m_cartas)
                 numerados = m_pendiente->Actualizo(
@@ -430,6 +445,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
             numerados = numerados && t.commit();
         }
         if (!numerados) {
+            avisoSinCertificado(motivo);
             m_retenida = true;
             return Fin::Retenido;
         }

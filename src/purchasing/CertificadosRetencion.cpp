@@ -638,7 +638,7 @@ CertificadosOrdenPago::CertificadosOrdenPago(CertificadosRetencion::Orden orden,
 
 CertificadosOrdenPago::~CertificadosOrdenPago() = default;
 
-bool CertificadosOrdenPago::TomoNumeros()
+bool CertificadosOrdenPago::TomoNumeros(QString *motivo)
 {
     namespace cr = CertificadosRetencion;
     const EstadoOrdenPago &e = m_orden.estado;
@@ -656,7 +656,8 @@ bool CertificadosOrdenPago::TomoNumeros()
         if (!hay || !numero.isEmpty())
             return true;
         numero = RutinasDorsel::ObtengoNumeroCertificado(QLatin1String(tipo), m_orden.Sucursal,
-                                                         e.NumeracionSecundaria, jurisdiccion);
+                                                         e.NumeracionSecundaria, jurisdiccion,
+                                                         motivo);
         return !numero.isEmpty();
     };
     PosteoOrdenPago::Certificados &n = m_numeros;

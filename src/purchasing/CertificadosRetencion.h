@@ -117,8 +117,10 @@ public:
     // The number of every certificate the order's withholdings call for, in the order the
     // certificates run: income tax, VAT, construction (element 0 for each partner, then
     // element 1), temporary staff, cleaning, security, contributions, gross income by slot.
-    // False when one could not be taken (already told): those taken are kept.
-    bool TomoNumeros();
+    // False when one could not be taken: why is told, or written to `motivo` when given (empty
+    // for a failed statement, reported already). What was taken goes with the caller's
+    // transaction.
+    bool TomoNumeros(QString *motivo = nullptr);
     const PosteoOrdenPago::Certificados &numeros() const { return m_numeros; }
     // Every number the order holds with the numbering row and slot it came from, in the order
     // they were taken, so that an order let go before anything printed gives them back.

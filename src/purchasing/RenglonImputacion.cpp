@@ -46,7 +46,7 @@ bool Cargo(QWidget &padre, GrillaArreglo &grilla, ArregloLineas &lineas, const Q
         lineas(fila, Imp::ImporteML) =
             RutinasGenerales::FormateoPatron(n[0], DatosGenerales.FormatoImportes);
         lineas(fila, Imp::ImporteME) =
-            RutinasGenerales::FormateoPatron(n[1], QStringLiteral("##########,##0.00"));
+            RutinasGenerales::FormateoPatron(n[1], DatosGenerales.FormatoImportes2);
         lineas(fila, Imp::MarcaCuenta).clear();
         lineas(fila, Imp::MarcaCentro).clear();
         CtaCteProveedores::AjustoRedondeo(lineas);

@@ -32,13 +32,16 @@
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -805,6 +808,75 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
     EXPECT_TRUE(filas(pendientes).isEmpty());
 }
 
+// Why a certificate number cannot be taken is told only once the numbering transaction has let
+// the counter rows go: while the message shows, another workstation takes the next number of a
+// row the failed taking had raised, and gets the one it gave back.
+TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenIsToldWithTheCountersFree)
+{
+    class MensajeConOtroPuesto final : public Dialogos::Interfaz
+    {
+    public:
+        explicit MensajeConOtroPuesto(OtroPuesto &otro) : m_otro(otro) {}
+        Dialogos::Respuesta mostrar(const Dialogos::Mensaje &m) override
+        {
+            textos << m.texto;
+            const bool enTransaccion = ConexionGestion->EnTransaccion();
+            EXPECT_FALSE(enTransaccion) << m.texto.toStdString();
+            // Only with the rows free: a row held would keep the other workstation waiting.
+            if (!enTransaccion)
+                m_otro.actuo([&] {
+                    tomados << RutinasDorsel::ObtengoNumeroCertificado(
+                        QStringLiteral("G"), QStringLiteral("0002"), 1, {});
+                });
+            return m.porDefecto;
+        }
+        std::optional<QString> elegirCarpeta(const QString &, const QString &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<QString> elegirArchivo(const Dialogos::Eleccion &) override
+        {
+            return std::nullopt;
+        }
+        std::optional<QColor> elegirColor(const QColor &) override { return std::nullopt; }
+        std::optional<QFont> elegirFuente(const QFont &) override { return std::nullopt; }
+        QStringList textos;
+        QStringList tomados;
+
+    private:
+        OtroPuesto &m_otro;
+    };
+
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    MensajeConOtroPuesto mensajes(otro);
+    Dialogos::instalar(&mensajes);
+    AceptacionOrdenPago::Aceptacion a(s);
+    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    Dialogos::instalar(&dialogos);
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Detenido);
+    ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(u'|').toStdString();
+    EXPECT_TRUE(mensajes.textos[0].contains(QStringLiteral("llegó al número 99999999")))
+        << mensajes.textos[0].toStdString();
+    EXPECT_EQ(mensajes.tomados, QStringList{QStringLiteral("000200000021")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091CG0002'")),
+              QStringList{QStringLiteral("00000021")});
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
+}
+
 // A number chosen that another voucher of the supplier already carries is refused by its
 // taking: the counter stays where the dialog read it, nothing holds a number, and the refusal
 // is told once.
@@ -1009,6 +1081,66 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
                   impresa ? 1 : 0);
     }
+}
+
+// A rewrite of the pending row whose commit fails leaves the row as the database holds it:
+// letting the order go then gives back what that row holds (here its numbers, still unprinted),
+// not what the rolled-back rewrite said.
+TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatItsRowHolds)
+{
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
+    filaTablas(QStringLiteral("SI091CB0002CF"), QStringLiteral("00000040"));
+    m_o.cartas = {};
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    int impresiones = 0;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    const QStringList antes = filas(contadores);
+    // Every rewrite of a pending row is refused when its transaction commits.
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    if (sqlite) {
+        ejecuto(QStringLiteral("CREATE TABLE RECHAZONADA (ID INTEGER PRIMARY KEY)"));
+        ejecuto(QStringLiteral("CREATE TABLE RECHAZO (ID INTEGER REFERENCES RECHAZONADA(ID) "
+                               "DEFERRABLE INITIALLY DEFERRED)"));
+        ejecuto(QStringLiteral("CREATE TRIGGER RECHAZOALCONFIRMAR AFTER UPDATE ON FACPENDIENTES "
+                               "BEGIN INSERT INTO RECHAZO VALUES (1); END"));
+    } else {
+        ejecuto(QStringLiteral("CREATE FUNCTION rechazo_al_confirmar() RETURNS trigger "
+                               "LANGUAGE plpgsql AS $f$ BEGIN RAISE EXCEPTION 'rechazada'; END "
+                               "$f$"));
+        ejecuto(QStringLiteral("CREATE CONSTRAINT TRIGGER rechazo_al_confirmar AFTER UPDATE ON "
+                               "FACPENDIENTES DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                               "EXECUTE FUNCTION rechazo_al_confirmar()"));
+    }
+    AceptacionOrdenPago::Aceptacion a(s);
+    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    const QStringList despues = filas(contadores);
+    const QStringList pendientes = filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES"));
+    if (sqlite) {
+        ejecuto(QStringLiteral("DROP TRIGGER RECHAZOALCONFIRMAR"));
+        ejecuto(QStringLiteral("DROP TABLE RECHAZO"));
+        ejecuto(QStringLiteral("DROP TABLE RECHAZONADA"));
+    } else {
+        ejecuto(QStringLiteral("DROP TRIGGER rechazo_al_confirmar ON FACPENDIENTES"));
+        ejecuto(QStringLiteral("DROP FUNCTION rechazo_al_confirmar()"));
+    }
+    EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(impresiones, 0) << "nothing prints under a state the row does not hold";
+    EXPECT_EQ(pendientes, QStringList());
+    EXPECT_EQ(despues, antes) << "the unprinted numbers go back, every one";
 }
 
 // A transitory order: born approved up to the last level its author may approve without gaps,

@@ -21,6 +21,8 @@
 #include "PerfilUsuario.h"
 #include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
+#include "RutinasDorselImputaciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
@@ -41,6 +43,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -877,6 +880,8 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), [&](QWidget *padre) {
         return new CargaDePrueba(padre, respuesta, recibidas);
     });
+    const QString formatoExtranjero = std::exchange(DatosGenerales.FormatoImportes2,
+                                                    QStringLiteral("#,##0.0000"));
     struct Caso
     {
         const char *proveedor;
@@ -942,6 +947,9 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
         }
         EXPECT_EQ((QStringList{l(0, 0), l(0, 4), l(1, 0), l(2, 0), l(2, 4)}),
                   (QStringList{"CAJA", "D", "BANCO", "CAJA", "D"}));
+        // The line modified last, its foreign amount in the company's foreign display format.
+        EXPECT_EQ(l(0, RutinasDorsel::Imputacion::ImporteME),
+                  RutinasGenerales::FormateoPatron(80, DatosGenerales.FormatoImportes2));
         EXPECT_DOUBLE_EQ(ventana->Estado().SaldoAsientoML, 80 - 30 + 80);
         if (c.fondos) {
             EXPECT_DOUBLE_EQ(ventana->Estado().ImporteAPagar, 130) << "the lines are the payment";
@@ -977,6 +985,7 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
         dialogos.olvido();
     }
     Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
+    DatosGenerales.FormatoImportes2 = formatoExtranjero;
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);

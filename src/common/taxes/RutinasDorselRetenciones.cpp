@@ -228,7 +228,7 @@ void CargoComboTiposRetencion(ControlDeLista &combo, bool todas)
 }
 
 QString ObtengoNumeroCertificado(const QString &tipo, const QString &puntoVenta, int casilla,
-                                 const QString &jurisdiccion)
+                                 const QString &jurisdiccion, QString *motivo)
 {
     const QString punto = DatosGenerales.PAIS == QLatin1String("P")
                               ? LeoSucursalSugerida(QStringLiteral("C") + tipo)
@@ -236,7 +236,7 @@ QString ObtengoNumeroCertificado(const QString &tipo, const QString &puntoVenta,
     QString clave = QStringLiteral("SI091C") + tipo + punto;
     if (tipo == QLatin1String("B"))
         clave += jurisdiccion;
-    const QString numero = ObtengoProximoNumero(clave, casilla, 0);
+    const QString numero = ObtengoProximoNumero(clave, casilla, 0, motivo);
     if (numero.isEmpty())
         return {};
     return clave.mid(7, 4) + numero;

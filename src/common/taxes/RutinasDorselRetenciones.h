@@ -44,9 +44,9 @@ void CargoComboRetencionesSufridas(ControlDeLista &combo);
 void CargoComboTiposRetencion(ControlDeLista &combo, bool todas);
 
 // The next number of a certificate: point of sale (4 characters, the one actually used) and
-// number.
+// number. Why none can be taken is told, or written to `motivo` (see ObtengoProximoNumero).
 QString ObtengoNumeroCertificado(const QString &tipo, const QString &puntoVenta, int casilla,
-                                 const QString &jurisdiccion);
+                                 const QString &jurisdiccion, QString *motivo = nullptr);
 
 } // namespace RutinasDorsel
 

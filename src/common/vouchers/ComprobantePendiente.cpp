@@ -148,13 +148,27 @@ bool ComprobantePendiente::Actualizo(const Datos &datos, const QString &titulo)
 
 bool ComprobantePendiente::Borro(const QString &titulo)
 {
-    qint32 borradas = 0;
-    if (!RutinasBaseDatos::EjecutoContando(QStringLiteral("DELETE FROM ") + kTablaPendientes +
-                                               QStringLiteral(" WHERE ID = ?"),
-                                           {m_id}, *ConexionGestion, titulo, borradas))
+    clsConexion &cn = *ConexionGestion;
+    Recordset rst;
+    const bool borrada =
+        RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("DELETE FROM ") + kTablaPendientes +
+                QStringLiteral(" WHERE ID = ? RETURNING CLAVE, CASILLA, NUMERO, ESTADO, SESION"),
+            {m_id}, cn, titulo) == 1;
+    if (cn.Fallo())
         return false;
-    m_porOtroPuesto = borradas != 1;
-    return !m_porOtroPuesto;
+    m_porOtroPuesto = !borrada;
+    if (borrada) {
+        // What the row held, not what this object last wrote: a rewrite whose transaction
+        // rolled back left the copy ahead of the database.
+        m_datos.clave = rst.Texto(QStringLiteral("CLAVE"));
+        m_datos.casilla = rst.Fields(QStringLiteral("CASILLA")).toInt();
+        m_datos.numero = rst.Texto(QStringLiteral("NUMERO"));
+        m_datos.estado = rst.Texto(QStringLiteral("ESTADO"));
+        m_datos.sesion = rst.Texto(QStringLiteral("SESION")).toUtf8();
+    }
+    return borrada;
 }
 
 void ComprobantePendiente::Suelto()

@@ -65,7 +65,8 @@ public:
     bool Actualizo(const Datos &datos, const QString &titulo);
     // The row deleted, in the caller's posting (or number-giving-back) transaction. False when
     // the statement failed or no row was deleted; in the latter case `PorOtroPuesto()` is true:
-    // the voucher was posted by another workstation and must not be written twice.
+    // the voucher was posted by another workstation and must not be written twice. Deleted,
+    // `Leido()` holds the numbering row, number, state and session text the row held.
     bool Borro(const QString &titulo);
     // The row and its lock let go (after the transaction that deleted it was committed, or when
     // the window stops holding the voucher).

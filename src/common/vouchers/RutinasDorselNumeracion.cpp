@@ -187,13 +187,20 @@ void limitoCasilla(int &casilla)
 
 namespace RutinasDorsel {
 
-QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
+QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto, QString *motivo)
 {
     limitoCasilla(casilla);
     if (!resuelvo(clave))
         return {};
     int fallos = 0;
     const QString titulo = QStringLiteral("Actualización Numeración");
+    const auto sinNumero = [&](const QString &texto) {
+        if (motivo)
+            *motivo = texto;
+        else
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
+        return QString();
+    };
     for (;;) {
         const TomaDeUnaVez deUnaVez = tomoDeUnaVez(clave, casilla);
         if (deUnaVez.numero)
@@ -214,15 +221,11 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
                 valor = 1;
             // Past the last eight-digit number the counter would start again from zero and
             // issue numbers that vouchers already carry.
-            if (valor > kUltimoNumero) {
-                Dialogos::MsgBox(QStringLiteral("La numeración ") + clave +
-                                     QStringLiteral(" (contador ") + QString::number(casilla) +
-                                     QStringLiteral(") llegó al número 99999999: no quedan "
-                                                    "números para emitir. Habilite otra "
-                                                    "numeración."),
-                                 Dialogos::Icono::Critico, titulo);
-                return {};
-            }
+            if (valor > kUltimoNumero)
+                return sinNumero(QStringLiteral("La numeración ") + clave +
+                                 QStringLiteral(" (contador ") + QString::number(casilla) +
+                                 QStringLiteral(") llegó al número 99999999: no quedan números "
+                                                "para emitir. Habilite otra numeración."));
             const QString numero = ochoCifrasNumero(valor);
             rst.setField(QStringLiteral("FUNCION"), conCasilla(funcion, casilla, numero));
             QString tituloGrabacion = titulo;
@@ -230,12 +233,9 @@ QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto)
                                                  Gestion()))
                 return numero;
         }
-        if (Gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo) {
-            Dialogos::MsgBox(QStringLiteral("No se pudo tomar un número de la numeración ") +
-                                 clave + QStringLiteral(": el comprobante no se emite."),
-                             Dialogos::Icono::Critico, titulo);
-            return {};
-        }
+        if (Gestion().ErrNumber() != NumeroError::kFilaCambiada && ++fallos >= kIntentosPorFallo)
+            return sinNumero(QStringLiteral("No se pudo tomar un número de la numeración ") +
+                             clave + QStringLiteral(": el comprobante no se emite."));
     }
 }
 

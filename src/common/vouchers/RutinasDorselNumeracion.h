@@ -17,8 +17,11 @@ namespace RutinasDorsel {
 // Takes the next number of a slot (out-of-range slots become 1), resolving the key as each
 // kind asks (the resolved key is written back). Workstations that take numbers from one row at
 // the same time never get the same number. Empty when no number can be taken: a supplier
-// voucher without numbering, a counter that has run out, a row that cannot be written.
-QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto);
+// voucher without numbering, a counter that has run out, a row that cannot be written. Why a
+// counter that has run out or cannot be written gives none is told, or written to `motivo` when
+// given, for a caller inside a transaction to tell once it has let the row go.
+QString ObtengoProximoNumero(QString &clave, int &casilla, int mostrarConflicto,
+                             QString *motivo = nullptr);
 
 // Gives a number back while it is still the last one issued in its slot. False when the slot
 // has moved on (or its row cannot be read or written): the number then stays issued.
