@@ -697,8 +697,6 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             c.numero = elegido->numero.mid(4);
             if (!elegido->hasta.isEmpty())
                 c.hastaNumero = elegido->hasta;
-            // The row as the dialog read it: the taking leaves its own copy as it wrote it.
-            NumeracionSugerida::Sugerencia leida = elegido->eleccion.sugerencia;
             const Toma toma = NumeracionSugerida::TomoNumero(
                 elegido->eleccion, [&] { return duplicado(c, true, false); },
                 [&] {
@@ -717,9 +715,10 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
                 // Told now that the transaction has let go. A used number gives nothing back:
                 // the counter still rises to it, as the dialog's acceptance raises it.
                 duplicado(c, true, true);
-                if (!leida.clave.isEmpty())
-                    NumeracionSugerida::Elevo(leida, elegido->eleccion.casilla,
-                                              elegido->eleccion.valor, true);
+                if (!elegido->eleccion.sugerencia.clave.isEmpty())
+                    NumeracionSugerida::Elevo(elegido->eleccion.sugerencia,
+                                              elegido->eleccion.casilla, elegido->eleccion.valor,
+                                              true);
             }
             c.numeroS.clear();
             c.numero.clear();
