@@ -541,7 +541,12 @@ TEST_P(AceptacionCtaCtePrueba, ANumberFoundUsedAfterTakingItLeavesTheCounterPast
     Cabecera c;
     preparo(s, c, "FP");
     AceptacionCtaCte a(s, {}, {});
-    EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+    {
+        // Found under the raised row's lock, told once that lock is let go.
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+        EXPECT_EQ(vigia.enTransaccion, QList<bool>{false}) << mensajes().toStdString();
+    }
     EXPECT_FALSE(a.Retenido());
     EXPECT_TRUE(mensajes().contains(QStringLiteral("ya estaba usado"))) << mensajes().toStdString();
     EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();

@@ -737,8 +737,9 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
         c.numeroS = sucursal;
         c.numero = tomado;
         // A number already used stays taken: given back, the counter would offer it again to
-        // every later voucher, which would all stop alike.
-        if (duplicado(c, true, true)) {
+        // every later voucher, which would all stop alike. Checked silently while the row is
+        // locked: the user is told once the commit has let it go.
+        if (duplicado(c, true, false)) {
             const QString usado = interno(c);
             c.numeroS.clear();
             c.numero.clear();
