@@ -705,6 +705,7 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
                     return m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo);
                 });
             if (toma == Toma::Tomado) {
+                m_bloqueo = elegido->eleccion.sugerencia.clave;
                 m_etapa = Etapa::Numerado;
                 return true;
             }
@@ -1145,8 +1146,8 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
             // The numbering row held until the commit, so that two workstations never post one
             // typed number: the checks made when the number was taken are made again under it,
             // once this voucher's own control row is gone.
-            RutinasPemrin::LeoFuncionTablasBloqueando(m_clave.isEmpty() ? claveNumeracion(c)
-                                                                        : m_clave);
+            const QString &fila = !m_bloqueo.isEmpty() ? m_bloqueo : m_clave;
+            RutinasPemrin::LeoFuncionTablasBloqueando(fila.isEmpty() ? claveNumeracion(c) : fila);
             bien = !cn.Fallo() && RutinasDorsel::BorroControl(s.NumeroControlImpresion);
             repetido = bien && duplicado(c, true, false);
             bien = bien && !repetido;
@@ -1213,6 +1214,7 @@ void AceptacionCtaCte::Suelto()
     m_fila.Suelto();
     m_etapa = Etapa::Libre;
     m_clave.clear();
+    m_bloqueo.clear();
     m_casilla = 1;
     m_delContador = false;
     m_retenida = {};
