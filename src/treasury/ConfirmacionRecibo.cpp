@@ -442,9 +442,6 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
         }
         r.sesion.SucursalRecibo = elegido->sucursal.trimmed();
         r.numero = elegido->numero.trimmed();
-        // The row as the dialog read it: the taking leaves its own copy as it wrote it, even
-        // when it rolls back.
-        NumeracionSugerida::Sugerencia leida = elegido->sugerencia;
         m_numeracion = elegido->sugerencia.clave;
         auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
         const Toma toma = NumeracionSugerida::TomoNumero(
@@ -463,8 +460,9 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
             // rises to it, as the dialog's acceptance raises it, so that the next receipt is
             // offered the one after.
             sinDuplicados(r, true);
-            if (!leida.clave.isEmpty())
-                NumeracionSugerida::Elevo(leida, elegido->casilla, elegido->valor, true);
+            if (!elegido->sugerencia.clave.isEmpty())
+                NumeracionSugerida::Elevo(elegido->sugerencia, elegido->casilla, elegido->valor,
+                                          true);
             return false;
         case Toma::Falla:
             m_numeracion.clear();

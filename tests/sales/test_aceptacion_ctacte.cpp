@@ -23,13 +23,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -541,7 +547,12 @@ TEST_P(AceptacionCtaCtePrueba, ANumberFoundUsedAfterTakingItLeavesTheCounterPast
     Cabecera c;
     preparo(s, c, "FP");
     AceptacionCtaCte a(s, {}, {});
-    EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+    {
+        // Found under the raised row's lock, told once that lock is let go.
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida);
+        EXPECT_EQ(vigia.enTransaccion, QList<bool>{false}) << mensajes().toStdString();
+    }
     EXPECT_FALSE(a.Retenido());
     EXPECT_TRUE(mensajes().contains(QStringLiteral("ya estaba usado"))) << mensajes().toStdString();
     EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
@@ -1228,6 +1239,82 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
 }
 
 TMOX_MOTORES_DE_PRUEBA(AceptacionCtaCtePrueba);
+
+class BloqueoNumeracionCtaCte : public AceptacionCtaCtePrueba
+{
+};
+
+// A credit note numbered on the invoices' row, as single numbering resolves it: its posting
+// waits for that row while another workstation holds it, rather than locking the note's own
+// row, which does not exist and would serialize nothing.
+TEST_P(BloqueoNumeracionCtaCte, ThePostingLocksTheRowTheDialogRaised)
+{
+    const auto numeroDeFacturas = [] {
+        DialogosAceptacion d;
+        d.PidoNumero = [](const SesionCtaCteClientes &, const Cabecera &c, int) {
+            const auto e =
+                NumeroDelContador(QStringLiteral("FC"), c.nroRealS, QStringLiteral("A"), 1);
+            return e ? std::optional<DialogosAceptacion::NumeroElegido>{{e->sucursal + e->numero,
+                                                                         {},
+                                                                         *e}}
+                     : std::nullopt;
+        };
+        return d;
+    };
+    const std::vector<int> lugares = escrituras("NN", numeroDeFacturas, "INSERT INTO CTACLICOMP");
+    ASSERT_FALSE(lugares.empty());
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "NN");
+    AceptacionCtaCte a(s, numeroDeFacturas(), {});
+    {
+        // Numbered, then held: its posting fails at the voucher's write.
+        ConexionQueFalla falla(*ConexionGestion, lugares.front());
+        ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida);
+    }
+    QSqlQuery pid(ConexionGestion->ConexionActiva());
+    ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+    const int principal = pid.value(0).toInt();
+    std::atomic<int> paso{0};
+    std::atomic<bool> termino{false};
+    std::atomic<bool> espero{false};
+    std::thread otro([&] {
+        clsConexion cn;
+        base->configuro(cn);
+        cn.MostrarErrores = false;
+        cn.ClaseServidora = true;
+        if (!cn.OpenDB() || !cn.Transaction(0) ||
+            !QSqlQuery(cn.ConexionActiva())
+                 .exec(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A' "
+                                      "FOR UPDATE"))) {
+            paso = -1;
+            return;
+        }
+        paso = 1;
+        QSqlQuery q(cn.ConexionActiva());
+        while (!termino && !espero)
+            espero = q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND "
+                                           "NOT granted")
+                                .arg(principal)) &&
+                     q.next() && q.value(0).toInt() > 0;
+        cn.Transaction(2);
+        paso = 2;
+    });
+    // Bounded: the other thread is joined before any assertion can return.
+    const bool empezo = QTest::qWaitFor([&] { return paso != 0; }, 60000);
+    const FinAceptacion fin = empezo && paso == 1 ? a.Acepto(c) : FinAceptacion::Detenida;
+    termino = true;
+    otro.join();
+    ASSERT_EQ(paso, 2);
+    EXPECT_TRUE(espero) << "the posting waited for the invoices' row";
+    EXPECT_EQ(fin, FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(filas("CTACLICOMP"), 1);
+}
+
+// Only a server that holds row locks lets a posting wait for one row: SQLite's transaction
+// holds the whole database from its begin.
+INSTANTIATE_TEST_SUITE_P(, BloqueoNumeracionCtaCte, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // Vouchers of the electronic branch 0002, authorised by the test's tax-authority service.
 class AutorizacionCtaCtePrueba : public AceptacionCtaCtePrueba

@@ -195,6 +195,12 @@ TEST_P(Numera, SoloEligiendoElContadorSeElevaAlTomarElNumero)
               NumeracionSugerida::Toma::Duplicado);
     EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000008"));
     EXPECT_EQ(escritos, 1);
+    // The choice is left as read, so that the used number can still be raised from it.
+    EXPECT_EQ(vieja.sugerencia.funcion, QStringLiteral("00000008"));
+    EXPECT_EQ(vieja.sugerencia.contador, 8);
+    EXPECT_EQ(NumeracionSugerida::Elevo(vieja.sugerencia, vieja.casilla, vieja.valor, false),
+              NumeracionSugerida::Elevacion::Elevado);
+    EXPECT_EQ(funcion(QStringLiteral("SI091OP0002")).left(8), QStringLiteral("00000009"));
 }
 
 TEST_P(Numera, UnaNumeracionAgotadaNoOfreceNumero)

@@ -253,6 +253,9 @@ Toma TomoNumero(Eleccion &eleccion, const std::function<bool()> &duplicado,
                 const std::function<bool()> &escribo)
 {
     Toma toma = Toma::Falla;
+    // The raise writes into the choice: rolled back, the choice is left as the dialog read it,
+    // so that the caller can raise the row afresh from it.
+    const Sugerencia leida = eleccion.sugerencia;
     {
         Transaccion t(Gestion());
         if (!t.Iniciada())
@@ -270,6 +273,7 @@ Toma TomoNumero(Eleccion &eleccion, const std::function<bool()> &duplicado,
             return Toma::Tomado;
         t.rollback();
     }
+    eleccion.sugerencia = leida;
     if (toma == Toma::Cambiado)
         avisoCambioNumeracion();
     return toma;

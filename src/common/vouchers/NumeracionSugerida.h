@@ -92,8 +92,8 @@ enum class Toma {
 // open: raises the counter only while its row still holds what the dialog read, lets
 // `duplicado` refuse a number already used and `escribo` write what holds the number, and
 // commits. Anything else rolls back, so that no number is raised without what holds it; a
-// counter raised meanwhile is told after the rollback. The caller asks again on Cambiado and
-// Duplicado, with the row read afresh.
+// counter raised meanwhile is told after the rollback. Rolled back, `eleccion` is left as the
+// dialog chose it. The caller asks again on Cambiado and Duplicado, with the row read afresh.
 Toma TomoNumero(Eleccion &eleccion, const std::function<bool()> &duplicado,
                 const std::function<bool()> &escribo);
 

@@ -697,8 +697,6 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             c.numero = elegido->numero.mid(4);
             if (!elegido->hasta.isEmpty())
                 c.hastaNumero = elegido->hasta;
-            // The row as the dialog read it: the taking leaves its own copy as it wrote it.
-            NumeracionSugerida::Sugerencia leida = elegido->eleccion.sugerencia;
             const Toma toma = NumeracionSugerida::TomoNumero(
                 elegido->eleccion, [&] { return duplicado(c, true, false); },
                 [&] {
@@ -707,6 +705,7 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
                     return m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo);
                 });
             if (toma == Toma::Tomado) {
+                m_bloqueo = elegido->eleccion.sugerencia.clave;
                 m_etapa = Etapa::Numerado;
                 return true;
             }
@@ -717,9 +716,10 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
                 // Told now that the transaction has let go. A used number gives nothing back:
                 // the counter still rises to it, as the dialog's acceptance raises it.
                 duplicado(c, true, true);
-                if (!leida.clave.isEmpty())
-                    NumeracionSugerida::Elevo(leida, elegido->eleccion.casilla,
-                                              elegido->eleccion.valor, true);
+                if (!elegido->eleccion.sugerencia.clave.isEmpty())
+                    NumeracionSugerida::Elevo(elegido->eleccion.sugerencia,
+                                              elegido->eleccion.casilla, elegido->eleccion.valor,
+                                              true);
             }
             c.numeroS.clear();
             c.numero.clear();
@@ -738,8 +738,9 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
         c.numeroS = sucursal;
         c.numero = tomado;
         // A number already used stays taken: given back, the counter would offer it again to
-        // every later voucher, which would all stop alike.
-        if (duplicado(c, true, true)) {
+        // every later voucher, which would all stop alike. Checked silently while the row is
+        // locked: the user is told once the commit has let it go.
+        if (duplicado(c, true, false)) {
             const QString usado = interno(c);
             c.numeroS.clear();
             c.numero.clear();
@@ -1145,8 +1146,8 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
             // The numbering row held until the commit, so that two workstations never post one
             // typed number: the checks made when the number was taken are made again under it,
             // once this voucher's own control row is gone.
-            RutinasPemrin::LeoFuncionTablasBloqueando(m_clave.isEmpty() ? claveNumeracion(c)
-                                                                        : m_clave);
+            const QString &fila = !m_bloqueo.isEmpty() ? m_bloqueo : m_clave;
+            RutinasPemrin::LeoFuncionTablasBloqueando(fila.isEmpty() ? claveNumeracion(c) : fila);
             bien = !cn.Fallo() && RutinasDorsel::BorroControl(s.NumeroControlImpresion);
             repetido = bien && duplicado(c, true, false);
             bien = bien && !repetido;
@@ -1213,6 +1214,7 @@ void AceptacionCtaCte::Suelto()
     m_fila.Suelto();
     m_etapa = Etapa::Libre;
     m_clave.clear();
+    m_bloqueo.clear();
     m_casilla = 1;
     m_delContador = false;
     m_retenida = {};

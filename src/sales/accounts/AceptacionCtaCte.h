@@ -204,6 +204,9 @@ private:
     QString m_clave; // the numbering row the number came from, as resolved
     int m_casilla = 1;
     bool m_delContador = false; // the number came from the counter
+    // The numbering row the dialog resolved and raised, which the posting locks; it gives
+    // nothing back, unlike `m_clave`.
+    QString m_bloqueo;
     bool m_numeroMostrado = false;
     std::array<QString, 4> m_comentarioFiscal; // for the fiscal issue of the run
     ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};
