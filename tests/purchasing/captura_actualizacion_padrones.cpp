@@ -10,12 +10,12 @@
 #include "EditTexto.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionPadron.h"
-#include "FRMPantalla.h"
 #include "FRMSalida.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDePrueba.h"
 #include "VentanasDelSistema.h"
+#include "VisorDeCaptura.h"
 #include "clsConexion.h"
 
 #include <QApplication>
@@ -67,8 +67,6 @@ int main(int argc, char *argv[])
 
     bool bien = false;
     bool enCorrida = false;
-    bool pantalla = false;
-    int vistas = 0;
     {
         FRMActualizacionPadron ventana(ActualizacionPadrones::Lista::Regimenes);
         ventana.findChild<EditTexto *>(QStringLiteral("File1"))->setText(ruta);
@@ -88,22 +86,13 @@ int main(int argc, char *argv[])
                 enCorrida = ventana.grab().save(
                     carpeta + QStringLiteral("FRMActualizacionRegimenes-Corriendo.png"), "PNG");
             }
-            // The viewer, once it has been shown and painted, then closed as the user would.
-            if (auto *visor = qobject_cast<FRMPantalla *>(QApplication::activeModalWidget());
-                visor != nullptr && !pantalla) {
-                if (++vistas == 1)
-                    visor->resize(1100, 700);
-                else if (vistas > 20) {
-                    pantalla = visor->grab().save(
-                        carpeta + QStringLiteral("Novedades-Pantalla.png"), "PNG");
-                    visor->close();
-                }
-            }
         });
         reloj.start(5);
+        VisorDeCaptura visor(&ventana, carpeta + QStringLiteral("Novedades-Pantalla.png"),
+                             QSize(1100, 700));
         ventana.Acepto();
         reloj.stop();
-        bien = enCorrida && pantalla;
+        bien = enCorrida && visor.Guardado();
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));

@@ -10,16 +10,15 @@
 #include "EmisionCertificados.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMEmisionCertificados.h"
-#include "FRMPantalla.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
+#include "VisorDeCaptura.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -67,22 +66,8 @@ int main(int argc, char *argv[])
           "2000,120)"})
         RutinasBaseDatos::EjecutoSentencia(QString::fromLatin1(sentencia), *ConexionGestion,
                                            QStringLiteral("Captura"));
-    bool pantalla = false;
-    int vistas = 0;
-    QTimer reloj;
-    QObject::connect(&reloj, &QTimer::timeout, &app, [&] {
-        if (auto *visor = qobject_cast<FRMPantalla *>(QApplication::activeModalWidget());
-            visor != nullptr && !pantalla) {
-            if (++vistas == 1)
-                visor->resize(1000, 720);
-            else if (vistas > 20) {
-                pantalla = visor->grab().save(
-                    carpeta + QStringLiteral("CertificadoGanancias-Pantalla.png"), "PNG");
-                visor->close();
-            }
-        }
-    });
-    reloj.start(5);
+    VisorDeCaptura visor(&app, carpeta + QStringLiteral("CertificadoGanancias-Pantalla.png"),
+                         QSize(1000, 720));
     RegistroListado r;
     r.Destino = QStringLiteral("P");
     RutinasImpresion::AbroListado(r);
@@ -92,8 +77,7 @@ int main(int argc, char *argv[])
     p.desde = QDate(2024, 3, 1);
     p.hasta = QDate(2024, 3, 31);
     EmisionCertificados::Imprimo(r, p, [] { return false; });
-    reloj.stop();
-    bien = bien && pantalla;
+    bien = bien && visor.Guardado();
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

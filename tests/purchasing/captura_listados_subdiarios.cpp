@@ -8,12 +8,12 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMListadosSubdiarios.h"
-#include "FRMPantalla.h"
 #include "FRMSalida.h"
 #include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDePrueba.h"
 #include "VentanasDelSistema.h"
+#include "VisorDeCaptura.h"
 #include "clsConexion.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <tuple>
@@ -94,7 +93,6 @@ int main(int argc, char *argv[])
 
     bool ventanaVista = false;
     bool pantalla = false;
-    int vistas = 0;
     {
         FRMListadosSubdiarios ventana;
         ventana.show();
@@ -106,22 +104,10 @@ int main(int argc, char *argv[])
             s->findChild<QCheckBox *>(QStringLiteral("CHKParar"))->setChecked(false);
             s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
         });
-        QTimer reloj;
-        QObject::connect(&reloj, &QTimer::timeout, &ventana, [&] {
-            if (auto *visor = qobject_cast<FRMPantalla *>(QApplication::activeModalWidget());
-                visor != nullptr && !pantalla) {
-                if (++vistas == 1)
-                    visor->resize(1200, 720);
-                else if (vistas > 20) {
-                    pantalla = visor->grab().save(
-                        carpeta + QStringLiteral("SubdiarioIva-Pantalla.png"), "PNG");
-                    visor->close();
-                }
-            }
-        });
-        reloj.start(5);
+        VisorDeCaptura visor(&ventana, carpeta + QStringLiteral("SubdiarioIva-Pantalla.png"),
+                             QSize(1200, 720));
         ventana.Acepto();
-        reloj.stop();
+        pantalla = visor.Guardado();
     }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
