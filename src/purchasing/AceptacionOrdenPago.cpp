@@ -135,6 +135,7 @@ Aceptacion::Aceptacion(Servicios servicios) : m_servicios(std::move(servicios))
 void Aceptacion::Suelto(const QString &titulo)
 {
     m_retenida = false;
+    m_elegido.reset();
     if (m_pendiente && m_pendiente->Tiene())
         sueltoPendienteOP(*m_pendiente, titulo);
     m_pendiente.reset();
@@ -180,56 +181,74 @@ bool Aceptacion::retengo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOr
            t.commit();
 }
 
-bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-                        const QString &titulo)
+Aceptacion::Numeracion Aceptacion::numeroNuevo(const QString &codigo,
+                                               PosteoOrdenPago::OrdenAceptada &o,
+                                               const std::function<bool()> &usado,
+                                               const std::function<void()> &avisoUsado,
+                                               const std::function<bool()> &escribo)
 {
     using NumeracionSugerida::Toma;
     for (;;) {
-        const auto elegido =
-            m_servicios.PidoNumero ? m_servicios.PidoNumero(QStringLiteral("OP")) : std::nullopt;
-        if (!elegido || elegido->numero.trimmed().isEmpty())
-            return false;
-        o.sucursal = elegido->sucursal.trimmed();
-        o.numero = elegido->numero.trimmed();
-        o.cartas = {};
-        o.control.clear();
-        m_copias = elegido->copias;
-        NumeracionSugerida::Eleccion eleccion = elegido->eleccion;
-        auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
-        // The certificates' numbers are taken with the order's: in the order they print, and
-        // gone with it when anything fails.
-        PosteoOrdenPago::Certificados cartas;
-        QByteArray sesion;
-        QString motivo;
-        const Toma toma = NumeracionSugerida::TomoNumero(
-            eleccion, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
-            [&] {
-                sesion.clear();
-                motivo.clear();
-                if (!e.Ocasional()) {
-                    CertificadosOrdenPago certificados(ordenDeCertificados(o, e), {});
-                    if (!certificados.TomoNumeros(&motivo))
-                        return false;
-                    cartas = certificados.numeros();
-                    sesion = sesionDeCartas(certificados.Tomados());
-                }
-                return fila->Escribo(datosPendiente(o, e, kNumeradaOP, sesion), titulo);
-            });
-        if (toma == Toma::Tomado) {
-            o.cartas = std::move(cartas);
-            m_cartas = sesion;
-            m_pendiente = std::move(fila);
-            return true;
+        if (!m_elegido) {
+            auto elegido = m_servicios.PidoNumero ? m_servicios.PidoNumero(codigo) : std::nullopt;
+            if (!elegido || elegido->numero.trimmed().isEmpty())
+                return Numeracion::Detenido;
+            m_elegido = std::move(elegido);
         }
+        o.sucursal = m_elegido->sucursal.trimmed();
+        o.numero = m_elegido->numero.trimmed();
+        m_copias = m_elegido->copias;
+        const Toma toma = NumeracionSugerida::TomoNumero(m_elegido->eleccion, usado, escribo);
+        if (toma == Toma::Falla)
+            return Numeracion::Fallido;
+        m_elegido.reset();
+        if (toma == Toma::Tomado)
+            return Numeracion::Tomado;
         // Another workstation raised the counter meanwhile (told): the dialog proposes again.
         if (toma == Toma::Cambiado)
             continue;
         // Told now that the transaction has let go of what it held.
-        if (toma == Toma::Duplicado)
-            PosteoOrdenPago::VerificaDup(o, e, titulo);
-        avisoSinCertificado(motivo);
-        return false;
+        avisoUsado();
+        return Numeracion::Detenido;
     }
+}
+
+bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                        const QString &titulo)
+{
+    o.cartas = {};
+    o.control.clear();
+    auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
+    // The certificates' numbers are taken with the order's: in the order they print, and gone
+    // with it when anything fails.
+    PosteoOrdenPago::Certificados cartas;
+    QByteArray sesion;
+    QString motivo;
+    const Numeracion n = numeroNuevo(
+        QStringLiteral("OP"), o, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
+        [&] { PosteoOrdenPago::VerificaDup(o, e, titulo); },
+        [&] {
+            sesion.clear();
+            motivo.clear();
+            if (!e.Ocasional()) {
+                CertificadosOrdenPago certificados(ordenDeCertificados(o, e), {});
+                if (!certificados.TomoNumeros(&motivo))
+                    return false;
+                cartas = certificados.numeros();
+                sesion = sesionDeCartas(certificados.Tomados());
+            }
+            return fila->Escribo(datosPendiente(o, e, kNumeradaOP, sesion), titulo);
+        });
+    if (n == Numeracion::Tomado) {
+        o.cartas = std::move(cartas);
+        m_cartas = sesion;
+        m_pendiente = std::move(fila);
+        return true;
+    }
+    // A definitive order not taken is numbered afresh by the next Accept.
+    m_elegido.reset();
+    avisoSinCertificado(motivo);
+    return false;
 }
 
 bool Aceptacion::detengo(int ficha, const char *foco, int fila)
@@ -253,31 +272,37 @@ Fin Aceptacion::transitoria(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &
                             ClsOpcabeza &leida, const ClsProveedo &proveedor, const QString &titulo)
 {
     GrabacionTransitoria::TomaDatos99(o, e, proveedor, leida, m_servicios.PidoDatosOcasional);
-    if (e.ModoProceso == u"N" && !m_retenida) {
-        const auto numero =
-            m_servicios.PidoNumero ? m_servicios.PidoNumero(QStringLiteral("PT")) : std::nullopt;
-        if (!numero || numero->numero.trimmed().isEmpty()) {
+    const QString provincia = proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed();
+    GrabacionRegistro::Resultado grabada;
+    if (e.ModoProceso == u"N") {
+        // The order's row holds its number: the counter rises in the save that writes it.
+        const auto existe = [&o](bool mensaje) {
+            ClsOpcabeza existente;
+            existente.setConexionActiva(Gestion());
+            return existente.Existe(o.proveedor, o.Interno(), mensaje);
+        };
+        const Numeracion n = numeroNuevo(
+            QStringLiteral("PT"), o, [&] { return existe(false); }, [&] { existe(true); },
+            [&] {
+                grabada = GrabacionTransitoria::Grabo(o, e, leida, provincia, titulo);
+                return bool(grabada);
+            });
+        // A failed save keeps the number chosen for the next Accept.
+        m_retenida = n == Numeracion::Fallido;
+        if (n == Numeracion::Detenido) {
             detengo(0, "TABDatos");
             return Fin::Detenido;
         }
-        o.sucursal = numero->sucursal.trimmed();
-        o.numero = numero->numero.trimmed();
-        ClsOpcabeza existente;
-        existente.setConexionActiva(Gestion());
-        if (existente.Existe(o.proveedor, o.Interno(), true)) {
-            detengo(0, "TABDatos");
-            return Fin::Detenido;
-        }
+    } else {
+        grabada = GrabacionTransitoria::Grabo(o, e, leida, provincia, titulo);
+        // A rolled-back save keeps the order for the next Accept.
+        m_retenida = !grabada;
     }
-    const GrabacionRegistro::Resultado grabada = GrabacionTransitoria::Grabo(
-        o, e, leida, proveedor.Propiedad(QStringLiteral("PROVINCIA")).toString().trimmed(), titulo);
-    // A rolled-back save keeps the order, numbered, for the next Accept.
-    m_retenida = !grabada;
     if (grabada.releer()) {
         m_retenida = false;
         return Fin::Releer;
     }
-    if (!grabada)
+    if (m_retenida)
         return Fin::Retenido;
     if (!e.FormatoImpresion.trimmed().isEmpty() &&
         Dialogos::MsgBox(QStringLiteral("Desea Listar la Orden de Pago Transitoria ?"),

@@ -115,6 +115,21 @@ private:
     void imprimo(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const ClsProveedo &proveedor, const QString &titulo);
     bool detengo(int ficha, const char *foco, int fila = -1);
+    // What taking a new order's number came to.
+    enum class Numeracion {
+        Tomado,   // the counter raised and what holds the number written, committed
+        Detenido, // cancelled, or the number already used (told): nothing taken
+        Fallido   // a statement failed (reported): nothing taken, the choice kept
+    };
+    // A new order's number, chosen in the dialog for `codigo` (or the choice kept from a failed
+    // attempt), taken in one short transaction with what holds it: `usado` refuses silently a
+    // number already used, told by `avisoUsado` once the transaction has ended; `escribo`
+    // writes what holds the number. Another workstation's raise meanwhile is told and the
+    // dialog asked again.
+    Numeracion numeroNuevo(const QString &codigo, PosteoOrdenPago::OrdenAceptada &o,
+                           const std::function<bool()> &usado,
+                           const std::function<void()> &avisoUsado,
+                           const std::function<bool()> &escribo);
     // The definitive order's number, its certificates' numbers and the pending row that holds
     // them ("N": numbered) taken in one transaction; false when nothing was taken (told).
     bool numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo);
@@ -132,6 +147,8 @@ private:
     Parada m_parada;
     bool m_retenida = false;
     QString m_copias;
+    // The number chosen for a new order whose taking failed, taken again by the next Accept.
+    std::optional<NumeroElegido> m_elegido;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
     // The certificate numbers the row holds, as its session text.
     QByteArray m_cartas;

@@ -1923,9 +1923,8 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
             }
         }
         FRMNumeraOP numera(this);
-        // A definitive order's number is taken with the row that holds it.
-        if (codigo == u"OP")
-            numera.SoloEligo();
+        // The number is taken with the row that holds it: the order's own or its pending row.
+        numera.SoloEligo();
         if (numera.exec() != QDialog::Accepted || ParametrosTexto[4].trimmed().isEmpty())
             return std::nullopt;
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),

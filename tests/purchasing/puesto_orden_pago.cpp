@@ -15,7 +15,10 @@
 // while its reference is asked (installation QUOR) or "I" while it prints, saying "RETENIDA"
 // and its number, to be killed there.
 // "monedas": once told to go on its standard input, writes the currencies given in place of the
-// options as the last used with the code "OP"'s funds key.
+// options as the last used with the code "OP"'s funds key. "transitoria": saves one new
+// transitory order of the branch given, numbered as the window's dialog numbers it, and stops
+// inside its save, once the counter is raised and as its header is written, saying "RETENIDA"
+// and its number, to be killed there.
 
 #include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
@@ -39,6 +42,7 @@
 #include <QSqlError>
 #include <QTextStream>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -203,6 +207,26 @@ int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &
     return 0;
 }
 
+// The number dialog as the window shows it: it only chooses, and the choice is taken with the
+// row that holds it.
+std::function<std::optional<AceptacionOrdenPago::NumeroElegido>(const QString &)>
+dialogoDelPuesto(const QString &sucursal, QString &numero)
+{
+    return [&numero,
+            sucursal](const QString &codigo) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
+        AceptacionOrdenPago::NumeroElegido elegido;
+        NumeracionSugerida::Sugerencia sugerencia;
+        if (!NumeracionOrdenPago::Propongo(codigo, sucursal, 1, sugerencia) ||
+            !NumeracionOrdenPago::Elijo(sugerencia, sucursal, 1, sugerencia.numero, numero,
+                                        elegido.eleccion))
+            return std::nullopt;
+        elegido.sucursal = sucursal;
+        elegido.numero = numero;
+        elegido.copias = QStringLiteral("0000000000");
+        return elegido;
+    };
+}
+
 // Holds one numbered definitive order at the stage given until it is killed; a run that goes on
 // (its standard input closed) ends with 8.
 int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream &salida)
@@ -215,19 +239,7 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
         QTextStream(stdin).readLine();
     };
     AceptacionOrdenPago::Servicios s;
-    // Chosen as the window's dialog chooses it: taken with the row that holds it.
-    s.PidoNumero = [&](const QString &) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
-        AceptacionOrdenPago::NumeroElegido elegido;
-        NumeracionSugerida::Sugerencia sugerencia;
-        if (!NumeracionOrdenPago::Propongo(QStringLiteral("OP"), sucursal, 1, sugerencia) ||
-            !NumeracionOrdenPago::Elijo(sugerencia, sucursal, 1, sugerencia.numero, numero,
-                                        elegido.eleccion))
-            return std::nullopt;
-        elegido.sucursal = sucursal;
-        elegido.numero = numero;
-        elegido.copias = QStringLiteral("0000000000");
-        return elegido;
-    };
+    s.PidoNumero = dialogoDelPuesto(sucursal, numero);
     if (etapa == u"T")
         ConexionGestion->setInterceptor([&](const QString &sql) -> std::optional<QSqlError> {
             if (sql.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
@@ -263,6 +275,36 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
     return 8;
 }
 
+// Stops one new transitory order inside its save, as its header is written, until it is
+// killed; a run that goes on (its standard input closed) ends with 8.
+int transitoriaDelPuesto(const QString &sucursal, QTextStream &salida)
+{
+    formatoDelPuesto();
+    QString numero;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = dialogoDelPuesto(sucursal, numero);
+    ConexionGestion->setInterceptor([&](const QString &sql) -> std::optional<QSqlError> {
+        if (sql.startsWith(QLatin1String("INSERT INTO OPCABEZA"))) {
+            salida << "RETENIDA " << sucursal << numero << Qt::endl;
+            QTextStream(stdin).readLine();
+        }
+        return std::nullopt;
+    });
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = QStringLiteral("0000010");
+    o.codMov = QStringLiteral("OP");
+    o.emision = QDate(2026, 12, 15);
+    EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, false);
+    e.ModoProceso = QStringLiteral("N");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    if (!proveedor.Leer(o.proveedor))
+        return 4;
+    AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
+    return 8;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -271,7 +313,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
         QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo "
-                               "aprobar|numerar|pagar|alta|retener|monedas "
+                               "aprobar|numerar|pagar|alta|retener|monedas|transitoria "
                                "usuario|sucursal opciones|factura|etapa|monedas|- cantidad\n";
         return 2;
     }
@@ -325,6 +367,8 @@ int main(int argc, char **argv)
         }
     } else if (args[3] == u"retener") {
         codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
+    } else if (args[3] == u"transitoria") {
+        codigoSalida = transitoriaDelPuesto(args[4], salida);
     } else {
         for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
             NumeracionSugerida::Sugerencia s;

@@ -16,6 +16,7 @@
 #include "Conexiones.h"
 #include "Correo.h"
 #include "DatosGenerales.h"
+#include "DialogosEnTransaccion.h"
 #include "EmpresaAuditada.h"
 #include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
@@ -32,6 +33,7 @@
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
+#include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -54,7 +56,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -255,6 +260,22 @@ protected:
                               "UPDATE VALOR SET CDE='C',DESTINO=NULL,CODIGOSAL=NULL,"
                               "NUMEROSAL=NULL,RNGSAL=NULL,CTADESTINO=NULL"})
             ejecuto(QString::fromLatin1(s));
+    }
+    // The number dialog as the window shows it: the next number of branch 0002 of the code
+    // only chosen, to be taken with the row that holds it.
+    static std::optional<AceptacionOrdenPago::NumeroElegido>
+    elegidoComoElDialogo(const QString &codigo)
+    {
+        AceptacionOrdenPago::NumeroElegido elegido;
+        NumeracionSugerida::Sugerencia sugerencia;
+        QString numero;
+        EXPECT_TRUE(NumeracionOrdenPago::Propongo(codigo, QStringLiteral("0002"), 1, sugerencia));
+        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
+                                               sugerencia.numero, numero, elegido.eleccion));
+        elegido.sucursal = QStringLiteral("0002");
+        elegido.numero = numero;
+        elegido.copias = QStringLiteral("0000000000");
+        return elegido;
     }
     QStringList textos()
     {
@@ -892,19 +913,7 @@ TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
     proveedor.setConexionActiva(*ConexionGestion);
     ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s;
-    s.PidoNumero = [](const QString &) {
-        AceptacionOrdenPago::NumeroElegido elegido;
-        NumeracionSugerida::Sugerencia sugerencia;
-        QString numero;
-        EXPECT_TRUE(NumeracionOrdenPago::Propongo(QStringLiteral("OP"), QStringLiteral("0002"), 1,
-                                                  sugerencia));
-        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
-                                               sugerencia.numero, numero, elegido.eleccion));
-        elegido.sucursal = QStringLiteral("0002");
-        elegido.numero = numero;
-        elegido.copias = QStringLiteral("0000000000");
-        return std::optional(elegido);
-    };
+    s.PidoNumero = elegidoComoElDialogo;
     int impresiones = 0;
     s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
     AceptacionOrdenPago::Aceptacion a(s);
@@ -1377,6 +1386,164 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
                   QStringList{QStringLiteral("Plomero de paso")});
     }
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A new transitory order's number rises only in the save that writes the order, which holds it:
+// a statement refused anywhere in that save leaves the counter as it was and the next Accept
+// takes the same number; another workstation's raise between the choice and the save is told
+// and the dialog asked again; a number another order already holds is told, with nothing
+// raised; a workstation killed inside the save leaves the counter at what the saved orders
+// hold. Nothing is told while the save's transaction is open.
+TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
+{
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091PT0002'");
+    const QString cabezas = QStringLiteral("SELECT NUMERO FROM OPCABEZA ORDER BY NUMERO");
+    filaTablas(QStringLiteral("SI091PT0002"), QStringLiteral("00000002"));
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    int pedidos = 0;
+    std::function<void()> trasElegir;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&](const QString &codigo) {
+        EXPECT_EQ(codigo, QStringLiteral("PT"));
+        ++pedidos;
+        auto elegido = elegidoComoElDialogo(codigo);
+        if (trasElegir)
+            std::exchange(trasElegir, {})();
+        return elegido;
+    };
+    const auto nueva = [] {
+        EstadoOrdenPago e = estado();
+        e.ModoProceso = QStringLiteral("N");
+        return e;
+    };
+    const auto borroOrdenes = [&] {
+        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
+        ejecuto(QStringLiteral("DELETE FROM AUDITA"));
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091PT0002'"));
+    };
+    QStringList sentencias;
+    {
+        Transaccion ensayo(*ConexionGestion);
+        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
+        EstadoOrdenPago e = nueva();
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        ASSERT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+        sentencias = registro.sentencias();
+    }
+    ASSERT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
+    ASSERT_FALSE(sentencias.filter(QStringLiteral("UPDATE TABLAS")).isEmpty())
+        << "the raise is one of the save's statements";
+    int fallidas = 0;
+    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
+        if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
+                                                         Qt::CaseInsensitive))
+            continue;
+        SCOPED_TRACE(sentencias[enesima - 1].toStdString());
+        EstadoOrdenPago e = nueva();
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        pedidos = 0;
+        {
+            ConexionQueFalla falla(*ConexionGestion, enesima);
+            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                      AceptacionOrdenPago::Fin::Retenido);
+        }
+        ++fallidas;
+        EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
+        EXPECT_TRUE(filas(cabezas).isEmpty());
+        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(pedidos, 1) << "the next Accept takes the number chosen";
+        EXPECT_EQ(filas(cabezas), QStringList{QStringLiteral("000200000003")});
+        EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000003")});
+        borroOrdenes();
+    }
+    EXPECT_GE(fallidas, 5) << "raise, header, two rows, audit";
+
+    // Another workstation takes the next number after this one's dialog chose it. (The refused
+    // statements above were reported by the connection as they failed.)
+    DialogosEnTransaccion vigia(dialogos);
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    dialogos.olvido();
+    pedidos = 0;
+    trasElegir = [&otro] {
+        otro.actuo([] {
+            QString clave = QStringLiteral("SI091PT0002");
+            int casilla = 1;
+            EXPECT_EQ(RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0),
+                      QStringLiteral("00000003"));
+        });
+    };
+    {
+        EstadoOrdenPago e = nueva();
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        EXPECT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+    }
+    EXPECT_EQ(pedidos, 2) << "asked again";
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Los datos han sido cambiados por otra "
+                                                   "terminal. Oprima ACEPTAR para volver a "
+                                                   "intentar.")});
+    EXPECT_EQ(filas(cabezas), QStringList{QStringLiteral("000200000004")});
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000004")});
+
+    // The number proposed is already an order's: told, nothing raised, nothing written.
+    ejecuto(QStringLiteral("INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES "
+                           "('0000010','000200000005')"));
+    dialogos.olvido();
+    {
+        EstadoOrdenPago e = nueva();
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Aceptacion a(s);
+        EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Detenido);
+        EXPECT_FALSE(a.Retenida());
+    }
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].contains(QStringLiteral("Existente"))) << textos()[0].toStdString();
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000004")});
+    EXPECT_EQ(filas(cabezas),
+              (QStringList{QStringLiteral("000200000004"), QStringLiteral("000200000005")}));
+    EXPECT_EQ(vigia.enTransaccion, (QList<bool>{false, false})) << "told inside a transaction";
+
+    // A workstation killed as it writes the header of the order numbered 6.
+    ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000005' WHERE CLAVE='SI091PT0002'"));
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+            {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                 : QStringLiteral("postgres"),
+             base->archivoSqlite(), QStringLiteral("transitoria"), QStringLiteral("0002"),
+             QStringLiteral("-"), QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000006"))
+        << p.readAllStandardError().toStdString();
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000005")});
+    EXPECT_EQ(filas(cabezas).size(), 2);
+    {
+        EstadoOrdenPago e = nueva();
+        OrdenAceptada o = orden();
+        ClsOpcabeza leida;
+        EXPECT_EQ(
+            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            AceptacionOrdenPago::Fin::Registrado);
+    }
+    EXPECT_EQ(filas(cabezas).constLast(), QStringLiteral("000200000006"))
+        << "the killed order's number is the next one's";
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000006")});
 }
 
 // Two workstations post orders for one supplier at once, some 300 each, paying the same
