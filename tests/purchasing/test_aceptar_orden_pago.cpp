@@ -23,8 +23,8 @@
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
 #include "TablaDeCampos.h"
-#include "Ventanas.h"
 #include "VentanasDePrueba.h"
+#include "VentanasTesoreria.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -109,8 +109,7 @@ protected:
         filaTablas(QStringLiteral("SI771U"), filaAceptarOP({{1, "Bono U"}}));
         filaTablas(QStringLiteral("SI841U20260301"), filaAceptarOP({{1, "1.4"}, {12, "1.5"}}));
         // The means grid opens the treasury's means dialog by name, as the program has it.
-        Ventanas::Registro(QStringLiteral("FRMOPCarga2"),
-                           [](QWidget *padre) -> QWidget * { return new FRMOPCarga2(padre); });
+        VentanasTesoreria::Registro();
         ventana = std::make_unique<FRMOrdenPago>();
         ventana->resize(900, 640);
         ventana->show();
@@ -118,15 +117,16 @@ protected:
     void TearDown() override
     {
         ventana.reset();
-        Ventanas::Retiro(QStringLiteral("FRMOPCarga2"));
         DatosGenerales = m_datos;
         PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
     }
-    // A new transitory order of the supplier, confirmed, paying every unpaid voucher.
-    void tecleoOrden()
+    enum class Orden { Transitoria, Definitiva };
+    // A new order of the supplier, transitory or definitive, confirmed, paying every unpaid
+    // voucher; paid from the funds account `imputacion` when one is given.
+    void tecleoOrden(Orden clase = Orden::Transitoria, const QString &imputacion = {})
     {
-        ventana->Procesar(QStringLiteral("N"));
+        ventana->Procesar(clase == Orden::Transitoria ? QStringLiteral("N") : QStringLiteral("15"));
         Campos::Tabla &c = ventana->Cabecera();
         c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
         ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
@@ -135,27 +135,6 @@ protected:
         c.setValor(QStringLiteral("TXTCotizacion"), 1.0);
         c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
         c.setValor(QStringLiteral("TXTConcepto"), QStringLiteral("Marzo"));
-        QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
-                          Qt::LeftButton);
-        QStringList dichos;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            dichos << m.texto;
-        ASSERT_TRUE(ventana->TABDatos()->isEnabled()) << dichos.join(u'|').toStdString();
-        ventana->ProcesarComprobantes(QStringLiteral("7"));
-        ASSERT_FALSE(ventana->Estado().Comprobantes.Vacia(1));
-    }
-    // A new definitive order of the supplier, confirmed, paying every unpaid voucher; paid
-    // from the funds account `imputacion` when one is given.
-    void tecleoDefinitiva(const QString &imputacion = {})
-    {
-        ventana->Procesar(QStringLiteral("15"));
-        Campos::Tabla &c = ventana->Cabecera();
-        c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
-        ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
-        c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
-        c.setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
-        c.setValor(QStringLiteral("TXTCotizacion"), 1.0);
-        c.setValor(QStringLiteral("TXTFecEmision"), QDate(2026, 3, 15));
         if (!imputacion.isEmpty())
             c.setValor(QStringLiteral("TXTImputacion"), imputacion);
         QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
@@ -165,6 +144,7 @@ protected:
             dichos << m.texto;
         ASSERT_TRUE(ventana->TABDatos()->isEnabled()) << dichos.join(u'|').toStdString();
         ventana->ProcesarComprobantes(QStringLiteral("7"));
+        ASSERT_FALSE(ventana->Estado().Comprobantes.Vacia(1));
         ASSERT_GT(ventana->Estado().ImporteAPagar, 0);
     }
     // A received cheque code and two of its values: 501 in the portfolio, 502 delivered.
@@ -227,7 +207,7 @@ TEST_P(AceptarOrdenPago, ATransitoryOrderTypedEndToEndIsSavedUnderTheNumberAccep
 // cash, numbered in the dialog; its supplier voucher pays both invoices and the window clears.
 TEST_P(AceptarOrdenPago, ADefinitiveOrderTypedEndToEndIsPosted)
 {
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     const double aPagar = ventana->Estado().ImporteAPagar;
     // Accept before the imputation was built stops on its tab, which builds it.
     auto *efectivo = ventana->findChild<EditNumero *>(QStringLiteral("TXTDifML"));
@@ -276,7 +256,7 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
                                "CODCOMP,NROCOMP,CUENTA,IMPLOCAL) VALUES ('2026-02-01','OP','0001',"
                                "'00000001','X',%1,'111010',50)")
                     .arg(QLatin1String(linea)));
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     struct Caso
     {
         const char *nombre, *cheque;
@@ -343,7 +323,7 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
 // new row stays empty and a row being modified keeps every column it had.
 TEST_P(AceptarOrdenPago, AMeansDialogClosedAfterARefusalLeavesTheGridAsItWas)
 {
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     const auto cheque = [this](const char *numero, const char *talon, bool cerrar) {
         alMostrarse<FRMOPCarga2>([=](FRMOPCarga2 *d) {
             d->COMCodigo()->setValor(QStringLiteral("CP"));
@@ -385,7 +365,7 @@ TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleCl
 {
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Vecino Cheques',ORDENBONO="
                            "'Vecino Bonos' WHERE NUMERO='0000009'"));
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     QStringList vistos;
     int monedas = 0;
     alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
@@ -419,7 +399,7 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
     ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
                            "NROINTERNO) VALUES ('0000009','000100000300','DA','000000000000',"
                            "'DA','000100000300')"));
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     struct Caso
     {
         const char *nombre, *codigo, *numero, *mensaje;
@@ -497,7 +477,7 @@ TEST_P(AceptarOrdenPago, ChangingTheCodeUnlocksAPortfolioValueAndAnOwnChequeList
 {
     carteraDePrueba();
     filaTablas(QStringLiteral("SI351022"), filaAceptarOP({{1, "Banco sin cuenta"}}));
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     QStringList bancos, dichos;
     bool bloqueado = false, desbloqueado = false;
     alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
@@ -540,7 +520,7 @@ TEST_P(AceptarOrdenPago, ChangingTheCodeUnlocksAPortfolioValueAndAnOwnChequeList
 TEST_P(AceptarOrdenPago, TheNumberIsReadOnlyWhenTheUserLeavesIt)
 {
     carteraDePrueba();
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva());
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     QList<QStringList> dichos;
     alMostrarse<FRMOPCarga2>([&](FRMOPCarga2 *d) {
         d->COMCodigo()->setValor(QStringLiteral("CH"));
@@ -579,7 +559,7 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
     caja.setNroCuenta(QStringLiteral("CAJA"));
     caja.setTIPOCUENTA(QStringLiteral("E"));
     ASSERT_TRUE(caja.Grabar(QStringLiteral("I")));
-    ASSERT_NO_FATAL_FAILURE(tecleoDefinitiva(QStringLiteral("CAJA")));
+    ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva, QStringLiteral("CAJA")));
     const auto numero = [this](const char *nombre) {
         return ventana->findChild<EditNumero *>(QLatin1String(nombre));
     };

@@ -257,6 +257,29 @@ TEST_P(VentanaOrdenPago, TheListTakesTheDateAndSupplierRangesAndShowsTheItemsTot
     }
 }
 
+// The cash tab's bank list is filled as the window opens: a company without banks is told so
+// by the list's filler, and the window opens all the same with the list empty.
+TEST_P(VentanaOrdenPago, ACompanyWithoutBanksIsToldSoAsTheWindowOpens)
+{
+    const auto dichos = [this] {
+        QStringList t;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            t << m.titulo + u':' + m.texto;
+        return t;
+    };
+    EXPECT_TRUE(dichos().filter(QStringLiteral("SI35")).isEmpty())
+        << dichos().join(u'|').toStdString();
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI35%'"));
+    dialogos.olvido();
+    ventana = std::make_unique<FRMOrdenPago>();
+    ventana->show();
+    EXPECT_EQ(dichos(), QStringList{QStringLiteral("Carga de Combos:No existen datos para la "
+                                                   "tabla SI35")});
+    auto *bancos = ventana->findChild<ComboMultiColumna *>(QStringLiteral("COMBanco"));
+    ASSERT_NE(bancos, nullptr);
+    EXPECT_EQ(bancos->ListCount(), 0);
+}
+
 TEST_P(VentanaOrdenPago, AnInvalidDateLeftGivesItsBoundBack)
 {
     struct Caso
