@@ -6,12 +6,15 @@
 #include "Dialogos.h"
 #include "EnvioMailMAPI.h"
 #include "EstadoOrdenPago.h"
+#include "Instalacion.h"
 #include "NumerosYParametros.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
+
+#include <QStringList>
 
 namespace AvisoDePago {
 
@@ -42,99 +45,76 @@ QString bonoAviso(const QString &texto)
     return (corte < 0 ? texto : texto.left(corte)).trimmed();
 }
 
-} // namespace
-
-QString NumeroCertificadoEmail(const QString &numero, const QString &tipo, bool definitiva,
-                               const QDate &emision)
+QString importeMedioAviso(const ArregloLineas &m, int i)
 {
-    if (!definitiva || numero.trimmed().isEmpty())
-        return {};
-    const QString pais = DatosGenerales.PAIS.trimmed();
-    if ((tipo == u"G" || tipo == u"I") && pais.isEmpty())
-        return QStringLiteral("Certificado: ") + numero.left(4) + u'-' +
-               QString::number(emision.year()) + u'-' + numero.mid(6);
-    return QStringLiteral("Certificado: ") + RutinasDorsel::FormateoNumeroComprobante(numero, pais);
+    return m(i, 7).trimmed() == u"E" ? importeAviso(RutinasGenerales::ConviertoNumero(m(i, 9)), 2)
+                                     : localAviso(RutinasGenerales::ConviertoNumero(m(i, 8)));
 }
 
-QString Cuerpo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-               const DatosAviso &d, const QString &comentario)
+// The company, the order, its date line and the supplier, with the empty lines between.
+QStringList encabezadoAviso(const PosteoOrdenPago::OrdenAceptada &o, const QString &orden,
+                            const QString &fecha)
+{
+    QStringList l;
+    l << QStringLiteral("Empresa: ") + DatosGenerales.NombreEmpresa.trimmed() << QString();
+    l << orden + RutinasDorsel::FormateoNumeroComprobante(o.Interno(),
+                                                          DatosGenerales.PAIS.trimmed());
+    l << fecha;
+    l << QStringLiteral("Proveedor: ") + o.proveedor + QStringLiteral(" - ") + o.razonSocial
+      << QString();
+    return l;
+}
+
+// The means that have no row of their own: cash in either currency, the bonds and the
+// transfer on `banco`; then the empty line that ends the means.
+void especialesAviso(QStringList &l, const PosteoOrdenPago::OrdenAceptada &o,
+                     const DatosAviso &d, const QString &banco)
+{
+    const QString local = DatosGenerales.MonedaLocal.trimmed();
+    const double rate = o.cotizacion;
+    if (o.difML != 0)
+        l << local + u' ' + localAviso(o.difML);
+    if (o.difME != 0)
+        l << DatosGenerales.MonedaExt.trimmed() + u' ' + importeAviso(o.difME, 2) +
+                 QStringLiteral(" Cotizacion ") + importeAviso(rate, 4) +
+                 QStringLiteral(" Equivale a ") + local + u' ' +
+                 localAviso(RutinasGenerales::RedondeoImportes(o.difME * rate));
+    const auto bono = [&](double cantidad, double precio, const QString &texto) {
+        if (cantidad == 0)
+            return;
+        l << bonoAviso(texto) + u' ' + importeAviso(cantidad, 2) +
+                 QStringLiteral(" Cotizacion ") + importeAviso(precio * rate, 4) +
+                 QStringLiteral(" Equivale a ") + local + u' ' +
+                 localAviso(RutinasGenerales::RedondeoImportes(cantidad * precio * rate));
+    };
+    bono(o.bonoNac, o.cotizacionMoneda1, d.textoMoneda1);
+    bono(o.bonoProv, o.cotizacionMoneda2, d.textoMoneda2);
+    if (o.transfML != 0) {
+        l << QStringLiteral("Deposito/Transferencia Comprobante: ") +
+                 o.comprobanteTransferencia.trimmed();
+        l << QStringLiteral("Banco: ") + banco;
+        l << QStringLiteral(" Fecha ") +
+                 o.fechaTransferencia.toString(QStringLiteral("dd/MM/yyyy"));
+        l << QStringLiteral(" Moneda: ") +
+                 (o.monedaDeposito ? DatosGenerales.MonedaExt.trimmed() : local);
+        l << QStringLiteral(" Importe ") +
+                 (o.monedaDeposito ? importeAviso(o.transfML, 2) : localAviso(o.transfML));
+        if (o.monedaDeposito)
+            l << QStringLiteral(" Equivale a ") + local + u' ' +
+                     localAviso(RutinasGenerales::RedondeoImportes(o.transfML * rate));
+    }
+    l << QString();
+}
+
+// The vouchers under `titulo`, the withholdings (when any) and the net amount.
+void documentosYRetencionesAviso(QStringList &l, const PosteoOrdenPago::OrdenAceptada &o,
+                                 const EstadoOrdenPago &e, const DatosAviso &d,
+                                 const QString &titulo)
 {
     const bool definitiva = e.ModoDefinitivo();
     const QString pais = DatosGenerales.PAIS.trimmed();
     const QString local = DatosGenerales.MonedaLocal.trimmed();
-    const double rate = o.cotizacion;
-    QStringList l;
-    l << QStringLiteral("Empresa: ") + DatosGenerales.NombreEmpresa.trimmed() << QString();
-    l << (definitiva ? QStringLiteral("Orden de Pago: ")
-                     : QStringLiteral("Orden de Pago Transitoria: ")) +
-             RutinasDorsel::FormateoNumeroComprobante(o.Interno(), pais);
-    QString fecha = d.fechaEmision;
-    if (DatosGenerales.NMOD == u"DREK")
-        for (int i = 0; i < e.MediosPago.Filas() && !e.MediosPago.Vacia(i); ++i)
-            if (!e.MediosPago(i, 14).trimmed().isEmpty()) {
-                fecha = e.MediosPago(i, 14).trimmed();
-                break;
-            }
-    l << QStringLiteral("Fecha de Emision: ") + fecha;
-    l << QStringLiteral("Proveedor: ") + o.proveedor + QStringLiteral(" - ") + o.razonSocial
-      << QString();
-
-    int mediosListados = 0;
-    if (definitiva) {
-        l << QStringLiteral("Detalle de Medios de Pago");
-        const ArregloLineas &m = e.MediosPago;
-        for (int i = 0; i < m.Filas() && !m.Vacia(i); ++i) {
-            ++mediosListados;
-            const QString nombre =
-                RutinasPemrin::LeoFuncionTablas(m(i, 12).trimmed() + u'1' + m(i, 0).trimmed())
-                    .left(15)
-                    .trimmed();
-            const bool extranjera = m(i, 7).trimmed() == u"E";
-            l << nombre + u' ' + m(i, 5).trimmed() + QStringLiteral(" Numero: ") +
-                     m(i, 1).trimmed() + QStringLiteral(" Vto/Deposito: ") + m(i, 3).trimmed() +
-                     QStringLiteral(" Moneda: ") + monedaAviso(m(i, 7)) +
-                     QStringLiteral(" Importe: ") +
-                     (extranjera ? importeAviso(RutinasGenerales::ConviertoNumero(m(i, 9)), 2)
-                                 : localAviso(RutinasGenerales::ConviertoNumero(m(i, 8))));
-        }
-        if (o.difML != 0)
-            l << local + u' ' + localAviso(o.difML);
-        if (o.difME != 0)
-            l << DatosGenerales.MonedaExt.trimmed() + u' ' + importeAviso(o.difME, 2) +
-                     QStringLiteral(" Cotizacion ") + importeAviso(rate, 4) +
-                     QStringLiteral(" Equivale a ") + local + u' ' +
-                     localAviso(RutinasGenerales::RedondeoImportes(o.difME * rate));
-        const auto bono = [&](double cantidad, double precio, const QString &texto) {
-            if (cantidad == 0)
-                return;
-            l << bonoAviso(texto) + u' ' + importeAviso(cantidad, 2) +
-                     QStringLiteral(" Cotizacion ") + importeAviso(precio * rate, 4) +
-                     QStringLiteral(" Equivale a ") + local + u' ' +
-                     localAviso(RutinasGenerales::RedondeoImportes(cantidad * precio * rate));
-        };
-        bono(o.bonoNac, o.cotizacionMoneda1, d.textoMoneda1);
-        bono(o.bonoProv, o.cotizacionMoneda2, d.textoMoneda2);
-        if (o.transfML != 0) {
-            l << QStringLiteral("Deposito/Transferencia Comprobante: ") +
-                     o.comprobanteTransferencia.trimmed();
-            l << QStringLiteral("Banco: ") + (DatosGenerales.NMOD == u"ULMA"
-                                                  ? d.auxiliar3.trimmed()
-                                                  : d.nombreBanco.mid(4).trimmed());
-            l << QStringLiteral(" Fecha ") +
-                     o.fechaTransferencia.toString(QStringLiteral("dd/MM/yyyy"));
-            l << QStringLiteral(" Moneda: ") +
-                     (o.monedaDeposito ? DatosGenerales.MonedaExt.trimmed() : local);
-            l << QStringLiteral(" Importe ") +
-                     (o.monedaDeposito ? importeAviso(o.transfML, 2) : localAviso(o.transfML));
-            if (o.monedaDeposito)
-                l << QStringLiteral(" Equivale a ") + local + u' ' +
-                         localAviso(RutinasGenerales::RedondeoImportes(o.transfML * rate));
-        }
-        l << QString();
-    }
-
-    l << (definitiva ? QStringLiteral("Detalle de Documentos Pagados")
-                     : QStringLiteral("Detalle de Documentos a Pagar"));
+    l << titulo;
     const ArregloLineas &c = e.Comprobantes;
     for (int i = 0; i < c.Filas() && !c.Vacia(i); ++i) {
         const QString cabeza = c(i, 2).trimmed();
@@ -194,6 +174,59 @@ QString Cuerpo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e
     l << QString();
     l << (definitiva ? QStringLiteral("Neto Pagado en ") : QStringLiteral("Neto a Pagar en ")) +
              local + QStringLiteral(": ") + localAviso(e.ImporteAPagar);
+}
+
+} // namespace
+
+QString NumeroCertificadoEmail(const QString &numero, const QString &tipo, bool definitiva,
+                               const QDate &emision)
+{
+    if (!definitiva || numero.trimmed().isEmpty())
+        return {};
+    const QString pais = DatosGenerales.PAIS.trimmed();
+    if ((tipo == u"G" || tipo == u"I") && pais.isEmpty())
+        return QStringLiteral("Certificado: ") + numero.left(4) + u'-' +
+               QString::number(emision.year()) + u'-' + numero.mid(6);
+    return QStringLiteral("Certificado: ") + RutinasDorsel::FormateoNumeroComprobante(numero, pais);
+}
+
+QString Cuerpo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+               const DatosAviso &d, const QString &comentario)
+{
+    const bool definitiva = e.ModoDefinitivo();
+    QString fecha = d.fechaEmision;
+    if (DatosGenerales.NMOD == u"DREK")
+        for (int i = 0; i < e.MediosPago.Filas() && !e.MediosPago.Vacia(i); ++i)
+            if (!e.MediosPago(i, 14).trimmed().isEmpty()) {
+                fecha = e.MediosPago(i, 14).trimmed();
+                break;
+            }
+    QStringList l = encabezadoAviso(o,
+                                    definitiva ? QStringLiteral("Orden de Pago: ")
+                                               : QStringLiteral("Orden de Pago Transitoria: "),
+                                    QStringLiteral("Fecha de Emision: ") + fecha);
+    int mediosListados = 0;
+    if (definitiva) {
+        l << QStringLiteral("Detalle de Medios de Pago");
+        const ArregloLineas &m = e.MediosPago;
+        for (int i = 0; i < m.Filas() && !m.Vacia(i); ++i) {
+            ++mediosListados;
+            const QString nombre =
+                RutinasPemrin::LeoFuncionTablas(m(i, 12).trimmed() + u'1' + m(i, 0).trimmed())
+                    .left(15)
+                    .trimmed();
+            l << nombre + u' ' + m(i, 5).trimmed() + QStringLiteral(" Numero: ") +
+                     m(i, 1).trimmed() + QStringLiteral(" Vto/Deposito: ") + m(i, 3).trimmed() +
+                     QStringLiteral(" Moneda: ") + monedaAviso(m(i, 7)) +
+                     QStringLiteral(" Importe: ") + importeMedioAviso(m, i);
+        }
+        especialesAviso(l, o, d,
+                        DatosGenerales.NMOD == u"ULMA" ? d.auxiliar3.trimmed()
+                                                       : d.nombreBanco.mid(4).trimmed());
+    }
+    documentosYRetencionesAviso(l, o, e, d,
+                                definitiva ? QStringLiteral("Detalle de Documentos Pagados")
+                                           : QStringLiteral("Detalle de Documentos a Pagar"));
     const QString forma = d.formaPago.trimmed();
     if (definitiva && mediosListados > 0 && !forma.isEmpty()) {
         l << QString() << QStringLiteral("Forma de Pago");
@@ -214,15 +247,59 @@ QString Cuerpo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e
     return l.join(kFinLineaAviso) + kFinLineaAviso;
 }
 
+QString CuerpoNEBRO(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                    const DatosAviso &d)
+{
+    const ArregloLineas &m = e.MediosPago;
+    // Only the first means row is told: how the supplier collects it.
+    const bool conMedio = !m.Vacia(0);
+    QString fecha = conMedio ? m(0, 14).trimmed() : QString();
+    if (fecha.isEmpty())
+        fecha = d.fechaEmision;
+    QStringList l = encabezadoAviso(o, QStringLiteral("Orden de Pago: "),
+                                    QStringLiteral("Fecha de Pago: ") + fecha);
+    l << QStringLiteral("Detalle de Medios de Pago");
+    if (conMedio) {
+        if (m(0, 0).trimmed() == u"PI")
+            l << QStringLiteral("Interbanking - Transferencia Bancaria.") << QString();
+        else
+            l << QStringLiteral("El cheque se retira del banco ") + m(0, 5).trimmed() + u','
+              << QStringLiteral("sucursal ") + d.cuenta.trimmed() << QString();
+        l << QStringLiteral(" Moneda: ") + monedaAviso(m(0, 7))
+          << QStringLiteral(" Importe: ") + importeMedioAviso(m, 0);
+    }
+    especialesAviso(l, o, d, d.nombreBanco.mid(4).trimmed());
+    documentosYRetencionesAviso(l, o, e, d, QStringLiteral("Detalle de Documentos Pagados"));
+    l << QString() << QString();
+    // The closing block is the installation's own: a setting left blank leaves its line out.
+    const QString telefono = Instalacion::valor(QStringLiteral("AvisoPago/TelefonoPagos"), {});
+    const QString horario = Instalacion::valor(QStringLiteral("AvisoPago/HorarioPagos"), {});
+    if (!telefono.trimmed().isEmpty() && !horario.trimmed().isEmpty())
+        l << QStringLiteral("Consultas: Pagos a Proveedores, Tel. ") + telefono.trimmed() +
+                 QStringLiteral(", de ") + horario.trimmed() + u'.';
+    l << QString() << QStringLiteral("***Direcciones:");
+    for (int i = 1; i <= 5; ++i) {
+        const QString direccion =
+            Instalacion::valor(QStringLiteral("AvisoPago/Direccion%1").arg(i), {}).trimmed();
+        if (!direccion.isEmpty())
+            l << direccion;
+    }
+    l << QString() << QStringLiteral("Horario: bancario.");
+    return l.join(kFinLineaAviso) + kFinLineaAviso;
+}
+
 void EnviarAvisoDePago(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                        const DatosAviso &d, const std::function<QString()> &comentario)
 {
     if (e.EmailsAviso.trimmed().isEmpty() || !d.enviar)
         return;
-    const QString texto = comentario ? comentario() : QString();
+    // Installation ZOBE tells a definitive order in its own words, with no comment asked.
+    const QString cuerpo = DatosGenerales.NMOD == u"ZOBE" && e.ModoDefinitivo()
+                               ? CuerpoNEBRO(o, e, d)
+                               : Cuerpo(o, e, d, comentario ? comentario() : QString());
     QString error;
-    if (RutinasGenerales::EnvioMailMAPI(e.EmailsAviso, QStringLiteral("Aviso de Pago"),
-                                        Cuerpo(o, e, d, texto), false, error, {}) != 0)
+    if (RutinasGenerales::EnvioMailMAPI(e.EmailsAviso, QStringLiteral("Aviso de Pago"), cuerpo,
+                                        false, error, {}) != 0)
         Dialogos::MsgBox(error, Dialogos::Icono::Informacion,
                          QStringLiteral("Enviar Aviso de Pago por E-Mail"));
 }

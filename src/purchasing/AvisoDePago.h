@@ -24,6 +24,7 @@ struct DatosAviso
     std::array<QString, 14> titulos; // the captions of the withholding slots 1 to 13
     QString formaPago;               // the supplier's FORMAPAGO
     QString auxiliar3;   // the supplier's AUXILIAR3 (installation ULMA names the bank so)
+    QString cuenta;      // the supplier's CUENTA (installation ZOBE: where cheques are collected)
     QString nombreBanco; // the transfer's bank as its box shows it ("001 Banco ...")
     QString textoMoneda1, textoMoneda2; // the bond currencies as their boxes show them
 };
@@ -37,8 +38,15 @@ QString NumeroCertificadoEmail(const QString &numero, const QString &tipo, bool 
 QString Cuerpo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                const DatosAviso &d, const QString &comentario);
 
-// Sends the advice when the box is ticked and the supplier has advice addresses; `comentario`
-// asks the user for the closing comment. A failure to send is shown; the order stands.
+// Installation ZOBE's text of a definitive order: only the first means row, told as where it
+// is collected, and the installation's enquiries telephone and hours, its branch addresses
+// ("AvisoPago": "TelefonoPagos", "HorarioPagos", "Direccion1" to "Direccion5") to close it.
+QString CuerpoNEBRO(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                    const DatosAviso &d);
+
+// Sends the advice when the box is ticked and the supplier has advice addresses (installation
+// ZOBE's own text for a definitive order); `comentario` asks the user for the closing comment.
+// A failure to send is shown; the order stands.
 void EnviarAvisoDePago(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                        const DatosAviso &d, const std::function<QString()> &comentario);
 

@@ -1976,6 +1976,7 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
             d.titulos[std::size_t(i)] = m_labelT[std::size_t(i)]->text();
         d.formaPago = m_proveedor.Propiedad(QStringLiteral("FORMAPAGO")).toString();
         d.auxiliar3 = m_proveedor.Propiedad(QStringLiteral("AUXILIAR3")).toString();
+        d.cuenta = m_proveedor.Propiedad(QStringLiteral("CUENTA")).toString();
         AvisoDePago::EnviarAvisoDePago(o, m_estado, d, [this] {
             TextoComentario.fill(QString());
             TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");

@@ -25,6 +25,7 @@
 #include "FilasDePrueba.h"
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
+#include "Instalacion.h"
 #include "MediosOrdenPago.h"
 #include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
@@ -2081,6 +2082,102 @@ TEST_P(AvisoDeOrdenPago, ATransitoryOrdersAdviceTellsWhatIsToBePaid)
     m_datosAviso.enviar = false;
     AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, {});
     EXPECT_TRUE(m_servidor.recibidos().isEmpty());
+}
+
+// Installation ZOBE tells a definitive order in its own words, asking no comment: only the first
+// means row, as where the supplier collects it (a cheque at the bank's branch, or "PI" by
+// interbank transfer), dated on that row, and the installation's enquiries line and branch
+// addresses to close it, a blank setting leaving its line out. Its transitory orders get the
+// general text.
+TEST_P(AvisoDeOrdenPago, InstallationZOBETellsADefinitiveOrderInItsOwnWords)
+{
+    QTemporaryDir instalacion;
+    ASSERT_TRUE(instalacion.isValid());
+    qputenv("TMOX_INSTALACION",
+            instalacion.filePath(QStringLiteral("instalacion.ini")).toLocal8Bit());
+    struct Desinstalo
+    {
+        ~Desinstalo() { qunsetenv("TMOX_INSTALACION"); }
+    } desinstalo;
+    ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/TelefonoPagos"),
+                                   QStringLiteral("4000-1234")));
+    ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion1"),
+                                   QStringLiteral("Sucursal 1: Av. Mitre 100")));
+    ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion2"), QStringLiteral(" ")));
+    ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion3"),
+                                   QStringLiteral("Sucursal 3: Belgrano 300")));
+    DatosGenerales.NMOD = QStringLiteral("ZOBE");
+    m_datosAviso.cuenta = QStringLiteral("Centro");
+    m_e.MediosPago(0, 14) = QStringLiteral("20/12/2026");
+    int comentarios = 0;
+    const auto comentario = [&comentarios] {
+        ++comentarios;
+        return QStringLiteral("Gracias.");
+    };
+    struct Caso
+    {
+        const char *codigo, *horario;
+        QStringList medio, consultas;
+    };
+    const Caso casos[] = {
+        {"CH",
+         "10 a 15 hs",
+         {QStringLiteral("El cheque se retira del banco Banco Uno,"),
+          QStringLiteral("sucursal Centro"), QString()},
+         {QStringLiteral("Consultas: Pagos a Proveedores, Tel. 4000-1234, de 10 a 15 hs.")}},
+        {"PI", "", {QStringLiteral("Interbanking - Transferencia Bancaria."), QString()}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        m_e.MediosPago(0, 0) = QLatin1String(c.codigo);
+        ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/HorarioPagos"),
+                                       QLatin1String(c.horario)));
+        QStringList lineas{QStringLiteral("Empresa: Ferreteria Sur"),
+                           QString(),
+                           QStringLiteral("Orden de Pago: 0002-00000005"),
+                           QStringLiteral("Fecha de Pago: 20/12/2026"),
+                           QStringLiteral("Proveedor: 0000010 - Diez S.A."),
+                           QString(),
+                           QStringLiteral("Detalle de Medios de Pago")};
+        lineas << c.medio;
+        lineas << QStringLiteral(" Moneda: Pesos") << QStringLiteral(" Importe: 1.000,00")
+               << QStringLiteral("Pesos 608,60") << QString()
+               << QStringLiteral("Detalle de Documentos Pagados")
+               << QStringLiteral("FC A 0001-00000001 Moneda: Pesos Importe: 1.210,00")
+               << QStringLiteral("FC A 0001-00000002 Moneda: Pesos Importe: 1.000,00") << QString()
+               << QStringLiteral("Detalle de Retenciones Practicadas en Pesos")
+               << QStringLiteral("Ganancias: 50,00 Certificado: 0002-2026-000011")
+               << QStringLiteral("I.V.A.: 21,40 Certificado: 0002-2026-000012")
+               << QStringLiteral("IIBB Capital: 30,00 Certificado: 0002-2026-000013") << QString()
+               << QStringLiteral("Neto Pagado en Pesos: 2.108,60") << QString() << QString();
+        lineas << c.consultas;
+        lineas << QString() << QStringLiteral("***Direcciones:")
+               << QStringLiteral("Sucursal 1: Av. Mitre 100")
+               << QStringLiteral("Sucursal 3: Belgrano 300") << QString()
+               << QStringLiteral("Horario: bancario.");
+        EXPECT_EQ(AvisoDePago::CuerpoNEBRO(m_o, m_e, m_datosAviso),
+                  lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        const qsizetype antes = m_servidor.recibidos().size();
+        AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, comentario);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_servidor.recibidos().size() > antes; }));
+        EXPECT_EQ(m_servidor.recibidos().constLast()[QStringLiteral("cuerpo")].toString().trimmed(),
+                  lineas.join(u'\n'));
+    }
+    EXPECT_EQ(comentarios, 0) << "no comment is asked";
+
+    m_e.ModoProceso = QStringLiteral("N");
+    const qsizetype antes = m_servidor.recibidos().size();
+    AvisoDePago::EnviarAvisoDePago(m_o, m_e, m_datosAviso, comentario);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_servidor.recibidos().size() > antes; }));
+    const QString transitoria =
+        m_servidor.recibidos().constLast()[QStringLiteral("cuerpo")].toString();
+    EXPECT_EQ(comentarios, 1);
+    EXPECT_TRUE(transitoria.startsWith(QStringLiteral(
+        "Empresa: Ferreteria Sur\n\nOrden de Pago Transitoria: 0002-00000005\nFecha de "
+        "Emision: 15/12/2026\n")))
+        << transitoria.toStdString();
+    EXPECT_FALSE(transitoria.contains(QStringLiteral("Consultas")));
+    EXPECT_TRUE(transitoria.trimmed().endsWith(QStringLiteral("Gracias.")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(AvisoDeOrdenPago);
