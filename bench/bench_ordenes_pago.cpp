@@ -16,6 +16,7 @@
 #include "EstadoOrdenPago.h"
 #include "InformeDeMedianas.h"
 #include "NumeracionOrdenPago.h"
+#include "NumeracionSugerida.h"
 #include "PosteoOrdenPago.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasGeneralesNumeros.h"
@@ -144,9 +145,12 @@ void OrdenesDePago(benchmark::State &state)
             QElapsedTimer reloj;
             reloj.start();
             NumeracionSugerida::Sugerencia s;
+            NumeracionSugerida::Eleccion eleccion;
             bien = NumeracionOrdenPago::Propongo(QStringLiteral("OP"), o.sucursal, 1, s) &&
-                   NumeracionOrdenPago::Acepto(s, QStringLiteral("OP"), 1, s.numero, o.numero) ==
-                       NumeracionOrdenPago::Aceptacion::Aceptada &&
+                   NumeracionOrdenPago::Elijo(s, o.sucursal, 1, s.numero, o.numero, eleccion) &&
+                   NumeracionSugerida::TomoNumero(
+                       eleccion, [] { return false; }, [] { return true; }) ==
+                       NumeracionSugerida::Toma::Tomado &&
                    PosteoOrdenPago::Posteo(o, e, QStringLiteral("Ordenes de Pago"));
             segundos += double(reloj.nsecsElapsed()) / 1e9;
             if (!bien)

@@ -57,8 +57,8 @@ QStringList encabezadoAviso(const PosteoOrdenPago::OrdenAceptada &o, const QStri
 {
     QStringList l;
     l << QStringLiteral("Empresa: ") + DatosGenerales.NombreEmpresa.trimmed() << QString();
-    l << orden + RutinasDorsel::FormateoNumeroComprobante(o.Interno(),
-                                                          DatosGenerales.PAIS.trimmed());
+    l << orden +
+             RutinasDorsel::FormateoNumeroComprobante(o.Interno(), DatosGenerales.PAIS.trimmed());
     l << fecha;
     l << QStringLiteral("Proveedor: ") + o.proveedor + QStringLiteral(" - ") + o.razonSocial
       << QString();
@@ -67,8 +67,8 @@ QStringList encabezadoAviso(const PosteoOrdenPago::OrdenAceptada &o, const QStri
 
 // The means that have no row of their own: cash in either currency, the bonds and the
 // transfer on `banco`; then the empty line that ends the means.
-void especialesAviso(QStringList &l, const PosteoOrdenPago::OrdenAceptada &o,
-                     const DatosAviso &d, const QString &banco)
+void especialesAviso(QStringList &l, const PosteoOrdenPago::OrdenAceptada &o, const DatosAviso &d,
+                     const QString &banco)
 {
     const QString local = DatosGenerales.MonedaLocal.trimmed();
     const double rate = o.cotizacion;
@@ -82,9 +82,8 @@ void especialesAviso(QStringList &l, const PosteoOrdenPago::OrdenAceptada &o,
     const auto bono = [&](double cantidad, double precio, const QString &texto) {
         if (cantidad == 0)
             return;
-        l << bonoAviso(texto) + u' ' + importeAviso(cantidad, 2) +
-                 QStringLiteral(" Cotizacion ") + importeAviso(precio * rate, 4) +
-                 QStringLiteral(" Equivale a ") + local + u' ' +
+        l << bonoAviso(texto) + u' ' + importeAviso(cantidad, 2) + QStringLiteral(" Cotizacion ") +
+                 importeAviso(precio * rate, 4) + QStringLiteral(" Equivale a ") + local + u' ' +
                  localAviso(RutinasGenerales::RedondeoImportes(cantidad * precio * rate));
     };
     bono(o.bonoNac, o.cotizacionMoneda1, d.textoMoneda1);

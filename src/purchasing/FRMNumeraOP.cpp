@@ -127,25 +127,11 @@ void FRMNumeraOP::LeoNumeracion()
 void FRMNumeraOP::Acepto()
 {
     QString numero;
-    const auto aceptacion =
-        m_soloElige ? (NumeracionOrdenPago::Elijo(m_sugerencia, m_sucursal->text(), m_casilla,
-                                                  m_numero->text(), numero, m_elegido)
-                           ? NumeracionOrdenPago::Aceptacion::Aceptada
-                           : NumeracionOrdenPago::Aceptacion::NumeroCero)
-                    : NumeracionOrdenPago::Acepto(m_sugerencia, m_codigo, m_casilla,
-                                                  m_numero->text(), numero);
-    switch (aceptacion) {
-    case NumeracionOrdenPago::Aceptacion::NumeroCero:
+    if (!NumeracionOrdenPago::Elijo(m_sugerencia, m_sucursal->text(), m_casilla, m_numero->text(),
+                                    numero, m_elegido)) {
         m_numero->setText(numero);
         RutinasGenerales::DoyFoco(m_numero);
         return;
-    case NumeracionOrdenPago::Aceptacion::OtraVez:
-        m_numero->setText(m_sugerencia.numero);
-        RutinasGenerales::DoyFoco(m_numero->isEnabled() ? static_cast<QWidget *>(m_numero)
-                                                        : m_aceptar);
-        return;
-    case NumeracionOrdenPago::Aceptacion::Aceptada:
-        break;
     }
     NumeracionOrdenPago::Copias copias{};
     for (int i = 0; i < NumeracionOrdenPago::kTiposCertificado; ++i)

@@ -30,9 +30,8 @@ public:
     QPushButton *CMDAceptar() const { return m_aceptar; }
 
     // "&Aceptar" only chooses: the row is left as read, and Elegido() says what the number's
-    // taking is to raise (NumeracionSugerida::TomoNumero), for a caller that writes what holds
-    // the number in the same short transaction.
-    void SoloEligo() { m_soloElige = true; }
+    // taking is to raise (NumeracionSugerida::TomoNumero), in the short transaction that writes
+    // what holds the number.
     const NumeracionSugerida::Eleccion &Elegido() const { return m_elegido; }
 
 private:
@@ -50,6 +49,5 @@ private:
     int m_casilla = 1;
     NumeracionSugerida::Sugerencia m_sugerencia;
     bool m_sinNumero = false;
-    bool m_soloElige = false;
     NumeracionSugerida::Eleccion m_elegido;
 };

@@ -1922,9 +1922,9 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
                 ParametrosTexto[std::size_t(10 + j)] = m_labelT[std::size_t(6 + j)]->text();
             }
         }
+        // The dialog only chooses: the number is taken with the row that holds it, the order's
+        // own or its pending row.
         FRMNumeraOP numera(this);
-        // The number is taken with the row that holds it: the order's own or its pending row.
-        numera.SoloEligo();
         if (numera.exec() != QDialog::Accepted || ParametrosTexto[4].trimmed().isEmpty())
             return std::nullopt;
         return AceptacionOrdenPago::NumeroElegido{ParametrosTexto[3].trimmed(),

@@ -20,26 +20,6 @@ bool Propongo(const QString &codigo, const QString &sucursal, int casilla, Suger
            !sugerencia.clave.isEmpty();
 }
 
-Aceptacion Acepto(Sugerencia &sugerencia, const QString &codigo, int casilla,
-                  const QString &tecleado, QString &numero)
-{
-    const qint64 valor = tecleado.trimmed().toLongLong();
-    numero = OchoCifras(valor);
-    if (valor <= 0 || numero.isEmpty())
-        return Aceptacion::NumeroCero;
-    casilla = CasillaValida(casilla);
-    switch (Elevo(sugerencia, casilla, valor, false)) {
-    case Elevacion::Elevado:
-    case Elevacion::SinCambio:
-        return Aceptacion::Aceptada;
-    case Elevacion::Conflicto:
-    case Elevacion::Falla:
-        break;
-    }
-    Propongo(codigo, sugerencia.sucursal, casilla, sugerencia);
-    return Aceptacion::OtraVez;
-}
-
 bool Elijo(const Sugerencia &sugerencia, const QString &sucursal, int casilla,
            const QString &tecleado, QString &numero, Eleccion &eleccion)
 {

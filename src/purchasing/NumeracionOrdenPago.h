@@ -8,8 +8,9 @@
 
 // The number of a payment order about to be saved and the copies of each withholding
 // certificate to print, without a window: the order-number dialog shows what these propose
-// and takes what the user accepts. The numbering row is "SI091" + "PT" (transitory) or "OP"
-// (definitive) + branch; the copies' defaults are the row "SI00119", one digit per kind.
+// and chooses what the user accepts, for the order's save to take. The numbering row is
+// "SI091" + "PT" (transitory) or "OP" (definitive) + branch; the copies' defaults are the row
+// "SI00119", one digit per kind.
 namespace NumeracionOrdenPago {
 
 inline constexpr int kTiposCertificado = 10;
@@ -25,17 +26,6 @@ int CasillaValida(int casilla);
 // False when the row can be neither read nor created (already told): no number can be taken.
 bool Propongo(const QString &codigo, const QString &sucursal, int casilla,
               NumeracionSugerida::Sugerencia &sugerencia);
-
-enum class Aceptacion {
-    Aceptada,
-    NumeroCero, // nothing happens: the number must be typed again
-    OtraVez     // the row could not take it (already told); a new proposal is in `sugerencia`
-};
-
-// Takes the number typed (eight digits in `numero`): the slot is raised to it only when it is
-// higher than what the slot holds, and only while the row holds what was proposed from.
-Aceptacion Acepto(NumeracionSugerida::Sugerencia &sugerencia, const QString &codigo, int casilla,
-                  const QString &tecleado, QString &numero);
 
 // Chooses the number typed without raising anything: `eleccion` says what its taking
 // (NumeracionSugerida::TomoNumero, in the transaction that writes what holds the number) is to

@@ -2,7 +2,7 @@
 // tests that start two of them at once. "aprobar": as the user given, with the barred options
 // given, approves and disapproves one order at random, reading the order back after each
 // action, and fails when it ever finds a level given above one cleared. "numerar": takes order
-// numbers of the row of "PT" and the branch given as the number dialog does, printing each.
+// numbers of the row of "PT" and the branch given as a save takes them, printing each.
 // "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
 // with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077;
@@ -69,17 +69,29 @@ QString estadoDeLaOrden(clsConexion &cn, const QString &proveedor, const QString
     return {};
 }
 
-// The number of a definitive order as the number dialog takes it; empty when none can be taken.
-QString numeroDefinitivo(const QString &sucursal)
+// The next number of the code's row of the branch, proposed, chosen and taken as an order's
+// save takes it (with nothing else to write), proposed again while another workstation raises
+// the row first; empty when none can be taken.
+QString numeroTomado(const QString &codigo, const QString &sucursal)
 {
-    NumeracionSugerida::Sugerencia s;
-    if (!NumeracionOrdenPago::Propongo(QStringLiteral("OP"), sucursal, 1, s))
-        return {};
-    QString numero;
-    while (NumeracionOrdenPago::Acepto(s, QStringLiteral("OP"), 1, s.numero, numero) ==
-           NumeracionOrdenPago::Aceptacion::OtraVez) {
+    for (;;) {
+        NumeracionSugerida::Sugerencia s;
+        NumeracionSugerida::Eleccion e;
+        QString numero;
+        if (!NumeracionOrdenPago::Propongo(codigo, sucursal, 1, s) ||
+            !NumeracionOrdenPago::Elijo(s, sucursal, 1, s.numero, numero, e))
+            return {};
+        switch (NumeracionSugerida::TomoNumero(
+            e, [] { return false; }, [] { return true; })) {
+        case NumeracionSugerida::Toma::Tomado:
+            return numero;
+        case NumeracionSugerida::Toma::Cambiado:
+            continue;
+        case NumeracionSugerida::Toma::Duplicado:
+        case NumeracionSugerida::Toma::Falla:
+            return {};
+        }
     }
-    return numero;
 }
 
 // One order paying `importe` of the invoice, by cash (and withholding when `retengo`), or by
@@ -136,7 +148,7 @@ QString ordenPosteada(const QString &sucursal, const QString &factura, bool conV
     o.proveedor = QStringLiteral("0000010");
     o.codMov = QStringLiteral("OP");
     o.sucursal = sucursal;
-    o.numero = numeroDefinitivo(sucursal);
+    o.numero = numeroTomado(QStringLiteral("OP"), sucursal);
     if (o.numero.isEmpty())
         return {};
     o.letra = QStringLiteral("X");
@@ -371,23 +383,11 @@ int main(int argc, char **argv)
         codigoSalida = transitoriaDelPuesto(args[4], salida);
     } else {
         for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
-            NumeracionSugerida::Sugerencia s;
-            if (!NumeracionOrdenPago::Propongo(QStringLiteral("PT"), args[4], 1, s)) {
+            const QString numero = numeroTomado(QStringLiteral("PT"), args[4]);
+            if (numero.isEmpty())
                 codigoSalida = 4;
-                break;
-            }
-            QString numero;
-            for (;;) {
-                const auto a =
-                    NumeracionOrdenPago::Acepto(s, QStringLiteral("PT"), 1, s.numero, numero);
-                if (a == NumeracionOrdenPago::Aceptacion::Aceptada)
-                    break;
-                if (a == NumeracionOrdenPago::Aceptacion::NumeroCero) {
-                    codigoSalida = 6;
-                    break;
-                }
-            }
-            salida << numero << '\n';
+            else
+                salida << numero << '\n';
         }
     }
     ConstantesInicio::CierroConexiones();

@@ -24,11 +24,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 using namespace NumeracionOrdenPago;
 using NumeracionSugerida::Sugerencia;
+using NumeracionSugerida::Toma;
 
 class NumeracionOrdenPagoEnBase : public EmpresaDePrueba
 {
@@ -36,6 +38,17 @@ protected:
     QString funcion(const QString &clave) { return RutinasPemrin::LeoFuncionTablas(clave); }
     // The slot's eight characters of the row.
     QString casilla(const QString &clave, int n) { return funcion(clave).mid(8 * (n - 1), 8); }
+    // The number typed, chosen and taken as an order's save takes it (with nothing else to
+    // write); nothing for a zero number, which chooses nothing.
+    static std::optional<Toma> tomo(const Sugerencia &s, int casilla, const QString &tecleado,
+                                    QString &numero)
+    {
+        NumeracionSugerida::Eleccion e;
+        if (!Elijo(s, s.sucursal, casilla, tecleado, numero, e))
+            return std::nullopt;
+        return NumeracionSugerida::TomoNumero(
+            e, [] { return false; }, [] { return true; });
+    }
 };
 
 TEST_P(NumeracionOrdenPagoEnBase, TheSlotAskedForProposesAndOnlyAHigherNumberRaisesIt)
@@ -53,24 +66,21 @@ TEST_P(NumeracionOrdenPagoEnBase, TheSlotAskedForProposesAndOnlyAHigherNumberRai
         int casillaPrevia; // the slot the row holds a number in before, the others blank
         const char *previo;
         const char *tecleado;
-        Aceptacion resultado;
+        std::optional<Toma> resultado;
         const char *numero;
         int casillaEscrita;
         const char *queda; // the slot afterwards
     };
     const Caso casos[] = {
-        {"a lower number is taken and leaves the slot", 9, 9, "00000009", "7", Aceptacion::Aceptada,
+        {"a lower number is taken and leaves the slot", 9, 9, "00000009", "7", Toma::Tomado,
          "00000007", 9, "00000009"},
-        {"a higher number is stored", 9, 9, "00000009", "12", Aceptacion::Aceptada, "00000012", 9,
+        {"a higher number is stored", 9, 9, "00000009", "12", Toma::Tomado, "00000012", 9,
          "00000012"},
-        {"slot 0 numbers slot 1", 0, 1, "00000004", "5", Aceptacion::Aceptada, "00000005", 1,
-         "00000005"},
-        {"slot 10 numbers slot 1", 10, 1, "00000004", "5", Aceptacion::Aceptada, "00000005", 1,
-         "00000005"},
-        {"a blank slot is lower than any number", 2, 1, "00000004", "1", Aceptacion::Aceptada,
-         "00000001", 2, "00000001"},
-        {"zero is no number", 1, 1, "00000004", "0", Aceptacion::NumeroCero, "00000000", 1,
-         "00000004"},
+        {"slot 0 numbers slot 1", 0, 1, "00000004", "5", Toma::Tomado, "00000005", 1, "00000005"},
+        {"slot 10 numbers slot 1", 10, 1, "00000004", "5", Toma::Tomado, "00000005", 1, "00000005"},
+        {"a blank slot is lower than any number", 2, 1, "00000004", "1", Toma::Tomado, "00000001",
+         2, "00000001"},
+        {"zero is no number", 1, 1, "00000004", "0", std::nullopt, "00000000", 1, "00000004"},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -80,9 +90,7 @@ TEST_P(NumeracionOrdenPagoEnBase, TheSlotAskedForProposesAndOnlyAHigherNumberRai
         Sugerencia p;
         ASSERT_TRUE(Propongo(QStringLiteral("PT"), QStringLiteral("0002"), c.casillaPedida, p));
         QString numero;
-        EXPECT_EQ(Acepto(p, QStringLiteral("PT"), c.casillaPedida, QString::fromLatin1(c.tecleado),
-                         numero),
-                  c.resultado);
+        EXPECT_EQ(tomo(p, c.casillaPedida, QString::fromLatin1(c.tecleado), numero), c.resultado);
         EXPECT_EQ(numero, QString::fromLatin1(c.numero));
         EXPECT_EQ(casilla(QStringLiteral("SI091PT0002"), c.casillaEscrita),
                   QString::fromLatin1(c.queda));
@@ -98,14 +106,15 @@ TEST_P(NumeracionOrdenPagoEnBase, ARowChangedMeanwhileIsToldAndProposedAgainFrom
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000020' WHERE CLAVE='SI091OP0001'"));
     dialogos.olvido();
     QString numero;
-    EXPECT_EQ(Acepto(s, QStringLiteral("OP"), 1, s.numero, numero), Aceptacion::OtraVez);
+    EXPECT_EQ(tomo(s, 1, s.numero, numero), Toma::Cambiado);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
                              "para volver a intentar."));
     EXPECT_EQ(casilla(QStringLiteral("SI091OP0001"), 1), QStringLiteral("00000020"));
+    ASSERT_TRUE(Propongo(QStringLiteral("OP"), QStringLiteral("0001"), 1, s));
     EXPECT_EQ(s.numero, QStringLiteral("00000021"));
-    EXPECT_EQ(Acepto(s, QStringLiteral("OP"), 1, s.numero, numero), Aceptacion::Aceptada);
+    EXPECT_EQ(tomo(s, 1, s.numero, numero), Toma::Tomado);
     EXPECT_EQ(casilla(QStringLiteral("SI091OP0001"), 1), QStringLiteral("00000021"));
 }
 
@@ -210,15 +219,16 @@ TEST_P(NumeracionOrdenPagoEnBase, TheDialogAnswersTheNumberAndCopiesOnlyWhenAcce
         EXPECT_EQ(ParametrosTexto[3], QStringLiteral("0002"));
         EXPECT_EQ(ParametrosTexto[4], QStringLiteral("00000042"));
         EXPECT_EQ(CodigoConsulta, QStringLiteral("3020000000"));
-        EXPECT_EQ(casilla(QStringLiteral("SI091PT0002"), 2), QStringLiteral("00000042"));
+        EXPECT_EQ(casilla(QStringLiteral("SI091PT0002"), 2), QStringLiteral("00000041"))
+            << "the dialog only chooses";
         EXPECT_EQ(funcion(kClaveCopias).left(3), QStringLiteral("3 2"));
     }
     RutinasGenerales::LimpioParametros();
     CodigoConsulta.clear();
 }
 
-// A definitive order's dialog only chooses: the row stays as read and the choice is raised by
-// its taking, together with what holds the number, or not at all.
+// The dialog only chooses: the row stays as read and the choice is raised by its taking,
+// together with what holds the number, or not at all.
 TEST_P(NumeracionOrdenPagoEnBase, AChoosingDialogLeavesTheRowForTheTakingToRaise)
 {
     using RutinasGenerales::ParametrosEntero;
@@ -229,7 +239,6 @@ TEST_P(NumeracionOrdenPagoEnBase, AChoosingDialogLeavesTheRowForTheTakingToRaise
     ParametrosTexto[1] = QStringLiteral("OP");
     ParametrosTexto[3] = QStringLiteral("2");
     FRMNumeraOP d;
-    d.SoloEligo();
     d.TXTNumeracion()->setText(QStringLiteral("0"));
     QTest::mouseClick(d.CMDAceptar(), Qt::LeftButton);
     EXPECT_TRUE(ParametrosTexto[4].isEmpty()) << "a zero number is no choice";
@@ -241,7 +250,6 @@ TEST_P(NumeracionOrdenPagoEnBase, AChoosingDialogLeavesTheRowForTheTakingToRaise
     EXPECT_EQ(elegido.sucursal + elegido.numero, QStringLiteral("000200000045"));
     EXPECT_EQ(elegido.casilla, 2);
 
-    using NumeracionSugerida::Toma;
     // What holds the number cannot be written: nothing is raised.
     NumeracionSugerida::Eleccion fallida = elegido;
     EXPECT_EQ(NumeracionSugerida::TomoNumero(

@@ -2099,8 +2099,8 @@ TEST_P(AvisoDeOrdenPago, InstallationZOBETellsADefinitiveOrderInItsOwnWords)
     {
         ~Desinstalo() { qunsetenv("TMOX_INSTALACION"); }
     } desinstalo;
-    ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/TelefonoPagos"),
-                                   QStringLiteral("4000-1234")));
+    ASSERT_TRUE(
+        Instalacion::grabo(QStringLiteral("AvisoPago/TelefonoPagos"), QStringLiteral("4000-1234")));
     ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion1"),
                                    QStringLiteral("Sucursal 1: Av. Mitre 100")));
     ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion2"), QStringLiteral(" ")));
@@ -2130,8 +2130,8 @@ TEST_P(AvisoDeOrdenPago, InstallationZOBETellsADefinitiveOrderInItsOwnWords)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.codigo);
         m_e.MediosPago(0, 0) = QLatin1String(c.codigo);
-        ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/HorarioPagos"),
-                                       QLatin1String(c.horario)));
+        ASSERT_TRUE(
+            Instalacion::grabo(QStringLiteral("AvisoPago/HorarioPagos"), QLatin1String(c.horario)));
         QStringList lineas{QStringLiteral("Empresa: Ferreteria Sur"),
                            QString(),
                            QStringLiteral("Orden de Pago: 0002-00000005"),
