@@ -1977,6 +1977,11 @@ AceptacionOrdenPago::Servicios FRMOrdenPago::ServiciosAceptacion()
         d.formaPago = m_proveedor.Propiedad(QStringLiteral("FORMAPAGO")).toString();
         d.auxiliar3 = m_proveedor.Propiedad(QStringLiteral("AUXILIAR3")).toString();
         d.cuenta = m_proveedor.Propiedad(QStringLiteral("CUENTA")).toString();
+        // The transfer's bank and the bonds as their boxes show them.
+        d.nombreBanco =
+            m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMBanco"))->currentText();
+        d.textoMoneda1 = m_moneda1->currentText();
+        d.textoMoneda2 = m_moneda2->currentText();
         AvisoDePago::EnviarAvisoDePago(o, m_estado, d, [this] {
             TextoComentario.fill(QString());
             TextoComentario[49] = QStringLiteral("Comentario E-Mail Aviso de Pago");

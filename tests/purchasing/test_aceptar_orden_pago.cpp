@@ -3,16 +3,19 @@
 // with its rows and the window clears it; a cancelled number dialog saves nothing and keeps it;
 // a definitive order paid in cash is posted. The means a definitive order is paid with: what the
 // means dialog refuses and gives back for own cheques, portfolio values and documents, and the
-// cash tab's bonds and transfer as posted.
+// cash tab's bonds and transfer as posted and as the payment advice tells them.
 
+#include "ArchivoUsuarios.h"
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "Correo.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EditTexto.h"
 #include "EmpresaDePrueba.h"
+#include "EnvioMailMAPI.h"
 #include "EstadoOrdenPago.h"
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga2.h"
@@ -22,6 +25,7 @@
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "PerfilUsuario.h"
+#include "ServidorSmtpDePrueba.h"
 #include "TablaDeCampos.h"
 #include "VentanasDePrueba.h"
 #include "VentanasTesoreria.h"
@@ -544,7 +548,7 @@ TEST_P(AceptarOrdenPago, TheNumberIsReadOnlyWhenTheUserLeavesIt)
 // The cash tab's bonds and bank transfer reach the posted fund movement: the bond at its units
 // times the unit price, the transfer on the bank's local account with its value code and
 // voucher; a double click on the local cash gives it what is left to pay, so that the order
-// balances.
+// balances. The payment advice names the transfer's bank and the bond as the tab shows them.
 TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
 {
     // The movement code imputes to the supplier and to funds, its cash (and, with no account of
@@ -559,6 +563,26 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
     caja.setNroCuenta(QStringLiteral("CAJA"));
     caja.setTIPOCUENTA(QStringLiteral("E"));
     ASSERT_TRUE(caja.Grabar(QStringLiteral("I")));
+    // The supplier takes payment advices.
+    ServidorSmtp servidor{{}};
+    ASSERT_TRUE(servidor.listo());
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    ejecuto(QStringLiteral("INSERT INTO EMAILSPROV (PROVEEDOR,TIPO,EMAIL) VALUES "
+                           "('0000009','AP','pagos@vecino.com.ar')"));
+    ArchivoUsuarios::Usuario usuario;
+    usuario.Nombre = QStringLiteral("COMPRAS");
+    usuario.Email = QStringLiteral("compras@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(usuario);
+    CorreoUsuario::InstaloCorreo();
+    struct SinCorreo
+    {
+        ~SinCorreo()
+        {
+            Correo::instalar(nullptr);
+            Correo::instalarTransporte(nullptr);
+        }
+    } sinCorreo;
     ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva, QStringLiteral("CAJA")));
     const auto numero = [this](const char *nombre) {
         return ventana->findChild<EditNumero *>(QLatin1String(nombre));
@@ -604,6 +628,11 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
     EXPECT_EQ(ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"))->Valor(),
               QDate::currentDate());
     EXPECT_DOUBLE_EQ(numero("TXTTransfML")->Valor(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !servidor.recibidos().isEmpty(); }));
+    const QString aviso = servidor.recibidos()[0][QStringLiteral("cuerpo")].toString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\nBanco: Banco Nacion\n"))) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("\nBono U 100,00 Cotizacion ")))
+        << aviso.toStdString();
     EXPECT_TRUE(finales.isEmpty());
 }
 
