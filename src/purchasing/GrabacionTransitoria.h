@@ -28,7 +28,7 @@ void TomaDatos99(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                  const std::function<void(DatosOcasional &)> &pido);
 
 // The order's header and rows, the control row of a new order deleted, the audit row: all in
-// one save or none. `leida` is the header as loaded for mode "M" (updated in place, put back
+// one save or none. A new order is saved inside the transaction that takes its number. `leida` is the header as loaded for mode "M" (updated in place, put back
 // when the save rolls back; another workstation's change is told under `titulo`); `provincia`
 // the supplier's.
 GrabacionRegistro::Resultado Grabo(const PosteoOrdenPago::OrdenAceptada &o,
