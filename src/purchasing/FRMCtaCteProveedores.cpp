@@ -741,21 +741,12 @@ void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
 {
     if (!HayDetalles(fila, m_detalle))
         return;
-    RutinasGenerales::LimpioParametros();
-    auto &p = RutinasGenerales::ParametrosTexto;
-    if (m_detalle.tipo == QLatin1String("I")) {
-        ParametroFecha = m_detalle.items.fecha;
-        p[0] = fila.Codigo();
-        p[1] = m_detalle.items.numero;
-        p[2] = m_detalle.items.letra;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
-    } else {
-        ContextoConsultaMov = QStringLiteral("MOV");
-        FechaDesdeParametro = FechaHastaParametro = fila.contable;
-        p[0] = fila.Codigo() + fila.Interno() + m_detalle.letra;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsMov"));
-    }
-    RutinasGenerales::LimpioParametros();
+    if (m_detalle.tipo == QLatin1String("I"))
+        RutinasGenerales::AbroDetalleComprobante(this, true, m_detalle.items.fecha, fila.Codigo(),
+                                                 m_detalle.items.numero, m_detalle.items.letra);
+    else
+        RutinasGenerales::AbroDetalleComprobante(this, false, fila.contable, fila.Codigo(),
+                                                 fila.Interno(), m_detalle.letra);
 }
 
 void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)

@@ -1266,21 +1266,10 @@ void FRMCtaCteClientes::Procesar(const QString &pedido)
         return alaLista();
     }
     if (modo == QLatin1String("13")) {
-        RutinasGenerales::LimpioParametros();
-        auto &p = RutinasGenerales::ParametrosTexto;
-        if (m_detalle.items) {
-            ParametroFecha = fila.emision;
-            p[0] = fila.Codigo();
-            p[1] = fila.Interno();
-            p[2] = fila.letra;
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
-        } else if (m_detalle.hay) {
-            ContextoConsultaMov = QStringLiteral("MOV");
-            FechaDesdeParametro = FechaHastaParametro = fila.emision;
-            p[0] = fila.Codigo() + fila.Interno() + m_detalle.letra;
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsMov"));
-        }
-        RutinasGenerales::LimpioParametros();
+        if (m_detalle.items || m_detalle.hay)
+            RutinasGenerales::AbroDetalleComprobante(
+                this, m_detalle.items, fila.emision, fila.Codigo(), fila.Interno(),
+                m_detalle.items ? fila.letra : m_detalle.letra);
         return alaLista();
     }
     if (modo == QLatin1String("15")) {
