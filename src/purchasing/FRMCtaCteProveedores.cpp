@@ -120,10 +120,11 @@ constexpr int kFichaDespachoProv = 5;
 
 const char *const kLetrasProv = "ABCEZM";
 
-// The dates the entry panel resets when one is left invalid, and the day each takes.
+// The dates the list and the entry panel reset when one is left invalid.
 bool fechaQueSeRepone(const QString &nombre)
 {
-    return nombre == QLatin1String("TXTFecContabilizacion") ||
+    return nombre == QLatin1String("TXTDesde") || nombre == QLatin1String("TXTHasta") ||
+           nombre == QLatin1String("TXTFecContabilizacion") ||
            nombre == QLatin1String("TXTFecEmision") ||
            nombre == QLatin1String("TXTFecVencimiento") || nombre == QLatin1String("TXTFecDeveng");
 }
@@ -228,29 +229,38 @@ void FRMCtaCteProveedores::armoLista()
     m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
-    const auto columnas = [](BrowseGrid &g,
-                             std::initializer_list<std::pair<const char *, const char *>> cols) {
-        for (const auto &[campo, titulo] : cols) {
+    // A column's field, caption and, where it has one, display mask.
+    struct ColumnaProv
+    {
+        const char *campo, *titulo;
+        QString mascara{};
+    };
+    const auto columnas = [](BrowseGrid &g, std::initializer_list<ColumnaProv> cols) {
+        for (const ColumnaProv &col : cols) {
             ColumnaGrilla c;
-            c.DataField = QString::fromLatin1(campo);
-            c.Caption = Uprov(titulo);
+            c.DataField = QString::fromLatin1(col.campo);
+            c.Caption = Uprov(col.titulo);
+            c.NumberFormat = col.mascara;
             g.AgregoColumna(c);
         }
     };
+    const QString numero = QStringLiteral("&&&&-&&&&&&&&");
+    const QString total = QStringLiteral("###########0.00");
+    const QString porcentaje = QStringLiteral("##0.00");
     columnas(*m_tabla, {{"PROVEEDOR", "Proveedor"},
                         {"RAZSOCIAL", "Razón Social"},
-                        {"CABEZA", "Cabeza"},
+                        {"CABEZA", "Cabeza", numero},
                         {"CODCABEZA", "Cod.Cab."},
-                        {"APLICADO", "Aplicado"},
+                        {"APLICADO", "Aplicado", numero},
                         {"CODAPLICAD", "Cod. Apl."},
                         {"LETRA", "Letra"},
-                        {"NROREAL", "Número Real"},
+                        {"NROREAL", "Número Real", numero},
                         {"CONDCOMPRA", "Cond. Compra"},
                         {"MONEDAORIG", "M.Origen"},
                         {"FECCONTAB", "Contabilización"},
                         {"FECEMISION", "Emisión"},
                         {"FECVENC", "Vencimiento"},
-                        {"TOTALML", "Total ML"},
+                        {"TOTALML", "Total ML", total},
                         {"SALDOML", "SALDO ML"},
                         {"TOTALME", "Total ME"},
                         {"SALDOME", "SALDO ME"},
@@ -265,17 +275,17 @@ void FRMCtaCteProveedores::armoLista()
                         {"USRAPROB", "Usuario Aprobación"}});
     columnas(*m_unicos, {{"PROVEEDOR", "Proveedor"},
                          {"RAZSOCIAL", "Razón Social"},
-                         {"NROINTERNO", "Número Interno"},
+                         {"NROINTERNO", "Número Interno", numero},
                          {"CODIGO", "Código"},
                          {"LETRA", "Letra"},
-                         {"NROREAL", "Número Real"},
+                         {"NROREAL", "Número Real", numero},
                          {"CONDCOMPRA", "Cond. Compra"},
                          {"MONEDAIMP", "M.Impresion"},
                          {"MONEDAORIG", "M.Origen"},
                          {"FECCONTAB", "Contabilización"},
                          {"FECEMISION", "Emisión"},
                          {"FECVENC", "Vencimiento"},
-                         {"TOTALML", "Total ML"},
+                         {"TOTALML", "Total ML", total},
                          {"GRAVT1ML", "Neto Gravado ML"},
                          {"NOGRAVT1ML", "Neto No Gravado ML"},
                          {"IVAT1ML", "I.V.A. ML"},
@@ -301,10 +311,10 @@ void FRMCtaCteProveedores::armoLista()
                          {"BONIFICME", "Bonificación ME"},
                          {"DESCARTME", "Desc. Art. ME"},
                          {"PERCADUME", "Percepción Aduana ME"},
-                         {"RETSERVPOR", "% Servicios"},
-                         {"RETSERV", "Imponible Servicios"},
-                         {"RETCONSPOR", "% Constructoras"},
-                         {"RETCONS", "Imponible Constructoras"},
+                         {"RETSERVPOR", "% Servicios", porcentaje},
+                         {"RETSERV", "Imponible Servicios", DatosGenerales.FormatoImportes},
+                         {"RETCONSPOR", "% Constructoras", porcentaje},
+                         {"RETCONS", "Imponible Constructoras", DatosGenerales.FormatoImportes},
                          {"COTIZACION", "Cotización"},
                          {"CUIT", "C.U.I.T."},
                          {"CODRETGAN", "Cod. Ret. Gan."},
@@ -325,11 +335,11 @@ void FRMCtaCteProveedores::armoLista()
                          {"ADUANA", "Aduana"},
                          {"DESTINACION", "Destinación"},
                          {"FECHADESP", "Fecha Despacho"},
-                         {"OPTRANSITORIA", "O.P. Transitoria"},
+                         {"OPTRANSITORIA", "O.P. Transitoria", numero},
                          {"USRAUTORIZO", "Usuario Autorizó"},
                          {"FECAUTORIZO", "Fecha Autorización"},
-                         {"RETLIMPPOR", "% Limpieza"},
-                         {"RETLIMP", "Imponible Limpieza"},
+                         {"RETLIMPPOR", "% Limpieza", porcentaje},
+                         {"RETLIMP", "Imponible Limpieza", DatosGenerales.FormatoImportes},
                          {"REFERENCIA", "Referencia"},
                          {"FECAPROB", "Fecha Aprobación"},
                          {"USRAPROB", "Usuario Aprobación"},
@@ -337,6 +347,8 @@ void FRMCtaCteProveedores::armoLista()
                          {"CAI", "C.A.I./C.A.E."},
                          {"VTOCAI", "Vto. C.A.I./C.A.E."},
                          {"CLASIFICACION", "Clasificación"}});
+    // Over the voucher list, only the legend shows whole in a tip.
+    RutinasGrilla::AyudaEnColumnas(*m_unicos, {QStringLiteral("CONCEPTO")});
     // The voucher of the ledger's current row: the voucher list's columns but the supplier's and
     // the approval's, with its comment.
     m_comp->setObjectName(QStringLiteral("TablaComp"));
@@ -371,6 +383,16 @@ void FRMCtaCteProveedores::armoLista()
                     .conexion = ConexionGestionData.get(),
                     .select = QStringLiteral("SELECT * FROM CTAPROCOMP ")};
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
+    // The range's dates: a double click puts the supplier date-control range's own, as does
+    // an invalid date left. The shared date rules go on last, so that they run first: the
+    // invalid date is told before the window puts the range's day back.
+    for (const char *f : {"TXTDesde", "TXTHasta"}) {
+        auto *fecha = control<EditFecha>(f);
+        fecha->installEventFilter(this);
+        RutinasGenerales::PreparoFecha(
+            *this, *fecha, Control(QStringLiteral("CMDCancelar")), Dialogos::Icono::Informacion,
+            [this, f] { return fechaPropuesta(QString::fromLatin1(f)); });
+    }
     for (const char *f : {"TXTDesde", "TXTHasta"}) {
         QLabel *etiqueta = m_lista->Etiqueta(QString::fromLatin1(f));
         etiqueta->setToolTip(
@@ -741,21 +763,12 @@ void FRMCtaCteProveedores::muestroDetalle(const FilaProveedor &fila)
 {
     if (!HayDetalles(fila, m_detalle))
         return;
-    RutinasGenerales::LimpioParametros();
-    auto &p = RutinasGenerales::ParametrosTexto;
-    if (m_detalle.tipo == QLatin1String("I")) {
-        ParametroFecha = m_detalle.items.fecha;
-        p[0] = fila.Codigo();
-        p[1] = m_detalle.items.numero;
-        p[2] = m_detalle.items.letra;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
-    } else {
-        ContextoConsultaMov = QStringLiteral("MOV");
-        FechaDesdeParametro = FechaHastaParametro = fila.contable;
-        p[0] = fila.Codigo() + fila.Interno() + m_detalle.letra;
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsMov"));
-    }
-    RutinasGenerales::LimpioParametros();
+    if (m_detalle.tipo == QLatin1String("I"))
+        RutinasGenerales::AbroDetalleComprobante(this, true, m_detalle.items.fecha, fila.Codigo(),
+                                                 m_detalle.items.numero, m_detalle.items.letra);
+    else
+        RutinasGenerales::AbroDetalleComprobante(this, false, fila.contable, fila.Codigo(),
+                                                 fila.Interno(), m_detalle.letra);
 }
 
 void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)
@@ -1519,6 +1532,7 @@ void FRMCtaCteProveedores::abroComprobante(const FilaProveedor &fila)
     for (const char *n : {"TXTFecContabilizacion", "TXTNroRealS", "TXTNroReal", "TXTFecEmision",
                           "TXTFecVencimiento"})
         Control(QString::fromLatin1(n))->setEnabled(!pagoSimilar);
+    m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(!pagoSimilar);
     const QString motivo = m_modificable
                                ? SoloConsulta(m_comprobante, m_filaLibro, m_tipo, fila, m_bloqueos)
                                : QString();
@@ -1663,6 +1677,9 @@ void FRMCtaCteProveedores::CamposLimpio()
                           "TXTVTOCAI",      "TXTCAI",
                           "TXTNOrden"})
         Control(QString::fromLatin1(c))->setEnabled(true);
+    // A payment-like voucher shown before closed these frames.
+    for (const char *marco : {"Moneda", "Comprobante", "Referencias"})
+        m_datos->Marco(QString::fromLatin1(marco))->setEnabled(true);
     m_panelCabeza->setEnabled(true);
     m_aceptar2->setEnabled(false);
     for (int p = 1; p < m_tabs->count(); ++p)
@@ -2346,6 +2363,10 @@ void FRMCtaCteProveedores::menuImputaciones()
 
 QDate FRMCtaCteProveedores::fechaPropuesta(const QString &campo) const
 {
+    if (campo == QLatin1String("TXTDesde"))
+        return DatosGenerales.PeriodoProveedores.IngresoDesde;
+    if (campo == QLatin1String("TXTHasta"))
+        return DatosGenerales.PeriodoProveedores.IngresoHasta;
     return campo == QLatin1String("TXTFecContabilizacion") ? DatosGenerales.FechaTrabajo
                                                            : QDate::currentDate();
 }
@@ -2424,9 +2445,10 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
         fecha != nullptr && evento->type() == QEvent::FocusOut) {
         QPointer<EditFecha> campo(fecha);
         QTimer::singleShot(0, this, [this, campo] {
+            const QWidget *destino = QApplication::focusWidget();
             if (!campo || campo->Valor().isValid() ||
                 !campo->Texto().contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
-                QApplication::focusWidget() == m_cancelar2)
+                destino == m_cancelar2 || destino == Control(QStringLiteral("CMDCancelar")))
                 return;
             // After the shared check has said "Fecha inválida".
             QTimer::singleShot(0, this, [this, campo] {

@@ -53,15 +53,6 @@ QString campoOP(QChar linea, int columna, const char *id, int largo, QChar decim
            QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ');
 }
 
-// The lines a direct printer received, its control codes dropped.
-QStringList lineasRecibidas(const QByteArray &bytes)
-{
-    QString texto = QString::fromLatin1(bytes);
-    texto.remove(QRegularExpression(QStringLiteral("\x1b.")));
-    texto.remove(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f]")));
-    return texto.split(QStringLiteral("\r\n"));
-}
-
 int primeraCon(const QStringList &lineas, const QString &texto, int desde = 0)
 {
     for (int i = desde; i < lineas.size(); ++i)
@@ -166,7 +157,7 @@ protected:
         ExtremoDelPuerto extremo(m_puerto);
         ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("Ordenes de Pago"),
                                     m_correos);
-        return lineasRecibidas(extremo.recibido());
+        return LineasDelPuerto(extremo.recibido());
     }
     int filasControl()
     {
@@ -346,7 +337,7 @@ TEST_P(ImpresionOrdenPagoPrueba, ADefinitiveOrderPrintsItsMeansBesideTheVouchers
         dialogos.respondo(Dialogos::Respuesta::Si);
         ExtremoDelPuerto extremo(m_puerto);
         ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, textos, QStringLiteral("OP"), m_correos);
-        const QStringList l = lineasRecibidas(extremo.recibido());
+        const QStringList l = LineasDelPuerto(extremo.recibido());
         const int items = primeraCon(l, QStringLiteral("ORIGINAL")) + 3;
         ASSERT_GE(items, 3);
         if (QLatin1String(modo) == u"C") {
@@ -473,7 +464,7 @@ TEST_P(ImpresionOrdenPagoPrueba, ASavedTransitoryOrderIsPrintedWhenTheUserAsksFo
         ExtremoDelPuerto extremo(m_puerto);
         ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("OP")),
                   AceptacionOrdenPago::Fin::Registrado);
-        l = lineasRecibidas(extremo.recibido());
+        l = LineasDelPuerto(extremo.recibido());
     }
     QStringList preguntas;
     for (const auto &m : dialogos.mostrados())

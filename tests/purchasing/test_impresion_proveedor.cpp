@@ -13,10 +13,13 @@
 #include "PosteoProveedor.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselImputaciones.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
 #include "TextoDePdf.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,7 @@ protected:
         return i;
     }
     QString pdf(const QString &nombre) const { return m_pdf + nombre + QStringLiteral(".pdf"); }
+    void formatoDeCasillas(const QList<int> &item, const QList<int> &pie, const QList<int> &textos);
     int preguntas(const QString &texto) const
     {
         int n = 0;
@@ -191,6 +195,287 @@ TEST_P(ImpresionDeProveedor, TheVoucherPrintsItsCopiesLegendAndAmountsInThePrint
                                        caso.total);
         EXPECT_TRUE(orden.match(texto).hasMatch()) << texto.toStdString();
         EXPECT_EQ(preguntas(QStringLiteral("Impresión Correcta ?")), 1);
+    }
+}
+
+// Print format "2": each value slot of the foot on a line of its own after its name ("P05="),
+// the item's number slots along the item line ("I16="), the text slots after theirs ("T26=") in
+// fields of 30.
+void ImpresionDeProveedor::formatoDeCasillas(const QList<int> &item, const QList<int> &pie,
+                                             const QList<int> &textos)
+{
+    const QString alfabeto =
+        QStringLiteral("123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy");
+    const auto nombre = [](char seccion, int casilla) -> QString {
+        return QString(QLatin1Char(seccion)) + QString::number(casilla).rightJustified(2, u'0') +
+               QLatin1Char('=');
+    };
+    const auto campo = [](QChar linea, int columna, char tipo, int casilla, int largo) {
+        return campoProveedor(
+            linea, columna,
+            (QString(QLatin1Char(tipo)) + QString::number(casilla).rightJustified(2, u'0'))
+                .toLatin1()
+                .constData(),
+            largo, tipo == 'N' ? u'I' : u' ');
+    };
+    int orden = 0;
+    const auto entrada = [&](const char *seccion, const QString &texto) {
+        fila(QStringLiteral("SI6412") + QLatin1String(seccion) +
+                 QString::number(++orden).rightJustified(3, u'0'),
+             texto);
+    };
+    // The slot's name as a literal of its line, the slot's field right after it.
+    const auto casilla = [&](const char *seccion, QChar linea, int columna, char tipo, int numero,
+                             int largo, char nombreSeccion) {
+        entrada(seccion, campoProveedor(linea, columna, "L", 4) + nombre(nombreSeccion, numero));
+        entrada(seccion, campo(linea, columna + 4, tipo, numero, largo));
+    };
+    entrada("C", campoProveedor(u'1', 1, "A15", 13));
+    for (int k = 0; k < item.size(); ++k)
+        casilla("I", u'1', 1 + 10 * k, 'N', item.at(k), 6, 'I');
+    int linea = 0;
+    for (const int n : pie)
+        casilla("P", alfabeto.at(linea++), 1, 'N', n, 12, 'P');
+    for (const int n : textos)
+        casilla("P", alfabeto.at(linea++), 1, 'A', n, 30, 'T');
+}
+
+// What the copy printed after a slot's name: the value, or empty when the slot printed nothing.
+QString casillaImpresa(const QString &texto, const QString &nombre)
+{
+    const QRegularExpression valor(
+        QRegularExpression::escape(nombre) +
+        QStringLiteral("[ ]*(?:(?![A-Z]\\d\\d=)([^ \\n][^\\n]*?))?[ ]*(?:\\n|[A-Z]\\d\\d=|$)"));
+    const QRegularExpressionMatch m = valor.match(texto);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<missing>");
+}
+
+// Paraguay and Uruguay fill value slots of their own: Paraguay the untaxed amount and each rate's
+// base (with its VAT when the taxes are not shown apart) on the item line and the foot, the
+// discount added to the first of them that is not zero, the total in words padded with dashes;
+// Uruguay the subtotal with the non-registered VAT and the VAT rate over it.
+TEST_P(ImpresionDeProveedor, ParaguayAndUruguayFillTheirOwnValueSlots)
+{
+    fila(QStringLiteral("SI141FP201"),
+         CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 1,
+                       QStringLiteral("02"), QStringLiteral("2")));
+    const QList<int> item{8, 10, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    QList<int> pie;
+    for (int k = 1; k <= 24; ++k)
+        pie << k;
+    pie << 45 << 51 << 52 << 53 << 56 << 57 << 58;
+    formatoDeCasillas(item, pie, {26, 27, 28});
+    struct Caso
+    {
+        const char *pais, *impuesto;
+        double noGravado;
+        bool conTasa1;
+        QList<std::pair<QString, QString>> casillas; // slot, what it prints
+    };
+    const Caso casos[] = {
+        {"", "RI", 30, true, {{"I08", "235,00"}, {"I10", "235,00"}, {"I13", "2,35"},
+                              {"I15", "2,35"},   {"I16", ""},       {"I18", ""},
+                              {"I20", ""},       {"I22", ""},       {"P01", "235,00"},
+                              {"P02", "5,00"},   {"P03", "240,00"}, {"P04", "10,00"},
+                              {"P05", "230,00"}, {"P06", "42,00"},  {"P07", "4,00"},
+                              {"P08", ""},       {"P09", ""},       {"P10", "281,00"},
+                              {"P11", "200,00"}, {"P12", "30,00"},  {"P13", "2,35"},
+                              {"P14", "0,05"},   {"P15", "2,40"},   {"P17", "2,30"},
+                              {"P20", ""},       {"P21", ""},       {"P45", "21,00"},
+                              {"P51", "150,00"}, {"P52", "30,00"},  {"P53", "3,00"},
+                              {"P56", "50,00"},  {"P57", "12,00"}}},
+        {"P", "RI", 30, true, {{"I10", "235,00"}, {"I16", "40,00"},  {"I17", "0,40"},
+                               {"I18", "150,00"}, {"I19", "1,50"},   {"I20", "50,00"},
+                               {"I21", "0,50"},   {"I22", ""},       {"I23", ""},
+                               {"P01", "235,00"}, {"P02", "40,00"},  {"P03", "150,00"},
+                               {"P04", "10,00"},  {"P05", "225,00"}, {"P06", "42,00"},
+                               {"P07", "4,00"},   {"P08", "50,00"},  {"P10", "281,00"},
+                               {"P13", "2,35"},   {"P14", "0,40"},   {"P15", "1,50"},
+                               {"P17", "2,25"},   {"P20", "0,50"},   {"P45", "21,00"},
+                               {"P51", "150,00"}}},
+        // Not shown apart: each rate's base with its VAT, the discount on rate 1, the VAT whole
+        // on the foot and no rate breakdown.
+        {"P",
+         "CF",
+         0,
+         true,
+         {{"I10", "251,00"},
+          {"I16", ""},
+          {"I18", "190,00"},
+          {"I19", "1,90"},
+          {"I20", "62,00"},
+          {"I22", "251,00"},
+          {"I23", "2,51"},
+          {"P01", "251,00"},
+          {"P02", ""},
+          {"P03", "190,00"},
+          {"P05", "241,00"},
+          {"P06", "42,00"},
+          {"P07", ""},
+          {"P08", "62,00"},
+          {"P15", "1,90"},
+          {"P20", "0,62"},
+          {"P51", ""},
+          {"P52", ""},
+          {"P56", ""}}},
+        // Only rate 2: the discount goes there.
+        {"P",
+         "RI",
+         0,
+         false,
+         {{"I10", "205,00"},
+          {"I18", ""},
+          {"I20", "210,00"},
+          {"I21", "2,10"},
+          {"I22", "205,00"},
+          {"P02", ""},
+          {"P03", ""},
+          {"P08", "210,00"},
+          {"P20", "2,10"}}},
+        {"U",
+         "RI",
+         30,
+         true,
+         {{"P05", "230,00"},
+          {"P07", "4,00"},
+          {"P09", "234,00"},
+          {"P21", "2,34"},
+          {"P45", "17,95"},
+          {"I16", ""},
+          {"P08", ""}}},
+    };
+    // 200.00 taxed (150 at rate 1 with 30 VAT, 50 at rate 2 with 12; or all 200 at rate 2), VAT
+    // 42.00, non-registered 4.00, surcharge 5.00, discount 10.00 and the untaxed amount of the
+    // case; the foreign currency a hundredth of it.
+    const QString pais = DatosGenerales.PAIS;
+    const auto restauro = qScopeGuard([&] { DatosGenerales.PAIS = pais; });
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.pais) + k.impuesto + std::to_string(k.noGravado));
+        DatosGenerales.PAIS = QString::fromLatin1(k.pais);
+        ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUESTO='") + k.impuesto +
+                QStringLiteral("' WHERE NUMERO='0000010'"));
+        ImportesProveedor i;
+        for (auto *v : {&i.ml, &i.me}) {
+            const double f = v == &i.ml ? 1 : 0.01;
+            (*v)[kGravado] = 200 * f;
+            (*v)[kNoGravado] = k.noGravado * f;
+            (*v)[kIva] = 42 * f;
+            (*v)[kNoInscripto] = 4 * f;
+            (*v)[kRecargo] = 5 * f;
+            (*v)[kBonificacion] = 10 * f;
+            (*v)[kTotal] = (251 + k.noGravado) * f;
+        }
+        for (auto *t : {&i.tasasML, &i.tasasME}) {
+            const double f = t == &i.tasasML ? 1 : 0.01;
+            const auto tasa = [&](int fila, const char *numero, double gravado, double iva,
+                                  double noInscripto) {
+                (*t)(fila, RutinasDorsel::kTasaNumero) = QString::fromLatin1(numero);
+                (*t)(fila, RutinasDorsel::kTasaGravado) =
+                    RutinasGenerales::TextoNumero(gravado * f);
+                (*t)(fila, RutinasDorsel::kTasaIva) = RutinasGenerales::TextoNumero(iva * f);
+                (*t)(fila, RutinasDorsel::kTasaNoInscripto) =
+                    RutinasGenerales::TextoNumero(noInscripto * f);
+            };
+            if (k.conTasa1) {
+                tasa(0, "1", 150, 30, 3);
+                tasa(1, "2", 50, 12, 1);
+            } else {
+                tasa(0, "2", 200, 42, 4);
+            }
+        }
+        i.cotizacion = 100;
+        ComprobanteProveedor c = factura();
+        c.tipo.formato = QStringLiteral("2");
+        Impresion(c, i, QStringLiteral("Movimientos Proveedores"));
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString texto = TextoDePdf(archivo);
+        QFile::remove(archivo);
+        for (const auto &[casilla, valor] : k.casillas)
+            EXPECT_EQ(casillaImpresa(texto, casilla + QLatin1Char('=')), valor)
+                << casilla.toStdString() << "\n"
+                << texto.toStdString();
+        // The total in words: its three lines of 30, padded with dashes only in Paraguay.
+        for (const char *nombre : {"T26=", "T27=", "T28="}) {
+            const QRegularExpressionMatch linea =
+                QRegularExpression(QString::fromLatin1(nombre) + QStringLiteral("([^\\n]*?) *\\n"))
+                    .match(texto);
+            ASSERT_TRUE(linea.hasMatch()) << nombre;
+            const QString palabras = linea.captured(1);
+            if (DatosGenerales.PAIS == QLatin1String("P")) {
+                EXPECT_EQ(palabras.size(), 30) << nombre << palabras.toStdString();
+                EXPECT_TRUE(palabras.endsWith(QLatin1Char('-'))) << nombre;
+            } else {
+                EXPECT_FALSE(palabras.contains(QLatin1Char('-'))) << nombre;
+            }
+        }
+        EXPECT_TRUE(casillaImpresa(texto, QStringLiteral("T26="))
+                        .startsWith(QStringLiteral("dos"), Qt::CaseInsensitive))
+            << texto.toStdString();
+    }
+}
+
+// A purchase condition's alternative terms: for each with days or a share, its date from the issue
+// date, the share, its part of the total and what remains after it; a term of neither prints none.
+TEST_P(ImpresionDeProveedor, ThePurchaseConditionsTermsPrintTheirDateShareAndAmounts)
+{
+    fila(QStringLiteral("SI141FP201"),
+         CopiaDePrueba(QStringLiteral("ORIGINAL"), QStringLiteral("S"), 0, 1, 0, 1,
+                       QStringLiteral("02"), QStringLiteral("2")));
+    formatoDeCasillas({}, {25, 26, 27, 28, 29, 30, 31, 32, 33}, {13, 14, 15});
+    // Thirty days for half, sixty for a quarter and a bit; the third term empty. A second
+    // condition whose only term has a share and no days.
+    fila(QStringLiteral("SI08130"), filaImpresionProveedor({{1, QStringLiteral("Dos plazos")},
+                                                            {46, QStringLiteral("030")},
+                                                            {49, QStringLiteral("50.00")},
+                                                            {54, QStringLiteral("060")},
+                                                            {57, QStringLiteral("25.5")}}));
+    fila(QStringLiteral("SI08140"),
+         filaImpresionProveedor({{1, QStringLiteral("Contado")}, {49, QStringLiteral("10")}}));
+    struct Caso
+    {
+        const char *condicion;
+        QList<std::pair<QString, QString>> casillas;
+    };
+    const Caso casos[] = {
+        {"30",
+         {{"T13", "09/04/26"},
+          {"P25", "50,00"},
+          {"P28", "124,00"},
+          {"P31", "124,00"},
+          {"T14", "09/05/26"},
+          {"P26", "25,50"},
+          {"P29", "63,24"},
+          {"P32", "184,76"},
+          {"T15", ""},
+          {"P27", ""},
+          {"P30", ""},
+          {"P33", ""}}},
+        {"40",
+         {{"T13", "10/03/26"},
+          {"P25", "10,00"},
+          {"P28", "24,80"},
+          {"P31", "223,20"},
+          {"T14", ""},
+          {"P26", ""},
+          {"P29", ""},
+          {"P32", ""}}},
+        {"", {{"T13", ""}, {"P25", ""}, {"P28", ""}, {"P31", ""}}},
+    };
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA"));
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.condicion);
+        ComprobanteProveedor c = factura();
+        c.tipo.formato = QStringLiteral("2");
+        c.condicion = QString::fromLatin1(k.condicion);
+        Impresion(c, importes(), QStringLiteral("Movimientos Proveedores"));
+        ASSERT_TRUE(QFile::exists(archivo));
+        const QString texto = TextoDePdf(archivo);
+        QFile::remove(archivo);
+        for (const auto &[casilla, valor] : k.casillas)
+            EXPECT_EQ(casillaImpresa(texto, casilla + QLatin1Char('=')), valor)
+                << casilla.toStdString() << "\n"
+                << texto.toStdString();
     }
 }
 
@@ -349,12 +634,14 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetOfBomuEndsWithTheLoadDateTheWorkAndThe
 
 // Installations ZOBE and HOVE add the voucher's income-tax regime to the sheet's head, on every
 // page: ZOBE with the supplier's cheque order and the voucher's currency, HOVE alone; the others
-// print no such line.
+// print no such line. Read from a direct printer, so that every column is where it is printed.
 TEST_P(ImpresionDeProveedor, TheEntrySheetOfZobeAndHoveShowsTheIncomeTaxRegimeOnEveryPage)
 {
     fila(QStringLiteral("SI141IM11"), CopiaDePrueba(QStringLiteral("ASIENTO"), QStringLiteral("N"),
-                                                    0, 22, 1, 1, QStringLiteral("02")));
-    fila(QStringLiteral("SI4914"), filaImpresionProveedor({{1, QStringLiteral("Servicios")}}));
+                                                    0, 22, 1, 1, QStringLiteral("01")));
+    // The regime's name is printed to its first 15 characters.
+    fila(QStringLiteral("SI4914"),
+         filaImpresionProveedor({{1, QStringLiteral("Servicios profesionales")}}));
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET ORDENCHEQ='Diez Sociedad Anonima'"));
     AsientoProveedor asiento; // 21 lines on pages of 20: the head twice
     for (int f = 0; f < 21; ++f) {
@@ -364,35 +651,49 @@ TEST_P(ImpresionDeProveedor, TheEntrySheetOfZobeAndHoveShowsTheIncomeTaxRegimeOn
     ComprobanteProveedor c = factura();
     c.retencionGanancias = QStringLiteral("4");
     c.monedaOrigen = QStringLiteral("E");
-    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA-IM"));
+    const QString blancos14(14, QLatin1Char(' ')), blancos10(10, QLatin1Char(' ')),
+        blancos35(35, QLatin1Char(' '));
     struct Caso
     {
-        const char *instalacion, *linea;
+        const char *instalacion;
+        QString linea;
     };
     const Caso casos[] = {
-        {"ZOBE", "| Orden:Diez Sociedad Anonima 4 Servicios M.: E |"},
-        {"HOVE", "| Retencion de Ganancias: 4 Servicios |"},
-        {"", ""},
+        {"ZOBE", QStringLiteral("| Orden:Diez Sociedad Anonima") + blancos14 +
+                     QStringLiteral(" 4 Servicios profe") + blancos10 + QStringLiteral(" M.: E |")},
+        {"HOVE", QStringLiteral("| Retencion de Ganancias: 4 Servicios profe") + blancos35 +
+                     QLatin1Char('|')},
+        {"", QString()},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.instalacion);
         DatosGenerales.NMOD = QString::fromLatin1(k.instalacion);
-        AsientoImprime(c, importes(), asiento, QStringLiteral("Movimientos Proveedores"));
-        ASSERT_TRUE(QFile::exists(archivo));
-        const QString texto = TextoDePdf(archivo).simplified();
-        QFile::remove(archivo);
-        for (const char *otra : {"Orden:", "Retencion de Ganancias"}) {
-            const bool esta = *k.linea != '\0' &&
-                              QString::fromLatin1(k.linea).contains(QString::fromLatin1(otra));
-            EXPECT_EQ(texto.count(QString::fromLatin1(otra)), esta ? 2 : 0) << otra;
+        QStringList lineas;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            AsientoImprime(c, importes(), asiento, QStringLiteral("Movimientos Proveedores"));
+            lineas = LineasDelPuerto(extremo.recibido());
         }
-        if (*k.linea == '\0')
-            continue;
-        EXPECT_EQ(texto.count(QString::fromLatin1(k.linea)), 2) << texto.toStdString();
-        // Between the voucher's numbers and the column header.
-        const qsizetype en = texto.indexOf(QString::fromLatin1(k.linea));
-        EXPECT_GT(en, texto.indexOf(QStringLiteral("Comprobante : 0003-00001234")));
-        EXPECT_LT(en, texto.indexOf(QStringLiteral("IMPUTACION DESCRIPCION")));
+        // Each page's head: from the voucher line to the column header, every line 79 wide.
+        QList<QStringList> cabezas;
+        for (int i = 0; i < lineas.size(); ++i) {
+            if (!lineas.at(i).startsWith(QStringLiteral("| Comprobante  : ")))
+                continue;
+            QStringList cabeza;
+            for (int j = i + 1;
+                 j < lineas.size() && !lineas.at(j).startsWith(QStringLiteral("|IMPUTACION")); ++j)
+                cabeza << lineas.at(j);
+            cabezas << cabeza;
+        }
+        ASSERT_EQ(cabezas.size(), 2) << lineas.join(u'\n').toStdString();
+        const QString borde = QLatin1Char('|') + QString(77, QLatin1Char('-')) + QLatin1Char('|');
+        for (const QStringList &cabeza : cabezas) {
+            const QStringList esperada =
+                k.linea.isEmpty() ? QStringList{borde} : QStringList{k.linea, borde};
+            EXPECT_EQ(cabeza, esperada) << lineas.join(u'\n').toStdString();
+            for (const QString &l : cabeza)
+                EXPECT_EQ(l.size(), 79) << l.toStdString();
+        }
     }
 }
 

@@ -7,12 +7,16 @@
 #include "ComprobantePendiente.h"
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
+#include "ImportesProveedor.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -765,6 +769,54 @@ TEST_P(PosteoDeProveedor, TheInstallationsKeepTheirTextInXfillerAndYelbItsAccrua
     }
     DatosGenerales.NMOD.clear();
     ConexionGestion->NMOD = nmod;
+}
+
+// Installation SOVU keeps the two amounts of its own (VAT and income-tax withholdings) in the
+// voucher's spare columns of each currency, and a voucher opened again reads them back; the
+// others neither write nor read them.
+TEST_P(PosteoDeProveedor, SovuKeepsItsTwoWithholdingsInTheSpareAmountsAndReadsThemBack)
+{
+    const QString nmod = ConexionGestion->NMOD;
+    const auto restauro = qScopeGuard([&] {
+        DatosGenerales.NMOD.clear();
+        ConexionGestion->NMOD = nmod;
+    });
+    const struct
+    {
+        const char *instalacion;
+        std::array<double, 4> guardados;
+    } casos[] = {{"SOVU", {4.5, 2.25, 0.05, 0.02}}, {"", {0, 0, 0, 0}}};
+    int n = 0;
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.instalacion);
+        DatosGenerales.NMOD = ConexionGestion->NMOD = QString::fromLatin1(caso.instalacion);
+        m_c = factura();
+        m_importes = importes(200, 42, 6);
+        m_importes.ml[kExtra1] = 4.5;
+        m_importes.ml[kExtra2] = 2.25;
+        m_importes.me[kExtra1] = 0.05;
+        m_importes.me[kExtra2] = 0.02;
+        const QString interno = QStringLiteral("0001%1").arg(++n, 8, 10, QLatin1Char('0'));
+        ASSERT_EQ(posteo(numeros({interno})), FinPosteo::Registrado);
+        ClsCtaprocomp k;
+        k.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(k.Leer(m_c.proveedor, interno, m_c.codigo));
+        EXPECT_EQ((std::array{k.FILLERX1L(), k.FILLERX2L(), k.FILLERX1E(), k.FILLERX2E()}),
+                  caso.guardados);
+        // What is stored comes back, whatever the panel held before.
+        ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET FILLERX1L=7,FILLERX2L=8,FILLERX1E=0.07,"
+                               "FILLERX2E=0.08 WHERE NROINTERNO='") +
+                interno + QLatin1Char('\''));
+        ASSERT_TRUE(k.Leer(m_c.proveedor, interno, m_c.codigo));
+        ImportesProveedor leidos;
+        leidos.ml[kExtra1] = leidos.me[kExtra2] = 99;
+        leidos.CargoComprobante(k, QStringLiteral("N"));
+        const bool sovu = DatosGenerales.NMOD == QLatin1String("SOVU");
+        EXPECT_DOUBLE_EQ(leidos.ml[kExtra1], sovu ? 7 : 0);
+        EXPECT_DOUBLE_EQ(leidos.ml[kExtra2], sovu ? 8 : 0);
+        EXPECT_DOUBLE_EQ(leidos.me[kExtra1], sovu ? 0.07 : 0);
+        EXPECT_DOUBLE_EQ(leidos.me[kExtra2], sovu ? 0.08 : 0);
+    }
 }
 
 // A changed voucher of a goods type carries its real number and reference to the goods voucher

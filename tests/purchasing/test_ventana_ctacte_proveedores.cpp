@@ -49,6 +49,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,6 +61,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <memory>
@@ -1356,6 +1358,182 @@ TEST_P(VentanaCtaCteProveedores, TheLedgerMarksItsRowsAndShowsTheVoucherOfTheRow
 
 // The dates' captions choose, on the main window's menu, the column the next list's range
 // applies to.
+// The numbers, totals, percentages and withholding bases of both lists show by their masks; over
+// the voucher list only the legend shows a tip.
+TEST_P(VentanaCtaCteProveedores, TheListsShowTheirColumnsMaskedAndOnlyTheLegendInATip)
+{
+    comprobanteProv("000100000001", "FA", 1234.5, "000300000077");
+    ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET RETSERV=1500.25,RETSERVPOR=2,RETCONS=800,"
+                           "RETCONSPOR=1.5,RETLIMP=300.5,RETLIMPPOR=6,OPTRANSITORIA='000200000042',"
+                           "CONCEPTO='Servicio de marzo'"));
+    libroProv("000100000001", "FA", kCabezaProv, "FA", 1234.5, 1234.5, 1, "000300000077");
+    // The company's voucher-number mask, as a company opened gives it.
+    const QString mascara =
+        std::exchange(DatosGenerales.MascaraComprobante, QStringLiteral("&&&&-&&&&&&&&"));
+    const auto restauro = qScopeGuard([mascara] { DatosGenerales.MascaraComprobante = mascara; });
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    const auto muestra = [](BrowseGrid *g, const char *campo) {
+        for (int c = 0; c < g->CantidadColumnas(); ++c)
+            if (g->Columna(c).DataField == QLatin1String(campo))
+                return g->Modelo()->index(0, c).data(Qt::DisplayRole).toString();
+        return QStringLiteral("<no column>");
+    };
+    struct Caso
+    {
+        bool comprobantes;
+        const char *campo, *texto;
+    };
+    const Caso casos[] = {
+        {false, "CABEZA", "0001-00000001"},
+        {false, "APLICADO", "0000-00000000"},
+        {false, "NROREAL", "0003-00000077"},
+        {false, "TOTALML", "1234,50"},
+        {true, "NROINTERNO", "0001-00000001"},
+        {true, "NROREAL", "0003-00000077"},
+        {true, "OPTRANSITORIA", "0002-00000042"},
+        {true, "TOTALML", "1234,50"},
+        {true, "RETSERVPOR", "2,00"},
+        {true, "RETCONSPOR", "1,50"},
+        {true, "RETLIMPPOR", "6,00"},
+        {true, "RETSERV", "1.500,25"},
+        {true, "RETCONS", "800,00"},
+        {true, "RETLIMP", "300,50"},
+    };
+    for (const bool comprobantes : {false, true}) {
+        v.control<QCheckBox>("CHKComprobantes")->setChecked(comprobantes);
+        QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+        BrowseGrid *g = comprobantes ? v.TablaUnicos() : v.Tabla();
+        ASSERT_EQ(g->CantidadFilas(), 1);
+        for (const Caso &k : casos) {
+            if (k.comprobantes == comprobantes) {
+                EXPECT_EQ(muestra(g, k.campo), QString::fromLatin1(k.texto)) << k.campo;
+            }
+        }
+    }
+    QTableView *vista = v.TablaUnicos()->Vista();
+    const auto pidoAyuda = [&](const char *campo) {
+        int columna = -1;
+        for (int c = 0; c < v.TablaUnicos()->CantidadColumnas(); ++c)
+            if (v.TablaUnicos()->Columna(c).DataField == QLatin1String(campo))
+                columna = c;
+        ASSERT_GE(columna, 0) << campo;
+        const QModelIndex celda = v.TablaUnicos()->Modelo()->index(0, columna);
+        vista->scrollTo(celda);
+        const QPoint centro = vista->visualRect(celda).center();
+        QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
+        QApplication::sendEvent(vista->viewport(), &ayuda);
+    };
+    pidoAyuda("RAZSOCIAL");
+    EXPECT_FALSE(QToolTip::isVisible());
+    pidoAyuda("CONCEPTO");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Servicio de marzo"));
+    pidoAyuda("CODIGO");
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+}
+
+// The list's dates: a double click puts the supplier date-control range's first or last day and
+// moves on; a date left invalid is told, put back to its range day and keeps the focus, unless
+// the focus goes to "Cancelar".
+TEST_P(VentanaCtaCteProveedores, TheListDatesTakeTheSupplierRangeOnDoubleClickAndWhenLeftInvalid)
+{
+    const PeriodoArea periodo = DatosGenerales.PeriodoProveedores;
+    const auto restauro = qScopeGuard([periodo] { DatosGenerales.PeriodoProveedores = periodo; });
+    DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 1, 1);
+    DatosGenerales.PeriodoProveedores.IngresoHasta = QDate(2026, 12, 31);
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    struct Caso
+    {
+        const char *campo;
+        QDate rango;
+    };
+    const Caso casos[] = {{"TXTDesde", QDate(2026, 1, 1)}, {"TXTHasta", QDate(2026, 12, 31)}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.campo);
+        auto *fecha = v.control<EditFecha>(k.campo);
+        fecha->setValor(QDate(2025, 6, 15));
+        fecha->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([fecha] { return fecha->hasFocus(); }));
+        QTest::mouseDClick(fecha, Qt::LeftButton);
+        EXPECT_EQ(fecha->Valor(), k.rango);
+        EXPECT_TRUE(QTest::qWaitFor([fecha] { return !fecha->hasFocus(); })) << "moves on";
+
+        fecha->setFocus();
+        fecha->setText(QStringLiteral("31/02/2026"));
+        dialogos.olvido();
+        v.control<QCheckBox>("CHKComprobantes")->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fecha->Valor() == k.rango; }))
+            << fecha->Texto().toStdString();
+        EXPECT_EQ(mensajes(), QStringLiteral("Fecha inválida"));
+        EXPECT_TRUE(QTest::qWaitFor([fecha] { return fecha->hasFocus(); }));
+
+        // Going to "Cancelar" says nothing and leaves the text.
+        fecha->setText(QStringLiteral("31/02/2026"));
+        dialogos.olvido();
+        v.control<QPushButton>("CMDCancelar")->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_TRUE(dialogos.mostrados().isEmpty()) << mensajes().toStdString();
+        EXPECT_EQ(fecha->Texto(), QStringLiteral("31/02/2026"));
+    }
+}
+
+// A payment-like voucher (payment order, debit adjustment, fund movement) opens with its dates,
+// real number and currency frame closed; the next voucher opened, and a new one, find them open
+// again, with the voucher and reference frames.
+TEST_P(VentanaCtaCteProveedores, APaymentLikeVoucherOpensWithItsDatesAndCurrencyClosed)
+{
+    filaTablas(QStringLiteral("SI121OP"),
+               funcionVentana({{1, "Orden de Pago"}, {16, "OP"}, {60, "-"}}));
+    filaTablas(QStringLiteral("SI121DA"),
+               funcionVentana({{1, "Debito Ajuste"}, {16, "DA"}, {60, "+"}}));
+    filaTablas(QStringLiteral("SI121FD"),
+               funcionVentana({{1, "Movimiento Fondos"}, {16, "FD"}, {60, "-"}}));
+    const char *internos[] = {"000100000001", "000100000002", "000100000003", "000100000004"};
+    const char *codigos[] = {"OP", "FA", "DA", "FD"};
+    for (int i = 0; i < 4; ++i) {
+        comprobanteProv(internos[i], codigos[i], 50);
+        libroProv(internos[i], codigos[i], kCabezaProv, codigos[i], 50, 50, 1);
+    }
+    FRMCtaCteProveedores v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 4);
+    const QStringList siguen{"TXTFecContabilizacion", "TXTNroRealS", "TXTNroReal", "TXTFecEmision",
+                             "TXTFecVencimiento",     "OPTMonedaO",  "OPTMonedaI", "TXTCotizacion"};
+    const QStringList marcos{"OPTLetra", "TXTRemito", "TXTOrdenCompra"};
+    const auto abiertos = [&v](const QStringList &nombres) {
+        QStringList abiertos;
+        for (const QString &n : nombres)
+            if (v.Control(n)->isEnabled())
+                abiertos << n;
+        return abiertos;
+    };
+    for (const char *codigo : {"OP", "FA", "DA", "FD", ""}) {
+        SCOPED_TRACE(codigo);
+        if (*codigo == '\0') {
+            v.Procesar(QStringLiteral("N"));
+        } else {
+            for (int f = 0; f < v.Tabla()->CantidadFilas(); ++f)
+                if (v.Tabla()->Modelo()->Valor(f, QStringLiteral("CODAPLICAD")).toString() ==
+                    QLatin1String(codigo))
+                    v.Tabla()->setFilaActual(f);
+            v.Procesar(QStringLiteral("M"));
+        }
+        ASSERT_TRUE(v.PanelEntrada()->isVisible()) << mensajes().toStdString();
+        const bool pago = *codigo != '\0' && QLatin1String(codigo) != QLatin1String("FA");
+        EXPECT_EQ(abiertos(siguen), pago ? QStringList{} : siguen);
+        if (!pago) {
+            EXPECT_EQ(abiertos(marcos), marcos) << "the frames a payment order closed";
+        }
+        v.CancelarEntrada();
+        ASSERT_TRUE(v.PanelLista()->isVisible());
+    }
+}
+
 TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
 {
     PuestoDePrueba puesto;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <thread>
@@ -36,3 +38,12 @@ private:
     bool m_abierto = false;
     std::thread m_lector;
 };
+
+// The lines a direct printer received, its control codes dropped.
+inline QStringList LineasDelPuerto(const QByteArray &bytes)
+{
+    QString texto = QString::fromLatin1(bytes);
+    texto.remove(QRegularExpression(QStringLiteral("\x1b.")));
+    texto.remove(QRegularExpression(QStringLiteral("[\\x00-\\x09\\x0b\\x0c\\x0e-\\x1f]")));
+    return texto.split(QStringLiteral("\r\n"));
+}

@@ -60,7 +60,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,7 +71,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -562,7 +560,8 @@ void FRMCtaCteClientes::armoListas()
     }
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
     // Over the voucher list, the concept and the comment show whole in a tip.
-    m_unicos->Vista()->viewport()->installEventFilter(this);
+    RutinasGrilla::AyudaEnColumnas(*m_unicos,
+                                   {QStringLiteral("CONCEPTO"), QStringLiteral("COMENTARIO")});
 
     connect(control<QPushButton>("CMDContinuar"), &QPushButton::clicked, this,
             [this] { ArmoLista(); });
@@ -1266,21 +1265,10 @@ void FRMCtaCteClientes::Procesar(const QString &pedido)
         return alaLista();
     }
     if (modo == QLatin1String("13")) {
-        RutinasGenerales::LimpioParametros();
-        auto &p = RutinasGenerales::ParametrosTexto;
-        if (m_detalle.items) {
-            ParametroFecha = fila.emision;
-            p[0] = fila.Codigo();
-            p[1] = fila.Interno();
-            p[2] = fila.letra;
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
-        } else if (m_detalle.hay) {
-            ContextoConsultaMov = QStringLiteral("MOV");
-            FechaDesdeParametro = FechaHastaParametro = fila.emision;
-            p[0] = fila.Codigo() + fila.Interno() + m_detalle.letra;
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsMov"));
-        }
-        RutinasGenerales::LimpioParametros();
+        if (m_detalle.items || m_detalle.hay)
+            RutinasGenerales::AbroDetalleComprobante(
+                this, m_detalle.items, fila.emision, fila.Codigo(), fila.Interno(),
+                m_detalle.items ? fila.letra : m_detalle.letra);
         return alaLista();
     }
     if (modo == QLatin1String("15")) {
@@ -2022,18 +2010,6 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
 {
     const bool etiquetaFecha = objeto == m_lista->Etiqueta(QStringLiteral("TXTDesde")) ||
                                objeto == m_lista->Etiqueta(QStringLiteral("TXTHasta"));
-    if (objeto == m_unicos->Vista()->viewport() && evento->type() == QEvent::ToolTip) {
-        const auto *ayuda = static_cast<QHelpEvent *>(evento);
-        const QModelIndex celda = m_unicos->Vista()->indexAt(ayuda->pos());
-        const QString campo =
-            celda.isValid() ? m_unicos->Columna(celda.column()).DataField : QString();
-        if (campo == QLatin1String("CONCEPTO") || campo == QLatin1String("COMENTARIO"))
-            QToolTip::showText(ayuda->globalPos(), celda.data().toString().trimmed(),
-                               m_unicos->Vista()->viewport());
-        else
-            QToolTip::hideText();
-        return true;
-    }
     if (etiquetaFecha && evento->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent *>(evento)->button() == Qt::RightButton) {
         menuFechas();

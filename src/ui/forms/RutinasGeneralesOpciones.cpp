@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QUrl>
@@ -62,6 +63,25 @@ void AbroImagenesAdjuntos(const QString &clave)
     CodigoConsulta = clave;
     Ventanas::AbroDialogo(QApplication::activeWindow(), QStringLiteral("FRMSeleccionarImagen"));
     Sistema::DejoProcesarEventos();
+}
+
+void AbroDetalleComprobante(QWidget *ventana, bool items, const QDate &fecha, const QString &codigo,
+                            const QString &numero, const QString &letra)
+{
+    LimpioParametros();
+    if (items) {
+        ParametroFecha = fecha;
+        ParametrosTexto[0] = codigo;
+        ParametrosTexto[1] = numero;
+        ParametrosTexto[2] = letra;
+        Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsultaItems"));
+    } else {
+        ContextoConsultaMov = QStringLiteral("MOV");
+        FechaDesdeParametro = FechaHastaParametro = fecha;
+        ParametrosTexto[0] = codigo + numero + letra;
+        Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsMov"));
+    }
+    LimpioParametros();
 }
 
 bool AbroPaginaWeb(const QString &direccion)

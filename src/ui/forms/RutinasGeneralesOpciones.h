@@ -3,6 +3,7 @@
 #include <QString>
 
 class EditFecha;
+class QDate;
 class QCheckBox;
 class QWidget;
 
@@ -18,6 +19,12 @@ void AbroCalendario(QWidget *ventana, EditFecha &campo);
 // Opens the images and attachments of the record with that key (FRMSeleccionarImagen, when it
 // is part of the program).
 void AbroImagenesAdjuntos(const QString &clave);
+
+// Opens what stands behind a voucher of an account browser: with `items` its goods voucher (date,
+// code, number and letter) in FRMConsultaItems, else its fund movement (code + number + letter,
+// on that date) in FRMConsMov. The shared parameters are clear again afterwards.
+void AbroDetalleComprobante(QWidget *ventana, bool items, const QDate &fecha, const QString &codigo,
+                            const QString &numero, const QString &letra);
 
 // Opens the web page at the address in the workstation's browser. An address without a scheme
 // opens as "http://" and the address; one beginning "http:" or "https:" opens as written. A

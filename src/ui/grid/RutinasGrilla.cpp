@@ -25,10 +25,12 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QToolTip>
 
 #include <optional>
 #include <utility>
@@ -56,6 +58,35 @@ QVariantList valoresDe(const EstadoGrilla &e)
 {
     return e.valoresWhere + e.valoresFiltro;
 }
+
+// The tips of a grid's viewport, shown only over the cells of the fields named.
+class AyudaDeColumnas final : public QObject
+{
+public:
+    AyudaDeColumnas(BrowseGrid &grilla, QStringList campos)
+        : QObject(grilla.Vista()->viewport()), m_grilla(grilla), m_campos(std::move(campos))
+    {
+        grilla.Vista()->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::ToolTip || objeto != m_grilla.Vista()->viewport())
+            return false;
+        const auto *ayuda = static_cast<QHelpEvent *>(evento);
+        const QModelIndex celda = m_grilla.Vista()->indexAt(ayuda->pos());
+        if (celda.isValid() && m_campos.contains(m_grilla.Columna(celda.column()).DataField))
+            QToolTip::showText(ayuda->globalPos(), celda.data().toString().trimmed(),
+                               m_grilla.Vista()->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    BrowseGrid &m_grilla;
+    QStringList m_campos;
+};
 
 // Whether the grid has rows to work on.
 bool conFilas(const EstadoGrilla &e)
@@ -342,6 +373,11 @@ void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valor
             grilla.setFilterText(c, {});
     filtro.clear();
     valores.clear();
+}
+
+void AyudaEnColumnas(BrowseGrid &grilla, const QStringList &campos)
+{
+    new AyudaDeColumnas(grilla, campos);
 }
 
 void BloqueoGrilla(BrowseGrid &grilla)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <memory>
@@ -60,6 +61,9 @@ void LimpioSeleccionGrilla(BrowseGrid &grilla, QString &orden);
 void LimpioFiltroGrilla(BrowseGrid &grilla, QString &filtro, QVariantList &valores);
 // A secondary grid's read-only look.
 void BloqueoGrilla(BrowseGrid &grilla);
+// Cell tips over the grid only in the columns of those fields, each cell's whole text; elsewhere
+// none.
+void AyudaEnColumnas(BrowseGrid &grilla, const QStringList &campos);
 // The marks of an account ledger's rows (customers' or suppliers'): head rows (APLICADO all
 // zeros) green, yellow on a grid whose own background is green, in black; rows with a negative
 // balance in either currency in red, over the head's mark. Neither: the rows as the grid draws
