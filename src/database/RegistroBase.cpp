@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -97,8 +99,18 @@ double deSimple(float f)
 
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                            std::optional<Sellos> sellos)
-    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_columnas(std::move(columnas)),
-      m_sellos(std::move(sellos)), m_valores(m_columnas.size()), m_tocadas(m_columnas.size())
+    : RegistroBase(std::move(tabla), std::move(entidad),
+                   std::make_shared<const std::vector<Columna>>(std::move(columnas)),
+                   std::move(sellos))
+{
+}
+
+RegistroBase::RegistroBase(QString tabla, QString entidad,
+                           std::shared_ptr<const std::vector<Columna>> columnas,
+                           std::optional<Sellos> sellos)
+    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
+      m_columnas(*m_descripcion), m_sellos(std::move(sellos)), m_valores(m_columnas.size()),
+      m_tocadas(m_columnas.size())
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_ordenInsercion.push_back(static_cast<int>(i));

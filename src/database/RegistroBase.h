@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -121,6 +122,11 @@ protected:
     enum class Operacion { Leer, Insertar, Actualizar, Eliminar, Clausula };
 
     RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
+                 std::optional<Sellos> sellos = std::nullopt);
+    // The same with columns described once and shared by every instance: a class built per
+    // document line copies no description of its hundred columns.
+    RegistroBase(QString tabla, QString entidad,
+                 std::shared_ptr<const std::vector<Columna>> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
 
     // The columns of the INSERT in another order than the class's (every column named once).
@@ -242,7 +248,8 @@ private:
 
     QString m_tabla;
     QString m_entidad;
-    std::vector<Columna> m_columnas;
+    std::shared_ptr<const std::vector<Columna>> m_descripcion;
+    const std::vector<Columna> &m_columnas;
     std::optional<Sellos> m_sellos;
     std::vector<int> m_ordenInsercion;
     std::vector<int> m_ordenDeTabla;

@@ -6,6 +6,9 @@
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 using DescripcionTabla::Campo;
@@ -116,11 +119,16 @@ QStringList ordenDeTabla()
 }
 
 // Described once: postings build an article per item.
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionArticulo()
+{
+    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        DescripcionTabla::Columnas(camposArticulo()));
+    return columnas;
+}
+
 const std::vector<RegistroBase::Columna> &columnasArticulo()
 {
-    static const std::vector<RegistroBase::Columna> columnas =
-        DescripcionTabla::Columnas(camposArticulo());
-    return columnas;
+    return *descripcionArticulo();
 }
 
 // The table's order as the accessors' indexes, found once.
@@ -181,7 +189,7 @@ const QString &lecturaDeVenta()
 } // namespace
 
 ClsArticulo::ClsArticulo()
-    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"), columnasArticulo(),
+    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"), descripcionArticulo(),
                    Sellos{})
 {
     setOrdenDeTabla(ordenArticulo());

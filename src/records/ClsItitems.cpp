@@ -2,7 +2,9 @@
 
 #include "DescripcionTabla.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -148,17 +150,18 @@ int talle(int indice)
 }
 
 // Described once: postings build an item per line.
-const std::vector<RegistroBase::Columna> &columnasItitems()
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionItitems()
 {
-    static const std::vector<RegistroBase::Columna> columnas =
-        DescripcionTabla::Columnas(camposItitems());
+    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        DescripcionTabla::Columnas(camposItitems()));
     return columnas;
 }
 
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"), columnasItitems(), Sellos{})
+    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"), descripcionItitems(),
+                   Sellos{})
 {
 }
 

@@ -6,7 +6,9 @@
 #include "clsConexion.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -45,10 +47,10 @@ QVariantList valoresDeClave(const QStringList &clave)
 }
 
 // A posting makes one record per item: the columns are worked out once.
-const std::vector<RegistroBase::Columna> &columnasStock()
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionStock()
 {
-    static const std::vector<RegistroBase::Columna> columnas =
-        DescripcionTabla::Columnas(camposStock());
+    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        DescripcionTabla::Columnas(camposStock()));
     return columnas;
 }
 
@@ -104,7 +106,7 @@ const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
 } // namespace
 
 ClsStock::ClsStock()
-    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"), columnasStock())
+    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"), descripcionStock())
 {
 }
 

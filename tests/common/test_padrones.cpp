@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using RutinasDorsel::ControloPadronEmbargos;
@@ -146,6 +148,50 @@ TEST_F(Embargos, UnaListaDeTextoLargaSeLeeHastaSuUltimaLinea)
         EXPECT_TRUE(controlo(QString::number(20000000000LL + 2 * k + 1))) << k;
         EXPECT_TRUE(dialogos.mostrados().isEmpty()) << k;
     }
+}
+
+TEST_F(Embargos, UnaLineaCortaOSinDigitosEnMedioTerminaLaBusqueda)
+{
+    // A text list of lines of 47 characters read in blocks of 65,536 bytes: the damaged line
+    // is put first, across the first block's end (line 1394 starts at 65,518), in the second
+    // block and last, the line before it made longer so that the damaged line's end falls at
+    // several places of the sixty-four bytes looked at once. What lies before it is found;
+    // what lies after it is never reached.
+    const auto cuit = [](int k) { return QByteArray::number(20000000000LL + 2 * k); };
+    constexpr int kLineas = 3000;
+    const struct
+    {
+        const char *caso;
+        QByteArray linea;
+    } danadas[] = {
+        {"corta", QByteArray("202403012")},
+        {"de dieciocho", QByteArray("202403012000000000")},
+        {"letra en el cuit", QByteArray("20240301200000X0000000000000100 RAZON SOCIAL")},
+        {"cuit con blancos", QByteArray("20240301 20000000000000000100")},
+    };
+    for (const auto &d : danadas)
+        for (const int donde : {0, 1393, 1394, 2000, kLineas - 1})
+            for (const int relleno : {0, 17, 40, 63}) {
+                QByteArray contenido;
+                for (int k = 0; k < kLineas; ++k) {
+                    if (k == donde)
+                        contenido += d.linea + "\r\n";
+                    contenido += "20240301" + cuit(k) + "0000000000100 RAZON SOCIAL" +
+                                 QByteArray(k + 1 == donde ? relleno : 0, ' ') + "\r\n";
+                }
+                escribo(empresa() + QStringLiteral("Padron_202402.txt"), contenido);
+                const std::string caso = std::string(d.caso) + " en " + std::to_string(donde) +
+                                         " tras " + std::to_string(relleno);
+                dialogos.olvido();
+                if (donde > 0) {
+                    EXPECT_FALSE(controlo(QString::fromLatin1(cuit(donde - 1)))) << caso;
+                    EXPECT_EQ(dialogos.mostrados().size(), 1) << caso;
+                }
+                dialogos.olvido();
+                EXPECT_TRUE(controlo(QString::fromLatin1(cuit(donde)))) << caso;
+                EXPECT_TRUE(controlo(QString::fromLatin1(cuit(kLineas - 1)))) << caso;
+                EXPECT_TRUE(dialogos.mostrados().isEmpty()) << caso;
+            }
 }
 
 TEST_F(Embargos, ElArchivoDelMesAnteriorEnLaEmpresaOEnLaListaDeEmpresas)

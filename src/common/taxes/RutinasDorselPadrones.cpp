@@ -14,8 +14,13 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace RutinasDorsel {
 
@@ -130,15 +135,16 @@ inline bool esBlanco(char c)
 class LineasEnBloques
 {
 public:
-    explicit LineasEnBloques(QFile &archivo) : m_archivo(archivo), m_bloque(kBloque, '\0') {}
+    explicit LineasEnBloques(QFile &archivo) : m_archivo(archivo), m_bloque(kBloque + kMirada, '\0')
+    {
+    }
 
     // The next line without its end, valid until the next call; false at the end of the file.
     bool siguiente(QByteArrayView &linea)
     {
         for (;;) {
             const char *desde = m_bloque.constData() + m_inicio;
-            const auto *fin = static_cast<const char *>(
-                std::memchr(desde, '\n', static_cast<size_t>(m_final - m_inicio)));
+            const char *fin = buscoSalto(desde, m_bloque.constData() + m_final);
             if (fin || (m_agotado && m_final > m_inicio)) {
                 const qsizetype largo = fin ? fin - desde : m_final - m_inicio;
                 m_inicio += fin ? largo + 1 : largo;
@@ -168,6 +174,43 @@ public:
 
 private:
     static constexpr qsizetype kBloque = 1 << 16;
+    // The block is followed by as many bytes as one look at the text takes, so that the last
+    // look may read past the text's end.
+    static constexpr qsizetype kMirada = 64;
+
+    // The line ends among the sixty-four bytes from p on, one bit each, the first byte lowest.
+    static quint64 saltosEn(const char *p)
+    {
+#if defined(__SSE2__)
+        const __m128i salto = _mm_set1_epi8('\n');
+        const auto iguales = [&salto](const char *q) {
+            return static_cast<quint64>(static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(q)), salto))));
+        };
+        return iguales(p) | iguales(p + 16) << 16 | iguales(p + 32) << 32 | iguales(p + 48) << 48;
+#else
+        quint64 saltos = 0;
+        for (int i = 0; i < kMirada; ++i)
+            saltos |= quint64(p[i] == '\n') << i;
+        return saltos;
+#endif
+    }
+
+    // The first line end from desde on, before hasta; null when there is none. The lines of a
+    // list are some forty characters: the library's search, called once per line, costs more
+    // than the reading of the file. Here sixty-four bytes are looked at at once, in place, so
+    // that nearly every line end is found by the first look, without a loop to leave.
+    static const char *buscoSalto(const char *desde, const char *hasta)
+    {
+        for (const char *p = desde; p < hasta; p += kMirada) {
+            quint64 saltos = saltosEn(p);
+            if (hasta - p < kMirada)
+                saltos &= (quint64(1) << (hasta - p)) - 1;
+            if (saltos != 0)
+                return p + std::countr_zero(saltos);
+        }
+        return nullptr;
+    }
 
     static QByteArrayView sinFinal(QByteArrayView linea)
     {
