@@ -19,12 +19,14 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
 #include "ServidorSoapAfip.h"
+#include "SinCerrojosDePendientes.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -1171,11 +1173,132 @@ TEST_P(AceptacionCtaCtePrueba, ASuggestedNumberFoundUsedIsToldAfterTheTakingAndS
     EXPECT_EQ(contador(), QStringLiteral("00000043"));
 }
 
-// A workstation ended while it accepts a voucher numbered by the dialog: inside the taking of
-// its number, with the counter raised and the pending row being written, it leaves the counter
-// as it was, and the same number is the next one given; ended in its posting, its pending row
-// holds the number and the next opening posts it. After each end the counter counts the vouchers
-// posted and the numbers the pending rows hold, no more.
+// A pre-printed form's number, given after its print, is taken with the pending row that holds
+// the printed voucher: a taking that fails leaves the counter as it was and the voucher held as
+// printed with the form's number, which the next Accept takes without printing or asking again;
+// a number found used is told once the taking has let go and asked again.
+TEST_P(AceptacionCtaCtePrueba, APrePrintedFormsNumberIsTakenWithThePendingRowThatHoldsIt)
+{
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("N");
+    std::vector<int> modos;
+    const auto dialogo = [&modos] {
+        DialogosAceptacion d;
+        d.PidoNumero = [&modos](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+            modos.push_back(modo);
+            return NumeroCtaCteDelContador(s, c);
+        };
+        return d;
+    };
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+            .toString()
+            .left(8);
+    };
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+    {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, dialogo(), servicios);
+        modos.clear();
+        // The pending row refused inside the taking.
+        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+        });
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+        ConexionGestion->setInterceptor({});
+        EXPECT_TRUE(a.Retenido());
+        EXPECT_EQ(contador(), QStringLiteral("00000041")) << "rolled back with the pending row";
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        Cabecera otra;
+        EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        EXPECT_EQ(impresiones, 1) << "not printed again";
+        EXPECT_EQ(modos, std::vector<int>{0}) << "the form's number not asked again";
+        EXPECT_EQ(contador(), QStringLiteral("00000042"));
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    }
+    // Another voucher already has the next number.
+    comprobanteDe("0000001", "000100000043", "FP", 10);
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    AceptacionCtaCte a(s, dialogo(), servicios);
+    modos.clear();
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_FALSE(vigia.enTransaccion.isEmpty()) << "the used number is told";
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    EXPECT_EQ(modos, (std::vector<int>{0, 0}));
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000044"));
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(contador(), QStringLiteral("00000044"));
+}
+
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is taken, never while the counter row is locked, in each way a voucher is numbered: nothing is
+// raised, and a printed pre-printed form stays held for the next Accept.
+TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *variosPre;
+        FinAceptacion fin;
+    };
+    const Caso casos[] = {
+        {"numbered by the dialog before printing", "FA", "S", FinAceptacion::Detenida},
+        {"numbered from the counter", "FP", "S", FinAceptacion::Detenida},
+        {"a pre-printed form", "FP", "N", FinAceptacion::Retenida},
+    };
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QLatin1String(k.variosPre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, k.codigo);
+        AceptacionCtaCte a(s, d, {});
+        {
+            SinCerrojosDePendientes sinCerrojos;
+            DialogosEnTransaccion vigia(dialogos);
+            EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("No se puede crear el archivo")))
+                << mensajes().toStdString();
+            EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
+        }
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+                      .toString()
+                      .left(8),
+                  QStringLiteral("00000041"));
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        if (k.fin == FinAceptacion::Retenida) {
+            Cabecera otra;
+            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        }
+        a.Suelto();
+        limpio();
+        dialogos.olvido();
+    }
+}
+
+// A workstation ended while it accepts a voucher numbered by the dialog, before printing (a code
+// that does not print) or after it (a pre-printed form): inside the taking of its number, with
+// the counter raised and the pending row being written, it leaves the counter as it was, and the
+// same number is the next one given; ended in its posting, its pending row holds the number and
+// the next opening posts it. After each end the counter counts the vouchers posted and the
+// numbers the pending rows hold, no more.
 TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNothingHolds)
 {
     const auto contador = [this] {
@@ -1188,25 +1311,38 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
     struct Caso
     {
         const char *nombre;
+        const char *codigo;
+        bool preimpreso;       // numbered after its print, on a pre-printed form
         const char *sentencia; // where the workstation is ended
         int pendientes;        // the pending rows it leaves
     };
     const std::vector<Caso> casos{
-        {"inside the taking of the number", "INSERT INTO FACPENDIENTES", 0},
-        {"inside the posting", "DELETE FROM FACPENDIENTES", 1},
+        {"inside the taking of the number", "FA", false, "INSERT INTO FACPENDIENTES", 0},
+        {"inside the posting", "FA", false, "DELETE FROM FACPENDIENTES", 1},
+        {"pre-printed: inside the taking of the number", "FP", true, "INSERT INTO FACPENDIENTES",
+         0},
+        {"pre-printed: inside the posting", "FP", true, "DELETE FROM FACPENDIENTES", 1},
     };
+    std::vector<int> modos;
     DialogosAceptacion d;
-    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+    d.PidoNumero = [&modos](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+        modos.push_back(modo);
         return NumeroCtaCteDelContador(s, c);
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
+        DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre =
+            caso.preimpreso ? QStringLiteral("N") : QStringLiteral("S");
         const int antes = filas("CTACLICOMP");
+        QStringList argumentos{GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                                   : QStringLiteral("postgres"),
+                               base->archivoSqlite(), QStringLiteral("2"),
+                               QLatin1String(caso.sentencia)};
+        if (caso.preimpreso)
+            argumentos << QStringLiteral("preimpreso");
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
-                     {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
-                                                          : QStringLiteral("postgres"),
-                      base->archivoSqlite(), QStringLiteral("2"), QLatin1String(caso.sentencia)});
+                     argumentos);
         ASSERT_TRUE(puesto.waitForStarted());
         while (!puesto.canReadLine())
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
@@ -1225,9 +1361,11 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
         if (caso.pendientes == 0) {
             SesionCtaCteClientes s;
             Cabecera c;
-            preparo(s, c, "FA");
+            preparo(s, c, caso.codigo);
             AceptacionCtaCte a(s, d, {});
+            modos.clear();
             ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(modos, std::vector<int>{caso.preimpreso ? 0 : 1});
             EXPECT_EQ(c.numeroS + c.numero,
                       QStringLiteral("0001") +
                           QString::number(41 + antes + 3).rightJustified(8, u'0'));
