@@ -1486,13 +1486,14 @@ protected:
         DatosGenerales.UsarWS.clear();
         AceptacionCtaCtePrueba::TearDown();
     }
-    // A new invoice of code FP on the electronic branch, accepted by "C&ontinuar".
-    void electronica(SesionCtaCteClientes &s, Cabecera &c)
+    // A new invoice of the code (FP unless told) on the electronic branch, accepted by
+    // "C&ontinuar".
+    void electronica(SesionCtaCteClientes &s, Cabecera &c, const char *codigo = "FP")
     {
         s.ModoOperacion = QStringLiteral("N");
         s.CamposLimpio(c);
         c.cliente = QStringLiteral("0000001");
-        c.codigo = QStringLiteral("FP");
+        c.codigo = QLatin1String(codigo);
         c.sucursal = QStringLiteral("0002");
         c.vendedor = QStringLiteral("007");
         ASSERT_TRUE(s.Continuar(c).aceptada) << mensajes().toStdString();
@@ -1570,6 +1571,45 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
     EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
                      {QStringLiteral(" WHERE LENGTH(CAI)=14 AND VTOCAI IS NOT NULL"), {}}),
               2);
+}
+
+// A number chosen in the dialog for a voucher that does not print is registered for its
+// authorisation in the taking: a registration refused rolls the taking back, so that no number
+// is raised without it, and is told once the taking has let go.
+TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumber)
+{
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    SesionCtaCteClientes s;
+    Cabecera c;
+    electronica(s, c, "FA");
+    AceptacionCtaCte a(s, d, {});
+    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("INSERT INTO AFIPWSFE")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("registro rechazado"), {}, QSqlError::StatementError);
+    });
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
+        EXPECT_TRUE(mensajes().contains(QStringLiteral("registro rechazado")))
+            << mensajes().toStdString();
+        EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
+    }
+    ConexionGestion->setInterceptor({});
+    EXPECT_FALSE(a.Retenido());
+    EXPECT_EQ(contadorElectronico(), QStringLiteral("00000000"));
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(filas("AFIPWSFE"), 0);
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
+    // Accepted again, the same number is taken with its registration.
+    dialogos.olvido();
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000200000001"));
+    EXPECT_EQ(contadorElectronico(), QStringLiteral("00000001"));
+    EXPECT_EQ(filas("AFIPWSFE"), 1);
 }
 
 TEST_P(AutorizacionCtaCtePrueba, NoRequestLeavesBeforeThePendingRowSaysAsked)
