@@ -11,6 +11,7 @@
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
 #include "DialogosEnTransaccion.h"
+#include "EsperaDeFila.h"
 #include "FiscalDePrueba.h"
 #include "ImpresionCtaCte.h"
 #include "NumeroCtaCteDePrueba.h"
@@ -26,17 +27,16 @@
 
 #include <QList>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -1384,9 +1384,13 @@ class BloqueoNumeracionCtaCte : public AceptacionCtaCtePrueba
 
 // A credit note numbered on the invoices' row, as single numbering resolves it: its posting
 // waits for that row while another workstation holds it, rather than locking the note's own
-// row, which does not exist and would serialize nothing.
+// row, which does not exist and would serialize nothing; so does its posting by the next
+// opening, once the window that numbered it is gone.
 TEST_P(BloqueoNumeracionCtaCte, ThePostingLocksTheRowTheDialogRaised)
 {
+    DatosGenerales.VariosUnicaDefecto = DatosGenerales.VariosUnica = QStringLiteral("S");
+    const auto unica = qScopeGuard(
+        [] { DatosGenerales.VariosUnicaDefecto = DatosGenerales.VariosUnica = QString(); });
     const auto numeroDeFacturas = [] {
         DialogosAceptacion d;
         d.PidoNumero = [](const SesionCtaCteClientes &, const Cabecera &c, int) {
@@ -1401,52 +1405,36 @@ TEST_P(BloqueoNumeracionCtaCte, ThePostingLocksTheRowTheDialogRaised)
     };
     const std::vector<int> lugares = escrituras("NN", numeroDeFacturas, "INSERT INTO CTACLICOMP");
     ASSERT_FALSE(lugares.empty());
-    SesionCtaCteClientes s;
-    Cabecera c;
-    preparo(s, c, "NN");
-    AceptacionCtaCte a(s, numeroDeFacturas(), {});
-    {
-        // Numbered, then held: its posting fails at the voucher's write.
-        ConexionQueFalla falla(*ConexionGestion, lugares.front());
-        ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida);
-    }
-    QSqlQuery pid(ConexionGestion->ConexionActiva());
-    ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
-    const int principal = pid.value(0).toInt();
-    std::atomic<int> paso{0};
-    std::atomic<bool> termino{false};
-    std::atomic<bool> espero{false};
-    std::thread otro([&] {
-        clsConexion cn;
-        base->configuro(cn);
-        cn.MostrarErrores = false;
-        cn.ClaseServidora = true;
-        if (!cn.OpenDB() || !cn.Transaction(0) ||
-            !QSqlQuery(cn.ConexionActiva())
-                 .exec(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A' "
-                                      "FOR UPDATE"))) {
-            paso = -1;
-            return;
+    for (const bool reanudado : {false, true}) {
+        SCOPED_TRACE(reanudado ? "taken up by the next opening" : "by the window that numbered it");
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "NN");
+        auto a = std::make_unique<AceptacionCtaCte>(s, numeroDeFacturas(), ServiciosAceptacion{});
+        {
+            // Numbered, then held: its posting fails at the voucher's write.
+            ConexionQueFalla falla(*ConexionGestion, lugares.front());
+            ASSERT_EQ(a->Acepto(c), FinAceptacion::Retenida);
         }
-        paso = 1;
-        QSqlQuery q(cn.ConexionActiva());
-        while (!termino && !espero)
-            espero = q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND "
-                                           "NOT granted")
-                                .arg(principal)) &&
-                     q.next() && q.value(0).toInt() > 0;
-        cn.Transaction(2);
-        paso = 2;
-    });
-    // Bounded: the other thread is joined before any assertion can return.
-    const bool empezo = QTest::qWaitFor([&] { return paso != 0; }, 60000);
-    const FinAceptacion fin = empezo && paso == 1 ? a.Acepto(c) : FinAceptacion::Detenida;
-    termino = true;
-    otro.join();
-    ASSERT_EQ(paso, 2);
-    EXPECT_TRUE(espero) << "the posting waited for the invoices' row";
-    EXPECT_EQ(fin, FinAceptacion::Registrada) << mensajes().toStdString();
-    EXPECT_EQ(filas("CTACLICOMP"), 1);
+        if (reanudado)
+            a.reset(); // its window closed
+        bool registrado = false;
+        bool sostenida = false;
+        EXPECT_TRUE(EsperaLaFila(
+            *base, QStringLiteral("SI091FC0001A"),
+            [&] {
+                registrado = a ? a->Acepto(c) == FinAceptacion::Registrada
+                               : AceptacionCtaCte::ReanudoPendientes() == 1;
+            },
+            sostenida))
+            << "the posting waited for the invoices' row";
+        ASSERT_TRUE(sostenida);
+        EXPECT_TRUE(registrado) << mensajes().toStdString();
+        EXPECT_EQ(filas("CTACLICOMP"), 1);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        limpio();
+        dialogos.olvido();
+    }
 }
 
 // Only a server that holds row locks lets a posting wait for one row: SQLite's transaction
