@@ -33,6 +33,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
+#include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
@@ -1279,6 +1280,30 @@ TEST_P(ConfirmacionDeRecibos, UnNumeroSugeridoYaUsadoSeAvisaFueraDeLaTransaccion
                                      "CLAVE='SI091RC0001'"))
                   .toString(),
               QStringLiteral("00000002"));
+}
+
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is taken, never while the numbering row is locked, and the receipt takes nothing.
+TEST_P(ConfirmacionDeRecibos, UnaFilaPendienteSinDuenioSeAvisaAntesDeTomarElNumero)
+{
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000700"));
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    valor(r, 0, QStringLiteral("00000701"), "1000,00");
+    {
+        SinCerrojosDePendientes sinCerrojos;
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(c.Confirmo(r), Fin::Detenido);
+        ASSERT_FALSE(vigia.enTransaccion.isEmpty());
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+        QStringLiteral("No se puede crear el archivo")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_FALSE(c.Retenido());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000700")), 0);
 }
 
 TEST_P(ConfirmacionDeRecibos, UnReciboPendienteConLaClaveAntiguaSeRetomaYSeRegistra)
