@@ -224,6 +224,10 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
     PosteoOrdenPago::Certificados cartas;
     QByteArray sesion;
     QString motivo;
+    // The pending row's lock file made first: its failure is told before the counter row is
+    // locked.
+    if (!fila->Preparo(titulo))
+        return false;
     const Numeracion n = numeroNuevo(
         QStringLiteral("OP"), o, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
         [&] { PosteoOrdenPago::VerificaDup(o, e, titulo); },
