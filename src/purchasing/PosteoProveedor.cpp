@@ -1306,9 +1306,13 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         // Read before the rollback, which leaves the connection's error behind.
         ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+            // Its own row by its key: a head, or the row under the head it was applied to.
+            const bool aplicada = c.accion == QLatin1String("A");
             ClsCtapro l;
             l.setConexionActiva(cnPosteo());
-            if (l.LeerPorInterno(c.proveedor, c.Interno(), c.codigo))
+            if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                       aplicada ? c.codigoAplicado : c.codigo,
+                       aplicada ? c.Interno() : kSinAplicar, c.codigo))
                 saldoML = l.SALDOML();
         }
         posteado = bien && t.commit();

@@ -4,6 +4,7 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "AvisosDePrueba.h"
 #include "ComprobantePendiente.h"
 #include "ComprobantesDePrueba.h"
 #include "DialogosEnTransaccion.h"
@@ -911,6 +912,47 @@ TEST_P(PosteoDeProveedor, AWorkstationEndedRightAfterTakingANumberLeavesItFree)
     ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
     EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
               QStringList{QStringLiteral("000100000002")});
+}
+
+// The notice of a new invoice goes once it stands and only while it leaves a balance: an invoice
+// applied to another (its row under the other's head, without balance), a credit note, or a user
+// whose option 17 says "N" send none.
+TEST_P(PosteoDeProveedor, TheNoticeOfANewInvoiceGoesOnlyWhenItLeavesABalance)
+{
+    AvisosDePrueba avisos(QStringLiteral("COMPRAS"), {QStringLiteral("5020103")},
+                          QStringLiteral("jefe@otra.com"),
+                          [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    ASSERT_EQ(avisos.recibidos().size(), 1);
+    const QString texto = avisos.recibidos().front()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Comprobante: 0001-00000001")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Proveedor: 0000010"))) << texto.toStdString();
+
+    m_c = factura();
+    m_c.accion = QStringLiteral("A");
+    m_c.aplicado = QStringLiteral("000100000001");
+    m_c.codigoAplicado = QStringLiteral("FA");
+    m_c.nroReal = QStringLiteral("1235");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
+    m_c = notaAplicada(QStringLiteral("000100000001"));
+    m_importes = importes(50, 0, 0);
+    m_asiento = asiento(50);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000003")})), FinPosteo::Registrado);
+    m_c = factura();
+    m_c.nroReal = QStringLiteral("1236");
+    m_c.bloqueos = QString(16, QLatin1Char('S')) + QLatin1Char('N');
+    m_importes = importes(200, 42, 6);
+    m_asiento = asiento(248);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000004")})), FinPosteo::Registrado);
+    EXPECT_EQ(avisos.recibidos().size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,APLICADO,SALDOML FROM CTAPRO ORDER BY CABEZA,"
+                                   "APLICADO")),
+              (QStringList{QStringLiteral("000100000001|000000000000|446"),
+                           QStringLiteral("000100000001|000100000002|0"),
+                           QStringLiteral("000100000001|000100000003|0"),
+                           QStringLiteral("000100000004|000000000000|248")}));
 }
 
 // Two workstations post 500 rounds each at once: a reception of ART1, its invoice numbered from
