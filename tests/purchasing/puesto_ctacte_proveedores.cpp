@@ -20,8 +20,8 @@
 #include "EliminacionProveedor.h"
 #include "NumeracionSugerida.h"
 #include "PosteoProveedor.h"
-#include "Sistema.h"
 #include "RutinasBaseDatos.h"
+#include "Sistema.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -91,6 +91,11 @@ int posteoEnRondas(int rondas)
         if (fin != FinPosteo::Registrado)
             QTextStream(stderr) << c.codigo
                                 << " no se registró: " << ConexionGestion->ErrDescription() << '\n';
+        // A posting that left its transaction open would hold every lock it took from then on.
+        if (ConexionGestion->EnTransaccion()) {
+            QTextStream(stderr) << c.codigo << " dejó abierta una transacción\n";
+            return false;
+        }
         return fin == FinPosteo::Registrado;
     };
     for (int i = 0; i < rondas; ++i) {
