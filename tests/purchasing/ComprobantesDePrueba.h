@@ -4,6 +4,7 @@
 // 2 x 100.00 with its VAT at 21 % and a gross-income perception, its rates and entry, the
 // number the numbering dialog chooses, and a reception of goods for an invoice to price.
 
+#include "ClsArticulo.h"
 #include "ClsItitems.h"
 #include "Conexiones.h"
 #include "NumeracionSugerida.h"
@@ -11,6 +12,7 @@
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
+#include "RutinasSarvelStock.h"
 #include "Transaccion.h"
 
 #include <QDate>
@@ -109,18 +111,32 @@ elegidoDelContador(const QString &codigo = QStringLiteral("FA"))
 }
 
 // Ten units of ART1 received on the day by the goods voucher RE "R" `numero` at 100.00 each, in
-// a transaction of its own as the goods reception posts it: its line and the stock.
+// a transaction of its own, posted as the goods reception posts it: its line, the stock and the
+// average cost, under the article's lock.
 inline bool recibo(const QString &numero, const QDate &dia)
 {
     clsConexion &cn = *ConexionGestion;
     Transaccion t(cn);
-    return t.Iniciada() &&
-           cn.Execute(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                     "ARTICULO,ES,UNIDADES,SIGNO,PRECIOML,GRAVT1ML) VALUES "
-                                     "(?,'RE',?,'R','001','ART1','E',10,1,100,1000)"),
-                      {dia, numero}) &&
-           cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES=UNIDADES+10 WHERE "
-                                     "ARTICULO='ART1'")) &&
+    ClsItitems item;
+    item.setConexionActiva(cn);
+    item.setFECEMISION(dia);
+    item.setCODMOV(QStringLiteral("RE"));
+    item.setNROCOMP(numero);
+    item.setLETRA(QStringLiteral("R"));
+    item.setITEM(QStringLiteral("001"));
+    item.setARTICULO(QStringLiteral("ART1"));
+    item.setREGISTRO(QStringLiteral("01"));
+    item.setES(QStringLiteral("E"));
+    item.setUNIDADES(10);
+    item.setPRECIOML(100);
+    item.setImporte(QStringLiteral("GRAVT1ML"), 1000);
+    ClsArticulo articulo;
+    articulo.setConexionActiva(cn);
+    articulo.setNUMERO(QStringLiteral("ART1"));
+    articulo.setPropiedad(QStringLiteral("INVENTARIO"), QStringLiteral("S"));
+    return t.Iniciada() && item.Grabar(QStringLiteral("I")) &&
+           RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
+                                               QStringLiteral("S"), {}, articulo, item) &&
            t.commit();
 }
 

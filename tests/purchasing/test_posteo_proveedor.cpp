@@ -968,10 +968,8 @@ TEST_P(PosteoDeProveedor, TwoWorkstationsPostingAtOnceLeaveWhatTheSamePostingsIn
     filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000000"));
     filaTablas(QStringLiteral("SI091NC0001A"), QStringLiteral("00000000"));
     filaTablas(QStringLiteral("SI121RE"), QString(22, QLatin1Char(' ')) + QStringLiteral("SS"));
-    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES "
-                           "('ART1','Tornillo','N')"));
-    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) VALUES "
-                           "('ART1','01',' ',' ',0)"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO,INVENTARIO) VALUES "
+                           "('ART1','Tornillo','N','S')"));
     m_importes = importes(1000000, 0, 0);
     m_asiento = asiento(1000000);
     ASSERT_EQ(posteo(numeros({cabeza})), FinPosteo::Registrado);
@@ -1051,7 +1049,7 @@ TEST_P(PosteoDeProveedor, TwoWorkstationsPostingAtOnceLeaveWhatTheSamePostingsIn
     // The same receptions and invoices again, one after the other, in the order they committed.
     for (const char *s : {"DELETE FROM CTAPRO", "DELETE FROM CTAPROCOMP", "DELETE FROM CTAPROTASAS",
                           "DELETE FROM CTAPROPERCEP", "DELETE FROM IMPUTAC", "DELETE FROM ITITEMS",
-                          "UPDATE STOCK SET UNIDADES=0",
+                          "DELETE FROM STOCK",
                           "UPDATE ARTICULO SET PPPML=0,PPPME=0,FECULTCPA=NULL,CANTULTCPA=0,"
                           "PRULTCPAML=0,PRULTCPAME=0"})
         ejecuto(QString::fromLatin1(s));
