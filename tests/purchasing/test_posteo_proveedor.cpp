@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QProcess>
 #include <QSqlError>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -989,8 +990,15 @@ TEST_P(PosteoDeProveedor, TwoWorkstationsPostingAtOnceLeaveWhatTheSamePostingsIn
                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
                                                      : QStringLiteral("postgres"),
                  base->archivoSqlite(), QStringLiteral("postear"), QString::number(kRondas)});
+    // Both read as they go: a workstation whose output is left unread would stop writing it,
+    // inside a transaction, and hold the other at its locks.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&puestos] {
+            return std::all_of(puestos.begin(), puestos.end(),
+                               [](const QProcess &p) { return p.state() == QProcess::NotRunning; });
+        },
+        540000));
     for (QProcess &p : puestos) {
-        ASSERT_TRUE(p.waitForFinished(540000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         for (const QString &l :
              QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
