@@ -6,25 +6,38 @@
 // (checks, the number from the counter with its pending row, the posting: voucher, head,
 // audit, the pending row removed), each a durable commit, beside the same rows by prepared
 // QSqlQuery statements; vouchers per second of each and their ratio are printed.
+// Then supplier invoices of 2 x 100.00 with VAT at 21 % and a gross-income perception posted as
+// their Accept posts them (the number from the counter with its pending row in one durable
+// commit, then one durable commit posting the voucher, its head and balance, its rate,
+// perception, audit and entry rows), beside the same rows by prepared QSqlQuery statements with
+// the same commits, in passes interleaved with the baseline's: vouchers per second of each,
+// from the medians, and their ratio are printed. Each engine runs in a process of its own.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "ClsArticulo.h"
 #include "ClsItitems.h"
+#include "ComprobantesDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Esquema.h"
+#include "InformeDeMedianas.h"
+#include "PosteoProveedor.h"
+#include "ProcesoPorCaso.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelStock.h"
 #include "TablasComunes.h"
 #include "TablasSeguridad.h"
 #include "Transaccion.h"
+#include "VentanasCompras.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasVentas.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -39,6 +52,7 @@ constexpr int kItems = 10000;
 constexpr int kPorDocumento = 10;
 constexpr int kArticulos = 50;
 constexpr int kComprobantes = 1000;
+constexpr int kFacturasProveedor = 300;
 
 struct Empresa
 {
@@ -72,7 +86,12 @@ struct Empresa
             {"SI121FP", fila({{1, "Factura"}, {16, "FC"}, {19, "1"}, {21, "A"}, {60, "+"}})},
             {"SI021C01", fila({{1, "Inscripto"}, {16, "01"}, {18, "A"}})},
             {"SI2610001", fila({{1, "Central"}})},
-            {"SI091FC0001A", QStringLiteral("00000000")}};
+            {"SI091FC0001A", QStringLiteral("00000000")},
+            // The supplier invoices' code and the counters of invoices A of branch 0001 (the
+            // program's) and 0009 (the baseline's).
+            {"SI121FA", QStringLiteral("Factura        FP")},
+            {"SI091FA0001A", QStringLiteral("00000000")},
+            {"SI091FA0009A", QStringLiteral("00000000")}};
         for (const auto &[clave, funcion] : tablas)
             lista = lista && gestion->Execute(
                                  QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
@@ -82,7 +101,11 @@ struct Empresa
                                                 "('007','Siete')")) &&
                 gestion->Execute(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,"
                                                 "VENDEDOR,COBRADOR,CALCPIBPR) VALUES ('0000001',"
-                                                "'Cliente','01','007','007','N')"));
+                                                "'Cliente','01','007','007','N')")) &&
+                gestion->Execute(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,CUIT,"
+                                                "IMPUESTO,CAI,VTOCAI) VALUES ('0000010','Diez "
+                                                "S.A.','30712345671','RI','12345678901234',"
+                                                "'2027-06-30')"));
     }
 };
 
@@ -350,6 +373,192 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
     devuelvo(e);
 }
 
+// Supplier invoices posted as their Accept posts them, numbered from the counter as the
+// numbering dialog numbers them.
+void Proveedores(benchmark::State &state, MotorDePrueba motor)
+{
+    Empresa *e = empresa(state, motor);
+    if (!e)
+        return;
+    using namespace PruebasProveedores;
+    const ImportesProveedor imp = importes(200, 42, 6);
+    const AsientoProveedor a = asiento(248);
+    DialogosPosteo d;
+    d.PidoNumero = [](const ComprobanteProveedor &) { return elegidoDelContador(); };
+    for (auto _ : state) {
+        double segundos = 0;
+        for (int i = 0; i < kFacturasProveedor; ++i) {
+            ComprobanteProveedor c = factura();
+            QElapsedTimer reloj;
+            reloj.start();
+            const FinPosteo fin =
+                CtaCteProveedores::Posteo(c, imp, a, {}, false, d, QStringLiteral("Proveedores"));
+            segundos += double(reloj.nsecsElapsed()) / 1e9;
+            if (fin != FinPosteo::Registrado) {
+                state.SkipWithError("supplier invoice not posted");
+                break;
+            }
+        }
+        state.SetIterationTime(segundos);
+    }
+    state.SetItemsProcessed(state.iterations() * kFacturasProveedor);
+    devuelvo(e);
+}
+
+// The same rows by hand: the counter read locked and raised, the duplicate checks and the
+// pending row in one commit; then the duplicate checks again, the pending row's delete, the
+// voucher, its head, its balance, the rate, the perception, the audit row and the two entry
+// lines in another.
+void PisoProveedores(benchmark::State &state, MotorDePrueba motor)
+{
+    Empresa *e = empresa(state, motor);
+    if (!e)
+        return;
+    QSqlDatabase db = e->piso.ConexionActiva();
+    const QString bloqueo =
+        motor == MotorDePrueba::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+    QSqlQuery contador(db), sube(db), cabezaUsada(db), comprobanteUsado(db), pendiente(db),
+        borro(db), comprobante(db), cabeza(db), suma(db), saldo(db), tasa(db), percepcion(db),
+        auditoria(db), imputacion(db);
+    contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091FA0009A'") +
+                     bloqueo);
+    sube.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091FA0009A'"));
+    cabezaUsada.prepare(QStringLiteral(
+        "SELECT 1 FROM CTAPRO WHERE PROVEEDOR = '0000010' AND CABEZA = ? AND CODCABEZA = 'FA' "
+        "AND APLICADO = '000000000000' AND CODAPLICAD = 'FA'"));
+    comprobanteUsado.prepare(QStringLiteral("SELECT 1 FROM CTAPROCOMP WHERE PROVEEDOR = "
+                                            "'0000010' AND NROINTERNO = ? AND CODIGO = 'FA'"));
+    pendiente.prepare(QStringLiteral("INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,"
+                                     "LETRA,ESTADO,SESION,ORIGEN) VALUES ('SI091FA0009A',1,?,"
+                                     "'FA','A','N',?,'CP')"));
+    borro.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE NUMERO = ? AND ORIGEN = 'CP'"));
+    comprobante.prepare(QStringLiteral(
+        "INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,LETRA,NROREAL,CONDCOMPRA,MONEDAIMP,"
+        "MONEDAORIG,FECCONTAB,FECEMISION,FECVENC,SIGNO,SIGNOSALDO,TOTALML,GRAVT1ML,IVAT1ML,"
+        "PERCIBML,COTIZACION,RAZSOCIAL,CUIT,VTOCAI,FISCAL,CAI,FECALTA,USUARIO) VALUES "
+        "('0000010',?,'FA','A','000300001234','01','L','L','2026-12-10','2026-12-10',"
+        "'2027-01-09',1,1,248,200,42,6,1,'Diez S.A.','30712345671','2027-06-30','N',"
+        "'12345678901234',?,'BENCH')"));
+    cabeza.prepare(QStringLiteral(
+        "INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,NROINTERNO,LETRA,"
+        "NROREAL,CONDCOMPRA,MONEDAORIG,FECCONTAB,FECEMISION,FECVENC,SIGNO,SIGNOSALDO,TOTALML,"
+        "COTIZACION,RAZSOCIAL,FECALTA,USUARIO) VALUES ('0000010',?,'FA','000000000000','FA',?,"
+        "'A','000300001234','01','L','2026-12-10','2026-12-10','2027-01-09',1,1,248,1,"
+        "'Diez S.A.',?,'BENCH')"));
+    suma.prepare(QStringLiteral("SELECT SUM(TOTALML * SIGNO * SIGNOSALDO) FROM CTAPRO WHERE "
+                                "PROVEEDOR = '0000010' AND CABEZA = ? AND CODCABEZA = 'FA'"));
+    saldo.prepare(QStringLiteral(
+        "UPDATE CTAPRO SET SALDOML = ? WHERE PROVEEDOR = '0000010' AND CABEZA = ? AND "
+        "CODCABEZA = 'FA' AND APLICADO = '000000000000' AND CODAPLICAD = 'FA'"));
+    tasa.prepare(QStringLiteral("INSERT INTO CTAPROTASAS (PROVEEDOR,NROINTERNO,CODIGO,TASA,"
+                                "ALICUOTA,GRAVADOML,IVAML) VALUES ('0000010',?,'FA',1,21,200,"
+                                "42)"));
+    percepcion.prepare(QStringLiteral("INSERT INTO CTAPROPERCEP (PROVEEDOR,NROINTERNO,CODIGO,"
+                                      "JURISDICCION,ALICUOTA,IMPORTEML) VALUES ('0000010',?,'FA',"
+                                      "'01',3,6)"));
+    auditoria.prepare(QStringLiteral("INSERT INTO AUDITA (USUARIO,FECHA,MENU,OPERACION,CLAVE,"
+                                     "TABLA) VALUES ('BENCH',?,'CP','N',?,'CTAPRO')"));
+    imputacion.prepare(QStringLiteral("INSERT INTO IMPUTAC (PROVEEDOR,NROINTERNO,CODIGO,RENGLON,"
+                                      "IMPUTACION,DH,IMPORTEML) VALUES ('0000010',?,'FA',?,?,?,"
+                                      "248)"));
+    // The first statement that failed, for the report.
+    QString fallo;
+    const auto corro = [&fallo](QSqlQuery &q) {
+        if (!q.exec() && fallo.isEmpty())
+            fallo = q.lastError().text();
+    };
+    const auto usado = [&](const QString &numero) {
+        cabezaUsada.addBindValue(numero);
+        corro(cabezaUsada);
+        comprobanteUsado.addBindValue(numero);
+        corro(comprobanteUsado);
+        return cabezaUsada.next() || comprobanteUsado.next();
+    };
+    // The baseline's rows so far, counted again after each run.
+    const auto escritas = [&db] {
+        QSqlQuery filas(db);
+        filas.exec(QStringLiteral(
+            "SELECT (SELECT COUNT(*) FROM CTAPROCOMP WHERE NROINTERNO LIKE '0009%') + (SELECT "
+            "COUNT(*) FROM CTAPRO WHERE CABEZA LIKE '0009%' AND SALDOML = 248) + (SELECT "
+            "COUNT(*) FROM CTAPROTASAS WHERE NROINTERNO LIKE '0009%') + (SELECT COUNT(*) FROM "
+            "CTAPROPERCEP WHERE NROINTERNO LIKE '0009%') + (SELECT COUNT(*) FROM IMPUTAC WHERE "
+            "NROINTERNO LIKE '0009%') + (SELECT COUNT(*) FROM AUDITA WHERE USUARIO = 'BENCH' "
+            "AND MENU = 'CP') - (SELECT COUNT(*) FROM FACPENDIENTES WHERE ORIGEN = 'CP')"));
+        return filas.next() ? filas.value(0).toInt() : -1;
+    };
+    for (auto _ : state) {
+        const int antes = escritas();
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int i = 0; i < kFacturasProveedor; ++i) {
+            db.transaction();
+            corro(contador);
+            const int siguiente =
+                contador.next() ? contador.value(0).toString().left(8).toInt() + 1 : 1;
+            const QString ocho = QString::number(siguiente).rightJustified(8, QLatin1Char('0'));
+            const QString numero = QStringLiteral("0009") + ocho;
+            sube.addBindValue(ocho);
+            corro(sube);
+            usado(numero);
+            pendiente.addBindValue(numero);
+            pendiente.addBindValue(QString(600, QLatin1Char('x')));
+            corro(pendiente);
+            db.commit();
+            db.transaction();
+            usado(numero);
+            borro.addBindValue(numero);
+            corro(borro);
+            const QDateTime ahora = QDateTime::currentDateTime();
+            comprobante.addBindValue(numero);
+            comprobante.addBindValue(ahora);
+            corro(comprobante);
+            cabeza.addBindValue(numero);
+            cabeza.addBindValue(numero);
+            cabeza.addBindValue(ahora);
+            corro(cabeza);
+            suma.addBindValue(numero);
+            corro(suma);
+            saldo.addBindValue(suma.next() ? suma.value(0).toDouble() : 0);
+            saldo.addBindValue(numero);
+            corro(saldo);
+            tasa.addBindValue(numero);
+            corro(tasa);
+            percepcion.addBindValue(numero);
+            corro(percepcion);
+            auditoria.addBindValue(ahora);
+            auditoria.addBindValue(QString(QStringLiteral("0000010") + numero));
+            corro(auditoria);
+            const std::pair<const char *, const char *> lineas[] = {{"5.1.01", "D"},
+                                                                    {"2.1.01", "H"}};
+            int renglon = 0;
+            for (const auto &[cuenta, dh] : lineas) {
+                imputacion.addBindValue(numero);
+                imputacion.addBindValue(++renglon);
+                imputacion.addBindValue(QLatin1String(cuenta));
+                imputacion.addBindValue(QLatin1String(dh));
+                corro(imputacion);
+            }
+            db.commit();
+        }
+        const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(segundos);
+        // A statement that failed would make the baseline look faster than it is.
+        if (antes < 0 || escritas() - antes != kFacturasProveedor * 7)
+            state.SkipWithError((QStringLiteral("the baseline did not write every row: ") + fallo)
+                                    .toUtf8()
+                                    .constData());
+    }
+    state.SetItemsProcessed(state.iterations() * kFacturasProveedor);
+    devuelvo(e);
+}
+
+// The supplier invoices' comparison: one timed pass per repetition, the medians of seven.
+void Pasadas(benchmark::internal::Benchmark *b)
+{
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7);
+    b->ReportAggregatesOnly(true);
+}
+
 void Manual(benchmark::internal::Benchmark *b)
 {
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
@@ -370,6 +579,10 @@ BENCHMARK_CAPTURE(CtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
 BENCHMARK_CAPTURE(PisoCtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
 BENCHMARK_CAPTURE(CtaCte, Postgres, MotorDePrueba::Postgres)->Apply(Manual);
 BENCHMARK_CAPTURE(PisoCtaCte, Postgres, MotorDePrueba::Postgres)->Apply(Manual);
+BENCHMARK_CAPTURE(Proveedores, Sqlite, MotorDePrueba::Sqlite)->Apply(Pasadas);
+BENCHMARK_CAPTURE(PisoProveedores, Sqlite, MotorDePrueba::Sqlite)->Apply(Pasadas);
+BENCHMARK_CAPTURE(Proveedores, Postgres, MotorDePrueba::Postgres)->Apply(Pasadas);
+BENCHMARK_CAPTURE(PisoProveedores, Postgres, MotorDePrueba::Postgres)->Apply(Pasadas);
 
 int main(int argc, char **argv)
 {
@@ -379,6 +592,7 @@ int main(int argc, char **argv)
     TablasSeguridad::Registro();
     VentanasConfiguracion::Registro();
     VentanasVentas::Registro();
+    VentanasCompras::Registro();
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
@@ -387,14 +601,26 @@ int main(int argc, char **argv)
     ControlDeClaves = true;
     DatosGenerales.DecimalPrecios = 2;
     DatosGenerales.DecimalCantidades = 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (!CasosFiltrados(argc, argv))
+        return CorroUnProcesoPorFiltro({QStringLiteral("/Sqlite"), QStringLiteral("/Postgres")});
+    InicioIntercalado(argc, argv);
+    InformeDeMedianas informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
     for (const auto &[motor, porSegundo] : g_porSegundo)
         if (porSegundo.first > 0 && porSegundo.second > 0)
             std::printf("comprobantes de cuenta corriente por segundo, %s: programa %.1f, "
                         "sentencias preparadas %.1f, relación %.2f\n",
                         motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", porSegundo.first,
                         porSegundo.second, porSegundo.second / porSegundo.first);
+    for (const char *motor : {"Sqlite", "Postgres"}) {
+        const double programa = informe.tiempos[std::string("Proveedores/") + motor];
+        const double piso = informe.tiempos[std::string("PisoProveedores/") + motor];
+        if (programa > 0 && piso > 0)
+            std::printf("facturas de proveedor por segundo, %s: programa %.1f, sentencias "
+                        "preparadas %.1f, relación %.2f\n",
+                        motor, kFacturasProveedor / (programa / 1000),
+                        kFacturasProveedor / (piso / 1000), programa / piso);
+    }
     g_empresas.clear();
     ConexionGestion.reset();
     benchmark::Shutdown();

@@ -880,6 +880,42 @@ bool ActualizoFechaContable(const ComprobanteProveedor &c)
         QStringLiteral("Actualizando Fecha"));
 }
 
+namespace {
+
+// Every article's row of the selected items locked, in article order, as the stock
+// recalculation takes them, with whether its internal tax is fixed: two postings of shared
+// articles then follow each other instead of waiting on each other, and neither walks the lines
+// without the other's. Taken before any line of the articles is written, so that a posting
+// holds no line that the one walking meanwhile must rewrite.
+bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items,
+                               std::map<QString, bool> &internoFijo)
+{
+    clsConexion &cn = cnPosteo();
+    std::set<QString> articulos;
+    for (const ItemRecibido &r : items)
+        if (r.seleccionado)
+            articulos.insert(r.item->ARTICULO().trimmed());
+    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO=?") +
+                            Dialecto::Bloqueando(cn.TipoDeBase);
+    for (const QString &articulo : articulos) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst, bloqueo, {articulo}, cn.TipoDeCursor,
+                                        cn.UbicacionCursor, cn);
+        if (cn.Fallo())
+            return false;
+        internoFijo[articulo] =
+            rst.Abierto() && !rst.Eof() &&
+            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+    }
+    return true;
+}
+
+// The average-cost walk of the items' articles, their rows locked already.
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
+                            std::map<QString, bool> &internoFijo);
+
+} // namespace
+
 bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
                     const std::vector<ItemRecibido> &items, bool actualizaRecepciones)
 {
@@ -908,6 +944,9 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         }
         return true;
     }
+    std::map<QString, bool> internoFijo;
+    if (!bloqueoArticulosRecibidos(items, internoFijo))
+        return false;
     const ItemRecibido &primero = items.front();
     if (HayRemito(c.remito)) {
         QString columnas;
@@ -963,7 +1002,7 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         if (davr && !RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), i))
             return false;
     }
-    return RecalculoPPP(items);
+    return recorroCostosRecibidos(items, internoFijo);
 }
 
 namespace {
@@ -988,28 +1027,18 @@ double numeroPPP(const Recordset &r, const char *columna)
 
 bool RecalculoPPP(const std::vector<ItemRecibido> &items)
 {
+    std::map<QString, bool> internoFijo;
+    return bloqueoArticulosRecibidos(items, internoFijo) &&
+           recorroCostosRecibidos(items, internoFijo);
+}
+
+namespace {
+
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
+                            std::map<QString, bool> &internoFijo)
+{
     clsConexion &cn = cnPosteo();
     const auto dec = RutinasGenerales::DecimalesDeLaEmpresa();
-    // Every article's row locked first, in article order, as the stock recalculation takes
-    // them: two postings of shared articles then follow each other instead of waiting on each
-    // other, and neither walks the lines without the other's.
-    std::set<QString> articulos;
-    for (const ItemRecibido &r : items)
-        if (r.seleccionado)
-            articulos.insert(r.item->ARTICULO().trimmed());
-    std::map<QString, bool> internoFijo;
-    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO=?") +
-                            Dialecto::Bloqueando(cn.TipoDeBase);
-    for (const QString &articulo : articulos) {
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, bloqueo, {articulo}, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn);
-        if (cn.Fallo())
-            return false;
-        internoFijo[articulo] =
-            rst.Abierto() && !rst.Eof() &&
-            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
-    }
     const QString ultimoPrecio =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(71, 1);
     const bool zeta = DatosGenerales.PAIS == QLatin1String("Z");
@@ -1159,6 +1188,8 @@ bool RecalculoPPP(const std::vector<ItemRecibido> &items)
     return true;
 }
 
+} // namespace
+
 FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                  const AsientoProveedor &asiento, const std::vector<ItemRecibido> &items,
                  bool actualizaRecepciones, const DialogosPosteo &dialogos,
@@ -1279,9 +1310,13 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         // Read before the rollback, which leaves the connection's error behind.
         ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+            // Its own row by its key: a head, or the row under the head it was applied to.
+            const bool aplicada = c.accion == QLatin1String("A");
             ClsCtapro l;
             l.setConexionActiva(cnPosteo());
-            if (l.LeerPorInterno(c.proveedor, c.Interno(), c.codigo))
+            if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                       aplicada ? c.codigoAplicado : c.codigo,
+                       aplicada ? c.Interno() : kSinAplicar, c.codigo))
                 saldoML = l.SALDOML();
         }
         posteado = bien && t.commit();

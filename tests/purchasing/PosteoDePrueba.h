@@ -1,9 +1,10 @@
 #pragma once
 
-// A company with one supplier and the invoice the supplier-voucher tests post, undo and print:
-// 2 x 100.00 with its VAT at 21 % and a gross-income perception, its rates and entry.
+// A company with one supplier and the invoice the supplier-voucher tests post, undo and print
+// (ComprobantesDePrueba.h).
 
 #include "ClsCuentaCorriente.h"
+#include "ComprobantesDePrueba.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -11,9 +12,6 @@
 #include "FilasDePrueba.h"
 #include "NumeracionSugerida.h"
 #include "PosteoProveedor.h"
-#include "RutinasDorselImputaciones.h"
-#include "RutinasDorselPercepciones.h"
-#include "RutinasDorselTasas.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +19,6 @@
 #include <optional>
 
 namespace PruebasProveedores {
-
-using namespace CtaCteProveedores;
-namespace Imp = RutinasDorsel::Imputacion;
 
 class PosteoDeProveedor : public EmpresaAuditada
 {
@@ -59,59 +54,6 @@ protected:
         EmpresaAuditada::TearDown();
     }
 
-    // An invoice of 2 x 100.00 with its VAT at 21 % and a gross-income perception.
-    static ComprobanteProveedor factura()
-    {
-        ComprobanteProveedor c;
-        c.proveedor = QStringLiteral("0000010");
-        c.razonSocial = QStringLiteral("Diez S.A.");
-        c.cuit = QStringLiteral("30712345671");
-        c.codigo = QStringLiteral("FA");
-        c.tipo.tipo = c.tipo.tipoOriginal = QStringLiteral("FP");
-        c.tipo.libroIva = QStringLiteral("S");
-        c.letra = QStringLiteral("A");
-        c.fiscal = QStringLiteral("N");
-        c.nroRealS = QStringLiteral("3");
-        c.nroReal = QStringLiteral("1234");
-        c.condicion = QStringLiteral("01");
-        c.contable = c.emision = QDate(2026, 12, 10);
-        c.vencimiento = QDate(2027, 1, 9);
-        c.cai = c.caiProveedor = QStringLiteral("12345678901234");
-        c.vencimientoCAI = c.vencimientoCaiProveedor = QDate(2027, 6, 30);
-        return c;
-    }
-    static ImportesProveedor importes(double gravado, double iva, double percepcion)
-    {
-        ImportesProveedor m;
-        m.ml[kGravado] = gravado;
-        m.ml[kIva] = iva;
-        m.ml[kPercepcionIB] = percepcion;
-        m.ml[kTotal] = gravado + iva + percepcion;
-        m.tasasML = ArregloLineas(RutinasDorsel::kFilasTasas, RutinasDorsel::kColumnasTasas);
-        m.tasasME = m.tasasML;
-        m.tasasML(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
-        m.tasasML(0, RutinasDorsel::kTasaAlicuota) = QStringLiteral("21");
-        m.tasasML(0, RutinasDorsel::kTasaGravado) = QString::number(gravado);
-        m.tasasML(0, RutinasDorsel::kTasaIva) = QString::number(iva);
-        m.tasasME(0, RutinasDorsel::kTasaNumero) = QStringLiteral("1");
-        m.percepciones = ArregloLineas(2, RutinasDorsel::kColumnasPercepciones);
-        m.percepciones(0, RutinasDorsel::kPercJurisdiccion) = QStringLiteral("01");
-        m.percepciones(0, RutinasDorsel::kPercAlicuota) = QStringLiteral("3");
-        m.percepciones(0, RutinasDorsel::kPercImporte) = QString::number(percepcion);
-        return m;
-    }
-    static AsientoProveedor asiento(double total)
-    {
-        AsientoProveedor a;
-        a.lineas(0, Imp::Cuenta) = QStringLiteral("5.1.01");
-        a.lineas(0, Imp::DH) = QStringLiteral("D");
-        a.lineas(0, Imp::ImporteML) = QString::number(total);
-        a.lineas(1, Imp::Cuenta) = QStringLiteral("2.1.01");
-        a.lineas(1, Imp::DH) = QStringLiteral("H");
-        a.lineas(1, Imp::ImporteML) = QString::number(total);
-        a.sugerido = true;
-        return a;
-    }
     // A number as the numbering dialog chooses one with no row to raise: branch and number, 12.
     static NumeracionSugerida::Eleccion elegido(const QString &numero)
     {
@@ -120,26 +62,14 @@ protected:
         e.numero = numero.mid(4);
         return e;
     }
-    // What the numbering dialog chooses for an invoice "A" of branch 0001: the next number of
-    // its counter as read, not raised; nothing when the row cannot be read.
-    static std::optional<NumeracionSugerida::Eleccion> elegidoDelContador()
-    {
-        NumeracionSugerida::Eleccion e;
-        if (!NumeracionSugerida::Sugiero(QStringLiteral("FA"), QStringLiteral("0001"),
-                                         QStringLiteral("A"), {}, 1, e.sugerencia))
-            return std::nullopt;
-        e.sucursal = e.sugerencia.sucursal;
-        e.numero = e.sugerencia.numero;
-        e.valor = e.sugerencia.contador + 1;
-        return e;
-    }
     // The numbering dialog's answers, in turn; empty: cancelled.
     DialogosPosteo numeros(QStringList respuestas)
     {
         DialogosPosteo d;
         d.PidoNumero = [this, respuestas](const ComprobanteProveedor &) mutable {
             ++m_pedidos;
-            return respuestas.isEmpty() ? std::nullopt : std::optional(elegido(respuestas.takeFirst()));
+            return respuestas.isEmpty() ? std::nullopt
+                                        : std::optional(elegido(respuestas.takeFirst()));
         };
         return d;
     }

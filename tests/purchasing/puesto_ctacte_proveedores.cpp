@@ -6,20 +6,30 @@
 // With "numerar" it accepts a new invoice instead, chooses the next number as the numbering
 // dialog does and, inside the taking, once the counter is raised, answers "numerado" and waits
 // there for the test to end it.
+// With "postear", each round receives ten units of ART1 (its own goods voucher, a day later each
+// round), posts an invoice of the reception at a price of its own and a credit note of 1.00
+// applied to invoice 000900000001, both numbered from their counters as the dialog numbers them;
+// it answers "FA", the invoice's number, its reception's number, day and price, and the time of
+// its commit, then "NC" and the note's number.
 
 #include "BaseDePrueba.h"
+#include "ComprobantesDePrueba.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EliminacionProveedor.h"
 #include "NumeracionSugerida.h"
 #include "PosteoProveedor.h"
 #include "RutinasBaseDatos.h"
+#include "Sistema.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QSqlError>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -47,14 +57,7 @@ int numeroYEspero()
     c.contable = c.emision = c.vencimiento = QDate(2026, 12, 1);
     DialogosPosteo dialogos;
     dialogos.PidoNumero = [](const ComprobanteProveedor &) {
-        NumeracionSugerida::Eleccion e;
-        if (!NumeracionSugerida::Sugiero(QStringLiteral("FA"), QStringLiteral("0001"),
-                                         QStringLiteral("A"), {}, 1, e.sugerencia))
-            return std::optional<NumeracionSugerida::Eleccion>();
-        e.sucursal = e.sugerencia.sucursal;
-        e.numero = e.sugerencia.numero;
-        e.valor = e.sugerencia.contador + 1;
-        return std::optional(e);
+        return PruebasProveedores::elegidoDelContador();
     };
     // Ended inside the taking, with the counter raised and the row that holds it being written.
     ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
@@ -70,6 +73,54 @@ int numeroYEspero()
     return 6;
 }
 
+// The rounds of "postear"; the exit code says what went wrong.
+int posteoEnRondas(int rondas)
+{
+    using namespace PruebasProveedores;
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    QTextStream salida(stdout);
+    const QString puesto =
+        QString::number(QCoreApplication::applicationPid() % 1000000).rightJustified(6, u'0');
+    const auto posteado = [](ComprobanteProveedor &c, const ImportesProveedor &imp,
+                             const AsientoProveedor &a, const std::vector<ItemRecibido> &items) {
+        DialogosPosteo d;
+        d.PidoNumero = [&c](const ComprobanteProveedor &) { return elegidoDelContador(c.codigo); };
+        const FinPosteo fin = Posteo(c, imp, a, items, !items.empty(), d, QStringLiteral("Puesto"));
+        if (fin != FinPosteo::Registrado)
+            QTextStream(stderr) << c.codigo
+                                << " no se registró: " << ConexionGestion->ErrDescription() << '\n';
+        // A posting that left its transaction open would hold every lock it took from then on.
+        if (ConexionGestion->EnTransaccion()) {
+            QTextStream(stderr) << c.codigo << " dejó abierta una transacción\n";
+            return false;
+        }
+        return fin == FinPosteo::Registrado;
+    };
+    for (int i = 0; i < rondas; ++i) {
+        const QString remito = puesto + QString::number(i).rightJustified(6, u'0');
+        const QDate dia = QDate(2026, 1, 1).addDays(i);
+        const double precio = 100 + (i * 37 + puesto.toInt()) % 61;
+        if (!recibo(remito, dia))
+            return 6;
+        ComprobanteProveedor c = factura();
+        c.tipo.mercaderia = QStringLiteral("E");
+        c.remito = QStringLiteral("00000000");
+        std::vector<ItemRecibido> items;
+        items.push_back(recibido(remito, dia, precio));
+        if (!posteado(c, importes(10 * precio, 2.1 * precio, 0), asiento(12.1 * precio), items))
+            return 7;
+        salida << "FA " << c.Interno() << ' ' << remito << ' ' << dia.toString(Qt::ISODate) << ' '
+               << precio << ' ' << QDateTime::currentMSecsSinceEpoch() << '\n';
+        ComprobanteProveedor nota = notaAplicada(QStringLiteral("000900000001"));
+        if (!posteado(nota, importes(1, 0, 0), asiento(1), {}))
+            return 8;
+        salida << "NC " << nota.Interno() << '\n';
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -78,7 +129,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5) {
         QTextStream(stderr) << "uso: puesto_ctacte_proveedores sqlite|postgres archivo "
-                               "eliminar|anular|numerar rondas\n";
+                               "eliminar|anular|numerar|postear rondas\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -90,6 +141,17 @@ int main(int argc, char **argv)
     DialogosDePrueba dialogos;
     if (args[3] == QLatin1String("numerar"))
         return numeroYEspero();
+    if (args[3] == QLatin1String("postear")) {
+        // A fatal end says what the program told, for the test to show.
+        Sistema::reemplazoFinDelPrograma([&dialogos](int codigo) {
+            for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                QTextStream(stderr) << m.texto << '\n';
+            std::_Exit(codigo);
+        });
+        const int fin = posteoEnRondas(args[4].toInt());
+        ConstantesInicio::CierroConexiones();
+        return fin;
+    }
     CtaCteProveedores::TipoComprobante tipo;
     tipo.tipo = QStringLiteral("FP");
     const QString modo =

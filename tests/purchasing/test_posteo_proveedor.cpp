@@ -4,7 +4,9 @@
 // the voucher kept for another attempt; received items carry their prices and the articles'
 // average cost is walked from the reception on.
 
+#include "AvisosDePrueba.h"
 #include "ComprobantePendiente.h"
+#include "ComprobantesDePrueba.h"
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "ImportesProveedor.h"
@@ -13,13 +15,19 @@
 #include "RutasDePrueba.h"
 #include "SinCerrojosDePendientes.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QTest>
 
 #include <array>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -579,9 +587,7 @@ TEST_P(PosteoDeProveedor, ANumberTakenIsHeldUntilPostedOrGivenBack)
         return std::nullopt;
     });
     DialogosPosteo elevo;
-    elevo.PidoNumero = [](const ComprobanteProveedor &) {
-        return elegidoDelContador();
-    };
+    elevo.PidoNumero = [](const ComprobanteProveedor &) { return elegidoDelContador(); };
     EXPECT_EQ(posteo(elevo), FinPosteo::Detenido);
     ConexionGestion->setInterceptor({});
     EXPECT_TRUE(filas(pendientes).isEmpty());
@@ -916,8 +922,8 @@ TEST_P(PosteoDeProveedor, AnotherWorkstationWritesWhileTheNumberDialogIsOpen)
     bool escrito = false;
     DialogosPosteo d;
     d.PidoNumero = [&](const ComprobanteProveedor &) {
-        escrito = otro.conexion().Execute(QStringLiteral(
-            "UPDATE TABLAS SET ALFA02='X' WHERE CLAVE='SI091FA0001A'"));
+        escrito = otro.conexion().Execute(
+            QStringLiteral("UPDATE TABLAS SET ALFA02='X' WHERE CLAVE='SI091FA0001A'"));
         return elegidoDelContador();
     };
     ASSERT_EQ(posteo(d), FinPosteo::Registrado);
@@ -942,8 +948,8 @@ TEST_P(PosteoDeProveedor, ACounterRaisedBeforeTheNumberIsTakenMakesThePostingAsk
     d.PidoNumero = [&](const ComprobanteProveedor &) {
         const auto elegido = elegidoDelContador();
         if (++pedidos == 1) {
-            EXPECT_TRUE(otro.conexion().Execute(QStringLiteral(
-                "UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'")));
+            EXPECT_TRUE(otro.conexion().Execute(
+                QStringLiteral("UPDATE TABLAS SET FUNCION='00000002' WHERE CLAVE='SI091FA0001A'")));
         }
         return elegido;
     };
@@ -985,6 +991,170 @@ TEST_P(PosteoDeProveedor, AWorkstationEndedRightAfterTakingANumberLeavesItFree)
     ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
     EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
               QStringList{QStringLiteral("000100000002")});
+}
+
+// The notice of a new invoice goes once it stands and only while it leaves a balance: an invoice
+// applied to another (its row under the other's head, without balance), a credit note, or a user
+// whose option 17 says "N" send none.
+TEST_P(PosteoDeProveedor, TheNoticeOfANewInvoiceGoesOnlyWhenItLeavesABalance)
+{
+    AvisosDePrueba avisos(QStringLiteral("COMPRAS"), {QStringLiteral("5020103")},
+                          QStringLiteral("jefe@otra.com"),
+                          [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    ASSERT_EQ(avisos.recibidos().size(), 1);
+    const QString texto = avisos.recibidos().front()[QStringLiteral("texto")].toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Comprobante: 0001-00000001")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Proveedor: 0000010"))) << texto.toStdString();
+
+    m_c = factura();
+    m_c.accion = QStringLiteral("A");
+    m_c.aplicado = QStringLiteral("000100000001");
+    m_c.codigoAplicado = QStringLiteral("FA");
+    m_c.nroReal = QStringLiteral("1235");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000002")})), FinPosteo::Registrado);
+    m_c = notaAplicada(QStringLiteral("000100000001"));
+    m_importes = importes(50, 0, 0);
+    m_asiento = asiento(50);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000003")})), FinPosteo::Registrado);
+    m_c = factura();
+    m_c.nroReal = QStringLiteral("1236");
+    m_c.bloqueos = QString(16, QLatin1Char('S')) + QLatin1Char('N');
+    m_importes = importes(200, 42, 6);
+    m_asiento = asiento(248);
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000004")})), FinPosteo::Registrado);
+    EXPECT_EQ(avisos.recibidos().size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CABEZA,APLICADO,SALDOML FROM CTAPRO ORDER BY CABEZA,"
+                                   "APLICADO")),
+              (QStringList{QStringLiteral("000100000001|000000000000|446"),
+                           QStringLiteral("000100000001|000100000002|0"),
+                           QStringLiteral("000100000001|000100000003|0"),
+                           QStringLiteral("000100000004|000000000000|248")}));
+}
+
+// Two workstations post 500 rounds each at once: a reception of ART1, its invoice numbered from
+// the one counter of invoices "A" of branch 0001, and a credit note applied to one invoice. No
+// number goes twice, the invoice's head is what its rows leave, and the article's average cost
+// and every line's are what the same receptions and invoices leave posted one after the other
+// in the order they committed: each walk of the article's lines ran with the other
+// workstation's wholly before or wholly after it.
+TEST_P(PosteoDeProveedor, TwoWorkstationsPostingAtOnceLeaveWhatTheSamePostingsInTurnLeave)
+{
+    constexpr int kRondas = 500;
+    const QString cabeza = QStringLiteral("000900000001");
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000000"));
+    filaTablas(QStringLiteral("SI091NC0001A"), QStringLiteral("00000000"));
+    filaTablas(QStringLiteral("SI121RE"), QString(22, QLatin1Char(' ')) + QStringLiteral("SS"));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO,INVENTARIO) VALUES "
+                           "('ART1','Tornillo','N','S')"));
+    m_importes = importes(1000000, 0, 0);
+    m_asiento = asiento(1000000);
+    ASSERT_EQ(posteo(numeros({cabeza})), FinPosteo::Registrado);
+
+    struct Factura
+    {
+        QString interno, remito;
+        QDate dia;
+        double precio = 0;
+        qint64 commit = 0;
+    };
+    std::vector<Factura> facturas;
+    QStringList notas;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
+                {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                     : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("postear"), QString::number(kRondas)});
+    // Both read as they go: a workstation whose output is left unread would stop writing it,
+    // inside a transaction, and hold the other at its locks.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&puestos] {
+            return std::all_of(puestos.begin(), puestos.end(),
+                               [](const QProcess &p) { return p.state() == QProcess::NotRunning; });
+        },
+        540000));
+    for (QProcess &p : puestos) {
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        for (const QString &l :
+             QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList v = l.split(u' ');
+            if (v[0] == u"NC")
+                notas << v.value(1);
+            else
+                facturas.push_back({v.value(1), v.value(2),
+                                    QDate::fromString(v.value(3), Qt::ISODate),
+                                    v.value(4).toDouble(), v.value(5).toLongLong()});
+        }
+    }
+    ASSERT_EQ(facturas.size(), 2u * kRondas);
+    ASSERT_EQ(notas.size(), 2 * kRondas);
+    QStringList numerosFacturas;
+    for (const Factura &f : facturas)
+        numerosFacturas << f.interno;
+    for (QStringList *numeros : {&numerosFacturas, &notas}) {
+        std::sort(numeros->begin(), numeros->end());
+        for (int i = 0; i < numeros->size(); ++i)
+            ASSERT_EQ((*numeros)[i], QStringLiteral("0001") + NumeracionSugerida::OchoCifras(i + 1))
+                << "every number of the counter once";
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO,COUNT(*),COUNT(DISTINCT NROINTERNO) FROM "
+                                   "CTAPROCOMP GROUP BY CODIGO ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("FA|1001|1001"), QStringLiteral("NC|1000|1000")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE CLAVE IN "
+                                   "('SI091FA0001A','SI091NC0001A')")),
+              (QStringList{QStringLiteral("00001000"), QStringLiteral("00001000")}));
+    // The notes' head: its thousand rows and its balance; every other head without any.
+    EXPECT_EQ(
+        filas(QStringLiteral(
+                  "SELECT H.SALDOML,(SELECT COUNT(*) FROM CTAPRO A WHERE A.PROVEEDOR=H.PROVEEDOR "
+                  "AND A.CABEZA=H.CABEZA AND A.CODCABEZA=H.CODCABEZA AND "
+                  "A.APLICADO<>'000000000000'),H.TOTALML-(SELECT SUM(A.TOTALML) FROM CTAPRO A "
+                  "WHERE A.PROVEEDOR=H.PROVEEDOR AND A.CABEZA=H.CABEZA AND "
+                  "A.CODCABEZA=H.CODCABEZA AND A.APLICADO<>'000000000000') FROM CTAPRO H WHERE "
+                  "H.CABEZA='") +
+              cabeza + QStringLiteral("' AND H.APLICADO='000000000000'")),
+        QStringList{QStringLiteral("999000|1000|999000")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE APLICADO='000000000000' AND "
+                                   "CABEZA<>'") +
+                    cabeza + QStringLiteral("' AND ABS(SALDOML-TOTALML)>0.005")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(finales.isEmpty());
+
+    const QString costos =
+        QStringLiteral("SELECT FECEMISION,NROCOMP,FACTURA,GRAVT1ML,PPPML,PUCML FROM ITITEMS WHERE "
+                       "ARTICULO='ART1' ORDER BY FECEMISION,NROCOMP");
+    const QString articulo = QStringLiteral(
+        "SELECT PPPML,FECULTCPA,CANTULTCPA,PRULTCPAML FROM ARTICULO WHERE NUMERO='ART1'");
+    const QStringList lineas = filas(costos);
+    const QStringList delArticulo = filas(articulo);
+    ASSERT_EQ(lineas.size(), 2 * kRondas);
+
+    // The same receptions and invoices again, one after the other, in the order they committed.
+    for (const char *s : {"DELETE FROM CTAPRO", "DELETE FROM CTAPROCOMP", "DELETE FROM CTAPROTASAS",
+                          "DELETE FROM CTAPROPERCEP", "DELETE FROM IMPUTAC", "DELETE FROM ITITEMS",
+                          "DELETE FROM STOCK",
+                          "UPDATE ARTICULO SET PPPML=0,PPPME=0,FECULTCPA=NULL,CANTULTCPA=0,"
+                          "PRULTCPAML=0,PRULTCPAME=0"})
+        ejecuto(QString::fromLatin1(s));
+    std::stable_sort(facturas.begin(), facturas.end(),
+                     [](const Factura &a, const Factura &b) { return a.commit < b.commit; });
+    for (const Factura &f : facturas) {
+        ASSERT_TRUE(recibo(f.remito, f.dia));
+        m_c = factura();
+        m_c.tipo.mercaderia = QStringLiteral("E");
+        m_c.remito = QStringLiteral("00000000");
+        m_items.clear();
+        m_items.push_back(recibido(f.remito, f.dia, f.precio));
+        m_actualiza = true;
+        m_importes = importes(10 * f.precio, 2.1 * f.precio, 0);
+        m_asiento = asiento(12.1 * f.precio);
+        ASSERT_EQ(posteo(numeros({f.interno})), FinPosteo::Registrado) << f.interno.toStdString();
+    }
+    EXPECT_EQ(filas(costos), lineas);
+    EXPECT_EQ(filas(articulo), delArticulo);
 }
 
 TMOX_MOTORES_DE_PRUEBA(PosteoDeProveedor);
