@@ -36,11 +36,14 @@ int valorDeCifras(const QString &campo)
 
 thread_local RutinasPemrin::FilasTablasRetenidas *g_filasRetenidas = nullptr;
 
-QString funcionDeTablas(const QString &clave, const QString &bloqueo)
+// `bloqueando`: the row is held until the transaction ends (the lock clause is empty where the
+// engine's transaction holds the whole database), and never taken from the rows kept.
+QString funcionDeTablas(const QString &clave, bool bloqueando)
 {
     const QString buscada = clave.trimmed();
-    RutinasPemrin::FilasTablasRetenidas *retenidas =
-        bloqueo.isEmpty() ? g_filasRetenidas : nullptr;
+    RutinasPemrin::FilasTablasRetenidas *retenidas = bloqueando ? nullptr : g_filasRetenidas;
+    const QString bloqueo =
+        bloqueando ? Dialecto::Bloqueando(Gestion().TipoDeBase) : QString();
     if (retenidas)
         if (const QString *f = retenidas->Retenida(buscada))
             return *f;
@@ -76,6 +79,12 @@ FilasTablasRetenidas::~FilasTablasRetenidas()
     g_filasRetenidas = m_anterior;
 }
 
+void FilasTablasRetenidas::Olvido()
+{
+    for (FilasTablasRetenidas *f = this; f; f = f->m_anterior)
+        f->m_filas.clear();
+}
+
 bool FilasTablasRetenidas::retiene(const QString &clave) const
 {
     return std::any_of(m_prefijos.cbegin(), m_prefijos.cend(),
@@ -96,12 +105,12 @@ void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
 
 QString LeoFuncionTablas(const QString &clave)
 {
-    return funcionDeTablas(clave, {});
+    return funcionDeTablas(clave, false);
 }
 
 QString LeoFuncionTablasBloqueando(const QString &clave)
 {
-    return funcionDeTablas(clave, Dialecto::Bloqueando(Gestion().TipoDeBase));
+    return funcionDeTablas(clave, true);
 }
 
 QString GraboFuncionTablas(const QString &clave, const QString &funcion)

@@ -38,8 +38,8 @@ public:
     // The row kept for the key, when the key is one this scope keeps and it was read.
     const QString *Retenida(const QString &clave) const;
     void Retengo(const QString &clave, const QString &funcion);
-    // Forgets every row kept, after a write to the table.
-    void Olvido() { m_filas.clear(); }
+    // Forgets every row kept, here and in the scopes around it, after a write to the table.
+    void Olvido();
 
 private:
     bool retiene(const QString &clave) const;
