@@ -25,6 +25,7 @@
 #include "Transaccion.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -267,7 +268,10 @@ void Piso(benchmark::State &state, bool conNumero)
             corro(tasas, {nro});
             corro(percepciones, {nro});
             corro(cliente, {fecha, fecha});
-            corro(auditoria, {QStringLiteral("BENCH"), QStringLiteral("FC"), QStringLiteral("N"),
+            corro(auditoria, {QStringLiteral("BENCH"),
+                              QDateTime::currentDateTime().toString(
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                              QStringLiteral("FC"), QStringLiteral("N"),
                               QString(QStringLiteral("0000001") + nro), QString(),
                               QStringLiteral("CTACLI"), QStringLiteral("BENCH")});
             db.commit();

@@ -594,6 +594,20 @@ QString AhoraSQL()
     return FechaHoraSQLNula(QDateTime::currentDateTime());
 }
 
+QVariant AhoraEnlazado()
+{
+    QDateTime ahora = QDateTime::currentDateTime();
+    const QTime hora = ahora.time();
+    ahora.setTime(QTime(hora.hour(), hora.minute(), hora.second()));
+    const QString &formato = Base().FORMATOFECHA;
+    const QString forma = formato.trimmed().toUpper();
+    // The connection binds a time as "YYYY-MM-DD HH:MM:SS" text itself.
+    if (forma == QLatin1String("YYYY-MM-DD") || forma == QLatin1String("TO_DATE") ||
+        forma == QLatin1String("TS"))
+        return ahora;
+    return Dialecto::FormatoConPatron(ahora, formato + QStringLiteral(" HH:MM:SS"));
+}
+
 QString FechaSQLEscape(const QDate &fecha)
 {
     return literalFecha(aMedianoche(fecha), false, false, QStringLiteral("TS"), {});

@@ -125,6 +125,10 @@ QString FechaHoraSQL(const QDateTime &fechaHora);
 QString FechaHoraSQLNula(const QDateTime &fechaHora);
 QString HoySQL();
 QString AhoraSQL();
+// The current time as a bound value that stores what AhoraSQL's literal would: the same text in
+// the base's date form (SQLite keeps the text as written), or the time itself where the form is
+// a conversion call. A statement that binds it keeps one text, and so stays prepared.
+QVariant AhoraEnlazado();
 QString FechaSQLEscape(const QDate &fecha);
 QString ComillasSQL(const QString &texto);
 // A text bound to a statement as its literal would write it: without trailing blanks, NUL and

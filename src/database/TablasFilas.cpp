@@ -9,8 +9,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -32,31 +34,88 @@ int valorDeCifras(const QString &campo)
     return t.left(fin).toInt();
 }
 
-QString funcionDeTablas(const QString &clave, const QString &bloqueo)
+thread_local RutinasPemrin::FilasTablasRetenidas *g_filasRetenidas = nullptr;
+
+// `bloqueando`: the row is held until the transaction ends (the lock clause is empty where the
+// engine's transaction holds the whole database), and never taken from the rows kept.
+QString funcionDeTablas(const QString &clave, bool bloqueando)
 {
+    const QString buscada = clave.trimmed();
+    RutinasPemrin::FilasTablasRetenidas *retenidas = bloqueando ? nullptr : g_filasRetenidas;
+    const QString bloqueo =
+        bloqueando ? Dialecto::Bloqueando(Gestion().TipoDeBase) : QString();
+    if (retenidas)
+        if (const QString *f = retenidas->Retenida(buscada))
+            return *f;
     Recordset rst;
     if (!abro(rst, QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS WHERE CLAVE = ?") + bloqueo,
-              {ValorTexto(clave.trimmed())}))
+              {ValorTexto(buscada)}))
         return {};
-    return RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+    const QString funcion =
+        RutinasPemrin::CompletoEspacios(rst.Texto(QStringLiteral("FUNCION")), 100);
+    if (retenidas)
+        retenidas->Retengo(buscada, funcion);
+    return funcion;
+}
+
+void olvidoFilasRetenidas()
+{
+    if (g_filasRetenidas)
+        g_filasRetenidas->Olvido();
 }
 
 } // namespace
 
 namespace RutinasPemrin {
 
+FilasTablasRetenidas::FilasTablasRetenidas(QStringList prefijos)
+    : m_prefijos(std::move(prefijos)), m_anterior(g_filasRetenidas)
+{
+    g_filasRetenidas = this;
+}
+
+FilasTablasRetenidas::~FilasTablasRetenidas()
+{
+    g_filasRetenidas = m_anterior;
+}
+
+void FilasTablasRetenidas::Olvido()
+{
+    for (FilasTablasRetenidas *f = this; f; f = f->m_anterior)
+        f->m_filas.clear();
+}
+
+bool FilasTablasRetenidas::retiene(const QString &clave) const
+{
+    return std::any_of(m_prefijos.cbegin(), m_prefijos.cend(),
+                       [&](const QString &p) { return clave.startsWith(p); });
+}
+
+const QString *FilasTablasRetenidas::Retenida(const QString &clave) const
+{
+    const auto f = m_filas.constFind(clave);
+    return f == m_filas.cend() ? nullptr : &f.value();
+}
+
+void FilasTablasRetenidas::Retengo(const QString &clave, const QString &funcion)
+{
+    if (retiene(clave))
+        m_filas.insert(clave, funcion);
+}
+
 QString LeoFuncionTablas(const QString &clave)
 {
-    return funcionDeTablas(clave, {});
+    return funcionDeTablas(clave, false);
 }
 
 QString LeoFuncionTablasBloqueando(const QString &clave)
 {
-    return funcionDeTablas(clave, Dialecto::Bloqueando(Gestion().TipoDeBase));
+    return funcionDeTablas(clave, true);
 }
 
 QString GraboFuncionTablas(const QString &clave, const QString &funcion)
 {
+    olvidoFilasRetenidas();
     const bool existe = !LeoFuncionTablas(clave).isEmpty();
     if (!existe)
         RutinasBaseDatos::EjecutoSentencia(
@@ -91,6 +150,7 @@ namespace RutinasDorsel {
 
 bool GraboTablas(const QString &opcion, const QString &clave, const QString &funcion)
 {
+    olvidoFilasRetenidas();
     using RutinasGenerales::ParametrosNumero;
     using RutinasGenerales::ParametrosTexto;
     QString sentencia;

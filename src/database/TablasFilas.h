@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,33 @@ QString LeoFuncionTablas(const QString &clave);
 // The same, read inside a transaction and held until it ends (PostgreSQL's row lock; SQLite's
 // transaction holds the database), for a write computed from what was read.
 QString LeoFuncionTablasBloqueando(const QString &clave);
+
+// While one lives, a row read by LeoFuncionTablas whose key begins with one of its prefixes is
+// asked of the database once: a posting that looks up the same tax and price-list rows for
+// every item reads each of them once. It is meant to live for one transaction, so that the
+// next one reads another workstation's change; a row written through GraboFuncionTablas or
+// GraboTablas meanwhile is read again. Locked reads always go to the database.
+class FilasTablasRetenidas
+{
+public:
+    explicit FilasTablasRetenidas(QStringList prefijos);
+    ~FilasTablasRetenidas();
+    FilasTablasRetenidas(const FilasTablasRetenidas &) = delete;
+    FilasTablasRetenidas &operator=(const FilasTablasRetenidas &) = delete;
+
+    // The row kept for the key, when the key is one this scope keeps and it was read.
+    const QString *Retenida(const QString &clave) const;
+    void Retengo(const QString &clave, const QString &funcion);
+    // Forgets every row kept, here and in the scopes around it, after a write to the table.
+    void Olvido();
+
+private:
+    bool retiene(const QString &clave) const;
+
+    QStringList m_prefijos;
+    QHash<QString, QString> m_filas;
+    FilasTablasRetenidas *m_anterior;
+};
 
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);

@@ -177,6 +177,10 @@ public:
     using Interceptor = std::function<std::optional<QSqlError>(const QString &sentencia)>;
     void setInterceptor(Interceptor interceptor) { m_interceptor = std::move(interceptor); }
 
+    // Appends an error record to the error log, without showing it or failing the connection:
+    // how a fault of the program itself, found outside any statement, is recorded.
+    void GrabarLog(const QString &titulo, const ErrorBaseDatos &error, const QString &sentencia);
+
     bool ExisteTabla(const QString &tabla);
     bool ExisteCampo(const QString &tabla, const QString &campo);
     QStringList Tablas(bool views);
@@ -222,7 +226,6 @@ private:
     ErrorBaseDatos errorDe(const QSqlError &error) const;
     void informo(const QString &titulo, const ErrorBaseDatos &error, const QString &sentencia);
     QString mensajeDe(const ErrorBaseDatos &error) const;
-    void GrabarLog(const QString &titulo, const ErrorBaseDatos &error, const QString &sentencia);
     void GrabarTraza(const QString &sentencia, const QString &resultado);
 
     bool abroMotor(const QString &titulo);

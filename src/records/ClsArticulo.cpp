@@ -151,10 +151,8 @@ const std::vector<int> &columnasDelPosteo()
 // The keyed read of an article's columns at these indexes.
 QString lecturaDeColumnas(const std::vector<int> &columnas)
 {
-    QStringList nombres;
-    for (const int i : columnas)
-        nombres << columnasArticulo()[static_cast<std::size_t>(i)].nombre;
-    return QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
+    return QStringLiteral("SELECT ") +
+           DescripcionTabla::Nombres(columnasArticulo(), columnas).join(QLatin1Char(',')) +
            QStringLiteral(" FROM ARTICULO WHERE NUMERO = ?");
 }
 

@@ -106,8 +106,10 @@ bool ClsPlanctas::LeerParaRenglon(const QString &IDNrocuenta)
     static const QStringList nombres{QStringLiteral("NROCUENTA"), QStringLiteral("TIPOCUENTA"),
                                      QStringLiteral("CODMONEDA"), QStringLiteral("CTAEFE")};
     static const std::vector<int> columnas = DescripcionTabla::Indices(columnasPlanctas(), nombres);
-    static const QString lectura = QStringLiteral("SELECT ") + nombres.join(QLatin1Char(',')) +
-                                   QStringLiteral(" FROM PLANCTAS WHERE ");
+    static const QString lectura =
+        QStringLiteral("SELECT ") +
+        DescripcionTabla::Nombres(columnasPlanctas(), columnas).join(QLatin1Char(',')) +
+        QStringLiteral(" FROM PLANCTAS WHERE ");
     const QString clave = clavesEfectivas({IDNrocuenta}).value(0);
     const QString equivalencia = equivalenciaDeCuenta(clave);
     return ReleoColumnas(

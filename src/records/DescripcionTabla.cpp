@@ -1,4 +1,10 @@
 #include "DescripcionTabla.h"
+#include "Conexiones.h"
+#include "ErrorBaseDatos.h"
+#include "clsConexion.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstddef>
@@ -56,10 +62,31 @@ std::vector<int> Indices(const std::vector<RegistroBase::Columna> &columnas,
             std::find_if(columnas.begin(), columnas.end(), [&](const RegistroBase::Columna &c) {
                 return c.nombre.compare(nombre, Qt::CaseInsensitive) == 0;
             });
-        indices.push_back(hallada == columnas.end() ? -1
-                                                    : static_cast<int>(hallada - columnas.begin()));
+        if (hallada != columnas.end())
+            indices.push_back(static_cast<int>(hallada - columnas.begin()));
+        else if (ConexionGestion)
+            ConexionGestion->GrabarLog(
+                QStringLiteral("Describiendo Columnas"),
+                ErrorBaseDatos{RegistroBase::kPropiedadInexistente,
+                               QStringLiteral("La propiedad no existe: ") + nombre,
+                               QStringLiteral("DescripcionTabla"),
+                               {},
+                               0,
+                               {},
+                               {}},
+                {});
     }
     return indices;
+}
+
+QStringList Nombres(const std::vector<RegistroBase::Columna> &columnas,
+                    const std::vector<int> &indices)
+{
+    QStringList nombres;
+    nombres.reserve(static_cast<qsizetype>(indices.size()));
+    for (const int i : indices)
+        nombres << columnas[static_cast<std::size_t>(i)].nombre;
+    return nombres;
 }
 
 Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,

@@ -30,10 +30,15 @@ struct Campo
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);
 
-// The indexes of the columns of those names, in the order given (-1 for a name not among them):
-// an order of the class's columns found once, for a class built per item or per voucher.
+// The indexes of the columns of those names, in the order given: an order of the class's
+// columns found once, for a class built per item or per voucher. A name not among them is a
+// fault of the class: it is left out and written to the main connection's error log.
 std::vector<int> Indices(const std::vector<RegistroBase::Columna> &columnas,
                          const QStringList &nombres);
+
+// The names of the columns at those indexes, in that order.
+QStringList Nombres(const std::vector<RegistroBase::Columna> &columnas,
+                    const std::vector<int> &indices);
 
 // The table with the audit stamps when the class keeps them.
 Esquema::Tabla Tabla(const QString &nombre, const std::vector<Campo> &campos, bool conSellos,

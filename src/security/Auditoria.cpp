@@ -5,6 +5,10 @@
 #include "DatosGenerales.h"
 #include "RutinasBaseDatos.h"
 
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
 bool ControlDeClaves = false;
 
 namespace RutinasSarvel {
@@ -17,7 +21,7 @@ QString SentenciaAuditoria()
                           ") VALUES (") +
            RutinasBaseDatos::ValorAutonumerico(QStringLiteral("AUDITA"),
                                                QStringLiteral("SECUENCIA")) +
-           QStringLiteral("?,") + RutinasBaseDatos::AhoraSQL() + QStringLiteral(",?,?,?,?,?,?)");
+           QStringLiteral("?,?,?,?,?,?,?,?)");
 }
 
 bool GraboAuditoria(const QString &menu, const QString &operacion, const QString &clave,
@@ -33,6 +37,7 @@ bool GraboAuditoria(const QString &menu, const QString &operacion, const QString
     using RutinasBaseDatos::ValorTexto;
     const QVariantList valores{
         ValorTexto(ArchivoUsuarios::UsuarioConectado()),
+        RutinasBaseDatos::AhoraEnlazado(),
         ValorTexto(menu),
         ValorTexto(operacion),
         ValorTexto(clave),

@@ -9,7 +9,7 @@ extern bool ControlDeClaves;
 namespace RutinasSarvel {
 
 // The statement that records one audited operation, on the main database's dialect; the user,
-// menu, operation, key, details, table and computer go as bound values, in that order.
+// time, menu, operation, key, details, table and computer go as bound values, in that order.
 QString SentenciaAuditoria();
 
 // Records an audited operation in AUDITA when the company audits: True when nothing had to be

@@ -226,6 +226,46 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
     EXPECT_TRUE(LeoParametro(QStringLiteral("00999")).isEmpty());
 }
 
+// Rows kept for a scope: read once while it lives, read again by a locked read, after a write
+// through the table's writers (in any scope around it too) and once the scope has ended; keys of
+// other families always read the database.
+TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
+{
+    fila(QStringLiteral("SI021A01"), QStringLiteral("IVA 21"));
+    fila(QStringLiteral("SI031BA"), QStringLiteral("BS AS"));
+    const auto cambio = [&](const char *clave, const char *funcion) {
+        ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1' WHERE CLAVE = '%2'")
+                    .arg(QLatin1String(funcion), QLatin1String(clave)));
+    };
+    const auto leo = [](const char *clave) {
+        return RutinasPemrin::LeoFuncionTablas(QLatin1String(clave)).trimmed();
+    };
+    {
+        const RutinasPemrin::FilasTablasRetenidas afuera({QStringLiteral("SI021")});
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21"));
+        EXPECT_EQ(leo("SI031BA"), QStringLiteral("BS AS"));
+        cambio("SI021A01", "IVA 10.5");
+        cambio("SI031BA", "BUENOS AIRES");
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21")) << "kept";
+        EXPECT_EQ(leo("SI031BA"), QStringLiteral("BUENOS AIRES")) << "not a family kept";
+        ASSERT_TRUE(ConexionGestion->Transaction(0));
+        EXPECT_EQ(RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI021A01")).trimmed(),
+                  QStringLiteral("IVA 10.5"));
+        ASSERT_TRUE(ConexionGestion->Transaction(1));
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21")) << "a locked read keeps nothing";
+        {
+            const RutinasPemrin::FilasTablasRetenidas adentro({QStringLiteral("SI031")});
+            EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031CO"),
+                                                        QStringLiteral("CORDOBA")),
+                      QStringLiteral("I"));
+        }
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5")) << "a write forgets what was kept";
+        cambio("SI021A01", "IVA 27");
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5"));
+    }
+    EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 27")) << "read again once the scope ended";
+}
+
 TEST_P(Tablas, LectoresDeFamiliasParticulares)
 {
     fila(QStringLiteral("SI141FC01"), QStringLiteral("ORIGINAL"));

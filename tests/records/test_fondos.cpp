@@ -6,6 +6,7 @@
 #include "ClsPlanctas.h"
 #include "ClsValor.h"
 #include "ConexionQueFalla.h"
+#include "DescripcionTabla.h"
 #include "MarcasDePrueba.h"
 #include "NumerosYParametros.h"
 #include "PruebaRegistros.h"
@@ -13,7 +14,12 @@
 #include "TablasBusquedas.h"
 #include "Transaccion.h"
 
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
 #include <climits>
+#include <vector>
 
 namespace {
 
@@ -682,7 +688,33 @@ TEST_P(Fondos, LosCambiosTomadosSeEscribenYSeComparanConLaFilaAlGrabar)
     ejecuto(QStringLiteral("UPDATE PLANCTAS SET NOMCUENTA='OTRA' WHERE NROCUENTA='VAL'"));
     EXPECT_FALSE(cuenta.Grabar(QStringLiteral("U")));
     EXPECT_EQ(nombre(), QStringLiteral("OTRA"));
-    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Los datos han sido cambiados por otra terminal. Oprima ACEPTAR "
+                             "para volver a intentar."));
+}
+
+// A class that asks for a column it does not have gets the others in the order asked, never an
+// index outside its columns, and the fault is written once to the error log.
+TEST_P(Fondos, UnNombreQueLaClaseNoTieneSeDejaFueraYQuedaEnElLogDeErrores)
+{
+    using DescripcionTabla::Campo;
+    const std::vector<RegistroBase::Columna> columnas = DescripcionTabla::Columnas(
+        {Campo{QStringLiteral("NROCUENTA"), RegistroBase::Tipo::Texto, 10, true},
+         Campo{QStringLiteral("TIPOCUENTA"), RegistroBase::Tipo::Texto, 1},
+         Campo{QStringLiteral("CTAEFE"), RegistroBase::Tipo::Texto, 1}});
+    const std::vector<int> indices = DescripcionTabla::Indices(
+        columnas,
+        {QStringLiteral("ctaefe"), QStringLiteral("NOHAYTAL"), QStringLiteral("NROCUENTA")});
+    EXPECT_EQ(indices, (std::vector<int>{2, 0}));
+    EXPECT_EQ(DescripcionTabla::Nombres(columnas, indices),
+              (QStringList{QStringLiteral("CTAEFE"), QStringLiteral("NROCUENTA")}));
+    QFile log(ConexionGestion->ArchivoDeLog);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << ConexionGestion->ArchivoDeLog.toStdString();
+    const QString escrito = QString::fromLatin1(log.readAll());
+    EXPECT_EQ(escrito.count(QStringLiteral("La propiedad no existe: NOHAYTAL")), 1) << escrito.toStdString();
+    EXPECT_EQ(escrito.count(QStringLiteral("Describiendo Columnas")), 1) << escrito.toStdString();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Fondos, ElCodigoDeValorDaElSentidoSegunLadoDebeHaberYCuenta)

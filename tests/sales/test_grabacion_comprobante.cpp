@@ -23,13 +23,16 @@
 #include "RutinasDorselTasas.h"
 #include "SentenciaQueFalla.h"
 #include "Transaccion.h"
+#include "clsConexion.h"
 
 #include <QProcess>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -1131,6 +1134,51 @@ TEST_P(GrabacionDePrueba, ElFleteYElSeguroDeUnaExportacionSeProrrateanUnaVez)
             ProrrateoBrindel(d, hecho); // a second Accept of the same voucher
         }
     }
+}
+
+// The tax and price-list rows every item looks up are read once per posting, and again by the
+// next one: a rate another workstation changed in between is the one the next posting uses.
+TEST_P(GrabacionDePrueba, LasFilasDeImpuestoYDeListaSeLeenUnaVezPorComprobante)
+{
+    // A list whose prices include the taxes: the item's list price is the net of its VAT.
+    filaTablas(QStringLiteral("SI20101"), filaCodificada({{1, "Lista 01"}, {17, "L"}, {19, "S"}}));
+    for (const char *articulo : {"A1", "A2"})
+        ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                               "('%1','0','01',121,0)")
+                    .arg(QLatin1String(articulo)));
+    int lecturas = 0;
+    ConexionGestion->setInterceptor([&lecturas](const QString &sentencia) {
+        if (sentencia.contains(QLatin1String("FROM TABLAS WHERE CLAVE = ?")))
+            ++lecturas;
+        return std::optional<QSqlError>();
+    });
+    const auto posteo = [&](const char *numero, const QStringList &articulos) {
+        DatosPosteo d = factura();
+        d.confirmacion.numeroComprobante = QString::fromLatin1(numero);
+        for (int fila = 0; fila < articulos.size(); ++fila)
+            linea(d, fila, articulos[fila], 1, 100).Lista = QStringLiteral("01");
+        lecturas = 0;
+        EXPECT_TRUE(GraboFactura(d)) << numero << " " << mensajes();
+        return lecturas;
+    };
+    const int deUnItem = posteo("000100000001", {QStringLiteral("A1")});
+    EXPECT_GT(deUnItem, 0);
+    EXPECT_EQ(posteo("000100000002",
+                     {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A1")}),
+              deUnItem)
+        << "items of one tax code and one list read their rows once";
+
+    clsConexion otra;
+    base->configuro(otra);
+    ASSERT_TRUE(otra.OpenDB());
+    ASSERT_TRUE(otra.Execute(
+        QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI021A01'"),
+        {filaCodificada({{1, "IVA 10.5"}, {19, "DAA D"}, {26, "  10.50"}, {61, "1"}})}));
+    posteo("000100000003", {QStringLiteral("A1")});
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, PRECVTAML FROM ITITEMS ORDER BY NROCOMP, ITEM")),
+              (QStringList{"000100000001|100", "000100000002|100", "000100000002|100",
+                           "000100000002|100", "000100000003|109.5"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);

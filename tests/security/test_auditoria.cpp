@@ -9,6 +9,11 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +102,55 @@ TEST_P(Auditoria, LaFilaGuardaQuienQueCuandoYDonde)
                                               QStringLiteral("PROVEEDO")));
     EXPECT_TRUE(ultima().Fields(QStringLiteral("DETALLES")).isNull());
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+TEST_P(Auditoria, LaFechaSeGuardaComoElLiteralDelFormatoDeLaBase)
+{
+    // SQLite keeps the text as written in the base's date form; PostgreSQL a timestamp of the
+    // second, whatever form its text came in.
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const struct
+    {
+        const char *formato;
+        const char *patron;
+        bool enPostgres;
+    } casos[] = {
+        {"YYYY-MM-DD", "yyyy-MM-dd HH:mm:ss", true},
+        {"MM/DD/YYYY", "MM/dd/yyyy HH:mm:ss", true},
+        {"DD/MM/YYYY", "dd/MM/yyyy HH:mm:ss", false},
+    };
+    const QString formatoBase = RutinasBaseDatos::Base().FORMATOFECHA;
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    for (const auto &c : casos) {
+        if (postgres && !c.enPostgres)
+            continue;
+        RutinasBaseDatos::Base().FORMATOFECHA = QString::fromLatin1(c.formato);
+        QDateTime antes = QDateTime::currentDateTime();
+        antes.setTime(QTime(antes.time().hour(), antes.time().minute(), antes.time().second()));
+        ASSERT_TRUE(RutinasSarvel::GraboAuditoria(QStringLiteral("LG"), QStringLiteral("N"),
+                                                  QString::fromLatin1(c.formato), {}, {}));
+        const QDateTime despues = QDateTime::currentDateTime();
+        ASSERT_TRUE(q.exec(postgres ? QStringLiteral("SELECT pg_typeof(FECHA)::text, "
+                                                     "to_char(FECHA, 'YYYY-MM-DD HH24:MI:SS.US') "
+                                                     "FROM AUDITA ORDER BY SECUENCIA DESC")
+                                    : QStringLiteral("SELECT typeof(FECHA), FECHA FROM AUDITA "
+                                                     "ORDER BY SECUENCIA DESC")))
+            << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next()) << c.formato;
+        const QString tipo = q.value(0).toString();
+        const QString texto = q.value(1).toString();
+        const QString patron = postgres ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz000")
+                                        : QString::fromLatin1(c.patron);
+        const QDateTime fecha = QDateTime::fromString(texto, patron);
+        EXPECT_EQ(tipo, postgres ? QStringLiteral("timestamp without time zone")
+                                 : QStringLiteral("text"))
+            << c.formato;
+        ASSERT_TRUE(fecha.isValid()) << c.formato << " " << texto.toStdString();
+        EXPECT_EQ(fecha.toString(patron), texto) << c.formato << ": only whole seconds, as written";
+        EXPECT_GE(fecha, antes) << c.formato << " " << texto.toStdString();
+        EXPECT_LE(fecha, despues) << c.formato << " " << texto.toStdString();
+    }
+    RutinasBaseDatos::Base().FORMATOFECHA = formatoBase;
 }
 
 TEST_P(Auditoria, ElUsuarioEsElDelPerfilConectadoAunqueCambie)

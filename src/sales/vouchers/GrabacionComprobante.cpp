@@ -1422,6 +1422,9 @@ bool GraboFactura(const DatosPosteo &datos)
             // One real transaction whatever the company's transaction switch says: the voucher
             // is posted whole or not at all.
             Transaccion transaccion(*ConexionGestion);
+            // The tax and price-list rows every item looks up, read once per attempt.
+            const RutinasPemrin::FilasTablasRetenidas filas(
+                {QStringLiteral("SI021"), QStringLiteral("SI201")});
             if (transaccion.Iniciada() && grabacion.GraboComprobante() && transaccion.commit())
                 return true;
             // Asked before the roll back, which clears the connection's error.
