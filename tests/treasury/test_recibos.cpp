@@ -1056,6 +1056,7 @@ TEST_P(VentanaRecibos, UnSegundoChequeSeProponeComoElPrimeroYLaSucursalDistingue
             }
             d->TXTSucursal()->setText(sucursal);
             d->TXTNumero()->setText(QStringLiteral("123"));
+            d->TXTTalon()->setText(QStringLiteral("123"));
             d->TXTImporteML()->setValor(100);
             d->Aceptar();
         });
