@@ -10,6 +10,7 @@
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
@@ -986,6 +987,38 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
     }
     Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
     DatosGenerales.FormatoImportes2 = formatoExtranjero;
+}
+
+// The cash fields typed first bring the cash tab forward as they take the focus; the transfer's
+// date takes today on a double click, and a date left invalid is told once and dated today.
+TEST_P(VentanaOrdenPago, TheCashTabComesForwardForItsFieldsAndAnInvalidTransferDateBecomesToday)
+{
+    ventana->Procesar(QStringLiteral("15"));
+    nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OP"));
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(ventana->TABDatos()->isEnabled());
+    for (const char *nombre : {"TXTTransfComp", "TXTDifML", "TXTDifME", "TXTBonoProv"}) {
+        SCOPED_TRACE(nombre);
+        ventana->TABDatos()->setCurrentIndex(0);
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(ventana->findChild<QWidget *>(QLatin1String(nombre)), &foco);
+        EXPECT_EQ(ventana->TABDatos()->currentIndex(), 2);
+    }
+    auto *fecha = ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"));
+    ventana->TABDatos()->setCurrentIndex(2);
+    fecha->setValor(QDate(2026, 1, 2));
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    fecha->setValor(QDate(2026, 1, 2));
+    fecha->setFocus();
+    fecha->setText(QStringLiteral("31/02/2026"));
+    dialogos.olvido();
+    Q_EMIT fecha->editingFinished();
+    FocoDePrueba::CorroPendientes();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
