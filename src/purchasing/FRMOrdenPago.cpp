@@ -47,6 +47,7 @@
 #include "RutinasDorselPadrones.h"
 #include "RutinasDorselTotales.h"
 #include "RutinasGeneralesBusqueda.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
@@ -192,24 +193,26 @@ std::vector<Campos::Campo> camposCabecera()
     return c;
 }
 
-// Leaving a date field with an invalid date, unless for the cancel button, says so and puts
-// back the date given; a valid one runs what follows it.
+// Leaving a date field without a valid date in it (a date partly typed is none), unless for the
+// cancel button, says so, puts back the date given and keeps the focus there; a valid date
+// finished runs what follows it. The line edit tells nothing of a partly filled mask being left,
+// hence the check on the leaving itself.
 void vigiloFecha(EditFecha *fecha, QPushButton *cancelar, std::function<QDate()> vuelta,
                  std::function<void()> despues = {})
 {
-    QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
-        if (fecha->Valor().isValid()) {
-            if (despues)
-                despues();
-            return;
-        }
-        if (cancelar->hasFocus())
+    RutinasGenerales::AlDejarCampo(*fecha, [=] {
+        if (fecha->Valor().isValid() || cancelar->hasFocus())
             return;
         Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                          kTituloOrdenPago);
         fecha->setValor(vuelta());
         RutinasGenerales::DoyFoco(fecha);
     });
+    if (despues)
+        QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
+            if (fecha->Valor().isValid())
+                despues();
+        });
 }
 
 } // namespace

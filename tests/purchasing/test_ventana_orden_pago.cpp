@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -258,31 +259,52 @@ TEST_P(VentanaOrdenPago, TheListTakesTheDateAndSupplierRangesAndShowsTheItemsTot
     }
 }
 
+// A date left by the keyboard while invalid, or only partly typed, is told, takes its bound back
+// and keeps the focus; left for the cancel button it is let go.
 TEST_P(VentanaOrdenPago, AnInvalidDateLeftGivesItsBoundBack)
 {
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
     struct Caso
     {
         const char *nombre;
         bool entrada;
+        const char *tecleado;
         QDate vuelta;
     };
-    const Caso casos[] = {{"TXTDesde", false, QDate(2026, 1, 1)},
-                          {"TXTHasta", false, QDate(2026, 12, 31)},
-                          {"TXTFecEmision", true, QDate(2026, 12, 10)}};
+    const Caso casos[] = {{"TXTDesde", false, "31022026", QDate(2026, 1, 1)},
+                          {"TXTDesde", false, "150320", QDate(2026, 1, 1)},
+                          {"TXTHasta", false, "31022026", QDate(2026, 12, 31)},
+                          {"TXTHasta", false, "1503", QDate(2026, 12, 31)},
+                          {"TXTFecEmision", true, "31022026", QDate(2026, 12, 10)},
+                          {"TXTFecEmision", true, "150320", QDate(2026, 12, 10)}};
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        if (c.entrada)
+        SCOPED_TRACE(std::string(c.nombre) + " " + c.tecleado);
+        if (c.entrada && !ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible())
             ventana->Procesar(QStringLiteral("N"));
         Campos::Tabla &tabla = c.entrada ? ventana->Cabecera() : ventana->Filtro();
-        auto *fecha = qobject_cast<QLineEdit *>(tabla.Control(QString::fromLatin1(c.nombre)));
-        fecha->setFocus();
-        fecha->setText(QStringLiteral("31/02/2026"));
+        auto *fecha = tabla.Control<EditFecha>(QString::fromLatin1(c.nombre));
+        fecha->setFocus(Qt::TabFocusReason);
+        FocoDePrueba::CorroPendientes();
+        fecha->clear();
+        fecha->setCursorPosition(0);
+        QTest::keyClicks(fecha, QString::fromLatin1(c.tecleado));
         dialogos.olvido();
-        Q_EMIT fecha->editingFinished();
+        QTest::keyClick(fecha, Qt::Key_Tab, Qt::ShiftModifier);
+        FocoDePrueba::CorroPendientes();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
-        EXPECT_EQ(tabla.Valor(QString::fromLatin1(c.nombre)).toDate(), c.vuelta);
+        EXPECT_EQ(fecha->Valor(), c.vuelta);
+        EXPECT_TRUE(fecha->hasFocus());
     }
+    // The issue date's Tab goes on to "&Cancelar", which may always be reached.
+    auto *emision = ventana->Cabecera().Control<EditFecha>(QStringLiteral("TXTFecEmision"));
+    emision->clear();
+    emision->setCursorPosition(0);
+    QTest::keyClicks(emision, QStringLiteral("1503"));
+    dialogos.olvido();
+    FocoDePrueba::DejoConTab(*emision);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->hasFocus());
 }
 
 TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNothing)
@@ -990,7 +1012,8 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
 }
 
 // The cash fields typed first bring the cash tab forward as they take the focus; the transfer's
-// date takes today on a double click, and a date left invalid is told once and dated today.
+// date takes today on a double click, and a date left invalid or partly typed is told once and
+// dated today.
 TEST_P(VentanaOrdenPago, TheCashTabComesForwardForItsFieldsAndAnInvalidTransferDateBecomesToday)
 {
     ventana->Procesar(QStringLiteral("15"));
@@ -1010,15 +1033,22 @@ TEST_P(VentanaOrdenPago, TheCashTabComesForwardForItsFieldsAndAnInvalidTransferD
     fecha->setValor(QDate(2026, 1, 2));
     QTest::mouseDClick(fecha, Qt::LeftButton);
     EXPECT_EQ(fecha->Valor(), QDate::currentDate());
-    fecha->setValor(QDate(2026, 1, 2));
-    fecha->setFocus();
-    fecha->setText(QStringLiteral("31/02/2026"));
-    dialogos.olvido();
-    Q_EMIT fecha->editingFinished();
-    FocoDePrueba::CorroPendientes();
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
-    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    for (const char *tecleado : {"31022026", "150320"}) {
+        SCOPED_TRACE(tecleado);
+        fecha->setValor(QDate(2026, 1, 2));
+        fecha->setFocus(Qt::TabFocusReason);
+        FocoDePrueba::CorroPendientes();
+        fecha->clear();
+        fecha->setCursorPosition(0);
+        QTest::keyClicks(fecha, QString::fromLatin1(tecleado));
+        dialogos.olvido();
+        FocoDePrueba::DejoConTab(*fecha);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+        EXPECT_TRUE(fecha->hasFocus());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);
