@@ -523,6 +523,8 @@ bool FRMOPCarga2::controloCheque()
 
 void FRMOPCarga2::Aceptar()
 {
+    // Accept by its shortcut leaves no field: the stub is padded here as its leaving would.
+    dejoTalon();
     const CodigosMedio::Codigo *c = codigoElegido();
     if (c == nullptr) {
         RutinasGenerales::DoyFoco(COMCodigo());

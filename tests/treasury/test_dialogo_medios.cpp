@@ -171,6 +171,11 @@ TEST_P(DialogoMedios, ACollectedValueIsCheckedAgainstWhatWasReceivedItsSignerAnd
             EXPECT_FALSE(d.isVisible());
             EXPECT_EQ(r.codigo, QLatin1String(c.codigo));
             EXPECT_EQ(r.numero, QString::fromLatin1(c.numero).rightJustified(8, u'0'));
+            // Accept leaves no field, yet the stub comes back padded; a value without a
+            // bank is its own stub.
+            EXPECT_EQ(r.talon,
+                      QString::fromLatin1(*c.talon != '\0' ? c.talon : c.numero)
+                          .rightJustified(8, u'0'));
             EXPECT_EQ(r.cuitFirmante, QLatin1String(c.cuit));
             EXPECT_TRUE(r.factura.isEmpty());
         }
