@@ -601,8 +601,9 @@ void FRMOPCarga2::Aceptar()
     r.tipo = c->tipo;
     r.procedencia = c->procedencia;
     r.familia = c->familia;
-    r.firmante = TXTFirmante()->text().trimmed();
-    r.cuitFirmante = TXTCuit()->text().trimmed();
+    // A signer typed for a value of another kind is no signer of this one.
+    r.firmante = TXTFirmante()->isEnabled() ? TXTFirmante()->text().trimmed() : QString();
+    r.cuitFirmante = TXTCuit()->isEnabled() ? TXTCuit()->text().trimmed() : QString();
     r.emision = TXTEmision()->Valor().isValid() ? TXTEmision()->Valor().toString(u"dd/MM/yyyy"_s)
                                                 : QString();
     r.factura = m_factura;

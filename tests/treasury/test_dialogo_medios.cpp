@@ -191,6 +191,24 @@ TEST_P(DialogoMedios, ACollectedValueIsCheckedAgainstWhatWasReceivedItsSignerAnd
     EXPECT_EQ(dichos(), QStringList{QStringLiteral("El Valor Ya Existe")});
 }
 
+// A signer typed for a cheque does not come back with the document the code was changed to.
+TEST_P(DialogoMedios, ASignerTypedForAChequeStaysBehindWhenTheCodeBecomesADocument)
+{
+    FRMOPCarga2 &d = abro("C");
+    d.COMCodigo()->setValor(QStringLiteral("CH"));
+    d.TXTFirmante()->setText(QStringLiteral("Juan Firmante"));
+    d.TXTCuit()->setText(QStringLiteral("20-33333333-4"));
+    d.COMCodigo()->setValor(QStringLiteral("DC"));
+    d.TXTNumero()->setText(QStringLiteral("302"));
+    d.TXTImporteML()->setValor(100);
+    d.Aceptar();
+    ASSERT_TRUE(Encontrado) << dichos().join(u'|').toStdString();
+    const MedioIntercambio r = IntercambioMedio::Leo();
+    EXPECT_EQ(r.codigo, QStringLiteral("DC"));
+    EXPECT_TRUE(r.firmante.isEmpty());
+    EXPECT_TRUE(r.cuitFirmante.isEmpty());
+}
+
 // A receipt of credit invoices takes a credit invoice issued to the customer on its number: the
 // amounts, the currency (which it locks) and the dates as the number is left, the receipt's
 // branch and the invoice it belongs to; Accept keeps the amounts as typed. One annulled or
