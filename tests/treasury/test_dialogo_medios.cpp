@@ -27,14 +27,6 @@
 
 namespace {
 
-QString filaDialogoMedios(std::initializer_list<std::pair<int, const char *>> piezas)
-{
-    QString f(100, u' ');
-    for (const auto &[pos, t] : piezas)
-        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
-    return f;
-}
-
 const QDate kBaseMedios(2026, 3, 15);
 
 class DialogoMedios : public EmpresaDePrueba
@@ -52,17 +44,17 @@ protected:
         // id, an own cheque outside the chequebooks, a customer document, a credit invoice.
         filaTablas(
             QStringLiteral("SI341CH"),
-            filaDialogoMedios({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
+            funcionTablas({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
         filaTablas(
             QStringLiteral("SI341CE"),
-            filaDialogoMedios({{1, "Cheque CUIT"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "6"}}));
+            funcionTablas({{1, "Cheque CUIT"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "6"}}));
         filaTablas(
             QStringLiteral("SI341CP"),
-            filaDialogoMedios({{1, "Cheque propio"}, {16, "P"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
-        filaTablas(QStringLiteral("SI121DC"), filaDialogoMedios({{1, "Documento"}, {16, "DC"}}));
-        filaTablas(QStringLiteral("SI121FR"), filaDialogoMedios({{1, "Fact.Credito"}, {16, "FR"}}));
+            funcionTablas({{1, "Cheque propio"}, {16, "P"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
+        filaTablas(QStringLiteral("SI121DC"), funcionTablas({{1, "Documento"}, {16, "DC"}}));
+        filaTablas(QStringLiteral("SI121FR"), funcionTablas({{1, "Fact.Credito"}, {16, "FR"}}));
         filaTablas(QStringLiteral("SI351011"),
-                   filaDialogoMedios({{1, "Banco Nacion"}, {32, "111010"}, {50, "111020"}}));
+                   funcionTablas({{1, "Banco Nacion"}, {32, "111010"}, {50, "111020"}}));
         ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,TALON,"
                                "BANCO,CLEARING,MONEDA,IMPLOCAL,IMPEXTR,CDT,FECHA,FVTO) VALUES "
                                "('CH','0003','00000501','C','20-11111111-2','00000777','011','02',"
@@ -173,9 +165,9 @@ TEST_P(DialogoMedios, ACollectedValueIsCheckedAgainstWhatWasReceivedItsSignerAnd
             EXPECT_EQ(r.numero, QString::fromLatin1(c.numero).rightJustified(8, u'0'));
             // Accept leaves no field, yet the stub comes back padded; a value without a
             // bank is its own stub.
-            EXPECT_EQ(r.talon,
-                      QString::fromLatin1(*c.talon != '\0' ? c.talon : c.numero)
-                          .rightJustified(8, u'0'));
+            EXPECT_EQ(
+                r.talon,
+                QString::fromLatin1(*c.talon != '\0' ? c.talon : c.numero).rightJustified(8, u'0'));
             EXPECT_EQ(r.cuitFirmante, QLatin1String(c.cuit));
             EXPECT_TRUE(r.factura.isEmpty());
         }
