@@ -98,6 +98,8 @@ const QString kDisenoImputaciones = QStringLiteral("Ordenes de Pago T3");
 // The cash tab's amounts: each counts in the amount assigned and may take the balance.
 constexpr const char *kImportesEfectivo[] = {"TXTDifML", "TXTDifME", "TXTBonoNac", "TXTBonoProv",
                                              "TXTTransfML"};
+// The cash-tab fields that bring their tab forward as they take the focus.
+constexpr const char *kEnfocanEfectivo[] = {"TXTTransfComp", "TXTDifML", "TXTDifME", "TXTBonoProv"};
 
 // The vouchers' checks speak through the window's messages and questions.
 ComprobantesOrdenPago::Avisos avisosOrdenPago()
@@ -191,24 +193,26 @@ std::vector<Campos::Campo> camposCabecera()
     return c;
 }
 
-// Leaving a date field with an invalid date, unless for the cancel button, says so and puts
-// back the date given; a valid one runs what follows it.
+// Leaving a date field without a valid date in it (a date partly typed is none), unless for the
+// cancel button, says so, puts back the date given and keeps the focus there; a valid date
+// finished runs what follows it. The line edit tells nothing of a partly filled mask being left,
+// hence the check on the leaving itself.
 void vigiloFecha(EditFecha *fecha, QPushButton *cancelar, std::function<QDate()> vuelta,
                  std::function<void()> despues = {})
 {
-    QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
-        if (fecha->Valor().isValid()) {
-            if (despues)
-                despues();
-            return;
-        }
-        if (cancelar->hasFocus())
+    RutinasGenerales::AlDejarCampo(*fecha, [=] {
+        if (fecha->Valor().isValid() || cancelar->hasFocus())
             return;
         Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                          kTituloOrdenPago);
         fecha->setValor(vuelta());
         RutinasGenerales::DoyFoco(fecha);
     });
+    if (despues)
+        QObject::connect(fecha, &QLineEdit::editingFinished, fecha, [=] {
+            if (fecha->Valor().isValid())
+                despues();
+        });
 }
 
 } // namespace
@@ -310,7 +314,8 @@ void FRMOrdenPago::PreparoFechas()
     // click on a date gives today, on the issue date the working date.
     for (EditFecha *fecha : {m_filtro->Control<EditFecha>(QStringLiteral("TXTDesde")),
                              m_filtro->Control<EditFecha>(QStringLiteral("TXTHasta")),
-                             m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision"))}) {
+                             m_cabecera->Control<EditFecha>(QStringLiteral("TXTFecEmision")),
+                             m_efectivo->Control<EditFecha>(QStringLiteral("TXTTransfFecha"))}) {
         AlClicDerecho(fecha, [this, fecha](Qt::KeyboardModifiers) {
             if (fecha->isEnabled())
                 RutinasGenerales::AbroCalendario(this, *fecha);
@@ -1403,6 +1408,11 @@ bool FRMOrdenPago::eventFilter(QObject *objeto, QEvent *evento)
             return true;
         }
     }
+    // The cash fields typed first bring the cash tab forward.
+    if (evento->type() == QEvent::FocusIn && m_efectivo != nullptr &&
+        std::any_of(std::begin(kEnfocanEfectivo), std::end(kEnfocanEfectivo),
+                    [objeto](const char *nombre) { return objeto->objectName() == nombre; }))
+        m_pestanias->setCurrentIndex(2);
     // A double click on a cash-tab amount gives it what it takes to pay the balance without it.
     if (evento->type() == QEvent::MouseButtonDblClick && m_efectivo != nullptr &&
         std::any_of(std::begin(kImportesEfectivo), std::end(kImportesEfectivo),
@@ -1579,8 +1589,10 @@ void FRMOrdenPago::ArmoPago()
     RutinasDorsel::CargoComboTablas(
         *m_efectivo->Control<ComboMultiColumna>(QStringLiteral("COMValor")), QStringLiteral("34"),
         2, 15, QStringLiteral("TP"));
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_efectivo, m_cancelar2,
-                                            Dialogos::Icono::Exclamacion);
+    // The transfer's date left invalid is told and dated today again; its calendar and its
+    // double click are the header's (PreparoFechas).
+    vigiloFecha(m_efectivo->Control<EditFecha>(QStringLiteral("TXTTransfFecha")), m_cancelar2,
+                [] { return QDate::currentDate(); });
     // A deposit in foreign currency is typed in that currency's two decimals.
     connect(m_efectivo->Control<QCheckBox>(QStringLiteral("CHKMonedaDeposito")),
             &QCheckBox::toggled, this, [transferencia](bool extranjera) {
@@ -1590,7 +1602,9 @@ void FRMOrdenPago::ArmoPago()
         auto *importe = m_efectivo->Control<EditNumero>(QLatin1String(nombre));
         connect(importe, &QLineEdit::editingFinished, this, &FRMOrdenPago::LabelAsignado);
         importe->installEventFilter(this);
+        RutinasGenerales::CalculadoraConClicDerecho({importe});
     }
+    m_efectivo->Control(QStringLiteral("TXTTransfComp"))->installEventFilter(this);
     connect(m_moneda1, &QComboBox::activated, this, [this] { CambioMoneda(1); });
     connect(m_moneda2, &QComboBox::activated, this, [this] { CambioMoneda(2); });
     // The imputation is proposed the first time its tab is selected.

@@ -114,8 +114,9 @@ double SaldoEnCampo(const QString &campo, double saldo, const PosteoOrdenPago::O
         return bono(c.cotizacionMoneda1);
     if (campo == u"TXTBonoProv")
         return bono(c.cotizacionMoneda2);
-    if (campo == u"TXTTransfML" && c.monedaDeposito)
-        return rate != 0 ? RedondeoDosDecimales(saldo / rate) : 0;
+    // A foreign deposit without the order's rate is taken at face value.
+    if (campo == u"TXTTransfML" && c.monedaDeposito && rate != 0)
+        return RedondeoDosDecimales(saldo / rate);
     return saldo;
 }
 

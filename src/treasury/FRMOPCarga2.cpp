@@ -1,6 +1,7 @@
 #include "FRMOPCarga2.h"
 
 #include "Chequeras.h"
+#include "ClsFaccred.h"
 #include "ClsValor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -175,10 +176,7 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
     TXTNumero()->setText(m.numero);
     TXTTalon()->setText(m.talon);
     TXTVencimiento()->setValor(QDate::fromString(m.vencimiento, u"dd/MM/yyyy"_s));
-    const int monedas = OPTMoneda()->ListCount();
-    OPTMoneda()->setListIndex(m.moneda == QLatin1String("E")                  ? 1
-                              : m.moneda == QLatin1String("B") && monedas > 2 ? 2
-                                                                              : 0);
+    muestroMoneda(m.moneda);
     COMBanco()->setValor(m.banco);
     TXTFirmante()->setText(m.firmante);
     TXTCuit()->setText(m.cuitFirmante);
@@ -197,8 +195,8 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
             TXTOrden()->setText(moneda() == QLatin1String("B") ? m_medio.ordenBono
                                                                : m_medio.ordenCheque);
     });
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME(), TXTNumero(), TXTOrden()})
+    for (QWidget *w : std::initializer_list<QWidget *>{TXTImporteML(), TXTImporteME(), TXTNumero(),
+                                                       TXTTalon(), TXTOrden()})
         w->installEventFilter(this);
     connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
     connect(m_cancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
@@ -281,6 +279,13 @@ const CodigosMedio::Codigo *FRMOPCarga2::codigoElegido() const
     return nullptr;
 }
 
+void FRMOPCarga2::muestroMoneda(const QString &m)
+{
+    OPTMoneda()->setListIndex(m == QLatin1String("E")                                       ? 1
+                              : m == QLatin1String("B") && OPTMoneda()->ListCount() > 2 ? 2
+                                                                                        : 0);
+}
+
 QString FRMOPCarga2::moneda() const
 {
     switch (OPTMoneda()->ListIndex()) {
@@ -313,6 +318,8 @@ void FRMOPCarga2::reglaDelCodigo()
     COMBanco()->setEnabled(conBanco);
     TXTTalon()->setEnabled(conBanco);
     TXTClearing()->setEnabled(conBanco);
+    TXTFirmante()->setEnabled(conBanco);
+    TXTCuit()->setEnabled(conBanco);
     if (!conBanco)
         COMBanco()->setCurrentIndex(0);
     const bool tarjeta = c != nullptr && c->tipo == QLatin1String("T");
@@ -344,9 +351,15 @@ void FRMOPCarga2::dejoNumero()
     if (numero.isEmpty())
         return;
     TXTNumero()->setText(numero.rightJustified(8, u'0'));
-    if (!m_cobro && TXTNumero()->text() != QLatin1String("00000000") &&
-        !controloValorDocumento(true))
+    if (TXTNumero()->text() != QLatin1String("00000000") && !controloValorDocumento(true))
         RutinasGenerales::DoyFoco(TXTNumero());
+}
+
+void FRMOPCarga2::dejoTalon()
+{
+    const QString talon = TXTTalon()->text().trimmed();
+    if (!talon.isEmpty())
+        TXTTalon()->setText(talon.rightJustified(8, u'0'));
 }
 
 void FRMOPCarga2::sugieroNumero()
@@ -397,36 +410,47 @@ bool FRMOPCarga2::controloFechas()
 bool FRMOPCarga2::controloValorDocumento(bool lleno)
 {
     m_sucursalValor.clear();
+    m_factura.clear();
     const CodigosMedio::Codigo *c = codigoElegido();
-    if (m_cobro || c == nullptr)
+    if (c == nullptr)
         return true;
     const QString numero = TXTNumero()->text().trimmed().rightJustified(8, u'0');
     using RutinasBaseDatos::ValorTexto;
     clsConexion &cn = *ConexionGestion;
     Recordset rst;
     if (c->familia == QLatin1String("SI12")) {
-        // A supplier document of that number already open in the current account.
-        if (RutinasBaseDatos::AbroRecordset(
-                rst,
-                u"SELECT PROVEEDOR FROM CTAPRO WHERE PROVEEDOR = ? AND CABEZA = ? AND "
-                "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"_s,
-                {ValorTexto(m_medio.parte), ValorTexto(m_medio.sucursal + numero),
-                 ValorTexto(c->codigo), ValorTexto(c->codigo)},
-                cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
+        // A document of that number already open in the party's current account.
+        const QString sentencia =
+            m_cobro ? u"SELECT CLIENTE FROM CTACLI WHERE CLIENTE = ? AND CABEZA = ? AND "
+                      "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"_s
+                    : u"SELECT PROVEEDOR FROM CTAPRO WHERE PROVEEDOR = ? AND CABEZA = ? AND "
+                      "CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = ?"_s;
+        if (RutinasBaseDatos::AbroRecordset(rst, sentencia,
+                                            {ValorTexto(m_medio.parte),
+                                             ValorTexto(m_medio.sucursal + numero),
+                                             ValorTexto(c->codigo), ValorTexto(c->codigo)},
+                                            cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
             return rehuso(u"Ya existe un Documento/Factura de Crédito con esa numeración."_s,
                           TXTNumero());
+        if (m_medio.claseComprobante == QLatin1String("RR") && c->clase == QLatin1String("FR"))
+            return controloFacturaCredito(numero, lleno);
         return true;
     }
     if (c->procedencia == QLatin1String("P"))
         return true;
+    const bool existe =
+        RutinasBaseDatos::AbroRecordset(
+            rst, u"SELECT SUCVALOR FROM VALOR WHERE CODVALOR = ? AND NROVALOR = ?"_s,
+            {ValorTexto(c->codigo), ValorTexto(numero)}, cn.TipoDeCursor, cn.UbicacionCursor,
+            cn) != 0;
+    // A value is received once, whichever branch took it.
+    if (m_cobro)
+        return !existe || rehuso(u"El Valor Ya Existe"_s, TXTNumero());
+    if (!existe)
+        return rehuso(u"El Valor No Existe"_s, TXTNumero());
     // A received value pays only from the portfolio, and brings its own data.
     ClsValor v;
     v.setConexionActiva(Gestion());
-    if (RutinasBaseDatos::AbroRecordset(
-            rst, u"SELECT SUCVALOR FROM VALOR WHERE CODVALOR = ? AND NROVALOR = ?"_s,
-            {ValorTexto(c->codigo), ValorTexto(numero)}, cn.TipoDeCursor, cn.UbicacionCursor,
-            cn) == 0)
-        return rehuso(u"El Valor No Existe"_s, TXTNumero());
     if (!v.Leer(c->codigo, rst.Texto(u"SUCVALOR"_s), numero) ||
         v.CDE().trimmed() != QLatin1String("C"))
         return rehuso(u"Valor Depositado o Entregado"_s, TXTNumero());
@@ -437,8 +461,7 @@ bool FRMOPCarga2::controloValorDocumento(bool lleno)
         TXTTalon()->setText(v.TALON().trimmed());
         COMBanco()->setValor(v.BANCO().trimmed());
         TXTClearing()->setValor(v.CLEARING().trimmed().toDouble());
-        const QString m = v.MONEDA().trimmed();
-        OPTMoneda()->setListIndex(m == QLatin1String("E") ? 1 : m == QLatin1String("B") ? 2 : 0);
+        muestroMoneda(v.MONEDA().trimmed());
         TXTAutorizacion()->setText(v.AUTORIZ().trimmed());
         TXTTarjeta()->setText(v.NUMTARJ().trimmed());
         TXTEmision()->setValor(v.Fecha());
@@ -447,6 +470,28 @@ bool FRMOPCarga2::controloValorDocumento(bool lleno)
                  TXTImporteML(), TXTImporteME(), TXTTalon(), COMBanco(), TXTClearing(), OPTMoneda(),
                  TXTAutorizacion(), TXTTarjeta(), TXTEmision(), TXTVencimiento()})
             w->setEnabled(false);
+    }
+    return true;
+}
+
+bool FRMOPCarga2::controloFacturaCredito(const QString &numero, bool lleno)
+{
+    // A receipt of credit invoices collects one the customer was issued and that still stands;
+    // it comes back under the receipt's branch, with the invoice it belongs to.
+    ClsFaccred f;
+    f.setConexionActiva(Gestion());
+    if (!f.Leer(m_medio.parte, m_medio.sucursal + numero) ||
+        f.Estado().trimmed() != QLatin1String("EMITIDA"))
+        return rehuso(u"Factura de Credito Inexistente o Anulada."_s, TXTNumero());
+    m_sucursalValor = m_medio.sucursal;
+    m_factura = f.FACTURA().trimmed();
+    if (lleno) {
+        TXTImporteML()->setValor(f.TOTALML());
+        TXTImporteME()->setValor(f.TOTALME());
+        muestroMoneda(f.MONEDAORIG().trimmed());
+        OPTMoneda()->setEnabled(false);
+        TXTEmision()->setValor(f.FECEMISION());
+        TXTVencimiento()->setValor(f.FECVENC());
     }
     return true;
 }
@@ -478,23 +523,22 @@ bool FRMOPCarga2::controloCheque()
 
 void FRMOPCarga2::Aceptar()
 {
+    // Accept by its shortcut leaves no field: the stub is padded here as its leaving would.
+    dejoTalon();
     const CodigosMedio::Codigo *c = codigoElegido();
     if (c == nullptr) {
         RutinasGenerales::DoyFoco(COMCodigo());
         return;
     }
     if (TXTNumero()->text().trimmed().isEmpty()) {
-        if (!m_cobro)
-            rehuso(u"Falta ingresar el número de valor"_s, TXTNumero());
-        else
-            RutinasGenerales::DoyFoco(TXTNumero());
+        rehuso(u"Falta ingresar el número de valor"_s, TXTNumero());
         return;
     }
     if (COMBanco()->isEnabled() && COMBanco()->Valor().trimmed().isEmpty()) {
         RutinasGenerales::DoyFoco(COMBanco());
         return;
     }
-    if (!m_cobro && COMBanco()->isEnabled() && TXTTalon()->text().trimmed().isEmpty()) {
+    if (TXTTalon()->isEnabled() && TXTTalon()->text().trimmed().isEmpty()) {
         rehuso(u"Falta ingresar el número de talón"_s, TXTTalon());
         return;
     }
@@ -516,9 +560,18 @@ void FRMOPCarga2::Aceptar()
             return;
         }
     }
+    if (!controloFechas())
+        return;
+    // A received value of the tax-id category says who signed it.
+    if (DatosGenerales.PAIS.trimmed().isEmpty() && !TXTCuit()->isHidden() &&
+        TXTCuit()->isEnabled() && c->categoria == QLatin1String("6") &&
+        TXTCuit()->text().trimmed().isEmpty()) {
+        rehuso(u"No se ha ingresado la C.U.I.T. del Firmante"_s, TXTCuit());
+        return;
+    }
     // A portfolio value is always filled from its row, even when Accept comes with the caret
     // still in the number; a receipt's credit invoice keeps what was typed.
-    if (!controloFechas() ||
+    if (
         !controloValorDocumento(
             !(m_medio.claseComprobante == QLatin1String("RR") && c->clase == QLatin1String("FR"))) ||
         !controloCheque())
@@ -548,17 +601,21 @@ void FRMOPCarga2::Aceptar()
     r.tipo = c->tipo;
     r.procedencia = c->procedencia;
     r.familia = c->familia;
-    r.firmante = TXTFirmante()->text().trimmed();
-    r.cuitFirmante = TXTCuit()->text().trimmed();
+    // A signer typed for a value of another kind is no signer of this one.
+    r.firmante = TXTFirmante()->isEnabled() ? TXTFirmante()->text().trimmed() : QString();
+    r.cuitFirmante = TXTCuit()->isEnabled() ? TXTCuit()->text().trimmed() : QString();
     r.emision = TXTEmision()->Valor().isValid() ? TXTEmision()->Valor().toString(u"dd/MM/yyyy"_s)
                                                 : QString();
-    r.factura.clear();
-    r.orden = m_cobro ? QString() : TXTOrden()->text().trimmed();
-    if (m_cobro) {
+    r.factura = m_factura;
+    // Only an own cheque is written to someone's order.
+    r.orden = !m_cobro && c->procedencia == QLatin1String("P") && c->tipo == QLatin1String("C")
+                  ? TXTOrden()->text().trimmed()
+                  : QString();
+    if (!m_sucursalValor.isEmpty()) {
+        r.sucursal = m_sucursalValor;
+    } else if (m_cobro) {
         const QString sucursal = TXTSucursal()->text().trimmed();
         r.sucursal = sucursal.isEmpty() ? QString() : sucursal.rightJustified(4, u'0');
-    } else if (!m_sucursalValor.isEmpty()) {
-        r.sucursal = m_sucursalValor;
     }
     r.autorizacion = TXTAutorizacion()->isEnabled() || !m_sucursalValor.isEmpty()
                          ? TXTAutorizacion()->text().trimmed()
@@ -592,6 +649,8 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() == QEvent::FocusOut &&
         (objeto == TXTImporteML() || objeto == TXTImporteME()))
         dejoImporte(objeto == TXTImporteML());
+    if (evento->type() == QEvent::FocusOut && objeto == TXTTalon())
+        dejoTalon();
     // The number is read as the user leaves it, not as the dialog hides or a message opens.
     if (evento->type() == QEvent::FocusOut && objeto == TXTNumero() && isVisible() &&
         QApplication::focusWidget() != m_cancelar) {
@@ -600,9 +659,23 @@ bool FRMOPCarga2::eventFilter(QObject *objeto, QEvent *evento)
             dejoNumero();
     }
     if (evento->type() == QEvent::MouseButtonDblClick) {
+        // An amount proposes what is still to be assigned, and the field after it follows.
         if (objeto == TXTImporteML()) {
             TXTImporteML()->setValor(m_medio.saldo);
             dejoImporte(true);
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        if (objeto == TXTImporteME()) {
+            if (m_medio.cotizacion != 0)
+                TXTImporteME()->setValor(
+                    RutinasGenerales::RedondeoDosDecimales(m_medio.saldo / m_medio.cotizacion));
+            RutinasGenerales::PasoSiguienteControl(this);
+            return true;
+        }
+        if (objeto == TXTTalon()) {
+            TXTTalon()->setText(TXTNumero()->text().trimmed());
+            RutinasGenerales::PasoSiguienteControl(this);
             return true;
         }
         if (objeto == TXTNumero()) {

@@ -42,7 +42,9 @@ QList<Codigo> DePago(bool terceros);
 // IntercambioMedio (its side "C" a collection, "P" a payment; CodigoConsulta "N" or "M") and
 // reads it back the same way when Encontrado is true. A payment's number is checked against
 // the portfolio, the supplier's current account and, for an own cheque, the account's
-// chequebooks and the cheques it already issued.
+// chequebooks and the cheques it already issued; a collection's against the values already
+// received and the customer's current account, and a receipt's credit invoice is filled from
+// the invoices sold on credit.
 class FRMOPCarga2 final : public QDialog
 {
     Q_OBJECT
@@ -80,19 +82,24 @@ private:
     void reglaDelCodigo();
     void dejoImporte(bool local);
     void dejoNumero();
+    void dejoTalon();
     void sugieroNumero();
     bool rehuso(const QString &mensaje, QWidget *foco);
     bool controloFechas();
     bool controloValorDocumento(bool lleno);
+    bool controloFacturaCredito(const QString &numero, bool lleno);
     bool controloCheque();
     QString moneda() const;
+    void muestroMoneda(const QString &moneda);
 
     std::unique_ptr<Campos::Tabla> m_campos;
     QList<CodigosMedio::Codigo> m_codigos;
     MedioIntercambio m_medio; // as the caller handed it
     bool m_cobro = false;
-    // What the last check of the number found: the value's own branch.
+    // What the last check of the number found: the value's own branch, and the invoice a
+    // receipt's credit invoice belongs to.
     QString m_sucursalValor;
+    QString m_factura;
     int m_ordenes = 0; // the payee's double clicks
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;

@@ -1276,7 +1276,8 @@ void FRMRecibos::ProcesarMediosCobro(const QString &accion)
             if (m.clearing == 0)
                 m.clearing = 1;
         }
-        m.parte = control<QLineEdit>("TXTCliente")->text().trimmed();
+        // The account the receipt posts to: the customer's own, or the one he is carried under.
+        m.parte = m_sesion.ClienteCuenta;
         m.lado = u"C"_s;
         m.sucursal = m_sesion.SucursalRecibo;
         m.claseComprobante = m_sesion.CodigoRecibo.tipo;

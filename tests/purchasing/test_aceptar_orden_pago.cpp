@@ -44,14 +44,6 @@
 
 namespace {
 
-QString filaAceptarOP(std::initializer_list<std::pair<int, const char *>> piezas)
-{
-    QString f(100, u' ');
-    for (const auto &[pos, t] : piezas)
-        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
-    return f;
-}
-
 class AceptarOrdenPago : public EmpresaDePrueba
 {
 protected:
@@ -71,16 +63,16 @@ protected:
         DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
         DatosGenerales.FormatoImportes2 = QStringLiteral("##########0.00");
         PerfilUsuario = QStringLiteral("COMPRAS ");
-        filaTablas(QStringLiteral("SI021PRI"), filaAceptarOP({{1, "Resp.Inscripto"}, {18, "A"}}));
+        filaTablas(QStringLiteral("SI021PRI"), funcionTablas({{1, "Resp.Inscripto"}, {18, "A"}}));
         filaTablas(
             QStringLiteral("SI121OP"),
-            filaAceptarOP({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}, {60, "-"}}));
-        filaTablas(QStringLiteral("SI121FC"), filaAceptarOP({{1, "Factura"}, {16, "FP"}}));
-        filaTablas(QStringLiteral("SI2610001"), filaAceptarOP({{1, "Casa Central"}}));
-        filaTablas(QStringLiteral("SI911E01"), filaAceptarOP({{1, "Pagos"}}));
+            funcionTablas({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}, {60, "-"}}));
+        filaTablas(QStringLiteral("SI121FC"), funcionTablas({{1, "Factura"}, {16, "FP"}}));
+        filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Casa Central"}}));
+        filaTablas(QStringLiteral("SI911E01"), funcionTablas({{1, "Pagos"}}));
         // Income tax: 2 % of what exceeds 1000 in the month.
         filaTablas(QStringLiteral("SI4915"),
-                   filaAceptarOP({{1, "Servicios"}, {16, "1000"}, {26, "2"}}));
+                   funcionTablas({{1, "Servicios"}, {16, "1000"}, {26, "2"}}));
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
                                "('0000009','Vecino S.A.','RI','5')"));
         for (const char *numero : {"000100000001", "000100000002"}) {
@@ -101,17 +93,17 @@ protected:
         // tab lists them as it opens.
         filaTablas(
             QStringLiteral("SI341CP"),
-            filaAceptarOP(
+            funcionTablas(
                 {{1, "Cheque propio"}, {16, "P"}, {18, "C"}, {46, "CH"}, {49, "0"}, {51, "3"}}));
         filaTablas(
             QStringLiteral("SI341TR"),
-            filaAceptarOP({{1, "Transferencia"}, {16, "P"}, {18, "C"}, {46, "BD"}, {51, "1"}}));
+            funcionTablas({{1, "Transferencia"}, {16, "P"}, {18, "C"}, {46, "BD"}, {51, "1"}}));
         filaTablas(QStringLiteral("SI351011"),
-                   filaAceptarOP({{1, "Banco Nacion"}, {32, "111010"}, {50, "111020"}}));
+                   funcionTablas({{1, "Banco Nacion"}, {32, "111010"}, {50, "111020"}}));
         filaTablas(QStringLiteral("SI381111010      001"),
-                   filaAceptarOP({{1, "00000100"}, {9, "0050"}, {13, "01012026"}}));
-        filaTablas(QStringLiteral("SI771U"), filaAceptarOP({{1, "Bono U"}}));
-        filaTablas(QStringLiteral("SI841U20260301"), filaAceptarOP({{1, "1.4"}, {12, "1.5"}}));
+                   funcionTablas({{1, "00000100"}, {9, "0050"}, {13, "01012026"}}));
+        filaTablas(QStringLiteral("SI771U"), funcionTablas({{1, "Bono U"}}));
+        filaTablas(QStringLiteral("SI841U20260301"), funcionTablas({{1, "1.4"}, {12, "1.5"}}));
         // The means grid opens the treasury's means dialog by name, as the program has it.
         VentanasTesoreria::Registro();
         ventana = std::make_unique<FRMOrdenPago>();
@@ -154,11 +146,9 @@ protected:
     // A received cheque code and two of its values: 501 in the portfolio, 502 delivered.
     void carteraDePrueba()
     {
-        filaTablas(QStringLiteral("SI341CH"), filaAceptarOP({{1, "Cheque tercero"},
-                                                             {16, "C"},
-                                                             {18, "C"},
-                                                             {46, "CH"},
-                                                             {51, "1"}}));
+        filaTablas(
+            QStringLiteral("SI341CH"),
+            funcionTablas({{1, "Cheque tercero"}, {16, "C"}, {18, "C"}, {46, "CH"}, {51, "1"}}));
         for (const char *fila :
              {"'0003','00000501','C','20-11111111-2'", "'0003','00000502','E','20-22222222-3'"})
             ejecuto(QStringLiteral("INSERT INTO VALOR (CODVALOR,SUCVALOR,NROVALOR,CDE,CUITFIRM,"
@@ -399,7 +389,7 @@ TEST_P(AceptarOrdenPago, AnOwnChequesPayeeFollowsTheCurrencyAndCyclesOnADoubleCl
 TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAndTheAccount)
 {
     carteraDePrueba();
-    filaTablas(QStringLiteral("SI121DA"), filaAceptarOP({{1, "Documento"}, {16, "DA"}}));
+    filaTablas(QStringLiteral("SI121DA"), funcionTablas({{1, "Documento"}, {16, "DA"}}));
     ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
                            "NROINTERNO) VALUES ('0000009','000100000300','DA','000000000000',"
                            "'DA','000100000300')"));
@@ -480,7 +470,7 @@ TEST_P(AceptarOrdenPago, AReceivedValueOrADocumentIsCheckedAgainstThePortfolioAn
 TEST_P(AceptarOrdenPago, ChangingTheCodeUnlocksAPortfolioValueAndAnOwnChequeListsBanksWithAnAccount)
 {
     carteraDePrueba();
-    filaTablas(QStringLiteral("SI351022"), filaAceptarOP({{1, "Banco sin cuenta"}}));
+    filaTablas(QStringLiteral("SI351022"), funcionTablas({{1, "Banco sin cuenta"}}));
     ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
     QStringList bancos, dichos;
     bool bloqueado = false, desbloqueado = false;
@@ -554,10 +544,10 @@ TEST_P(AceptarOrdenPago, TheCashTabsBondAndTransferArePosted)
     // The movement code imputes to the supplier and to funds, its cash (and, with no account of
     // their own, the bonds) to 111001; its accounts are defined to their last sub-row.
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='%1' WHERE CLAVE='SI121OP'")
-                .arg(filaAceptarOP(
+                .arg(funcionTablas(
                     {{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "O"}, {60, "-"}})));
-    filaTablas(QStringLiteral("SI581POP00"), filaAceptarOP({{25, "111001"}}));
-    filaTablas(QStringLiteral("SI581POP02"), filaAceptarOP({}));
+    filaTablas(QStringLiteral("SI581POP00"), funcionTablas({{25, "111001"}}));
+    filaTablas(QStringLiteral("SI581POP02"), funcionTablas({}));
     ClsPlanctas caja;
     caja.setConexionActiva(*ConexionGestion);
     caja.setNroCuenta(QStringLiteral("CAJA"));

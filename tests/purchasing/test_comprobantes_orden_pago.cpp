@@ -47,14 +47,6 @@
 
 namespace {
 
-QString filaEn(std::initializer_list<std::pair<int, const char *>> piezas)
-{
-    QString f(100, u' ');
-    for (const auto &[pos, t] : piezas)
-        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
-    return f;
-}
-
 class VouchersTabOrdenPago : public EmpresaDePrueba
 {
 protected:
@@ -74,16 +66,17 @@ protected:
         DatosGenerales.FormatoImportes = QStringLiteral("##########0.00");
         DatosGenerales.FormatoImportes2 = QStringLiteral("##########0.00");
         PerfilUsuario = QStringLiteral("COMPRAS ");
-        filaTablas(QStringLiteral("SI021PRI"), filaEn({{1, "Resp.Inscripto"}, {18, "A"}}));
+        filaTablas(QStringLiteral("SI021PRI"), funcionTablas({{1, "Resp.Inscripto"}, {18, "A"}}));
         filaTablas(QStringLiteral("SI121OP"),
-                   filaEn({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
-        filaTablas(QStringLiteral("SI121FC"), filaEn({{1, "Factura"}, {16, "FP"}}));
-        filaTablas(QStringLiteral("SI2610001"), filaEn({{1, "Casa Central"}}));
+                   funcionTablas({{1, "Orden de Pago"}, {16, "OP"}, {19, "1"}, {50, "P"}}));
+        filaTablas(QStringLiteral("SI121FC"), funcionTablas({{1, "Factura"}, {16, "FP"}}));
+        filaTablas(QStringLiteral("SI2610001"), funcionTablas({{1, "Casa Central"}}));
         // Income tax: 2 % of what exceeds 1000 in the month.
-        filaTablas(QStringLiteral("SI4915"), filaEn({{1, "Servicios"}, {16, "1000"}, {26, "2"}}));
-        filaTablas(QStringLiteral("SI911E01"), filaEn({{1, "Pagos"}}));
+        filaTablas(QStringLiteral("SI4915"),
+                   funcionTablas({{1, "Servicios"}, {16, "1000"}, {26, "2"}}));
+        filaTablas(QStringLiteral("SI911E01"), funcionTablas({{1, "Pagos"}}));
         // The cash tab lists the company's banks as the window opens.
-        filaTablas(QStringLiteral("SI351001"), filaEn({{1, "Banco Uno"}}));
+        filaTablas(QStringLiteral("SI351001"), funcionTablas({{1, "Banco Uno"}}));
         ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,IMPUESTO,RETGAN) VALUES "
                                "('0000009','Vecino S.A.','RI','5')"));
         comprobante("000100000001", 12100, 12100, 10000, "A");
@@ -350,7 +343,7 @@ TEST_P(VouchersTabOrdenPago, RowsZeroToFourHundredAndTheNextRefusedNamingTheLimi
 
 TEST_P(VouchersTabOrdenPago, TheDeductionsDialogGivesBackThePairsOrCancelsTheEntry)
 {
-    filaTablas(QStringLiteral("SI531BAA"), filaEn({{1, "General BA"}}));
+    filaTablas(QStringLiteral("SI531BAA"), funcionTablas({{1, "General BA"}}));
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET JURISDICCION1='BA',CODIGOIB1='A',RETCONSTRU='S' "
                            "WHERE NUMERO='0000009'"));
     bool abierto = false;
@@ -384,7 +377,7 @@ TEST_P(VouchersTabOrdenPago, TheDeductionsDialogGivesBackThePairsOrCancelsTheEnt
 
 TEST_P(VouchersTabOrdenPago, TheDeductionsDialogKeepsAJurisdictionWithoutRegimeOpen)
 {
-    filaTablas(QStringLiteral("SI531BAA"), filaEn({{1, "General BA"}}));
+    filaTablas(QStringLiteral("SI531BAA"), funcionTablas({{1, "General BA"}}));
     RutinasGenerales::LimpioParametros();
     RutinasGenerales::ParametrosTexto[0] = QStringLiteral("BA");
     RutinasGenerales::ParametrosTexto[12] = QStringLiteral("N");
@@ -781,8 +774,8 @@ TEST_P(VouchersTabOrdenPago, TheGeneralContributionsAreAskedOnlyWhereTheInstalla
 // the supplier with its number; one dropped in the dialog no longer counts.
 TEST_P(VouchersTabOrdenPago, AJurisdictionPastItsValidityStopsOnTheSupplier)
 {
-    filaTablas(QStringLiteral("SI531BAA"), filaEn({{1, "General BA"}}));
-    filaTablas(QStringLiteral("SI531CFA"), filaEn({{1, "General CF"}}));
+    filaTablas(QStringLiteral("SI531BAA"), funcionTablas({{1, "General BA"}}));
+    filaTablas(QStringLiteral("SI531CFA"), funcionTablas({{1, "General CF"}}));
     ejecuto(QStringLiteral("UPDATE PROVEEDO SET JURISDICCION1='CF',CODIGOIB1='A',"
                            "JURISDICCION2='BA',CODIGOIB2='A',FECVTOIB2='2026-03-01' WHERE "
                            "NUMERO='0000009'"));

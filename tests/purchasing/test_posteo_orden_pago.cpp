@@ -1870,7 +1870,8 @@ TEST_P(PosteoDeOrdenPago, TheMeansAssignTheirAmountsAndLeaveTheBalance)
 }
 
 // A cash-tab amount double-clicked takes what pays the balance it leaves: in its own currency or
-// units, and nothing where no rate or no unit price converts it.
+// units, and nothing where no rate or no unit price converts it; a foreign deposit without a
+// rate takes the balance as it is.
 TEST(SaldoEnEfectivo, EachCashTabAmountTakesTheBalanceInItsOwnUnits)
 {
     struct Caso
@@ -1890,6 +1891,7 @@ TEST(SaldoEnEfectivo, EachCashTabAmountTakesTheBalanceInItsOwnUnits)
         {"TXTBonoProv", 2, 0, 15.43, false, 19.72},
         {"TXTTransfML", 2, 0, 0, false, 608.60},
         {"TXTTransfML", 2, 0, 0, true, 304.30},
+        {"TXTTransfML", 0, 0, 0, true, 608.60},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.campo) + " at " + std::to_string(c.cotizacion));

@@ -10,6 +10,7 @@
 #include "ClsPlanctas.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMOrdenPago.h"
 #include "FilasDeGrilla.h"
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -280,31 +282,52 @@ TEST_P(VentanaOrdenPago, ACompanyWithoutBanksIsToldSoAsTheWindowOpens)
     EXPECT_EQ(bancos->ListCount(), 0);
 }
 
+// A date left by the keyboard while invalid, or only partly typed, is told, takes its bound back
+// and keeps the focus; left for the cancel button it is let go.
 TEST_P(VentanaOrdenPago, AnInvalidDateLeftGivesItsBoundBack)
 {
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
     struct Caso
     {
         const char *nombre;
         bool entrada;
+        const char *tecleado;
         QDate vuelta;
     };
-    const Caso casos[] = {{"TXTDesde", false, QDate(2026, 1, 1)},
-                          {"TXTHasta", false, QDate(2026, 12, 31)},
-                          {"TXTFecEmision", true, QDate(2026, 12, 10)}};
+    const Caso casos[] = {{"TXTDesde", false, "31022026", QDate(2026, 1, 1)},
+                          {"TXTDesde", false, "150320", QDate(2026, 1, 1)},
+                          {"TXTHasta", false, "31022026", QDate(2026, 12, 31)},
+                          {"TXTHasta", false, "1503", QDate(2026, 12, 31)},
+                          {"TXTFecEmision", true, "31022026", QDate(2026, 12, 10)},
+                          {"TXTFecEmision", true, "150320", QDate(2026, 12, 10)}};
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        if (c.entrada)
+        SCOPED_TRACE(std::string(c.nombre) + " " + c.tecleado);
+        if (c.entrada && !ventana->findChild<QWidget *>(QStringLiteral("PANEL_1"))->isVisible())
             ventana->Procesar(QStringLiteral("N"));
         Campos::Tabla &tabla = c.entrada ? ventana->Cabecera() : ventana->Filtro();
-        auto *fecha = qobject_cast<QLineEdit *>(tabla.Control(QString::fromLatin1(c.nombre)));
-        fecha->setFocus();
-        fecha->setText(QStringLiteral("31/02/2026"));
+        auto *fecha = tabla.Control<EditFecha>(QString::fromLatin1(c.nombre));
+        fecha->setFocus(Qt::TabFocusReason);
+        FocoDePrueba::CorroPendientes();
+        fecha->clear();
+        fecha->setCursorPosition(0);
+        QTest::keyClicks(fecha, QString::fromLatin1(c.tecleado));
         dialogos.olvido();
-        Q_EMIT fecha->editingFinished();
+        QTest::keyClick(fecha, Qt::Key_Tab, Qt::ShiftModifier);
+        FocoDePrueba::CorroPendientes();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
-        EXPECT_EQ(tabla.Valor(QString::fromLatin1(c.nombre)).toDate(), c.vuelta);
+        EXPECT_EQ(fecha->Valor(), c.vuelta);
+        EXPECT_TRUE(fecha->hasFocus());
     }
+    // The issue date's Tab goes on to "&Cancelar", which may always be reached.
+    auto *emision = ventana->Cabecera().Control<EditFecha>(QStringLiteral("TXTFecEmision"));
+    emision->clear();
+    emision->setCursorPosition(0);
+    QTest::keyClicks(emision, QStringLiteral("1503"));
+    dialogos.olvido();
+    FocoDePrueba::DejoConTab(*emision);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2"))->hasFocus());
 }
 
 TEST_P(VentanaOrdenPago, AnApprovedOrderOpensForNoChangeAndAVanishedCodeOpensNothing)
@@ -1009,6 +1032,46 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
     }
     Ventanas::Retiro(QStringLiteral("FRMImputacionCarga"));
     DatosGenerales.FormatoImportes2 = formatoExtranjero;
+}
+
+// The cash fields typed first bring the cash tab forward as they take the focus; the transfer's
+// date takes today on a double click, and a date left invalid or partly typed is told once and
+// dated today.
+TEST_P(VentanaOrdenPago, TheCashTabComesForwardForItsFieldsAndAnInvalidTransferDateBecomesToday)
+{
+    ventana->Procesar(QStringLiteral("15"));
+    nuevaCabecera(QStringLiteral("0000009"), QStringLiteral("OP"));
+    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
+                      Qt::LeftButton);
+    ASSERT_TRUE(ventana->TABDatos()->isEnabled());
+    for (const char *nombre : {"TXTTransfComp", "TXTDifML", "TXTDifME", "TXTBonoProv"}) {
+        SCOPED_TRACE(nombre);
+        ventana->TABDatos()->setCurrentIndex(0);
+        QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(ventana->findChild<QWidget *>(QLatin1String(nombre)), &foco);
+        EXPECT_EQ(ventana->TABDatos()->currentIndex(), 2);
+    }
+    auto *fecha = ventana->findChild<EditFecha *>(QStringLiteral("TXTTransfFecha"));
+    ventana->TABDatos()->setCurrentIndex(2);
+    fecha->setValor(QDate(2026, 1, 2));
+    QTest::mouseDClick(fecha, Qt::LeftButton);
+    EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+    ASSERT_TRUE(FocoDePrueba::Activa(*ventana));
+    for (const char *tecleado : {"31022026", "150320"}) {
+        SCOPED_TRACE(tecleado);
+        fecha->setValor(QDate(2026, 1, 2));
+        fecha->setFocus(Qt::TabFocusReason);
+        FocoDePrueba::CorroPendientes();
+        fecha->clear();
+        fecha->setCursorPosition(0);
+        QTest::keyClicks(fecha, QString::fromLatin1(tecleado));
+        dialogos.olvido();
+        FocoDePrueba::DejoConTab(*fecha);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(fecha->Valor(), QDate::currentDate());
+        EXPECT_TRUE(fecha->hasFocus());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenPago);

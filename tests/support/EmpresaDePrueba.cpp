@@ -64,6 +64,14 @@ void EmpresaDePrueba::filaTablas(const QString &clave, const QString &funcion)
         << clave.toStdString() << ": " << ConexionGestion->ErrDescription().toStdString();
 }
 
+QString EmpresaDePrueba::funcionTablas(std::initializer_list<std::pair<int, const char *>> piezas)
+{
+    QString f(100, u' ');
+    for (const auto &[pos, t] : piezas)
+        f.replace(pos - 1, int(qstrlen(t)), QString::fromUtf8(t));
+    return f;
+}
+
 Recordset EmpresaDePrueba::filasTablas(const QString &prefijo, const QString &columnas)
 {
     return LecturaDe(*ConexionGestion,

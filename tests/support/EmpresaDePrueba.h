@@ -5,7 +5,11 @@
 #include "DialogosDePrueba.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+#include <initializer_list>
+#include <utility>
 
 // A company database for a test: the program's connections opened on the test database (their
 // header comes with this one, since every test of the fixture runs statements on them), its
@@ -24,6 +28,9 @@ protected:
     QStringList columna(const QString &consulta);
     // A row of the coded table with its key and FUNCION as given.
     void filaTablas(const QString &clave, const QString &funcion);
+    // A FUNCION of the coded table: 100 blanks with each text written from its position
+    // (counted from 1), as the rows' fields are laid out.
+    static QString funcionTablas(std::initializer_list<std::pair<int, const char *>> piezas);
     // The columns named of the coded table's rows whose key begins with the prefix, in key
     // order.
     Recordset filasTablas(const QString &prefijo,

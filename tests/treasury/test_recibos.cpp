@@ -1056,6 +1056,7 @@ TEST_P(VentanaRecibos, UnSegundoChequeSeProponeComoElPrimeroYLaSucursalDistingue
             }
             d->TXTSucursal()->setText(sucursal);
             d->TXTNumero()->setText(QStringLiteral("123"));
+            d->TXTTalon()->setText(QStringLiteral("123"));
             d->TXTImporteML()->setValor(100);
             d->Aceptar();
         });
@@ -1077,6 +1078,55 @@ TEST_P(VentanaRecibos, UnSegundoChequeSeProponeComoElPrimeroYLaSucursalDistingue
     EXPECT_EQ(textos(), QStringList{QStringLiteral("El valor CH 0002-00000123 ya se encuentra "
                                                    "cargado.")});
     EXPECT_EQ(v.LBLAsignado()->text(), QStringLiteral("Asignado: 200,00"));
+}
+
+// A customer carried under another's account has his values checked in that account: a
+// document open there is refused, and a credit invoice issued to it is collected.
+TEST_P(VentanaRecibos, LosMediosDeUnClienteConCuentaAjenaSeControlanEnEsaCuenta)
+{
+    filaTablas(QStringLiteral("SI121DC"), QStringLiteral("DOCUMENTO      DC"));
+    filaTablas(QStringLiteral("SI121FR"), QStringLiteral("FACT.CREDITO   FR"));
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO) VALUES ('0000001','000100000300','DC','000000000000',"
+                           "'DC','000100000300')"));
+    ejecuto(QStringLiteral("INSERT INTO FACCRED (CLIENTE,NUMERO,ESTADO,CODIGO,MONEDAORIG,TOTALML,"
+                           "TOTALME,FECEMISION,FECVENC,FACTURA,CODFACTURA) VALUES ('0000001',"
+                           "'000100000077','EMITIDA','FR','L',1500,0,'2026-03-02','2026-04-30',"
+                           "'000100000070','FA')"));
+    struct Caso
+    {
+        const char *recibo, *codigo, *numero, *mensaje, *factura;
+    };
+    const Caso casos[] = {
+        {"RC", "DC", "300", "Ya existe un Documento/Factura de Crédito con esa numeración.", ""},
+        {"RR", "FR", "77", nullptr, "000100000070"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        FRMRecibos &v = abro(QStringLiteral("2"));
+        combo(v, "COMCodMov")->setValor(QLatin1String(c.recibo));
+        v.Continuar();
+        ASSERT_EQ(v.Sesion().ClienteCuenta, QStringLiteral("0000001"));
+        dialogos.olvido();
+        alMostrarse<FRMOPCarga2>([&c](FRMOPCarga2 *d) {
+            d->COMCodigo()->setValor(QLatin1String(c.codigo));
+            d->TXTNumero()->setText(QLatin1String(c.numero));
+            d->TXTImporteML()->setValor(100);
+            d->Aceptar();
+            if (d->isVisible())
+                d->reject();
+        });
+        v.ProcesarMediosCobro(QStringLiteral("N"));
+        const ArregloLineas &m = v.Sesion().MatrizValores;
+        if (c.mensaje != nullptr) {
+            EXPECT_EQ(textos(), QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_TRUE(m(0, SesionRecibo::VCodigo).isEmpty());
+        } else {
+            EXPECT_TRUE(textos().isEmpty()) << textos().join(u'|').toStdString();
+            EXPECT_EQ(m(0, SesionRecibo::VCodigo), QLatin1String(c.codigo));
+            EXPECT_EQ(m(0, SesionRecibo::VFactura), QLatin1String(c.factura));
+        }
+    }
 }
 
 TEST_P(VentanaRecibos, UnUsuarioBarradoNoCambiaFechaCotizacionNiCobrador)
