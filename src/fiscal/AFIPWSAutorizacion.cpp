@@ -16,12 +16,14 @@
 #include "RutinasGeneralesTextos.h"
 #include "ServicioWebZuv.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QXmlStreamWriter>
 
 #include <limits>
+#include <utility>
 
 namespace AFIPWS {
 
@@ -599,7 +601,7 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
     return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion, kTitulo);
 }
 
-void ReservoComprobanteWSFE(ClsCtacliWSFE &registro)
+bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla)
 {
     if (registro.CodigoAFIP.isEmpty())
         registro.CodigoAFIP = TipoAfipDe(registro.CODIGO, registro.Letra, QStringLiteral("N"));
@@ -612,16 +614,28 @@ void ReservoComprobanteWSFE(ClsCtacliWSFE &registro)
             {ValorTexto(registro.CodigoAFIP), ValorTexto(registro.NroReal),
              ValorTexto(modoDelRegistro())},
             cn.TipoDeCursor, cn.UbicacionCursor, cn) != 0)
-        return;
-    RutinasBaseDatos::EjecutoSentencia(
+        return true;
+    const QString sentencia =
         QStringLiteral("INSERT INTO AFIPWSFE (IDWSAA,MODO,LETRA,COMPROBANTE,CODIGO,CODIGOAFIP,"
                        "RESULTADO,CODIGOERROR,USUARIO,COMPUTADORA,FECHAALTA) VALUES "
-                       "(0,?,?,?,?,?,'G',0,?,?,?)"),
-        {ValorTexto(modoDelRegistro()), ValorTexto(registro.Letra), ValorTexto(registro.NroReal),
-         ValorTexto(registro.CODIGO), ValorTexto(registro.CodigoAFIP),
-         ValorTexto(cn.AppUserLoggin.left(8)),
-         ValorTexto(RutinasBaseDatos::NombreComputadora().left(15)), QDateTime::currentDateTime()},
-        cn, QStringLiteral("Registro del Comprobante"));
+                       "(0,?,?,?,?,?,'G',0,?,?,?)");
+    const QVariantList valores{ValorTexto(modoDelRegistro()),
+                               ValorTexto(registro.Letra),
+                               ValorTexto(registro.NroReal),
+                               ValorTexto(registro.CODIGO),
+                               ValorTexto(registro.CodigoAFIP),
+                               ValorTexto(cn.AppUserLoggin.left(8)),
+                               ValorTexto(RutinasBaseDatos::NombreComputadora().left(15)),
+                               QDateTime::currentDateTime()};
+    const QString titulo = QStringLiteral("Registro del Comprobante");
+    if (falla == nullptr)
+        return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, titulo);
+    const bool mostrar = std::exchange(cn.MostrarErrores, false);
+    const bool escrito = cn.Execute(sentencia, valores, titulo);
+    cn.MostrarErrores = mostrar;
+    if (!escrito)
+        *falla = RutinasBaseDatos::MensajeError(cn.Error());
+    return escrito;
 }
 
 QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QString &token,

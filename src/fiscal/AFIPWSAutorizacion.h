@@ -37,8 +37,10 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
                            const QString &resultado, const QString &motivo,
                            const QString &reproceso, int numeroError,
                            const QString &descripcionError);
-// Registers a voucher number taken by hand, without a request ("G").
-void ReservoComprobanteWSFE(ClsCtacliWSFE &registro);
+// Registers a voucher number taken by hand, without a request ("G"); false when it could not be
+// written. Given `falla`, a failed write is not shown but its error put there, for a caller
+// inside a transaction to tell once the transaction has ended.
+bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla = nullptr);
 
 // The envelopes of the two authorisations, with the ticket's token and sign given.
 QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,

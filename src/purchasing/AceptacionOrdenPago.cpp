@@ -219,6 +219,10 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
     o.cartas = {};
     o.control.clear();
     auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
+    // The pending row's lock file made first: its failure is told before the counter row is
+    // locked.
+    if (!fila->Preparo(titulo))
+        return false;
     // The certificates' numbers are taken with the order's: in the order they print, and gone
     // with it when anything fails.
     PosteoOrdenPago::Certificados cartas;

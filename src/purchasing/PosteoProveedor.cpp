@@ -1230,12 +1230,16 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             datos.letra = c.letra;
             datos.estado = QStringLiteral("N");
             using NumeracionSugerida::Toma;
-            const Toma toma = NumeracionSugerida::TomoNumero(
-                elegido, [&c] { return duplicadoPosteo(c, false); },
-                [&] {
-                    return (!c.pendiente || c.pendiente->Borro(titulo)) &&
-                           fila->Escribo(datos, titulo);
-                });
+            // The pending row's lock file made first: its failure is told before the counter
+            // row is locked.
+            const Toma toma = !fila->Preparo(titulo)
+                                  ? Toma::Falla
+                                  : NumeracionSugerida::TomoNumero(
+                                        elegido, [&c] { return duplicadoPosteo(c, false); },
+                                        [&] {
+                                            return (!c.pendiente || c.pendiente->Borro(titulo)) &&
+                                                   fila->Escribo(datos, titulo);
+                                        });
             if (toma == Toma::Tomado) {
                 c.pendiente = std::move(fila);
                 break;

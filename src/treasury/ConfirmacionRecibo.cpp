@@ -334,7 +334,12 @@ bool ConfirmacionRecibo::Reanudo(const QString &titulo)
             continue;
         r->titulo = titulo;
         m_estado = p->Leido().estado;
-        m_numeracion = p->Leido().clave;
+        // The row its number was raised on, as the dialog resolves it: a row written before
+        // the receipts' rows lost their letter keeps a key that names no row, and locking it
+        // would hold nothing.
+        const SesionRecibo &s = r->sesion;
+        m_numeracion = NumeracionSugerida::ClaveQueNumera(s.CodigoRecibo.tipo, s.SucursalRecibo,
+                                                          s.LetraRecibo);
         m_impreso = m_estado == QLatin1String("I") || m_estado == kNotas;
         m_retenido = std::move(r);
         m_pendiente = std::move(p);
@@ -444,6 +449,12 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
         r.numero = elegido->numero.trimmed();
         m_numeracion = elegido->sugerencia.clave;
         auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Recibo);
+        // The pending row's lock file made first: its failure is told before the counter row
+        // is locked.
+        if (!fila->Preparo(r.titulo)) {
+            m_numeracion.clear();
+            return false;
+        }
         const Toma toma = NumeracionSugerida::TomoNumero(
             *elegido, [&] { return !sinDuplicados(r, false); },
             [&] { return fila->Escribo(datosPendiente(r, QStringLiteral("N")), r.titulo); });

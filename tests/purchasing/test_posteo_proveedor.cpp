@@ -10,6 +10,7 @@
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
+#include "SinCerrojosDePendientes.h"
 
 #include <QProcess>
 #include <QSqlError>
@@ -56,6 +57,31 @@ TEST_P(PosteoDeProveedor, AnInvoiceAndACreditNoteAppliedToItArePostedWithTheirRo
     EXPECT_EQ(tablas()[1], QStringLiteral("000100000001|FA|000000000000|FA|248|198;"
                                           "000100000001|FA|000100000002|NC|50|0"));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is taken, never while the counter row is locked: nothing is raised or posted.
+TEST_P(PosteoDeProveedor, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
+{
+    {
+        SinCerrojosDePendientes sinCerrojos;
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Detenido);
+        ASSERT_FALSE(vigia.enTransaccion.isEmpty());
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(
+        dialogos.mostrados()[0].texto.startsWith(QLatin1String("No se puede crear el archivo")))
+        << dialogos.mostrados()[0].texto.toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    // With its lock file made, the next Accept takes the number and posts.
+    EXPECT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000001")});
 }
 
 // A modification rewrites the voucher in place and audits what changed; a new accounting

@@ -6,7 +6,8 @@
 // Given a statement's beginning as well, its invoices are of code FA, which does not print,
 // numbered as the numbering dialog suggests them; once `cantidad` are posted it accepts one more
 // and, when that one's run reaches such a statement, writes "detenido" and waits there for the
-// test to end it.
+// test to end it. Given "preimpreso" after it, they are of code FP printed on pre-printed forms,
+// whose number the dialog gives after the print.
 
 #include "AceptacionCtaCte.h"
 #include "Auditoria.h"
@@ -28,9 +29,9 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4 && args.size() != 5) {
-        QTextStream(stderr)
-            << "uso: aceptador_ctacte_de_prueba sqlite|postgres archivo cantidad [sentencia]\n";
+    if (args.size() < 4 || args.size() > 6) {
+        QTextStream(stderr) << "uso: aceptador_ctacte_de_prueba sqlite|postgres archivo cantidad "
+                               "[sentencia [preimpreso]]\n";
         return 2;
     }
     const bool sqlite = args[1] == QLatin1String("sqlite");
@@ -41,7 +42,9 @@ int main(int argc, char **argv)
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
-    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("S");
+    const bool preimpreso = args.size() == 6 && args[5] == QLatin1String("preimpreso");
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre =
+        preimpreso ? QStringLiteral("N") : QStringLiteral("S");
     DatosGenerales.Audit = true;
     ControlDeClaves = true;
     PerfilUsuario = QStringLiteral("VENTAS");
@@ -49,7 +52,7 @@ int main(int argc, char **argv)
     using namespace CtaCteClientes;
     AceptacionCtaCte::ReanudoPendientes();
     const int cantidad = args[3].toInt();
-    const bool aMano = args.size() == 5;
+    const bool aMano = args.size() >= 5;
     DialogosAceptacion dialogos;
     if (aMano)
         dialogos.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
@@ -71,7 +74,7 @@ int main(int argc, char **argv)
         s.ModoOperacion = QStringLiteral("N");
         s.CamposLimpio(c);
         c.cliente = QStringLiteral("0000001");
-        c.codigo = aMano ? QStringLiteral("FA") : QStringLiteral("FP");
+        c.codigo = aMano && !preimpreso ? QStringLiteral("FA") : QStringLiteral("FP");
         c.sucursal = QStringLiteral("0001");
         c.vendedor = QStringLiteral("007");
         if (!s.Continuar(c).aceptada)

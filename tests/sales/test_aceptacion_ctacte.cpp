@@ -11,6 +11,7 @@
 #include "ConexionQueFalla.h"
 #include "CtaCteDePrueba.h"
 #include "DialogosEnTransaccion.h"
+#include "EsperaDeFila.h"
 #include "FiscalDePrueba.h"
 #include "ImpresionCtaCte.h"
 #include "NumeroCtaCteDePrueba.h"
@@ -19,22 +20,23 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRetenciones.h"
 #include "ServidorSoapAfip.h"
+#include "SinCerrojosDePendientes.h"
 #include "Transaccion.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
 #include <QProcess>
-#include <QSqlQuery>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -1171,11 +1173,132 @@ TEST_P(AceptacionCtaCtePrueba, ASuggestedNumberFoundUsedIsToldAfterTheTakingAndS
     EXPECT_EQ(contador(), QStringLiteral("00000043"));
 }
 
-// A workstation ended while it accepts a voucher numbered by the dialog: inside the taking of
-// its number, with the counter raised and the pending row being written, it leaves the counter
-// as it was, and the same number is the next one given; ended in its posting, its pending row
-// holds the number and the next opening posts it. After each end the counter counts the vouchers
-// posted and the numbers the pending rows hold, no more.
+// A pre-printed form's number, given after its print, is taken with the pending row that holds
+// the printed voucher: a taking that fails leaves the counter as it was and the voucher held as
+// printed with the form's number, which the next Accept takes without printing or asking again;
+// a number found used is told once the taking has let go and asked again.
+TEST_P(AceptacionCtaCtePrueba, APrePrintedFormsNumberIsTakenWithThePendingRowThatHoldsIt)
+{
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("N");
+    std::vector<int> modos;
+    const auto dialogo = [&modos] {
+        DialogosAceptacion d;
+        d.PidoNumero = [&modos](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+            modos.push_back(modo);
+            return NumeroCtaCteDelContador(s, c);
+        };
+        return d;
+    };
+    const auto contador = [this] {
+        return leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+            .toString()
+            .left(8);
+    };
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
+    {
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        AceptacionCtaCte a(s, dialogo(), servicios);
+        modos.clear();
+        // The pending row refused inside the taking.
+        ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+        });
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+        ConexionGestion->setInterceptor({});
+        EXPECT_TRUE(a.Retenido());
+        EXPECT_EQ(contador(), QStringLiteral("00000041")) << "rolled back with the pending row";
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        Cabecera otra;
+        EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        EXPECT_EQ(impresiones, 1) << "not printed again";
+        EXPECT_EQ(modos, std::vector<int>{0}) << "the form's number not asked again";
+        EXPECT_EQ(contador(), QStringLiteral("00000042"));
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    }
+    // Another voucher already has the next number.
+    comprobanteDe("0000001", "000100000043", "FP", 10);
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    AceptacionCtaCte a(s, dialogo(), servicios);
+    modos.clear();
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_FALSE(vigia.enTransaccion.isEmpty()) << "the used number is told";
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    EXPECT_EQ(modos, (std::vector<int>{0, 0}));
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000044"));
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(contador(), QStringLiteral("00000044"));
+}
+
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is taken, never while the counter row is locked, in each way a voucher is numbered: nothing is
+// raised, and a printed pre-printed form stays held for the next Accept.
+TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *codigo;
+        const char *variosPre;
+        FinAceptacion fin;
+    };
+    const Caso casos[] = {
+        {"numbered by the dialog before printing", "FA", "S", FinAceptacion::Detenida},
+        {"numbered from the counter", "FP", "S", FinAceptacion::Detenida},
+        {"a pre-printed form", "FP", "N", FinAceptacion::Retenida},
+    };
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QLatin1String(k.variosPre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, k.codigo);
+        AceptacionCtaCte a(s, d, {});
+        {
+            SinCerrojosDePendientes sinCerrojos;
+            DialogosEnTransaccion vigia(dialogos);
+            EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+            EXPECT_TRUE(mensajes().contains(QStringLiteral("No se puede crear el archivo")))
+                << mensajes().toStdString();
+            EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
+        }
+        EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
+                      .toString()
+                      .left(8),
+                  QStringLiteral("00000041"));
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        if (k.fin == FinAceptacion::Retenida) {
+            Cabecera otra;
+            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        }
+        a.Suelto();
+        limpio();
+        dialogos.olvido();
+    }
+}
+
+// A workstation ended while it accepts a voucher numbered by the dialog, before printing (a code
+// that does not print) or after it (a pre-printed form): inside the taking of its number, with
+// the counter raised and the pending row being written, it leaves the counter as it was, and the
+// same number is the next one given; ended in its posting, its pending row holds the number and
+// the next opening posts it. After each end the counter counts the vouchers posted and the
+// numbers the pending rows hold, no more.
 TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNothingHolds)
 {
     const auto contador = [this] {
@@ -1188,25 +1311,38 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
     struct Caso
     {
         const char *nombre;
+        const char *codigo;
+        bool preimpreso;       // numbered after its print, on a pre-printed form
         const char *sentencia; // where the workstation is ended
         int pendientes;        // the pending rows it leaves
     };
     const std::vector<Caso> casos{
-        {"inside the taking of the number", "INSERT INTO FACPENDIENTES", 0},
-        {"inside the posting", "DELETE FROM FACPENDIENTES", 1},
+        {"inside the taking of the number", "FA", false, "INSERT INTO FACPENDIENTES", 0},
+        {"inside the posting", "FA", false, "DELETE FROM FACPENDIENTES", 1},
+        {"pre-printed: inside the taking of the number", "FP", true, "INSERT INTO FACPENDIENTES",
+         0},
+        {"pre-printed: inside the posting", "FP", true, "DELETE FROM FACPENDIENTES", 1},
     };
+    std::vector<int> modos;
     DialogosAceptacion d;
-    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+    d.PidoNumero = [&modos](const SesionCtaCteClientes &s, const Cabecera &c, int modo) {
+        modos.push_back(modo);
         return NumeroCtaCteDelContador(s, c);
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);
+        DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre =
+            caso.preimpreso ? QStringLiteral("N") : QStringLiteral("S");
         const int antes = filas("CTACLICOMP");
+        QStringList argumentos{GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                                   : QStringLiteral("postgres"),
+                               base->archivoSqlite(), QStringLiteral("2"),
+                               QLatin1String(caso.sentencia)};
+        if (caso.preimpreso)
+            argumentos << QStringLiteral("preimpreso");
         QProcess puesto;
         puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("aceptador_ctacte_de_prueba")),
-                     {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
-                                                          : QStringLiteral("postgres"),
-                      base->archivoSqlite(), QStringLiteral("2"), QLatin1String(caso.sentencia)});
+                     argumentos);
         ASSERT_TRUE(puesto.waitForStarted());
         while (!puesto.canReadLine())
             ASSERT_TRUE(puesto.waitForReadyRead(60000))
@@ -1225,9 +1361,11 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
         if (caso.pendientes == 0) {
             SesionCtaCteClientes s;
             Cabecera c;
-            preparo(s, c, "FA");
+            preparo(s, c, caso.codigo);
             AceptacionCtaCte a(s, d, {});
+            modos.clear();
             ASSERT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(modos, std::vector<int>{caso.preimpreso ? 0 : 1});
             EXPECT_EQ(c.numeroS + c.numero,
                       QStringLiteral("0001") +
                           QString::number(41 + antes + 3).rightJustified(8, u'0'));
@@ -1246,9 +1384,13 @@ class BloqueoNumeracionCtaCte : public AceptacionCtaCtePrueba
 
 // A credit note numbered on the invoices' row, as single numbering resolves it: its posting
 // waits for that row while another workstation holds it, rather than locking the note's own
-// row, which does not exist and would serialize nothing.
+// row, which does not exist and would serialize nothing; so does its posting by the next
+// opening, once the window that numbered it is gone.
 TEST_P(BloqueoNumeracionCtaCte, ThePostingLocksTheRowTheDialogRaised)
 {
+    DatosGenerales.VariosUnicaDefecto = DatosGenerales.VariosUnica = QStringLiteral("S");
+    const auto unica = qScopeGuard(
+        [] { DatosGenerales.VariosUnicaDefecto = DatosGenerales.VariosUnica = QString(); });
     const auto numeroDeFacturas = [] {
         DialogosAceptacion d;
         d.PidoNumero = [](const SesionCtaCteClientes &, const Cabecera &c, int) {
@@ -1263,52 +1405,36 @@ TEST_P(BloqueoNumeracionCtaCte, ThePostingLocksTheRowTheDialogRaised)
     };
     const std::vector<int> lugares = escrituras("NN", numeroDeFacturas, "INSERT INTO CTACLICOMP");
     ASSERT_FALSE(lugares.empty());
-    SesionCtaCteClientes s;
-    Cabecera c;
-    preparo(s, c, "NN");
-    AceptacionCtaCte a(s, numeroDeFacturas(), {});
-    {
-        // Numbered, then held: its posting fails at the voucher's write.
-        ConexionQueFalla falla(*ConexionGestion, lugares.front());
-        ASSERT_EQ(a.Acepto(c), FinAceptacion::Retenida);
-    }
-    QSqlQuery pid(ConexionGestion->ConexionActiva());
-    ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
-    const int principal = pid.value(0).toInt();
-    std::atomic<int> paso{0};
-    std::atomic<bool> termino{false};
-    std::atomic<bool> espero{false};
-    std::thread otro([&] {
-        clsConexion cn;
-        base->configuro(cn);
-        cn.MostrarErrores = false;
-        cn.ClaseServidora = true;
-        if (!cn.OpenDB() || !cn.Transaction(0) ||
-            !QSqlQuery(cn.ConexionActiva())
-                 .exec(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A' "
-                                      "FOR UPDATE"))) {
-            paso = -1;
-            return;
+    for (const bool reanudado : {false, true}) {
+        SCOPED_TRACE(reanudado ? "taken up by the next opening" : "by the window that numbered it");
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "NN");
+        auto a = std::make_unique<AceptacionCtaCte>(s, numeroDeFacturas(), ServiciosAceptacion{});
+        {
+            // Numbered, then held: its posting fails at the voucher's write.
+            ConexionQueFalla falla(*ConexionGestion, lugares.front());
+            ASSERT_EQ(a->Acepto(c), FinAceptacion::Retenida);
         }
-        paso = 1;
-        QSqlQuery q(cn.ConexionActiva());
-        while (!termino && !espero)
-            espero = q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND "
-                                           "NOT granted")
-                                .arg(principal)) &&
-                     q.next() && q.value(0).toInt() > 0;
-        cn.Transaction(2);
-        paso = 2;
-    });
-    // Bounded: the other thread is joined before any assertion can return.
-    const bool empezo = QTest::qWaitFor([&] { return paso != 0; }, 60000);
-    const FinAceptacion fin = empezo && paso == 1 ? a.Acepto(c) : FinAceptacion::Detenida;
-    termino = true;
-    otro.join();
-    ASSERT_EQ(paso, 2);
-    EXPECT_TRUE(espero) << "the posting waited for the invoices' row";
-    EXPECT_EQ(fin, FinAceptacion::Registrada) << mensajes().toStdString();
-    EXPECT_EQ(filas("CTACLICOMP"), 1);
+        if (reanudado)
+            a.reset(); // its window closed
+        bool registrado = false;
+        bool sostenida = false;
+        EXPECT_TRUE(EsperaLaFila(
+            *base, QStringLiteral("SI091FC0001A"),
+            [&] {
+                registrado = a ? a->Acepto(c) == FinAceptacion::Registrada
+                               : AceptacionCtaCte::ReanudoPendientes() == 1;
+            },
+            sostenida))
+            << "the posting waited for the invoices' row";
+        ASSERT_TRUE(sostenida);
+        EXPECT_TRUE(registrado) << mensajes().toStdString();
+        EXPECT_EQ(filas("CTACLICOMP"), 1);
+        EXPECT_EQ(filas("FACPENDIENTES"), 0);
+        limpio();
+        dialogos.olvido();
+    }
 }
 
 // Only a server that holds row locks lets a posting wait for one row: SQLite's transaction
@@ -1348,13 +1474,14 @@ protected:
         DatosGenerales.UsarWS.clear();
         AceptacionCtaCtePrueba::TearDown();
     }
-    // A new invoice of code FP on the electronic branch, accepted by "C&ontinuar".
-    void electronica(SesionCtaCteClientes &s, Cabecera &c)
+    // A new invoice of the code (FP unless told) on the electronic branch, accepted by
+    // "C&ontinuar".
+    void electronica(SesionCtaCteClientes &s, Cabecera &c, const char *codigo = "FP")
     {
         s.ModoOperacion = QStringLiteral("N");
         s.CamposLimpio(c);
         c.cliente = QStringLiteral("0000001");
-        c.codigo = QStringLiteral("FP");
+        c.codigo = QLatin1String(codigo);
         c.sucursal = QStringLiteral("0002");
         c.vendedor = QStringLiteral("007");
         ASSERT_TRUE(s.Continuar(c).aceptada) << mensajes().toStdString();
@@ -1432,6 +1559,45 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
     EXPECT_EQ(cuento(QStringLiteral("CTACLICOMP"),
                      {QStringLiteral(" WHERE LENGTH(CAI)=14 AND VTOCAI IS NOT NULL"), {}}),
               2);
+}
+
+// A number chosen in the dialog for a voucher that does not print is registered for its
+// authorisation in the taking: a registration refused rolls the taking back, so that no number
+// is raised without it, and is told once the taking has let go.
+TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumber)
+{
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    SesionCtaCteClientes s;
+    Cabecera c;
+    electronica(s, c, "FA");
+    AceptacionCtaCte a(s, d, {});
+    ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.startsWith(QLatin1String("INSERT INTO AFIPWSFE")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("registro rechazado"), {}, QSqlError::StatementError);
+    });
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
+        EXPECT_TRUE(mensajes().contains(QStringLiteral("registro rechazado")))
+            << mensajes().toStdString();
+        EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
+    }
+    ConexionGestion->setInterceptor({});
+    EXPECT_FALSE(a.Retenido());
+    EXPECT_EQ(contadorElectronico(), QStringLiteral("00000000"));
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_EQ(filas("AFIPWSFE"), 0);
+    EXPECT_EQ(filas("CTACLICOMP"), 0);
+    // Accepted again, the same number is taken with its registration.
+    dialogos.olvido();
+    EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000200000001"));
+    EXPECT_EQ(contadorElectronico(), QStringLiteral("00000001"));
+    EXPECT_EQ(filas("AFIPWSFE"), 1);
 }
 
 TEST_P(AutorizacionCtaCtePrueba, NoRequestLeavesBeforeThePendingRowSaysAsked)

@@ -15,6 +15,7 @@
 #include "DatosGenerales.h"
 #include "DialogosEnTransaccion.h"
 #include "EnvioMailMAPI.h"
+#include "EsperaDeFila.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
 #include "FilaFormato.h"
@@ -32,6 +33,7 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "ServidorSmtpDePrueba.h"
 #include "ServidorSoapAfip.h"
+#include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
@@ -233,6 +235,46 @@ protected:
     QVariant valorDe(const QString &sentencia, const QVariantList &valores = {})
     {
         return ValorDe(Gestion(), sentencia, valores);
+    }
+
+    // A receipt held by a window now closed, its pending row keeping the numbering key of the
+    // version that named the receipts' row with the customer's letter ("SI091RC0001X", a row
+    // that does not exist): taken up by the next window, which posts it through `confirmo`
+    // without printing it again.
+    void reanudoConClaveAntigua(
+        const std::function<Fin(ConfirmacionRecibo &, ReciboAceptado &)> &confirmo)
+    {
+        if (cuenta(QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE='SI091RC0001'")) == 0) {
+            ASSERT_TRUE(Gestion().Execute(
+                QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI091RC0001','')")));
+        }
+        Gestion().setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.startsWith(QLatin1String("INSERT INTO CTACLICOMP")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("rechazada"), QStringLiteral("rechazada"),
+                             QSqlError::StatementError, QStringLiteral("99999"));
+        });
+        auto primera =
+            std::make_unique<ConfirmacionRecibo>(confirmacion(QStringLiteral("00000700")));
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+        valor(r, 0, QStringLiteral("00000701"), "1000,00");
+        EXPECT_EQ(primera->Confirmo(r), Fin::Retenido);
+        Gestion().setInterceptor({});
+        ASSERT_TRUE(
+            Gestion().Execute(QStringLiteral("UPDATE FACPENDIENTES SET CLAVE='SI091RC0001X'")));
+        primera.reset();
+
+        ConfirmacionRecibo otra = confirmacion(QStringLiteral("00000799"));
+        ASSERT_TRUE(otra.Reanudo(QStringLiteral("Recibos")));
+        ReciboAceptado reanudado;
+        EXPECT_EQ(confirmo(otra, reanudado), Fin::Registrado);
+        EXPECT_EQ(reanudado.numero, QStringLiteral("00000700"));
+        EXPECT_EQ(impresiones, 1);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE NROINTERNO="
+                                        "'000100000700' AND CODIGO='RC'")),
+                  1);
+        EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
     }
     int cuenta(const QString &sentencia, const QVariantList &valores = {})
     {
@@ -1240,7 +1282,61 @@ TEST_P(ConfirmacionDeRecibos, UnNumeroSugeridoYaUsadoSeAvisaFueraDeLaTransaccion
               QStringLiteral("00000002"));
 }
 
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is taken, never while the numbering row is locked, and the receipt takes nothing.
+TEST_P(ConfirmacionDeRecibos, UnaFilaPendienteSinDuenioSeAvisaAntesDeTomarElNumero)
+{
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000700"));
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+    valor(r, 0, QStringLiteral("00000701"), "1000,00");
+    {
+        SinCerrojosDePendientes sinCerrojos;
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(c.Confirmo(r), Fin::Detenido);
+        ASSERT_FALSE(vigia.enTransaccion.isEmpty());
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(
+        QStringLiteral("No se puede crear el archivo")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_FALSE(c.Retenido());
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000700")), 0);
+}
+
+TEST_P(ConfirmacionDeRecibos, UnReciboPendienteConLaClaveAntiguaSeRetomaYSeRegistra)
+{
+    reanudoConClaveAntigua([](ConfirmacionRecibo &c, ReciboAceptado &r) { return c.Confirmo(r); });
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDeRecibos);
+
+class BloqueoNumeracionRecibos : public ConfirmacionDeRecibos
+{
+};
+
+// Taken up from a row with the old key, the receipt's posting waits for the receipts' row that
+// the dialog raises while another workstation holds it: the key its row kept names no row, and
+// locking it would hold nothing.
+TEST_P(BloqueoNumeracionRecibos, UnReciboRetomadoBloqueaLaFilaQueLoNumero)
+{
+    reanudoConClaveAntigua([this](ConfirmacionRecibo &c, ReciboAceptado &r) {
+        Fin fin = Fin::Detenido;
+        bool sostenida = false;
+        EXPECT_TRUE(EsperaLaFila(
+            *base, QStringLiteral("SI091RC0001"), [&] { fin = c.Confirmo(r); }, sostenida))
+            << "the posting waited for the receipts' row";
+        EXPECT_TRUE(sostenida);
+        return fin;
+    });
+}
+
+// Only a server that holds row locks lets a posting wait for one row: SQLite's transaction
+// holds the whole database from its begin.
+INSTANTIATE_TEST_SUITE_P(, BloqueoNumeracionRecibos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // A coded row: the texts at their positions (from 1), blanks elsewhere.
 QString filaNota(const QList<std::pair<int, QString>> &campos)

@@ -100,6 +100,11 @@ QString ComprobantePendiente::duenio(const QString &titulo)
     return m_cerrojo->Archivo();
 }
 
+bool ComprobantePendiente::Preparo(const QString &titulo)
+{
+    return !duenio(titulo).isEmpty();
+}
+
 bool ComprobantePendiente::Escribo(const Datos &datos, const QString &titulo)
 {
     clsConexion &cn = *ConexionGestion;

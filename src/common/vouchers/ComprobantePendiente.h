@@ -55,9 +55,13 @@ public:
     ComprobantePendiente(ComprobantePendiente &&) noexcept;
     ComprobantePendiente &operator=(ComprobantePendiente &&) noexcept;
 
+    // This object's lock file made ahead of the row, so that a failure to make it is told
+    // before the caller's transaction locks anything: run before the transaction that takes the
+    // number. False after the user was told why.
+    bool Preparo(const QString &titulo);
     // The row written, on the company connection and in the caller's transaction (the one that
-    // takes the number), owned by this object's lock file. False after the user was told why
-    // (the lock file cannot be made, the statement failed).
+    // takes the number), owned by this object's lock file (made here when not prepared). False
+    // after the user was told why (the lock file cannot be made, the statement failed).
     bool Escribo(const Datos &datos, const QString &titulo);
     // The row rewritten with the voucher as it now stands. False when it cannot be written or
     // when the row is gone: `PorOtroPuesto()` then tells that another workstation took the

@@ -1,10 +1,13 @@
 #include "NumeracionSugerida.h"
 
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasGeneralesDatosGenerales.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
 
@@ -136,23 +139,29 @@ QString OchoCifras(qint64 numero)
     return QStringLiteral("%1").arg(numero, 8, 10, QLatin1Char('0'));
 }
 
-bool Sugiero(const QString &codigoPedido, const QString &sucursalPedida, const QString &letraPedida,
-             const QString &preset, int casilla, Sugerencia &sugerencia)
+namespace {
+
+// Which row numbers the code, branch and letter: its key and the branch it is kept under (the
+// company's "0000" for the documents numbered once), or an empty key when none does and a
+// preset is given, which is then shown as it is.
+struct FilaQueNumera
+{
+    QString clave;
+    QString sucursal;
+};
+
+FilaQueNumera resuelvoFilaQueNumera(const QString &codigoPedido, const QString &sucursalPedida,
+                                    const QString &letraPedida, const QString &preset)
 {
     QString codigo = codigoPedido;
     QString letra = letraPedida;
     QString sucursal = CuatroCifras(sucursalPedida);
-    sugerencia = {};
     if (esUno(codigo, {"FP", "CP", "DP", "RF"})) {
         if (!existe(claveDe(codigo, sucursal, letra))) {
             letra.clear();
             if (!existe(claveDe(codigo, sucursal, letra))) {
-                if (!existe(claveDe(QStringLiteral("FP"), sucursal, letra)) && presetDado(preset)) {
-                    // No row numbers this voucher: what the caller brought is shown as it is.
-                    sugerencia.sucursal = preset.left(4);
-                    sugerencia.numero = preset.mid(4, 8);
-                    return true;
-                }
+                if (!existe(claveDe(QStringLiteral("FP"), sucursal, letra)) && presetDado(preset))
+                    return {};
                 codigo = QStringLiteral("FP");
             }
         }
@@ -163,7 +172,41 @@ bool Sugiero(const QString &codigoPedido, const QString &sucursalPedida, const Q
         if (!existe(claveDe(codigo, sucursal, letra)))
             sucursal = QStringLiteral("0000");
     }
-    const QString clave = claveDe(codigo, sucursal, letra);
+    return {claveDe(codigo, sucursal, letra), sucursal};
+}
+
+} // namespace
+
+Disposicion DisposicionDeLaEmpresa(const QString &codigo, const QString &letra)
+{
+    return DisposicionDe(codigo, letra,
+                         DatosGenerales.VariosPre.trimmed().toUpper() == QLatin1String("S"),
+                         RutinasGenerales::EsNumeracionUnica(),
+                         LetraRemito.isEmpty() ? QStringLiteral("X") : LetraRemito,
+                         LetraEmpresa.isEmpty() ? QStringLiteral("X") : LetraEmpresa);
+}
+
+QString ClaveQueNumera(const QString &codigo, const QString &sucursal, const QString &letra)
+{
+    const Disposicion d = DisposicionDeLaEmpresa(codigo, letra);
+    return resuelvoFilaQueNumera(d.codigo, sucursal, d.letra, {}).clave;
+}
+
+bool Sugiero(const QString &codigoPedido, const QString &sucursalPedida, const QString &letraPedida,
+             const QString &preset, int casilla, Sugerencia &sugerencia)
+{
+    // Resolved before the suggestion is cleared: the branch asked may be the suggestion's own.
+    const FilaQueNumera fila =
+        resuelvoFilaQueNumera(codigoPedido, sucursalPedida, letraPedida, preset);
+    sugerencia = {};
+    if (fila.clave.isEmpty()) {
+        // No row numbers this voucher: what the caller brought is shown as it is.
+        sugerencia.sucursal = preset.left(4);
+        sugerencia.numero = preset.mid(4, 8);
+        return true;
+    }
+    const QString &clave = fila.clave;
+    const QString &sucursal = fila.sucursal;
     if (!leoFila(clave, sugerencia.funcion)) {
         if (!RutinasBaseDatos::EjecutoSentencia(
                 QStringLiteral("INSERT INTO TABLAS (CLAVE) SELECT ? WHERE NOT EXISTS "

@@ -33,6 +33,8 @@ struct Disposicion
 // and of the company.
 Disposicion DisposicionDe(const QString &codigo, const QString &letra, bool impresa, bool unica,
                           const QString &letraRemito, const QString &letraEmpresa);
+// The same on the company's settings, as the dialog treats the code.
+Disposicion DisposicionDeLaEmpresa(const QString &codigo, const QString &letra);
 
 // The branch as four digits: zero-padded, its last four characters.
 QString CuatroCifras(const QString &sucursal);
@@ -49,6 +51,13 @@ struct Sugerencia
     QString numero; // eight digits; empty when the counter has reached its last number
     qint64 contador = 0;
 };
+
+// The key of the row that numbers the code, branch and letter as the dialog resolves them on
+// the company's settings (DisposicionDeLaEmpresa, then each code's own rule), whether or not
+// the row exists; nothing is written. Empty when no row numbers the voucher (a supplier voucher
+// without one, shown from its preset). A voucher taken up again locks the row its number raised
+// through it, whatever key its own pending row kept.
+QString ClaveQueNumera(const QString &codigo, const QString &sucursal, const QString &letra);
 
 // Finds the row of the code, branch and letter as each code resolves it and creates a missing
 // one with an empty text; with `preset` ("CG", "CI", or the supplier vouchers without a row)
@@ -74,8 +83,8 @@ Elevacion Elevo(Sugerencia &sugerencia, int casilla, qint64 valor, bool reintent
 // the raise its taking makes against the row as the dialog read it.
 struct Eleccion
 {
-    QString sucursal; // four digits
-    QString numero;   // eight digits
+    QString sucursal;      // four digits
+    QString numero;        // eight digits
     Sugerencia sugerencia; // an empty key: no row, nothing to raise
     int casilla = 1;
     qint64 valor = 0; // the number, or the last one of the range

@@ -421,11 +421,11 @@ bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado)
     return autorizado;
 }
 
-void RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c)
+bool RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c, QString &falla)
 {
     ClsCtacliWSFE r;
     llenoPedidoCtaCte(s, c, r);
-    AFIPWS::ReservoComprobanteWSFE(r);
+    return AFIPWS::ReservoComprobanteWSFE(r, &falla);
 }
 
 bool AceptacionCtaCte::electronico() const
@@ -693,34 +693,16 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
             auto elegido = m_dialogos.PidoNumero ? m_dialogos.PidoNumero(s, c, 1) : std::nullopt;
             if (!elegido || elegido->numero.trimmed().isEmpty())
                 return false;
-            c.numeroS = elegido->numero.left(4);
-            c.numero = elegido->numero.mid(4);
-            if (!elegido->hasta.isEmpty())
-                c.hastaNumero = elegido->hasta;
-            const Toma toma = NumeracionSugerida::TomoNumero(
-                elegido->eleccion, [&] { return duplicado(c, true, false); },
-                [&] {
-                    if (electronico())
-                        RegistroWSFE(s, c);
-                    return m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo);
-                });
+            const Toma toma = tomo(c, *elegido, [&] {
+                return (!electronico() || RegistroWSFE(s, c, m_fallaReserva)) &&
+                       m_fila.Escribo(pendiente(c, kNumeradoCC), kTitulo);
+            });
             if (toma == Toma::Tomado) {
-                m_bloqueo = elegido->eleccion.sugerencia.clave;
                 m_etapa = Etapa::Numerado;
                 return true;
             }
-            m_fila.Suelto();
             if (toma == Toma::Cambiado)
                 continue; // told; the dialog suggests again from the row as it now stands
-            if (toma == Toma::Duplicado) {
-                // Told now that the transaction has let go. A used number gives nothing back:
-                // the counter still rises to it, as the dialog's acceptance raises it.
-                duplicado(c, true, true);
-                if (!elegido->eleccion.sugerencia.clave.isEmpty())
-                    NumeracionSugerida::Elevo(elegido->eleccion.sugerencia,
-                                              elegido->eleccion.casilla, elegido->eleccion.valor,
-                                              true);
-            }
             c.numeroS.clear();
             c.numero.clear();
             return false;
@@ -728,6 +710,9 @@ bool AceptacionCtaCte::numero(Cabecera &c, FinAceptacion &fin)
     }
     QString clave = claveNumeracion(c);
     int casilla = s.codigo.numerador;
+    // Its failure told before the counter row is locked.
+    if (!m_fila.Preparo(kTitulo))
+        return false;
     {
         Transaccion t(*ConexionGestion);
         if (!t.Iniciada())
@@ -816,28 +801,83 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
     }
     if (m_servicios.Impresion)
         m_servicios.Impresion(s, c);
-    if (c.numero.trimmed().isEmpty()) {
-        // Pre-printed forms: the number is the form's, asked until one passes both checks.
-        for (;;) {
-            const auto elegido =
-                m_dialogos.PidoNumero ? m_dialogos.PidoNumero(s, c, 0) : std::nullopt;
-            if (!elegido || elegido->numero.trimmed().isEmpty()) {
+    m_etapa = Etapa::Impreso;
+    if (c.numero.trimmed().isEmpty())
+        return numeroPreimpreso(c, fin);
+    return guardoImpreso(c, fin);
+}
+
+bool AceptacionCtaCte::numeroPreimpreso(Cabecera &c, FinAceptacion &fin)
+{
+    using NumeracionSugerida::Toma;
+    SesionCtaCteClientes &s = m_sesion;
+    fin = FinAceptacion::Retenida;
+    for (;;) {
+        if (!m_preimpreso) {
+            m_preimpreso = m_dialogos.PidoNumero ? m_dialogos.PidoNumero(s, c, 0) : std::nullopt;
+            if (!m_preimpreso || m_preimpreso->numero.trimmed().isEmpty()) {
                 avisoAceptacion(QStringLiteral("El comprobante no tiene número: no se registra."),
                                 Dialogos::Icono::Critico);
+                Suelto();
                 fin = FinAceptacion::Detenida;
                 return false;
             }
-            c.numeroS = elegido->numero.left(4);
-            c.numero = elegido->numero.mid(4);
-            if (!elegido->hasta.isEmpty())
-                c.hastaNumero = elegido->hasta;
-            if (!duplicado(c, true, true))
-                break;
         }
-        RutinasDorsel::ActualizoControl(s.NumeroControlImpresion, interno(c), c.hastaNumero);
+        // The counter, the print's control row and the pending row that keeps the printed
+        // voucher rise and are written together: a workstation that ends meanwhile leaves no
+        // number raised that nothing holds.
+        const Toma toma = tomo(c, *m_preimpreso, [&] {
+            return RutinasDorsel::ActualizoControl(s.NumeroControlImpresion, interno(c),
+                                                   c.hastaNumero) &&
+                   m_fila.Escribo(pendiente(c, kImpresoCC), kTitulo);
+        });
+        if (toma == Toma::Tomado) {
+            m_preimpreso.reset();
+            return true;
+        }
+        if (toma == Toma::Falla) {
+            // Printed: held with its form's number, which the next Accept takes again.
+            m_retenida = c;
+            avisoRetenida(c);
+            return false;
+        }
+        m_preimpreso.reset(); // changed or used: the form's number asked again
     }
-    m_etapa = Etapa::Impreso;
-    return guardoImpreso(c, fin);
+}
+
+NumeracionSugerida::Toma AceptacionCtaCte::tomo(Cabecera &c,
+                                                DialogosAceptacion::NumeroElegido &elegido,
+                                                const std::function<bool()> &escribo)
+{
+    using NumeracionSugerida::Toma;
+    c.numeroS = elegido.numero.left(4);
+    c.numero = elegido.numero.mid(4);
+    if (!elegido.hasta.isEmpty())
+        c.hastaNumero = elegido.hasta;
+    // The lock file of the pending row made first: its failure is told before the counter row
+    // is locked.
+    if (!m_fila.Preparo(kTitulo))
+        return Toma::Falla;
+    m_fallaReserva.clear();
+    NumeracionSugerida::Eleccion &e = elegido.eleccion;
+    const Toma toma = NumeracionSugerida::TomoNumero(
+        e, [&] { return duplicado(c, true, false); }, escribo);
+    if (toma == Toma::Tomado) {
+        m_bloqueo = e.sugerencia.clave;
+        return toma;
+    }
+    m_fila.Suelto();
+    // Told now that the transaction has let go.
+    if (!m_fallaReserva.isEmpty())
+        avisoAceptacion(m_fallaReserva, Dialogos::Icono::Critico);
+    if (toma == Toma::Duplicado) {
+        // A used number gives nothing back: the counter still rises to it, as the dialog's
+        // acceptance raises it.
+        duplicado(c, true, true);
+        if (!e.sugerencia.clave.isEmpty())
+            NumeracionSugerida::Elevo(e.sugerencia, e.casilla, e.valor, true);
+    }
+    return toma;
 }
 
 std::optional<Parada> AceptacionCtaCte::controloConcepto() const
@@ -1215,6 +1255,7 @@ void AceptacionCtaCte::Suelto()
     m_etapa = Etapa::Libre;
     m_clave.clear();
     m_bloqueo.clear();
+    m_preimpreso.reset();
     m_casilla = 1;
     m_delContador = false;
     m_retenida = {};
@@ -1287,10 +1328,12 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
             }
             pidoCai(c);
             m_retenida = c;
-        } else if (m_etapa == Etapa::Impreso && !guardoImpreso(c, fin)) {
+        } else if (m_etapa == Etapa::Impreso &&
+                   !(m_preimpreso ? numeroPreimpreso(c, fin) : guardoImpreso(c, fin))) {
             // Printed, the voucher is never posted before its row says so: a crash would
-            // otherwise give back, or print again, what went out on paper.
-            return fin;
+            // otherwise give back, or print again, what went out on paper. A pre-printed form
+            // whose number could not be taken takes it again, without printing again.
+            return fin == FinAceptacion::Detenida ? detengo() : fin;
         }
         return registro(c);
     }
@@ -1380,6 +1423,11 @@ int AceptacionCtaCte::ReanudoPendientes(const ServiciosAceptacion &servicios)
         a.m_clave = f.clave;
         a.m_casilla = f.casilla;
         a.m_delContador = !f.clave.isEmpty();
+        // A number the dialog chose was raised on the row the dialog resolves, which its
+        // posting locks.
+        if (!a.m_delContador)
+            a.m_bloqueo =
+                NumeracionSugerida::ClaveQueNumera(s.codigo.tipo, c.numeroS, s.LetraComprobante);
         a.m_etapa = f.estado == kImpresoCC ? Etapa::Impreso : Etapa::Numerado;
         a.m_retenida = c;
         // One numbered and not printed is taken from its first step not done.

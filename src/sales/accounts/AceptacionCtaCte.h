@@ -41,9 +41,8 @@ struct DialogosAceptacion
     // asked before the printer numbers it.
     std::function<std::array<QString, 4>()> PidoComentarioFiscal;
     // The suggested-numbering dialog in its mode (1 before printing, 0 after it): the branch
-    // and number chosen (12), the last number of a group and, for a voucher numbered before
-    // printing, the raise that taking the number makes (the dialog only chooses; an empty key:
-    // nothing to raise); nothing when cancelled.
+    // and number chosen (12), the last number of a group and the raise that taking the number
+    // makes (the dialog only chooses; an empty key: nothing to raise); nothing when cancelled.
     struct NumeroElegido
     {
         QString numero, hasta;
@@ -108,8 +107,10 @@ void TomoLeyenda(SesionCtaCteClientes &s, const QStringList &lineas);
 // export one for letters "E" and "Z"): its code, expiry and motive then in the session.
 // `rechazado` tells a refusal from a service that did not answer.
 bool ObtenerCAE(SesionCtaCteClientes &s, const Cabecera &c, bool &rechazado);
-// A voucher numbered by hand registered for its authorisation later.
-void RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c);
+// A voucher numbered by hand registered for its authorisation later, inside the caller's
+// transaction: false when the registration could not be written, its error then in `falla`
+// (not shown), for the caller to tell once its transaction has ended.
+bool RegistroWSFE(SesionCtaCteClientes &s, const Cabecera &c, QString &falla);
 
 // The voucher of the panel as the text its pending row keeps, and back; false when the text is
 // not one this program wrote, which leaves the voucher unposted.
@@ -164,6 +165,15 @@ private:
     // The numbering of a new voucher; false when the run stops (`fin` says how).
     bool numero(Cabecera &c, FinAceptacion &fin);
     bool imprimo(Cabecera &c, FinAceptacion &fin);
+    // The number of a printed pre-printed form, asked until one is taken with the pending row
+    // that holds the printed voucher; false when the user gave none (the voucher let go,
+    // `fin` Detenida) or the taking failed (held as printed with the form's number, `fin`
+    // Retenida).
+    bool numeroPreimpreso(Cabecera &c, FinAceptacion &fin);
+    // The number chosen in the dialog put in the voucher and taken, with what `escribo` writes
+    // to hold it; the failures of the taking and a used number told once it has ended.
+    NumeracionSugerida::Toma tomo(Cabecera &c, DialogosAceptacion::NumeroElegido &elegido,
+                                  const std::function<bool()> &escribo);
     // The concept the voucher would be stored with fits its column; refused otherwise, before
     // anything is numbered or printed.
     std::optional<Parada> controloConcepto() const;
@@ -207,6 +217,9 @@ private:
     // The numbering row the dialog resolved and raised, which the posting locks; it gives
     // nothing back, unlike `m_clave`.
     QString m_bloqueo;
+    // A printed pre-printed form's number whose taking failed, taken again by the next Accept.
+    std::optional<DialogosAceptacion::NumeroElegido> m_preimpreso;
+    QString m_fallaReserva; // the registration's error, told after the taking rolled back
     bool m_numeroMostrado = false;
     std::array<QString, 4> m_comentarioFiscal; // for the fiscal issue of the run
     ComprobantePendiente m_fila{ComprobantePendiente::CuentaCorriente};

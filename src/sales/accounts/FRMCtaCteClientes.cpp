@@ -260,10 +260,9 @@ pidoNumeroCtaCte(QWidget *padre, const SesionCtaCteClientes &s, const Cabecera &
     NumeracionSugerida::Eleccion eleccion;
     {
         FRMNumera numera(padre);
-        // Before printing the acceptance takes the number with the pending row that holds it.
-        if (modo == 1)
-            numera.SoloEligo();
-        if (numera.exec() == QDialog::Accepted && modo == 1)
+        // The acceptance takes the number with the pending row that holds it.
+        numera.SoloEligo();
+        if (numera.exec() == QDialog::Accepted)
             eleccion = numera.Elegido();
     }
     const QString numero = ParametrosTexto[4].trimmed();

@@ -5,16 +5,14 @@
 #include "EditTexto.h"
 #include "NumerosYParametros.h"
 #include "Panel.h"
-#include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -104,10 +102,7 @@ FRMNumera::FRMNumera(QWidget *parent)
         ParametrosTexto[i].clear();
     ParametrosEntero[0] = ParametrosEntero[1] = 0;
 
-    const bool impresa = DatosGenerales.VariosPre.trimmed().toUpper() == QLatin1String("S");
-    m_disposicion = DisposicionDe(codigo, letra, impresa, RutinasGenerales::EsNumeracionUnica(),
-                                  LetraRemito.isEmpty() ? QStringLiteral("X") : LetraRemito,
-                                  LetraEmpresa.isEmpty() ? QStringLiteral("X") : LetraEmpresa);
+    m_disposicion = DisposicionDeLaEmpresa(codigo, letra);
     setWindowTitle(m_disposicion.titulo);
     aplico(m_sucursal, m_disposicion.sucursal, bloqueo);
     aplico(m_numero, m_disposicion.numero, bloqueo);
