@@ -1155,8 +1155,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
 // its vouchers (or an occasional party's imputation) as its rows; modified, its rows are the
-// new ones only; every failed statement leaves nothing and the next Accept saves it under the
-// number it was given.
+// new ones only, and every failed statement of the modification leaves the order as saved for
+// the next Accept to save it.
 TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
 {
     const QString cabeza = QStringLiteral(
@@ -1204,50 +1204,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
                               QLatin1String(c.aprobaciones) + QStringLiteral("|CF|001|50")});
         ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
         ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
-    }
-    EXPECT_EQ(pedidos, 3);
-
-    // Every statement of a new order's save refused in turn.
-    QStringList sentencias;
-    {
-        Transaccion ensayo(*ConexionGestion);
-        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
-        sentencias = registro.sentencias();
-    }
-    int fallidas = 0;
-    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
-        if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
-                                                         Qt::CaseInsensitive))
-            continue;
-        SCOPED_TRACE(sentencias[enesima - 1].toStdString());
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
-        AceptacionOrdenPago::Aceptacion a(s);
-        pedidos = 0;
-        {
-            ConexionQueFalla falla(*ConexionGestion, enesima);
-            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-                      AceptacionOrdenPago::Fin::Retenido);
-        }
-        ++fallidas;
-        EXPECT_TRUE(filas(cabeza).isEmpty());
-        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
-                  QStringList{QStringLiteral("0")});
-        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-                  AceptacionOrdenPago::Fin::Registrado);
-        EXPECT_EQ(pedidos, 1) << "the held order keeps its number";
-        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
-        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
         ejecuto(QStringLiteral("DELETE FROM AUDITA"));
     }
-    EXPECT_GE(fallidas, 4) << "header, two rows, audit";
+    EXPECT_EQ(pedidos, 3);
 
     // Saved, then modified with one voucher fewer: only the new rows stay. Every statement of
     // the modification refused in turn leaves the order as saved, and the next Accept, with what
@@ -1390,11 +1349,11 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
 }
 
 // A new transitory order's number rises only in the save that writes the order, which holds it:
-// a statement refused anywhere in that save leaves the counter as it was and the next Accept
-// takes the same number; another workstation's raise between the choice and the save is told
-// and the dialog asked again; a number another order already holds is told, with nothing
-// raised; a workstation killed inside the save leaves the counter at what the saved orders
-// hold. Nothing is told while the save's transaction is open.
+// a statement refused anywhere in that save leaves neither the order's rows nor the raise, and
+// the next Accept takes the same number without asking; another workstation's raise between the
+// choice and the save is told and the dialog asked again; a number another order already holds
+// is told, with nothing raised; a workstation killed inside the save leaves the counter at what
+// the saved orders hold. Nothing is told while the save's transaction is open.
 TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
 {
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091PT0002'");
@@ -1459,6 +1418,8 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         ++fallidas;
         EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
         EXPECT_TRUE(filas(cabezas).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("0")});
         ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(pedidos, 1) << "the next Accept takes the number chosen";
