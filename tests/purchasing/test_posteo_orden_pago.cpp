@@ -27,7 +27,7 @@
 #include "ImputacionOrdenPago.h"
 #include "Instalacion.h"
 #include "MediosOrdenPago.h"
-#include "NumeracionOrdenPago.h"
+#include "NumeroElegidoComoElDialogo.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
@@ -262,20 +262,12 @@ protected:
                               "NUMEROSAL=NULL,RNGSAL=NULL,CTADESTINO=NULL"})
             ejecuto(QString::fromLatin1(s));
     }
-    // The number dialog as the window shows it: the next number of branch 0002 of the code
-    // only chosen, to be taken with the row that holds it.
+    // The number dialog as the window shows it, on branch 0002.
     static std::optional<AceptacionOrdenPago::NumeroElegido>
     elegidoComoElDialogo(const QString &codigo)
     {
-        AceptacionOrdenPago::NumeroElegido elegido;
-        NumeracionSugerida::Sugerencia sugerencia;
-        QString numero;
-        EXPECT_TRUE(NumeracionOrdenPago::Propongo(codigo, QStringLiteral("0002"), 1, sugerencia));
-        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
-                                               sugerencia.numero, numero, elegido.eleccion));
-        elegido.sucursal = QStringLiteral("0002");
-        elegido.numero = numero;
-        elegido.copias = QStringLiteral("0000000000");
+        auto elegido = NumeroElegidoComoElDialogo(codigo, QStringLiteral("0002"));
+        EXPECT_TRUE(elegido) << "the dialog proposes and chooses";
         return elegido;
     }
     QStringList textos()
