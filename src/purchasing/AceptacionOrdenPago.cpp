@@ -188,12 +188,16 @@ Aceptacion::Numeracion Aceptacion::numeroNuevo(const QString &codigo,
                                                const std::function<bool()> &escribo)
 {
     using NumeracionSugerida::Toma;
+    // A choice kept for another code's order is not this order's number.
+    if (m_codigoElegido != codigo)
+        m_elegido.reset();
     for (;;) {
         if (!m_elegido) {
             auto elegido = m_servicios.PidoNumero ? m_servicios.PidoNumero(codigo) : std::nullopt;
             if (!elegido || elegido->numero.trimmed().isEmpty())
                 return Numeracion::Detenido;
             m_elegido = std::move(elegido);
+            m_codigoElegido = codigo;
         }
         o.sucursal = m_elegido->sucursal.trimmed();
         o.numero = m_elegido->numero.trimmed();

@@ -51,6 +51,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1498,6 +1499,73 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
     EXPECT_EQ(filas(cabezas).constLast(), QStringLiteral("000200000006"))
         << "the killed order's number is the next one's";
     EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000006")});
+}
+
+// The number chosen for a new transitory order, kept after its save failed, is that order's
+// only: a definitive order accepted next (once a modification has been saved in between) asks
+// the dialog for its own code and rises on its own counter, the transitory counter untouched.
+TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefinitiveOne)
+{
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE IN ('SI091PT0002','SI091OP0002') "
+        "ORDER BY CLAVE");
+    filaTablas(QStringLiteral("SI091PT0002"), QStringLiteral("00000002"));
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    QStringList pedidos;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&pedidos](const QString &codigo) {
+        pedidos << codigo;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [](OrdenAceptada &) {};
+    const auto transitoria = [] {
+        EstadoOrdenPago e = estado();
+        e.ModoProceso = QStringLiteral("N");
+        return e;
+    };
+    // A transitory order saved as 3, read back to be modified.
+    EstadoOrdenPago guardada = transitoria();
+    OrdenAceptada deLaGuardada = orden();
+    ClsOpcabeza leida;
+    ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(deLaGuardada, guardada, leida, proveedor,
+                                                        QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    leida.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leida.Leer(deLaGuardada.proveedor, deLaGuardada.Interno()));
+    guardada.ModoProceso = QStringLiteral("M");
+    deLaGuardada.concepto = QStringLiteral("Modificada");
+
+    AceptacionOrdenPago::Aceptacion a(s);
+    {
+        // A new transitory order whose header is refused keeps the number 4 chosen for it.
+        EstadoOrdenPago e = transitoria();
+        OrdenAceptada o = orden();
+        ClsOpcabeza ninguna;
+        ConexionGestion->setInterceptor([](const QString &sql) -> std::optional<QSqlError> {
+            if (sql.startsWith(QLatin1String("INSERT INTO OPCABEZA")))
+                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+            return std::nullopt;
+        });
+        EXPECT_EQ(a.Acepto(o, e, ninguna, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Retenido);
+        ConexionGestion->setInterceptor({});
+    }
+    ASSERT_EQ(a.Acepto(deLaGuardada, guardada, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    pedidos.clear();
+    ClsOpcabeza ninguna;
+    ASSERT_EQ(a.Acepto(m_o, m_e, ninguna, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("OP")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(contadores), (QStringList{QStringLiteral("SI091OP0002|00000009"),
+                                              QStringLiteral("SI091PT0002|00000003")}));
 }
 
 // Two workstations post orders for one supplier at once, some 300 each, paying the same
