@@ -42,6 +42,7 @@
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -2114,12 +2115,21 @@ TEST_P(AvisoDeOrdenPago, InstallationZOBETellsADefinitiveOrderInItsOwnWords)
 {
     QTemporaryDir instalacion;
     ASSERT_TRUE(instalacion.isValid());
+    // The installation file named before this test is named again once it ends.
+    struct Reinstalo
+    {
+        bool habia = qEnvironmentVariableIsSet("TMOX_INSTALACION");
+        QByteArray antes = qgetenv("TMOX_INSTALACION");
+        ~Reinstalo()
+        {
+            if (habia)
+                qputenv("TMOX_INSTALACION", antes);
+            else
+                qunsetenv("TMOX_INSTALACION");
+        }
+    } reinstalo;
     qputenv("TMOX_INSTALACION",
             instalacion.filePath(QStringLiteral("instalacion.ini")).toLocal8Bit());
-    struct Desinstalo
-    {
-        ~Desinstalo() { qunsetenv("TMOX_INSTALACION"); }
-    } desinstalo;
     ASSERT_TRUE(
         Instalacion::grabo(QStringLiteral("AvisoPago/TelefonoPagos"), QStringLiteral("4000-1234")));
     ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion1"),
