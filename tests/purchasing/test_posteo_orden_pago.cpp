@@ -39,6 +39,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
+#include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
@@ -919,6 +920,58 @@ TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
     EXPECT_EQ(impresiones, 0);
     EXPECT_EQ(textos().filter(QStringLiteral("Ya existe ese Número de Comprobante")).size(), 1)
         << textos().join(u'|').toStdString();
+}
+
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is asked for or taken, never while the counter row is locked: nothing is raised, printed or
+// posted, and the next Accept, with its lock file made, numbers and posts the order.
+TEST_P(PosteoDeOrdenPago, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
+{
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    const QString ordenes =
+        QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE PROVEEDOR='0000010' AND "
+                       "CODIGO='OP'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    int pedidos = 0;
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&pedidos](const QString &codigo) {
+        ++pedidos;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [&impresiones](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    {
+        SinCerrojosDePendientes sinCerrojos;
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Detenido);
+        ASSERT_FALSE(vigia.enTransaccion.isEmpty());
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos()[0].startsWith(QLatin1String("No se puede crear el archivo")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(pedidos, 0) << "told before the dialog asks";
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000008")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(filas(ordenes).isEmpty());
+
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(ordenes), QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000009")});
 }
 
 // The partners of a partnership are read once for the order: another workstation adding one
