@@ -188,12 +188,16 @@ Aceptacion::Numeracion Aceptacion::numeroNuevo(const QString &codigo,
                                                const std::function<bool()> &escribo)
 {
     using NumeracionSugerida::Toma;
+    // A choice kept for another code's order is not this order's number.
+    if (m_codigoElegido != codigo)
+        m_elegido.reset();
     for (;;) {
         if (!m_elegido) {
             auto elegido = m_servicios.PidoNumero ? m_servicios.PidoNumero(codigo) : std::nullopt;
             if (!elegido || elegido->numero.trimmed().isEmpty())
                 return Numeracion::Detenido;
             m_elegido = std::move(elegido);
+            m_codigoElegido = codigo;
         }
         o.sucursal = m_elegido->sucursal.trimmed();
         o.numero = m_elegido->numero.trimmed();
@@ -219,15 +223,15 @@ bool Aceptacion::numero(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago
     o.cartas = {};
     o.control.clear();
     auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::OrdenPago);
+    // The pending row's lock file made first: its failure is told before the counter row is
+    // locked.
+    if (!fila->Preparo(titulo))
+        return false;
     // The certificates' numbers are taken with the order's: in the order they print, and gone
     // with it when anything fails.
     PosteoOrdenPago::Certificados cartas;
     QByteArray sesion;
     QString motivo;
-    // The pending row's lock file made first: its failure is told before the counter row is
-    // locked.
-    if (!fila->Preparo(titulo))
-        return false;
     const Numeracion n = numeroNuevo(
         QStringLiteral("OP"), o, [&] { return !PosteoOrdenPago::VerificaDup(o, e, titulo, false); },
         [&] { PosteoOrdenPago::VerificaDup(o, e, titulo); },

@@ -122,10 +122,10 @@ private:
         Fallido   // a statement failed (reported): nothing taken, the choice kept
     };
     // A new order's number, chosen in the dialog for `codigo` (or the choice kept from a failed
-    // attempt), taken in one short transaction with what holds it: `usado` refuses silently a
-    // number already used, told by `avisoUsado` once the transaction has ended; `escribo`
-    // writes what holds the number. Another workstation's raise meanwhile is told and the
-    // dialog asked again.
+    // attempt of the same code), taken in one short transaction with what holds it: `usado`
+    // refuses silently a number already used, told by `avisoUsado` once the transaction has
+    // ended; `escribo` writes what holds the number. Another workstation's raise meanwhile is
+    // told and the dialog asked again.
     Numeracion numeroNuevo(const QString &codigo, PosteoOrdenPago::OrdenAceptada &o,
                            const std::function<bool()> &usado,
                            const std::function<void()> &avisoUsado,
@@ -147,8 +147,10 @@ private:
     Parada m_parada;
     bool m_retenida = false;
     QString m_copias;
-    // The number chosen for a new order whose taking failed, taken again by the next Accept.
+    // The number chosen for a new order whose taking failed, taken again by the next Accept of
+    // an order of the same numbering code (`m_codigoElegido`).
     std::optional<NumeroElegido> m_elegido;
+    QString m_codigoElegido;
     std::unique_ptr<ComprobantePendiente> m_pendiente;
     // The certificate numbers the row holds, as its session text.
     QByteArray m_cartas;

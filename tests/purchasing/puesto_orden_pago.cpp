@@ -28,7 +28,8 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EstadoOrdenPago.h"
-#include "NumeracionOrdenPago.h"
+#include "NumeracionSugerida.h"
+#include "NumeroElegidoComoElDialogo.h"
 #include "OrdenesTransitorias.h"
 #include "PosteoOrdenPago.h"
 #include "Recordset.h"
@@ -75,16 +76,13 @@ QString estadoDeLaOrden(clsConexion &cn, const QString &proveedor, const QString
 QString numeroTomado(const QString &codigo, const QString &sucursal)
 {
     for (;;) {
-        NumeracionSugerida::Sugerencia s;
-        NumeracionSugerida::Eleccion e;
-        QString numero;
-        if (!NumeracionOrdenPago::Propongo(codigo, sucursal, 1, s) ||
-            !NumeracionOrdenPago::Elijo(s, sucursal, 1, s.numero, numero, e))
+        auto elegido = NumeroElegidoComoElDialogo(codigo, sucursal);
+        if (!elegido)
             return {};
         switch (NumeracionSugerida::TomoNumero(
-            e, [] { return false; }, [] { return true; })) {
+            elegido->eleccion, [] { return false; }, [] { return true; })) {
         case NumeracionSugerida::Toma::Tomado:
-            return numero;
+            return elegido->numero;
         case NumeracionSugerida::Toma::Cambiado:
             continue;
         case NumeracionSugerida::Toma::Duplicado:
@@ -219,24 +217,30 @@ int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &
     return 0;
 }
 
-// The number dialog as the window shows it: it only chooses, and the choice is taken with the
-// row that holds it.
+// The number dialog as the window shows it, the number it chose kept in `numero`.
 std::function<std::optional<AceptacionOrdenPago::NumeroElegido>(const QString &)>
 dialogoDelPuesto(const QString &sucursal, QString &numero)
 {
-    return [&numero,
-            sucursal](const QString &codigo) -> std::optional<AceptacionOrdenPago::NumeroElegido> {
-        AceptacionOrdenPago::NumeroElegido elegido;
-        NumeracionSugerida::Sugerencia sugerencia;
-        if (!NumeracionOrdenPago::Propongo(codigo, sucursal, 1, sugerencia) ||
-            !NumeracionOrdenPago::Elijo(sugerencia, sucursal, 1, sugerencia.numero, numero,
-                                        elegido.eleccion))
-            return std::nullopt;
-        elegido.sucursal = sucursal;
-        elegido.numero = numero;
-        elegido.copias = QStringLiteral("0000000000");
+    return [&numero, sucursal](const QString &codigo) {
+        auto elegido = NumeroElegidoComoElDialogo(codigo, sucursal);
+        if (elegido)
+            numero = elegido->numero;
         return elegido;
     };
+}
+
+// Accepts the order as the window does, with its supplier read: 4 when the supplier cannot be
+// read, else 8 (a run held inside the acceptance that goes on, its standard input closed).
+int aceptoEnElPuesto(const AceptacionOrdenPago::Servicios &s, PosteoOrdenPago::OrdenAceptada &o,
+                     EstadoOrdenPago &e)
+{
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    if (!proveedor.Leer(o.proveedor))
+        return 4;
+    AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
+    return 8;
 }
 
 // Holds one numbered definitive order at the stage given until it is killed; a run that goes on
@@ -277,14 +281,7 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
     o.difML = 0.90;
     EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, true);
     e.TipoImputacion = QStringLiteral("F");
-    ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    if (!proveedor.Leer(o.proveedor))
-        return 4;
-    AceptacionOrdenPago::Aceptacion a(s);
-    a.Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
-    return 8;
+    return aceptoEnElPuesto(s, o, e);
 }
 
 // Stops one new transitory order inside its save, as its header is written, until it is
@@ -308,13 +305,7 @@ int transitoriaDelPuesto(const QString &sucursal, QTextStream &salida)
     o.emision = QDate(2026, 12, 15);
     EstadoOrdenPago e = ordenDelPuesto(QStringLiteral("000100000001"), 1, false, false);
     e.ModoProceso = QStringLiteral("N");
-    ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    if (!proveedor.Leer(o.proveedor))
-        return 4;
-    AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
-    return 8;
+    return aceptoEnElPuesto(s, o, e);
 }
 
 } // namespace

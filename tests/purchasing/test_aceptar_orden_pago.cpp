@@ -193,6 +193,9 @@ TEST_P(AceptarOrdenPago, ATransitoryOrderTypedEndToEndIsSavedUnderTheNumberAccep
     EXPECT_EQ(filas(QStringLiteral("SELECT ITEM,NROCOMP,IMPORTE FROM OPITEMS ORDER BY ITEM")),
               (QStringList{QStringLiteral("1000|000100000001|1210"),
                            QStringLiteral("1001|000100000002|1210")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091PT0001'")),
+              QStringList{QStringLiteral("00000012")})
+        << "the dialog's choice rises with the order saved";
     EXPECT_TRUE(ventana->Estado().Comprobantes.Vacia(0)) << "the window clears the order saved";
     EXPECT_TRUE(finales.isEmpty());
 }

@@ -27,7 +27,7 @@
 #include "ImputacionOrdenPago.h"
 #include "Instalacion.h"
 #include "MediosOrdenPago.h"
-#include "NumeracionOrdenPago.h"
+#include "NumeroElegidoComoElDialogo.h"
 #include "NumerosYParametros.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
@@ -39,9 +39,11 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
+#include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -51,6 +53,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -262,20 +265,12 @@ protected:
                               "NUMEROSAL=NULL,RNGSAL=NULL,CTADESTINO=NULL"})
             ejecuto(QString::fromLatin1(s));
     }
-    // The number dialog as the window shows it: the next number of branch 0002 of the code
-    // only chosen, to be taken with the row that holds it.
+    // The number dialog as the window shows it, on branch 0002.
     static std::optional<AceptacionOrdenPago::NumeroElegido>
     elegidoComoElDialogo(const QString &codigo)
     {
-        AceptacionOrdenPago::NumeroElegido elegido;
-        NumeracionSugerida::Sugerencia sugerencia;
-        QString numero;
-        EXPECT_TRUE(NumeracionOrdenPago::Propongo(codigo, QStringLiteral("0002"), 1, sugerencia));
-        EXPECT_TRUE(NumeracionOrdenPago::Elijo(sugerencia, QStringLiteral("0002"), 1,
-                                               sugerencia.numero, numero, elegido.eleccion));
-        elegido.sucursal = QStringLiteral("0002");
-        elegido.numero = numero;
-        elegido.copias = QStringLiteral("0000000000");
+        auto elegido = NumeroElegidoComoElDialogo(codigo, QStringLiteral("0002"));
+        EXPECT_TRUE(elegido) << "the dialog proposes and chooses";
         return elegido;
     }
     QStringList textos()
@@ -927,6 +922,58 @@ TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
         << textos().join(u'|').toStdString();
 }
 
+// A pending row that cannot be owned (its lock file cannot be made) is told before the number
+// is asked for or taken, never while the counter row is locked: nothing is raised, printed or
+// posted, and the next Accept, with its lock file made, numbers and posts the order.
+TEST_P(PosteoDeOrdenPago, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
+{
+    const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    const QString ordenes =
+        QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE PROVEEDOR='0000010' AND "
+                       "CODIGO='OP'");
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsOpcabeza leida;
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    int pedidos = 0;
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&pedidos](const QString &codigo) {
+        ++pedidos;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [&impresiones](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    {
+        SinCerrojosDePendientes sinCerrojos;
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Detenido);
+        ASSERT_FALSE(vigia.enTransaccion.isEmpty());
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos()[0].startsWith(QLatin1String("No se puede crear el archivo")))
+        << textos()[0].toStdString();
+    EXPECT_EQ(pedidos, 0) << "told before the dialog asks";
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000008")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(filas(ordenes).isEmpty());
+
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(ordenes), QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000009")});
+}
+
 // The partners of a partnership are read once for the order: another workstation adding one
 // and removing another between the certificate numbers and the posting changes nothing of what
 // the order posts, so every row keeps the number taken for its partner and none goes without.
@@ -1155,8 +1202,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
 // its vouchers (or an occasional party's imputation) as its rows; modified, its rows are the
-// new ones only; every failed statement leaves nothing and the next Accept saves it under the
-// number it was given.
+// new ones only, and every failed statement of the modification leaves the order as saved for
+// the next Accept to save it.
 TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
 {
     const QString cabeza = QStringLiteral(
@@ -1204,50 +1251,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
                               QLatin1String(c.aprobaciones) + QStringLiteral("|CF|001|50")});
         ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
         ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
-    }
-    EXPECT_EQ(pedidos, 3);
-
-    // Every statement of a new order's save refused in turn.
-    QStringList sentencias;
-    {
-        Transaccion ensayo(*ConexionGestion);
-        ConexionQueFalla registro(*ConexionGestion, 1 << 30);
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
-        sentencias = registro.sentencias();
-    }
-    int fallidas = 0;
-    for (int enesima = 1; enesima <= sentencias.size(); ++enesima) {
-        if (sentencias[enesima - 1].trimmed().startsWith(QLatin1String("SELECT"),
-                                                         Qt::CaseInsensitive))
-            continue;
-        SCOPED_TRACE(sentencias[enesima - 1].toStdString());
-        EstadoOrdenPago e = nueva({});
-        OrdenAceptada o = orden();
-        ClsOpcabeza leida;
-        AceptacionOrdenPago::Aceptacion a(s);
-        pedidos = 0;
-        {
-            ConexionQueFalla falla(*ConexionGestion, enesima);
-            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-                      AceptacionOrdenPago::Fin::Retenido);
-        }
-        ++fallidas;
-        EXPECT_TRUE(filas(cabeza).isEmpty());
-        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
-                  QStringList{QStringLiteral("0")});
-        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-                  AceptacionOrdenPago::Fin::Registrado);
-        EXPECT_EQ(pedidos, 1) << "the held order keeps its number";
-        ejecuto(QStringLiteral("DELETE FROM OPITEMS"));
-        ejecuto(QStringLiteral("DELETE FROM OPCABEZA"));
         ejecuto(QStringLiteral("DELETE FROM AUDITA"));
     }
-    EXPECT_GE(fallidas, 4) << "header, two rows, audit";
+    EXPECT_EQ(pedidos, 3);
 
     // Saved, then modified with one voucher fewer: only the new rows stay. Every statement of
     // the modification refused in turn leaves the order as saved, and the next Accept, with what
@@ -1390,11 +1396,11 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
 }
 
 // A new transitory order's number rises only in the save that writes the order, which holds it:
-// a statement refused anywhere in that save leaves the counter as it was and the next Accept
-// takes the same number; another workstation's raise between the choice and the save is told
-// and the dialog asked again; a number another order already holds is told, with nothing
-// raised; a workstation killed inside the save leaves the counter at what the saved orders
-// hold. Nothing is told while the save's transaction is open.
+// a statement refused anywhere in that save leaves neither the order's rows nor the raise, and
+// the next Accept takes the same number without asking; another workstation's raise between the
+// choice and the save is told and the dialog asked again; a number another order already holds
+// is told, with nothing raised; a workstation killed inside the save leaves the counter at what
+// the saved orders hold. Nothing is told while the save's transaction is open.
 TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
 {
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091PT0002'");
@@ -1459,6 +1465,8 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         ++fallidas;
         EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
         EXPECT_TRUE(filas(cabezas).isEmpty());
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
+                  QStringList{QStringLiteral("0")});
         ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(pedidos, 1) << "the next Accept takes the number chosen";
@@ -1545,6 +1553,73 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
     EXPECT_EQ(filas(cabezas).constLast(), QStringLiteral("000200000006"))
         << "the killed order's number is the next one's";
     EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000006")});
+}
+
+// The number chosen for a new transitory order, kept after its save failed, is that order's
+// only: a definitive order accepted next (once a modification has been saved in between) asks
+// the dialog for its own code and rises on its own counter, the transitory counter untouched.
+TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefinitiveOne)
+{
+    const QString contadores = QStringLiteral(
+        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE IN ('SI091PT0002','SI091OP0002') "
+        "ORDER BY CLAVE");
+    filaTablas(QStringLiteral("SI091PT0002"), QStringLiteral("00000002"));
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
+    QStringList pedidos;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&pedidos](const QString &codigo) {
+        pedidos << codigo;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [](OrdenAceptada &) {};
+    const auto transitoria = [] {
+        EstadoOrdenPago e = estado();
+        e.ModoProceso = QStringLiteral("N");
+        return e;
+    };
+    // A transitory order saved as 3, read back to be modified.
+    EstadoOrdenPago guardada = transitoria();
+    OrdenAceptada deLaGuardada = orden();
+    ClsOpcabeza leida;
+    ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(deLaGuardada, guardada, leida, proveedor,
+                                                        QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    leida.setConexionActiva(*ConexionGestion);
+    ASSERT_TRUE(leida.Leer(deLaGuardada.proveedor, deLaGuardada.Interno()));
+    guardada.ModoProceso = QStringLiteral("M");
+    deLaGuardada.concepto = QStringLiteral("Modificada");
+
+    AceptacionOrdenPago::Aceptacion a(s);
+    {
+        // A new transitory order whose header is refused keeps the number 4 chosen for it.
+        EstadoOrdenPago e = transitoria();
+        OrdenAceptada o = orden();
+        ClsOpcabeza ninguna;
+        ConexionGestion->setInterceptor([](const QString &sql) -> std::optional<QSqlError> {
+            if (sql.startsWith(QLatin1String("INSERT INTO OPCABEZA")))
+                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+            return std::nullopt;
+        });
+        EXPECT_EQ(a.Acepto(o, e, ninguna, proveedor, QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Retenido);
+        ConexionGestion->setInterceptor({});
+    }
+    ASSERT_EQ(a.Acepto(deLaGuardada, guardada, leida, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado);
+    pedidos.clear();
+    ClsOpcabeza ninguna;
+    ASSERT_EQ(a.Acepto(m_o, m_e, ninguna, proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("OP")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(contadores), (QStringList{QStringLiteral("SI091OP0002|00000009"),
+                                              QStringLiteral("SI091PT0002|00000003")}));
 }
 
 // Two workstations post orders for one supplier at once, some 300 each, paying the same
@@ -2095,12 +2170,21 @@ TEST_P(AvisoDeOrdenPago, InstallationZOBETellsADefinitiveOrderInItsOwnWords)
 {
     QTemporaryDir instalacion;
     ASSERT_TRUE(instalacion.isValid());
+    // The installation file named before this test is named again once it ends.
+    struct Reinstalo
+    {
+        bool habia = qEnvironmentVariableIsSet("TMOX_INSTALACION");
+        QByteArray antes = qgetenv("TMOX_INSTALACION");
+        ~Reinstalo()
+        {
+            if (habia)
+                qputenv("TMOX_INSTALACION", antes);
+            else
+                qunsetenv("TMOX_INSTALACION");
+        }
+    } reinstalo;
     qputenv("TMOX_INSTALACION",
             instalacion.filePath(QStringLiteral("instalacion.ini")).toLocal8Bit());
-    struct Desinstalo
-    {
-        ~Desinstalo() { qunsetenv("TMOX_INSTALACION"); }
-    } desinstalo;
     ASSERT_TRUE(
         Instalacion::grabo(QStringLiteral("AvisoPago/TelefonoPagos"), QStringLiteral("4000-1234")));
     ASSERT_TRUE(Instalacion::grabo(QStringLiteral("AvisoPago/Direccion1"),
