@@ -1356,8 +1356,6 @@ TEST_P(VentanaCtaCteProveedores, TheLedgerMarksItsRowsAndShowsTheVoucherOfTheRow
     EXPECT_FALSE(comp->isVisible());
 }
 
-// The dates' captions choose, on the main window's menu, the column the next list's range
-// applies to.
 // The numbers, totals, percentages and withholding bases of both lists show by their masks; over
 // the voucher list only the legend shows a tip.
 TEST_P(VentanaCtaCteProveedores, TheListsShowTheirColumnsMaskedAndOnlyTheLegendInATip)
@@ -1534,6 +1532,8 @@ TEST_P(VentanaCtaCteProveedores, APaymentLikeVoucherOpensWithItsDatesAndCurrency
     }
 }
 
+// The dates' captions choose, on the main window's menu, the column the next list's range
+// applies to.
 TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
 {
     PuestoDePrueba puesto;
