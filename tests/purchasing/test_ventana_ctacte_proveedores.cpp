@@ -19,6 +19,7 @@
 #include "FRMCtaCteProveedores.h"
 #include "FRMReaplicacion.h"
 #include "FRMRevertirOrdenPago.h"
+#include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
@@ -49,7 +50,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1409,25 +1409,13 @@ TEST_P(VentanaCtaCteProveedores, TheListsShowTheirColumnsMaskedAndOnlyTheLegendI
             }
         }
     }
-    QTableView *vista = v.TablaUnicos()->Vista();
-    const auto pidoAyuda = [&](const char *campo) {
-        int columna = -1;
-        for (int c = 0; c < v.TablaUnicos()->CantidadColumnas(); ++c)
-            if (v.TablaUnicos()->Columna(c).DataField == QLatin1String(campo))
-                columna = c;
-        ASSERT_GE(columna, 0) << campo;
-        const QModelIndex celda = v.TablaUnicos()->Modelo()->index(0, columna);
-        vista->scrollTo(celda);
-        const QPoint centro = vista->visualRect(celda).center();
-        QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
-        QApplication::sendEvent(vista->viewport(), &ayuda);
-    };
-    pidoAyuda("RAZSOCIAL");
+    const BrowseGrid &unicos = *v.TablaUnicos();
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "RAZSOCIAL"));
     EXPECT_FALSE(QToolTip::isVisible());
-    pidoAyuda("CONCEPTO");
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "CONCEPTO"));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Servicio de marzo"));
-    pidoAyuda("CODIGO");
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "CODIGO"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
