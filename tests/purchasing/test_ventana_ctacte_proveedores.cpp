@@ -1162,11 +1162,17 @@ TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
                     QLatin1String(k.interno))
                     g->setFilaActual(f);
             abiertos.clear();
-            abiertos.clear();
             QString menu;
             EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
             v.MenuLista(QPoint(10, 10));
             EXPECT_EQ(abiertos.join(QLatin1Char(',')), QString::fromLatin1(k.abierto));
+            // Once the detail closed, the date, range and context it handed over are gone: the
+            // next window opened (a receipt reads the date) finds none of them.
+            EXPECT_EQ(QStringList({ParametroFecha.toString(Qt::ISODate),
+                                   FechaDesdeParametro.toString(Qt::ISODate),
+                                   FechaHastaParametro.toString(Qt::ISODate), ContextoConsultaMov})
+                          .join(QLatin1Char('|')),
+                      QStringLiteral("|||"));
             imagenes.clear();
             v.Procesar(QStringLiteral("18"));
             EXPECT_EQ(imagenes,
