@@ -635,14 +635,8 @@ void FRMCobranzas::menuCuenta()
         }
     });
     if (opcion == QLatin1String("N") && detalles) {
-        RutinasGenerales::LimpioParametros();
-        ParametroFecha = emision;
-        RutinasGenerales::ParametrosTexto[0] = campo("CODAPLICAD");
-        RutinasGenerales::ParametrosTexto[1] = campo("NROINTERNO");
-        RutinasGenerales::ParametrosTexto[2] = campo("LETRA");
-        Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaItems"));
-        RutinasGenerales::LimpioParametros();
-        ParametroFecha = {};
+        RutinasGenerales::AbroDetalleComprobante(this, true, emision, campo("CODAPLICAD"),
+                                                 campo("NROINTERNO"), campo("LETRA"));
     } else if (opcion == QLatin1String("E") && hayFila) {
         RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("CC") + campo("CLIENTE") +
                                                QLatin1Char('-') + campo("NROREAL") +

@@ -21,6 +21,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,6 +144,10 @@ protected:
     }
     QString pdf(const QString &nombre) const { return m_pdf + nombre + QStringLiteral(".pdf"); }
     void formatoDeCasillas(const QList<int> &item, const QList<int> &pie, const QList<int> &textos);
+    // Prints the voucher on format "2" and checks each slot's printed value; gives the copy's text
+    // for what else a test reads in it, empty when no copy was printed.
+    QString comprueboCasillas(ComprobanteProveedor c, const ImportesProveedor &i,
+                              const QList<std::pair<QString, QString>> &casillas);
     int preguntas(const QString &texto) const
     {
         int n = 0;
@@ -250,6 +256,25 @@ QString casillaImpresa(const QString &texto, const QString &nombre)
     return m.hasMatch() ? m.captured(1) : QStringLiteral("<missing>");
 }
 
+QString ImpresionDeProveedor::comprueboCasillas(ComprobanteProveedor c, const ImportesProveedor &i,
+                                                const QList<std::pair<QString, QString>> &casillas)
+{
+    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA"));
+    c.tipo.formato = QStringLiteral("2");
+    Impresion(c, i, QStringLiteral("Movimientos Proveedores"));
+    if (!QFile::exists(archivo)) {
+        ADD_FAILURE() << "no copy printed to " << archivo.toStdString();
+        return {};
+    }
+    const QString texto = TextoDePdf(archivo);
+    QFile::remove(archivo);
+    for (const auto &[casilla, valor] : casillas)
+        EXPECT_EQ(casillaImpresa(texto, casilla + QLatin1Char('=')), valor)
+            << casilla.toStdString() << "\n"
+            << texto.toStdString();
+    return texto;
+}
+
 // Paraguay and Uruguay fill value slots of their own: Paraguay the untaxed amount and each rate's
 // base (with its VAT when the taxes are not shown apart) on the item line and the foot, the
 // discount added to the first of them that is not zero, the total in words padded with dashes;
@@ -349,7 +374,6 @@ TEST_P(ImpresionDeProveedor, ParaguayAndUruguayFillTheirOwnValueSlots)
     // case; the foreign currency a hundredth of it.
     const QString pais = DatosGenerales.PAIS;
     const auto restauro = qScopeGuard([&] { DatosGenerales.PAIS = pais; });
-    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA"));
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.pais) + k.impuesto + std::to_string(k.noGravado));
         DatosGenerales.PAIS = QString::fromLatin1(k.pais);
@@ -385,16 +409,8 @@ TEST_P(ImpresionDeProveedor, ParaguayAndUruguayFillTheirOwnValueSlots)
             }
         }
         i.cotizacion = 100;
-        ComprobanteProveedor c = factura();
-        c.tipo.formato = QStringLiteral("2");
-        Impresion(c, i, QStringLiteral("Movimientos Proveedores"));
-        ASSERT_TRUE(QFile::exists(archivo));
-        const QString texto = TextoDePdf(archivo);
-        QFile::remove(archivo);
-        for (const auto &[casilla, valor] : k.casillas)
-            EXPECT_EQ(casillaImpresa(texto, casilla + QLatin1Char('=')), valor)
-                << casilla.toStdString() << "\n"
-                << texto.toStdString();
+        const QString texto = comprueboCasillas(factura(), i, k.casillas);
+        ASSERT_FALSE(texto.isEmpty());
         // The total in words: its three lines of 30, padded with dashes only in Paraguay.
         for (const char *nombre : {"T26=", "T27=", "T28="}) {
             const QRegularExpressionMatch linea =
@@ -462,20 +478,11 @@ TEST_P(ImpresionDeProveedor, ThePurchaseConditionsTermsPrintTheirDateShareAndAmo
           {"P32", ""}}},
         {"", {{"T13", ""}, {"P25", ""}, {"P28", ""}, {"P31", ""}}},
     };
-    const QString archivo = pdf(QStringLiteral("CP0000010-000100000042-FA"));
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.condicion);
         ComprobanteProveedor c = factura();
-        c.tipo.formato = QStringLiteral("2");
         c.condicion = QString::fromLatin1(k.condicion);
-        Impresion(c, importes(), QStringLiteral("Movimientos Proveedores"));
-        ASSERT_TRUE(QFile::exists(archivo));
-        const QString texto = TextoDePdf(archivo);
-        QFile::remove(archivo);
-        for (const auto &[casilla, valor] : k.casillas)
-            EXPECT_EQ(casillaImpresa(texto, casilla + QLatin1Char('=')), valor)
-                << casilla.toStdString() << "\n"
-                << texto.toStdString();
+        comprueboCasillas(c, importes(), k.casillas);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "FRMCtaCteProveedores.h"
 #include "FRMReaplicacion.h"
 #include "FRMRevertirOrdenPago.h"
+#include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
@@ -49,7 +50,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1162,11 +1162,17 @@ TEST_P(VentanaCtaCteProveedores, TheDetailAndTheImagesOpenForTheRowsVoucher)
                     QLatin1String(k.interno))
                     g->setFilaActual(f);
             abiertos.clear();
-            abiertos.clear();
             QString menu;
             EligoDelProximoMenu(QStringLiteral("Mostrar Detalle"), menu);
             v.MenuLista(QPoint(10, 10));
             EXPECT_EQ(abiertos.join(QLatin1Char(',')), QString::fromLatin1(k.abierto));
+            // Once the detail closed, the date, range and context it handed over are gone: the
+            // next window opened (a receipt reads the date) finds none of them.
+            EXPECT_EQ(QStringList({ParametroFecha.toString(Qt::ISODate),
+                                   FechaDesdeParametro.toString(Qt::ISODate),
+                                   FechaHastaParametro.toString(Qt::ISODate), ContextoConsultaMov})
+                          .join(QLatin1Char('|')),
+                      QStringLiteral("|||"));
             imagenes.clear();
             v.Procesar(QStringLiteral("18"));
             EXPECT_EQ(imagenes,
@@ -1356,8 +1362,6 @@ TEST_P(VentanaCtaCteProveedores, TheLedgerMarksItsRowsAndShowsTheVoucherOfTheRow
     EXPECT_FALSE(comp->isVisible());
 }
 
-// The dates' captions choose, on the main window's menu, the column the next list's range
-// applies to.
 // The numbers, totals, percentages and withholding bases of both lists show by their masks; over
 // the voucher list only the legend shows a tip.
 TEST_P(VentanaCtaCteProveedores, TheListsShowTheirColumnsMaskedAndOnlyTheLegendInATip)
@@ -1411,25 +1415,13 @@ TEST_P(VentanaCtaCteProveedores, TheListsShowTheirColumnsMaskedAndOnlyTheLegendI
             }
         }
     }
-    QTableView *vista = v.TablaUnicos()->Vista();
-    const auto pidoAyuda = [&](const char *campo) {
-        int columna = -1;
-        for (int c = 0; c < v.TablaUnicos()->CantidadColumnas(); ++c)
-            if (v.TablaUnicos()->Columna(c).DataField == QLatin1String(campo))
-                columna = c;
-        ASSERT_GE(columna, 0) << campo;
-        const QModelIndex celda = v.TablaUnicos()->Modelo()->index(0, columna);
-        vista->scrollTo(celda);
-        const QPoint centro = vista->visualRect(celda).center();
-        QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
-        QApplication::sendEvent(vista->viewport(), &ayuda);
-    };
-    pidoAyuda("RAZSOCIAL");
+    const BrowseGrid &unicos = *v.TablaUnicos();
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "RAZSOCIAL"));
     EXPECT_FALSE(QToolTip::isVisible());
-    pidoAyuda("CONCEPTO");
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "CONCEPTO"));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Servicio de marzo"));
-    pidoAyuda("CODIGO");
+    ASSERT_TRUE(PidoAyudaEnCelda(unicos, 0, "CODIGO"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
@@ -1534,6 +1526,8 @@ TEST_P(VentanaCtaCteProveedores, APaymentLikeVoucherOpensWithItsDatesAndCurrency
     }
 }
 
+// The dates' captions choose, on the main window's menu, the column the next list's range
+// applies to.
 TEST_P(VentanaCtaCteProveedores, TheDateCaptionsChooseTheColumnOfTheNextList)
 {
     PuestoDePrueba puesto;

@@ -18,6 +18,7 @@
 #include "FRMRenumerar.h"
 #include "FRMRetencionesCarga.h"
 #include "FRMSeleccionarImagen.h"
+#include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ImpresoraFiscal.h"
@@ -40,7 +41,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -965,7 +965,6 @@ TEST_P(VentanaCtaCte, TheVoucherListTipsOnlyItsConceptAndComment)
     v.show();
     v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
     v.ArmoLista();
-    QTableView *vista = v.TablaUnicos()->Vista();
     ModeloGrilla *m = v.TablaUnicos()->Modelo();
     ASSERT_NE(m, nullptr);
     int fila = -1;
@@ -973,26 +972,14 @@ TEST_P(VentanaCtaCte, TheVoucherListTipsOnlyItsConceptAndComment)
         if (m->Valor(f, QStringLiteral("NROINTERNO")).toString() == QLatin1String("000100000001"))
             fila = f;
     ASSERT_GE(fila, 0);
-    const auto pidoAyuda = [&](const char *campo) {
-        int columna = -1;
-        for (int c = 0; c < v.TablaUnicos()->CantidadColumnas(); ++c)
-            if (v.TablaUnicos()->Columna(c).DataField == QLatin1String(campo))
-                columna = c;
-        ASSERT_GE(columna, 0) << campo;
-        const QModelIndex celda = m->index(fila, columna);
-        vista->scrollTo(celda);
-        const QPoint centro = vista->visualRect(celda).center();
-        QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
-        QApplication::sendEvent(vista->viewport(), &ayuda);
-    };
-    pidoAyuda("NROINTERNO");
+    ASSERT_TRUE(PidoAyudaEnCelda(*v.TablaUnicos(), fila, "NROINTERNO"));
     EXPECT_FALSE(QToolTip::isVisible());
-    pidoAyuda("CONCEPTO");
+    ASSERT_TRUE(PidoAyudaEnCelda(*v.TablaUnicos(), fila, "CONCEPTO"));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Servicio de marzo"));
-    pidoAyuda("COMENTARIO");
+    ASSERT_TRUE(PidoAyudaEnCelda(*v.TablaUnicos(), fila, "COMENTARIO"));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Pagar en la sucursal"));
-    pidoAyuda("CODIGO");
+    ASSERT_TRUE(PidoAyudaEnCelda(*v.TablaUnicos(), fila, "CODIGO"));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 

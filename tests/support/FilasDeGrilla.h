@@ -3,7 +3,12 @@
 #include "BrowseGrid.h"
 #include "ModeloGrilla.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QModelIndex>
+#include <QPoint>
 #include <QStringList>
+#include <QTableView>
 
 // The trimmed values of one field in every row a browse grid's statement answers, read page by
 // page as a scroll to its end reads them.
@@ -18,4 +23,24 @@ inline QStringList ValoresDeGrilla(const BrowseGrid &grilla, const QString &camp
     for (int f = 0; f < modelo->rowCount(); ++f)
         valores << modelo->Valor(f, campo).toString().trimmed();
     return valores;
+}
+
+// Asks for the tip over one row's cell of a field, as the mouse resting there does: the cell is
+// scrolled into view and the view's viewport gets the help event. False when no column shows
+// the field.
+inline bool PidoAyudaEnCelda(const BrowseGrid &grilla, int fila, const char *campo)
+{
+    int columna = -1;
+    for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+        if (grilla.Columna(c).DataField == QLatin1String(campo))
+            columna = c;
+    if (columna < 0 || grilla.Modelo() == nullptr)
+        return false;
+    QTableView *vista = grilla.Vista();
+    const QModelIndex celda = grilla.Modelo()->index(fila, columna);
+    vista->scrollTo(celda);
+    const QPoint centro = vista->visualRect(celda).center();
+    QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
+    QApplication::sendEvent(vista->viewport(), &ayuda);
+    return true;
 }

@@ -75,11 +75,14 @@ void AbroDetalleComprobante(QWidget *ventana, bool items, const QDate &fecha, co
         ParametrosTexto[1] = numero;
         ParametrosTexto[2] = letra;
         Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsultaItems"));
+        ParametroFecha = {};
     } else {
         ContextoConsultaMov = QStringLiteral("MOV");
         FechaDesdeParametro = FechaHastaParametro = fecha;
         ParametrosTexto[0] = codigo + numero + letra;
         Ventanas::AbroDialogo(ventana, QStringLiteral("FRMConsMov"));
+        ContextoConsultaMov.clear();
+        FechaDesdeParametro = FechaHastaParametro = {};
     }
     LimpioParametros();
 }

@@ -22,7 +22,8 @@ void AbroImagenesAdjuntos(const QString &clave);
 
 // Opens what stands behind a voucher of an account browser: with `items` its goods voucher (date,
 // code, number and letter) in FRMConsultaItems, else its fund movement (code + number + letter,
-// on that date) in FRMConsMov. The shared parameters are clear again afterwards.
+// on that date) in FRMConsMov. The shared texts, date, range and movement context it hands over
+// are clear again afterwards, so that no window opened later reads them as its own.
 void AbroDetalleComprobante(QWidget *ventana, bool items, const QDate &fecha, const QString &codigo,
                             const QString &numero, const QString &letra);
 
