@@ -21,8 +21,6 @@
 #include <QSqlError>
 #include <QTest>
 
-#include <array>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
