@@ -1241,6 +1241,57 @@ TEST_P(AceptacionCtaCtePrueba, APrePrintedFormsNumberIsTakenWithThePendingRowTha
     EXPECT_EQ(contador(), QStringLiteral("00000044"));
 }
 
+// A pre-printed form of a voucher that carries a CAI has it asked once, after its number is
+// taken: whether the number is taken at once, or the first taking failed and the next Accept takes
+// it again.
+TEST_P(AceptacionCtaCtePrueba, APrePrintedFormAsksItsCaiOnceItsNumberIsTaken)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool tomaFallida; // the first taking refused, the voucher held and accepted again
+    };
+    const Caso casos[] = {{"taken at once", false}, {"taken again after a failed taking", true}};
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("N");
+    int cais = 0;
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    d.PidoCai = [&cais](SesionCtaCteClientes &, const Cabecera &c, const QDate &vencimiento) {
+        ++cais;
+        EXPECT_EQ(vencimiento, c.emision);
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        ASSERT_EQ(s.LetraComprobante, QStringLiteral("A"));
+        c.fiscal = QStringLiteral("C");
+        s.VencimientoCaiLeido = {};
+        cais = 0;
+        AceptacionCtaCte a(s, d, {});
+        if (k.tomaFallida) {
+            ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+                if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                    return std::nullopt;
+                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+            });
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+            ConexionGestion->setInterceptor({});
+            EXPECT_EQ(cais, 0) << "asked before the form had its number";
+        }
+        Cabecera registrada = c;
+        EXPECT_EQ(a.Acepto(registrada), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(registrada.numeroS + registrada.numero, QStringLiteral("000100000042"));
+        EXPECT_EQ(cais, 1);
+        EXPECT_EQ(s.VencimientoCaiLeido, registrada.emision);
+        limpio();
+        dialogos.olvido();
+    }
+}
+
 // A pending row that cannot be owned (its lock file cannot be made) is told before the number
 // is taken, never while the counter row is locked, in each way a voucher is numbered: nothing is
 // raised, and a printed pre-printed form stays held for the next Accept.

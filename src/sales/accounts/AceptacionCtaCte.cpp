@@ -1328,12 +1328,18 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
             }
             pidoCai(c);
             m_retenida = c;
-        } else if (m_etapa == Etapa::Impreso &&
-                   !(m_preimpreso ? numeroPreimpreso(c, fin) : guardoImpreso(c, fin))) {
+        } else if (m_etapa == Etapa::Impreso) {
             // Printed, the voucher is never posted before its row says so: a crash would
             // otherwise give back, or print again, what went out on paper. A pre-printed form
-            // whose number could not be taken takes it again, without printing again.
-            return fin == FinAceptacion::Detenida ? detengo() : fin;
+            // whose number could not be taken takes it again, without printing again, and its
+            // run goes on where that taking stopped it: before the CAI was asked.
+            const bool sinNumero = m_preimpreso.has_value();
+            if (!(sinNumero ? numeroPreimpreso(c, fin) : guardoImpreso(c, fin)))
+                return fin == FinAceptacion::Detenida ? detengo() : fin;
+            if (sinNumero) {
+                pidoCai(c);
+                m_retenida = c;
+            }
         }
         return registro(c);
     }
