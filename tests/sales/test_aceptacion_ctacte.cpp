@@ -1293,8 +1293,8 @@ TEST_P(AceptacionCtaCtePrueba, APrePrintedFormAsksItsCaiOnceItsNumberIsTaken)
 }
 
 // A pending row that cannot be owned (its lock file cannot be made) is told before the number
-// is taken, never while the counter row is locked, in each way a voucher is numbered: nothing is
-// raised, and a printed pre-printed form stays held for the next Accept.
+// is taken, never while the counter row is locked, and before anything is printed, in each way a
+// voucher is numbered: nothing is raised, and a pre-printed form, not printed, is accepted again.
 TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
 {
     struct Caso
@@ -1302,41 +1302,45 @@ TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounte
         const char *nombre;
         const char *codigo;
         const char *variosPre;
-        FinAceptacion fin;
     };
     const Caso casos[] = {
-        {"numbered by the dialog before printing", "FA", "S", FinAceptacion::Detenida},
-        {"numbered from the counter", "FP", "S", FinAceptacion::Detenida},
-        {"a pre-printed form", "FP", "N", FinAceptacion::Retenida},
+        {"numbered by the dialog before printing", "FA", "S"},
+        {"numbered from the counter", "FP", "S"},
+        {"a pre-printed form", "FP", "N"},
     };
     DialogosAceptacion d;
     d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
         return NumeroCtaCteDelContador(s, c);
     };
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QLatin1String(k.variosPre);
         SesionCtaCteClientes s;
         Cabecera c;
         preparo(s, c, k.codigo);
-        AceptacionCtaCte a(s, d, {});
+        impresiones = 0;
+        AceptacionCtaCte a(s, d, servicios);
         {
             SinCerrojosDePendientes sinCerrojos;
             DialogosEnTransaccion vigia(dialogos);
-            EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
             EXPECT_TRUE(mensajes().contains(QStringLiteral("No se puede crear el archivo")))
                 << mensajes().toStdString();
             EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
         }
+        EXPECT_EQ(impresiones, 0);
         EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
                       .toString()
                       .left(8),
                   QStringLiteral("00000041"));
         EXPECT_EQ(filas("FACPENDIENTES"), 0);
-        if (k.fin == FinAceptacion::Retenida) {
-            Cabecera otra;
-            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
-            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        if (QLatin1String(k.variosPre) == QLatin1String("N")) {
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000042"));
+            EXPECT_EQ(impresiones, 1);
         }
         a.Suelto();
         limpio();

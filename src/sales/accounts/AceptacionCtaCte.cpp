@@ -799,6 +799,12 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
         m_etapa = Etapa::Impreso;
         return guardoImpreso(c, fin);
     }
+    // A form numbered after its print has the lock file of the pending row that will hold it
+    // made first: a failure to make it stops the run with nothing on paper.
+    if (c.numero.trimmed().isEmpty() && !m_fila.Preparo(kTitulo)) {
+        fin = FinAceptacion::Detenida;
+        return false;
+    }
     if (m_servicios.Impresion)
         m_servicios.Impresion(s, c);
     m_etapa = Etapa::Impreso;
