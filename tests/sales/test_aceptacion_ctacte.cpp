@@ -1618,7 +1618,7 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
 
 // A number chosen in the dialog for a voucher that does not print is registered for its
 // authorisation in the taking: a registration refused rolls the taking back, so that no number
-// is raised without it, and is told once the taking has let go.
+// is raised without it, and is told, and offered by mail, once the taking has let go.
 TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumber)
 {
     DialogosAceptacion d;
@@ -1634,6 +1634,8 @@ TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumb
             return std::nullopt;
         return QSqlError(QStringLiteral("registro rechazado"), {}, QSqlError::StatementError);
     });
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
     {
         DialogosEnTransaccion vigia(dialogos);
         EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
@@ -1641,6 +1643,9 @@ TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumb
             << mensajes().toStdString();
         EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
     }
+    // Offered by mail as any failed statement is.
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Registro del Comprobante"),
+                                               QStringLiteral("Enviar el error por Mail")}));
     ConexionGestion->setInterceptor({});
     EXPECT_FALSE(a.Retenido());
     EXPECT_EQ(contadorElectronico(), QStringLiteral("00000000"));

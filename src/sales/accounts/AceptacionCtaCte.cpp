@@ -875,7 +875,7 @@ NumeracionSugerida::Toma AceptacionCtaCte::tomo(Cabecera &c,
     m_fila.Suelto();
     // Told now that the transaction has let go.
     if (!m_fallaReserva.isEmpty())
-        avisoAceptacion(m_fallaReserva, Dialogos::Icono::Critico);
+        AFIPWS::InformoFallaDeReserva(m_fallaReserva);
     if (toma == Toma::Duplicado) {
         // A used number gives nothing back: the counter still rises to it, as the dialog's
         // acceptance raises it.
