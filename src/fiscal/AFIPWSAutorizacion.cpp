@@ -32,6 +32,7 @@ namespace {
 using RutinasBaseDatos::ValorTexto;
 
 const QString kTitulo = QStringLiteral("Error al Solicitar el CAE");
+const QString kTituloReserva = QStringLiteral("Registro del Comprobante");
 
 QString fecha8(const QDate &d)
 {
@@ -627,15 +628,22 @@ bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla)
                                ValorTexto(cn.AppUserLoggin.left(8)),
                                ValorTexto(RutinasBaseDatos::NombreComputadora().left(15)),
                                QDateTime::currentDateTime()};
-    const QString titulo = QStringLiteral("Registro del Comprobante");
     if (falla == nullptr)
-        return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, titulo);
+        return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, cn, kTituloReserva);
     const bool mostrar = std::exchange(cn.MostrarErrores, false);
-    const bool escrito = cn.Execute(sentencia, valores, titulo);
+    const bool escrito = cn.Execute(sentencia, valores, kTituloReserva);
     cn.MostrarErrores = mostrar;
     if (!escrito)
         *falla = RutinasBaseDatos::MensajeError(cn.Error());
     return escrito;
+}
+
+void InformoFallaDeReserva(const QString &falla)
+{
+    Dialogos::MsgBox(falla, Dialogos::Icono::Critico, kTituloReserva);
+    // Offered as the error of any failed statement is, under the same subject.
+    if (!ConexionGestion->ClaseServidora)
+        RutinasBaseDatos::EnvioErrorPorMail(QStringLiteral("Execute"), falla);
 }
 
 QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QString &token,

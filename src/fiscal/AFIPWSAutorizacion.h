@@ -41,6 +41,9 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
 // written. Given `falla`, a failed write is not shown but its error put there, for a caller
 // inside a transaction to tell once the transaction has ended.
 bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla = nullptr);
+// The error a registration put in `falla`, told once the caller's transaction has ended: shown
+// and offered by mail, as a failed statement's error is.
+void InformoFallaDeReserva(const QString &falla);
 
 // The envelopes of the two authorisations, with the ticket's token and sign given.
 QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,

@@ -1241,9 +1241,60 @@ TEST_P(AceptacionCtaCtePrueba, APrePrintedFormsNumberIsTakenWithThePendingRowTha
     EXPECT_EQ(contador(), QStringLiteral("00000044"));
 }
 
+// A pre-printed form of a voucher that carries a CAI has it asked once, after its number is
+// taken: whether the number is taken at once, or the first taking failed and the next Accept takes
+// it again.
+TEST_P(AceptacionCtaCtePrueba, APrePrintedFormAsksItsCaiOnceItsNumberIsTaken)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool tomaFallida; // the first taking refused, the voucher held and accepted again
+    };
+    const Caso casos[] = {{"taken at once", false}, {"taken again after a failed taking", true}};
+    DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QStringLiteral("N");
+    int cais = 0;
+    DialogosAceptacion d;
+    d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
+        return NumeroCtaCteDelContador(s, c);
+    };
+    d.PidoCai = [&cais](SesionCtaCteClientes &, const Cabecera &c, const QDate &vencimiento) {
+        ++cais;
+        EXPECT_EQ(vencimiento, c.emision);
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        SesionCtaCteClientes s;
+        Cabecera c;
+        preparo(s, c, "FP");
+        ASSERT_EQ(s.LetraComprobante, QStringLiteral("A"));
+        c.fiscal = QStringLiteral("C");
+        s.VencimientoCaiLeido = {};
+        cais = 0;
+        AceptacionCtaCte a(s, d, {});
+        if (k.tomaFallida) {
+            ConexionGestion->setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+                if (!sentencia.startsWith(QLatin1String("INSERT INTO FACPENDIENTES")))
+                    return std::nullopt;
+                return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
+            });
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Retenida) << mensajes().toStdString();
+            ConexionGestion->setInterceptor({});
+            EXPECT_EQ(cais, 0) << "asked before the form had its number";
+        }
+        Cabecera registrada = c;
+        EXPECT_EQ(a.Acepto(registrada), FinAceptacion::Registrada) << mensajes().toStdString();
+        EXPECT_EQ(registrada.numeroS + registrada.numero, QStringLiteral("000100000042"));
+        EXPECT_EQ(cais, 1);
+        EXPECT_EQ(s.VencimientoCaiLeido, registrada.emision);
+        limpio();
+        dialogos.olvido();
+    }
+}
+
 // A pending row that cannot be owned (its lock file cannot be made) is told before the number
-// is taken, never while the counter row is locked, in each way a voucher is numbered: nothing is
-// raised, and a printed pre-printed form stays held for the next Accept.
+// is taken, never while the counter row is locked, and before anything is printed, in each way a
+// voucher is numbered: nothing is raised, and a pre-printed form, not printed, is accepted again.
 TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLocked)
 {
     struct Caso
@@ -1251,41 +1302,45 @@ TEST_P(AceptacionCtaCtePrueba, APendingRowThatCannotBeOwnedIsToldBeforeTheCounte
         const char *nombre;
         const char *codigo;
         const char *variosPre;
-        FinAceptacion fin;
     };
     const Caso casos[] = {
-        {"numbered by the dialog before printing", "FA", "S", FinAceptacion::Detenida},
-        {"numbered from the counter", "FP", "S", FinAceptacion::Detenida},
-        {"a pre-printed form", "FP", "N", FinAceptacion::Retenida},
+        {"numbered by the dialog before printing", "FA", "S"},
+        {"numbered from the counter", "FP", "S"},
+        {"a pre-printed form", "FP", "N"},
     };
     DialogosAceptacion d;
     d.PidoNumero = [](const SesionCtaCteClientes &s, const Cabecera &c, int) {
         return NumeroCtaCteDelContador(s, c);
     };
+    int impresiones = 0;
+    ServiciosAceptacion servicios;
+    servicios.Impresion = [&impresiones](SesionCtaCteClientes &, Cabecera &) { ++impresiones; };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         DatosGenerales.VariosPreDefecto = DatosGenerales.VariosPre = QLatin1String(k.variosPre);
         SesionCtaCteClientes s;
         Cabecera c;
         preparo(s, c, k.codigo);
-        AceptacionCtaCte a(s, d, {});
+        impresiones = 0;
+        AceptacionCtaCte a(s, d, servicios);
         {
             SinCerrojosDePendientes sinCerrojos;
             DialogosEnTransaccion vigia(dialogos);
-            EXPECT_EQ(a.Acepto(c), k.fin) << mensajes().toStdString();
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
             EXPECT_TRUE(mensajes().contains(QStringLiteral("No se puede crear el archivo")))
                 << mensajes().toStdString();
             EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
         }
+        EXPECT_EQ(impresiones, 0);
         EXPECT_EQ(leo(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091FC0001A'"))
                       .toString()
                       .left(8),
                   QStringLiteral("00000041"));
         EXPECT_EQ(filas("FACPENDIENTES"), 0);
-        if (k.fin == FinAceptacion::Retenida) {
-            Cabecera otra;
-            EXPECT_EQ(a.Acepto(otra), FinAceptacion::Registrada) << mensajes().toStdString();
-            EXPECT_EQ(otra.numeroS + otra.numero, QStringLiteral("000100000042"));
+        if (QLatin1String(k.variosPre) == QLatin1String("N")) {
+            EXPECT_EQ(a.Acepto(c), FinAceptacion::Registrada) << mensajes().toStdString();
+            EXPECT_EQ(c.numeroS + c.numero, QStringLiteral("000100000042"));
+            EXPECT_EQ(impresiones, 1);
         }
         a.Suelto();
         limpio();
@@ -1563,7 +1618,7 @@ TEST_P(AutorizacionCtaCtePrueba, OnlyARefusalGivesTheNumberBackAndAnUnansweredOn
 
 // A number chosen in the dialog for a voucher that does not print is registered for its
 // authorisation in the taking: a registration refused rolls the taking back, so that no number
-// is raised without it, and is told once the taking has let go.
+// is raised without it, and is told, and offered by mail, once the taking has let go.
 TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumber)
 {
     DialogosAceptacion d;
@@ -1579,6 +1634,8 @@ TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumb
             return std::nullopt;
         return QSqlError(QStringLiteral("registro rechazado"), {}, QSqlError::StatementError);
     });
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    dialogos.respondo(Dialogos::Respuesta::No); // the error not sent by mail
     {
         DialogosEnTransaccion vigia(dialogos);
         EXPECT_EQ(a.Acepto(c), FinAceptacion::Detenida) << mensajes().toStdString();
@@ -1586,6 +1643,9 @@ TEST_P(AutorizacionCtaCtePrueba, ARegistrationRefusedInsideTheTakingRaisesNoNumb
             << mensajes().toStdString();
         EXPECT_FALSE(vigia.enTransaccion.contains(true)) << mensajes().toStdString();
     }
+    // Offered by mail as any failed statement is.
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Registro del Comprobante"),
+                                               QStringLiteral("Enviar el error por Mail")}));
     ConexionGestion->setInterceptor({});
     EXPECT_FALSE(a.Retenido());
     EXPECT_EQ(contadorElectronico(), QStringLiteral("00000000"));

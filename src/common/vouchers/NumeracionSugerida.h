@@ -54,9 +54,10 @@ struct Sugerencia
 
 // The key of the row that numbers the code, branch and letter as the dialog resolves them on
 // the company's settings (DisposicionDeLaEmpresa, then each code's own rule), whether or not
-// the row exists; nothing is written. Empty when no row numbers the voucher (a supplier voucher
-// without one, shown from its preset). A voucher taken up again locks the row its number raised
-// through it, whatever key its own pending row kept.
+// the row exists; nothing is written. Never empty: it resolves as the dialog does with no
+// preset, so that an FP, CP, DP or RF without its own row (with or without the letter) answers
+// the FP row. A voucher taken up again locks the row its number raised through it, whatever key
+// its own pending row kept.
 QString ClaveQueNumera(const QString &codigo, const QString &sucursal, const QString &letra);
 
 // Finds the row of the code, branch and letter as each code resolves it and creates a missing

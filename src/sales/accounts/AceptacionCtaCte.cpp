@@ -799,6 +799,12 @@ bool AceptacionCtaCte::imprimo(Cabecera &c, FinAceptacion &fin)
         m_etapa = Etapa::Impreso;
         return guardoImpreso(c, fin);
     }
+    // A form numbered after its print has the lock file of the pending row that will hold it
+    // made first: a failure to make it stops the run with nothing on paper.
+    if (c.numero.trimmed().isEmpty() && !m_fila.Preparo(kTitulo)) {
+        fin = FinAceptacion::Detenida;
+        return false;
+    }
     if (m_servicios.Impresion)
         m_servicios.Impresion(s, c);
     m_etapa = Etapa::Impreso;
@@ -869,7 +875,7 @@ NumeracionSugerida::Toma AceptacionCtaCte::tomo(Cabecera &c,
     m_fila.Suelto();
     // Told now that the transaction has let go.
     if (!m_fallaReserva.isEmpty())
-        avisoAceptacion(m_fallaReserva, Dialogos::Icono::Critico);
+        AFIPWS::InformoFallaDeReserva(m_fallaReserva);
     if (toma == Toma::Duplicado) {
         // A used number gives nothing back: the counter still rises to it, as the dialog's
         // acceptance raises it.
@@ -1328,12 +1334,18 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
             }
             pidoCai(c);
             m_retenida = c;
-        } else if (m_etapa == Etapa::Impreso &&
-                   !(m_preimpreso ? numeroPreimpreso(c, fin) : guardoImpreso(c, fin))) {
+        } else if (m_etapa == Etapa::Impreso) {
             // Printed, the voucher is never posted before its row says so: a crash would
             // otherwise give back, or print again, what went out on paper. A pre-printed form
-            // whose number could not be taken takes it again, without printing again.
-            return fin == FinAceptacion::Detenida ? detengo() : fin;
+            // whose number could not be taken takes it again, without printing again, and its
+            // run goes on where that taking stopped it: before the CAI was asked.
+            const bool sinNumero = m_preimpreso.has_value();
+            if (!(sinNumero ? numeroPreimpreso(c, fin) : guardoImpreso(c, fin)))
+                return fin == FinAceptacion::Detenida ? detengo() : fin;
+            if (sinNumero) {
+                pidoCai(c);
+                m_retenida = c;
+            }
         }
         return registro(c);
     }
