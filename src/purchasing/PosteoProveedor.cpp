@@ -899,8 +899,8 @@ bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items,
                             Dialecto::Bloqueando(cn.TipoDeBase);
     for (const QString &articulo : articulos) {
         Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, bloqueo, {articulo}, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn);
+        RutinasBaseDatos::LeoEnGrabacion(rst, bloqueo, {articulo}, cn,
+                                         QStringLiteral("Bloqueo de Artículos"));
         if (cn.Fallo())
             return false;
         internoFijo[articulo] =
@@ -1042,6 +1042,7 @@ bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
     const QString ultimoPrecio =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(71, 1);
     const bool zeta = DatosGenerales.PAIS == QLatin1String("Z");
+    const QString tituloLectura = QStringLiteral("Leyendo Items");
     QString codigoAnterior;
     bool actualizaCosto = false, actualizaPrecio = false;
 
@@ -1050,16 +1051,18 @@ bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
             continue;
         const QString articulo = r.item->ARTICULO().trimmed();
         const QDate corte = r.item->FECEMISION().addDays(-1);
-        double stock = RutinasDorsel::SumoStockAFecha(articulo, {}, {}, {}, corte).unidades;
+        double stock = RutinasDorsel::SumoStockAFecha(articulo, {}, {}, {}, corte, cn).unidades;
+        if (cn.Fallo())
+            return false;
         double pppML = 0, pppME = 0, pucML = 0, pucME = 0;
         {
             Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
+            RutinasBaseDatos::LeoEnGrabacion(
                 rst,
                 QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND "
                                "FECEMISION<=? AND ES='E' ORDER BY FECEMISION DESC,CODMOV DESC,"
                                "NROCOMP DESC,LETRA DESC,ITEM DESC"),
-                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                {articulo, corte}, cn, tituloLectura);
             if (cn.Fallo())
                 return false;
             if (rst.Abierto() && !rst.Eof()) {
@@ -1072,13 +1075,13 @@ bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
         std::vector<LineaPPP> lineas;
         {
             Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
+            RutinasBaseDatos::LeoEnGrabacion(
                 rst,
                 QStringLiteral("SELECT FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM,UNIDADES,SIGNO,"
                                "GRAVT1ML,NOGRAVT1ML,GRAVT1ME,NOGRAVT1ME,IVAT1ML,IVAT1ME,PRECIOML,"
                                "PRECIOME,IMPINTML,IMPINTME FROM ITITEMS WHERE ARTICULO=? AND "
                                "FECEMISION>? ORDER BY FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM"),
-                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                {articulo, corte}, cn, tituloLectura);
             if (cn.Fallo())
                 return false;
             for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
@@ -1291,31 +1294,42 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     bool duplicado = false;
     bool posteado = false;
     bool ajeno = false;
-    {
-        // One real transaction: the voucher is posted whole or not at all.
-        Transaccion t(cnPosteo());
-        bool bien = t.Iniciada();
-        // Checked again inside: another workstation may have posted the number meanwhile. It is
-        // told once this transaction has let go of what it holds.
-        duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
-        bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
-        bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
-               ActualizoFechaContable(c) &&
-               ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
-        // Read before the rollback, which leaves the connection's error behind.
-        ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
-        if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
-            // Its own row by its key: a head, or the row under the head it was applied to.
-            const bool aplicada = c.accion == QLatin1String("A");
-            ClsCtapro l;
-            l.setConexionActiva(cnPosteo());
-            if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
-                       aplicada ? c.codigoAplicado : c.codigo,
-                       aplicada ? c.Interno() : kSinAplicar, c.codigo))
-                saldoML = l.SALDOML();
+    // A posting that the server gave up for another workstation's (a deadlock) is made again
+    // from the beginning, a few times at most: its rollback leaves the voucher and its pending
+    // row as they were before it.
+    constexpr int kIntentos = 3;
+    for (int intento = 1;; ++intento) {
+        bool interbloqueo = false;
+        {
+            // One real transaction: the voucher is posted whole or not at all.
+            Transaccion t(cnPosteo());
+            bool bien = t.Iniciada();
+            // Checked again inside: another workstation may have posted the number meanwhile.
+            // It is told once this transaction has let go of what it holds.
+            duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
+            bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
+            bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+                   CorrijoITCabeza(c) &&
+                   AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+                   ActualizoFechaContable(c) &&
+                   ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+            // Read before the rollback, which leaves the connection's error behind.
+            ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
+            if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+                // Its own row by its key: a head, or the row under the head it was applied to.
+                const bool aplicada = c.accion == QLatin1String("A");
+                ClsCtapro l;
+                l.setConexionActiva(cnPosteo());
+                if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                           aplicada ? c.codigoAplicado : c.codigo,
+                           aplicada ? c.Interno() : kSinAplicar, c.codigo))
+                    saldoML = l.SALDOML();
+            }
+            posteado = bien && t.commit();
+            interbloqueo = !posteado && cnPosteo().FalloPorInterbloqueo();
         }
-        posteado = bien && t.commit();
+        if (posteado || !interbloqueo || intento == kIntentos)
+            break;
     }
     if (duplicado)
         duplicadoPosteo(c);

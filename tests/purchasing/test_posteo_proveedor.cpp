@@ -1124,4 +1124,113 @@ TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollba
 INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
 
+// The server gives the posting up at its articles' lock for another workstation's (a
+// deadlock): the posting is made again from the beginning, a few times at most. Given up at
+// every attempt it stops, with nothing written, the voucher and its number kept and the program
+// still running; the next Accept posts it. Only a server that holds row locks gives up one of
+// two waiting transactions.
+class PosteoDeProveedorAnteInterbloqueos : public PosteoDeProveedor
+{
+protected:
+    void SetUp() override
+    {
+        PosteoDeProveedor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *s :
+             {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+              "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+              "('2026-12-01','RE','000100000010','R','0000010')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+              "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
+              "1,0)"})
+            ejecuto(QString::fromLatin1(s));
+        ItemRecibido r;
+        r.item->setFECEMISION(QDate(2026, 12, 1));
+        r.item->setCODMOV(QStringLiteral("RE"));
+        r.item->setNROCOMP(QStringLiteral("000100000010"));
+        r.item->setLETRA(QStringLiteral("R"));
+        r.item->setITEM(QStringLiteral("001"));
+        r.item->setARTICULO(QStringLiteral("ART1"));
+        r.item->setUNIDADES(10);
+        r.item->setPRECIOML(20);
+        r.item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+        r.seleccionado = true;
+        m_items.push_back(std::move(r));
+        m_actualiza = true;
+        m_c.tipo.mercaderia = QStringLiteral("E");
+        m_c.remito = QStringLiteral("00000000");
+    }
+
+    // A posting whose statement of the beginning given the server refuses as a deadlock the
+    // first times given; how many times the statement was run.
+    int posteoConInterbloqueos(const QString &inicio, int rechazos, const DialogosPosteo &d,
+                               FinPosteo &fin)
+    {
+        int corridas = 0;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (!s.startsWith(inicio) || ++corridas > rechazos)
+                return std::nullopt;
+            return QSqlError(QStringLiteral("deadlock detected"),
+                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
+                             QStringLiteral("40P01"));
+        });
+        fin = posteo(d);
+        ConexionGestion->setInterceptor({});
+        return corridas;
+    }
+};
+
+// Each read of the posting between its writes given up at every attempt: the articles' lock, the
+// stock sums at the reception's date and the walk's reads of the lines before and after it.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgain)
+{
+    AvisosDePrueba avisos(QStringLiteral("COMPRAS"), {QStringLiteral("5020103")},
+                          QStringLiteral("jefe@otra.com"),
+                          [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
+    const QString pendientes = QStringLiteral("SELECT NUMERO,CODIGO FROM FACPENDIENTES");
+    const QString facturados =
+        QStringLiteral("SELECT FACTURA,GRAVT1ML FROM ITITEMS WHERE ARTICULO='ART1'");
+    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO");
+    const QStringList antes = tablas();
+    const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+    for (const QString &inicio :
+         {bloqueo, QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"),
+          QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
+          QStringLiteral("SELECT FECEMISION,ES,CODMOV")}) {
+        SCOPED_TRACE(inicio.toStdString());
+        FinPosteo fin = FinPosteo::Registrado;
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
+        EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000100000001|FA")});
+        ASSERT_TRUE(m_c.pendiente);
+        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+        ASSERT_EQ(m_items.size(), 1U);
+        EXPECT_TRUE(m_items.front().seleccionado);
+    }
+    EXPECT_EQ(m_pedidos, 1);
+    EXPECT_TRUE(avisos.recibidos().empty()) << "no notice of a voucher that is not there";
+
+    // The next Accept, given up once, posts at its second attempt with the number kept.
+    FinPosteo fin = FinPosteo::Detenido;
+    EXPECT_EQ(posteoConInterbloqueos(bloqueo, 1, d, fin), 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 1) << "no second number is taken";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000001|FA")});
+    EXPECT_EQ(tablas()[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
+    EXPECT_EQ(filas(facturados), QStringList{m_c.NroReal() + QStringLiteral("|200")});
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_FALSE(m_c.pendiente);
+    EXPECT_EQ(avisos.recibidos().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorAnteInterbloqueos,
+                         testing::Values(MotorDePrueba::Postgres), NombreDeMotor);
+
 } // namespace
