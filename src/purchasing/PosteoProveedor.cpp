@@ -882,37 +882,55 @@ bool ActualizoFechaContable(const ComprobanteProveedor &c)
 
 namespace {
 
-// Every article's row of the selected items locked, in article order, as the stock
-// recalculation takes them, with whether its internal tax is fixed: two postings of shared
-// articles then follow each other instead of waiting on each other, and neither walks the lines
-// without the other's. Taken before any line of the articles is written, so that a posting
-// holds no line that the one walking meanwhile must rewrite.
-bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items,
-                               std::map<QString, bool> &internoFijo)
+// Article codes compared as the database compares them, without telling case apart: the item's
+// code finds its article's row however each is written.
+struct CodigoSinMayusculas
+{
+    bool operator()(const QString &a, const QString &b) const
+    {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    }
+};
+
+// Whether each locked article's internal tax is fixed, by its code.
+using InternoFijo = std::map<QString, bool, CodigoSinMayusculas>;
+
+// Every article's row of the selected items locked in one statement, in the database's order of
+// article codes, as the stock recalculation takes them, with whether its internal tax is fixed:
+// two postings of shared articles then follow each other instead of waiting on each other, and
+// neither walks the lines without the other's. Taken before any line of the articles is
+// written, so that a posting holds no line that the one walking meanwhile must rewrite.
+bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
 {
     clsConexion &cn = cnPosteo();
-    std::set<QString> articulos;
+    std::set<QString, CodigoSinMayusculas> articulos;
     for (const ItemRecibido &r : items)
         if (r.seleccionado)
             articulos.insert(r.item->ARTICULO().trimmed());
-    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO=?") +
-                            Dialecto::Bloqueando(cn.TipoDeBase);
+    if (articulos.empty())
+        return true;
+    QStringList marcas;
+    QVariantList valores;
     for (const QString &articulo : articulos) {
-        Recordset rst;
-        RutinasBaseDatos::LeoEnGrabacion(rst, bloqueo, {articulo}, cn,
-                                         QStringLiteral("Bloqueo de Artículos"));
-        if (cn.Fallo())
-            return false;
-        internoFijo[articulo] =
-            rst.Abierto() && !rst.Eof() &&
-            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+        marcas << QStringLiteral("?");
+        valores << articulo;
+        internoFijo[articulo] = false;
     }
-    return true;
+    Recordset rst;
+    RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO IN (") +
+            marcas.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY NUMERO") +
+            Dialecto::Bloqueando(cn.TipoDeBase),
+        valores, cn, QStringLiteral("Bloqueo de Artículos"));
+    for (; !cn.Fallo() && rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        internoFijo[rst.Texto(QStringLiteral("NUMERO")).trimmed()] =
+            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+    return !cn.Fallo();
 }
 
 // The average-cost walk of the items' articles, their rows locked already.
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
-                            std::map<QString, bool> &internoFijo);
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo);
 
 } // namespace
 
@@ -944,7 +962,7 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         }
         return true;
     }
-    std::map<QString, bool> internoFijo;
+    InternoFijo internoFijo;
     if (!bloqueoArticulosRecibidos(items, internoFijo))
         return false;
     const ItemRecibido &primero = items.front();
@@ -1027,15 +1045,14 @@ double numeroPPP(const Recordset &r, const char *columna)
 
 bool RecalculoPPP(const std::vector<ItemRecibido> &items)
 {
-    std::map<QString, bool> internoFijo;
+    InternoFijo internoFijo;
     return bloqueoArticulosRecibidos(items, internoFijo) &&
            recorroCostosRecibidos(items, internoFijo);
 }
 
 namespace {
 
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
-                            std::map<QString, bool> &internoFijo)
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
 {
     clsConexion &cn = cnPosteo();
     const auto dec = RutinasGenerales::DecimalesDeLaEmpresa();

@@ -16,12 +16,16 @@
 #include <QDate>
 #include <QProcess>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -1228,6 +1232,94 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     EXPECT_TRUE(filas(pendientes).isEmpty());
     EXPECT_FALSE(m_c.pendiente);
     EXPECT_EQ(avisos.recibidos().size(), 1);
+}
+
+// Another workstation locks the articles as the stock recalculation does, one at a time in the
+// database's order of codes, which tells no case apart ("A_1" before "AB1"): the posting waits
+// for the first of them instead of holding the second, so that neither gives the other up and
+// the posting stands at its first attempt.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, ThePostingLocksItsArticlesInTheDatabasesOrder)
+{
+    // The reception's two lines, of articles that the two orders put the other way round.
+    m_items.clear();
+    int linea = 1;
+    for (const char *articulo : {"AB1", "A_1"}) {
+        const QString item = QStringLiteral("00%1").arg(++linea);
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES "
+                               "('%1','Otro','N')")
+                    .arg(QLatin1String(articulo)));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,ES,UNIDADES,SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE',"
+                               "'000100000010','R','%1','%2','E',5,1,0)")
+                    .arg(item, QLatin1String(articulo)));
+        ItemRecibido r;
+        r.item->setFECEMISION(QDate(2026, 12, 1));
+        r.item->setCODMOV(QStringLiteral("RE"));
+        r.item->setNROCOMP(QStringLiteral("000100000010"));
+        r.item->setLETRA(QStringLiteral("R"));
+        r.item->setITEM(item);
+        r.item->setARTICULO(QString::fromLatin1(articulo));
+        r.item->setUNIDADES(5);
+        r.item->setPRECIOML(20);
+        r.item->setImporte(QStringLiteral("GRAVT1ML"), 100);
+        r.seleccionado = true;
+        m_items.push_back(std::move(r));
+    }
+    QSqlQuery pid(ConexionGestion->ConexionActiva());
+    ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+    const int principal = pid.value(0).toInt();
+    std::atomic<int> paso{0};
+    std::atomic<bool> confirmo{false};
+    std::thread otro([&] {
+        clsConexion cn;
+        base->configuro(cn);
+        cn.MostrarErrores = false;
+        cn.ClaseServidora = true;
+        const auto bloqueo = [&cn](const char *numero) {
+            return QSqlQuery(cn.ConexionActiva())
+                .exec(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO='%1' FOR UPDATE")
+                          .arg(QLatin1String(numero)));
+        };
+        if (!cn.OpenDB() || !cn.Transaction(0) || !bloqueo("A_1")) {
+            paso = -1;
+            return;
+        }
+        paso = 1;
+        const auto espera = [&cn, principal] {
+            QSqlQuery q(cn.ConexionActiva());
+            return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND NOT "
+                                         "granted")
+                              .arg(principal)) &&
+                   q.next() && q.value(0).toInt() > 0;
+        };
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!espera() && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool hecho = bloqueo("AB1");
+        confirmo = hecho && cn.Transaction(1);
+        if (!hecho)
+            cn.Transaction(2);
+        paso = 2;
+    });
+    int escritos = 0;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        escritos += s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")) ? 1 : 0;
+        return std::nullopt;
+    });
+    // Bounded: the other thread is joined before any assertion can return.
+    const bool empezo = QTest::qWaitFor([&] { return paso != 0; }, 60000);
+    const FinPosteo fin = empezo && paso == 1 ? posteo(numeros({QStringLiteral("000100000001")}))
+                                              : FinPosteo::Detenido;
+    ConexionGestion->setInterceptor({});
+    otro.join();
+    ASSERT_EQ(paso, 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_TRUE(confirmo) << "the other workstation was not given up";
+    EXPECT_EQ(escritos, 1) << "posted at its first attempt";
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO,FACTURA FROM ITITEMS WHERE ARTICULO<>'ART1' "
+                                   "ORDER BY ITEM")),
+              (QStringList{QStringLiteral("AB1|") + m_c.NroReal(),
+                           QStringLiteral("A_1|") + m_c.NroReal()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorAnteInterbloqueos,
