@@ -455,6 +455,36 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
               QStringList{QStringLiteral("115|2026-12-01|10|130")});
 }
 
+// An item whose code is written in another case than its article's finds the article as the
+// database does: its fixed internal tax takes the invoiced line's, per unit.
+TEST_P(PosteoDeProveedor, AnItemCodedInAnotherCaseCarriesItsArticlesFixedInternalTax)
+{
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO,INTERNOVALOR) VALUES ('ART1',"
+          "'Tornillo','S',0)",
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+          "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,1,"
+          "0)"})
+        ejecuto(QString::fromLatin1(s));
+    ItemRecibido r;
+    r.item->setFECEMISION(QDate(2026, 12, 1));
+    r.item->setCODMOV(QStringLiteral("RE"));
+    r.item->setNROCOMP(QStringLiteral("000100000010"));
+    r.item->setLETRA(QStringLiteral("R"));
+    r.item->setITEM(QStringLiteral("001"));
+    r.item->setARTICULO(QStringLiteral("art1"));
+    r.item->setUNIDADES(10);
+    r.item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+    r.item->setImporte(QStringLiteral("IMPINTML"), 50);
+    r.seleccionado = true;
+    m_items.push_back(std::move(r));
+    m_actualiza = true;
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT INTERNOVALOR FROM ARTICULO")),
+              QStringList{QStringLiteral("5")});
+}
+
 // The number taken for a new voucher is held by a pending row from the numbering to the posting:
 // a failed posting keeps it for the next Accept, the posting deletes it; a voucher abandoned, or
 // left by a window that is gone, gives its number back to the counter that still holds it.
