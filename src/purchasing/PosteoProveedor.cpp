@@ -882,37 +882,55 @@ bool ActualizoFechaContable(const ComprobanteProveedor &c)
 
 namespace {
 
-// Every article's row of the selected items locked, in article order, as the stock
-// recalculation takes them, with whether its internal tax is fixed: two postings of shared
-// articles then follow each other instead of waiting on each other, and neither walks the lines
-// without the other's. Taken before any line of the articles is written, so that a posting
-// holds no line that the one walking meanwhile must rewrite.
-bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items,
-                               std::map<QString, bool> &internoFijo)
+// Article codes compared as the database compares them, without telling case apart: the item's
+// code finds its article's row however each is written.
+struct CodigoSinMayusculas
+{
+    bool operator()(const QString &a, const QString &b) const
+    {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    }
+};
+
+// Whether each locked article's internal tax is fixed, by its code.
+using InternoFijo = std::map<QString, bool, CodigoSinMayusculas>;
+
+// Every article's row of the selected items locked in one statement, in the database's order of
+// article codes, as the stock recalculation takes them, with whether its internal tax is fixed:
+// two postings of shared articles then follow each other instead of waiting on each other, and
+// neither walks the lines without the other's. Taken before any line of the articles is
+// written, so that a posting holds no line that the one walking meanwhile must rewrite.
+bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
 {
     clsConexion &cn = cnPosteo();
-    std::set<QString> articulos;
+    std::set<QString, CodigoSinMayusculas> articulos;
     for (const ItemRecibido &r : items)
         if (r.seleccionado)
             articulos.insert(r.item->ARTICULO().trimmed());
-    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO=?") +
-                            Dialecto::Bloqueando(cn.TipoDeBase);
+    if (articulos.empty())
+        return true;
+    QStringList marcas;
+    QVariantList valores;
     for (const QString &articulo : articulos) {
-        Recordset rst;
-        RutinasBaseDatos::AbroRecordset(rst, bloqueo, {articulo}, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn);
-        if (cn.Fallo())
-            return false;
-        internoFijo[articulo] =
-            rst.Abierto() && !rst.Eof() &&
-            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+        marcas << QStringLiteral("?");
+        valores << articulo;
+        internoFijo[articulo] = false;
     }
-    return true;
+    Recordset rst;
+    RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO IN (") +
+            marcas.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY NUMERO") +
+            Dialecto::Bloqueando(cn.TipoDeBase),
+        valores, cn, QStringLiteral("Bloqueo de Artículos"));
+    for (; !cn.Fallo() && rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        internoFijo[rst.Texto(QStringLiteral("NUMERO")).trimmed()] =
+            rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
+    return !cn.Fallo();
 }
 
 // The average-cost walk of the items' articles, their rows locked already.
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
-                            std::map<QString, bool> &internoFijo);
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo);
 
 } // namespace
 
@@ -944,7 +962,7 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         }
         return true;
     }
-    std::map<QString, bool> internoFijo;
+    InternoFijo internoFijo;
     if (!bloqueoArticulosRecibidos(items, internoFijo))
         return false;
     const ItemRecibido &primero = items.front();
@@ -1027,21 +1045,21 @@ double numeroPPP(const Recordset &r, const char *columna)
 
 bool RecalculoPPP(const std::vector<ItemRecibido> &items)
 {
-    std::map<QString, bool> internoFijo;
+    InternoFijo internoFijo;
     return bloqueoArticulosRecibidos(items, internoFijo) &&
            recorroCostosRecibidos(items, internoFijo);
 }
 
 namespace {
 
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
-                            std::map<QString, bool> &internoFijo)
+bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
 {
     clsConexion &cn = cnPosteo();
     const auto dec = RutinasGenerales::DecimalesDeLaEmpresa();
     const QString ultimoPrecio =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(71, 1);
     const bool zeta = DatosGenerales.PAIS == QLatin1String("Z");
+    const QString tituloLectura = QStringLiteral("Leyendo Items");
     QString codigoAnterior;
     bool actualizaCosto = false, actualizaPrecio = false;
 
@@ -1050,16 +1068,18 @@ bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
             continue;
         const QString articulo = r.item->ARTICULO().trimmed();
         const QDate corte = r.item->FECEMISION().addDays(-1);
-        double stock = RutinasDorsel::SumoStockAFecha(articulo, {}, {}, {}, corte).unidades;
+        double stock = RutinasDorsel::SumoStockAFecha(articulo, {}, {}, {}, corte, cn).unidades;
+        if (cn.Fallo())
+            return false;
         double pppML = 0, pppME = 0, pucML = 0, pucME = 0;
         {
             Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
+            RutinasBaseDatos::LeoEnGrabacion(
                 rst,
                 QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS WHERE ARTICULO=? AND "
                                "FECEMISION<=? AND ES='E' ORDER BY FECEMISION DESC,CODMOV DESC,"
                                "NROCOMP DESC,LETRA DESC,ITEM DESC"),
-                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                {articulo, corte}, cn, tituloLectura);
             if (cn.Fallo())
                 return false;
             if (rst.Abierto() && !rst.Eof()) {
@@ -1072,13 +1092,13 @@ bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items,
         std::vector<LineaPPP> lineas;
         {
             Recordset rst;
-            RutinasBaseDatos::AbroRecordset(
+            RutinasBaseDatos::LeoEnGrabacion(
                 rst,
                 QStringLiteral("SELECT FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM,UNIDADES,SIGNO,"
                                "GRAVT1ML,NOGRAVT1ML,GRAVT1ME,NOGRAVT1ME,IVAT1ML,IVAT1ME,PRECIOML,"
                                "PRECIOME,IMPINTML,IMPINTME FROM ITITEMS WHERE ARTICULO=? AND "
                                "FECEMISION>? ORDER BY FECEMISION,ES,CODMOV,NROCOMP,LETRA,ITEM"),
-                {articulo, corte}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+                {articulo, corte}, cn, tituloLectura);
             if (cn.Fallo())
                 return false;
             for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
@@ -1295,31 +1315,42 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     bool duplicado = false;
     bool posteado = false;
     bool ajeno = false;
-    {
-        // One real transaction: the voucher is posted whole or not at all.
-        Transaccion t(cnPosteo());
-        bool bien = t.Iniciada();
-        // Checked again inside: another workstation may have posted the number meanwhile. It is
-        // told once this transaction has let go of what it holds.
-        duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
-        bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
-        bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
-               ActualizoFechaContable(c) &&
-               ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
-        // Read before the rollback, which leaves the connection's error behind.
-        ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
-        if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
-            // Its own row by its key: a head, or the row under the head it was applied to.
-            const bool aplicada = c.accion == QLatin1String("A");
-            ClsCtapro l;
-            l.setConexionActiva(cnPosteo());
-            if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
-                       aplicada ? c.codigoAplicado : c.codigo,
-                       aplicada ? c.Interno() : kSinAplicar, c.codigo))
-                saldoML = l.SALDOML();
+    // A posting that the server gave up for another workstation's (a deadlock) is made again
+    // from the beginning, a few times at most: its rollback leaves the voucher and its pending
+    // row as they were before it.
+    constexpr int kIntentos = 3;
+    for (int intento = 1;; ++intento) {
+        bool interbloqueo = false;
+        {
+            // One real transaction: the voucher is posted whole or not at all.
+            Transaccion t(cnPosteo());
+            bool bien = t.Iniciada();
+            // Checked again inside: another workstation may have posted the number meanwhile.
+            // It is told once this transaction has let go of what it holds.
+            duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
+            bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
+            bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+                   CorrijoITCabeza(c) &&
+                   AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+                   ActualizoFechaContable(c) &&
+                   ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+            // Read before the rollback, which leaves the connection's error behind.
+            ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
+            if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+                // Its own row by its key: a head, or the row under the head it was applied to.
+                const bool aplicada = c.accion == QLatin1String("A");
+                ClsCtapro l;
+                l.setConexionActiva(cnPosteo());
+                if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                           aplicada ? c.codigoAplicado : c.codigo,
+                           aplicada ? c.Interno() : kSinAplicar, c.codigo))
+                    saldoML = l.SALDOML();
+            }
+            posteado = bien && t.commit();
+            interbloqueo = !posteado && cnPosteo().FalloPorInterbloqueo();
         }
-        posteado = bien && t.commit();
+        if (posteado || !interbloqueo || intento == kIntentos)
+            break;
     }
     if (duplicado)
         duplicadoPosteo(c);

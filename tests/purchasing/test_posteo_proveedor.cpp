@@ -19,12 +19,16 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -477,6 +481,36 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
     EXPECT_EQ(filas(QStringLiteral("SELECT PPPML,FECULTCPA,CANTULTCPA,PRULTCPAML FROM ARTICULO "
                                    "WHERE NUMERO='ART1'")),
               QStringList{QStringLiteral("115|2026-12-01|10|130")});
+}
+
+// An item whose code is written in another case than its article's finds the article as the
+// database does: its fixed internal tax takes the invoiced line's, per unit.
+TEST_P(PosteoDeProveedor, AnItemCodedInAnotherCaseCarriesItsArticlesFixedInternalTax)
+{
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO,INTERNOVALOR) VALUES ('ART1',"
+          "'Tornillo','S',0)",
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+          "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,1,"
+          "0)"})
+        ejecuto(QString::fromLatin1(s));
+    ItemRecibido r;
+    r.item->setFECEMISION(QDate(2026, 12, 1));
+    r.item->setCODMOV(QStringLiteral("RE"));
+    r.item->setNROCOMP(QStringLiteral("000100000010"));
+    r.item->setLETRA(QStringLiteral("R"));
+    r.item->setITEM(QStringLiteral("001"));
+    r.item->setARTICULO(QStringLiteral("art1"));
+    r.item->setUNIDADES(10);
+    r.item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+    r.item->setImporte(QStringLiteral("IMPINTML"), 50);
+    r.seleccionado = true;
+    m_items.push_back(std::move(r));
+    m_actualiza = true;
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT INTERNOVALOR FROM ARTICULO")),
+              QStringList{QStringLiteral("5")});
 }
 
 // The number taken for a new voucher is held by a pending row from the numbering to the posting:
@@ -1199,5 +1233,202 @@ TEST_P(PosteoDeProveedorEnDosPuestos, ANumberPostedMeanwhileIsToldAfterTheRollba
 
 INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorEnDosPuestos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
+
+// The server gives the posting up at its articles' lock for another workstation's (a
+// deadlock): the posting is made again from the beginning, a few times at most. Given up at
+// every attempt it stops, with nothing written, the voucher and its number kept and the program
+// still running; the next Accept posts it. Only a server that holds row locks gives up one of
+// two waiting transactions.
+class PosteoDeProveedorAnteInterbloqueos : public PosteoDeProveedor
+{
+protected:
+    void SetUp() override
+    {
+        PosteoDeProveedor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (const char *s :
+             {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+              "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE) VALUES "
+              "('2026-12-01','RE','000100000010','R','0000010')",
+              "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,UNIDADES,"
+              "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
+              "1,0)"})
+            ejecuto(QString::fromLatin1(s));
+        ItemRecibido r;
+        r.item->setFECEMISION(QDate(2026, 12, 1));
+        r.item->setCODMOV(QStringLiteral("RE"));
+        r.item->setNROCOMP(QStringLiteral("000100000010"));
+        r.item->setLETRA(QStringLiteral("R"));
+        r.item->setITEM(QStringLiteral("001"));
+        r.item->setARTICULO(QStringLiteral("ART1"));
+        r.item->setUNIDADES(10);
+        r.item->setPRECIOML(20);
+        r.item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+        r.seleccionado = true;
+        m_items.push_back(std::move(r));
+        m_actualiza = true;
+        m_c.tipo.mercaderia = QStringLiteral("E");
+        m_c.remito = QStringLiteral("00000000");
+    }
+
+    // A posting whose statement of the beginning given the server refuses as a deadlock the
+    // first times given; how many times the statement was run.
+    int posteoConInterbloqueos(const QString &inicio, int rechazos, const DialogosPosteo &d,
+                               FinPosteo &fin)
+    {
+        int corridas = 0;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (!s.startsWith(inicio) || ++corridas > rechazos)
+                return std::nullopt;
+            return QSqlError(QStringLiteral("deadlock detected"),
+                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
+                             QStringLiteral("40P01"));
+        });
+        fin = posteo(d);
+        ConexionGestion->setInterceptor({});
+        return corridas;
+    }
+};
+
+// Each read of the posting between its writes given up at every attempt: the articles' lock, the
+// stock sums at the reception's date and the walk's reads of the lines before and after it.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgain)
+{
+    AvisosDePrueba avisos(QStringLiteral("COMPRAS"), {QStringLiteral("5020103")},
+                          QStringLiteral("jefe@otra.com"),
+                          [this](const QString &sentencia) { ejecuto(sentencia); });
+    ASSERT_TRUE(avisos.listo());
+    const QString pendientes = QStringLiteral("SELECT NUMERO,CODIGO FROM FACPENDIENTES");
+    const QString facturados =
+        QStringLiteral("SELECT FACTURA,GRAVT1ML FROM ITITEMS WHERE ARTICULO='ART1'");
+    const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO");
+    const QStringList antes = tablas();
+    const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+    for (const QString &inicio :
+         {bloqueo, QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"),
+          QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
+          QStringLiteral("SELECT FECEMISION,ES,CODMOV")}) {
+        SCOPED_TRACE(inicio.toStdString());
+        FinPosteo fin = FinPosteo::Registrado;
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
+        EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000100000001|FA")});
+        ASSERT_TRUE(m_c.pendiente);
+        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+        ASSERT_EQ(m_items.size(), 1U);
+        EXPECT_TRUE(m_items.front().seleccionado);
+    }
+    EXPECT_EQ(m_pedidos, 1);
+    EXPECT_TRUE(avisos.recibidos().empty()) << "no notice of a voucher that is not there";
+
+    // The next Accept, given up once, posts at its second attempt with the number kept.
+    FinPosteo fin = FinPosteo::Detenido;
+    EXPECT_EQ(posteoConInterbloqueos(bloqueo, 1, d, fin), 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 1) << "no second number is taken";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("000100000001|FA")});
+    EXPECT_EQ(tablas()[1], QStringLiteral("000100000001|FA|000000000000|FA|248|248"));
+    EXPECT_EQ(filas(facturados), QStringList{m_c.NroReal() + QStringLiteral("|200")});
+    EXPECT_TRUE(filas(pendientes).isEmpty());
+    EXPECT_FALSE(m_c.pendiente);
+    EXPECT_EQ(avisos.recibidos().size(), 1);
+}
+
+// Another workstation locks the articles as the stock recalculation does, one at a time in the
+// database's order of codes, which tells no case apart ("A_1" before "AB1"): the posting waits
+// for the first of them instead of holding the second, so that neither gives the other up and
+// the posting stands at its first attempt.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, ThePostingLocksItsArticlesInTheDatabasesOrder)
+{
+    // The reception's two lines, of articles that the two orders put the other way round.
+    m_items.clear();
+    int linea = 1;
+    for (const char *articulo : {"AB1", "A_1"}) {
+        const QString item = QStringLiteral("00%1").arg(++linea);
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES "
+                               "('%1','Otro','N')")
+                    .arg(QLatin1String(articulo)));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,ES,UNIDADES,SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE',"
+                               "'000100000010','R','%1','%2','E',5,1,0)")
+                    .arg(item, QLatin1String(articulo)));
+        ItemRecibido r;
+        r.item->setFECEMISION(QDate(2026, 12, 1));
+        r.item->setCODMOV(QStringLiteral("RE"));
+        r.item->setNROCOMP(QStringLiteral("000100000010"));
+        r.item->setLETRA(QStringLiteral("R"));
+        r.item->setITEM(item);
+        r.item->setARTICULO(QString::fromLatin1(articulo));
+        r.item->setUNIDADES(5);
+        r.item->setPRECIOML(20);
+        r.item->setImporte(QStringLiteral("GRAVT1ML"), 100);
+        r.seleccionado = true;
+        m_items.push_back(std::move(r));
+    }
+    QSqlQuery pid(ConexionGestion->ConexionActiva());
+    ASSERT_TRUE(pid.exec(QStringLiteral("SELECT pg_backend_pid()")) && pid.next());
+    const int principal = pid.value(0).toInt();
+    std::atomic<int> paso{0};
+    std::atomic<bool> confirmo{false};
+    std::thread otro([&] {
+        clsConexion cn;
+        base->configuro(cn);
+        cn.MostrarErrores = false;
+        cn.ClaseServidora = true;
+        const auto bloqueo = [&cn](const char *numero) {
+            return QSqlQuery(cn.ConexionActiva())
+                .exec(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO='%1' FOR UPDATE")
+                          .arg(QLatin1String(numero)));
+        };
+        if (!cn.OpenDB() || !cn.Transaction(0) || !bloqueo("A_1")) {
+            paso = -1;
+            return;
+        }
+        paso = 1;
+        const auto espera = [&cn, principal] {
+            QSqlQuery q(cn.ConexionActiva());
+            return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND NOT "
+                                         "granted")
+                              .arg(principal)) &&
+                   q.next() && q.value(0).toInt() > 0;
+        };
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!espera() && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool hecho = bloqueo("AB1");
+        confirmo = hecho && cn.Transaction(1);
+        if (!hecho)
+            cn.Transaction(2);
+        paso = 2;
+    });
+    int escritos = 0;
+    ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+        escritos += s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")) ? 1 : 0;
+        return std::nullopt;
+    });
+    // Bounded: the other thread is joined before any assertion can return.
+    const bool empezo = QTest::qWaitFor([&] { return paso != 0; }, 60000);
+    const FinPosteo fin = empezo && paso == 1 ? posteo(numeros({QStringLiteral("000100000001")}))
+                                              : FinPosteo::Detenido;
+    ConexionGestion->setInterceptor({});
+    otro.join();
+    ASSERT_EQ(paso, 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_TRUE(confirmo) << "the other workstation was not given up";
+    EXPECT_EQ(escritos, 1) << "posted at its first attempt";
+    EXPECT_EQ(filas(QStringLiteral("SELECT ARTICULO,FACTURA FROM ITITEMS WHERE ARTICULO<>'ART1' "
+                                   "ORDER BY ITEM")),
+              (QStringList{QStringLiteral("AB1|") + m_c.NroReal(),
+                           QStringLiteral("A_1|") + m_c.NroReal()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PosteoDeProveedorAnteInterbloqueos,
+                         testing::Values(MotorDePrueba::Postgres), NombreDeMotor);
 
 } // namespace

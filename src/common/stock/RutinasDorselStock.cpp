@@ -65,14 +65,22 @@ QString condicionTexto(const QString &columna, const QString &valor, QVariantLis
     return QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
 }
 
+// How a sum is read: as any read, whose failure ends the program, or as a save reads between
+// its writes, whose failure leaves Fallo() set on the connection for the save to roll back.
+enum class LecturaDeSumas { Fatal, EnGrabacion };
+
 // The one row of sums that a query gives, read as quantities; 0 for NULL or no row.
 Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool sinNegativos,
-                    clsConexion &cn = Gestion())
+                    clsConexion &cn = Gestion(), LecturaDeSumas lectura = LecturaDeSumas::Fatal)
 {
     Cantidades c;
     Recordset rst;
-    if (RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
-                                        cn.UbicacionCursor, cn) == 0)
+    const qint16 conFilas =
+        lectura == LecturaDeSumas::EnGrabacion
+            ? RutinasBaseDatos::LeoEnGrabacion(rst, sentencia, valores, cn, kTituloControl)
+            : RutinasBaseDatos::AbroRecordset(rst, sentencia, valores, cn.TipoDeCursor,
+                                              cn.UbicacionCursor, cn);
+    if (conFilas == 0)
         return c;
     const auto leo = [&](int indice) {
         const double v = ApoyoRutinas::Cantidad(rst.Fields(indice).toDouble());
@@ -277,8 +285,11 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
     return SumoStockArticulo(articulo, despacho, partida, depositos, Gestion());
 }
 
-Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
-                             const QString &partida, const QString &depositos, clsConexion &cn)
+namespace {
+
+Cantidades sumoStockDeArticulo(const QString &articulo, const QString &despacho,
+                               const QString &partida, const QString &depositos, clsConexion &cn,
+                               LecturaDeSumas lectura)
 {
     if (articulo.trimmed().isEmpty())
         return {};
@@ -292,7 +303,42 @@ Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
     sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
     sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
     sentencia += condicionDepositos(QStringLiteral("DEPOSITO"), depositos, valores);
-    return leoSumas(sentencia, valores, false, cn);
+    return leoSumas(sentencia, valores, false, cn, lectura);
+}
+
+Cantidades sumoStockHastaFecha(const QString &articulo, const QString &despacho,
+                               const QString &partida, const QString &depositos, const QDate &fecha,
+                               clsConexion &cn, LecturaDeSumas lectura)
+{
+    Cantidades c = sumoStockDeArticulo(articulo, despacho, partida, depositos, cn, lectura);
+    // A failed sum stops here: the next read would clear the failure the caller looks for.
+    if (articulo.trimmed().isEmpty() || cn.Fallo())
+        return c;
+    QVariantList valores{articulo.trimmed()};
+    QString sentencia =
+        QStringLiteral("SELECT SUM(PIEZAS*SIGNO) AS B, SUM(UNIDADES*SIGNO) AS U, ") +
+        sumasTalles([](int n) -> QString {
+            return numerado(QStringLiteral("CANTALLE"), n, 2) + QStringLiteral("*SIGNO");
+        }) +
+        QStringLiteral(" FROM ITITEMS WHERE ARTICULO = ?");
+    sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
+    sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
+    sentencia += condicionDepositos(QStringLiteral("REGISTRO"), depositos, valores);
+    sentencia += QStringLiteral(" AND FECEMISION > ?");
+    valores << fecha;
+    const Cantidades posteriores = leoSumas(sentencia, valores, false, cn, lectura);
+    c.unidades = ApoyoRutinas::Cantidad(c.unidades - posteriores.unidades);
+    for (std::size_t n = 0; n < c.talles.size(); ++n)
+        c.talles[n] = ApoyoRutinas::Cantidad(c.talles[n] - posteriores.talles[n]);
+    return c;
+}
+
+} // namespace
+
+Cantidades SumoStockArticulo(const QString &articulo, const QString &despacho,
+                             const QString &partida, const QString &depositos, clsConexion &cn)
+{
+    return sumoStockDeArticulo(articulo, despacho, partida, depositos, cn, LecturaDeSumas::Fatal);
 }
 
 double SumoUnidadesStock(const QString &articulo, clsConexion &cn)
@@ -307,26 +353,15 @@ double SumoUnidadesStock(const QString &articulo, clsConexion &cn)
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                            const QString &depositos, const QDate &fecha)
 {
-    Cantidades c = SumoStockArticulo(articulo, despacho, partida, depositos);
-    if (articulo.trimmed().isEmpty())
-        return c;
-    QVariantList valores{articulo.trimmed()};
-    QString sentencia =
-        QStringLiteral("SELECT SUM(PIEZAS*SIGNO) AS B, SUM(UNIDADES*SIGNO) AS U, ") +
-        sumasTalles([](int n) -> QString {
-            return numerado(QStringLiteral("CANTALLE"), n, 2) + QStringLiteral("*SIGNO");
-        }) +
-        QStringLiteral(" FROM ITITEMS WHERE ARTICULO = ?");
-    sentencia += condicionTexto(QStringLiteral("DESPACHO"), despacho, valores);
-    sentencia += condicionTexto(QStringLiteral("PARTIDA"), partida, valores);
-    sentencia += condicionDepositos(QStringLiteral("REGISTRO"), depositos, valores);
-    sentencia += QStringLiteral(" AND FECEMISION > ?");
-    valores << fecha;
-    const Cantidades posteriores = leoSumas(sentencia, valores, false);
-    c.unidades = ApoyoRutinas::Cantidad(c.unidades - posteriores.unidades);
-    for (std::size_t n = 0; n < c.talles.size(); ++n)
-        c.talles[n] = ApoyoRutinas::Cantidad(c.talles[n] - posteriores.talles[n]);
-    return c;
+    return sumoStockHastaFecha(articulo, despacho, partida, depositos, fecha, Gestion(),
+                               LecturaDeSumas::Fatal);
+}
+
+Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                           const QString &depositos, const QDate &fecha, clsConexion &cn)
+{
+    return sumoStockHastaFecha(articulo, despacho, partida, depositos, fecha, cn,
+                               LecturaDeSumas::EnGrabacion);
 }
 
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,

@@ -55,6 +55,10 @@ double SumoUnidadesStock(const QString &articulo, clsConexion &cn);
 // The stock at the end of the date: the movements dated after it taken back.
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                            const QString &depositos, const QDate &fecha);
+// The same on the connection given, read as a save reads between its writes: a failure does not
+// end the program but leaves Fallo() set on the connection, so that the posting rolls back.
+Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
+                           const QString &depositos, const QDate &fecha, clsConexion &cn);
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
