@@ -127,6 +127,8 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
             QStringLiteral(" UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
             {ValorTexto(funcion), ValorTexto(clave)}, Gestion(),
             QStringLiteral("Actualiza Tablas"));
+    // The existence check above kept the row as it was before the write.
+    olvidoFilasRetenidas();
     return existe ? QStringLiteral("U") : QStringLiteral("I");
 }
 

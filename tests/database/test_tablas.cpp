@@ -260,8 +260,12 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
                       QStringLiteral("I"));
         }
         EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5")) << "a write forgets what was kept";
+        EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI021A01"),
+                                                    QStringLiteral("IVA 5")),
+                  QStringLiteral("U"));
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5")) << "a kept key written is read back";
         cambio("SI021A01", "IVA 27");
-        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5"));
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5"));
     }
     EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 27")) << "read again once the scope ended";
 }
