@@ -37,14 +37,15 @@ int valorDeCifras(const QString &campo)
 thread_local RutinasPemrin::FilasTablasRetenidas *g_filasRetenidas = nullptr;
 
 // `bloqueando`: the row is held until the transaction ends (the lock clause is empty where the
-// engine's transaction holds the whole database), and never taken from the rows kept.
+// engine's transaction holds the whole database), and never taken from the rows kept; what it
+// read replaces the kept row, so that a later read does not go back to an older value.
 QString funcionDeTablas(const QString &clave, bool bloqueando)
 {
     const QString buscada = clave.trimmed();
-    RutinasPemrin::FilasTablasRetenidas *retenidas = bloqueando ? nullptr : g_filasRetenidas;
+    RutinasPemrin::FilasTablasRetenidas *retenidas = g_filasRetenidas;
     const QString bloqueo =
         bloqueando ? Dialecto::Bloqueando(Gestion().TipoDeBase) : QString();
-    if (retenidas)
+    if (retenidas && !bloqueando)
         if (const QString *f = retenidas->Retenida(buscada))
             return *f;
     Recordset rst;
@@ -127,6 +128,8 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
             QStringLiteral(" UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = ?"),
             {ValorTexto(funcion), ValorTexto(clave)}, Gestion(),
             QStringLiteral("Actualiza Tablas"));
+    // The existence check above kept the row as it was before the write.
+    olvidoFilasRetenidas();
     return existe ? QStringLiteral("U") : QStringLiteral("I");
 }
 

@@ -226,9 +226,9 @@ TEST_P(Tablas, GraboFuncionTablasYLosParametros)
     EXPECT_TRUE(LeoParametro(QStringLiteral("00999")).isEmpty());
 }
 
-// Rows kept for a scope: read once while it lives, read again by a locked read, after a write
-// through the table's writers (in any scope around it too) and once the scope has ended; keys of
-// other families always read the database.
+// Rows kept for a scope: read once while it lives, replaced by a locked read, read again after a
+// write through the table's writers (in any scope around it too) and once the scope has ended;
+// keys of other families always read the database.
 TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
 {
     fila(QStringLiteral("SI021A01"), QStringLiteral("IVA 21"));
@@ -252,16 +252,21 @@ TEST_P(Tablas, LasFilasRetenidasSeLeenUnaVezMientrasViveSuAmbito)
         EXPECT_EQ(RutinasPemrin::LeoFuncionTablasBloqueando(QStringLiteral("SI021A01")).trimmed(),
                   QStringLiteral("IVA 10.5"));
         ASSERT_TRUE(ConexionGestion->Transaction(1));
-        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 21")) << "a locked read keeps nothing";
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5")) << "a locked read replaces it";
+        cambio("SI021A01", "IVA 12");
         {
             const RutinasPemrin::FilasTablasRetenidas adentro({QStringLiteral("SI031")});
             EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI031CO"),
                                                         QStringLiteral("CORDOBA")),
                       QStringLiteral("I"));
         }
-        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5")) << "a write forgets what was kept";
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 12")) << "a write forgets what was kept";
+        EXPECT_EQ(RutinasPemrin::GraboFuncionTablas(QStringLiteral("SI021A01"),
+                                                    QStringLiteral("IVA 5")),
+                  QStringLiteral("U"));
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5")) << "a kept key written is read back";
         cambio("SI021A01", "IVA 27");
-        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 10.5"));
+        EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 5"));
     }
     EXPECT_EQ(leo("SI021A01"), QStringLiteral("IVA 27")) << "read again once the scope ended";
 }

@@ -26,6 +26,7 @@
 #include "clsConexion.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -1248,6 +1249,68 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
     EXPECT_EQ(stock("A1"), 7) << "the invoice's two units and the other workstation's one";
+}
+
+// A purchase locks its articles in article order, A1 then A2, while a sale of A2 and then A1 is
+// posted: the sale takes its articles in the same order before its first item, so it waits
+// for the purchase instead of holding A2 against it, and both are recorded, round after round.
+// The sale's connection looks for a cycle only much later, so that a cycle would refuse the
+// purchase, which is not made again.
+TEST_P(InterbloqueoDeFacturas, UnaVentaYUnaCompraDeLosMismosArticulosSeGrabanAmbas)
+{
+    const int principal = procesoDe(*ConexionGestion);
+    ASSERT_NE(principal, 0);
+    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
+                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
+    const auto restauro = qScopeGuard([] {
+        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
+    });
+    constexpr int kVueltas = 3;
+    for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
+        std::atomic<int> otroPaso{0};
+        std::atomic<bool> otroConfirmo{false};
+        std::thread compra([&] {
+            clsConexion cn;
+            base->configuro(cn);
+            cn.MostrarErrores = false;
+            cn.ClaseServidora = true;
+            const QString bloqueo =
+                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+            if (!cn.OpenDB() || !cn.Transaction(0) ||
+                !QSqlQuery(cn.ConexionActiva())
+                     .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
+                !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
+                otroPaso = -1;
+                return;
+            }
+            otroPaso = 1;
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const bool hecho =
+                cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
+                cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
+                                          "ARTICULO IN ('A1', 'A2')"));
+            otroConfirmo = hecho && cn.Transaction(1);
+            if (!hecho)
+                cn.Transaction(2);
+            otroPaso = 2;
+        });
+        DatosPosteo d = factura();
+        d.confirmacion.numeroComprobante = QStringLiteral("00010000000%1").arg(vuelta);
+        linea(d, 0, QStringLiteral("A2"), 1, 10);
+        linea(d, 1, QStringLiteral("A1"), 1, 10);
+        // Bounded: the other thread is joined before any assertion can return.
+        const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
+        const bool grabada = empezo && otroPaso == 1 && GraboFactura(d);
+        compra.join();
+        ASSERT_EQ(otroPaso, 2) << vuelta;
+        EXPECT_TRUE(grabada) << vuelta << ": " << mensajes();
+        EXPECT_TRUE(otroConfirmo) << vuelta << ": the purchase was refused";
+    }
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), kVueltas);
+    EXPECT_EQ(stock("A1"), 10 + 4 * kVueltas) << "one unit sold and five bought each time";
+    EXPECT_EQ(stock("A2"), 10 + 4 * kVueltas);
 }
 
 // Only a server that holds row locks lets two transactions wait for each other: SQLite's

@@ -10,6 +10,7 @@
 #include "RutinasBaseDatos.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -119,7 +120,10 @@ TEST_P(Auditoria, LaFechaSeGuardaComoElLiteralDelFormatoDeLaBase)
         {"MM/DD/YYYY", "MM/dd/yyyy HH:mm:ss", true},
         {"DD/MM/YYYY", "dd/MM/yyyy HH:mm:ss", false},
     };
-    const QString formatoBase = RutinasBaseDatos::Base().FORMATOFECHA;
+    // Put back even when an assertion stops the test, or every later test sees the last form.
+    const auto restauro = qScopeGuard([formatoBase = RutinasBaseDatos::Base().FORMATOFECHA] {
+        RutinasBaseDatos::Base().FORMATOFECHA = formatoBase;
+    });
     QSqlQuery q(ConexionGestion->ConexionActiva());
     for (const auto &c : casos) {
         if (postgres && !c.enPostgres)
@@ -150,7 +154,6 @@ TEST_P(Auditoria, LaFechaSeGuardaComoElLiteralDelFormatoDeLaBase)
         EXPECT_GE(fecha, antes) << c.formato << " " << texto.toStdString();
         EXPECT_LE(fecha, despues) << c.formato << " " << texto.toStdString();
     }
-    RutinasBaseDatos::Base().FORMATOFECHA = formatoBase;
 }
 
 TEST_P(Auditoria, ElUsuarioEsElDelPerfilConectadoAunqueCambie)

@@ -44,6 +44,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace SesionFacturacion {
@@ -81,6 +82,30 @@ void pongo(RegistroBase &registro,
         [[maybe_unused]] const bool existe = registro.setPropiedad(QLatin1String(nombre), valor);
         Q_ASSERT_X(existe, "pongo", nombre);
     }
+}
+
+// Every article of the voucher's rows locked first, in article order, as the supplier posting
+// takes them: a sale and a purchase of shared articles then follow each other instead of each
+// holding one article the other waits for. Nothing to do where the engine's transaction holds
+// the whole database.
+bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
+{
+    const QString bloqueo = Dialecto::Bloqueando(ConexionGestion->TipoDeBase);
+    if (bloqueo.isEmpty())
+        return true;
+    std::set<QString> articulos;
+    for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
+        if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
+            articulos.insert(lineas.MatrizItems(fila, kItemArticulo).trimmed());
+    for (const QString &articulo : articulos) {
+        Recordset rst;
+        RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ?") + bloqueo,
+            {articulo}, *ConexionGestion, QStringLiteral("Lee Artículos"));
+        if (ConexionGestion->Fallo())
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -143,7 +168,7 @@ bool GrabacionComprobante::GraboComprobante()
 
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
-    if (!graboCabecera(cabecera))
+    if (!graboCabecera(cabecera) || !bloqueoArticulosDeLaVenta(m_d.lineas))
         return false;
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
