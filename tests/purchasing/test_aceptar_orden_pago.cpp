@@ -321,7 +321,7 @@ TEST_P(AceptarOrdenPago, AnOwnChequeIsCheckedAgainstItsChequebooksIssuesAndDueDa
 TEST_P(AceptarOrdenPago, AMeansDialogClosedAfterARefusalLeavesTheGridAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(tecleoOrden(Orden::Definitiva));
-    const auto cheque = [this](const char *numero, const char *talon, bool cerrar) {
+    const auto cheque = [](const char *numero, const char *talon, bool cerrar) {
         alMostrarse<FRMOPCarga2>([=](FRMOPCarga2 *d) {
             d->COMCodigo()->setValor(QStringLiteral("CP"));
             d->COMBanco()->setValor(QStringLiteral("011"));

@@ -1185,7 +1185,7 @@ TEST_P(ConfirmacionDeRecibos, UnPuestoTerminadoAlNumerarNoDejaNumerosQueNadaTeng
     const auto recibos = [this] {
         return cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'"));
     };
-    const auto pendientes = [this] { return FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")); };
+    const auto pendientes = [] { return FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")); };
     struct Caso
     {
         const char *nombre;

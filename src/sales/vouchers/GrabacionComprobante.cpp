@@ -127,7 +127,7 @@ const GrabacionComprobante::ClienteDelPosteo &GrabacionComprobante::clienteDelPo
     // changed in it before.
     if (m_cliente)
         return *m_cliente;
-    ClienteDelPosteo &k = m_cliente.emplace();
+    ClienteDelPosteo &k = m_cliente.emplace(ClienteDelPosteo{});
     Recordset rst;
     k.hallado = RutinasBaseDatos::AbroRecordsetGestion(
         rst,
