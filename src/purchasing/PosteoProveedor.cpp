@@ -909,21 +909,16 @@ bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items, InternoFi
             articulos.insert(r.item->ARTICULO().trimmed());
     if (articulos.empty())
         return true;
-    QStringList marcas;
-    QVariantList valores;
+    QStringList codigos;
     for (const QString &articulo : articulos) {
-        marcas << QStringLiteral("?");
-        valores << articulo;
+        codigos << articulo;
         internoFijo[articulo] = false;
     }
     Recordset rst;
-    RutinasBaseDatos::LeoEnGrabacion(
-        rst,
-        QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO WHERE NUMERO IN (") +
-            marcas.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY NUMERO") +
-            Dialecto::Bloqueando(cn.TipoDeBase),
-        valores, cn, QStringLiteral("Bloqueo de Artículos"));
-    for (; !cn.Fallo() && rst.Abierto() && !rst.Eof(); rst.MoveNext())
+    if (!RutinasDorsel::BloqueoArticulos(codigos, QStringLiteral("NUMERO,INTERNOFIJO"), rst, cn,
+                                         QStringLiteral("Bloqueo de Artículos")))
+        return false;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
         internoFijo[rst.Texto(QStringLiteral("NUMERO")).trimmed()] =
             rst.Texto(QStringLiteral("INTERNOFIJO")).trimmed() == QLatin1String("S");
     return !cn.Fallo();

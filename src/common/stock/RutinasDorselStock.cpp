@@ -5,7 +5,9 @@
 #include "ClsArticulo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasGeneralesDatosGenerales.h"
@@ -362,6 +364,26 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 {
     return sumoStockHastaFecha(articulo, despacho, partida, depositos, fecha, cn,
                                LecturaDeSumas::EnGrabacion);
+}
+
+bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Recordset &rst,
+                      clsConexion &cn, const QString &titulo)
+{
+    if (articulos.isEmpty())
+        return true;
+    QStringList marcas;
+    QVariantList valores;
+    for (const QString &articulo : articulos) {
+        marcas << QStringLiteral("?");
+        valores << articulo;
+    }
+    RutinasBaseDatos::LeoEnGrabacion(
+        rst,
+        QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM ARTICULO WHERE NUMERO IN (") +
+            marcas.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY NUMERO") +
+            Dialecto::Bloqueando(cn.TipoDeBase),
+        valores, cn, titulo);
+    return !cn.Fallo();
 }
 
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,

@@ -2,12 +2,14 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
 
 class ClsArticulo;
 class clsConexion;
+class Recordset;
 
 // One row of the items table of the voucher being entered, which the voucher windows and their
 // item dialogs share; a blank article marks a free row.
@@ -59,6 +61,13 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 // end the program but leaves Fallo() set on the connection, so that the posting rolls back.
 Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, const QString &partida,
                            const QString &depositos, const QDate &fecha, clsConexion &cn);
+// Locks the articles' rows, each once, in the database's order of their codes, and reads the
+// columns named (NUMERO among them) into `rst`, as a save reads between its writes. Every posting
+// that writes several articles takes them through here before its first line, so that two
+// postings of shared articles follow each other in one order instead of waiting on each other.
+bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Recordset &rst,
+                      clsConexion &cn, const QString &titulo);
+
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,

@@ -34,6 +34,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "RutinasDorselStock.h"
 #include "RutinasSarvelStock.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -90,22 +91,16 @@ void pongo(RegistroBase &registro,
 // the whole database.
 bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
 {
-    const QString bloqueo = Dialecto::Bloqueando(ConexionGestion->TipoDeBase);
-    if (bloqueo.isEmpty())
+    if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
         return true;
     std::set<QString> articulos;
     for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
         if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
             articulos.insert(lineas.MatrizItems(fila, kItemArticulo).trimmed());
-    for (const QString &articulo : articulos) {
-        Recordset rst;
-        RutinasBaseDatos::LeoEnGrabacion(
-            rst, QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ?") + bloqueo,
-            {articulo}, *ConexionGestion, QStringLiteral("Lee Artículos"));
-        if (ConexionGestion->Fallo())
-            return false;
-    }
-    return true;
+    Recordset rst;
+    return RutinasDorsel::BloqueoArticulos(QStringList(articulos.begin(), articulos.end()),
+                                           QStringLiteral("NUMERO"), rst, *ConexionGestion,
+                                           QStringLiteral("Lee Artículos"));
 }
 
 } // namespace
