@@ -437,18 +437,7 @@ TEST_P(PosteoDeProveedor, TheItemsReceivedAreInvoicedAndTheAverageCostWalkedFrom
           "SIGNO,GRAVT1ML) VALUES ('2026-12-05','SA','000100000011','R','001','ART1','S',5,"
           "-1,500)"})
         ejecuto(QString::fromLatin1(s));
-    ItemRecibido r;
-    r.item->setFECEMISION(QDate(2026, 12, 1));
-    r.item->setCODMOV(QStringLiteral("RE"));
-    r.item->setNROCOMP(QStringLiteral("000100000010"));
-    r.item->setLETRA(QStringLiteral("R"));
-    r.item->setITEM(QStringLiteral("001"));
-    r.item->setARTICULO(QStringLiteral("ART1"));
-    r.item->setUNIDADES(10);
-    r.item->setPRECIOML(130);
-    r.item->setImporte(QStringLiteral("GRAVT1ML"), 1300);
-    r.seleccionado = true;
-    m_items.push_back(std::move(r));
+    m_items.push_back(recibido(QStringLiteral("000100000010"), QDate(2026, 12, 1), 130));
     m_actualiza = true;
     m_c.tipo.mercaderia = QStringLiteral("E");
     m_c.remito = QStringLiteral("00000000");
@@ -1255,18 +1244,7 @@ protected:
               "SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1','E',10,"
               "1,0)"})
             ejecuto(QString::fromLatin1(s));
-        ItemRecibido r;
-        r.item->setFECEMISION(QDate(2026, 12, 1));
-        r.item->setCODMOV(QStringLiteral("RE"));
-        r.item->setNROCOMP(QStringLiteral("000100000010"));
-        r.item->setLETRA(QStringLiteral("R"));
-        r.item->setITEM(QStringLiteral("001"));
-        r.item->setARTICULO(QStringLiteral("ART1"));
-        r.item->setUNIDADES(10);
-        r.item->setPRECIOML(20);
-        r.item->setImporte(QStringLiteral("GRAVT1ML"), 200);
-        r.seleccionado = true;
-        m_items.push_back(std::move(r));
+        m_items.push_back(recibido(QStringLiteral("000100000010"), QDate(2026, 12, 1), 20));
         m_actualiza = true;
         m_c.tipo.mercaderia = QStringLiteral("E");
         m_c.remito = QStringLiteral("00000000");
