@@ -995,12 +995,24 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         if (!r.seleccionado)
             continue;
         const ClsItitems &i = *r.item;
+        // Installation DAVR invoices the units too: the stock of the line as stored is taken
+        // back, and posted again once the line holds the invoiced units. The line is the one read
+        // inside the posting, on its connection.
+        std::optional<ClsItitems> guardado;
         if (davr) {
-            ClsItitems guardado;
-            guardado.setConexionActiva(cn);
-            if (guardado.Leer(i.FECEMISION(), i.CODMOV(), i.NROCOMP(), i.LETRA(), i.ITEM()) &&
-                !RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), guardado))
+            Recordset rst;
+            RutinasBaseDatos::LeoEnGrabacion(rst,
+                                             QStringLiteral("SELECT * FROM ITITEMS") + claveItem,
+                                             clave(i, true), cn, tituloItems);
+            if (cn.Fallo())
                 return false;
+            if (rst.Abierto() && !rst.Eof()) {
+                guardado.emplace();
+                guardado->setConexionActiva(cn);
+                guardado->LeerDeRecordset(rst);
+                if (!RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), *guardado))
+                    return false;
+            }
         }
         QVariantList valores;
         for (const char *columna : kColumnasItem)
@@ -1012,8 +1024,12 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
                                                     claveItem,
                                                 valores + clave(i, true), cn, tituloItems))
             return false;
-        if (davr && !RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), i))
-            return false;
+        if (guardado) {
+            guardado->setBULTOS(i.BULTOS());
+            guardado->setUNIDADES(i.UNIDADES());
+            if (!RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), *guardado))
+                return false;
+        }
     }
     return recorroCostosRecibidos(items, internoFijo);
 }

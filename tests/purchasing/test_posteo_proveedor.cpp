@@ -7,6 +7,7 @@
 #include "AvisosDePrueba.h"
 #include "ComprobantePendiente.h"
 #include "ComprobantesDePrueba.h"
+#include "DatosGenerales.h"
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "ImportesProveedor.h"
@@ -500,6 +501,31 @@ TEST_P(PosteoDeProveedor, AnItemCodedInAnotherCaseCarriesItsArticlesFixedInterna
     ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
     EXPECT_EQ(filas(QStringLiteral("SELECT INTERNOVALOR FROM ARTICULO")),
               QStringList{QStringLiteral("5")});
+}
+
+// Installation DAVR invoices the received units as typed: the reception's line takes them, and
+// its deposit's stock moves from the units received to the units invoiced.
+TEST_P(PosteoDeProveedor, UnderDAVRTheReceptionsStockTakesTheInvoicedUnits)
+{
+    DatosGenerales.NMOD = QStringLiteral("DAVR");
+    const auto restauro = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+          "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,ARTICULO,ES,REGISTRO,"
+          "UNIDADES,SIGNO,GRAVT1ML) VALUES ('2026-12-01','RE','000100000010','R','001','ART1',"
+          "'E','01',10,1,0)",
+          "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) VALUES ('ART1','01',"
+          "'0','0',10)"})
+        ejecuto(QString::fromLatin1(s));
+    m_items.push_back(recibido(QStringLiteral("000100000010"), QDate(2026, 12, 1), 25));
+    m_items.front().item->setUNIDADES(8);
+    m_actualiza = true;
+    m_c.tipo.mercaderia = QStringLiteral("E");
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT UNIDADES,FACTURA FROM ITITEMS")),
+              QStringList{QStringLiteral("8|") + m_c.NroReal()});
+    EXPECT_EQ(filas(QStringLiteral("SELECT DEPOSITO,UNIDADES FROM STOCK WHERE ARTICULO='ART1'")),
+              QStringList{QStringLiteral("01|8")});
 }
 
 // The number taken for a new voucher is held by a pending row from the numbering to the posting:
@@ -1316,6 +1342,46 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     EXPECT_TRUE(filas(pendientes).isEmpty());
     EXPECT_FALSE(m_c.pendiente);
     EXPECT_EQ(avisos.recibidos().size(), 1);
+}
+
+// Installation DAVR takes the invoiced units as the reception's: the stock of the line as stored
+// is taken back and the invoiced units put in. A deadlock at the read of the stored line or at
+// the stock's update gives the posting up and makes it again, as at its other reads, instead of
+// ending the program.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStockIsMadeAgain)
+{
+    DatosGenerales.NMOD = QStringLiteral("DAVR");
+    const auto restauro = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    // The reception's line in its deposit, with its stock, as the reception left them.
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET REGISTRO='01' WHERE ARTICULO='ART1'"));
+    ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                           "VALUES ('ART1','01','0','0',10)"));
+    m_items.front().item->setUNIDADES(8);
+    const QString linea =
+        QStringLiteral("SELECT UNIDADES,FACTURA FROM ITITEMS WHERE ARTICULO='ART1'");
+    const QString enStock = QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO='ART1'");
+    const QString leida = QStringLiteral("SELECT * FROM ITITEMS WHERE");
+    const QStringList antes = tablas();
+    const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
+    for (const QString &inicio : {leida, QStringLiteral("UPDATE STOCK")}) {
+        SCOPED_TRACE(inicio.toStdString());
+        FinPosteo fin = FinPosteo::Registrado;
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(linea), QStringList{QStringLiteral("10|")});
+        EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("10")});
+    }
+
+    // Given up once, the next Accept posts the invoiced units at its second attempt.
+    FinPosteo fin = FinPosteo::Detenido;
+    EXPECT_EQ(posteoConInterbloqueos(leida, 1, d, fin), 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 1) << "no second number is taken";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(filas(linea), QStringList{QStringLiteral("8|") + m_c.NroReal()});
+    EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("8")});
 }
 
 // Another workstation locks the articles as the stock recalculation does, one at a time in the
