@@ -924,8 +924,9 @@ bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items, InternoFi
     return !cn.Fallo();
 }
 
-// The average-cost walk of the items' articles, their rows locked already.
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo);
+// The average cost and last purchase price of the items' articles, their rows locked already:
+// every goods line of each article from the day of its item on rewritten with the values carried.
+bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo);
 
 } // namespace
 
@@ -1031,7 +1032,7 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
                 return false;
         }
     }
-    return recorroCostosRecibidos(items, internoFijo);
+    return RecalculoPPP(items, internoFijo);
 }
 
 namespace {
@@ -1052,18 +1053,7 @@ double numeroPPP(const Recordset &r, const char *columna)
     return r.Fields(QString::fromLatin1(columna)).toDouble();
 }
 
-} // namespace
-
-bool RecalculoPPP(const std::vector<ItemRecibido> &items)
-{
-    InternoFijo internoFijo;
-    return bloqueoArticulosRecibidos(items, internoFijo) &&
-           recorroCostosRecibidos(items, internoFijo);
-}
-
-namespace {
-
-bool recorroCostosRecibidos(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
+bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo)
 {
     clsConexion &cn = cnPosteo();
     const auto dec = RutinasGenerales::DecimalesDeLaEmpresa();

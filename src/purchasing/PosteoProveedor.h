@@ -162,11 +162,6 @@ bool ActualizoFechaContable(const ComprobanteProveedor &c);
 bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
                     const std::vector<ItemRecibido> &items, bool actualizaRecepciones);
 
-// The average cost and last purchase price of the articles of the items, each article row
-// locked first in article order, every goods line of the article from the day of its item on
-// rewritten with the values carried.
-bool RecalculoPPP(const std::vector<ItemRecibido> &items);
-
 // `Ajeno`: stopped because a row was no longer as read, another workstation having changed it.
 enum class FinPosteo { Detenido, Registrado, Ajeno };
 
