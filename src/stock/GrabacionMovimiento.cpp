@@ -8,8 +8,9 @@
 #include "ClsItitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Esquema.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -18,11 +19,12 @@
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
+#include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesTextos.h"
-#include "TablasFilas.h"
 #include "RutinasSarvelStock.h"
 #include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 
 #include <QHash>
@@ -67,6 +69,38 @@ QString FiltroItems(const QString &tabla, const Clave &k, const QString &item,
         valores << ValorTexto(item.trimmed());
     }
     return f;
+}
+
+// Every article that the movement's rows write or reverse locked in one statement, in the
+// database's order of codes, before the first row is posted, as the sale and the supplier
+// posting take theirs: a movement and a posting of shared articles then follow each other
+// instead of each holding an article that the other waits for. `articulos` are the rows' own;
+// with `guardados` the articles of the movement's stored rows join them, for their reversal.
+// Nothing to do where the engine's transaction holds the whole database.
+bool BloqueoArticulosMovimiento(QStringList articulos, const Clave *guardados,
+                                const QString &titulo)
+{
+    clsConexion &cn = Gestion();
+    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
+        return true;
+    if (guardados != nullptr) {
+        QVariantList valores;
+        Recordset rst;
+        RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT DISTINCT ARTICULO FROM ITITEMS") +
+                FiltroItems(QStringLiteral("ITITEMS"), *guardados, {}, valores),
+            valores, cn, titulo);
+        if (cn.Fallo())
+            return false;
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+            articulos << rst.Texto(QStringLiteral("ARTICULO")).trimmed();
+    }
+    articulos.removeAll(QString());
+    articulos.removeDuplicates();
+    Recordset bloqueados;
+    return RutinasDorsel::BloqueoArticulos(articulos, QStringLiteral("NUMERO"), bloqueados, cn,
+                                           titulo);
 }
 
 QString Sentido(const Contexto &c)
@@ -629,6 +663,18 @@ bool GraboItems(const Movimiento &m, const ItemsMovimiento &items)
     using E = ItemsMovimiento;
     const Clave k = m.ClaveMovimiento();
     const Contexto c = ContextoDe(m, m.ordenImportacion, QStringLiteral("Movimientos de Artículos"));
+    QStringList articulos;
+    bool revierte = false;
+    for (int f = 0; f <= items.UltimaFila(); ++f) {
+        const QString estado = items.Marca(f).left(1);
+        if (estado != QLatin1String("E") && estado != QLatin1String("M") &&
+            estado != QLatin1String("N"))
+            continue;
+        articulos << items.Tabla()(f, E::Articulo).trimmed();
+        revierte = revierte || estado != QLatin1String("N");
+    }
+    if (!BloqueoArticulosMovimiento(articulos, revierte ? &k : nullptr, c.titulo))
+        return false;
     int contador = items.Contador();
     for (int f = 0; f <= items.UltimaFila(); ++f) {
         const QString marca = items.Marca(f);
@@ -1106,7 +1152,7 @@ bool EliminoMovimiento(const MovimientosStock::FilaLista &fila, const QString &o
     const QString clave =
         fila.emision.toString(QStringLiteral("yyyyMMdd")) + k.codigo + k.numero + k.letra;
     Transaccion t(Gestion());
-    if (!t.Iniciada())
+    if (!t.Iniciada() || !BloqueoArticulosMovimiento({}, &k, titulo))
         return false;
     if (todo) {
         QString item;
@@ -1143,7 +1189,7 @@ bool Anular(const MovimientosStock::FilaLista &fila, const QString &ordenImporta
                      titulo};
     const Clave k{fila.emision, fila.codigo.trimmed(), fila.numero.trimmed(), fila.letra.trimmed()};
     Transaccion t(Gestion());
-    if (!t.Iniciada())
+    if (!t.Iniciada() || !BloqueoArticulosMovimiento({}, &k, titulo))
         return false;
     QString item;
     const bool bien =

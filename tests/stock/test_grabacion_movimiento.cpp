@@ -7,6 +7,7 @@
 
 #include "ArchivoIni.h"
 #include "AvisosDeEventos.h"
+#include "Bloqueador.h"
 #include "ClsArticulo.h"
 #include "ClsItcabeza.h"
 #include "ConexionQueFalla.h"
@@ -22,9 +23,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1177,6 +1180,88 @@ TEST_P(MovimientoConServicioWeb, CadaRespuestaDelServicioRetieneRenumeraOGraba)
 }
 
 TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);
+
+// Another workstation's posting locks its articles in the database's order, A1 then T1, as the
+// sale and the supplier posting take theirs, while a movement of T1 and then A1 is saved,
+// deleted or annulled: the movement takes its articles in that order before its first row, so
+// it waits for the other posting instead of holding T1 against it, and both are recorded. The
+// movement's connection looks for a cycle only much later, so that a cycle would refuse the
+// other posting. Only a server that holds row locks lets two transactions wait for each other:
+// SQLite's transaction holds the whole database from its begin.
+class InterbloqueoDeMovimientos : public GrabacionMovimientoPrueba
+{
+};
+
+TEST_P(InterbloqueoDeMovimientos, UnMovimientoYUnaVentaDeLosMismosArticulosSeGrabanAmbos)
+{
+    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
+                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
+    const auto restauro = qScopeGuard([] {
+        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
+    });
+    const QString bloqueo =
+        QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+    std::vector<Clave> grabados;
+    const auto entrada = [&] {
+        grabados.push_back(grabo(QStringLiteral("EN"),
+                                 {item(QStringLiteral("T1"), QStringLiteral("01"), {}, 2, 5),
+                                  item(QStringLiteral("A1"), QStringLiteral("01"), {}, 2, 5)}));
+        return true;
+    };
+    const struct
+    {
+        const char *operacion;
+        std::function<bool()> hago;
+        double stock; // of each article afterwards
+    } vueltas[] = {
+        {"first entry", entrada, 2},
+        {"second entry", entrada, 4},
+        {"the first deleted",
+         [&] {
+             return EliminoMovimiento(fila(grabados.at(0)), {}, {}, QStringLiteral("Prueba"),
+                                      false);
+         },
+         2},
+        {"the second annulled",
+         [&] {
+             dialogos.respondo(Dialogos::Respuesta::Si);
+             return Anular(fila(grabados.at(1)), {}, QStringLiteral("Prueba"));
+         },
+         0},
+    };
+    int otras = 0;
+    for (const auto &v : vueltas) {
+        SCOPED_TRACE(v.operacion);
+        Bloqueador venta(
+            *base, *ConexionGestion,
+            [&bloqueo](clsConexion &otra) {
+                return QSqlQuery(otra.ConexionActiva())
+                           .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) &&
+                       otra.Execute(bloqueo, {QStringLiteral("A1")});
+            },
+            [&bloqueo](clsConexion &otra) {
+                return otra.Execute(bloqueo, {QStringLiteral("T1")}) &&
+                       otra.Execute(QStringLiteral("UPDATE ARTICULO SET STKMINIMO = STKMINIMO + "
+                                                   "1 WHERE NUMERO IN ('A1', 'T1')"));
+            });
+        ASSERT_TRUE(venta.bloquea());
+        EXPECT_TRUE(v.hago());
+        EXPECT_TRUE(venta.confirmo()) << "the other posting was refused";
+        ++otras;
+        for (const char *articulo : {"A1", "T1"}) {
+            EXPECT_DOUBLE_EQ(stock(QLatin1String(articulo), QStringLiteral("01")), v.stock)
+                << articulo;
+            EXPECT_EQ(columna(QStringLiteral("SELECT CAST(STKMINIMO AS INTEGER) FROM ARTICULO "
+                                             "WHERE NUMERO='%1'")
+                                  .arg(QLatin1String(articulo))),
+                      QStringList{QString::number(otras)})
+                << articulo << ": the other posting's write is kept";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoDeMovimientos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 // Two workstations save 500 exits each of one code, branch and article, each exit a serial of
 // one pool of 1000 that both walk, each in its own durable transaction: no number is taken

@@ -30,6 +30,7 @@ public:
     {
         empiezo(base, std::move(sentencias), [milisegundos](clsConexion &) {
             std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+            return true;
         });
     }
 
@@ -37,7 +38,9 @@ public:
     // at most): what `espera` read before is then read before the commit, and what it writes
     // meets the committed rows, however slowly a loaded machine runs up to either. PostgreSQL
     // shows the waiting statement's lock; SQLite calls the waiting connection's busy handler.
-    Bloqueador(const BaseDePrueba &base, clsConexion &espera, Sentencias sentencias)
+    // `luego`, when given, runs then, before the commit: false rolls the transaction back.
+    Bloqueador(const BaseDePrueba &base, clsConexion &espera, Sentencias sentencias,
+               Sentencias luego = {})
     {
         std::function<bool(clsConexion &)> vista;
         if (base.motor() == MotorDePrueba::Postgres) {
@@ -63,10 +66,11 @@ public:
             sqlite3_busy_handler(m_sqlite, &Bloqueador::esperaSqlite, this);
             vista = [this](clsConexion &) { return m_vista.load(); };
         }
-        empiezo(base, std::move(sentencias), [vista](clsConexion &otra) {
+        empiezo(base, std::move(sentencias), [vista, luego = std::move(luego)](clsConexion &otra) {
             const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
             while (!vista(otra) && std::chrono::steady_clock::now() < limite)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return !luego || luego(otra);
         });
     }
 
@@ -85,7 +89,7 @@ public:
 
 private:
     void empiezo(const BaseDePrueba &base, Sentencias sentencias,
-                 std::function<void(clsConexion &)> sostengo)
+                 std::function<bool(clsConexion &)> sostengo)
     {
         m_hilo = std::thread(
             [this, &base, sentencias = std::move(sentencias), sostengo = std::move(sostengo)] {
@@ -96,8 +100,10 @@ private:
                 m_listo = ok ? 1 : -1;
                 if (!ok)
                     return;
-                sostengo(otra);
-                m_confirmado = otra.Transaction(1);
+                if (sostengo(otra))
+                    m_confirmado = otra.Transaction(1);
+                else
+                    otra.Transaction(2);
             });
         while (m_listo == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
