@@ -117,6 +117,8 @@ protected:
             "'L','002','00000077')"));
         m_o = orden();
         m_e = estado();
+        m_proveedor.setConexionActiva(*ConexionGestion);
+        ASSERT_TRUE(m_proveedor.Leer(QStringLiteral("0000010")));
     }
     void TearDown() override
     {
@@ -284,6 +286,7 @@ protected:
     struct DatosGenerales m_datos;
     OrdenAceptada m_o;
     EstadoOrdenPago m_e;
+    ClsProveedo m_proveedor; // the supplier of the orders, as the window reads it
 };
 
 TEST_P(PosteoDeOrdenPago, ADefinitiveOrderPostsItsAccountWithholdingsFundsAndValues)
@@ -695,13 +698,10 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     const QString cartas = QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO ORDER BY TIPO,CARTA");
     AceptacionOrdenPago::Aceptacion a(s);
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     const QStringList antes = tablas();
 
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Detenido);
     EXPECT_EQ(tablas(), antes);
     EXPECT_EQ(impresiones, 0);
@@ -719,7 +719,7 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
         AceptacionOrdenPago::Servicios numerado;
         numerado.PidoNumero = [&](const QString &) { return respuesta; };
         AceptacionOrdenPago::Aceptacion ensayada(numerado);
-        ASSERT_EQ(ensayada.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        ASSERT_EQ(ensayada.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         const QStringList vistas = registro.sentencias();
         while (enesima < vistas.size() &&
@@ -731,7 +731,7 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     AceptacionOrdenPago::Fin fin{};
     {
         ConexionQueFalla falla(*ConexionGestion, enesima + 1);
-        fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+        fin = a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T"));
         ASSERT_TRUE(falla.fallo());
     }
     EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Retenido);
@@ -751,7 +751,7 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
 
     dialogos.olvido();
     respuesta.reset();
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(pedidos, 2) << "the held order takes no second number";
@@ -768,7 +768,7 @@ TEST_P(PosteoDeOrdenPago, ARolledBackPostingIsPostedByTheNextAcceptWithTheSameNu
     deshago();
     respuesta = AceptacionOrdenPago::NumeroElegido{
         QStringLiteral("0002"), QStringLiteral("00000010"), QStringLiteral("0000000000")};
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(filas(cartas),
@@ -787,9 +787,6 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
     m_o.cartas = {};
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     int impresiones = 0;
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [](const QString &) {
@@ -800,7 +797,7 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
     // The VAT counter is exhausted: no number can be taken from it.
     filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("99999999"));
     AceptacionOrdenPago::Aceptacion a(s);
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Detenido);
     EXPECT_FALSE(a.Retenida());
     EXPECT_EQ(impresiones, 0) << "nothing prints before every number is taken";
@@ -815,7 +812,7 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenTakesNoNumberAndPri
     // The counter put right, the next Accept takes the rest and posts.
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000030' WHERE CLAVE='SI091CI0002'"));
     dialogos.olvido();
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(impresiones, 1);
@@ -869,9 +866,6 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenIsToldWithTheCounte
     m_o.cartas = {};
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [](const QString &) {
         return std::optional<AceptacionOrdenPago::NumeroElegido>{
@@ -882,7 +876,8 @@ TEST_P(PosteoDeOrdenPago, ACertificateNumberThatCannotBeTakenIsToldWithTheCounte
     MensajeConOtroPuesto mensajes(otro);
     Dialogos::instalar(&mensajes);
     AceptacionOrdenPago::Aceptacion a(s);
-    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    const AceptacionOrdenPago::Fin fin =
+        a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T"));
     Dialogos::instalar(&dialogos);
     EXPECT_EQ(fin, AceptacionOrdenPago::Fin::Detenido);
     ASSERT_EQ(mensajes.textos.size(), 1) << mensajes.textos.join(u'|').toStdString();
@@ -905,15 +900,12 @@ TEST_P(PosteoDeOrdenPago, AChosenNumberAlreadyUsedTakesNothing)
                            "('0000010','000200000009','OP')"));
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = elegidoComoElDialogo;
     int impresiones = 0;
     s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
     AceptacionOrdenPago::Aceptacion a(s);
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Detenido);
     EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000008")});
     EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES")).isEmpty());
@@ -934,9 +926,6 @@ TEST_P(PosteoDeOrdenPago, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLo
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     int pedidos = 0;
     int impresiones = 0;
     AceptacionOrdenPago::Servicios s;
@@ -949,7 +938,7 @@ TEST_P(PosteoDeOrdenPago, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLo
     {
         SinCerrojosDePendientes sinCerrojos;
         DialogosEnTransaccion vigia(dialogos);
-        EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+        EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Detenido);
         ASSERT_FALSE(vigia.enTransaccion.isEmpty());
         EXPECT_FALSE(vigia.enTransaccion.contains(true));
@@ -965,7 +954,7 @@ TEST_P(PosteoDeOrdenPago, APendingRowThatCannotBeOwnedIsToldBeforeTheCounterIsLo
               QStringList{QStringLiteral("0")});
     EXPECT_TRUE(filas(ordenes).isEmpty());
 
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(pedidos, 1);
@@ -990,9 +979,6 @@ TEST_P(PosteoDeOrdenPago, APartnerChangedAfterTheNumbersAreTakenLeavesTheOrdersP
     m_e.Retenciones.SujetoConstruccion = {10000, 0};
     m_e.Retenciones.PagadoConstruccion = 2210;
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
     AceptacionOrdenPago::Servicios s;
@@ -1009,7 +995,7 @@ TEST_P(PosteoDeOrdenPago, APartnerChangedAfterTheNumbersAreTakenLeavesTheOrdersP
                        QStringLiteral("DELETE FROM PROVPARSOC WHERE INTEGRANTE='0000013'"));
     };
     AceptacionOrdenPago::Aceptacion a(s);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_TRUE(cambiado);
@@ -1030,9 +1016,6 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     bool entregoValor = false;
     AceptacionOrdenPago::Servicios s;
@@ -1055,7 +1038,7 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         EstadoOrdenPago e = m_e;
         auto a = std::make_unique<AceptacionOrdenPago::Aceptacion>(s);
         entregoValor = true;
-        ASSERT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        ASSERT_EQ(a->Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Retenido);
         EXPECT_EQ(filas(pendientes),
                   QStringList{QStringLiteral("OP|SI091OP0002|1|000200000009|OP|I")});
@@ -1064,7 +1047,7 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         dialogos.olvido();
         switch (fin) {
         case Fin::Posteada:
-            EXPECT_EQ(a->Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            EXPECT_EQ(a->Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                       AceptacionOrdenPago::Fin::Registrado)
                 << textos().join(u'|').toStdString();
             EXPECT_EQ(tablas()[0], QStringLiteral("000200000009|OP|2210|2210|-1|"));
@@ -1154,9 +1137,6 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
     m_o.cartas = {};
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [](const QString &) {
         return std::optional<AceptacionOrdenPago::NumeroElegido>{
@@ -1182,7 +1162,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
                                "EXECUTE FUNCTION rechazo_al_confirmar()"));
     }
     AceptacionOrdenPago::Aceptacion a(s);
-    const AceptacionOrdenPago::Fin fin = a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T"));
+    const AceptacionOrdenPago::Fin fin =
+        a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T"));
     const QStringList despues = filas(contadores);
     const QStringList pendientes = filas(QStringLiteral("SELECT NUMERO FROM FACPENDIENTES"));
     if (sqlite) {
@@ -1219,9 +1200,6 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         return std::optional<AceptacionOrdenPago::NumeroElegido>(
             {QStringLiteral("0002"), QStringLiteral("00000003"), {}});
     };
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     const auto nueva = [&](const QString &opciones) {
         EstadoOrdenPago e = estado();
         e.ModoProceso = QStringLiteral("N");
@@ -1244,7 +1222,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         OrdenAceptada o = orden();
         ClsOpcabeza leida;
         AceptacionOrdenPago::Aceptacion a(s);
-        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        ASSERT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(filas(cabeza),
                   QStringList{QStringLiteral("000200000003|OP|Diez S.A.|") +
@@ -1261,9 +1239,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
     const auto guardada = [&](EstadoOrdenPago &e, OrdenAceptada &o, ClsOpcabeza &leida) {
         e = nueva({});
         o = orden();
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(filas(renglones),
                   (QStringList{QStringLiteral("1000|000100000001|FC|L|1210|||0"),
                                QStringLiteral("1001|000100000002|FC|L|1000|||0")}));
@@ -1290,9 +1268,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         OrdenAceptada o;
         ClsOpcabeza leida;
         guardada(e, o, leida);
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
         modificada();
         EXPECT_EQ(filas(QStringLiteral(
                       "SELECT OPERACION FROM AUDITA WHERE MENU='PT' ORDER BY SECUENCIA")),
@@ -1307,9 +1285,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         guardada(e, o, leida);
         Transaccion ensayo(*ConexionGestion);
         ConexionQueFalla registro(*ConexionGestion, 1 << 30);
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
         deLaModificacion = registro.sentencias();
     }
     borroOrden();
@@ -1326,7 +1304,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         AceptacionOrdenPago::Aceptacion a(s);
         {
             ConexionQueFalla falla(*ConexionGestion, enesima);
-            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                       AceptacionOrdenPago::Fin::Retenido);
         }
         ++modificacionesFallidas;
@@ -1334,7 +1312,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
                   QStringList{orden().concepto});
         EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
                   QStringList{QStringLiteral("2")});
-        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        ASSERT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         modificada();
         borroOrden();
@@ -1355,7 +1333,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
         dialogos.olvido();
         dialogos.respondo(respuesta);
         AceptacionOrdenPago::Aceptacion a(s);
-        EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")), fin);
+        EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")), fin);
         EXPECT_EQ(a.Retenida(), fin == Fin::Retenido);
         EXPECT_EQ(filas(QStringLiteral("SELECT CONCEPTO FROM OPCABEZA")),
                   QStringList{QStringLiteral("Otro puesto")});
@@ -1384,7 +1362,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrderIsSavedWithItsApprovalsAndRows)
             EXPECT_EQ(d.Codigo, EstadoOrdenPago::kOcasional);
             d.RazonSocial = QStringLiteral("Plomero de paso");
         };
-        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(ocasional).Acepto(o, e, leida, proveedor,
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(ocasional).Acepto(o, e, leida, m_proveedor,
                                                                     QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(filas(renglones), (QStringList{QStringLiteral("1000|||L|0|211001|D|2210"),
@@ -1406,9 +1384,6 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091PT0002'");
     const QString cabezas = QStringLiteral("SELECT NUMERO FROM OPCABEZA ORDER BY NUMERO");
     filaTablas(QStringLiteral("SI091PT0002"), QStringLiteral("00000002"));
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     int pedidos = 0;
     std::function<void()> trasElegir;
     AceptacionOrdenPago::Servicios s;
@@ -1438,9 +1413,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         EstadoOrdenPago e = nueva();
         OrdenAceptada o = orden();
         ClsOpcabeza leida;
-        ASSERT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
         sentencias = registro.sentencias();
     }
     ASSERT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
@@ -1459,7 +1434,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         pedidos = 0;
         {
             ConexionQueFalla falla(*ConexionGestion, enesima);
-            EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+            EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                       AceptacionOrdenPago::Fin::Retenido);
         }
         ++fallidas;
@@ -1467,7 +1442,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         EXPECT_TRUE(filas(cabezas).isEmpty());
         EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM OPITEMS")),
                   QStringList{QStringLiteral("0")});
-        ASSERT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        ASSERT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Registrado);
         EXPECT_EQ(pedidos, 1) << "the next Accept takes the number chosen";
         EXPECT_EQ(filas(cabezas), QStringList{QStringLiteral("000200000003")});
@@ -1495,9 +1470,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         EstadoOrdenPago e = nueva();
         OrdenAceptada o = orden();
         ClsOpcabeza leida;
-        EXPECT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
     }
     EXPECT_EQ(pedidos, 2) << "asked again";
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Los datos han sido cambiados por otra "
@@ -1515,7 +1490,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         OrdenAceptada o = orden();
         ClsOpcabeza leida;
         AceptacionOrdenPago::Aceptacion a(s);
-        EXPECT_EQ(a.Acepto(o, e, leida, proveedor, QStringLiteral("T")),
+        EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Detenido);
         EXPECT_FALSE(a.Retenida());
     }
@@ -1546,9 +1521,9 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         EstadoOrdenPago e = nueva();
         OrdenAceptada o = orden();
         ClsOpcabeza leida;
-        EXPECT_EQ(
-            AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, proveedor, QStringLiteral("T")),
-            AceptacionOrdenPago::Fin::Registrado);
+        EXPECT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(o, e, leida, m_proveedor,
+                                                            QStringLiteral("T")),
+                  AceptacionOrdenPago::Fin::Registrado);
     }
     EXPECT_EQ(filas(cabezas).constLast(), QStringLiteral("000200000006"))
         << "the killed order's number is the next one's";
@@ -1566,9 +1541,6 @@ TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefiniti
     filaTablas(QStringLiteral("SI091PT0002"), QStringLiteral("00000002"));
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     QStringList pedidos;
     AceptacionOrdenPago::Servicios s;
     s.PidoNumero = [&pedidos](const QString &codigo) {
@@ -1585,7 +1557,7 @@ TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefiniti
     EstadoOrdenPago guardada = transitoria();
     OrdenAceptada deLaGuardada = orden();
     ClsOpcabeza leida;
-    ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(deLaGuardada, guardada, leida, proveedor,
+    ASSERT_EQ(AceptacionOrdenPago::Aceptacion(s).Acepto(deLaGuardada, guardada, leida, m_proveedor,
                                                         QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado);
     leida.setConexionActiva(*ConexionGestion);
@@ -1604,15 +1576,15 @@ TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefiniti
                 return QSqlError(QStringLiteral("rechazada"), {}, QSqlError::StatementError);
             return std::nullopt;
         });
-        EXPECT_EQ(a.Acepto(o, e, ninguna, proveedor, QStringLiteral("T")),
+        EXPECT_EQ(a.Acepto(o, e, ninguna, m_proveedor, QStringLiteral("T")),
                   AceptacionOrdenPago::Fin::Retenido);
         ConexionGestion->setInterceptor({});
     }
-    ASSERT_EQ(a.Acepto(deLaGuardada, guardada, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(deLaGuardada, guardada, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado);
     pedidos.clear();
     ClsOpcabeza ninguna;
-    ASSERT_EQ(a.Acepto(m_o, m_e, ninguna, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, ninguna, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("OP")});
@@ -2091,18 +2063,15 @@ protected:
 TEST_P(AvisoDeOrdenPago, TheAdviceTellsWhatWasPaidOnlyOnceTheOrderStands)
 {
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Aceptacion a(servicios());
     // The portfolio value delivered meanwhile: the posting rolls back, nothing is mailed.
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Retenido);
     EXPECT_TRUE(m_servidor.recibidos().isEmpty());
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
     const QList<QJsonObject> recibidos = m_servidor.recibidos();
@@ -2302,9 +2271,6 @@ protected:
 TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedOnceItStands)
 {
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s = servicios();
     s.PidoNumero = [](const QString &) {
         return std::optional<AceptacionOrdenPago::NumeroElegido>(
@@ -2324,7 +2290,7 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
     dialogos.respondo(Dialogos::Respuesta::Si);
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Retenido);
     ASSERT_TRUE(QFile::exists(pdf)) << textos().join(u'|').toStdString();
     ASSERT_TRUE(QFile::remove(pdf));
@@ -2332,7 +2298,7 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_EQ(salidas, 2);
@@ -2359,9 +2325,6 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
 TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertificate)
 {
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s = servicios();
     s.PidoNumero = [](const QString &) {
         return std::optional<AceptacionOrdenPago::NumeroElegido>(
@@ -2380,7 +2343,7 @@ TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertifi
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
     dialogos.respondo(Dialogos::Respuesta::Si);
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Retenido);
     ASSERT_TRUE(QFile::remove(iva)) << QDir(m_carpeta).entryList().join(u' ').toStdString();
 
@@ -2390,7 +2353,7 @@ TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertifi
     m_e.ImporteAPagar += 21.40;
     m_o.difML += 21.40;
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(iva)) << "no certificate for a withholding gone";
@@ -2420,9 +2383,6 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     m_e.FormatoImpresion = QStringLiteral("1");
     m_e.DescripcionMovimiento = QStringLiteral("Orden de Pago");
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s = servicios();
     s.PidoNumero = [](const QString &) {
         return std::optional<AceptacionOrdenPago::NumeroElegido>(
@@ -2434,7 +2394,7 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='E'"));
     dialogos.respondo(Dialogos::Respuesta::Si);
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Retenido);
     ASSERT_TRUE(QFile::exists(m_carpeta + archivo))
         << QDir(m_carpeta).entryList().join(u' ').toStdString();
@@ -2448,7 +2408,7 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     // Printed wrong once, then right.
     dialogos.respondo(Dialogos::Respuesta::No);
     dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));
@@ -2479,9 +2439,6 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
     m_e.Retenciones.SujetoConstruccion = {10000, 10000};
     m_e.Retenciones.PagadoConstruccion = 2210;
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Servicios s = servicios();
     // Copies for the S.U.S.S. family only.
     s.PidoNumero = [](const QString &) {
@@ -2498,7 +2455,7 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
     AceptacionOrdenPago::Aceptacion a(s);
     for (int i = 0; i < 6; ++i)
         dialogos.respondo(Dialogos::Respuesta::Si);
-    ASSERT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
         << textos().join(u'|').toStdString();
 
@@ -2551,13 +2508,10 @@ protected:
 TEST_P(AvisoSinRespuesta, ASilentMailServerTimesOutAndTheOrderStands)
 {
     ClsOpcabeza leida;
-    ClsProveedo proveedor;
-    proveedor.setConexionActiva(*ConexionGestion);
-    ASSERT_TRUE(proveedor.Leer(QStringLiteral("0000010")));
     AceptacionOrdenPago::Aceptacion a(servicios());
     QElapsedTimer reloj;
     reloj.start();
-    EXPECT_EQ(a.Acepto(m_o, m_e, leida, proveedor, QStringLiteral("T")),
+    EXPECT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado);
     EXPECT_LT(reloj.elapsed(), 120000);
     EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Enviar Aviso de Pago por E-Mail")))
