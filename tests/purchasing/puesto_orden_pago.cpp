@@ -1,7 +1,8 @@
 // One workstation acting on the payment orders of a test company as fast as it can, for the
 // tests that start two of them at once. "aprobar": as the user given, with the barred options
 // given, approves and disapproves one order at random, reading the order back after each
-// action, and fails when it ever finds a level given above one cleared. "numerar": takes order
+// action, until its standard input closes: it prints each action that went through as it goes
+// and fails when it ever finds a level given above one cleared. "numerar": takes order
 // numbers of the row of "PT" and the branch given as a save takes them, printing each.
 // "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
@@ -45,6 +46,9 @@
 
 #include <functional>
 #include <optional>
+
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
@@ -341,7 +345,13 @@ int main(int argc, char **argv)
         const QString proveedor = QStringLiteral("0000009");
         const QString numero = QStringLiteral("000100000001");
         const char *const codigos[] = {"I", "7", "9", "6", "8", "10"};
-        for (int i = 0; i < cantidad && codigoSalida == 0; ++i) {
+        // The test closes the standard input once both workstations have got their share of
+        // actions through, however the machine's load spaced them.
+        const auto seguir = [] {
+            pollfd entrada{STDIN_FILENO, POLLIN, 0};
+            return ::poll(&entrada, 1, 0) == 0;
+        };
+        while (codigoSalida == 0 && seguir()) {
             const QString codigo =
                 QString::fromLatin1(codigos[QRandomGenerator::global()->bounded(6)]);
             dialogos.respondo(Dialogos::Respuesta::Si);
@@ -354,7 +364,7 @@ int main(int argc, char **argv)
                 QTextStream(stderr) << "tras " << codigo << ": " << mal << '\n';
                 codigoSalida = 5;
             } else if (r == OrdenesTransitorias::Resultado::Hecho) {
-                salida << codigo << '\n';
+                salida << codigo << Qt::endl;
             }
         }
     } else if (args[3] == u"pagar") {

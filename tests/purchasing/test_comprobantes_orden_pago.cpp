@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,9 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        // What the dialogs keep for the user (the browse's order, the grid's layout) is the
+        // test's own: a case never opens on what the one before it left.
+        qputenv("TMOX_REGISTRO", m_estacion.filePath(QStringLiteral("registro.ini")).toLocal8Bit());
         m_datos = DatosGenerales;
         DatosGenerales.EstructuraProveedores = QStringLiteral("17");
         DatosGenerales.PeriodoProveedores.IngresoDesde = QDate(2026, 1, 1);
@@ -89,6 +93,7 @@ protected:
     void TearDown() override
     {
         ventana.reset();
+        qunsetenv("TMOX_REGISTRO");
         DatosGenerales = m_datos;
         PerfilUsuario.clear();
         EmpresaDePrueba::TearDown();
@@ -145,6 +150,7 @@ protected:
         return t;
     }
 
+    QTemporaryDir m_estacion;
     std::unique_ptr<FRMOrdenPago> ventana;
     struct DatosGenerales m_datos;
 };

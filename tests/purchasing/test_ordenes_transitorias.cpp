@@ -14,6 +14,7 @@
 #include "RutasDePrueba.h"
 
 #include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -350,11 +351,12 @@ TEST_P(OrdenesTransitoriasEnBase, AnOrderIsDeletedWithItsRowsInOneAuditedTransac
 
 // Two workstations, one barred from the second level and the other from the first, approve and
 // disapprove one order at random: each statement finds the order as it needs it or touches
-// nothing, so that no workstation ever reads a level given above one that is cleared.
+// nothing, so that no workstation ever reads a level given above one that is cleared. Both run
+// until each has got its share of actions through while the other was running too.
 TEST_P(OrdenesTransitoriasEnBase, TwoWorkstationsApprovingAtOnceNeverClearALevelBelowAGivenOne)
 {
     orden({}, {}, {});
-    constexpr int kAcciones = 200;
+    constexpr int kHechasDeCadaUno = 15;
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
     const QString opciones[] = {barradas({13}), barradas({12})};
     const QString usuarios[] = {QStringLiteral("UNO"), QStringLiteral("DOS")};
@@ -363,15 +365,30 @@ TEST_P(OrdenesTransitoriasEnBase, TwoWorkstationsApprovingAtOnceNeverClearALevel
         puestos[i].start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
                          {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
                           base->archivoSqlite(), QStringLiteral("aprobar"), usuarios[i],
-                          opciones[i], QString::number(kAcciones)});
-    int hechas = 0;
+                          opciones[i], QStringLiteral("-")});
+    // The second workstation can approve only after the first: it gets nothing through unless
+    // the two overlap, however late the machine starts either.
+    std::array<int, 2> hechas{};
+    const auto cuento = [&] {
+        for (int i = 0; i < 2; ++i)
+            hechas[i] += int(puestos[i].readAllStandardOutput().count('\n'));
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            cuento();
+            return puestos[0].state() == QProcess::NotRunning ||
+                   puestos[1].state() == QProcess::NotRunning ||
+                   (hechas[0] >= kHechasDeCadaUno && hechas[1] >= kHechasDeCadaUno);
+        },
+        300000));
     for (QProcess &p : puestos) {
+        p.closeWriteChannel();
         ASSERT_TRUE(p.waitForFinished(300000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        hechas += int(p.readAllStandardOutput().count('\n'));
     }
-    // Each workstation got some of its actions through.
-    EXPECT_GT(hechas, 20);
+    cuento();
+    EXPECT_GE(hechas[0], kHechasDeCadaUno);
+    EXPECT_GE(hechas[1], kHechasDeCadaUno);
     const QString final = niveles();
     const QStringList dados = final.section(u' ', 0, 0).split(u'/');
     ASSERT_EQ(dados.size(), 3) << final.toStdString();

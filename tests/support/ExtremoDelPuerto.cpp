@@ -59,6 +59,9 @@ void ExtremoDelPuerto::leo()
     char trozo[kTrozo];
     QElapsedTimer desdeElFin;
     for (;;) {
+        // The end is taken as asked before the read: an end of file read before the test asked
+        // may come before the listing's bytes, and only one read after it says they are all in.
+        const bool finPedido = m_fin;
         const ssize_t n = ::read(m_fd, trozo, sizeof trozo);
         if (n > 0) {
             m_recibido.append(trozo, qsizetype(n));
@@ -69,9 +72,9 @@ void ExtremoDelPuerto::leo()
         if (n < 0 && !escritorConectado && errno != EINTR)
             return;
         // Nothing left and no listing at the port: the end, once the test asks for it.
-        if (m_fin && n == 0)
+        if (finPedido && n == 0)
             return;
-        if (m_fin) {
+        if (finPedido) {
             if (!desdeElFin.isValid())
                 desdeElFin.start();
             if (desdeElFin.elapsed() > kEsperaDelCierreMs) {
