@@ -713,8 +713,13 @@ public:
             return false;
         }
         const QString parte = parteDe(r);
+        // A head row inserted is its own head, held by this transaction once written; one
+        // already there refuses the insert by its key as it did after a read of it. Every other
+        // write takes its head first.
+        const bool cabezaNueva = sinClausula && opcion == QLatin1String("I") &&
+                                 r.APLICADO() == kSinAplicar && r.CODAPLICAD() == r.CODCABEZA();
         bool hayCabeza = false;
-        if (!bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
+        if (!cabezaNueva && !bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
             return vuelvo();
         // A new application needs its head: one gone meanwhile (purged, deleted by another
         // workstation that held it while this one waited) would leave the row under nothing,

@@ -855,6 +855,37 @@ TEST_P(CuentaCorriente, UnaAplicacionEsperaALaDeOtroPuestoSobreLaMismaCabeza)
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 50);
 }
 
+// Two workstations post the same voucher's head row: the second waits for the first, then is
+// refused by the row's key; the head keeps the first one's amount and balance.
+TEST_P(CuentaCorriente, UnaCabezaQueOtroPuestoGraboSeRechazaYQuedaLaSuya)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        ClsCtacli f;
+        f.setConexionActiva(cn);
+        f.setCLIENTE(kTitular);
+        f.setCabeza(QStringLiteral("000100000001"));
+        f.setCODCABEZA(QStringLiteral("FC"));
+        f.setAPLICADO(kFilaCabeza);
+        f.setCODAPLICAD(QStringLiteral("FC"));
+        f.setTOTALML(100);
+        return f.Grabar(QStringLiteral("I"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    EXPECT_FALSE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 500, 1));
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Insertando Cuenta Corriente")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI")), 1);
+    EXPECT_DOUBLE_EQ(campo(QStringLiteral("SELECT TOTALML FROM CTACLI")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 100);
+
+    // Once there, another insert of it is refused all the same, and an application under it
+    // still moves its balance.
+    EXPECT_FALSE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 500, 1));
+    ASSERT_TRUE(fila(QStringLiteral("000100000002"), QStringLiteral("RC"), 40, -1,
+                     QStringLiteral("000100000001")));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 60);
+}
+
 TEST_P(CuentaCorriente, TasasYRetencionesDelComprobante)
 {
     ClsCtaclitasas t;
