@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -197,10 +198,13 @@ const std::vector<int> &ordenInsercion(bool conControl)
     return conControl ? conEl : sinControl;
 }
 
-const std::vector<RegistroBase::Columna> &columnasCtaclicomp()
+// The columns of a table described once and shared by every record of it: a posting builds
+// its voucher and ledger records for every voucher.
+template <std::vector<Campo> (*campos)()>
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descritas()
 {
-    static const std::vector<RegistroBase::Columna> columnas =
-        DescripcionTabla::Columnas(camposCtaclicomp());
+    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        DescripcionTabla::Columnas(campos()));
     return columnas;
 }
 
@@ -900,7 +904,8 @@ private:
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
 ClsCtaclicomp::ClsCtaclicomp()
-    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), columnasCtaclicomp(), Sellos{})
+    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), descritas<camposCtaclicomp>(),
+                   Sellos{})
 {
     static const std::vector<int> diferencias = ordenDiferenciasComprobante();
     setOrdenDeTabla(diferencias);
@@ -1096,8 +1101,8 @@ bool ClsCtaclicomp::ActualizaControl(const QString &cliente, const QString &nroI
 // --- ClsCtaprocomp -------------------------------------------------------------------------
 
 ClsCtaprocomp::ClsCtaprocomp()
-    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(camposCtaprocomp()), Sellos{})
+    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"), descritas<camposCtaprocomp>(),
+                   Sellos{})
 {
     setOrdenDeInsercion(insercionCtaprocomp(false, false));
 }
@@ -1227,8 +1232,8 @@ QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &pr
 }
 
 ClsCtacli::ClsCtacli()
-    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Columnas(camposCtacli()), Sellos{})
+    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"), descritas<camposCtacli>(),
+                   Sellos{})
 {
 }
 
@@ -1419,8 +1424,8 @@ bool ClsCtaclireten::Eliminar(const QString &IDCliente, const QString &IDNrointe
 // --- ClsCtapro -----------------------------------------------------------------------------
 
 ClsCtapro::ClsCtapro()
-    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Columnas(camposCtapro()), Sellos{})
+    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"), descritas<camposCtapro>(),
+                   Sellos{})
 {
 }
 
