@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -197,10 +198,13 @@ const std::vector<int> &ordenInsercion(bool conControl)
     return conControl ? conEl : sinControl;
 }
 
-const std::vector<RegistroBase::Columna> &columnasCtaclicomp()
+// The columns of a table described once and shared by every record of it: a posting builds
+// its voucher and ledger records for every voucher.
+template <std::vector<Campo> (*campos)()>
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descritas()
 {
-    static const std::vector<RegistroBase::Columna> columnas =
-        DescripcionTabla::Columnas(camposCtaclicomp());
+    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        DescripcionTabla::Columnas(campos()));
     return columnas;
 }
 
@@ -540,9 +544,6 @@ bool bloqueoCabezaDe(clsConexion &cn, const Libro &libro, const QString &parte,
     return !cn.Fallo();
 }
 
-// The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
-// currency the side keeps, rounded to 2 decimals and stored on the head row. False when a
-// statement failed (the connection holds the error).
 QStringList monedasDe(const Libro &libro)
 {
     QStringList monedas{QStringLiteral("ML"), QStringLiteral("ME")};
@@ -551,29 +552,27 @@ QStringList monedasDe(const Libro &libro)
     return monedas;
 }
 
+// The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
+// currency the side keeps, rounded to 2 decimals and stored on the head row, in one statement.
+// The rounding is the program's (Dialecto::Redondear: sign x whole part of |x| x 100 + 0.5,
+// over 100, on the double the database added up), not the engine's ROUND, which rounds the
+// decimal it shows and parts from it on halves that are not exact doubles (0.285). False when
+// the statement failed (the connection holds the error).
 bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, const QString &cabeza,
                   const QString &codCabeza)
 {
-    const QStringList monedas = monedasDe(libro);
-    QStringList sumas;
+    const QVariantList deLaCabeza = textosEnlazados({parte, cabeza, codCabeza});
     QStringList asignaciones;
-    for (const QString &m : monedas) {
-        sumas << QStringLiteral("SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1").arg(m);
-        asignaciones << QStringLiteral("SALDO%1 = ?").arg(m);
-    }
-    Recordset rst;
-    const bool conSuma =
-        cn.OpenRecordset(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM ") + libro.tabla + QStringLiteral(" WHERE ") +
-                             libro.parte + QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?"),
-                         textosEnlazados({parte, cabeza, codCabeza}), rst, cn.TipoDeCursor,
-                         cn.UbicacionCursor, QStringLiteral("Leyendo Cuenta Corriente"));
-    if (cn.Fallo())
-        return false;
     QVariantList valores;
-    for (int i = 0; i < monedas.size(); ++i)
-        valores << (conSuma ? cn.Redondear(rst.Fields(i).toDouble(), 2) : 0.0);
-    rst.Close();
+    for (const QString &m : monedasDe(libro)) {
+        asignaciones << QStringLiteral("SALDO%1 = (SELECT CASE WHEN S < 0 THEN -1 ELSE 1 END * "
+                                       "FLOOR(ABS(S) * 100 + 0.5) / 100 FROM (SELECT "
+                                       "COALESCE(SUM(TOTAL%1 * SIGNO * SIGNOSALDO), 0) AS S FROM ")
+                                .arg(m) +
+                            libro.tabla + QStringLiteral(" WHERE ") + libro.parte +
+                            QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?) SUMA)");
+        valores << deLaCabeza;
+    }
     return cn.Execute(QStringLiteral("UPDATE ") + libro.tabla + QStringLiteral(" SET ") +
                           asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                           libro.parte +
@@ -718,8 +717,13 @@ public:
             return false;
         }
         const QString parte = parteDe(r);
+        // A head row inserted is its own head, held by this transaction once written; one
+        // already there refuses the insert by its key as it did after a read of it. Every other
+        // write takes its head first.
+        const bool cabezaNueva = sinClausula && opcion == QLatin1String("I") &&
+                                 r.APLICADO() == kSinAplicar && r.CODAPLICAD() == r.CODCABEZA();
         bool hayCabeza = false;
-        if (!bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
+        if (!cabezaNueva && !bloqueoCabeza(r, libro, parte, r.Cabeza(), r.CODCABEZA(), hayCabeza))
             return vuelvo();
         // A new application needs its head: one gone meanwhile (purged, deleted by another
         // workstation that held it while this one waited) would leave the row under nothing,
@@ -900,7 +904,8 @@ private:
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
 ClsCtaclicomp::ClsCtaclicomp()
-    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), columnasCtaclicomp(), Sellos{})
+    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), descritas<camposCtaclicomp>(),
+                   Sellos{})
 {
     static const std::vector<int> diferencias = ordenDiferenciasComprobante();
     setOrdenDeTabla(diferencias);
@@ -1096,8 +1101,8 @@ bool ClsCtaclicomp::ActualizaControl(const QString &cliente, const QString &nroI
 // --- ClsCtaprocomp -------------------------------------------------------------------------
 
 ClsCtaprocomp::ClsCtaprocomp()
-    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Columnas(camposCtaprocomp()), Sellos{})
+    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"), descritas<camposCtaprocomp>(),
+                   Sellos{})
 {
     setOrdenDeInsercion(insercionCtaprocomp(false, false));
 }
@@ -1227,8 +1232,8 @@ QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &pr
 }
 
 ClsCtacli::ClsCtacli()
-    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Columnas(camposCtacli()), Sellos{})
+    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"), descritas<camposCtacli>(),
+                   Sellos{})
 {
 }
 
@@ -1419,8 +1424,8 @@ bool ClsCtaclireten::Eliminar(const QString &IDCliente, const QString &IDNrointe
 // --- ClsCtapro -----------------------------------------------------------------------------
 
 ClsCtapro::ClsCtapro()
-    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Columnas(camposCtapro()), Sellos{})
+    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"), descritas<camposCtapro>(),
+                   Sellos{})
 {
 }
 

@@ -5,6 +5,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "NumerosYParametros.h"
 #include "PruebaRegistros.h"
 #include "RutasDePrueba.h"
@@ -16,6 +17,8 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -512,6 +515,142 @@ TEST_P(CuentaCorriente, ElSaldoDeCadaCabezaEsLaSumaRedondeadaDeSusFilas)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000999999999'")), 0);
 }
 
+// The stored balance is the sum the database adds up, rounded the way the program rounds
+// (half away from zero on the double it holds), not by the engine's own ROUND: amounts that end
+// in 5 at the third decimal are rarely exact doubles, and the two roundings part there
+// (0.285 is 0.28499999999999998, which the program rounds to 0.28 and both engines to 0.29).
+// Each case is one head with the rows under it; the supplier's ledger keeps a third currency,
+// here the foreign column's amounts again.
+TEST_P(CuentaCorriente, ElSaldoGuardadoEsLaSumaDeLaBaseRedondeadaComoElPrograma)
+{
+    struct Fila
+    {
+        double ml;
+        double me;
+        int signo;
+        int signoSaldo;
+    };
+    struct Caso
+    {
+        const char *que;
+        std::vector<Fila> filas; // the head row first
+        double ml;
+        double me;
+    };
+    const auto repetida = [](std::vector<Fila> filas, const Fila &f, int veces) {
+        filas.insert(filas.end(), std::size_t(veces), f);
+        return filas;
+    };
+    const Caso casos[] = {
+        {"halves that are not exact doubles", {{0.285, 10.075, 1, 1}}, 0.28, 10.07},
+        {"halves that are exact doubles", {{1234567.125, 2.675, 1, 1}}, 1234567.13, 2.68},
+        {"a negative head", {{1.005, 8.345, -1, 1}}, -1, -8.35},
+        {"applications that leave less than half a cent",
+         repetida({{100, 25, 1, 1}}, {33.335, 8.335, -1, 1}, 3),
+         -0.01,
+         -0.01},
+        {"many small lines",
+         repetida(repetida({{0.005, 0.145, 1, 1}}, {0.1, 0.145, 1, 1}, 6), {0.1, 0, 1, 1}, 4),
+         1,
+         1.01},
+        {"a head that leaves no balance", {{80.005, 3.5, 1, 0}, {30.125, 0.125, -1, 1}}, -30.13,
+         -0.13},
+    };
+    struct Libro
+    {
+        const char *tabla;
+        const char *parte;
+        QStringList monedas;
+        std::function<bool(const QString &cabeza)> recalculo;
+    };
+    ClsCtacli cliente;
+    cliente.setConexionActiva(*ConexionGestion);
+    ClsCtapro proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    const Libro libros[] = {
+        {"CTACLI",
+         "CLIENTE",
+         {QStringLiteral("ML"), QStringLiteral("ME")},
+         [&](const QString &cabeza) {
+             return cliente.ActualizarSaldo(kTitular, cabeza, QStringLiteral("FC"));
+         }},
+        {"CTAPRO",
+         "PROVEEDOR",
+         {QStringLiteral("ML"), QStringLiteral("ME"), QStringLiteral("MT")},
+         [&](const QString &cabeza) {
+             return proveedor.ActualizarSaldo(kTitular, cabeza, QStringLiteral("FC"));
+         }},
+    };
+    const auto numero = [](double v) { return QString::number(v, 'g', 17); };
+    for (const Libro &libro : libros) {
+        int n = 0;
+        for (const Caso &caso : casos) {
+            SCOPED_TRACE(std::string(libro.tabla) + ": " + caso.que);
+            const QString cabeza = QStringLiteral("0007%1").arg(++n, 8, 10, QLatin1Char('0'));
+            int aplicada = 0;
+            for (const Fila &f : caso.filas) {
+                const QString aplicado =
+                    aplicada == 0 ? kFilaCabeza
+                                  : QStringLiteral("0008%1").arg(aplicada, 8, 10, QLatin1Char('0'));
+                const QString codigo = aplicada++ == 0 ? QStringLiteral("FC") : QStringLiteral("RC");
+                QStringList columnas{QLatin1String(libro.parte), QStringLiteral("CABEZA"),
+                                     QStringLiteral("CODCABEZA"), QStringLiteral("APLICADO"),
+                                     QStringLiteral("CODAPLICAD"), QStringLiteral("SIGNO"),
+                                     QStringLiteral("SIGNOSALDO")};
+                QStringList valores{QLatin1Char('\'') + kTitular + QLatin1Char('\''),
+                                    QLatin1Char('\'') + cabeza + QLatin1Char('\''),
+                                    QStringLiteral("'FC'"),
+                                    QLatin1Char('\'') + aplicado + QLatin1Char('\''),
+                                    QLatin1Char('\'') + codigo + QLatin1Char('\''),
+                                    QString::number(f.signo),
+                                    QString::number(f.signoSaldo)};
+                for (const QString &m : libro.monedas) {
+                    // A stale balance on every row, which only the head's recomputation mends.
+                    columnas << QStringLiteral("TOTAL") + m << QStringLiteral("SALDO") + m;
+                    valores << numero(m == QLatin1String("ML") ? f.ml : f.me)
+                            << QStringLiteral("999");
+                }
+                ejecuto(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(QLatin1String(libro.tabla), columnas.join(QLatin1Char(',')),
+                                 valores.join(QLatin1Char(','))));
+            }
+            ASSERT_TRUE(libro.recalculo(cabeza));
+            // The sum as the head's own statement reads it: the engine adds the rows in the
+            // order its plan meets them, and another order may give another last bit.
+            const QString donde =
+                QStringLiteral(" FROM %1 WHERE %2 = ? AND CABEZA = ? AND CODCABEZA = ?")
+                    .arg(QLatin1String(libro.tabla), QLatin1String(libro.parte));
+            const QVariantList deLaCabeza{kTitular, cabeza, QStringLiteral("FC")};
+            for (const QString &m : libro.monedas) {
+                SCOPED_TRACE(m.toStdString());
+                const double suma =
+                    ValorDe(*ConexionGestion,
+                            QStringLiteral("SELECT SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1")
+                                    .arg(m) +
+                                donde,
+                            deLaCabeza)
+                        .toDouble();
+                const double guardado =
+                    ValorDe(*ConexionGestion,
+                            QStringLiteral("SELECT SALDO%1").arg(m) + donde +
+                                QStringLiteral(" AND APLICADO = '000000000000'"),
+                            deLaCabeza)
+                        .toDouble();
+                EXPECT_EQ(guardado, Dialecto::Redondear(suma, 2)) << numero(suma).toStdString();
+                EXPECT_EQ(guardado, m == QLatin1String("ML") ? caso.ml : caso.me);
+                EXPECT_EQ(CuentaDe(*ConexionGestion,
+                                   QStringLiteral("SELECT COUNT(*)") + donde +
+                                       QStringLiteral(" AND APLICADO <> '000000000000' AND "
+                                                      "SALDO%1 = 999")
+                                           .arg(m),
+                                   deLaCabeza),
+                          int(caso.filas.size()) - 1)
+                    << "only the head row takes the balance";
+            }
+        }
+    }
+}
+
 TEST_P(CuentaCorriente, AnularYEliminarFilasDevuelvenOQuitanSuImporteDeLaCabeza)
 {
     ASSERT_TRUE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 100, 1));
@@ -655,11 +794,10 @@ TEST_P(CuentaCorriente, UnaModificacionRecalculaLaCabezaYUnaFallaNoDejaNada)
     ASSERT_TRUE(f.Grabar(QStringLiteral("U")));
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 30);
 
-    // A row whose head cannot be recomputed is not written either.
+    // A row whose head cannot be recomputed is not written either: each statement of the
+    // write, counted on a run rolled back, refused in turn.
     const QStringList antes = todo();
-    for (int n = 1; n <= 4; ++n) {
-        SCOPED_TRACE(n);
-        ConexionQueFalla falla(*ConexionGestion, n);
+    const auto aplicacion = [] {
         ClsCtacli g;
         g.setConexionActiva(*ConexionGestion);
         g.setCLIENTE(kTitular);
@@ -669,7 +807,19 @@ TEST_P(CuentaCorriente, UnaModificacionRecalculaLaCabezaYUnaFallaNoDejaNada)
         g.setCODAPLICAD(QStringLiteral("NC"));
         g.setTOTALML(30);
         g.setSigno(-1);
-        EXPECT_FALSE(g.Grabar(QStringLiteral("I")));
+        return g.Grabar(QStringLiteral("I"));
+    };
+    qsizetype pasos = 0;
+    {
+        Transaccion deshecha(*ConexionGestion);
+        pasos = sentenciasDe(aplicacion).size();
+    }
+    ASSERT_EQ(todo(), antes);
+    ASSERT_GT(pasos, 1);
+    for (int n = 1; n <= pasos; ++n) {
+        SCOPED_TRACE(n);
+        ConexionQueFalla falla(*ConexionGestion, n);
+        EXPECT_FALSE(aplicacion());
         EXPECT_TRUE(falla.fallo());
         EXPECT_EQ(todo(), antes);
     }
@@ -703,6 +853,37 @@ TEST_P(CuentaCorriente, UnaAplicacionEsperaALaDeOtroPuestoSobreLaMismaCabeza)
                      QStringLiteral("000100000001")));
     ASSERT_TRUE(otro.confirmo());
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 50);
+}
+
+// Two workstations post the same voucher's head row: the second waits for the first, then is
+// refused by the row's key; the head keeps the first one's amount and balance.
+TEST_P(CuentaCorriente, UnaCabezaQueOtroPuestoGraboSeRechazaYQuedaLaSuya)
+{
+    Bloqueador otro(*base, *ConexionGestion, [](clsConexion &cn) {
+        ClsCtacli f;
+        f.setConexionActiva(cn);
+        f.setCLIENTE(kTitular);
+        f.setCabeza(QStringLiteral("000100000001"));
+        f.setCODCABEZA(QStringLiteral("FC"));
+        f.setAPLICADO(kFilaCabeza);
+        f.setCODAPLICAD(QStringLiteral("FC"));
+        f.setTOTALML(100);
+        return f.Grabar(QStringLiteral("I"));
+    });
+    ASSERT_TRUE(otro.bloquea());
+    EXPECT_FALSE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 500, 1));
+    ASSERT_TRUE(otro.confirmo());
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Insertando Cuenta Corriente")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI")), 1);
+    EXPECT_DOUBLE_EQ(campo(QStringLiteral("SELECT TOTALML FROM CTACLI")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 100);
+
+    // Once there, another insert of it is refused all the same, and an application under it
+    // still moves its balance.
+    EXPECT_FALSE(fila(QStringLiteral("000100000001"), QStringLiteral("FC"), 500, 1));
+    ASSERT_TRUE(fila(QStringLiteral("000100000002"), QStringLiteral("RC"), 40, -1,
+                     QStringLiteral("000100000001")));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("000100000001")), 60);
 }
 
 TEST_P(CuentaCorriente, TasasYRetencionesDelComprobante)
