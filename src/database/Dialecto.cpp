@@ -271,7 +271,7 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
         motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER") ||
         motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL") ||
         motor == QLatin1String("SQLITE");
-    if (!conocido || tokensPresentes(sentencia) == 0)
+    if (!conocido || SinNadaQueConvertir(sentencia))
         return sentencia;
     // What a quoted literal holds is data: the rules see each literal as one opaque mark, and the
     // literals are put back unchanged afterwards.
@@ -311,11 +311,21 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
     return s;
 }
 
+bool SinNadaQueConvertir(const QString &sentencia)
+{
+    return tokensPresentes(sentencia) == 0;
+}
+
+bool ConvierteComodines(const QString &tipoDeBase, int engine, const QString &wildCard)
+{
+    return Motor(tipoDeBase) == QLatin1String("ACCESS") && engine == 1 &&
+           wildCard == QLatin1String("%");
+}
+
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
                            const QString &sentencia)
 {
-    if (Motor(tipoDeBase) != QLatin1String("ACCESS") || engine != 1 ||
-        wildCard != QLatin1String("%"))
+    if (!ConvierteComodines(tipoDeBase, engine, wildCard))
         return sentencia;
     QString s = sentencia;
     for (qsizetype p = buscar(s, QStringLiteral("LIKE")); p >= 0;

@@ -18,6 +18,11 @@ QString Motor(const QString &tipoDeBase);
 // literal holds is never rewritten.
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
 
+// Whether the statement holds none of the marks ConvertirSQL rewrites, which then gives it
+// back as it is on every engine (a look through the text, literals included, that costs less
+// than rewriting or keeping it).
+bool SinNadaQueConvertir(const QString &sentencia);
+
 // The statement with its "?" placeholders numbered "$1", "$2", ... in order (a "?" inside a
 // quoted literal is text); cantidad receives how many there are.
 QString MarcadoresNumerados(const QString &sentencia, int &cantidad);
@@ -46,6 +51,8 @@ QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas);
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
                            const QString &sentencia);
+// Whether ConvertirComodines rewrites anything for such a database and wildcard.
+bool ConvierteComodines(const QString &tipoDeBase, int engine, const QString &wildCard);
 
 // Whether text literals must double their backslashes: MySQL always, PostgreSQL only when the
 // server reads backslashes as escapes (standard_conforming_strings off).

@@ -300,13 +300,19 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
     // running a short statement; the texts a connection runs repeat, so each is rewritten once
     // for the engine, base type and wildcard it was rewritten under.
     Convertidas &c = m_convertidas;
-    if (c.engine != m_engine || c.tipoDeBase != TipoDeBase || c.comodin != WildCard ||
-        c.textos.size() >= kMaximoConvertidas) {
+    if (c.engine != m_engine || c.tipoDeBase != TipoDeBase || c.comodin != WildCard) {
         c.textos.clear();
         c.engine = m_engine;
         c.tipoDeBase = TipoDeBase;
         c.comodin = WildCard;
+        c.comodines = Dialecto::ConvierteComodines(TipoDeBase, m_engine, WildCard);
     }
+    // Most texts hold nothing to rewrite, and those differ mostly by their values (a key read
+    // with its key in the text): they go as they are, neither looked up nor kept.
+    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia))
+        return sentencia;
+    if (c.textos.size() >= kMaximoConvertidas)
+        c.textos.clear();
     if (const auto hallada = c.textos.constFind(sentencia); hallada != c.textos.constEnd())
         return *hallada;
     const QString convertida = Dialecto::ConvertirComodines(
