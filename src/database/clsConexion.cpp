@@ -767,10 +767,14 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         // by it for this server; doing the same here lets the statement's savepoint travel in
         // the same round trip.
         QStringList argumentos;
+        argumentos.reserve(pedido.valores->size());
         const QSqlDriver *driver = m_db.driver();
+        // One field carries every value in turn: a record's write binds a hundred of them, and
+        // a field built and dropped for each cost more than formatting it.
+        QSqlField campo;
         for (const QVariant &v : *pedido.valores) {
             const QVariant m = valorParaMotor(v);
-            QSqlField campo(QString(), m.metaType());
+            campo.setMetaType(m.metaType());
             if (m.isNull())
                 campo.clear();
             else
