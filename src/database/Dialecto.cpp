@@ -59,7 +59,9 @@ unsigned tokensPresentes(QStringView s)
             } else if (terminaEn(s, i, u"UCASE")) {
                 presentes |= kUcase;
             }
-        } else if (c == u' ' && terminaEn(s, i + 1, u" AS ")) {
+        } else if (c == u' ' && i >= 3 && s[i - 3] == QLatin1Char(' ') &&
+                   terminaEn(s, i + 1, u" AS ")) {
+            // Most blanks have no blank three characters before them: only those are compared.
             presentes |= kAs;
         }
     }
