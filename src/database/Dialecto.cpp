@@ -273,7 +273,7 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
         motor.startsWith(QLatin1String("DB2 EXPRESS")) || motor == QLatin1String("SQL SERVER") ||
         motor == QLatin1String("INTERBASE") || motor == QLatin1String("POSTGRESQL") ||
         motor == QLatin1String("SQLITE");
-    if (!conocido || SinNadaQueConvertir(sentencia))
+    if (!conocido || tokensPresentes(sentencia) == 0)
         return sentencia;
     // What a quoted literal holds is data: the rules see each literal as one opaque mark, and the
     // literals are put back unchanged afterwards.
@@ -313,9 +313,16 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
     return s;
 }
 
-bool SinNadaQueConvertir(const QString &sentencia)
+bool SinNadaQueConvertir(QStringView sentencia)
 {
-    return tokensPresentes(sentencia) == 0;
+    if (sentencia.contains(u'('))
+        return false;
+    for (qsizetype i = sentencia.indexOf(u' '); i >= 0 && i + 3 < sentencia.size();
+         i = sentencia.indexOf(u' ', i + 1))
+        if (mayusculaAscii(sentencia[i + 1].unicode()) == u'A' &&
+            mayusculaAscii(sentencia[i + 2].unicode()) == u'S' && sentencia[i + 3] == u' ')
+            return false;
+    return true;
 }
 
 bool ConvierteComodines(const QString &tipoDeBase, int engine, const QString &wildCard)

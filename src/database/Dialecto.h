@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 // The SQL dialects of the engines the program speaks to. Statements are written once, in the
@@ -18,10 +19,10 @@ QString Motor(const QString &tipoDeBase);
 // literal holds is never rewritten.
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
 
-// Whether the statement holds none of the marks ConvertirSQL rewrites, which then gives it
-// back as it is on every engine (a look through the text, literals included, that costs less
-// than rewriting or keeping it).
-bool SinNadaQueConvertir(const QString &sentencia);
+// Whether the statement holds neither a parenthesis nor an " AS ", the least every mark that
+// ConvertirSQL rewrites takes: it then comes back as it is on every engine. A look through the
+// text, literals included, that costs less than hashing it.
+bool SinNadaQueConvertir(QStringView sentencia);
 
 // The statement with its "?" placeholders numbered "$1", "$2", ... in order (a "?" inside a
 // quoted literal is text); cantidad receives how many there are.

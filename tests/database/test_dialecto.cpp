@@ -671,6 +671,9 @@ TEST(ConexionDialecto, CadaTextoSeReescribeSegunLaConexionDelMomento)
         {"SQLITE", 1, "%", soloLike, soloLike},
         {"ACCESS", 1, "%", soloLike, likeDao},
         {"ACCESS", 1, "%", "SELECT LEFT$(NOMBRE,2) FROM T", "SELECT LEFT(NOMBRE,2) FROM T"},
+        {"ORACLE", 0, "%", "SELECT NOMBRE AS N FROM T", "SELECT NOMBRE N FROM T"},
+        {"ORACLE", 0, "%", "SELECT NOMBRE as N FROM T", "SELECT NOMBRE N FROM T"},
+        {"ORACLE", 0, "%", porClave, porClave},
     };
     clsConexion cn;
     for (const Caso &caso : casos) {
