@@ -1,5 +1,6 @@
 // What the connection object costs over plain Qt SQL: the same 10 000 single-row inserts and
-// 10 000 keyed reads through clsConexion and through QSqlQuery on one SQLite file; and, when
+// 10 000 keyed reads through clsConexion and through QSqlQuery on one SQLite file (the reads
+// find every row, whichever repetition runs first); and, when
 // TMOX_TEST_PG names a server, 2 000 inserts in one transaction on PostgreSQL, where each of
 // the connection's statements keeps the transaction usable after a failure, as plain
 // statements and as statements with bound values.
@@ -152,6 +153,21 @@ void InsercionesQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
+// Before a repetition of reads, untimed: the table holds the rows the inserts write, as the
+// repetitions run in any order.
+void llenoParaLeer(const benchmark::State &)
+{
+    QSqlQuery q(g_base->qt);
+    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")) && q.next() &&
+        q.value(0).toInt() == kFilas)
+        return;
+    g_base->vacio();
+    q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    for (int i = 0; i < kFilas; ++i)
+        q.exec(insercion(g_base->cn, i));
+    q.exec(QStringLiteral("COMMIT"));
+}
+
 void LecturasConexion(benchmark::State &state)
 {
     clsConexion &cn = g_base->cn;
@@ -229,8 +245,8 @@ void TransaccionQSqlQuery(benchmark::State &state)
 
 BENCHMARK(InsercionesConexion)->Apply(Comparacion);
 BENCHMARK(InsercionesQSqlQuery)->Apply(Comparacion);
-BENCHMARK(LecturasConexion)->Apply(Comparacion);
-BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion);
+BENCHMARK(LecturasConexion)->Apply(Comparacion)->Setup(llenoParaLeer);
+BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion)->Setup(llenoParaLeer);
 BENCHMARK(TransaccionConexion)->Apply(Comparacion);
 BENCHMARK(TransaccionConexionEnlazada)->Apply(Comparacion);
 BENCHMARK(TransaccionQSqlQuery)->Apply(Comparacion);

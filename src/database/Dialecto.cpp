@@ -59,7 +59,9 @@ unsigned tokensPresentes(QStringView s)
             } else if (terminaEn(s, i, u"UCASE")) {
                 presentes |= kUcase;
             }
-        } else if (c == u' ' && terminaEn(s, i + 1, u" AS ")) {
+        } else if (c == u' ' && i >= 3 && s[i - 3] == QLatin1Char(' ') &&
+                   terminaEn(s, i + 1, u" AS ")) {
+            // Most blanks have no blank three characters before them: only those are compared.
             presentes |= kAs;
         }
     }
@@ -311,11 +313,28 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
     return s;
 }
 
+bool SinNadaQueConvertir(QStringView sentencia)
+{
+    if (sentencia.contains(u'('))
+        return false;
+    for (qsizetype i = sentencia.indexOf(u' '); i >= 0 && i + 3 < sentencia.size();
+         i = sentencia.indexOf(u' ', i + 1))
+        if (mayusculaAscii(sentencia[i + 1].unicode()) == u'A' &&
+            mayusculaAscii(sentencia[i + 2].unicode()) == u'S' && sentencia[i + 3] == u' ')
+            return false;
+    return true;
+}
+
+bool ConvierteComodines(const QString &tipoDeBase, int engine, const QString &wildCard)
+{
+    return Motor(tipoDeBase) == QLatin1String("ACCESS") && engine == 1 &&
+           wildCard == QLatin1String("%");
+}
+
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
                            const QString &sentencia)
 {
-    if (Motor(tipoDeBase) != QLatin1String("ACCESS") || engine != 1 ||
-        wildCard != QLatin1String("%"))
+    if (!ConvierteComodines(tipoDeBase, engine, wildCard))
         return sentencia;
     QString s = sentencia;
     for (qsizetype p = buscar(s, QStringLiteral("LIKE")); p >= 0;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariant>
 
 // The SQL dialects of the engines the program speaks to. Statements are written once, in the
@@ -17,6 +18,11 @@ QString Motor(const QString &tipoDeBase);
 // Rewrites LEFT$(, MID$(, RIGHT$(, UCASE(, ROUND( and " AS " for the engine. What a quoted
 // literal holds is never rewritten.
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
+
+// Whether the statement holds neither a parenthesis nor an " AS ", the least every mark that
+// ConvertirSQL rewrites takes: it then comes back as it is on every engine. A look through the
+// text, literals included, that costs less than hashing it.
+bool SinNadaQueConvertir(QStringView sentencia);
 
 // The statement with its "?" placeholders numbered "$1", "$2", ... in order (a "?" inside a
 // quoted literal is text); cantidad receives how many there are.
@@ -46,6 +52,8 @@ QString BloqueoDeTablas(const QString &tipoDeBase, const QStringList &tablas);
 // reached through DAO; every other case comes back unchanged.
 QString ConvertirComodines(const QString &tipoDeBase, int engine, const QString &wildCard,
                            const QString &sentencia);
+// Whether ConvertirComodines rewrites anything for such a database and wildcard.
+bool ConvierteComodines(const QString &tipoDeBase, int engine, const QString &wildCard);
 
 // Whether text literals must double their backslashes: MySQL always, PostgreSQL only when the
 // server reads backslashes as escapes (standard_conforming_strings off).

@@ -300,13 +300,19 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
     // running a short statement; the texts a connection runs repeat, so each is rewritten once
     // for the engine, base type and wildcard it was rewritten under.
     Convertidas &c = m_convertidas;
-    if (c.engine != m_engine || c.tipoDeBase != TipoDeBase || c.comodin != WildCard ||
-        c.textos.size() >= kMaximoConvertidas) {
+    if (c.engine != m_engine || c.tipoDeBase != TipoDeBase || c.comodin != WildCard) {
         c.textos.clear();
         c.engine = m_engine;
         c.tipoDeBase = TipoDeBase;
         c.comodin = WildCard;
+        c.comodines = Dialecto::ConvierteComodines(TipoDeBase, m_engine, WildCard);
     }
+    // Most texts hold nothing to rewrite, and those differ mostly by their values (a key read
+    // with its key in the text): they go as they are, neither looked up nor kept.
+    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia))
+        return sentencia;
+    if (c.textos.size() >= kMaximoConvertidas)
+        c.textos.clear();
     if (const auto hallada = c.textos.constFind(sentencia); hallada != c.textos.constEnd())
         return *hallada;
     const QString convertida = Dialecto::ConvertirComodines(
@@ -761,10 +767,14 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
         // by it for this server; doing the same here lets the statement's savepoint travel in
         // the same round trip.
         QStringList argumentos;
+        argumentos.reserve(pedido.valores->size());
         const QSqlDriver *driver = m_db.driver();
+        // One field carries every value in turn: a record's write binds a hundred of them, and
+        // a field built and dropped for each cost more than formatting it.
+        QSqlField campo;
         for (const QVariant &v : *pedido.valores) {
             const QVariant m = valorParaMotor(v);
-            QSqlField campo(QString(), m.metaType());
+            campo.setMetaType(m.metaType());
             if (m.isNull())
                 campo.clear();
             else

@@ -318,6 +318,7 @@ private:
         qint32 engine = -1;
         QString tipoDeBase;
         QString comodin;
+        bool comodines = false; // whether the wildcards are rewritten under them
         QHash<QString, QString> textos;
     };
     mutable Convertidas m_convertidas;

@@ -7,6 +7,9 @@
 
 #include <QDateTime>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 std::vector<RegistroBase::Columna> columnasMovfdosi()
@@ -56,12 +59,20 @@ std::vector<RegistroBase::Columna> columnasMovfdosi()
     };
 }
 
+// Described once and shared: a movement's lines are written one record each.
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionMovfdosi()
+{
+    static const auto columnas =
+        std::make_shared<const std::vector<RegistroBase::Columna>>(columnasMovfdosi());
+    return columnas;
+}
+
 // The insertion order, FILLER last, as column indexes worked out once: a movement's lines are
 // written one record each.
 const std::vector<int> &ordenDeInsercion()
 {
     static const std::vector<int> orden = [] {
-        const std::vector<RegistroBase::Columna> columnas = columnasMovfdosi();
+        const std::vector<RegistroBase::Columna> &columnas = *descripcionMovfdosi();
         const QStringList nombres{QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),
                                   QStringLiteral("CASA"),       QStringLiteral("NUMERO"),
                                   QStringLiteral("LETRA"),      QStringLiteral("RNG"),
@@ -101,7 +112,7 @@ const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ?
 
 ClsMovfdosi::ClsMovfdosi()
     : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
-                   columnasMovfdosi(),
+                   descripcionMovfdosi(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

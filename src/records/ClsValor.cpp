@@ -2,6 +2,9 @@
 
 #include "clsConexion.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 std::vector<RegistroBase::Columna> columnasValor()
@@ -53,10 +56,18 @@ std::vector<RegistroBase::Columna> columnasValor()
     };
 }
 
+// Described once and shared: a value is built with every fund line that creates or moves it.
+const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionValor()
+{
+    static const auto columnas =
+        std::make_shared<const std::vector<RegistroBase::Columna>>(columnasValor());
+    return columnas;
+}
+
 } // namespace
 
 ClsValor::ClsValor()
-    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"), columnasValor(),
+    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"), descripcionValor(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

@@ -194,6 +194,51 @@ TEST_F(Embargos, UnaLineaCortaOSinDigitosEnMedioTerminaLaBusqueda)
             }
 }
 
+TEST_F(Embargos, UnaUltimaLineaCortadaSinSuFinSeLeeHastaDondeLlega)
+{
+    // A text list whose last line was cut short (a copy that stopped): no line end after it,
+    // the line before it made longer so that its end falls at several places of the sixty-four
+    // bytes looked at once, with the earlier block's bytes lying after the text. The cut line
+    // is read: found while it holds the whole identifier, with the amount it still holds; cut
+    // inside the identifier it ends the search.
+    const auto cuit = [](int k) { return QByteArray::number(20000000000LL + 2 * k); };
+    constexpr int kLineas = 3000;
+    const QByteArray ultima = "20240301" + cuit(kLineas) + "0000000000250 RAZON SOCIAL";
+    const struct
+    {
+        int largo;
+        const char *importe; // nullptr: not found
+    } cortes[] = {{9, nullptr}, {18, nullptr}, {19, "0,00"}, {26, "0,00"}, {32, "2,50"},
+                  {40, "2,50"}};
+    for (const auto &corte : cortes)
+        for (const int relleno : {0, 17, 40, 63}) {
+            QByteArray contenido;
+            for (int k = 0; k < kLineas; ++k)
+                contenido += "20240301" + cuit(k) + "0000000000100 RAZON SOCIAL" +
+                             QByteArray(k + 1 == kLineas ? relleno : 0, ' ') + "\r\n";
+            contenido += ultima.left(corte.largo);
+            escribo(empresa() + QStringLiteral("Padron_202402.txt"), contenido);
+            const std::string caso =
+                "cortada en " + std::to_string(corte.largo) + " tras " + std::to_string(relleno);
+            dialogos.olvido();
+            EXPECT_FALSE(controlo(QString::fromLatin1(cuit(kLineas - 1)))) << caso;
+            dialogos.olvido();
+            EXPECT_EQ(controlo(QString::fromLatin1(cuit(kLineas))), corte.importe == nullptr)
+                << caso;
+            if (corte.importe == nullptr) {
+                EXPECT_TRUE(dialogos.mostrados().isEmpty()) << caso;
+            } else {
+                ASSERT_EQ(dialogos.mostrados().size(), 1) << caso;
+                EXPECT_TRUE(dialogos.mostrados().first().texto.contains(
+                    QStringLiteral("Pesos ") + QLatin1String(corte.importe)))
+                    << caso;
+            }
+            dialogos.olvido();
+            EXPECT_TRUE(controlo(QString::number(20000000000LL + 2 * kLineas + 1))) << caso;
+            EXPECT_TRUE(dialogos.mostrados().isEmpty()) << caso;
+        }
+}
+
 TEST_F(Embargos, ElArchivoDelMesAnteriorEnLaEmpresaOEnLaListaDeEmpresas)
 {
     escribo(empresas() + QStringLiteral("padron_202402_buenos_aires.TXT"),

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTime>
 
+#include <string>
+
 namespace {
 
 struct CasoSql
@@ -643,6 +645,47 @@ TEST(ConexionDialecto, SentenciaParaMotorReescribeYConvierteComodines)
     cn.TipoDeBase = QStringLiteral("SQL SERVER");
     EXPECT_EQ(cn.SentenciaParaMotor(consulta),
               QStringLiteral("SELECT  SUBSTRING(NOMBRE,1,3) FROM T WHERE NOMBRE LIKE '%ANA%'"));
+}
+
+// One connection whose database, engine and wildcard change between texts: each text comes back
+// rewritten only by the rules of the settings it runs under, the first time and again.
+TEST(ConexionDialecto, CadaTextoSeReescribeSegunLaConexionDelMomento)
+{
+    const char *soloLike = "SELECT NOMBRE FROM T WHERE NOMBRE LIKE '%ANA%'";
+    const char *likeDao = "SELECT NOMBRE FROM T WHERE NOMBRE LIKE '*ANA*'";
+    const char *porClave = "SELECT NOMBRE FROM T WHERE NUMERO='C000001'";
+    struct Caso
+    {
+        const char *motor;
+        int engine;
+        const char *comodin;
+        const char *entrada;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"ACCESS", 0, "%", soloLike, soloLike},
+        {"ACCESS", 1, "%", soloLike, likeDao},
+        {"ACCESS", 1, "%", porClave, porClave},
+        {"ACCESS", 1, "*", soloLike, soloLike},
+        {"SQLITE", 1, "%", "SELECT UCASE(NOMBRE) FROM T", "SELECT UPPER(NOMBRE) FROM T"},
+        {"SQLITE", 1, "%", soloLike, soloLike},
+        {"ACCESS", 1, "%", soloLike, likeDao},
+        {"ACCESS", 1, "%", "SELECT LEFT$(NOMBRE,2) FROM T", "SELECT LEFT(NOMBRE,2) FROM T"},
+        {"ORACLE", 0, "%", "SELECT NOMBRE AS N FROM T", "SELECT NOMBRE N FROM T"},
+        {"ORACLE", 0, "%", "SELECT NOMBRE as N FROM T", "SELECT NOMBRE N FROM T"},
+        {"ORACLE", 0, "%", porClave, porClave},
+    };
+    clsConexion cn;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.motor) + " " + std::to_string(caso.engine) + " " +
+                     caso.comodin + " | " + caso.entrada);
+        cn.TipoDeBase = QString::fromUtf8(caso.motor);
+        cn.setEngine(caso.engine);
+        cn.WildCard = QString::fromUtf8(caso.comodin);
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_EQ(cn.SentenciaParaMotor(QString::fromUtf8(caso.entrada)),
+                      QString::fromUtf8(caso.esperado));
+    }
 }
 
 TEST(ConexionDialecto, SinConvertirSentenciaNadaSeReescribe)
