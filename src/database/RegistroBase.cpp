@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -95,6 +97,18 @@ double deSimple(float f)
     return d;
 }
 
+// The description a record is built on: a record without one would have no columns to hold,
+// and every use of them would read through nothing.
+const std::vector<RegistroBase::Columna> &
+descripcionDada(const std::shared_ptr<const std::vector<RegistroBase::Columna>> &columnas,
+                const QString &tabla)
+{
+    if (!columnas)
+        throw std::invalid_argument("registro de " + tabla.toStdString() +
+                                    " sin descripción de sus columnas");
+    return *columnas;
+}
+
 } // namespace
 
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
@@ -109,7 +123,7 @@ RegistroBase::RegistroBase(QString tabla, QString entidad,
                            std::shared_ptr<const std::vector<Columna>> columnas,
                            std::optional<Sellos> sellos)
     : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
-      m_columnas(*m_descripcion), m_sellos(std::move(sellos)), m_valores(m_columnas.size()),
+      m_columnas(descripcionDada(m_descripcion, m_tabla)), m_sellos(std::move(sellos)), m_valores(m_columnas.size()),
       m_tocadas(m_columnas.size())
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)

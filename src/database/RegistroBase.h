@@ -124,7 +124,8 @@ protected:
     RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
     // The same with columns described once and shared by every instance: a class built per
-    // document line copies no description of its hundred columns.
+    // document line copies no description of its hundred columns. A null description is
+    // refused (std::invalid_argument).
     RegistroBase(QString tabla, QString entidad,
                  std::shared_ptr<const std::vector<Columna>> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
