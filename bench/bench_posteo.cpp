@@ -218,6 +218,9 @@ struct SentenciasDelPiso
         : item(db), articulo(db), stock(db), alta(db), limpieza(db), suma(db), costo(db),
           costoItem(db)
     {
+        // Read forward only, as the program's connection reads: no row is kept for going back.
+        for (QSqlQuery *q : {&item, &articulo, &stock, &alta, &limpieza, &suma, &costo, &costoItem})
+            q->setForwardOnly(true);
     }
     QSqlQuery item, articulo, stock, alta, limpieza, suma, costo, costoItem;
     // The item's row as the program left it, in the order of the insert's columns, and where
