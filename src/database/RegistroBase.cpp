@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -142,18 +143,18 @@ RegistroBase::RegistroBase(QString tabla, QString entidad,
                            std::optional<Sellos> sellos, bool compartida)
     : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
       m_columnas(descripcionDada(m_descripcion, m_tabla)), m_sellos(std::move(sellos)),
-      m_valores(m_columnas.size()), m_tocadas(m_columnas.size(), false)
+      m_ordenInsercion(m_columnas.size()), m_tocadas(m_columnas.size(), false)
 {
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        m_ordenInsercion.push_back(static_cast<int>(i));
+    std::iota(m_ordenInsercion.begin(), m_ordenInsercion.end(), 0);
     m_ordenDeTabla = m_ordenInsercion;
     // A new record's snapshot and database values are its defaults, as its current values:
     // nothing is touched, so nothing is copied. A shared description's defaults are converted
-    // once, by the first instance built on it.
+    // once, by the first instance built on it, and copied as the row is made.
     if (compartida) {
-        m_valores = *filaPorDefectoCompartida();
+        m_valores = std::vector<QVariant>(*filaPorDefectoCompartida());
         return;
     }
+    m_valores.resize(m_columnas.size());
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         m_valores[i] = porDefecto(static_cast<int>(i));
 }
