@@ -1,7 +1,9 @@
 // Posting 10,000 goods-voucher items in documents of 10, each document committed durably, on
 // SQLite and (when TMOX_TEST_PG names a server) on PostgreSQL: the program's posting (item,
 // stock, average cost under the article's lock, item costs) beside, in the same run, a plain
-// baseline that writes the same rows by prepared QSqlQuery statements with the same commits.
+// baseline that writes the same rows with the same values and commits by the program's own
+// statements, prepared once by QSqlQuery and bound by position; items per second of each, from
+// the medians of five interleaved passes, and their ratio are printed.
 // Then 1,000 customer invoices of 121 accepted as the customer movements window accepts them
 // (checks, the number from the counter with its pending row, the posting: voucher, head,
 // audit, the pending row removed), each a durable commit, beside the same rows by prepared
@@ -39,12 +41,15 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -137,108 +142,319 @@ void devuelvo(Empresa *e)
 
 int g_corrida = 0;
 
+// An item of a goods voucher as the voucher fills it.
+void llenoItem(ClsItitems &item, clsConexion &cn, const QString &nrocomp, int renglon,
+               const QString &articulo)
+{
+    item.setConexionActiva(cn);
+    item.setFECEMISION(QDate(2026, 1, 1));
+    item.setCODMOV(QStringLiteral("EN"));
+    item.setNROCOMP(nrocomp);
+    item.setLETRA(QStringLiteral("X"));
+    item.setITEM(QString::number(renglon).rightJustified(4, QLatin1Char('0')));
+    item.setARTICULO(articulo);
+    item.setREGISTRO(QStringLiteral("01"));
+    item.setES(QStringLiteral("E"));
+    item.setUNIDADES(1);
+    item.setImporte(QStringLiteral("GRAVT1ML"), 100 + renglon);
+}
+
+// The stock and the article's average cost under the article's lock, and the item's costs.
+bool posteoStockCostos(ClsItitems &item)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*item.ConexionActiva());
+    a.setNUMERO(item.ARTICULO());
+    a.setPropiedad(QStringLiteral("INVENTARIO"), QStringLiteral("S"));
+    return RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
+                                               QStringLiteral("S"), {}, a, item);
+}
+
+QString numeroDeDocumento(const QString &serie, int documento)
+{
+    return serie + QString::number(documento).rightJustified(8, QLatin1Char('0'));
+}
+
+QString articuloDe(int documento, int renglon)
+{
+    return QStringLiteral("B%1").arg((documento * kPorDocumento + renglon) % kArticulos);
+}
+
+// The program's pass, apart so that a profile can collect it alone.
+bool pasadaDelPrograma(clsConexion &cn, const QString &serie)
+{
+    bool bien = true;
+    for (int d = 0; d < kItems / kPorDocumento; ++d) {
+        Transaccion t(cn);
+        for (int i = 0; i < kPorDocumento; ++i) {
+            ClsItitems item;
+            llenoItem(item, cn, numeroDeDocumento(serie, d), i, articuloDe(d, i));
+            bien = item.Grabar(QStringLiteral("I")) && posteoStockCostos(item) && bien;
+        }
+        bien = t.commit() && bien;
+    }
+    return bien;
+}
+
 void Posteo(benchmark::State &state, MotorDePrueba motor)
 {
     Empresa *e = empresa(state, motor);
     if (!e)
         return;
     clsConexion &cn = *ConexionGestion;
-    for (auto _ : state) {
-        const QString serie = QString::number(++g_corrida);
-        for (int d = 0; d < kItems / kPorDocumento; ++d) {
-            Transaccion t(cn);
-            for (int i = 0; i < kPorDocumento; ++i) {
-                ClsItitems item;
-                item.setConexionActiva(cn);
-                item.setFECEMISION(QDate(2026, 1, 1));
-                item.setCODMOV(QStringLiteral("EN"));
-                item.setNROCOMP(serie + QString::number(d).rightJustified(8, QLatin1Char('0')));
-                item.setLETRA(QStringLiteral("X"));
-                item.setITEM(QString::number(i).rightJustified(4, QLatin1Char('0')));
-                item.setARTICULO(QStringLiteral("B%1").arg((d * kPorDocumento + i) % kArticulos));
-                item.setREGISTRO(QStringLiteral("01"));
-                item.setES(QStringLiteral("E"));
-                item.setUNIDADES(1);
-                item.setImporte(QStringLiteral("GRAVT1ML"), 100 + i);
-                ClsArticulo a;
-                a.setConexionActiva(cn);
-                a.setNUMERO(item.ARTICULO());
-                a.setPropiedad(QStringLiteral("INVENTARIO"), QStringLiteral("S"));
-                if (!item.Grabar(QStringLiteral("I")) ||
-                    !RutinasSarvel::ActualizoStockCostos(QStringLiteral("A"), QStringLiteral("N"),
-                                                         QStringLiteral("S"), {}, a, item))
-                    state.SkipWithError("posting failed");
-            }
-            t.commit();
-        }
-    }
+    for (auto _ : state)
+        if (!pasadaDelPrograma(cn, QString::number(++g_corrida)))
+            state.SkipWithError("posting failed");
     state.SetItemsProcessed(state.iterations() * kItems);
     devuelvo(e);
 }
 
-// The same rows by hand: the item, the stock update (or insert), the sum of the article's
-// stock, the article's cost and the item's, with one commit per document.
+// The baseline's statements: the program's own texts, as its connection sent them when it
+// posted one item into an article of its own, each prepared once. The item's insert names
+// every column the program's does, bound from the row that item left.
+struct SentenciasDelPiso
+{
+    explicit SentenciasDelPiso(const QSqlDatabase &db)
+        : item(db), articulo(db), stock(db), alta(db), limpieza(db), suma(db), costo(db),
+          costoItem(db)
+    {
+        // Read forward only, as the program's connection reads: no row is kept for going back.
+        for (QSqlQuery *q : {&item, &articulo, &stock, &alta, &limpieza, &suma, &costo, &costoItem})
+            q->setForwardOnly(true);
+    }
+    QSqlQuery item, articulo, stock, alta, limpieza, suma, costo, costoItem;
+    // The item's row as the program left it, in the order of the insert's columns, and where
+    // the columns that change from one item to the next stand in it.
+    QVariantList fila;
+    int nrocomp = -1, renglon = -1, codigo = -1, gravado = -1, sello = -1;
+    // Where the article's read gives what the cost uses.
+    int ppp = -1, inventario = -1;
+    QVariant fecha, usuario;
+    QString fallo;
+};
+
+// The columns a statement names between its first parenthesis (or its SELECT) and the next
+// keyword.
+QStringList columnasDe(const QString &sentencia, const QString &desde, const QString &hasta)
+{
+    const qsizetype inicio = sentencia.indexOf(desde) + desde.size();
+    const QString lista = sentencia.mid(inicio, sentencia.indexOf(hasta, inicio) - inicio);
+    QStringList columnas = lista.split(QLatin1Char(','));
+    for (QString &c : columnas)
+        c = c.trimmed();
+    return columnas;
+}
+
+// Prepares the first of the program's texts that begins so, when it takes as many values as
+// the baseline binds.
+bool preparo(QSqlQuery &q, const QStringList &textos, const QString &comienzo, int marcadores,
+             QString &fallo)
+{
+    for (const QString &t : textos)
+        if (t.startsWith(comienzo)) {
+            if (t.count(QLatin1Char('?')) != marcadores) {
+                fallo = t + QStringLiteral(": other values than the baseline binds");
+                return false;
+            }
+            if (!q.prepare(t)) {
+                fallo = q.lastError().text();
+                return false;
+            }
+            return true;
+        }
+    fallo = QStringLiteral("the program ran no ") + comienzo;
+    return false;
+}
+
+bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
+{
+    const QString serie = QStringLiteral("M") + QString::number(++g_corrida);
+    const QString muestra = QStringLiteral("BM") + QString::number(g_corrida);
+    if (!cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO,PPPML) VALUES "
+                                   "(?,'S',0)"),
+                    QVariantList{muestra})) {
+        s.fallo = cn.ErrDescription();
+        return false;
+    }
+    QStringList textos;
+    cn.setInterceptor([&textos](const QString &sentencia) -> std::optional<QSqlError> {
+        textos << sentencia;
+        return std::nullopt;
+    });
+    // The item's row is taken as its insert left it, before the posting writes its costs.
+    ClsItitems muestreado;
+    llenoItem(muestreado, cn, numeroDeDocumento(serie, 0), 0, muestra);
+    bool insertado = false;
+    {
+        Transaccion t(cn);
+        insertado = muestreado.Grabar(QStringLiteral("I")) && t.commit();
+    }
+    const QString insercion = textos.value(0);
+    const QStringList columnas = columnasDe(insercion, QStringLiteral("("), QStringLiteral(")"));
+    QSqlQuery fila(db);
+    fila.prepare(QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
+                 QStringLiteral(" FROM ITITEMS WHERE NROCOMP = ?"));
+    fila.addBindValue(numeroDeDocumento(serie, 0));
+    bool posteado = insertado && fila.exec() && fila.next();
+    if (posteado) {
+        Transaccion t(cn);
+        posteado = posteoStockCostos(muestreado) && t.commit();
+    }
+    cn.setInterceptor({});
+    if (!posteado) {
+        s.fallo = QStringLiteral("the sample item was not posted");
+        return false;
+    }
+    for (int k = 0; k < columnas.size(); ++k)
+        s.fila << fila.value(k);
+    QString lectura;
+    for (const QString &t : std::as_const(textos))
+        if (t.startsWith(QStringLiteral("SELECT ")) &&
+            t.contains(QStringLiteral(" FROM ARTICULO ")))
+            lectura = t;
+    const QStringList leidas =
+        columnasDe(lectura, QStringLiteral("SELECT "), QStringLiteral(" FROM"));
+    // Each statement with as many values as the baseline binds to it: the item's columns, the
+    // article's number, the quantities and the stock's key, the cost, the stamps, the key and
+    // the update's two comparisons of the value as read and as written.
+    if (!preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
+        !preparo(s.articulo, textos, lectura, 1, s.fallo) ||
+        !preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
+        !preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
+        !preparo(s.limpieza, textos, cn.DeleteFrom + QStringLiteral(" STOCK"), 4, s.fallo) ||
+        !preparo(s.suma, textos, QStringLiteral("SELECT SUM(UNIDADES)"), 1, s.fallo) ||
+        !preparo(s.costo, textos, QStringLiteral("UPDATE ARTICULO SET PPPML=?,USRMOD=?,FECMOD=?"),
+                 6, s.fallo) ||
+        !preparo(s.costoItem, textos,
+                 QStringLiteral("UPDATE ITITEMS SET PPPML=?,USRMOD=?,FECMOD=?"), 10, s.fallo))
+        return false;
+    s.fecha = s.fila.value(static_cast<int>(columnas.indexOf(QStringLiteral("FECEMISION"))));
+    s.nrocomp = static_cast<int>(columnas.indexOf(QStringLiteral("NROCOMP")));
+    s.renglon = static_cast<int>(columnas.indexOf(QStringLiteral("ITEM")));
+    s.codigo = static_cast<int>(columnas.indexOf(QStringLiteral("ARTICULO")));
+    s.gravado = static_cast<int>(columnas.indexOf(QStringLiteral("GRAVT1ML")));
+    s.sello = static_cast<int>(columnas.indexOf(QStringLiteral("FECALTA")));
+    s.ppp = static_cast<int>(leidas.indexOf(QStringLiteral("PPPML")));
+    s.inventario = static_cast<int>(leidas.indexOf(QStringLiteral("INVENTARIO")));
+    s.usuario = RutinasBaseDatos::ValorTexto(cn.AppUserLoggin);
+    if (s.fecha.isNull() || s.nrocomp < 0 || s.renglon < 0 || s.codigo < 0 || s.gravado < 0 ||
+        s.sello < 0 || s.ppp < 0 || s.inventario < 0) {
+        s.fallo = QStringLiteral("a column the baseline sets is not among the program's");
+        return false;
+    }
+    return true;
+}
+
+// The same rows by hand, with one commit per document: the item, the article read under its
+// lock, the stock updated (or inserted) and its empty row cleared, the sum of the article's
+// stock, the article's average cost and the item's, each written when it changed, as the
+// program writes them.
+bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
+{
+    const auto corro = [&s](QSqlQuery &q) {
+        if (q.exec())
+            return true;
+        if (s.fallo.isEmpty())
+            s.fallo = q.lastError().text();
+        return false;
+    };
+    const QVariant deposito = QStringLiteral("01");
+    const QVariant cero = QStringLiteral("0");
+    QVariantList fila = s.fila;
+    for (int d = 0; d < kItems / kPorDocumento; ++d) {
+        db.transaction();
+        const QString numero = numeroDeDocumento(serie, d);
+        for (int i = 0; i < kPorDocumento; ++i) {
+            const QString renglon = QString::number(i).rightJustified(4, QLatin1Char('0'));
+            const QString art = articuloDe(d, i);
+            // Dates and stamps go as the program's connection sends them to every engine.
+            const QString ahora =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            fila[s.nrocomp] = numero;
+            fila[s.renglon] = renglon;
+            fila[s.codigo] = art;
+            fila[s.gravado] = double(100 + i);
+            fila[s.sello] = ahora;
+            for (int k = 0; k < fila.size(); ++k)
+                s.item.bindValue(k, fila[k]);
+            corro(s.item);
+            s.articulo.bindValue(0, art);
+            corro(s.articulo);
+            if (!s.articulo.next() ||
+                s.articulo.value(s.inventario).toString() != QLatin1String("S")) {
+                s.fallo = QStringLiteral("article ") + art + QStringLiteral(" not read");
+                db.rollback();
+                return false;
+            }
+            const double ppp = s.articulo.value(s.ppp).toDouble();
+            const QVariant clave[] = {art, deposito, cero, cero};
+            s.stock.bindValue(0, 1.0);
+            s.stock.bindValue(1, 0.0);
+            for (int k = 0; k < 4; ++k)
+                s.stock.bindValue(2 + k, clave[k]);
+            corro(s.stock);
+            if (s.stock.numRowsAffected() == 0) {
+                for (int k = 0; k < 4; ++k)
+                    s.alta.bindValue(k, clave[k]);
+                s.alta.bindValue(4, 1.0);
+                s.alta.bindValue(5, 0.0);
+                corro(s.alta);
+                if (s.alta.numRowsAffected() == 0)
+                    corro(s.stock);
+            }
+            for (int k = 0; k < 4; ++k)
+                s.limpieza.bindValue(k, clave[k]);
+            corro(s.limpieza);
+            s.suma.bindValue(0, art);
+            corro(s.suma);
+            const double unidades = s.suma.next() ? s.suma.value(0).toDouble() : 1;
+            const auto centavos = [](double x) { return std::round(x * 100) / 100; };
+            const double valor = centavos(centavos((unidades - 1) * ppp) + 100 + i);
+            const double nuevo = unidades != 0 ? centavos(valor / unidades) : 0;
+            if (nuevo != ppp) {
+                const QVariant costo[] = {nuevo, s.usuario, ahora, art, ppp, nuevo};
+                for (int k = 0; k < 6; ++k)
+                    s.costo.bindValue(k, costo[k]);
+                corro(s.costo);
+            }
+            if (nuevo != 0) {
+                const QVariant costoItem[] = {
+                    nuevo,  s.usuario,           ahora,   s.fecha, QStringLiteral("EN"),
+                    numero, QStringLiteral("X"), renglon, 0.0,     nuevo};
+                for (int k = 0; k < 10; ++k)
+                    s.costoItem.bindValue(k, costoItem[k]);
+                corro(s.costoItem);
+            }
+        }
+        db.commit();
+    }
+    return s.fallo.isEmpty();
+}
+
 void Piso(benchmark::State &state, MotorDePrueba motor)
 {
     Empresa *e = empresa(state, motor);
     if (!e)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
-    const bool postgres = motor == MotorDePrueba::Postgres;
-    QSqlQuery item(db), stock(db), alta(db), suma(db), lectura(db), articulo(db), costo(db);
-    item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                "ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,GRAVT1ML) VALUES "
-                                "(?,'EN',?,'X',?,?,'01','E',1,1,?)"));
-    stock.prepare(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 1 WHERE ARTICULO = ? "
-                                 "AND DEPOSITO = '01' AND DESPACHO = '0' AND PARTIDA = '0'"));
-    alta.prepare(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
-                                "BULTOS) VALUES (?,'01','0','0',1,0)"));
-    suma.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO = ?"));
-    lectura.prepare(QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO = ?") +
-                    (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
-    articulo.prepare(QStringLiteral("UPDATE ARTICULO SET PPPML = ? WHERE NUMERO = ?"));
-    costo.prepare(QStringLiteral("UPDATE ITITEMS SET PPPML = ? WHERE FECEMISION = ? AND CODMOV = "
-                                 "'EN' AND NROCOMP = ? AND LETRA = 'X' AND ITEM = ?"));
+    SentenciasDelPiso s(db);
+    if (!preparoPiso(s, *ConexionGestion, db)) {
+        state.SkipWithError(s.fallo.toUtf8().constData());
+        devuelvo(e);
+        return;
+    }
     for (auto _ : state) {
         const QString serie = QStringLiteral("P") + QString::number(++g_corrida);
-        for (int d = 0; d < kItems / kPorDocumento; ++d) {
-            db.transaction();
-            for (int i = 0; i < kPorDocumento; ++i) {
-                const QString numero =
-                    serie + QString::number(d).rightJustified(8, QLatin1Char('0'));
-                const QString renglon = QString::number(i).rightJustified(4, QLatin1Char('0'));
-                const QString art = QStringLiteral("B%1").arg((d * kPorDocumento + i) % kArticulos);
-                const QString fecha = QStringLiteral("2026-01-01");
-                item.addBindValue(fecha);
-                item.addBindValue(numero);
-                item.addBindValue(renglon);
-                item.addBindValue(art);
-                item.addBindValue(100 + i);
-                item.exec();
-                lectura.addBindValue(art);
-                lectura.exec();
-                const double ppp = lectura.next() ? lectura.value(0).toDouble() : 0;
-                stock.addBindValue(art);
-                stock.exec();
-                if (stock.numRowsAffected() == 0) {
-                    alta.addBindValue(art);
-                    alta.exec();
-                }
-                suma.addBindValue(art);
-                suma.exec();
-                const double unidades = suma.next() ? suma.value(0).toDouble() : 1;
-                const double nuevo = ((unidades - 1) * ppp + 100 + i) / unidades;
-                articulo.addBindValue(nuevo);
-                articulo.addBindValue(art);
-                articulo.exec();
-                costo.addBindValue(nuevo);
-                costo.addBindValue(fecha);
-                costo.addBindValue(numero);
-                costo.addBindValue(renglon);
-                costo.exec();
-            }
-            db.commit();
-        }
+        // A statement that failed, or a row left out, would make the baseline look faster
+        // than it is: every item it wrote is counted with its cost and its change stamp.
+        QSqlQuery escritos(db);
+        if (!pasadaDelPiso(s, db, serie) ||
+            !escritos.exec(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE NROCOMP LIKE '") +
+                           serie + QStringLiteral("%' AND PPPML > 0 AND FECMOD IS NOT NULL")) ||
+            !escritos.next() || escritos.value(0).toInt() != kItems)
+            state.SkipWithError((QStringLiteral("the baseline did not write every row: ") + s.fallo)
+                                    .toUtf8()
+                                    .constData());
     }
     state.SetItemsProcessed(state.iterations() * kItems);
     devuelvo(e);
@@ -508,7 +724,9 @@ void PisoProveedores(benchmark::State &state, MotorDePrueba motor)
             usado(numero);
             borro.addBindValue(numero);
             corro(borro);
-            const QDateTime ahora = QDateTime::currentDateTime();
+            // Dates and stamps go as the program's connection sends them to every engine.
+            const QString ahora =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             comprobante.addBindValue(numero);
             comprobante.addBindValue(ahora);
             corro(comprobante);
@@ -564,17 +782,19 @@ void Manual(benchmark::internal::Benchmark *b)
     b->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 }
 
-void UnaVez(benchmark::internal::Benchmark *b)
+// The stock posting's comparison: one pass per repetition, the medians of five.
+void CincoPasadas(benchmark::internal::Benchmark *b)
 {
-    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    b->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->Repetitions(5);
+    b->ReportAggregatesOnly(true);
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(Posteo, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Piso, Sqlite, MotorDePrueba::Sqlite)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Posteo, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
-BENCHMARK_CAPTURE(Piso, Postgres, MotorDePrueba::Postgres)->Apply(UnaVez);
+BENCHMARK_CAPTURE(Posteo, Sqlite, MotorDePrueba::Sqlite)->Apply(CincoPasadas);
+BENCHMARK_CAPTURE(Piso, Sqlite, MotorDePrueba::Sqlite)->Apply(CincoPasadas);
+BENCHMARK_CAPTURE(Posteo, Postgres, MotorDePrueba::Postgres)->Apply(CincoPasadas);
+BENCHMARK_CAPTURE(Piso, Postgres, MotorDePrueba::Postgres)->Apply(CincoPasadas);
 BENCHMARK_CAPTURE(CtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
 BENCHMARK_CAPTURE(PisoCtaCte, Sqlite, MotorDePrueba::Sqlite)->Apply(Manual);
 BENCHMARK_CAPTURE(CtaCte, Postgres, MotorDePrueba::Postgres)->Apply(Manual);
@@ -612,6 +832,14 @@ int main(int argc, char **argv)
                         "sentencias preparadas %.1f, relación %.2f\n",
                         motor == MotorDePrueba::Sqlite ? "SQLite" : "PostgreSQL", porSegundo.first,
                         porSegundo.second, porSegundo.second / porSegundo.first);
+    for (const char *motor : {"Sqlite", "Postgres"}) {
+        const double programa = informe.tiempos[std::string("Posteo/") + motor];
+        const double piso = informe.tiempos[std::string("Piso/") + motor];
+        if (programa > 0 && piso > 0)
+            std::printf("ítems de stock y costos por segundo, %s: programa %.0f, sentencias "
+                        "preparadas %.0f, relación %.2f\n",
+                        motor, kItems / (programa / 1000), kItems / (piso / 1000), programa / piso);
+    }
     for (const char *motor : {"Sqlite", "Postgres"}) {
         const double programa = informe.tiempos[std::string("Proveedores/") + motor];
         const double piso = informe.tiempos[std::string("PisoProveedores/") + motor];

@@ -15,6 +15,11 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -95,28 +100,83 @@ double deSimple(float f)
     return d;
 }
 
+// The description a record is built on: a record without one would have no columns to hold,
+// and every use of them would read through nothing.
+const std::vector<RegistroBase::Columna> &
+descripcionDada(const std::shared_ptr<const std::vector<RegistroBase::Columna>> &columnas,
+                const QString &tabla)
+{
+    if (!columnas)
+        throw std::invalid_argument("registro de " + tabla.toStdString() +
+                                    " sin descripción de sus columnas");
+    return *columnas;
+}
+
+// The cleared row of a description that every instance of a class shares, kept while the
+// description lives.
+struct FilaPorDefectoCompartida
+{
+    std::weak_ptr<const std::vector<RegistroBase::Columna>> descripcion;
+    std::shared_ptr<const std::vector<QVariant>> valores;
+};
+
 } // namespace
 
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                            std::optional<Sellos> sellos)
     : RegistroBase(std::move(tabla), std::move(entidad),
                    std::make_shared<const std::vector<Columna>>(std::move(columnas)),
-                   std::move(sellos))
+                   std::move(sellos), false)
 {
 }
 
 RegistroBase::RegistroBase(QString tabla, QString entidad,
                            std::shared_ptr<const std::vector<Columna>> columnas,
                            std::optional<Sellos> sellos)
-    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
-      m_columnas(*m_descripcion), m_sellos(std::move(sellos)), m_valores(m_columnas.size()),
-      m_tocadas(m_columnas.size())
+    : RegistroBase(std::move(tabla), std::move(entidad), std::move(columnas), std::move(sellos),
+                   true)
 {
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        m_ordenInsercion.push_back(static_cast<int>(i));
+}
+
+RegistroBase::RegistroBase(QString tabla, QString entidad,
+                           std::shared_ptr<const std::vector<Columna>> columnas,
+                           std::optional<Sellos> sellos, bool compartida)
+    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
+      m_columnas(descripcionDada(m_descripcion, m_tabla)), m_sellos(std::move(sellos)),
+      m_ordenInsercion(m_columnas.size()), m_tocadas(m_columnas.size(), false)
+{
+    std::iota(m_ordenInsercion.begin(), m_ordenInsercion.end(), 0);
     m_ordenDeTabla = m_ordenInsercion;
-    Limpiar();
-    tomoFoto();
+    // A new record's snapshot and database values are its defaults, as its current values:
+    // nothing is touched, so nothing is copied. A shared description's defaults are converted
+    // once, by the first instance built on it, and copied as the row is made.
+    if (compartida) {
+        m_valores = std::vector<QVariant>(*filaPorDefectoCompartida());
+        return;
+    }
+    m_valores.resize(m_columnas.size());
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        m_valores[i] = porDefecto(static_cast<int>(i));
+}
+
+std::shared_ptr<const std::vector<QVariant>> RegistroBase::filaPorDefectoCompartida() const
+{
+    static std::mutex cerrojo;
+    static std::unordered_map<const void *, FilaPorDefectoCompartida> filas;
+    {
+        const std::lock_guard<std::mutex> tomado(cerrojo);
+        // An entry whose description is gone is another description's address now.
+        const auto hallada = filas.find(m_descripcion.get());
+        if (hallada != filas.end() && !hallada->second.descripcion.expired())
+            return hallada->second.valores;
+    }
+    auto fila = std::make_shared<std::vector<QVariant>>(m_columnas.size());
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        (*fila)[i] = porDefecto(static_cast<int>(i));
+    const std::lock_guard<std::mutex> tomado(cerrojo);
+    std::erase_if(filas, [](const auto &f) { return f.second.descripcion.expired(); });
+    filas[m_descripcion.get()] = {m_descripcion, fila};
+    return fila;
 }
 
 void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
@@ -193,24 +253,58 @@ QVariant RegistroBase::convertido(int columna, const QVariant &v) const
     return {};
 }
 
+void RegistroBase::toco(std::size_t i)
+{
+    if (m_tocadas[i])
+        return;
+    if (m_leidos.empty()) {
+        m_leidos.resize(m_columnas.size());
+        m_enBase.resize(m_columnas.size());
+    }
+    m_leidos[i] = m_valores[i];
+    m_enBase[i] = m_valores[i];
+    m_tocadas[i] = true;
+}
+
+const QVariant &RegistroBase::leido(std::size_t i) const
+{
+    return m_tocadas[i] ? m_leidos[i] : m_valores[i];
+}
+
+const QVariant &RegistroBase::enBase(std::size_t i) const
+{
+    return m_tocadas[i] ? m_enBase[i] : m_valores[i];
+}
+
+const QVariant &RegistroBase::deFila(Fila fila, std::size_t i) const
+{
+    return fila == Fila::EnBase ? enBase(i) : m_valores[i];
+}
+
 void RegistroBase::asigno(int columna, const QVariant &v)
 {
-    m_valores[static_cast<std::size_t>(columna)] = convertido(columna, v);
-    m_tocadas[static_cast<std::size_t>(columna)] = true;
+    const auto i = static_cast<std::size_t>(columna);
+    toco(i);
+    m_valores[i] = convertido(columna, v);
 }
 
 void RegistroBase::Limpiar()
 {
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        toco(i);
         m_valores[i] = porDefecto(static_cast<int>(i));
-    m_tocadas.assign(m_columnas.size(), true);
+    }
 }
 
 RegistroBase::Conocido RegistroBase::LoConocido() const
 {
     Conocido c;
-    c.leidos = m_leidos;
-    c.enBase = m_enBase;
+    c.leidos.reserve(m_columnas.size());
+    c.enBase.reserve(m_columnas.size());
+    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
+        c.leidos.push_back(leido(i));
+        c.enBase.push_back(enBase(i));
+    }
     c.textosEnBase = m_textosEnBase;
     c.enLaBase = m_enLaBase;
     return c;
@@ -227,8 +321,6 @@ void RegistroBase::VuelvoA(const Conocido &conocido)
 
 void RegistroBase::tomoFoto()
 {
-    m_leidos = m_valores;
-    m_enBase = m_valores;
     m_tocadas.assign(m_columnas.size(), false);
 }
 
@@ -307,9 +399,13 @@ QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
 {
     const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
     switch (c.tipo) {
-    case Tipo::Texto:
-        return RutinasBaseDatos::ValorTexto(c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar)
-                                                                : v.toString());
+    case Tipo::Texto: {
+        // Most of a row's texts are empty, which is bound as NULL as any text of blanks is.
+        const QString t = v.toString();
+        if (t.isEmpty())
+            return {};
+        return RutinasBaseDatos::ValorTexto(c.largoAlGrabar > 0 ? t.left(c.largoAlGrabar) : t);
+    }
     case Tipo::Doble:
         return v.toDouble();
     case Tipo::Simple:
@@ -350,7 +446,7 @@ QString RegistroBase::condicion(const QStringList &claves, QVariantList &valores
     return partes.join(QStringLiteral(" AND "));
 }
 
-QString RegistroBase::condicionDe(const std::vector<QVariant> &fila, QVariantList &valores) const
+QString RegistroBase::condicionDe(Fila fila, QVariantList &valores) const
 {
     QString texto;
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
@@ -358,7 +454,7 @@ QString RegistroBase::condicionDe(const std::vector<QVariant> &fila, QVariantLis
             if (!texto.isEmpty())
                 texto += QStringLiteral(" AND ");
             texto += m_columnas[i].nombre + QStringLiteral(" = ?");
-            valores << enlazadoDe(static_cast<int>(i), fila[i]);
+            valores << enlazadoDe(static_cast<int>(i), deFila(fila, i));
         }
     return texto;
 }
@@ -366,17 +462,17 @@ QString RegistroBase::condicionDe(const std::vector<QVariant> &fila, QVariantLis
 bool RegistroBase::claveCambiada() const
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].clave && difieren(static_cast<int>(i), m_valores[i], m_enBase[i]))
+        if (m_columnas[i].clave && difieren(static_cast<int>(i), m_valores[i], enBase(i)))
             return true;
     return false;
 }
 
-QStringList RegistroBase::claveDe(const std::vector<QVariant> &valores) const
+QStringList RegistroBase::claveDe(Fila fila) const
 {
     QStringList clave;
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
         if (m_columnas[i].clave)
-            clave << valores[i].toString();
+            clave << deFila(fila, i).toString();
     return clave;
 }
 
@@ -532,7 +628,9 @@ bool RegistroBase::leoFila(const QString &sentencia, const QVariantList *valores
 
 void RegistroBase::CargoDe(const Recordset &rst)
 {
-    Limpiar();
+    // The row read replaces the snapshot whole: the values left behind are not kept.
+    for (std::size_t i = 0; i < m_columnas.size(); ++i)
+        m_valores[i] = porDefecto(static_cast<int>(i));
     m_textosEnBase.clear();
     // Each column takes the first field of its name. A query of the whole row gives its fields
     // in the table's order, which is the class's or the one it states: a field is first taken
@@ -605,20 +703,17 @@ bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &v
     // the whole row would leave them: changes not written are dropped. A column not given a
     // value since all three were the same is already so.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_tocadas[i]) {
+        if (m_tocadas[i])
             m_valores[i] = m_enBase[i];
-            m_leidos[i] = m_enBase[i];
-        }
     for (std::size_t k = 0; k < columnas.size(); ++k) {
         const auto i = static_cast<std::size_t>(columnas[k]);
         m_valores[i] = porDefecto(columnas[k]);
         m_textosEnBase.remove(columnas[k]);
         if (presente(columnas[k]))
             cargoLeido(i, rst.Fields(static_cast<int>(k)));
-        m_leidos[i] = m_valores[i];
-        m_enBase[i] = m_valores[i];
     }
-    m_tocadas.assign(m_columnas.size(), false);
+    // Every column's three values are now the same.
+    tomoFoto();
     m_enLaBase = true;
     return true;
 }
@@ -647,7 +742,7 @@ bool RegistroBase::EliminarPorClave(const QStringList &ids, bool comoSeLeyo)
 {
     const QString titulo = Titulo(Operacion::Eliminar);
     const QStringList claves = clavesEfectivas(ids);
-    const bool laLeida = m_enLaBase && claves == claveDe(m_enBase);
+    const bool laLeida = m_enLaBase && claves == claveDe(Fila::EnBase);
     QVariantList valores;
     QStringList condiciones{condicion(claves, valores)};
     if (comoSeLeyo && laLeida)
@@ -656,7 +751,7 @@ bool RegistroBase::EliminarPorClave(const QStringList &ids, bool comoSeLeyo)
             const int col = static_cast<int>(i);
             // The stamps follow every write, and say nothing the other columns do not.
             if (!c.clave && !esSello(c.nombre) && presente(col))
-                condiciones << ComoSeLeyo(c, m_textosEnBase.value(col, m_enBase[i]), valores);
+                condiciones << ComoSeLeyo(c, m_textosEnBase.value(col, enBase(i)), valores);
         }
     const QString sentencia = m_conexion->DeleteFrom + QLatin1Char(' ') + m_tabla +
                               QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
@@ -689,13 +784,14 @@ bool RegistroBase::EliminarPorClave(const QStringList &ids, bool comoSeLeyo)
 
 bool RegistroBase::distinto(int columna) const
 {
-    return distintoDe(columna, m_leidos);
+    const auto i = static_cast<std::size_t>(columna);
+    return m_tocadas[i] && difieren(columna, m_valores[i], m_leidos[i]);
 }
 
-bool RegistroBase::distintoDe(int columna, const std::vector<QVariant> &referencia) const
+bool RegistroBase::distintoDeLaBase(int columna) const
 {
-    return difieren(columna, m_valores[static_cast<std::size_t>(columna)],
-                    referencia[static_cast<std::size_t>(columna)]);
+    const auto i = static_cast<std::size_t>(columna);
+    return m_tocadas[i] && difieren(columna, m_valores[i], m_enBase[i]);
 }
 
 bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase &tipeado)
@@ -712,8 +808,8 @@ bool RegistroBase::TomoCambios(const RegistroBase &mostrado, const RegistroBase 
         cambiadas.push_back(i);
     }
     for (const std::size_t i : cambiadas) {
+        toco(i);
         m_valores[i] = tipeado.m_valores[i];
-        m_tocadas[i] = true;
     }
     return true;
 }
@@ -784,8 +880,8 @@ QString RegistroBase::Diferencias() const
         texto += QStringLiteral(" ; ") + (col.etiqueta.isEmpty() ? col.nombre : col.etiqueta);
         // A secret's change is told without its values.
         if (col.auditoria == Auditoria::ConValores)
-            texto += QStringLiteral(" = ") + textoAuditoria(c, m_leidos[i]) +
-                     QStringLiteral(" - ") + textoAuditoria(c, m_valores[i]);
+            texto += QStringLiteral(" = ") + textoAuditoria(c, leido(i)) + QStringLiteral(" - ") +
+                     textoAuditoria(c, m_valores[i]);
     }
     return texto.mid(3);
 }
@@ -803,12 +899,6 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
 
 bool RegistroBase::inserto()
 {
-    // A table may keep its change stamps without the class holding them.
-    if (m_sellos) {
-        for (const QString *sello : {&m_sellos->modificacion, &m_sellos->usuarioModificacion})
-            if (const int i = indiceDe(*sello); i >= 0)
-                asigno(i, QVariant());
-    }
     // The statement is written straight into one text of the length counted first, without an
     // append per name: a record of a hundred columns is inserted once per document line.
     std::vector<int> incluidas;
@@ -843,9 +933,12 @@ bool RegistroBase::inserto()
         else if (m_sellos && nombre == m_sellos->usuario)
             valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
         else if (m_sellos &&
-                 (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion))
+                 (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion)) {
+            // A new row carries no change stamps, and the record holds none either (a table
+            // may keep them without the class holding them).
+            asigno(i, QVariant());
             valores << QVariant();
-        else
+        } else
             valores << enlazado(i);
     }
     pongo(kValores);
@@ -923,7 +1016,7 @@ bool RegistroBase::actualizo()
         // before the checks by name below: an update is made once per posted line.
         const bool siempre = !c.instalacion.isEmpty() && c.siempreEnActualizacion;
         if (!siempre && (!m_tocadas[static_cast<std::size_t>(col)] ||
-                         (!distinto(col) && !distintoDe(col, m_enBase))))
+                         (!distinto(col) && !distintoDeLaBase(col))))
             continue;
         if (esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
             continue;
@@ -934,7 +1027,7 @@ bool RegistroBase::actualizo()
     if (asignaciones.isEmpty())
         return true;
     if (!m_enLaBase) {
-        aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claveDe(m_valores)) +
+        aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claveDe(Fila::Actual)) +
                   QStringLiteral(": no se leyó antes de modificarlo; la modificación no se graba."),
               titulo);
         return false;
@@ -942,8 +1035,9 @@ bool RegistroBase::actualizo()
     // The key is compared value by value, as the columns are, and put in words only to refuse.
     if (claveCambiada()) {
         aviso(QStringLiteral("La clave de ") + m_entidad + QLatin1Char(' ') +
-                  TextoDeClave(claveDe(m_enBase)) + QStringLiteral(" cambió desde que se leyó (") +
-                  TextoDeClave(claveDe(m_valores)) +
+                  TextoDeClave(claveDe(Fila::EnBase)) +
+                  QStringLiteral(" cambió desde que se leyó (") +
+                  TextoDeClave(claveDe(Fila::Actual)) +
                   QStringLiteral("): la modificación no se graba."),
               titulo);
         return false;
@@ -958,9 +1052,9 @@ bool RegistroBase::actualizo()
     // as this write leaves it (another workstation that wrote the same value changed nothing
     // this one would undo).
     // The key as read, bound as it is held: never through its text and back.
-    QStringList condiciones{condicionDe(m_enBase, valores)};
+    QStringList condiciones{condicionDe(Fila::EnBase, valores)};
     for (const int col : escritas) {
-        const QVariant antes = m_textosEnBase.value(col, m_enBase[static_cast<std::size_t>(col)]);
+        const QVariant antes = m_textosEnBase.value(col, enBase(static_cast<std::size_t>(col)));
         const Columna &c = m_columnas[static_cast<std::size_t>(col)];
         const QString leido = ComoSeLeyo(c, antes, valores);
         const QString escrito = ComoSeLeyo(c, m_valores[static_cast<std::size_t>(col)], valores);
@@ -978,7 +1072,9 @@ bool RegistroBase::actualizo()
         return false;
     }
     for (const int col : escritas) {
-        m_enBase[static_cast<std::size_t>(col)] = m_valores[static_cast<std::size_t>(col)];
+        // A column untouched holds in the database what it holds here already.
+        if (m_tocadas[static_cast<std::size_t>(col)])
+            m_enBase[static_cast<std::size_t>(col)] = m_valores[static_cast<std::size_t>(col)];
         m_textosEnBase.remove(col);
     }
     return true;

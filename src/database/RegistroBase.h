@@ -124,7 +124,8 @@ protected:
     RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
     // The same with columns described once and shared by every instance: a class built per
-    // document line copies no description of its hundred columns.
+    // document line copies no description of its hundred columns. A null description is
+    // refused (std::invalid_argument).
     RegistroBase(QString tabla, QString entidad,
                  std::shared_ptr<const std::vector<Columna>> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
@@ -218,8 +219,22 @@ protected:
     void aviso(const QString &texto, const QString &titulo) const;
 
 private:
+    // The row a key or a condition is taken from: the current values or the database's.
+    enum class Fila { Actual, EnBase };
+
+    // `compartida`: the description is one every instance of the class shares.
+    RegistroBase(QString tabla, QString entidad,
+                 std::shared_ptr<const std::vector<Columna>> columnas, std::optional<Sellos> sellos,
+                 bool compartida);
+    std::shared_ptr<const std::vector<QVariant>> filaPorDefectoCompartida() const;
+
     int indiceDe(const QString &nombre) const;
     void tomoFoto();
+    // Keeps the snapshot and the database's value of a column about to be given another.
+    void toco(std::size_t columna);
+    const QVariant &leido(std::size_t columna) const;
+    const QVariant &enBase(std::size_t columna) const;
+    const QVariant &deFila(Fila fila, std::size_t columna) const;
     // Loads one column's value as a read gave it.
     void cargoLeido(std::size_t columna, const QVariant &leido);
     QVariant porDefecto(int columna) const;
@@ -231,12 +246,13 @@ private:
                  bool mensajeInexistente, const QString &aviso);
     QVariant convertido(int columna, const QVariant &valor) const;
     QString textoAuditoria(int columna, const QVariant &v) const;
+    // Whether the column differs from the snapshot, or from what the database holds.
     bool distinto(int columna) const;
-    bool distintoDe(int columna, const std::vector<QVariant> &referencia) const;
+    bool distintoDeLaBase(int columna) const;
     bool difieren(int columna, const QVariant &a, const QVariant &b) const;
-    QStringList claveDe(const std::vector<QVariant> &valores) const;
-    // "K1 = ? AND K2 = ?" bound from the key columns of a row held in the class's order.
-    QString condicionDe(const std::vector<QVariant> &fila, QVariantList &valores) const;
+    QStringList claveDe(Fila fila) const;
+    // "K1 = ? AND K2 = ?" bound from the key columns of that row.
+    QString condicionDe(Fila fila, QVariantList &valores) const;
     // Whether the key differs from the one the database holds for this instance.
     bool claveCambiada() const;
     // Reports a failure of a read (then the program ends) or of a write (then false follows).
@@ -262,6 +278,9 @@ private:
     std::vector<QVariant> m_enBase;
     // The columns given a value since the current values, the snapshot and the database's were
     // last the same: only these can differ from either, and an update compares only these.
+    // Only these hold their snapshot and database values apart (taken as they are first
+    // given a value); the others' are their current values, so that a record built, read or
+    // written copies no row (both vectors are sized when a first column is touched).
     std::vector<bool> m_tocadas;
     // Texts the database holds otherwise than as read (see TextoLeido), by column.
     QHash<int, QVariant> m_textosEnBase;

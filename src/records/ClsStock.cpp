@@ -150,14 +150,14 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
         return true;
     const bool talles = ConexionActiva()->Talle;
     const int cantidadTalles = talles ? 15 : 0;
-    const QStringList clave = ClaveDe(item);
+    const QVariantList clave = valoresDeClave(ClaveDe(item));
     QVariantList cantidades{signo * item.UNIDADES(), signo * item.PIEZAS()};
     for (int n = 0; n < cantidadTalles; ++n)
         cantidades << signo * item.CANTALLE(n);
 
     const SentenciasStock &sentencias = sentenciasStock(decimales, talles);
     const QString &actualizacion = sentencias.actualizacion;
-    const QVariantList valoresActualizacion = cantidades + valoresDeClave(clave);
+    const QVariantList valoresActualizacion = cantidades + clave;
 
     qint32 afectadas = 0;
     if (!ejecuto(actualizacion, valoresActualizacion, kTituloStock, &afectadas))
@@ -175,12 +175,11 @@ bool ClsStock::ActualizarStock(const QString &opcion, const ClsItitems &item, qi
             insercion += QStringLiteral(" ON CONFLICT (ARTICULO,DEPOSITO,DESPACHO,PARTIDA) "
                                         "DO NOTHING");
         qint32 insertadas = 0;
-        if (!ejecuto(insercion, valoresDeClave(clave) + cantidades, kTituloStock, &insertadas))
+        if (!ejecuto(insercion, clave + cantidades, kTituloStock, &insertadas))
             return false;
         if (conConflicto && insertadas == 0 &&
             !ejecuto(actualizacion, valoresActualizacion, kTituloStock))
             return false;
     }
-    return ejecuto(ConexionActiva()->DeleteFrom + sentencias.limpieza, valoresDeClave(clave),
-                   kTituloStock);
+    return ejecuto(ConexionActiva()->DeleteFrom + sentencias.limpieza, clave, kTituloStock);
 }

@@ -8,6 +8,7 @@
 #include "Esquema.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
+#include "RegistroBase.h"
 #include "TablasCabeceras.h"
 #include "TablasFilas.h"
 
@@ -17,6 +18,9 @@
 
 #include <cmath>
 #include <iomanip>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include <QSqlError>
 
@@ -798,6 +802,28 @@ TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
                                  rst, 3, 2));
     EXPECT_FALSE(cn.Execute(QStringLiteral("INSERT INTO TABLAS (CLAVE) VALUES ('SI031BA')")))
         << "keys that differ only in case are the same key";
+}
+
+// A record on a shared description holds its columns; one on no description is refused when
+// built, before any use reads through it.
+TEST(RegistroCompartido, UnaDescripcionNulaSeRechazaAlConstruir)
+{
+    class Compartido final : public RegistroBase
+    {
+    public:
+        explicit Compartido(std::shared_ptr<const std::vector<Columna>> columnas)
+            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"), std::move(columnas))
+        {
+        }
+    };
+    const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+        std::vector<RegistroBase::Columna>{{QStringLiteral("CODIGO")}});
+    Compartido uno(columnas);
+    Compartido otro(columnas);
+    EXPECT_TRUE(uno.setPropiedad(QStringLiteral("CODIGO"), QStringLiteral("A")));
+    EXPECT_EQ(uno.Propiedad(QStringLiteral("CODIGO")).toString(), QStringLiteral("A"));
+    EXPECT_EQ(otro.Propiedad(QStringLiteral("CODIGO")).toString(), QString());
+    EXPECT_THROW(Compartido(nullptr), std::invalid_argument);
 }
 
 } // namespace
