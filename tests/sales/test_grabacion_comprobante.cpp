@@ -1256,6 +1256,8 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
     otro.join();
     ASSERT_EQ(otroPaso, 2);
     EXPECT_TRUE(grabada) << mensajes();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << "the refused attempt did not stop the posting: " << mensajes();
     EXPECT_TRUE(otroConfirmo);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
