@@ -290,8 +290,9 @@ TEST_P(Tasas, UnaInsercionFallidaDejaLasFilasAnteriores)
         EXPECT_FALSE(GraboTasasComprobante(QStringLiteral("C"), QStringLiteral("C1"),
                                            QStringLiteral("000000000001"), QStringLiteral("FC"), ml,
                                            me, QString()));
-        EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Graba Tasas Cuenta Corriente")));
     }
+    // Told once the transaction has ended.
+    EXPECT_TRUE(dialogos.titulos().contains(QStringLiteral("Graba Tasas Cuenta Corriente")));
     ArregloLineas lml = TablaTasasVacia();
     ArregloLineas lme = TablaTasasVacia();
     LeoTasasComprobante(QStringLiteral("C"), QStringLiteral("C1"), QStringLiteral("000000000001"),
