@@ -456,6 +456,28 @@ std::optional<QString> xfillerPosteo(const ComprobanteProveedor &c)
     return std::nullopt;
 }
 
+// The pending balances of the supplier's ledger row of the key given (party, head and its code,
+// application and its code), 0 when there is none, read as a posting reads between its writes:
+// false when the read failed (a deadlock among the causes), for the posting to roll back and be
+// made again instead of ending the program.
+bool leoSaldosCtapro(const QStringList &clave, double &saldoML, double &saldoME)
+{
+    saldoML = saldoME = 0;
+    QVariantList valores;
+    for (const QString &k : clave)
+        valores << RutinasBaseDatos::ValorTexto(k);
+    Recordset rst;
+    if (RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO WHERE PROVEEDOR=? AND CABEZA=? AND "
+                           "CODCABEZA=? AND APLICADO=? AND CODAPLICAD=?"),
+            valores, cnPosteo(), QStringLiteral("Cuenta Corriente")) > 0) {
+        saldoML = rst.Fields(QStringLiteral("SALDOML")).toDouble();
+        saldoME = rst.Fields(QStringLiteral("SALDOME")).toDouble();
+    }
+    return !cnPosteo().Fallo();
+}
+
 } // namespace
 
 std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
@@ -700,13 +722,10 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     if (c.Nuevo()) {
         if (aplicado) {
             // The head's pending balances before this application, for the exchange note.
-            ClsCtapro cabeza;
-            cabeza.setConexionActiva(cn);
-            if (cabeza.Leer(c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
-                            c.codigoAplicado)) {
-                saldoML = cabeza.SALDOML();
-                saldoME = cabeza.SALDOME();
-            }
+            if (!leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
+                                  c.codigoAplicado},
+                                 saldoML, saldoME))
+                return false;
             l.setCabeza(c.aplicado);
             l.setCODCABEZA(c.codigoAplicado);
             l.setAPLICADO(interno);
@@ -1340,12 +1359,11 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
                 // Its own row by its key: a head, or the row under the head it was applied to.
                 const bool aplicada = c.accion == QLatin1String("A");
-                ClsCtapro l;
-                l.setConexionActiva(cnPosteo());
-                if (l.Leer(c.proveedor, aplicada ? c.aplicado : c.Interno(),
-                           aplicada ? c.codigoAplicado : c.codigo,
-                           aplicada ? c.Interno() : kSinAplicar, c.codigo))
-                    saldoML = l.SALDOML();
+                double saldoME = 0;
+                bien = leoSaldosCtapro({c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                                        aplicada ? c.codigoAplicado : c.codigo,
+                                        aplicada ? c.Interno() : kSinAplicar, c.codigo},
+                                       saldoML, saldoME);
             }
             posteado = bien && t.commit();
             interbloqueo = !posteado && cnPosteo().FalloPorInterbloqueo();

@@ -76,7 +76,8 @@ QString FiltroItems(const QString &tabla, const Clave &k, const QString &item,
 // posting take theirs: a movement and a posting of shared articles then follow each other
 // instead of each holding an article that the other waits for. `articulos` are the rows' own;
 // with `guardados` the articles of the movement's stored rows join them, for their reversal.
-// Nothing to do where the engine's transaction holds the whole database.
+// Nothing to do, the stored rows not even read, where the engine's transaction holds the whole
+// database.
 bool BloqueoArticulosMovimiento(QStringList articulos, const Clave *guardados,
                                 const QString &titulo)
 {
@@ -96,11 +97,7 @@ bool BloqueoArticulosMovimiento(QStringList articulos, const Clave *guardados,
         for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
             articulos << rst.Texto(QStringLiteral("ARTICULO")).trimmed();
     }
-    articulos.removeAll(QString());
-    articulos.removeDuplicates();
-    Recordset bloqueados;
-    return RutinasDorsel::BloqueoArticulos(articulos, QStringLiteral("NUMERO"), bloqueados, cn,
-                                           titulo);
+    return RutinasDorsel::BloqueoArticulosDistintos(articulos, cn, titulo);
 }
 
 QString Sentido(const Contexto &c)

@@ -16,6 +16,7 @@
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
@@ -214,6 +215,18 @@ bool SumoOrden(const Vale &v, const QString &item, const QStringList &columnas, 
 bool Escribible(const FilaVale &f)
 {
     return !f.articulo.trimmed().isEmpty() && f.cantidad != 0;
+}
+
+// Every article the slip's rows post locked in one statement, in the database's order of codes,
+// before its first row, as the sale and the supplier posting take theirs: a slip and a posting
+// of shared articles then follow each other instead of each holding one the other waits for.
+bool BloqueoArticulosVale(const Vale &v, const QString &titulo)
+{
+    QStringList articulos;
+    for (const FilaVale &f : v.filas)
+        if (Escribible(f))
+            articulos << f.articulo;
+    return RutinasDorsel::BloqueoArticulosDistintos(articulos, Gestion(), titulo);
 }
 
 } // namespace
@@ -624,6 +637,7 @@ bool Grabacion::posteo(Vale &v, const QString &titulo)
                           cabeza.setCOMENTARIO(v.comentario);
                           return cabeza.ActualizarComentario();
                       }() &&
+                      BloqueoArticulosVale(v, titulo) &&
                       (v.transferencia ? GraboTransferencia(v) : GraboVale(v)) &&
                       RutinasDorsel::BorroControl(v.control) && m_pendiente->Borro(titulo) &&
                       t.commit();

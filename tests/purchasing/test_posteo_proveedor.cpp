@@ -1296,7 +1296,8 @@ protected:
 };
 
 // Each read of the posting between its writes given up at every attempt: the articles' lock, the
-// stock sums at the reception's date and the walk's reads of the lines before and after it.
+// stock sums at the reception's date, the walk's reads of the lines before and after it, and the
+// ledger row's balance that the notice tells.
 TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgain)
 {
     AvisosDePrueba avisos(QStringLiteral("COMPRAS"), {QStringLiteral("5020103")},
@@ -1312,7 +1313,8 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     for (const QString &inicio :
          {bloqueo, QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"),
           QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
-          QStringLiteral("SELECT FECEMISION,ES,CODMOV")}) {
+          QStringLiteral("SELECT FECEMISION,ES,CODMOV"),
+          QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO")}) {
         SCOPED_TRACE(inicio.toStdString());
         FinPosteo fin = FinPosteo::Registrado;
         DialogosEnTransaccion alCeder(dialogos);
@@ -1351,6 +1353,36 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     EXPECT_TRUE(filas(pendientes).isEmpty());
     EXPECT_FALSE(m_c.pendiente);
     EXPECT_EQ(avisos.recibidos().size(), 1);
+}
+
+// A credit note applied to an invoice reads the invoice head's pending balances inside its
+// posting: given up there at every attempt it stops, with nothing of it written and the program
+// still running; given up once, the next Accept posts it with its number kept.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, AnAppliedVoucherGivenUpAtItsHeadsBalanceIsMadeAgain)
+{
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    m_c = notaAplicada(QStringLiteral("000100000001"));
+    m_importes = importes(50, 0, 0);
+    m_asiento = asiento(50);
+    m_items.clear();
+    m_actualiza = false;
+    const QString saldos = QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO");
+    const QStringList antes = tablas();
+    const DialogosPosteo d = numeros({QStringLiteral("000100000002")});
+    FinPosteo fin = FinPosteo::Registrado;
+    EXPECT_EQ(posteoConInterbloqueos(saldos, 3, d, fin), 3);
+    EXPECT_EQ(fin, FinPosteo::Detenido);
+    EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+    EXPECT_EQ(tablas(), antes);
+    ASSERT_TRUE(m_c.pendiente);
+
+    fin = FinPosteo::Detenido;
+    EXPECT_EQ(posteoConInterbloqueos(saldos, 1, d, fin), 2);
+    EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_EQ(m_pedidos, 2) << "the note takes one number";
+    EXPECT_TRUE(finales.isEmpty());
+    EXPECT_EQ(tablas()[1], QStringLiteral("000100000001|FA|000000000000|FA|248|198;"
+                                          "000100000001|FA|000100000002|NC|50|0"));
 }
 
 // Installation DAVR takes the invoiced units as the reception's: the stock of the line as stored

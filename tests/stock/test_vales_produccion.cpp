@@ -4,11 +4,15 @@
 // transaction that leaves nothing of a failed slip but its number, posted on the next press.
 
 #include "ArregloLineas.h"
+#include "Bloqueador.h"
 #include "BrowseGrid.h"
 #include "CargaVale.h"
 #include "ClsArticulo.h"
+#include "ClsItcabeza.h"
+#include "ClsItitems.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
@@ -25,7 +29,9 @@
 #include "ProgramaFalso.h"
 #include "PuestoDePrueba.h"
 #include "RutasDePrueba.h"
+#include "RutinasDorselValeProduccion.h"
 #include "RutinasGeneralesNumeros.h"
+#include "Transaccion.h"
 #include "ValesProduccion.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
@@ -37,6 +43,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +52,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <tuple>
 
 #include <memory>
@@ -892,6 +900,112 @@ TEST_P(CarreraDeVales, DosPuestosSumanTodoSinRepetirNumeros)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CarreraDeVales);
+
+} // namespace
+
+namespace {
+
+// Another workstation's sale locks its articles in the database's order, as the sale and the
+// supplier posting take theirs, and moves the stock of M1 and then of M2, while a slip whose rows
+// (or a kit's composition) post M2 and then M1 is written. A slip that changes no cost writes no
+// article row, only stock: it takes its articles in that order before its first row all the
+// same, so it waits for the sale instead of holding M2's stock against it, and both are
+// recorded. The slip's connection looks for a cycle only much later, so that a cycle would
+// refuse the sale. Only a server that holds row locks lets two transactions wait for each
+// other: SQLite's transaction holds the whole database from its begin.
+class InterbloqueoDeVales : public ValesProduccionPrueba
+{
+protected:
+    // The slip of the code with a row of M2 and then one of M1, five units each.
+    bool graboVale(const QString &cod)
+    {
+        Vale v = vale(cod, 10);
+        for (const char *articulo : {"M2", "M1"})
+            v.filas.push_back(FilaVale{QStringLiteral("0001"), {}, QLatin1String(articulo), {},
+                                       QStringLiteral("01"), 0, 0, 5, 5, 0, {}, {}, {}, {}});
+        VP::Grabacion g(servicios());
+        return g.Acepto(v, kTituloVales) == VP::Fin::Grabada;
+    }
+    // Five kits sold, composed of one M2 and then one M1 each, in the sale's transaction; its
+    // slips number in branch 0002, apart from those the service gives.
+    bool vendoKits()
+    {
+        DatosGenerales.SalidaKit = QStringLiteral("VS");
+        DatosGenerales.EntradaKit = QStringLiteral("VE");
+        ClsItcabeza factura;
+        factura.setConexionActiva(*ConexionGestion);
+        factura.setFECEMISION(kEmisionVale);
+        factura.setNROCOMP(QStringLiteral("000200000123"));
+        ClsItitems item;
+        item.setConexionActiva(*ConexionGestion);
+        item.setFECEMISION(kEmisionVale);
+        item.setARTICULO(QStringLiteral("KT"));
+        item.setREGISTRO(QStringLiteral("01"));
+        item.setES(QStringLiteral("S"));
+        item.setBULTOS(5);
+        item.setUNIDADES(5);
+        Transaccion t(Gestion());
+        return t.Iniciada() && RutinasDorsel::GeneroValeProduccion(factura, item) && t.commit();
+    }
+};
+
+TEST_P(InterbloqueoDeVales, UnValeYUnaVentaDeLosMismosArticulosSeGrabanAmbos)
+{
+    articulo(QStringLiteral("KT"), "N");
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) VALUES "
+                           "('KT','M2',1,1)"));
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) VALUES "
+                           "('KT','M1',1,2)"));
+    for (const char *articulo : {"M1", "M2"})
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('%1','01','0','0',100,0)")
+                    .arg(QLatin1String(articulo)));
+    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
+                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
+    const auto restauro = qScopeGuard([] {
+        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
+    });
+    const auto vendo = [](clsConexion &otra, const char *articulo) {
+        return otra.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 1 WHERE "
+                                           "ARTICULO = ? AND DEPOSITO = '01'"),
+                            {QLatin1String(articulo)});
+    };
+    const struct
+    {
+        const char *operacion;
+        std::function<bool()> hago;
+        double stock; // of M1 and M2 in deposit 01 afterwards
+    } vueltas[] = {
+        {"an exit slip", [this] { return graboVale(QStringLiteral("VS")); }, 94},
+        {"a transfer", [this] { return graboVale(QStringLiteral("VT")); }, 88},
+        {"the slips of a kit sold", [this] { return vendoKits(); }, 82},
+    };
+    for (const auto &v : vueltas) {
+        SCOPED_TRACE(v.operacion);
+        Bloqueador venta(
+            *base, *ConexionGestion,
+            [&vendo](clsConexion &otra) {
+                return QSqlQuery(otra.ConexionActiva())
+                           .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) &&
+                       otra.Execute(QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO IN "
+                                                   "('M1', 'M2') ORDER BY NUMERO FOR UPDATE")) &&
+                       vendo(otra, "M1");
+            },
+            [&vendo](clsConexion &otra) { return vendo(otra, "M2"); });
+        ASSERT_TRUE(venta.bloquea());
+        EXPECT_TRUE(v.hago());
+        EXPECT_TRUE(venta.confirmo()) << "the sale was refused";
+        for (const char *articulo : {"M1", "M2"})
+            EXPECT_DOUBLE_EQ(stock(QLatin1String(articulo), QStringLiteral("01")), v.stock)
+                << articulo << ": five units of the slip and one of the sale";
+    }
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("M1"), QStringLiteral("05")), 5)
+        << "the transfer brings its units into the order's deposit";
+    EXPECT_DOUBLE_EQ(stock(QStringLiteral("KT"), QStringLiteral("01")), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoDeVales, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
 
 } // namespace
 

@@ -386,6 +386,18 @@ bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Rec
     return !cn.Fallo();
 }
 
+bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo)
+{
+    if (Dialecto::Bloqueando(cn.TipoDeBase).isEmpty())
+        return true;
+    for (QString &articulo : articulos)
+        articulo = articulo.trimmed();
+    articulos.removeAll(QString());
+    articulos.removeDuplicates();
+    Recordset rst;
+    return BloqueoArticulos(articulos, QStringLiteral("NUMERO"), rst, cn, titulo);
+}
+
 Cantidades SumoPendientePedidos(const QString &articulo, const QString &depositos,
                                 const QDate &limite)
 {

@@ -67,6 +67,9 @@ Cantidades SumoStockAFecha(const QString &articulo, const QString &despacho, con
 // postings of shared articles follow each other in one order instead of waiting on each other.
 bool BloqueoArticulos(const QStringList &articulos, const QString &columnas, Recordset &rst,
                       clsConexion &cn, const QString &titulo);
+// The same lock for a posting that needs nothing of the rows: the codes given, trimmed, blanks
+// and repeats left out. Nothing to do where the engine's transaction holds the whole database.
+bool BloqueoArticulosDistintos(QStringList articulos, clsConexion &cn, const QString &titulo);
 
 // Still to deliver on open customer orders, and to receive on open purchase orders, up to the
 // reception date given (an empty date is no limit); never below 0.

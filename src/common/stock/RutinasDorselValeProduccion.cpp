@@ -5,14 +5,18 @@
 #include "ClsItitems.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselRedondeo.h"
+#include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace RutinasDorsel {
 
@@ -170,12 +174,25 @@ bool GeneroValeProduccion(const ClsItcabeza &factura, ClsItitems &itemFactura)
         QStringLiteral("SELECT MATPRIMA, CANTIDAD FROM COMPOSIC WHERE PRODUCTO = ? ORDER BY "
                        "SECUENCIA"),
         {itemFactura.ARTICULO().trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+    std::vector<std::pair<QString, double>> composicion;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        composicion.emplace_back(rst.Texto(QStringLiteral("MATPRIMA")).trimmed(),
+                                 rst.Fields(QStringLiteral("CANTIDAD")).toDouble());
+    rst.Close();
+    // The components and the kit locked in one statement, in the database's order of codes,
+    // before the first slip row, not in the order of the composition: a slip and another posting
+    // of shared articles then follow each other instead of each holding one the other waits for.
+    QStringList articulos{itemFactura.ARTICULO()};
+    for (const auto &parte : composicion)
+        articulos << parte.first;
+    if (!BloqueoArticulosDistintos(articulos, cn, QStringLiteral("Lee Artículos")))
+        return false;
+    for (const auto &[materia, cantidad] : composicion) {
         ClsArticulo componente;
         componente.setConexionActiva(cn);
-        if (!componente.Leer(rst.Texto(QStringLiteral("MATPRIMA")).trimmed()))
+        if (!componente.Leer(materia))
             continue;
-        const double q = rst.Fields(QStringLiteral("CANTIDAD")).toDouble() * f * -1;
+        const double q = cantidad * f * -1;
         bool escrito = false;
         if (consumo) {
             const double unidades = RedondeoCantidades(q * itemFactura.UNIDADES(), dec);
