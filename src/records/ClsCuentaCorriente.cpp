@@ -544,6 +544,9 @@ bool bloqueoCabezaDe(clsConexion &cn, const Libro &libro, const QString &parte,
     return !cn.Fallo();
 }
 
+// The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
+// currency the side keeps, rounded to 2 decimals and stored on the head row. False when a
+// statement failed (the connection holds the error).
 QStringList monedasDe(const Libro &libro)
 {
     QStringList monedas{QStringLiteral("ML"), QStringLiteral("ME")};
@@ -552,27 +555,29 @@ QStringList monedasDe(const Libro &libro)
     return monedas;
 }
 
-// The sum of TOTAL x SIGNO x SIGNOSALDO over every row of a head already locked, in each
-// currency the side keeps, rounded to 2 decimals and stored on the head row, in one statement.
-// The rounding is the program's (Dialecto::Redondear: sign x whole part of |x| x 100 + 0.5,
-// over 100, on the double the database added up), not the engine's ROUND, which rounds the
-// decimal it shows and parts from it on halves that are not exact doubles (0.285). False when
-// the statement failed (the connection holds the error).
 bool sumoEnCabeza(clsConexion &cn, const Libro &libro, const QString &parte, const QString &cabeza,
                   const QString &codCabeza)
 {
-    const QVariantList deLaCabeza = textosEnlazados({parte, cabeza, codCabeza});
+    const QStringList monedas = monedasDe(libro);
+    QStringList sumas;
     QStringList asignaciones;
-    QVariantList valores;
-    for (const QString &m : monedasDe(libro)) {
-        asignaciones << QStringLiteral("SALDO%1 = (SELECT CASE WHEN S < 0 THEN -1 ELSE 1 END * "
-                                       "FLOOR(ABS(S) * 100 + 0.5) / 100 FROM (SELECT "
-                                       "COALESCE(SUM(TOTAL%1 * SIGNO * SIGNOSALDO), 0) AS S FROM ")
-                                .arg(m) +
-                            libro.tabla + QStringLiteral(" WHERE ") + libro.parte +
-                            QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?) SUMA)");
-        valores << deLaCabeza;
+    for (const QString &m : monedas) {
+        sumas << QStringLiteral("SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1").arg(m);
+        asignaciones << QStringLiteral("SALDO%1 = ?").arg(m);
     }
+    Recordset rst;
+    const bool conSuma =
+        cn.OpenRecordset(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM ") + libro.tabla + QStringLiteral(" WHERE ") +
+                             libro.parte + QStringLiteral(" = ? AND CABEZA = ? AND CODCABEZA = ?"),
+                         textosEnlazados({parte, cabeza, codCabeza}), rst, cn.TipoDeCursor,
+                         cn.UbicacionCursor, QStringLiteral("Leyendo Cuenta Corriente"));
+    if (cn.Fallo())
+        return false;
+    QVariantList valores;
+    for (int i = 0; i < monedas.size(); ++i)
+        valores << (conSuma ? cn.Redondear(rst.Fields(i).toDouble(), 2) : 0.0);
+    rst.Close();
     return cn.Execute(QStringLiteral("UPDATE ") + libro.tabla + QStringLiteral(" SET ") +
                           asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
                           libro.parte +

@@ -596,7 +596,7 @@ TEST_P(CuentaProveedores, ElSaldoDeCadaCabezaEsLaSumaRedondeadaDeSusFilasEnTresM
                        kMarcaCabeza, QStringLiteral("FC")));
     for (const QString &s : sentenciasProv([&] { return h.Grabar(QStringLiteral("U")); })) {
         if (s.startsWith(QStringLiteral("UPDATE"))) {
-            EXPECT_TRUE(s.startsWith(QStringLiteral("UPDATE CTAPRO SET SALDOML =")))
+            EXPECT_TRUE(s.startsWith(QStringLiteral("UPDATE CTAPRO SET SALDOML = ?")))
                 << s.toStdString();
         }
     }
