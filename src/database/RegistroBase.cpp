@@ -422,12 +422,11 @@ void RegistroBase::informo(const QString &titulo, bool fatal)
                 e.Description + QStringLiteral("\n\n");
         if (!e.Source.isEmpty())
             texto += QStringLiteral("(Origen: ") + e.Source + QStringLiteral(")\n\n");
-        Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
     }
-    if (!m_conexion->ClaseServidora)
-        RutinasBaseDatos::EnvioErrorPorMail(titulo, texto);
     if (fatal)
-        RutinasBaseDatos::FinPorErrorFatal();
+        RutinasBaseDatos::TerminoPorFalla(*m_conexion, titulo, texto);
+    else
+        RutinasBaseDatos::InformoFalla(*m_conexion, titulo, texto, titulo);
 }
 
 void RegistroBase::informoFilaCambiada(const QString &titulo, const QString &sentencia)

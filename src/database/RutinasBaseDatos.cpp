@@ -46,31 +46,22 @@ QString versionPrograma()
     return Sistema::aplicacionActual().Version();
 }
 
-// Shows the wrapper message when the connection has not shown its own; answers the text.
-QString muestroMensaje(clsConexion &cn, const QString &titulo)
+// The wrapper message of the connection's error, when the connection has not shown its own;
+// else empty.
+QString mensajeDeFalla(const clsConexion &cn)
 {
-    if (cn.MostrarErrores)
-        return {};
-    const QString texto = MensajeError(cn.Error());
-    Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
-    return texto;
+    return cn.MostrarErrores ? QString() : MensajeError(cn.Error());
 }
 
-// The fatal end: the error shown, offered by mail, every connection closed, the program ended.
 void finFatal(clsConexion &cn, const QString &titulo)
 {
-    const QString texto = muestroMensaje(cn, titulo);
-    if (!cn.ClaseServidora)
-        EnvioErrorPorMail(titulo, texto);
-    FinPorErrorFatal();
+    TerminoPorFalla(cn, titulo, mensajeDeFalla(cn));
 }
 
 // A failed statement that is not fatal: the error shown and offered by mail.
 void informoFalla(clsConexion &cn, const QString &titulo, const QString &tituloCorreo)
 {
-    const QString texto = muestroMensaje(cn, titulo);
-    if (!enConsolaSql() && !cn.ClaseServidora)
-        EnvioErrorPorMail(tituloCorreo, texto);
+    InformoFalla(cn, titulo, mensajeDeFalla(cn), enConsolaSql() ? QString() : tituloCorreo);
 }
 
 qint16 abro(Recordset &rst, const QString &sentencia, const QVariantList *valores, qint16 tipo,
@@ -86,7 +77,7 @@ qint16 abro(Recordset &rst, const QString &sentencia, const QVariantList *valore
     // A row that cannot be fetched later is a read that failed, with the same ending.
     const auto alFallar = [&cn, titulo, consola] {
         if (consola)
-            muestroMensaje(cn, titulo);
+            InformoFalla(cn, titulo, mensajeDeFalla(cn), {});
         else
             finFatal(cn, titulo);
     };
@@ -197,6 +188,27 @@ EmpresaDelError &Empresa()
 {
     static EmpresaDelError empresa;
     return empresa;
+}
+
+void InformoFalla(clsConexion &cn, const QString &titulo, const QString &texto,
+                  const QString &tituloCorreo)
+{
+    const bool correo = !tituloCorreo.isEmpty() && !cn.ClaseServidora;
+    cn.MuestroFueraDeTransaccion([titulo, texto, tituloCorreo, correo] {
+        if (!texto.isEmpty())
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
+        if (correo)
+            EnvioErrorPorMail(tituloCorreo, texto);
+    });
+}
+
+void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &texto)
+{
+    InformoFalla(cn, titulo, texto, titulo);
+    // Inside a transaction the report waits for its end: rolled back here, before the user
+    // reads the box and answers the mail, nothing of it stays held meanwhile.
+    cn.DeshagoTransacciones();
+    FinPorErrorFatal();
 }
 
 void FinPorErrorFatal()
@@ -323,8 +335,10 @@ bool EjecutoUnRegistro(const QString &sentencia, const QVariantList &valores, cl
     if (afectados > 0)
         return true;
     if (!GrabacionRegistro::AvisoCambioAjeno(cn, titulo, sentencia))
-        Dialogos::MsgBox(QStringLiteral("El registro ya no existe"), Dialogos::Icono::Exclamacion,
-                         titulo);
+        cn.MuestroFueraDeTransaccion([titulo] {
+            Dialogos::MsgBox(QStringLiteral("El registro ya no existe"),
+                             Dialogos::Icono::Exclamacion, titulo);
+        });
     return false;
 }
 
@@ -367,17 +381,14 @@ bool GraboRecordset(Recordset &rst, bool mostrarReintento, QString &titulo, clsC
     const qint32 numero = cn.ErrNumber();
     const bool cambiadaPorOtra =
         numero == NumeroError::kFilaCambiadaDao || numero == NumeroError::kFilaCambiada;
-    QString texto;
-    if (!cn.MostrarErrores) {
-        if (!cambiadaPorOtra)
-            texto = muestroMensaje(cn, titulo);
-        else if (mostrarReintento)
+    if (!cambiadaPorOtra)
+        InformoFalla(cn, titulo, mensajeDeFalla(cn), QStringLiteral("Graba"));
+    else if (!cn.MostrarErrores && mostrarReintento)
+        cn.MuestroFueraDeTransaccion([titulo] {
             Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
                                             "Oprima ACEPTAR para volver a intentar."),
                              Dialogos::Icono::Informacion, titulo);
-    }
-    if (!cambiadaPorOtra && !cn.ClaseServidora)
-        EnvioErrorPorMail(QStringLiteral("Graba"), texto);
+        });
     rst.CancelUpdate();
     return false;
 }
@@ -400,9 +411,7 @@ bool AbroBaseDatos(clsConexion &cn, const QString &proveedor, const QString &ser
     }
     if (ok)
         return true;
-    const QString texto = muestroMensaje(cn, nombre);
-    if (!cn.ClaseServidora)
-        EnvioErrorPorMail(QStringLiteral("Abrir base de datos"), texto);
+    InformoFalla(cn, nombre, mensajeDeFalla(cn), QStringLiteral("Abrir base de datos"));
     return false;
 }
 

@@ -110,6 +110,15 @@ QString CopioBaseIniSinClaves(const QString &baseIni, const QString &carpeta);
 // other workstations write it; the destination must not exist. Empty when copied, else why not.
 QString CopioBaseArchivo(const QString &origen, const QString &destino);
 
+// The report of a failure: the text shown under the title (none when the text is empty: the
+// connection showed its own) and the error mail offered under its title (none when that is
+// empty, or on a server class); while a transaction is open on the connection, once the
+// outermost has ended (clsConexion::MuestroFueraDeTransaccion).
+void InformoFalla(clsConexion &cn, const QString &titulo, const QString &texto,
+                  const QString &tituloCorreo);
+// The fatal end of a failure on the connection: its transactions rolled back, the report (the
+// mail under the same title), every connection closed, the program ended.
+void TerminoPorFalla(clsConexion &cn, const QString &titulo, const QString &texto);
 // The last steps of the fatal end: every connection closed, the program ended.
 void FinPorErrorFatal();
 

@@ -33,6 +33,13 @@ bool Transaccion::rollback()
     return termino(false);
 }
 
+bool Transaccion::rollbackParaReintentar()
+{
+    if (Iniciada())
+        m_conexion->olvidoInformesDe(m_nivel);
+    return termino(false);
+}
+
 bool Transaccion::termino(bool confirmar)
 {
     const bool abierta = Iniciada();

@@ -25,6 +25,9 @@
 #include <QThread>
 
 #include <sys/vfs.h>
+
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -370,7 +373,9 @@ void clsConexion::informo(const QString &titulo, const ErrorBaseDatos &recibido,
         m_error = error;
     m_fallo = true;
     if (!ClaseServidora && MostrarErrores)
-        Dialogos::MsgBox(mensajeDe(error), Dialogos::Icono::Critico, titulo);
+        MuestroFueraDeTransaccion([texto = mensajeDe(error), titulo] {
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico, titulo);
+        });
     GrabarLog(titulo, error, sentencia);
 }
 
@@ -387,10 +392,13 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
         Bitacora::Cabecera(quien, QDateTime::currentDateTime()), titulo, error, sentencia);
     const auto avisar = [&](const ErrorBaseDatos &fallo, const QString &ruta) {
         if (!ClaseServidora && MostrarErrores)
-            Dialogos::MsgBox(
-                QStringLiteral("Error Nº: ") + QString::number(fallo.Number) +
-                    QStringLiteral("\n\n") + fallo.Description + QStringLiteral("\n\n") + ruta,
-                Dialogos::Icono::Critico, QStringLiteral("Grabando Archivo Log de Errores"));
+            MuestroFueraDeTransaccion([texto = QStringLiteral("Error Nº: ") +
+                                               QString::number(fallo.Number) +
+                                               QStringLiteral("\n\n") + fallo.Description +
+                                               QStringLiteral("\n\n") + ruta] {
+                Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
+                                 QStringLiteral("Grabando Archivo Log de Errores"));
+            });
     };
     const auto fallo = Bitacora::Agrego(ArchivoDeLog, lineas);
     if (!fallo)
@@ -409,10 +417,12 @@ void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado
     const QString ruta = enCarpeta(carpeta, m_app.EXEName + QStringLiteral("Traza.log"));
     if (const auto fallo = Bitacora::Agrego(ruta, Bitacora::RegistroTraza(sentencia, resultado));
         fallo && !ClaseServidora && MostrarErrores)
-        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(fallo->Number) +
-                             QStringLiteral("\n\n") + fallo->Description + QStringLiteral("\n\n") +
-                             ruta,
-                         Dialogos::Icono::Critico, QStringLiteral("Grabando Archivo de Trazas"));
+        MuestroFueraDeTransaccion([texto = QStringLiteral("Error Nº: ") +
+                                           QString::number(fallo->Number) + QStringLiteral("\n\n") +
+                                           fallo->Description + QStringLiteral("\n\n") + ruta] {
+            Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
+                             QStringLiteral("Grabando Archivo de Trazas"));
+        });
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -577,6 +587,8 @@ void clsConexion::CloseDB()
     }
     m_cadenaEfectiva.clear();
     m_servidorEscapaBarras = true;
+    // The close ended the transaction: what it kept is told now.
+    muestroInformes();
 }
 
 QDate clsConexion::FechaDelServidor()
@@ -1339,6 +1351,38 @@ bool clsConexion::EnTransaccion() const
     return nivelesReales() > 0;
 }
 
+void clsConexion::DeshagoTransacciones()
+{
+    const auto primero =
+        std::find_if(m_niveles.begin(), m_niveles.end(), [](const Nivel &n) { return n.real; });
+    if (primero != m_niveles.end())
+        terminoNivel(primero->id, false);
+}
+
+void clsConexion::MuestroFueraDeTransaccion(std::function<void()> informe)
+{
+    if (EnTransaccion())
+        m_informes.push_back(std::move(informe));
+    else
+        informe();
+}
+
+void clsConexion::muestroInformes()
+{
+    // Taken whole first: a box may let the user start another transaction, whose own reports
+    // are kept for its end.
+    for (const std::function<void()> &informe : std::exchange(m_informes, {}))
+        informe();
+}
+
+void clsConexion::olvidoInformesDe(quint64 nivel)
+{
+    const auto hallado = std::find_if(m_niveles.begin(), m_niveles.end(),
+                                      [nivel](const Nivel &n) { return n.id == nivel; });
+    if (hallado != m_niveles.end() && hallado->informes < m_informes.size())
+        m_informes.resize(hallado->informes);
+}
+
 bool clsConexion::nivelAbierto(quint64 nivel) const
 {
     return std::any_of(m_niveles.begin(), m_niveles.end(),
@@ -1349,7 +1393,7 @@ quint64 clsConexion::comienzoNivel(bool real)
 {
     completoLecturas();
     if (!real) {
-        m_niveles.push_back({++m_ultimoNivel, false});
+        m_niveles.push_back({++m_ultimoNivel, false, m_informes.size()});
         return m_ultimoNivel;
     }
     const QString titulo = QStringLiteral("Transaccion [Comenzar]");
@@ -1383,11 +1427,20 @@ quint64 clsConexion::comienzoNivel(bool real)
     if (!ok)
         return 0;
     m_puntoPendiente = false;
-    m_niveles.push_back({++m_ultimoNivel, true});
+    m_niveles.push_back({++m_ultimoNivel, true, m_informes.size()});
     return m_ultimoNivel;
 }
 
 bool clsConexion::terminoNivel(quint64 nivel, bool confirmar)
+{
+    const bool terminado = cierroNivel(nivel, confirmar);
+    // Whether it ended well or not, the database holds nothing once no real level is left.
+    if (!EnTransaccion())
+        muestroInformes();
+    return terminado;
+}
+
+bool clsConexion::cierroNivel(quint64 nivel, bool confirmar)
 {
     completoLecturas();
     const auto hallado = std::find_if(m_niveles.begin(), m_niveles.end(),

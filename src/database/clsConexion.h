@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -162,6 +163,16 @@ public:
     void AbroNivelSinTransaccion();
     // True while a real transaction is open.
     bool EnTransaccion() const;
+    // Rolls back every real transaction level open on the connection, the outermost with them.
+    void DeshagoTransacciones();
+
+    // Runs a failure report (its boxes, the error mail it offers): now, or, while a real
+    // transaction is open, once the outermost one has ended (committed, rolled back, or with
+    // the connection closed), the reports kept in the order they arose. A user reading a box
+    // would otherwise hold every row the transaction locked, and other workstations would wait
+    // for the answer; the mail would go out from inside it. The error log is not kept: each
+    // failure writes its record at once, so that nothing is lost if the program dies.
+    void MuestroFueraDeTransaccion(std::function<void()> informe);
 
     // Reports that the row to save was changed or deleted by another workstation since it was
     // read (the error kFilaCambiada); logged only, when the caller tells the user itself.
@@ -273,8 +284,13 @@ private:
     // Levels of transaction: the id of the level begun (0 when it could not begin), and its end.
     quint64 comienzoNivel(bool real);
     bool terminoNivel(quint64 nivel, bool confirmar);
+    bool cierroNivel(quint64 nivel, bool confirmar);
     bool nivelAbierto(quint64 nivel) const;
     int nivelesReales() const;
+    // Runs the reports kept, once no real transaction is open any more.
+    void muestroInformes();
+    // Drops the reports kept since the level began: its attempt is made again.
+    void olvidoInformesDe(quint64 nivel);
     // The connection's own statements, several parted by "; ".
     bool ejecutoControl(const QString &sentencias, const QString &titulo);
 
@@ -331,8 +347,11 @@ private:
     {
         quint64 id;
         bool real;
+        std::size_t informes; // the reports kept before it began
     };
     std::vector<Nivel> m_niveles;
+    // The failure reports kept while a real transaction is open (see MuestroFueraDeTransaccion).
+    std::vector<std::function<void()>> m_informes;
     quint64 m_ultimoNivel = 0;
     // Counts the openings and closings, so that a transaction object of an earlier session
     // touches nothing of the next.

@@ -1349,6 +1349,8 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
             }
             posteado = bien && t.commit();
             interbloqueo = !posteado && cnPosteo().FalloPorInterbloqueo();
+            if (interbloqueo && intento < kIntentos)
+                t.rollbackParaReintentar();
         }
         if (posteado || !interbloqueo || intento == kIntentos)
             break;

@@ -5,14 +5,23 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "CorreoDePrueba.h"
+#include "DialogosEnTransaccion.h"
 #include "EmpresaDePrueba.h"
+#include "OtroPuesto.h"
+#include "PreguntaConAccion.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+#include "Transaccion.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +55,21 @@ protected:
     qint32 ultimo()
     {
         return ValorDe(*ConexionGestion, QStringLiteral("SELECT ULTIMO FROM NUMEROS")).toInt();
+    }
+
+    // Title, icon and text of every message shown, in order.
+    QStringList vistos() const
+    {
+        QStringList v;
+        for (const Dialogos::Mensaje &m : dialogos.mostrados())
+            v << m.titulo + QLatin1Char('|') + QString::number(int(m.icono)) + QLatin1Char('|') +
+                     m.texto;
+        return v;
+    }
+
+    qint64 largoDelLog() const
+    {
+        return QFileInfo(base->carpeta() + QStringLiteral("Tmox7.log")).size();
     }
 
     CorreoDePrueba correo;
@@ -341,6 +365,193 @@ TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
     EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Gestión")});
     EXPECT_FALSE(dialogos.mostrados().first().texto.contains(QStringLiteral("secreta")));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A failure inside a transaction is told once the outermost transaction has ended, committed or
+// rolled back: the same messages, mail question and mail as outside one, in the order they arose,
+// none while the transaction holds its rows. Its error-log record is written at once. A
+// connection told to show nothing shows nothing, then either.
+TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void()> fallo;
+        bool registrada; // a database error, which the error log records
+        bool callada;    // shows nothing, inside a transaction or not
+    };
+    clsConexion &cn = *ConexionGestion;
+    // Refused with the same text wherever they run: inside a transaction PostgreSQL's own text
+    // quotes the savepoint sent with the statement.
+    cn.setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+        if (!sentencia.contains(QLatin1String("NOEXISTE")))
+            return std::nullopt;
+        return QSqlError(QStringLiteral("No existe la tabla"), QStringLiteral("No existe NOEXISTE"),
+                         QSqlError::StatementError, QStringLiteral("42P01"));
+    });
+    const auto sinInterceptor = qScopeGuard([&cn] { cn.setInterceptor({}); });
+    const Caso casos[] = {
+        {"una sentencia",
+         [&cn] {
+             RutinasBaseDatos::EjecutoSentencia(
+                 QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 1)"), cn,
+                 QStringLiteral("Grabo Numeración"));
+         },
+         true, false},
+        {"una lectura de una grabación",
+         [&cn] {
+             Recordset rst;
+             RutinasBaseDatos::LeoEnGrabacion(rst, QStringLiteral("SELECT * FROM NOEXISTE"), {}, cn,
+                                              QStringLiteral("Leo Numeración"));
+         },
+         true, false},
+        {"un registro que ya no existe",
+         [&cn] {
+             RutinasBaseDatos::EjecutoUnRegistro(
+                 QStringLiteral("UPDATE NUMEROS SET ULTIMO = 1 WHERE CLAVE = ?"),
+                 {QStringLiteral("NC0001")}, cn, QStringLiteral("Numeración"));
+         },
+         false, false},
+        {"la conexión que muestra sus propios errores",
+         [&cn] {
+             cn.MostrarErrores = true;
+             RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NOEXISTE SET A = 1"), cn,
+                                                QStringLiteral("Actualizo"));
+             cn.MostrarErrores = false;
+         },
+         true, false},
+        {"la conexión llamada sin mostrar errores",
+         [&cn] { cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A = 1")); }, true, true},
+    };
+    // A second failure after the first, in the outer transaction.
+    const auto otra = [&cn] {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM NOEXISTE"), cn,
+                                           QStringLiteral("Borro"));
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.olvido();
+        c.fallo();
+        const QStringList solo = vistos();
+        otra();
+        const QStringList fuera = vistos();
+        EXPECT_EQ(solo.isEmpty(), c.callada) << solo.join(u'\n').toStdString();
+        for (const bool confirmo : {true, false}) {
+            SCOPED_TRACE(confirmo ? "confirmada" : "deshecha");
+            dialogos.olvido();
+            DialogosEnTransaccion vigia(dialogos);
+            {
+                Transaccion exterior(cn);
+                {
+                    Transaccion interior(cn);
+                    const qint64 antes = largoDelLog();
+                    c.fallo();
+                    EXPECT_EQ(largoDelLog() > antes, c.registrada) << "logged at once";
+                    confirmo ? interior.commit() : interior.rollback();
+                }
+                EXPECT_TRUE(dialogos.mostrados().isEmpty())
+                    << "the inner level's end leaves the outer one open";
+                otra();
+                EXPECT_TRUE(dialogos.mostrados().isEmpty());
+                confirmo ? exterior.commit() : exterior.rollback();
+            }
+            EXPECT_EQ(vistos(), fuera);
+            EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        }
+    }
+    EXPECT_EQ(correo.enviados.size(), 3 * 4 * 2) << "each mail offered sent";
+    EXPECT_TRUE(finales.isEmpty());
+}
+
+// A read that fails inside a transaction ends the program as one outside it does, but the
+// transaction is rolled back first: while the user reads the message and answers the mail
+// question, another workstation writes the row the transaction had changed.
+TEST_P(Envoltorios, UnaLecturaFallidaEnUnaTransaccionLaDeshaceAntesDeInformarYTermina)
+{
+    const clsConexion::EsperaBloqueos esperas = clsConexion::Esperas();
+    clsConexion::Esperas() = {100, 500};
+    const auto vuelta = qScopeGuard([esperas] { clsConexion::Esperas() = esperas; });
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    std::optional<bool> enTransaccion;
+    bool escribio = false;
+    dialogos.respondo(Respuesta::Aceptar);
+    dialogos.respondo(Respuesta::No);
+    {
+        PreguntaConAccion mientras(dialogos, Dialogos::Botones::Aceptar, [&] {
+            enTransaccion = ConexionGestion->EnTransaccion();
+            escribio = otro.conexion().Execute(QStringLiteral("UPDATE NUMEROS SET ULTIMO = "
+                                                              "ULTIMO + 100"));
+        });
+        Transaccion t(*ConexionGestion);
+        ASSERT_TRUE(
+            RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO = 50"),
+                                               *ConexionGestion, QStringLiteral("Numero")));
+        Recordset rst;
+        EXPECT_EQ(RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NOEXISTE"), 3,
+                                                  2, *ConexionGestion),
+                  0);
+    }
+    EXPECT_EQ(dialogos.titulos(), (QStringList{QStringLiteral("Abrir Recordset"),
+                                               QStringLiteral("Enviar el error por Mail")}));
+    EXPECT_EQ(enTransaccion, std::optional<bool>(false));
+    EXPECT_TRUE(escribio) << "the row was still held: " << otro.error().toStdString();
+    EXPECT_EQ(finales, QList<int>{1});
+    EXPECT_EQ(ConexionGestion->State(), 0);
+    EXPECT_EQ(ValorDe(otro.conexion(), QStringLiteral("SELECT ULTIMO FROM NUMEROS")).toInt(), 107);
+}
+
+// An attempt rolled back to be made again drops what it kept to tell (its errors are in the log)
+// and only that: a failure of the outer transaction before it is still told at the end, and so is
+// the failure of the attempt that is not made again.
+TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoNoInformaSusFallas)
+{
+    clsConexion &cn = *ConexionGestion;
+    baseIni(QStringLiteral("E-MAIL"), QStringLiteral("NULL"));
+    const auto falla = [&cn](const QString &titulo) {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM NOEXISTE"), cn, titulo);
+    };
+    DialogosEnTransaccion vigia(dialogos);
+    const qint64 antes = largoDelLog();
+    {
+        Transaccion exterior(cn);
+        falla(QStringLiteral("Antes"));
+        for (int intento = 1; intento <= 3; ++intento) {
+            Transaccion t(cn);
+            falla(QStringLiteral("Intento %1").arg(intento));
+            if (intento < 3) {
+                EXPECT_TRUE(t.rollbackParaReintentar());
+            }
+        }
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        exterior.commit();
+    }
+    EXPECT_EQ(dialogos.titulos(),
+              (QStringList{QStringLiteral("Antes"), QStringLiteral("Intento 3")}));
+    EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    QFile log(base->carpeta() + QStringLiteral("Tmox7.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    log.seek(antes);
+    const QString escrito = QString::fromLatin1(log.readAll());
+    for (const char *titulo : {"Antes", "Intento 1", "Intento 2", "Intento 3"})
+        EXPECT_TRUE(escrito.contains(QStringLiteral("Operacion: ") + QLatin1String(titulo)))
+            << titulo;
+
+    // The outermost attempt made again shows nothing; one that is not shows its failure.
+    dialogos.olvido();
+    {
+        Transaccion t(cn);
+        falla(QStringLiteral("Solo"));
+        t.rollbackParaReintentar();
+    }
+    {
+        Transaccion t(cn);
+        EXPECT_TRUE(RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE NUMEROS SET ULTIMO = 9"), cn, QStringLiteral("Numero")));
+        t.commit();
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(ultimo(), 9);
 }
 
 TMOX_MOTORES_DE_PRUEBA(Envoltorios);

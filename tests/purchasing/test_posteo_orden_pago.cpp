@@ -1433,9 +1433,19 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
         AceptacionOrdenPago::Aceptacion a(s);
         pedidos = 0;
         {
+            DialogosEnTransaccion alRechazar(dialogos);
+            dialogos.olvido();
             ConexionQueFalla falla(*ConexionGestion, enesima);
             EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
                       AceptacionOrdenPago::Fin::Retenido);
+            // The refused statement is told as ever, once the save has let go of the counter.
+            ASSERT_EQ(dialogos.titulos().size(), 3) << textos().join(u'\n').toStdString();
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(
+                QStringLiteral("La prueba rechaza la sentencia %1").arg(enesima)));
+            EXPECT_EQ(dialogos.titulos().mid(1),
+                      (QStringList{QStringLiteral("Enviar el error por Mail"),
+                                   QStringLiteral("Enviar mail")}));
+            EXPECT_EQ(alRechazar.enTransaccion, (QList<bool>{false, false, false}));
         }
         ++fallidas;
         EXPECT_EQ(filas(contador), QStringList{QStringLiteral("00000002")});
@@ -1451,8 +1461,7 @@ TEST_P(PosteoDeOrdenPago, ATransitoryOrdersNumberRisesOnlyInTheSaveThatWritesIt)
     }
     EXPECT_GE(fallidas, 5) << "raise, header, two rows, audit";
 
-    // Another workstation takes the next number after this one's dialog chose it. (The refused
-    // statements above were reported by the connection as they failed.)
+    // Another workstation takes the next number after this one's dialog chose it.
     DialogosEnTransaccion vigia(dialogos);
     OtroPuesto otro(*base);
     ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();

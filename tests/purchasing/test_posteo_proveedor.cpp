@@ -1315,8 +1315,14 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
           QStringLiteral("SELECT FECEMISION,ES,CODMOV")}) {
         SCOPED_TRACE(inicio.toStdString());
         FinPosteo fin = FinPosteo::Registrado;
+        DialogosEnTransaccion alCeder(dialogos);
+        dialogos.olvido();
         EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
         EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
+            << "told for the attempt given up last only: "
+            << dialogos.titulos().join(u'|').toStdString();
+        EXPECT_FALSE(alCeder.enTransaccion.contains(true));
         EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
         EXPECT_EQ(tablas(), antes);
         EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
@@ -1329,10 +1335,13 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     EXPECT_EQ(m_pedidos, 1);
     EXPECT_TRUE(avisos.recibidos().empty()) << "no notice of a voucher that is not there";
 
-    // The next Accept, given up once, posts at its second attempt with the number kept.
+    // The next Accept, given up once, posts at its second attempt with the number kept, and
+    // nothing is told of the attempt given up.
     FinPosteo fin = FinPosteo::Detenido;
+    dialogos.olvido();
     EXPECT_EQ(posteoConInterbloqueos(bloqueo, 1, d, fin), 2);
     EXPECT_EQ(fin, FinPosteo::Registrado);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.titulos().join(u'|').toStdString();
     EXPECT_EQ(m_pedidos, 1) << "no second number is taken";
     EXPECT_TRUE(finales.isEmpty());
     EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO,CODIGO FROM CTAPROCOMP")),

@@ -11,6 +11,7 @@
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DialogosEnTransaccion.h"
 #include "FacturaDePrueba.h"
 #include "FacturacionDePrueba.h"
 #include "FilasDePrueba.h"
@@ -351,9 +352,19 @@ TEST_P(GrabacionDePrueba, UnaEscrituraQueFallaDeshaceTodoElComprobante)
             continue;
         }
         {
+            DialogosEnTransaccion alRechazar(dialogos);
+            dialogos.olvido();
             ConexionQueFalla falla(*ConexionGestion, i + 1);
             EXPECT_FALSE(GraboFactura(d));
             EXPECT_TRUE(falla.fallo());
+            // The refused write is told as ever, once the posting holds nothing.
+            ASSERT_EQ(dialogos.titulos().size(), 3) << mensajes();
+            EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(
+                QStringLiteral("La prueba rechaza la sentencia %1").arg(i + 1)));
+            EXPECT_EQ(dialogos.titulos().mid(1),
+                      (QStringList{QStringLiteral("Enviar el error por Mail"),
+                                   QStringLiteral("Enviar mail")}));
+            EXPECT_EQ(alRechazar.enTransaccion, (QList<bool>{false, false, false}));
         }
         EXPECT_EQ(cuentas(), antes);
     }
@@ -1245,6 +1256,8 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
     otro.join();
     ASSERT_EQ(otroPaso, 2);
     EXPECT_TRUE(grabada) << mensajes();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << "the refused attempt did not stop the posting: " << mensajes();
     EXPECT_TRUE(otroConfirmo);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);

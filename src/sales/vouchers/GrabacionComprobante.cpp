@@ -1449,6 +1449,8 @@ bool GraboFactura(const DatosPosteo &datos)
                 return true;
             // Asked before the roll back, which clears the connection's error.
             interbloqueo = ConexionGestion->FalloPorInterbloqueo();
+            if (interbloqueo && intento < kIntentos)
+                transaccion.rollbackParaReintentar();
         }
         if (!interbloqueo || intento == kIntentos)
             return false;
