@@ -11,6 +11,7 @@
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "ImportesProveedor.h"
+#include "ItemsRecibidos.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
@@ -526,6 +527,119 @@ TEST_P(PosteoDeProveedor, UnderDAVRTheReceptionsStockTakesTheInvoicedUnits)
               QStringList{QStringLiteral("8|") + m_c.NroReal()});
     EXPECT_EQ(filas(QStringLiteral("SELECT DEPOSITO,UNIDADES FROM STOCK WHERE ARTICULO='ART1'")),
               QStringList{QStringLiteral("01|8")});
+}
+
+// A reception line that another workstation deleted or invoiced between its listing and the
+// Accept stops the posting as another workstation's change, in every installation: nothing is
+// posted, the stock stays, the number is kept and the user is told once the transaction has let
+// go. A line still as it was listed, invoiced already or not, or one that carries this very
+// voucher, is invoiced.
+TEST_P(PosteoDeProveedor, AReceptionLineChangedByAnotherWorkstationSinceItWasListedStopsIt)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto restauro = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROREMITO) VALUES "
+          "('2026-12-01','RE','000100000010','R','0000010','00010010')"})
+        ejecuto(QString::fromLatin1(s));
+    const QString propia = QStringLiteral("propia");
+    struct Caso
+    {
+        const char *nombre, *instalacion, *remito, *facturaListada;
+        // What the other workstation does after the listing; "propia" stands for this
+        // voucher's own number.
+        const char *otroHace, *otraFactura;
+        FinPosteo fin;
+    } const casos[] = {
+        {"deleted", "", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced", "", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999", FinPosteo::Ajeno},
+        {"deleted, DAVR", "DAVR", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced, DAVR", "DAVR", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999",
+         FinPosteo::Ajeno},
+        {"deleted, QELM", "QELM", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced, QELM", "QELM", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999",
+         FinPosteo::Ajeno},
+        {"invoiced again from its typed reception", "", "00010010", "000300000555", "", "",
+         FinPosteo::Registrado},
+        {"invoiced again from its typed reception, QELM", "QELM", "00010010", "000300000555", "",
+         "", FinPosteo::Registrado},
+        {"already carrying this voucher, DAVR", "DAVR", "", "", "UPDATE ITITEMS SET FACTURA=?",
+         "propia", FinPosteo::Registrado},
+    };
+    int numero = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        DatosGenerales.NMOD = QString::fromLatin1(caso.instalacion);
+        const bool davr = DatosGenerales.NMOD == QLatin1String("DAVR");
+        ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM STOCK"));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,ES,REGISTRO,UNIDADES,SIGNO,GRAVT1ML,FACTURA) VALUES "
+                               "('2026-12-01','RE','000100000010','R','001','ART1','E','01',10,"
+                               "1,0,'%1')")
+                    .arg(QLatin1String(caso.facturaListada)));
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                               "VALUES ('ART1','01','0','0',10)"));
+        m_c = factura();
+        m_c.tipo.mercaderia = QStringLiteral("E");
+        m_c.remito = QString::fromLatin1(caso.remito);
+        m_actualiza = true;
+        m_items = LeoItemsRecibidos(m_c.proveedor, QStringLiteral("RE"), m_c.remito,
+                                    QStringLiteral("L"), 1);
+        ASSERT_EQ(m_items.size(), 1U);
+        m_items.front().seleccionado = true;
+        m_items.front().item->setUNIDADES(8);
+        m_items.front().item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+        const QString otraFactura = QLatin1String(caso.otraFactura) == propia
+                                        ? m_c.NroReal()
+                                        : QString::fromLatin1(caso.otraFactura);
+        if (*caso.otroHace) {
+            QVariantList valores;
+            if (!otraFactura.isEmpty())
+                valores << otraFactura;
+            EXPECT_TRUE(otro.conexion().Execute(QString::fromLatin1(caso.otroHace), valores));
+        }
+        const QString interno = QStringLiteral("00010000000%1").arg(++numero);
+        const QString suyos =
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PROVEEDOR='0000010' AND %2='") + interno +
+            QLatin1Char('\'');
+        dialogos.olvido();
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(posteo(numeros({interno})), caso.fin);
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        EXPECT_TRUE(finales.isEmpty());
+        const QStringList linea = filas(QStringLiteral("SELECT UNIDADES,FACTURA FROM ITITEMS"));
+        const QStringList stock =
+            filas(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO='ART1'"));
+        if (caso.fin == FinPosteo::Registrado) {
+            EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPROCOMP"), QStringLiteral("NROINTERNO"))),
+                      QStringList{QStringLiteral("1")});
+            EXPECT_EQ(linea, QStringList{QString::number(davr ? 8 : 10) + QLatin1Char('|') +
+                                         m_c.NroReal()});
+            EXPECT_EQ(stock, QStringList{QString::number(davr ? 8 : 10)});
+            continue;
+        }
+        EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPROCOMP"), QStringLiteral("NROINTERNO"))),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPRO"), QStringLiteral("CABEZA"))),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_EQ(linea, otraFactura.isEmpty() ? QStringList{}
+                                               : QStringList{QStringLiteral("10|") + otraFactura})
+            << "the other workstation's change stands";
+        EXPECT_EQ(stock, QStringList{QStringLiteral("10")});
+        EXPECT_TRUE(m_c.pendiente) << "the number is kept for the next Accept";
+        EXPECT_EQ(m_c.Interno(), interno);
+        QStringList textos;
+        for (const auto &m : dialogos.mostrados())
+            textos << m.texto;
+        EXPECT_TRUE(textos.join(u'|').contains(QStringLiteral("cambiados por otra terminal")))
+            << textos.join(u'|').toStdString();
+        if (m_c.pendiente) {
+            ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+        }
+    }
 }
 
 // The number taken for a new voucher is held by a pending row from the numbering to the posting:
