@@ -1407,6 +1407,30 @@ protected:
         ConexionGestion->setInterceptor({});
         return corridas;
     }
+
+    // The posting given up at that statement in each of its attempts: it stops, told
+    // once for the attempt given up last and only once the transaction has let go, the program
+    // going on; nothing is written and the voucher keeps its number and its items.
+    void compruebaDetenido(const QString &inicio, const DialogosPosteo &d, const QStringList &antes)
+    {
+        FinPosteo fin = FinPosteo::Registrado;
+        DialogosEnTransaccion alCeder(dialogos);
+        dialogos.olvido();
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
+            << "told for the attempt given up last only: "
+            << dialogos.titulos().join(u'|').toStdString();
+        EXPECT_FALSE(alCeder.enTransaccion.contains(true));
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,CODIGO FROM FACPENDIENTES")),
+                  QStringList{QStringLiteral("000100000001|FA")});
+        ASSERT_TRUE(m_c.pendiente);
+        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+        ASSERT_EQ(m_items.size(), 1U);
+        EXPECT_TRUE(m_items.front().seleccionado);
+    }
 };
 
 // Each read of the posting between its writes given up at every attempt: the articles' lock, the
@@ -1428,23 +1452,8 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
           QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
           QStringLiteral("SELECT FECEMISION,ES,CODMOV")}) {
         SCOPED_TRACE(inicio.toStdString());
-        FinPosteo fin = FinPosteo::Registrado;
-        DialogosEnTransaccion alCeder(dialogos);
-        dialogos.olvido();
-        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
-        EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
-            << "told for the attempt given up last only: "
-            << dialogos.titulos().join(u'|').toStdString();
-        EXPECT_FALSE(alCeder.enTransaccion.contains(true));
-        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
-        EXPECT_EQ(tablas(), antes);
+        compruebaDetenido(inicio, d, antes);
         EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
-        EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000100000001|FA")});
-        ASSERT_TRUE(m_c.pendiente);
-        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
-        ASSERT_EQ(m_items.size(), 1U);
-        EXPECT_TRUE(m_items.front().seleccionado);
     }
     EXPECT_EQ(m_pedidos, 1);
     EXPECT_TRUE(avisos.recibidos().empty()) << "no notice of a voucher that is not there";
@@ -1488,11 +1497,7 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStoc
     const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
     for (const QString &inicio : {leida, QStringLiteral("UPDATE STOCK")}) {
         SCOPED_TRACE(inicio.toStdString());
-        FinPosteo fin = FinPosteo::Registrado;
-        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
-        EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
-        EXPECT_EQ(tablas(), antes);
+        compruebaDetenido(inicio, d, antes);
         EXPECT_EQ(filas(linea), QStringList{QStringLiteral("10|")});
         EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("10")});
     }
