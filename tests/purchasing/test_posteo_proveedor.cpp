@@ -30,6 +30,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -1390,15 +1391,18 @@ protected:
         m_c.remito = QStringLiteral("00000000");
     }
 
-    // A posting whose statement of the beginning given the server refuses as a deadlock the
-    // first times given; how many times the statement was run.
+    // A posting whose statement of the beginning given the server refuses as a deadlock, at
+    // every `enesima` run of it (the first of an attempt, or a later one), the first times
+    // given; how many times the statement was run.
     int posteoConInterbloqueos(const QString &inicio, int rechazos, const DialogosPosteo &d,
-                               FinPosteo &fin)
+                               FinPosteo &fin, int enesima = 1)
     {
         int corridas = 0;
+        int rechazadas = 0;
         ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
-            if (!s.startsWith(inicio) || ++corridas > rechazos)
+            if (!s.startsWith(inicio) || ++corridas % enesima != 0 || rechazadas == rechazos)
                 return std::nullopt;
+            ++rechazadas;
             return QSqlError(QStringLiteral("deadlock detected"),
                              QStringLiteral("deadlock detected"), QSqlError::StatementError,
                              QStringLiteral("40P01"));
@@ -1408,15 +1412,16 @@ protected:
         return corridas;
     }
 
-    // The posting given up at that statement in each of its attempts: it stops, told
+    // The posting given up at that run of the statement in each of its attempts: it stops, told
     // once for the attempt given up last and only once the transaction has let go, the program
     // going on; nothing is written and the voucher keeps its number and its items.
-    void compruebaDetenido(const QString &inicio, const DialogosPosteo &d, const QStringList &antes)
+    void compruebaDetenido(const QString &inicio, const DialogosPosteo &d, const QStringList &antes,
+                           int enesima = 1)
     {
         FinPosteo fin = FinPosteo::Registrado;
         DialogosEnTransaccion alCeder(dialogos);
         dialogos.olvido();
-        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin, enesima), 3 * enesima);
         EXPECT_EQ(fin, FinPosteo::Detenido);
         EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
             << "told for the attempt given up last only: "
@@ -1495,9 +1500,17 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStoc
     const QString leida = QStringLiteral("SELECT * FROM ITITEMS WHERE");
     const QStringList antes = tablas();
     const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
-    for (const QString &inicio : {leida, QStringLiteral("UPDATE STOCK")}) {
-        SCOPED_TRACE(inicio.toStdString());
-        compruebaDetenido(inicio, d, antes);
+    // The stock's first update of an attempt takes the stored line back, its second posts the
+    // invoiced units.
+    const struct
+    {
+        QString inicio;
+        int enesima;
+    } rechazos[] = {
+        {leida, 1}, {QStringLiteral("UPDATE STOCK"), 1}, {QStringLiteral("UPDATE STOCK"), 2}};
+    for (const auto &r : rechazos) {
+        SCOPED_TRACE(r.inicio.toStdString() + " #" + std::to_string(r.enesima));
+        compruebaDetenido(r.inicio, d, antes, r.enesima);
         EXPECT_EQ(filas(linea), QStringList{QStringLiteral("10|")});
         EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("10")});
     }
