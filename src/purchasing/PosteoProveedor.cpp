@@ -13,6 +13,7 @@
 #include "ModificacionesControles.h"
 #include "NumeracionSugerida.h"
 #include "Recordset.h"
+#include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselNumeracion.h"
@@ -943,6 +944,41 @@ bool bloqueoArticulosRecibidos(const std::vector<ItemRecibido> &items, InternoFi
     return !cn.Fallo();
 }
 
+// A reception line that another workstation deleted or invoiced since it was listed: the posting
+// stops as at any other row changed meanwhile, and the user is told once it has let go.
+bool lineaCambiadaPorOtroPuesto(clsConexion &cn, const QString &titulo, const QString &sentencia)
+{
+    cn.InformoFilaCambiada(titulo, sentencia);
+    if (!cn.MostrarErrores && !cn.ClaseServidora)
+        cn.MuestroFueraDeTransaccion([titulo] {
+            Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                                            "Oprima ACEPTAR para volver a intentar."),
+                             Icono::Informacion, titulo);
+        });
+    return false;
+}
+
+// Invoices the reception line by its key, when it is still as it was listed (not invoiced, or
+// invoiced as the reception showed it) or already carries this voucher (a posting made again);
+// else nothing is written and the posting stops.
+bool facturoLinea(const QString &asignaciones, QVariantList valores, const ClsItitems &i,
+                  const QString &claveItem, const QVariantList &clave, const QString &nroReal,
+                  const QString &titulo)
+{
+    clsConexion &cn = cnPosteo();
+    valores += clave;
+    const QString sentencia =
+        QStringLiteral("UPDATE ITITEMS SET ") + asignaciones + claveItem +
+        QStringLiteral(" AND (") +
+        RegistroBase::ComoSeLeyo({.nombre = QStringLiteral("FACTURA")}, i.FACTURA(), valores) +
+        QStringLiteral(" OR FACTURA=?)");
+    valores << nroReal;
+    qint32 afectados = 0;
+    if (!RutinasBaseDatos::EjecutoContando(sentencia, valores, cn, titulo, afectados))
+        return false;
+    return afectados > 0 || lineaCambiadaPorOtroPuesto(cn, titulo, sentencia);
+}
+
 // The average cost and last purchase price of the items' articles, their rows locked already:
 // every goods line of each article from the day of its item on rewritten with the values carried.
 bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFijo);
@@ -969,10 +1005,8 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
     if (DatosGenerales.NMOD == QLatin1String("QELM")) {
         for (const ItemRecibido &r : items) {
             if (r.seleccionado &&
-                !RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ITITEMS SET FACTURA=?") +
-                                                        claveItem,
-                                                    QVariantList{nroReal} + clave(*r.item, true),
-                                                    cn, tituloItems))
+                !facturoLinea(QStringLiteral("FACTURA=?"), {nroReal}, *r.item, claveItem,
+                              clave(*r.item, true), nroReal, tituloItems))
                 return false;
         }
         return true;
@@ -1021,18 +1055,17 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         std::optional<ClsItitems> guardado;
         if (davr) {
             Recordset rst;
-            RutinasBaseDatos::LeoEnGrabacion(rst,
-                                             QStringLiteral("SELECT * FROM ITITEMS") + claveItem,
-                                             clave(i, true), cn, tituloItems);
+            const QString lectura = QStringLiteral("SELECT * FROM ITITEMS") + claveItem;
+            RutinasBaseDatos::LeoEnGrabacion(rst, lectura, clave(i, true), cn, tituloItems);
             if (cn.Fallo())
                 return false;
-            if (rst.Abierto() && !rst.Eof()) {
-                guardado.emplace();
-                guardado->setConexionActiva(cn);
-                guardado->LeerDeRecordset(rst);
-                if (!RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), *guardado))
-                    return false;
-            }
+            if (!rst.Abierto() || rst.Eof())
+                return lineaCambiadaPorOtroPuesto(cn, tituloItems, lectura);
+            guardado.emplace();
+            guardado->setConexionActiva(cn);
+            guardado->LeerDeRecordset(rst);
+            if (!RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), *guardado))
+                return false;
         }
         QVariantList valores;
         for (const char *columna : kColumnasItem)
@@ -1040,9 +1073,7 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
         valores << nroReal;
         if (davr)
             valores << i.BULTOS() << i.UNIDADES();
-        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ITITEMS SET ") + columnas +
-                                                    claveItem,
-                                                valores + clave(i, true), cn, tituloItems))
+        if (!facturoLinea(columnas, valores, i, claveItem, clave(i, true), nroReal, tituloItems))
             return false;
         if (guardado) {
             guardado->setBULTOS(i.BULTOS());

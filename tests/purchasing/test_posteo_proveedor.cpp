@@ -11,6 +11,7 @@
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "ImportesProveedor.h"
+#include "ItemsRecibidos.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
 #include "RutasDePrueba.h"
@@ -29,6 +30,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -526,6 +528,119 @@ TEST_P(PosteoDeProveedor, UnderDAVRTheReceptionsStockTakesTheInvoicedUnits)
               QStringList{QStringLiteral("8|") + m_c.NroReal()});
     EXPECT_EQ(filas(QStringLiteral("SELECT DEPOSITO,UNIDADES FROM STOCK WHERE ARTICULO='ART1'")),
               QStringList{QStringLiteral("01|8")});
+}
+
+// A reception line that another workstation deleted or invoiced between its listing and the
+// Accept stops the posting as another workstation's change, in every installation: nothing is
+// posted, the stock stays, the number is kept and the user is told once the transaction has let
+// go. A line still as it was listed, invoiced already or not, or one that carries this very
+// voucher, is invoiced.
+TEST_P(PosteoDeProveedor, AReceptionLineChangedByAnotherWorkstationSinceItWasListedStopsIt)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto restauro = qScopeGuard([] { DatosGenerales.NMOD.clear(); });
+    for (const char *s :
+         {"INSERT INTO ARTICULO (NUMERO,DESCRIP,INTERNOFIJO) VALUES ('ART1','Tornillo','N')",
+          "INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,CLIENTE,NROREMITO) VALUES "
+          "('2026-12-01','RE','000100000010','R','0000010','00010010')"})
+        ejecuto(QString::fromLatin1(s));
+    const QString propia = QStringLiteral("propia");
+    struct Caso
+    {
+        const char *nombre, *instalacion, *remito, *facturaListada;
+        // What the other workstation does after the listing; "propia" stands for this
+        // voucher's own number.
+        const char *otroHace, *otraFactura;
+        FinPosteo fin;
+    } const casos[] = {
+        {"deleted", "", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced", "", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999", FinPosteo::Ajeno},
+        {"deleted, DAVR", "DAVR", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced, DAVR", "DAVR", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999",
+         FinPosteo::Ajeno},
+        {"deleted, QELM", "QELM", "", "", "DELETE FROM ITITEMS", "", FinPosteo::Ajeno},
+        {"invoiced, QELM", "QELM", "", "", "UPDATE ITITEMS SET FACTURA=?", "000300009999",
+         FinPosteo::Ajeno},
+        {"invoiced again from its typed reception", "", "00010010", "000300000555", "", "",
+         FinPosteo::Registrado},
+        {"invoiced again from its typed reception, QELM", "QELM", "00010010", "000300000555", "",
+         "", FinPosteo::Registrado},
+        {"already carrying this voucher, DAVR", "DAVR", "", "", "UPDATE ITITEMS SET FACTURA=?",
+         "propia", FinPosteo::Registrado},
+    };
+    int numero = 0;
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        DatosGenerales.NMOD = QString::fromLatin1(caso.instalacion);
+        const bool davr = DatosGenerales.NMOD == QLatin1String("DAVR");
+        ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM STOCK"));
+        ejecuto(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,ES,REGISTRO,UNIDADES,SIGNO,GRAVT1ML,FACTURA) VALUES "
+                               "('2026-12-01','RE','000100000010','R','001','ART1','E','01',10,"
+                               "1,0,'%1')")
+                    .arg(QLatin1String(caso.facturaListada)));
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES) "
+                               "VALUES ('ART1','01','0','0',10)"));
+        m_c = factura();
+        m_c.tipo.mercaderia = QStringLiteral("E");
+        m_c.remito = QString::fromLatin1(caso.remito);
+        m_actualiza = true;
+        m_items = LeoItemsRecibidos(m_c.proveedor, QStringLiteral("RE"), m_c.remito,
+                                    QStringLiteral("L"), 1);
+        ASSERT_EQ(m_items.size(), 1U);
+        m_items.front().seleccionado = true;
+        m_items.front().item->setUNIDADES(8);
+        m_items.front().item->setImporte(QStringLiteral("GRAVT1ML"), 200);
+        const QString otraFactura = QLatin1String(caso.otraFactura) == propia
+                                        ? m_c.NroReal()
+                                        : QString::fromLatin1(caso.otraFactura);
+        if (*caso.otroHace) {
+            QVariantList valores;
+            if (!otraFactura.isEmpty())
+                valores << otraFactura;
+            EXPECT_TRUE(otro.conexion().Execute(QString::fromLatin1(caso.otroHace), valores));
+        }
+        const QString interno = QStringLiteral("00010000000%1").arg(++numero);
+        const QString suyos =
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PROVEEDOR='0000010' AND %2='") + interno +
+            QLatin1Char('\'');
+        dialogos.olvido();
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_EQ(posteo(numeros({interno})), caso.fin);
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        EXPECT_TRUE(finales.isEmpty());
+        const QStringList linea = filas(QStringLiteral("SELECT UNIDADES,FACTURA FROM ITITEMS"));
+        const QStringList stock =
+            filas(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO='ART1'"));
+        if (caso.fin == FinPosteo::Registrado) {
+            EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPROCOMP"), QStringLiteral("NROINTERNO"))),
+                      QStringList{QStringLiteral("1")});
+            EXPECT_EQ(linea, QStringList{QString::number(davr ? 8 : 10) + QLatin1Char('|') +
+                                         m_c.NroReal()});
+            EXPECT_EQ(stock, QStringList{QString::number(davr ? 8 : 10)});
+            continue;
+        }
+        EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPROCOMP"), QStringLiteral("NROINTERNO"))),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_EQ(filas(suyos.arg(QStringLiteral("CTAPRO"), QStringLiteral("CABEZA"))),
+                  QStringList{QStringLiteral("0")});
+        EXPECT_EQ(linea, otraFactura.isEmpty() ? QStringList{}
+                                               : QStringList{QStringLiteral("10|") + otraFactura})
+            << "the other workstation's change stands";
+        EXPECT_EQ(stock, QStringList{QStringLiteral("10")});
+        EXPECT_TRUE(m_c.pendiente) << "the number is kept for the next Accept";
+        EXPECT_EQ(m_c.Interno(), interno);
+        QStringList textos;
+        for (const auto &m : dialogos.mostrados())
+            textos << m.texto;
+        EXPECT_TRUE(textos.join(u'|').contains(QStringLiteral("cambiados por otra terminal")))
+            << textos.join(u'|').toStdString();
+        if (m_c.pendiente) {
+            ASSERT_TRUE(DevuelvoNumero(m_c, QStringLiteral("T")));
+        }
+    }
 }
 
 // The number taken for a new voucher is held by a pending row from the numbering to the posting:
@@ -1276,15 +1391,18 @@ protected:
         m_c.remito = QStringLiteral("00000000");
     }
 
-    // A posting whose statement of the beginning given the server refuses as a deadlock the
-    // first times given; how many times the statement was run.
+    // A posting whose statement of the beginning given the server refuses as a deadlock, at
+    // every `enesima` run of it (the first of an attempt, or a later one), the first times
+    // given; how many times the statement was run.
     int posteoConInterbloqueos(const QString &inicio, int rechazos, const DialogosPosteo &d,
-                               FinPosteo &fin)
+                               FinPosteo &fin, int enesima = 1)
     {
         int corridas = 0;
+        int rechazadas = 0;
         ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
-            if (!s.startsWith(inicio) || ++corridas > rechazos)
+            if (!s.startsWith(inicio) || ++corridas % enesima != 0 || rechazadas == rechazos)
                 return std::nullopt;
+            ++rechazadas;
             return QSqlError(QStringLiteral("deadlock detected"),
                              QStringLiteral("deadlock detected"), QSqlError::StatementError,
                              QStringLiteral("40P01"));
@@ -1292,6 +1410,31 @@ protected:
         fin = posteo(d);
         ConexionGestion->setInterceptor({});
         return corridas;
+    }
+
+    // The posting given up at that run of the statement in each of its attempts: it stops, told
+    // once for the attempt given up last and only once the transaction has let go, the program
+    // going on; nothing is written and the voucher keeps its number and its items.
+    void compruebaDetenido(const QString &inicio, const DialogosPosteo &d, const QStringList &antes,
+                           int enesima = 1)
+    {
+        FinPosteo fin = FinPosteo::Registrado;
+        DialogosEnTransaccion alCeder(dialogos);
+        dialogos.olvido();
+        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin, enesima), 3 * enesima);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
+            << "told for the attempt given up last only: "
+            << dialogos.titulos().join(u'|').toStdString();
+        EXPECT_FALSE(alCeder.enTransaccion.contains(true));
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO,CODIGO FROM FACPENDIENTES")),
+                  QStringList{QStringLiteral("000100000001|FA")});
+        ASSERT_TRUE(m_c.pendiente);
+        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
+        ASSERT_EQ(m_items.size(), 1U);
+        EXPECT_TRUE(m_items.front().seleccionado);
     }
 };
 
@@ -1316,23 +1459,8 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
           QStringLiteral("SELECT FECEMISION,ES,CODMOV"),
           QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO")}) {
         SCOPED_TRACE(inicio.toStdString());
-        FinPosteo fin = FinPosteo::Registrado;
-        DialogosEnTransaccion alCeder(dialogos);
-        dialogos.olvido();
-        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
-        EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
-            << "told for the attempt given up last only: "
-            << dialogos.titulos().join(u'|').toStdString();
-        EXPECT_FALSE(alCeder.enTransaccion.contains(true));
-        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
-        EXPECT_EQ(tablas(), antes);
+        compruebaDetenido(inicio, d, antes);
         EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
-        EXPECT_EQ(filas(pendientes), QStringList{QStringLiteral("000100000001|FA")});
-        ASSERT_TRUE(m_c.pendiente);
-        EXPECT_EQ(m_c.Interno(), QStringLiteral("000100000001"));
-        ASSERT_EQ(m_items.size(), 1U);
-        EXPECT_TRUE(m_items.front().seleccionado);
     }
     EXPECT_EQ(m_pedidos, 1);
     EXPECT_TRUE(avisos.recibidos().empty()) << "no notice of a voucher that is not there";
@@ -1404,13 +1532,17 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStoc
     const QString leida = QStringLiteral("SELECT * FROM ITITEMS WHERE");
     const QStringList antes = tablas();
     const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
-    for (const QString &inicio : {leida, QStringLiteral("UPDATE STOCK")}) {
-        SCOPED_TRACE(inicio.toStdString());
-        FinPosteo fin = FinPosteo::Registrado;
-        EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
-        EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
-        EXPECT_EQ(tablas(), antes);
+    // The stock's first update of an attempt takes the stored line back, its second posts the
+    // invoiced units.
+    const struct
+    {
+        QString inicio;
+        int enesima;
+    } rechazos[] = {
+        {leida, 1}, {QStringLiteral("UPDATE STOCK"), 1}, {QStringLiteral("UPDATE STOCK"), 2}};
+    for (const auto &r : rechazos) {
+        SCOPED_TRACE(r.inicio.toStdString() + " #" + std::to_string(r.enesima));
+        compruebaDetenido(r.inicio, d, antes, r.enesima);
         EXPECT_EQ(filas(linea), QStringList{QStringLiteral("10|")});
         EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("10")});
     }

@@ -27,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 
 namespace {
@@ -1183,8 +1186,9 @@ TMOX_MOTORES_DE_PRUEBA(MovimientoConServicioWeb);
 
 // Another workstation's posting locks its articles in the database's order, A1 then T1, as the
 // sale and the supplier posting take theirs, while a movement of T1 and then A1 is saved,
-// deleted or annulled: the movement takes its articles in that order before its first row, so
-// it waits for the other posting instead of holding T1 against it, and both are recorded. The
+// deleted, changed or annulled: the movement takes its articles, the stored rows' ones too, in
+// that order before its first row, so it waits for the other posting instead of holding an
+// article against it, and both are recorded. The
 // movement's connection looks for a cycle only much later, so that a cycle would refuse the
 // other posting. Only a server that holds row locks lets two transactions wait for each other:
 // SQLite's transaction holds the whole database from its begin.
@@ -1201,6 +1205,7 @@ TEST_P(InterbloqueoDeMovimientos, UnMovimientoYUnaVentaDeLosMismosArticulosSeGra
     });
     const QString bloqueo =
         QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+    articulo(QStringLiteral("Z1"), "N", "N", "N");
     std::vector<Clave> grabados;
     const auto entrada = [&] {
         grabados.push_back(grabo(QStringLiteral("EN"),
@@ -1208,54 +1213,86 @@ TEST_P(InterbloqueoDeMovimientos, UnMovimientoYUnaVentaDeLosMismosArticulosSeGra
                                   item(QStringLiteral("A1"), QStringLiteral("01"), {}, 2, 5)}));
         return true;
     };
+    // The second movement's T1 row changed to Z1: its stored article T1 is taken back, and is
+    // locked with the rows' own, in order, before anything is written.
+    const auto cambioArticulo = [&] {
+        const Clave &k = grabados.at(1);
+        ItemsMovimiento cargados;
+        if (!cargados.CargoItems(fila(k), QStringLiteral("M"), {}, {}))
+            return false;
+        RegItemMovimiento cambiado =
+            cargados.RegistroDe(0, MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN")),
+                                QStringLiteral("M"), QStringLiteral("M"), 1);
+        cambiado.articulo = QStringLiteral("Z1");
+        cambiado.descripcion = QStringLiteral("TEXTO Z1");
+        cargados.TomoRegistro(cambiado);
+        Movimiento m = movimiento(QStringLiteral("EN"), QStringLiteral("M"));
+        m.sucursalNumero = k.numero.left(4);
+        m.numero = k.numero.mid(4);
+        ClsItcabeza cabeza;
+        cabeza.setConexionActiva(*ConexionGestion);
+        Grabacion g(servicios());
+        return cabeza.Leer(k.emision, k.codigo, k.numero, k.letra) &&
+               g.Acepto(m, cargados, cabeza) == Fin::Grabada;
+    };
     const struct
     {
         const char *operacion;
         std::function<bool()> hago;
-        double stock; // of each article afterwards
+        const char *primero, *segundo; // the other posting's articles, in the database's order
+        std::array<double, 3> stock;   // of A1, T1 and Z1 afterwards
     } vueltas[] = {
-        {"first entry", entrada, 2},
-        {"second entry", entrada, 4},
+        {"first entry", entrada, "A1", "T1", {2, 2, 0}},
+        {"second entry", entrada, "A1", "T1", {4, 4, 0}},
         {"the first deleted",
          [&] {
              return EliminoMovimiento(fila(grabados.at(0)), {}, {}, QStringLiteral("Prueba"),
                                       false);
          },
-         2},
+         "A1",
+         "T1",
+         {2, 2, 0}},
+        {"the second's T1 row changed to Z1", cambioArticulo, "T1", "Z1", {2, 0, 2}},
         {"the second annulled",
          [&] {
              dialogos.respondo(Dialogos::Respuesta::Si);
              return Anular(fila(grabados.at(1)), {}, QStringLiteral("Prueba"));
          },
-         0},
+         "A1",
+         "T1",
+         {0, 0, 0}},
     };
-    int otras = 0;
+    std::map<QString, int> otras; // the other postings' writes of each article
     for (const auto &v : vueltas) {
         SCOPED_TRACE(v.operacion);
+        const QString primero = QLatin1String(v.primero), segundo = QLatin1String(v.segundo);
         Bloqueador venta(
             *base, *ConexionGestion,
-            [&bloqueo](clsConexion &otra) {
+            [&bloqueo, &primero](clsConexion &otra) {
                 return QSqlQuery(otra.ConexionActiva())
                            .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) &&
-                       otra.Execute(bloqueo, {QStringLiteral("A1")});
+                       otra.Execute(bloqueo, {primero});
             },
-            [&bloqueo](clsConexion &otra) {
-                return otra.Execute(bloqueo, {QStringLiteral("T1")}) &&
+            [&bloqueo, &primero, &segundo](clsConexion &otra) {
+                return otra.Execute(bloqueo, {segundo}) &&
                        otra.Execute(QStringLiteral("UPDATE ARTICULO SET STKMINIMO = STKMINIMO + "
-                                                   "1 WHERE NUMERO IN ('A1', 'T1')"));
+                                                   "1 WHERE NUMERO IN (?, ?)"),
+                                    {primero, segundo});
             });
         ASSERT_TRUE(venta.bloquea());
         EXPECT_TRUE(v.hago());
         EXPECT_TRUE(venta.confirmo()) << "the other posting was refused";
-        ++otras;
-        for (const char *articulo : {"A1", "T1"}) {
-            EXPECT_DOUBLE_EQ(stock(QLatin1String(articulo), QStringLiteral("01")), v.stock)
-                << articulo;
+        ++otras[primero];
+        ++otras[segundo];
+        const char *const articulos[] = {"A1", "T1", "Z1"};
+        for (std::size_t a = 0; a < std::size(articulos); ++a) {
+            const QString articulo = QLatin1String(articulos[a]);
+            EXPECT_DOUBLE_EQ(stock(articulo, QStringLiteral("01")), v.stock.at(a)) << articulos[a];
             EXPECT_EQ(columna(QStringLiteral("SELECT CAST(STKMINIMO AS INTEGER) FROM ARTICULO "
                                              "WHERE NUMERO='%1'")
-                                  .arg(QLatin1String(articulo))),
-                      QStringList{QString::number(otras)})
-                << articulo << ": the other posting's write is kept";
+                                  .arg(articulo)),
+                      QStringList{QString::number(otras[articulo])})
+                << articulos[a] << ": the other posting's write is kept";
         }
     }
 }
