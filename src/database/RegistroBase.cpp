@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -922,6 +923,7 @@ bool RegistroBase::inserto()
     pongo(u" (");
     QVariantList valores;
     valores.reserve(static_cast<qsizetype>(incluidas.size()));
+    int sellosDeCambioNombrados = 0;
     for (const int i : incluidas) {
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
         if (!valores.isEmpty())
@@ -933,13 +935,19 @@ bool RegistroBase::inserto()
             valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
         else if (m_sellos &&
                  (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion)) {
-            // A new row carries no change stamps, and the record holds none either (a table
-            // may keep them without the class holding them).
             asigno(i, QVariant());
             valores << QVariant();
+            ++sellosDeCambioNombrados;
         } else
             valores << enlazado(i);
     }
+    // A new row carries no change stamps, and the record holds none either, also those the
+    // insert does not name (a table may keep them without the class holding them, and a class
+    // may hold them without inserting them).
+    if (m_sellos && sellosDeCambioNombrados < 2)
+        for (const QString *sello : {&m_sellos->modificacion, &m_sellos->usuarioModificacion})
+            if (const int i = indiceDe(*sello); i >= 0)
+                asigno(i, QVariant());
     pongo(kValores);
     for (qsizetype k = 0; k < valores.size(); ++k)
         pongo(k == 0 ? QStringView(u"?") : QStringView(u",?"));
