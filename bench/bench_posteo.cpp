@@ -443,15 +443,20 @@ void Piso(benchmark::State &state, MotorDePrueba motor)
         devuelvo(e);
         return;
     }
+    // A statement that failed, or a row left out, would make the baseline look faster than it
+    // is: every item it wrote is counted with its cost and its change stamp.
+    QSqlQuery escritos(db);
+    if (!escritos.prepare(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE NROCOMP LIKE ? "
+                                         "AND PPPML > 0 AND FECMOD IS NOT NULL"))) {
+        state.SkipWithError(escritos.lastError().text().toUtf8().constData());
+        devuelvo(e);
+        return;
+    }
     for (auto _ : state) {
         const QString serie = QStringLiteral("P") + QString::number(++g_corrida);
-        // A statement that failed, or a row left out, would make the baseline look faster
-        // than it is: every item it wrote is counted with its cost and its change stamp.
-        QSqlQuery escritos(db);
-        if (!pasadaDelPiso(s, db, serie) ||
-            !escritos.exec(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE NROCOMP LIKE '") +
-                           serie + QStringLiteral("%' AND PPPML > 0 AND FECMOD IS NOT NULL")) ||
-            !escritos.next() || escritos.value(0).toInt() != kItems)
+        escritos.bindValue(0, QString(serie + QLatin1Char('%')));
+        if (!pasadaDelPiso(s, db, serie) || !escritos.exec() || !escritos.next() ||
+            escritos.value(0).toInt() != kItems)
             state.SkipWithError((QStringLiteral("the baseline did not write every row: ") + s.fallo)
                                     .toUtf8()
                                     .constData());
