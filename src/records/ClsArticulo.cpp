@@ -120,7 +120,7 @@ QStringList ordenDeTabla()
 
 const std::vector<RegistroBase::Columna> &columnasArticulo()
 {
-    return *DescripcionTabla::Compartidas<camposArticulo>();
+    return DescripcionTabla::Compartidas<camposArticulo>()->columnas;
 }
 
 // The table's order as the accessors' indexes, found once.

@@ -66,7 +66,7 @@ const std::vector<int> &ordenDeInsercion()
 {
     static const std::vector<int> orden = [] {
         const std::vector<RegistroBase::Columna> &columnas =
-            *DescripcionTabla::Compartidas<columnasMovfdosi>();
+            DescripcionTabla::Compartidas<columnasMovfdosi>()->columnas;
         const QStringList nombres{QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),
                                   QStringLiteral("CASA"),       QStringLiteral("NUMERO"),
                                   QStringLiteral("LETRA"),      QStringLiteral("RNG"),

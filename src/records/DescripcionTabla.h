@@ -32,19 +32,18 @@ struct Campo
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);
 
-// A class's columns worked out once and shared by all its records, for a class built per item,
-// per line or per voucher. `describo` gives the class's campos, or its columns when the class
-// lists them itself.
-template <auto describo>
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &Compartidas()
+// A class's columns, with the row a cleared record holds, worked out once and shared by all its
+// records, for a class built per item, per line or per voucher. `describo` gives the class's
+// campos, or its columns when the class lists them itself.
+template <auto describo> const std::shared_ptr<const RegistroBase::Descripcion> &Compartidas()
 {
-    static const auto columnas = [] {
+    static const auto descripcion = [] {
         if constexpr (std::is_same_v<decltype(describo()), std::vector<Campo>>)
-            return std::make_shared<const std::vector<RegistroBase::Columna>>(Columnas(describo()));
+            return std::make_shared<const RegistroBase::Descripcion>(Columnas(describo()));
         else
-            return std::make_shared<const std::vector<RegistroBase::Columna>>(describo());
+            return std::make_shared<const RegistroBase::Descripcion>(describo());
     }();
-    return columnas;
+    return descripcion;
 }
 
 // The indexes of the columns of those names, in the order given: an order of the class's

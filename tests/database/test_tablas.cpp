@@ -850,12 +850,12 @@ TEST(RegistroCompartido, UnaDescripcionNulaSeRechazaAlConstruir)
     class Compartido final : public RegistroBase
     {
     public:
-        explicit Compartido(std::shared_ptr<const std::vector<Columna>> columnas)
-            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"), std::move(columnas))
+        explicit Compartido(std::shared_ptr<const Descripcion> descripcion)
+            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"), std::move(descripcion))
         {
         }
     };
-    const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+    const auto columnas = std::make_shared<const RegistroBase::Descripcion>(
         std::vector<RegistroBase::Columna>{{QStringLiteral("CODIGO")}});
     Compartido uno(columnas);
     Compartido otro(columnas);
