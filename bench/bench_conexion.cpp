@@ -153,23 +153,36 @@ void InsercionesQSqlQuery(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 
-// Before a repetition of reads, untimed: the table holds the rows the inserts write, as the
-// repetitions run in any order.
-void llenoParaLeer(const benchmark::State &)
+int filasLeibles()
 {
     QSqlQuery q(g_base->qt);
-    if (q.exec(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")) && q.next() &&
-        q.value(0).toInt() == kFilas)
-        return;
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")) && q.next() ? q.value(0).toInt()
+                                                                               : -1;
+}
+
+// Before a repetition of reads, untimed: the table holds the rows the inserts write, as the
+// repetitions run in any order. A fill that did not leave them skips the run: reading an empty
+// table would measure nothing.
+bool sinFilasParaLeer(benchmark::State &state)
+{
+    if (filasLeibles() == kFilas)
+        return false;
     g_base->vacio();
+    QSqlQuery q(g_base->qt);
     q.exec(QStringLiteral("BEGIN IMMEDIATE"));
     for (int i = 0; i < kFilas; ++i)
         q.exec(insercion(g_base->cn, i));
     q.exec(QStringLiteral("COMMIT"));
+    if (filasLeibles() == kFilas)
+        return false;
+    state.SkipWithError("la tabla no quedó con las filas a leer");
+    return true;
 }
 
 void LecturasConexion(benchmark::State &state)
 {
+    if (sinFilasParaLeer(state))
+        return;
     clsConexion &cn = g_base->cn;
     double suma = 0;
     for (auto _ : state) {
@@ -185,6 +198,8 @@ void LecturasConexion(benchmark::State &state)
 
 void LecturasQSqlQuery(benchmark::State &state)
 {
+    if (sinFilasParaLeer(state))
+        return;
     double suma = 0;
     for (auto _ : state) {
         for (int i = 0; i < kFilas; ++i) {
@@ -245,8 +260,8 @@ void TransaccionQSqlQuery(benchmark::State &state)
 
 BENCHMARK(InsercionesConexion)->Apply(Comparacion);
 BENCHMARK(InsercionesQSqlQuery)->Apply(Comparacion);
-BENCHMARK(LecturasConexion)->Apply(Comparacion)->Setup(llenoParaLeer);
-BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion)->Setup(llenoParaLeer);
+BENCHMARK(LecturasConexion)->Apply(Comparacion);
+BENCHMARK(LecturasQSqlQuery)->Apply(Comparacion);
 BENCHMARK(TransaccionConexion)->Apply(Comparacion);
 BENCHMARK(TransaccionConexionEnlazada)->Apply(Comparacion);
 BENCHMARK(TransaccionQSqlQuery)->Apply(Comparacion);

@@ -41,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -345,11 +346,12 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
     return true;
 }
 
-// The same rows by hand, with one commit per document: the item, the article read under its
-// lock, the stock updated (or inserted) and its empty row cleared, the sum of the article's
-// stock, the article's average cost and the item's, each written when it changed, as the
-// program writes them.
-bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
+// One item by hand, as the program writes it: the item, the article read under its lock, the
+// stock updated (or inserted) and its empty row cleared, the sum of the article's stock, the
+// article's average cost and the item's, each written when it changed. A statement that fails
+// is kept in `fallo`; false when the article was not read.
+bool pisoDeUnItem(SentenciasDelPiso &s, QVariantList &fila, const QString &numero, int i,
+                  const QString &art)
 {
     const auto corro = [&s](QSqlQuery &q) {
         if (q.exec())
@@ -360,75 +362,157 @@ bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
     };
     const QVariant deposito = QStringLiteral("01");
     const QVariant cero = QStringLiteral("0");
+    const QString renglon = QString::number(i).rightJustified(4, QLatin1Char('0'));
+    // Dates and stamps go as the program's connection sends them to every engine.
+    const QString ahora =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    fila[s.nrocomp] = numero;
+    fila[s.renglon] = renglon;
+    fila[s.codigo] = art;
+    fila[s.gravado] = double(100 + i);
+    fila[s.sello] = ahora;
+    for (int k = 0; k < fila.size(); ++k)
+        s.item.bindValue(k, fila[k]);
+    corro(s.item);
+    s.articulo.bindValue(0, art);
+    corro(s.articulo);
+    if (!s.articulo.next() || s.articulo.value(s.inventario).toString() != QLatin1String("S")) {
+        s.fallo = QStringLiteral("article ") + art + QStringLiteral(" not read");
+        return false;
+    }
+    const double ppp = s.articulo.value(s.ppp).toDouble();
+    const QVariant clave[] = {art, deposito, cero, cero};
+    s.stock.bindValue(0, 1.0);
+    s.stock.bindValue(1, 0.0);
+    for (int k = 0; k < 4; ++k)
+        s.stock.bindValue(2 + k, clave[k]);
+    corro(s.stock);
+    if (s.stock.numRowsAffected() == 0) {
+        for (int k = 0; k < 4; ++k)
+            s.alta.bindValue(k, clave[k]);
+        s.alta.bindValue(4, 1.0);
+        s.alta.bindValue(5, 0.0);
+        corro(s.alta);
+        if (s.alta.numRowsAffected() == 0)
+            corro(s.stock);
+    }
+    for (int k = 0; k < 4; ++k)
+        s.limpieza.bindValue(k, clave[k]);
+    corro(s.limpieza);
+    s.suma.bindValue(0, art);
+    corro(s.suma);
+    const double unidades = s.suma.next() ? s.suma.value(0).toDouble() : 1;
+    const auto centavos = [](double x) { return std::round(x * 100) / 100; };
+    const double valor = centavos(centavos((unidades - 1) * ppp) + 100 + i);
+    const double nuevo = unidades != 0 ? centavos(valor / unidades) : 0;
+    if (nuevo != ppp) {
+        const QVariant costo[] = {nuevo, s.usuario, ahora, art, ppp, nuevo};
+        for (int k = 0; k < 6; ++k)
+            s.costo.bindValue(k, costo[k]);
+        corro(s.costo);
+    }
+    if (nuevo != 0) {
+        const QVariant costoItem[] = {
+            nuevo,  s.usuario,           ahora,   s.fecha, QStringLiteral("EN"),
+            numero, QStringLiteral("X"), renglon, 0.0,     nuevo};
+        for (int k = 0; k < 10; ++k)
+            s.costoItem.bindValue(k, costoItem[k]);
+        corro(s.costoItem);
+    }
+    return true;
+}
+
+// The same rows by hand, with one commit per document.
+bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
+{
     QVariantList fila = s.fila;
     for (int d = 0; d < kItems / kPorDocumento; ++d) {
         db.transaction();
         const QString numero = numeroDeDocumento(serie, d);
-        for (int i = 0; i < kPorDocumento; ++i) {
-            const QString renglon = QString::number(i).rightJustified(4, QLatin1Char('0'));
-            const QString art = articuloDe(d, i);
-            // Dates and stamps go as the program's connection sends them to every engine.
-            const QString ahora =
-                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            fila[s.nrocomp] = numero;
-            fila[s.renglon] = renglon;
-            fila[s.codigo] = art;
-            fila[s.gravado] = double(100 + i);
-            fila[s.sello] = ahora;
-            for (int k = 0; k < fila.size(); ++k)
-                s.item.bindValue(k, fila[k]);
-            corro(s.item);
-            s.articulo.bindValue(0, art);
-            corro(s.articulo);
-            if (!s.articulo.next() ||
-                s.articulo.value(s.inventario).toString() != QLatin1String("S")) {
-                s.fallo = QStringLiteral("article ") + art + QStringLiteral(" not read");
+        for (int i = 0; i < kPorDocumento; ++i)
+            if (!pisoDeUnItem(s, fila, numero, i, articuloDe(d, i))) {
                 db.rollback();
                 return false;
             }
-            const double ppp = s.articulo.value(s.ppp).toDouble();
-            const QVariant clave[] = {art, deposito, cero, cero};
-            s.stock.bindValue(0, 1.0);
-            s.stock.bindValue(1, 0.0);
-            for (int k = 0; k < 4; ++k)
-                s.stock.bindValue(2 + k, clave[k]);
-            corro(s.stock);
-            if (s.stock.numRowsAffected() == 0) {
-                for (int k = 0; k < 4; ++k)
-                    s.alta.bindValue(k, clave[k]);
-                s.alta.bindValue(4, 1.0);
-                s.alta.bindValue(5, 0.0);
-                corro(s.alta);
-                if (s.alta.numRowsAffected() == 0)
-                    corro(s.stock);
-            }
-            for (int k = 0; k < 4; ++k)
-                s.limpieza.bindValue(k, clave[k]);
-            corro(s.limpieza);
-            s.suma.bindValue(0, art);
-            corro(s.suma);
-            const double unidades = s.suma.next() ? s.suma.value(0).toDouble() : 1;
-            const auto centavos = [](double x) { return std::round(x * 100) / 100; };
-            const double valor = centavos(centavos((unidades - 1) * ppp) + 100 + i);
-            const double nuevo = unidades != 0 ? centavos(valor / unidades) : 0;
-            if (nuevo != ppp) {
-                const QVariant costo[] = {nuevo, s.usuario, ahora, art, ppp, nuevo};
-                for (int k = 0; k < 6; ++k)
-                    s.costo.bindValue(k, costo[k]);
-                corro(s.costo);
-            }
-            if (nuevo != 0) {
-                const QVariant costoItem[] = {
-                    nuevo,  s.usuario,           ahora,   s.fecha, QStringLiteral("EN"),
-                    numero, QStringLiteral("X"), renglon, 0.0,     nuevo};
-                for (int k = 0; k < 10; ++k)
-                    s.costoItem.bindValue(k, costoItem[k]);
-                corro(s.costoItem);
-            }
-        }
         db.commit();
     }
     return s.fallo.isEmpty();
+}
+
+// What a row holds, column by column, as text: the baseline's rows and the program's compared.
+QStringList contenido(QSqlQuery &q)
+{
+    QStringList valores;
+    const QSqlRecord r = q.record();
+    for (int k = 0; k < r.count(); ++k)
+        valores << r.fieldName(k) + QLatin1Char('=') + q.value(k).toString();
+    return valores;
+}
+
+// The baseline's costs are its own arithmetic: before it is timed, it posts an item into an
+// article beside the one the program posts the same item into, both standing alike, and the
+// articles' average costs, the items' costs and the stock rows must come out the same.
+bool pisoComoElPrograma(SentenciasDelPiso &s, clsConexion &cn, QSqlDatabase &db)
+{
+    const QString programa = QStringLiteral("BP") + QString::number(++g_corrida);
+    const QString piso = QStringLiteral("BQ") + QString::number(g_corrida);
+    const QString serie = QStringLiteral("Q") + QString::number(g_corrida);
+    const auto posteoDelPrograma = [&](const QString &articulo, int documento, int renglon) {
+        ClsItitems item;
+        llenoItem(item, cn, numeroDeDocumento(serie, documento), renglon, articulo);
+        Transaccion t(cn);
+        return item.Grabar(QStringLiteral("I")) && posteoStockCostos(item) && t.commit();
+    };
+    // Both articles hold a first item's stock and cost, posted by the program, so that the
+    // compared item, of another amount, averages its cost with what the article held.
+    bool bien = true;
+    for (const QString &articulo : {programa, piso})
+        bien = bien &&
+               cn.Execute(QStringLiteral("INSERT INTO ARTICULO (NUMERO,INVENTARIO,PPPML) VALUES "
+                                         "(?,'S',0)"),
+                          QVariantList{articulo}) &&
+               posteoDelPrograma(articulo, articulo == programa ? 0 : 1, 0);
+    bien = bien && posteoDelPrograma(programa, 2, 1);
+    if (bien) {
+        QVariantList fila = s.fila;
+        db.transaction();
+        bien = pisoDeUnItem(s, fila, numeroDeDocumento(serie, 3), 1, piso) && s.fallo.isEmpty();
+        bien = (bien ? db.commit() : db.rollback()) && bien;
+    }
+    if (!bien) {
+        if (s.fallo.isEmpty())
+            s.fallo = QStringLiteral("the compared item was not posted: ") + cn.ErrDescription();
+        return false;
+    }
+    const auto leo = [&db](const QString &sentencia, const QString &valor) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(sentencia);
+        q.addBindValue(valor);
+        QStringList filas;
+        if (!q.exec())
+            return QStringList{q.lastError().text()};
+        while (q.next())
+            filas << contenido(q).join(QLatin1Char(';'));
+        return filas;
+    };
+    const QString articulo = QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO = ?");
+    const QString costoItem =
+        QStringLiteral("SELECT PPPML FROM ITITEMS WHERE ARTICULO = ? ORDER BY NROCOMP");
+    const QString stock =
+        QStringLiteral("SELECT DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS FROM STOCK "
+                       "WHERE ARTICULO = ? ORDER BY DEPOSITO,DESPACHO,PARTIDA");
+    for (const QString &sentencia : {articulo, costoItem, stock}) {
+        const QStringList delPrograma = leo(sentencia, programa);
+        const QStringList delPiso = leo(sentencia, piso);
+        if (delPrograma != delPiso || delPrograma.isEmpty()) {
+            s.fallo = QStringLiteral("the baseline wrote other rows than the program: ") +
+                      delPiso.join(QLatin1Char('|')) + QStringLiteral(" against ") +
+                      delPrograma.join(QLatin1Char('|'));
+            return false;
+        }
+    }
+    return true;
 }
 
 void Piso(benchmark::State &state, MotorDePrueba motor)
@@ -438,20 +522,25 @@ void Piso(benchmark::State &state, MotorDePrueba motor)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
     SentenciasDelPiso s(db);
-    if (!preparoPiso(s, *ConexionGestion, db)) {
+    if (!preparoPiso(s, *ConexionGestion, db) || !pisoComoElPrograma(s, *ConexionGestion, db)) {
         state.SkipWithError(s.fallo.toUtf8().constData());
+        devuelvo(e);
+        return;
+    }
+    // A statement that failed, or a row left out, would make the baseline look faster than it
+    // is: every item it wrote is counted with its cost and its change stamp.
+    QSqlQuery escritos(db);
+    if (!escritos.prepare(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE NROCOMP LIKE ? "
+                                         "AND PPPML > 0 AND FECMOD IS NOT NULL"))) {
+        state.SkipWithError(escritos.lastError().text().toUtf8().constData());
         devuelvo(e);
         return;
     }
     for (auto _ : state) {
         const QString serie = QStringLiteral("P") + QString::number(++g_corrida);
-        // A statement that failed, or a row left out, would make the baseline look faster
-        // than it is: every item it wrote is counted with its cost and its change stamp.
-        QSqlQuery escritos(db);
-        if (!pasadaDelPiso(s, db, serie) ||
-            !escritos.exec(QStringLiteral("SELECT COUNT(*) FROM ITITEMS WHERE NROCOMP LIKE '") +
-                           serie + QStringLiteral("%' AND PPPML > 0 AND FECMOD IS NOT NULL")) ||
-            !escritos.next() || escritos.value(0).toInt() != kItems)
+        escritos.bindValue(0, QString(serie + QLatin1Char('%')));
+        if (!pasadaDelPiso(s, db, serie) || !escritos.exec() || !escritos.next() ||
+            escritos.value(0).toInt() != kItems)
             state.SkipWithError((QStringLiteral("the baseline did not write every row: ") + s.fallo)
                                     .toUtf8()
                                     .constData());

@@ -14,12 +14,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
-#include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -102,81 +101,86 @@ double deSimple(float f)
 
 // The description a record is built on: a record without one would have no columns to hold,
 // and every use of them would read through nothing.
-const std::vector<RegistroBase::Columna> &
-descripcionDada(const std::shared_ptr<const std::vector<RegistroBase::Columna>> &columnas,
+const RegistroBase::Descripcion &
+descripcionDada(const std::shared_ptr<const RegistroBase::Descripcion> &descripcion,
                 const QString &tabla)
 {
-    if (!columnas)
+    if (!descripcion)
         throw std::invalid_argument("registro de " + tabla.toStdString() +
                                     " sin descripción de sus columnas");
-    return *columnas;
+    return *descripcion;
 }
 
-// The cleared row of a description that every instance of a class shares, kept while the
-// description lives.
-struct FilaPorDefectoCompartida
+QVariant convertidoA(RegistroBase::Tipo tipo, const QVariant &v)
 {
-    std::weak_ptr<const std::vector<RegistroBase::Columna>> descripcion;
-    std::shared_ptr<const std::vector<QVariant>> valores;
-};
+    switch (tipo) {
+    case RegistroBase::Tipo::Texto:
+        return v.toString();
+    case RegistroBase::Tipo::Doble:
+        return v.toDouble();
+    case RegistroBase::Tipo::Simple:
+        return v.toFloat();
+    case RegistroBase::Tipo::Fecha:
+        return soloFecha(v);
+    case RegistroBase::Tipo::FechaHora:
+        return fechaHoraDe(v);
+    case RegistroBase::Tipo::Entero:
+        return v.toInt();
+    }
+    return {};
+}
+
+QVariant porDefectoDe(const RegistroBase::Columna &c)
+{
+    if (c.porDefecto.isValid())
+        return convertidoA(c.tipo, c.porDefecto);
+    switch (c.tipo) {
+    case RegistroBase::Tipo::Texto:
+        return QString();
+    case RegistroBase::Tipo::Doble:
+        return 0.0;
+    case RegistroBase::Tipo::Simple:
+        return 0.0f;
+    case RegistroBase::Tipo::Fecha:
+        return QDate();
+    case RegistroBase::Tipo::FechaHora:
+        return QDateTime();
+    case RegistroBase::Tipo::Entero:
+        return 0;
+    }
+    return {};
+}
 
 } // namespace
+
+RegistroBase::Descripcion::Descripcion(std::vector<Columna> columnas_)
+    : columnas(std::move(columnas_))
+{
+    porDefecto.reserve(columnas.size());
+    for (const Columna &c : columnas)
+        porDefecto.push_back(porDefectoDe(c));
+}
 
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                            std::optional<Sellos> sellos)
     : RegistroBase(std::move(tabla), std::move(entidad),
-                   std::make_shared<const std::vector<Columna>>(std::move(columnas)),
-                   std::move(sellos), false)
+                   std::make_shared<const Descripcion>(std::move(columnas)), std::move(sellos))
 {
 }
 
 RegistroBase::RegistroBase(QString tabla, QString entidad,
-                           std::shared_ptr<const std::vector<Columna>> columnas,
+                           std::shared_ptr<const Descripcion> descripcion,
                            std::optional<Sellos> sellos)
-    : RegistroBase(std::move(tabla), std::move(entidad), std::move(columnas), std::move(sellos),
-                   true)
+    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)),
+      m_descripcion(std::move(descripcion)),
+      m_columnas(descripcionDada(m_descripcion, m_tabla).columnas), m_sellos(std::move(sellos)),
+      m_ordenInsercion(m_columnas.size()), m_valores(m_descripcion->porDefecto),
+      m_tocadas(m_columnas.size(), false)
 {
-}
-
-RegistroBase::RegistroBase(QString tabla, QString entidad,
-                           std::shared_ptr<const std::vector<Columna>> columnas,
-                           std::optional<Sellos> sellos, bool compartida)
-    : m_tabla(std::move(tabla)), m_entidad(std::move(entidad)), m_descripcion(std::move(columnas)),
-      m_columnas(descripcionDada(m_descripcion, m_tabla)), m_sellos(std::move(sellos)),
-      m_ordenInsercion(m_columnas.size()), m_tocadas(m_columnas.size(), false)
-{
+    // A new record's snapshot and database values are its defaults, as its current values:
+    // nothing is touched, so nothing is copied.
     std::iota(m_ordenInsercion.begin(), m_ordenInsercion.end(), 0);
     m_ordenDeTabla = m_ordenInsercion;
-    // A new record's snapshot and database values are its defaults, as its current values:
-    // nothing is touched, so nothing is copied. A shared description's defaults are converted
-    // once, by the first instance built on it, and copied as the row is made.
-    if (compartida) {
-        m_valores = std::vector<QVariant>(*filaPorDefectoCompartida());
-        return;
-    }
-    m_valores.resize(m_columnas.size());
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        m_valores[i] = porDefecto(static_cast<int>(i));
-}
-
-std::shared_ptr<const std::vector<QVariant>> RegistroBase::filaPorDefectoCompartida() const
-{
-    static std::mutex cerrojo;
-    static std::unordered_map<const void *, FilaPorDefectoCompartida> filas;
-    {
-        const std::lock_guard<std::mutex> tomado(cerrojo);
-        // An entry whose description is gone is another description's address now.
-        const auto hallada = filas.find(m_descripcion.get());
-        if (hallada != filas.end() && !hallada->second.descripcion.expired())
-            return hallada->second.valores;
-    }
-    auto fila = std::make_shared<std::vector<QVariant>>(m_columnas.size());
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        (*fila)[i] = porDefecto(static_cast<int>(i));
-    const std::lock_guard<std::mutex> tomado(cerrojo);
-    std::erase_if(filas, [](const auto &f) { return f.second.descripcion.expired(); });
-    filas[m_descripcion.get()] = {m_descripcion, fila};
-    return fila;
 }
 
 void RegistroBase::setOrdenDeInsercion(const QStringList &nombres)
@@ -212,45 +216,9 @@ void RegistroBase::setOrdenDeTabla(const std::vector<int> &columnas)
 
 RegistroBase::~RegistroBase() = default;
 
-QVariant RegistroBase::porDefecto(int columna) const
-{
-    const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
-    if (c.porDefecto.isValid())
-        return convertido(columna, c.porDefecto);
-    switch (c.tipo) {
-    case Tipo::Texto:
-        return QString();
-    case Tipo::Doble:
-        return 0.0;
-    case Tipo::Simple:
-        return 0.0f;
-    case Tipo::Fecha:
-        return QDate();
-    case Tipo::FechaHora:
-        return QDateTime();
-    case Tipo::Entero:
-        return 0;
-    }
-    return {};
-}
-
 QVariant RegistroBase::convertido(int columna, const QVariant &v) const
 {
-    switch (m_columnas[static_cast<std::size_t>(columna)].tipo) {
-    case Tipo::Texto:
-        return v.toString();
-    case Tipo::Doble:
-        return v.toDouble();
-    case Tipo::Simple:
-        return v.toFloat();
-    case Tipo::Fecha:
-        return soloFecha(v);
-    case Tipo::FechaHora:
-        return fechaHoraDe(v);
-    case Tipo::Entero:
-        return v.toInt();
-    }
-    return {};
+    return convertidoA(m_columnas[static_cast<std::size_t>(columna)].tipo, v);
 }
 
 void RegistroBase::toco(std::size_t i)
@@ -292,7 +260,7 @@ void RegistroBase::Limpiar()
 {
     for (std::size_t i = 0; i < m_columnas.size(); ++i) {
         toco(i);
-        m_valores[i] = porDefecto(static_cast<int>(i));
+        m_valores[i] = m_descripcion->porDefecto[i];
     }
 }
 
@@ -629,7 +597,7 @@ void RegistroBase::CargoDe(const Recordset &rst)
 {
     // The row read replaces the snapshot whole: the values left behind are not kept.
     for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        m_valores[i] = porDefecto(static_cast<int>(i));
+        m_valores[i] = m_descripcion->porDefecto[i];
     m_textosEnBase.clear();
     // Each column takes the first field of its name. A query of the whole row gives its fields
     // in the table's order, which is the class's or the one it states: a field is first taken
@@ -706,7 +674,7 @@ bool RegistroBase::ReleoColumnas(const QString &sentencia, const QVariantList &v
             m_valores[i] = m_enBase[i];
     for (std::size_t k = 0; k < columnas.size(); ++k) {
         const auto i = static_cast<std::size_t>(columnas[k]);
-        m_valores[i] = porDefecto(columnas[k]);
+        m_valores[i] = m_descripcion->porDefecto[i];
         m_textosEnBase.remove(columnas[k]);
         if (presente(columnas[k]))
             cargoLeido(i, rst.Fields(static_cast<int>(k)));
@@ -922,6 +890,7 @@ bool RegistroBase::inserto()
     pongo(u" (");
     QVariantList valores;
     valores.reserve(static_cast<qsizetype>(incluidas.size()));
+    int sellosDeCambioNombrados = 0;
     for (const int i : incluidas) {
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
         if (!valores.isEmpty())
@@ -933,13 +902,19 @@ bool RegistroBase::inserto()
             valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
         else if (m_sellos &&
                  (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion)) {
-            // A new row carries no change stamps, and the record holds none either (a table
-            // may keep them without the class holding them).
             asigno(i, QVariant());
             valores << QVariant();
+            ++sellosDeCambioNombrados;
         } else
             valores << enlazado(i);
     }
+    // A new row carries no change stamps, and the record holds none either, also those the
+    // insert does not name (a table may keep them without the class holding them, and a class
+    // may hold them without inserting them).
+    if (m_sellos && sellosDeCambioNombrados < 2)
+        for (const QString *sello : {&m_sellos->modificacion, &m_sellos->usuarioModificacion})
+            if (const int i = indiceDe(*sello); i >= 0)
+                asigno(i, QVariant());
     pongo(kValores);
     for (qsizetype k = 0; k < valores.size(); ++k)
         pongo(k == 0 ? QStringView(u"?") : QStringView(u",?"));

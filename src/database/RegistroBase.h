@@ -62,6 +62,14 @@ public:
         int largoAlGrabar = 0;
     };
 
+    // A class's columns with the row a cleared record holds, converted once with them.
+    struct Descripcion
+    {
+        explicit Descripcion(std::vector<Columna> columnas);
+        std::vector<Columna> columnas;
+        std::vector<QVariant> porDefecto;
+    };
+
     // The audit columns a table carries: creation date-time and user, last change and user.
     struct Sellos
     {
@@ -124,10 +132,9 @@ protected:
     RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                  std::optional<Sellos> sellos = std::nullopt);
     // The same with columns described once and shared by every instance: a class built per
-    // document line copies no description of its hundred columns. A null description is
-    // refused (std::invalid_argument).
-    RegistroBase(QString tabla, QString entidad,
-                 std::shared_ptr<const std::vector<Columna>> columnas,
+    // document line copies no description of its hundred columns and converts no defaults. A
+    // null description is refused (std::invalid_argument).
+    RegistroBase(QString tabla, QString entidad, std::shared_ptr<const Descripcion> descripcion,
                  std::optional<Sellos> sellos = std::nullopt);
 
     // The columns of the INSERT in another order than the class's (every column named once).
@@ -222,12 +229,6 @@ private:
     // The row a key or a condition is taken from: the current values or the database's.
     enum class Fila { Actual, EnBase };
 
-    // `compartida`: the description is one every instance of the class shares.
-    RegistroBase(QString tabla, QString entidad,
-                 std::shared_ptr<const std::vector<Columna>> columnas, std::optional<Sellos> sellos,
-                 bool compartida);
-    std::shared_ptr<const std::vector<QVariant>> filaPorDefectoCompartida() const;
-
     int indiceDe(const QString &nombre) const;
     void tomoFoto();
     // Keeps the snapshot and the database's value of a column about to be given another.
@@ -237,7 +238,6 @@ private:
     const QVariant &deFila(Fila fila, std::size_t columna) const;
     // Loads one column's value as a read gave it.
     void cargoLeido(std::size_t columna, const QVariant &leido);
-    QVariant porDefecto(int columna) const;
     // Whether the column is one of this database's (see Columna::instalacion).
     bool presente(int columna) const;
     bool esSello(const QString &nombre) const;
@@ -264,7 +264,7 @@ private:
 
     QString m_tabla;
     QString m_entidad;
-    std::shared_ptr<const std::vector<Columna>> m_descripcion;
+    std::shared_ptr<const Descripcion> m_descripcion;
     const std::vector<Columna> &m_columnas;
     std::optional<Sellos> m_sellos;
     std::vector<int> m_ordenInsercion;

@@ -118,17 +118,9 @@ QStringList ordenDeTabla()
         "VOLUMEN",    "DECBULTOS",   "DECUNIDADES",  "NOMMERCOSUR",  "CODOTRSIS",  "CATALOGO"};
 }
 
-// Described once: postings build an article per item.
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionArticulo()
-{
-    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
-        DescripcionTabla::Columnas(camposArticulo()));
-    return columnas;
-}
-
 const std::vector<RegistroBase::Columna> &columnasArticulo()
 {
-    return *descripcionArticulo();
+    return DescripcionTabla::Compartidas<camposArticulo>()->columnas;
 }
 
 // The table's order as the accessors' indexes, found once.
@@ -187,8 +179,8 @@ const QString &lecturaDeVenta()
 } // namespace
 
 ClsArticulo::ClsArticulo()
-    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"), descripcionArticulo(),
-                   Sellos{})
+    : RegistroBase(QStringLiteral("ARTICULO"), QStringLiteral("Artículo"),
+                   DescripcionTabla::Compartidas<camposArticulo>(), Sellos{})
 {
     setOrdenDeTabla(ordenArticulo());
 }

@@ -198,16 +198,6 @@ const std::vector<int> &ordenInsercion(bool conControl)
     return conControl ? conEl : sinControl;
 }
 
-// The columns of a table described once and shared by every record of it: a posting builds
-// its voucher and ledger records for every voucher.
-template <std::vector<Campo> (*campos)()>
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descritas()
-{
-    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
-        DescripcionTabla::Columnas(campos()));
-    return columnas;
-}
-
 std::vector<Campo> camposCtacli()
 {
     return {clave(texto("CLIENTE", 15)),
@@ -909,8 +899,8 @@ private:
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
 ClsCtaclicomp::ClsCtaclicomp()
-    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"), descritas<camposCtaclicomp>(),
-                   Sellos{})
+    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"),
+                   DescripcionTabla::Compartidas<camposCtaclicomp>(), Sellos{})
 {
     static const std::vector<int> diferencias = ordenDiferenciasComprobante();
     setOrdenDeTabla(diferencias);
@@ -1106,8 +1096,8 @@ bool ClsCtaclicomp::ActualizaControl(const QString &cliente, const QString &nroI
 // --- ClsCtaprocomp -------------------------------------------------------------------------
 
 ClsCtaprocomp::ClsCtaprocomp()
-    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"), descritas<camposCtaprocomp>(),
-                   Sellos{})
+    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"),
+                   DescripcionTabla::Compartidas<camposCtaprocomp>(), Sellos{})
 {
     setOrdenDeInsercion(insercionCtaprocomp(false, false));
 }
@@ -1237,8 +1227,8 @@ QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &pr
 }
 
 ClsCtacli::ClsCtacli()
-    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"), descritas<camposCtacli>(),
-                   Sellos{})
+    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"),
+                   DescripcionTabla::Compartidas<camposCtacli>(), Sellos{})
 {
 }
 
@@ -1429,8 +1419,8 @@ bool ClsCtaclireten::Eliminar(const QString &IDCliente, const QString &IDNrointe
 // --- ClsCtapro -----------------------------------------------------------------------------
 
 ClsCtapro::ClsCtapro()
-    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"), descritas<camposCtapro>(),
-                   Sellos{})
+    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"),
+                   DescripcionTabla::Compartidas<camposCtapro>(), Sellos{})
 {
 }
 

@@ -149,19 +149,11 @@ int talle(int indice)
     return indice;
 }
 
-// Described once: postings build an item per line.
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionItitems()
-{
-    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
-        DescripcionTabla::Columnas(camposItitems()));
-    return columnas;
-}
-
 } // namespace
 
 ClsItitems::ClsItitems()
-    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"), descripcionItitems(),
-                   Sellos{})
+    : RegistroBase(QStringLiteral("ITITEMS"), QStringLiteral("Items"),
+                   DescripcionTabla::Compartidas<camposItitems>(), Sellos{})
 {
 }
 

@@ -1,6 +1,7 @@
 #include "ClsMovfdosi.h"
 
 #include "ClsValor.h"
+#include "DescripcionTabla.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -59,20 +60,13 @@ std::vector<RegistroBase::Columna> columnasMovfdosi()
     };
 }
 
-// Described once and shared: a movement's lines are written one record each.
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionMovfdosi()
-{
-    static const auto columnas =
-        std::make_shared<const std::vector<RegistroBase::Columna>>(columnasMovfdosi());
-    return columnas;
-}
-
 // The insertion order, FILLER last, as column indexes worked out once: a movement's lines are
 // written one record each.
 const std::vector<int> &ordenDeInsercion()
 {
     static const std::vector<int> orden = [] {
-        const std::vector<RegistroBase::Columna> &columnas = *descripcionMovfdosi();
+        const std::vector<RegistroBase::Columna> &columnas =
+            DescripcionTabla::Compartidas<columnasMovfdosi>()->columnas;
         const QStringList nombres{QStringLiteral("FECHA"),      QStringLiteral("CODIGO"),
                                   QStringLiteral("CASA"),       QStringLiteral("NUMERO"),
                                   QStringLiteral("LETRA"),      QStringLiteral("RNG"),
@@ -112,7 +106,7 @@ const QString kDondeValor = QStringLiteral(" WHERE CODVALOR = ? AND SUCVALOR = ?
 
 ClsMovfdosi::ClsMovfdosi()
     : RegistroBase(QStringLiteral("MOVFDOSI"), QStringLiteral("Renglones de Fondos"),
-                   descripcionMovfdosi(),
+                   DescripcionTabla::Compartidas<columnasMovfdosi>(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

@@ -46,14 +46,6 @@ QVariantList valoresDeClave(const QStringList &clave)
     return v;
 }
 
-// A posting makes one record per item: the columns are worked out once.
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionStock()
-{
-    static const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
-        DescripcionTabla::Columnas(camposStock()));
-    return columnas;
-}
-
 // The statements of a stock movement, made once for each number of decimals (the company's)
 // and each way of keeping sizes.
 struct SentenciasStock
@@ -106,7 +98,8 @@ const SentenciasStock &sentenciasStock(qint16 decimales, bool talles)
 } // namespace
 
 ClsStock::ClsStock()
-    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"), descripcionStock())
+    : RegistroBase(QStringLiteral("STOCK"), QStringLiteral("Stock"),
+                   DescripcionTabla::Compartidas<camposStock>())
 {
 }
 

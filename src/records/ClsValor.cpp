@@ -1,5 +1,7 @@
 #include "ClsValor.h"
 
+#include "DescripcionTabla.h"
+
 #include "clsConexion.h"
 
 #include <memory>
@@ -56,18 +58,11 @@ std::vector<RegistroBase::Columna> columnasValor()
     };
 }
 
-// Described once and shared: a value is built with every fund line that creates or moves it.
-const std::shared_ptr<const std::vector<RegistroBase::Columna>> &descripcionValor()
-{
-    static const auto columnas =
-        std::make_shared<const std::vector<RegistroBase::Columna>>(columnasValor());
-    return columnas;
-}
-
 } // namespace
 
 ClsValor::ClsValor()
-    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"), descripcionValor(),
+    : RegistroBase(QStringLiteral("VALOR"), QStringLiteral("Valores"),
+                   DescripcionTabla::Compartidas<columnasValor>(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

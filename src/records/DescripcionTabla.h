@@ -3,6 +3,8 @@
 #include "Esquema.h"
 #include "RegistroBase.h"
 
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 // A record class's table described once: the columns its objects hold (key columns first, in
@@ -29,6 +31,20 @@ struct Campo
 };
 
 std::vector<RegistroBase::Columna> Columnas(const std::vector<Campo> &campos);
+
+// A class's columns, with the row a cleared record holds, worked out once and shared by all its
+// records, for a class built per item, per line or per voucher. `describo` gives the class's
+// campos, or its columns when the class lists them itself.
+template <auto describo> const std::shared_ptr<const RegistroBase::Descripcion> &Compartidas()
+{
+    static const auto descripcion = [] {
+        if constexpr (std::is_same_v<decltype(describo()), std::vector<Campo>>)
+            return std::make_shared<const RegistroBase::Descripcion>(Columnas(describo()));
+        else
+            return std::make_shared<const RegistroBase::Descripcion>(describo());
+    }();
+    return descripcion;
+}
 
 // The indexes of the columns of those names, in the order given: an order of the class's
 // columns found once, for a class built per item or per voucher. A name not among them is a

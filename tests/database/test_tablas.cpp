@@ -13,6 +13,7 @@
 #include "TablasFilas.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 
@@ -785,6 +786,44 @@ TEST_P(Tablas, UnaLecturaDeTextoTraeElValorDeLaColumnaQueOtraEstacionAgrego)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
+// A class may hold the change stamps without inserting them: a new row has none, so the record
+// holds none after its insert either, whichever columns the insert names.
+TEST_P(Tablas, UnaAltaDejaSinSellosDeCambioAunLosQueNoInserta)
+{
+    class Sellado final : public RegistroBase
+    {
+    public:
+        explicit Sellado(const QStringList &insercion)
+            : RegistroBase(QStringLiteral("SELLADOS"), QStringLiteral("Sellado"),
+                           {{QStringLiteral("CODIGO")},
+                            {.nombre = QStringLiteral("FECMOD"), .tipo = Tipo::FechaHora},
+                            {QStringLiteral("USRMOD")}},
+                           Sellos{})
+        {
+            setOrdenDeInsercion(insercion);
+        }
+    };
+    ejecuto(QStringLiteral("CREATE TABLE SELLADOS (CODIGO VARCHAR(10) PRIMARY KEY, "
+                           "FECMOD VARCHAR(30), USRMOD VARCHAR(20))"));
+    const std::vector<QStringList> inserciones{
+        {QStringLiteral("CODIGO"), QStringLiteral("FECMOD"), QStringLiteral("USRMOD")},
+        {QStringLiteral("CODIGO"), QStringLiteral("USRMOD")},
+        {QStringLiteral("CODIGO")},
+    };
+    int n = 0;
+    for (const QStringList &insercion : inserciones) {
+        SCOPED_TRACE(insercion.join(QLatin1Char(',')).toStdString());
+        Sellado r(insercion);
+        r.setConexionActiva(*ConexionGestion);
+        r.setPropiedad(QStringLiteral("CODIGO"), QString::number(++n));
+        r.setPropiedad(QStringLiteral("FECMOD"), QDateTime(QDate(2024, 5, 1), QTime(10, 0)));
+        r.setPropiedad(QStringLiteral("USRMOD"), QStringLiteral("OTRO"));
+        ASSERT_TRUE(r.Grabar(QStringLiteral("I")));
+        EXPECT_FALSE(r.Propiedad(QStringLiteral("FECMOD")).toDateTime().isValid());
+        EXPECT_TRUE(r.Propiedad(QStringLiteral("USRMOD")).toString().isEmpty());
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(Tablas);
 
 TEST(TablasSqlite, LosTextosSeComparanSinDistinguirMayusculas)
@@ -811,12 +850,12 @@ TEST(RegistroCompartido, UnaDescripcionNulaSeRechazaAlConstruir)
     class Compartido final : public RegistroBase
     {
     public:
-        explicit Compartido(std::shared_ptr<const std::vector<Columna>> columnas)
-            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"), std::move(columnas))
+        explicit Compartido(std::shared_ptr<const Descripcion> descripcion)
+            : RegistroBase(QStringLiteral("X"), QStringLiteral("X"), std::move(descripcion))
         {
         }
     };
-    const auto columnas = std::make_shared<const std::vector<RegistroBase::Columna>>(
+    const auto columnas = std::make_shared<const RegistroBase::Descripcion>(
         std::vector<RegistroBase::Columna>{{QStringLiteral("CODIGO")}});
     Compartido uno(columnas);
     Compartido otro(columnas);

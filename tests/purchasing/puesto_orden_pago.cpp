@@ -44,6 +44,7 @@
 #include <QSqlError>
 #include <QTextStream>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -347,9 +348,14 @@ int main(int argc, char **argv)
         const char *const codigos[] = {"I", "7", "9", "6", "8", "10"};
         // The test closes the standard input once both workstations have got their share of
         // actions through, however the machine's load spaced them.
+        // Only an input readable or hung up stops the loop: an interrupted poll asks again.
         const auto seguir = [] {
             pollfd entrada{STDIN_FILENO, POLLIN, 0};
-            return ::poll(&entrada, 1, 0) == 0;
+            int listas = 0;
+            do
+                listas = ::poll(&entrada, 1, 0);
+            while (listas < 0 && errno == EINTR);
+            return listas <= 0;
         };
         while (codigoSalida == 0 && seguir()) {
             const QString codigo =
