@@ -87,9 +87,10 @@ void pongo(RegistroBase &registro,
 
 // Every article of the voucher's rows locked first, in article order, as the supplier posting
 // takes them: a sale and a purchase of shared articles then follow each other instead of each
-// holding one article the other waits for. Nothing to do where the engine's transaction holds
-// the whole database.
-bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
+// holding one article the other waits for. The components of its kits are among them when the
+// kits write their slips, so that no slip locks them later, one kit after another. Nothing to do
+// where the engine's transaction holds the whole database.
+bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, bool conValesDeKit)
 {
     if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
         return true;
@@ -97,6 +98,18 @@ bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
     for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
         if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
             articulos.insert(lineas.MatrizItems(fila, kItemArticulo).trimmed());
+    if (conValesDeKit) {
+        const std::set<QString> vendidos = articulos;
+        for (const QString &codigo : vendidos) {
+            ClsArticulo articulo;
+            articulo.setConexionActiva(*ConexionGestion);
+            if (!articulo.Leer(codigo) || articulo.KIT() != QLatin1String("S"))
+                continue;
+            for (const auto &parte : RutinasDorsel::ComposicionDelKit(codigo, *ConexionGestion))
+                if (!parte.first.isEmpty())
+                    articulos.insert(parte.first);
+        }
+    }
     Recordset rst;
     return RutinasDorsel::BloqueoArticulos(QStringList(articulos.begin(), articulos.end()),
                                            QStringLiteral("NUMERO"), rst, *ConexionGestion,
@@ -161,9 +174,13 @@ bool GrabacionComprobante::GraboComprobante()
             return hecho;
     }
 
+    // A kit's slips move stock only for a voucher that takes goods out or brings them in.
+    const QString &es = m_d.comprobante.codigo.entradaSalida;
+    const bool conValesDeKit = (es == QLatin1String("S") || es == QLatin1String("E")) &&
+                               RutinasDorsel::GeneroValesDeKit();
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
-    if (!graboCabecera(cabecera) || !bloqueoArticulosDeLaVenta(m_d.lineas))
+    if (!graboCabecera(cabecera) || !bloqueoArticulosDeLaVenta(m_d.lineas, conValesDeKit))
         return false;
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
