@@ -18,7 +18,6 @@ namespace RutinasDorsel {
 // kit's cost. False when a write failed: the caller rolls its posting back.
 bool GeneroValeProduccion(const ClsItcabeza &factura, ClsItitems &itemFactura);
 
-
 // The components of a kit with their quantity per kit, in the order of its composition.
 std::vector<std::pair<QString, double>> ComposicionDelKit(const QString &kit, clsConexion &cn);
 

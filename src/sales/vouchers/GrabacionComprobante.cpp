@@ -90,7 +90,7 @@ void pongo(RegistroBase &registro,
 // holding one article the other waits for. The components of its kits are among them when the
 // kits write their slips, so that no slip locks them later, one kit after another. Nothing to do
 // where the engine's transaction holds the whole database.
-bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, bool conValesDeKit)
+bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, const QString &entradaSalida)
 {
     if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
         return true;
@@ -98,7 +98,9 @@ bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, bool conValesDeK
     for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
         if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
             articulos.insert(lineas.MatrizItems(fila, kItemArticulo).trimmed());
-    if (conValesDeKit) {
+    // A kit's slips move stock only for a voucher that takes goods out or brings them in.
+    if ((entradaSalida == QLatin1String("S") || entradaSalida == QLatin1String("E")) &&
+        RutinasDorsel::GeneroValesDeKit()) {
         const std::set<QString> vendidos = articulos;
         for (const QString &codigo : vendidos) {
             ClsArticulo articulo;
@@ -174,13 +176,10 @@ bool GrabacionComprobante::GraboComprobante()
             return hecho;
     }
 
-    // A kit's slips move stock only for a voucher that takes goods out or brings them in.
-    const QString &es = m_d.comprobante.codigo.entradaSalida;
-    const bool conValesDeKit = (es == QLatin1String("S") || es == QLatin1String("E")) &&
-                               RutinasDorsel::GeneroValesDeKit();
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
-    if (!graboCabecera(cabecera) || !bloqueoArticulosDeLaVenta(m_d.lineas, conValesDeKit))
+    if (!graboCabecera(cabecera) ||
+        !bloqueoArticulosDeLaVenta(m_d.lineas, m_d.comprobante.codigo.entradaSalida))
         return false;
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
