@@ -36,6 +36,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -1324,6 +1325,74 @@ TEST_P(InterbloqueoDeFacturas, UnaVentaYUnaCompraDeLosMismosArticulosSeGrabanAmb
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), kVueltas);
     EXPECT_EQ(stock("A1"), 10 + 4 * kVueltas) << "one unit sold and five bought each time";
     EXPECT_EQ(stock("A2"), 10 + 4 * kVueltas);
+}
+
+// An invoice of a kit made of A1 and of a plain A2, while another workstation locks A1 and then
+// A2: the sale locks the kit's component with its own articles before its first item, so it
+// waits for the other workstation instead of holding A2 while its kit's slip asks for A1. The
+// sale's connection looks for a cycle only much later, so that a cycle would refuse the other.
+TEST_P(InterbloqueoDeFacturas, UnaFacturaDeUnKitYOtroPosteoDeSuComponenteSeGrabanAmbos)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,KIT) "
+                           "VALUES ('KT','Kit','01','S','S')"));
+    ejecuto(QStringLiteral("INSERT INTO COMPOSIC (PRODUCTO,MATPRIMA,CANTIDAD,SECUENCIA) VALUES "
+                           "('KT','A1',1,1)"));
+    // The kit's slips: the components leave under VS, the kit enters under VE.
+    for (const auto &[codigo, sentido] : {std::pair{"VS", "S"}, std::pair{"VE", "E"}})
+        filaTablas(QStringLiteral("SI121") + QLatin1String(codigo),
+                   filaCodificada({{1, codigo}, {16, "VP"}, {19, "1"}, {22, sentido}}));
+    DatosGenerales.SalidaKit = QStringLiteral("VS");
+    DatosGenerales.EntradaKit = QStringLiteral("VE");
+    const int principal = procesoDe(*ConexionGestion);
+    ASSERT_NE(principal, 0);
+    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
+                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
+    const auto restauro = qScopeGuard([] {
+        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
+    });
+    std::atomic<int> otroPaso{0};
+    std::atomic<bool> otroConfirmo{false};
+    std::thread otro([&] {
+        clsConexion cn;
+        base->configuro(cn);
+        cn.MostrarErrores = false;
+        cn.ClaseServidora = true;
+        const QString bloqueo =
+            QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+        if (!cn.OpenDB() || !cn.Transaction(0) ||
+            !QSqlQuery(cn.ConexionActiva())
+                 .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
+            !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
+            otroPaso = -1;
+            return;
+        }
+        otroPaso = 1;
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const bool hecho =
+            cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
+            cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
+                                      "ARTICULO IN ('A1', 'A2')"));
+        otroConfirmo = hecho && cn.Transaction(1);
+        if (!hecho)
+            cn.Transaction(2);
+        otroPaso = 2;
+    });
+    DatosPosteo d = factura();
+    linea(d, 0, QStringLiteral("KT"), 1, 10);
+    linea(d, 1, QStringLiteral("A2"), 1, 10);
+    // Bounded: the other thread is joined before any assertion can return.
+    const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
+    const bool grabada = empezo && otroPaso == 1 && GraboFactura(d);
+    otro.join();
+    ASSERT_EQ(otroPaso, 2);
+    EXPECT_TRUE(grabada) << mensajes();
+    EXPECT_TRUE(otroConfirmo) << "the other posting was refused";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 3)
+        << "the invoice and its kit's two slips";
+    EXPECT_EQ(stock("A1"), 14) << "one unit into the kit and five from the other posting";
+    EXPECT_EQ(stock("A2"), 14);
 }
 
 // Only a server that holds row locks lets two transactions wait for each other: SQLite's

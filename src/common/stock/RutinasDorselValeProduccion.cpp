@@ -13,6 +13,7 @@
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasSarvelStock.h"
 #include "TablasFilas.h"
+#include "clsConexion.h"
 
 #include <optional>
 #include <utility>
@@ -148,6 +149,27 @@ private:
 
 } // namespace
 
+std::vector<std::pair<QString, double>> ComposicionDelKit(const QString &kit, clsConexion &cn)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT MATPRIMA, CANTIDAD FROM COMPOSIC WHERE PRODUCTO = ? ORDER BY "
+                       "SECUENCIA"),
+        {kit.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::vector<std::pair<QString, double>> composicion;
+    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
+        composicion.emplace_back(rst.Texto(QStringLiteral("MATPRIMA")).trimmed(),
+                                 rst.Fields(QStringLiteral("CANTIDAD")).toDouble());
+    rst.Close();
+    return composicion;
+}
+
+bool GeneroValesDeKit()
+{
+    return leoCodigo(DatosGenerales.SalidaKit, false).has_value();
+}
+
 bool GeneroValeProduccion(const ClsItcabeza &factura, ClsItitems &itemFactura)
 {
     const QString operacion =
@@ -168,17 +190,8 @@ bool GeneroValeProduccion(const ClsItcabeza &factura, ClsItitems &itemFactura)
     const bool consumo = salida->tipo == QLatin1String("VP");
     double totalML = 0;
     double totalME = 0;
-    Recordset rst;
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT MATPRIMA, CANTIDAD FROM COMPOSIC WHERE PRODUCTO = ? ORDER BY "
-                       "SECUENCIA"),
-        {itemFactura.ARTICULO().trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    std::vector<std::pair<QString, double>> composicion;
-    for (; rst.Abierto() && !rst.Eof(); rst.MoveNext())
-        composicion.emplace_back(rst.Texto(QStringLiteral("MATPRIMA")).trimmed(),
-                                 rst.Fields(QStringLiteral("CANTIDAD")).toDouble());
-    rst.Close();
+    const std::vector<std::pair<QString, double>> composicion =
+        ComposicionDelKit(itemFactura.ARTICULO(), cn);
     // The components and the kit locked in one statement, in the database's order of codes,
     // before the first slip row, not in the order of the composition: a slip and another posting
     // of shared articles then follow each other instead of each holding one the other waits for.

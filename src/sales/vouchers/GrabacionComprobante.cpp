@@ -87,9 +87,10 @@ void pongo(RegistroBase &registro,
 
 // Every article of the voucher's rows locked first, in article order, as the supplier posting
 // takes them: a sale and a purchase of shared articles then follow each other instead of each
-// holding one article the other waits for. Nothing to do where the engine's transaction holds
-// the whole database.
-bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
+// holding one article the other waits for. The components of its kits are among them when the
+// kits write their slips, so that no slip locks them later, one kit after another. Nothing to do
+// where the engine's transaction holds the whole database.
+bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, const QString &entradaSalida)
 {
     if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
         return true;
@@ -97,6 +98,20 @@ bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas)
     for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
         if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
             articulos.insert(lineas.MatrizItems(fila, kItemArticulo).trimmed());
+    // A kit's slips move stock only for a voucher that takes goods out or brings them in.
+    if ((entradaSalida == QLatin1String("S") || entradaSalida == QLatin1String("E")) &&
+        RutinasDorsel::GeneroValesDeKit()) {
+        const std::set<QString> vendidos = articulos;
+        for (const QString &codigo : vendidos) {
+            ClsArticulo articulo;
+            articulo.setConexionActiva(*ConexionGestion);
+            if (!articulo.Leer(codigo) || articulo.KIT() != QLatin1String("S"))
+                continue;
+            for (const auto &parte : RutinasDorsel::ComposicionDelKit(codigo, *ConexionGestion))
+                if (!parte.first.isEmpty())
+                    articulos.insert(parte.first);
+        }
+    }
     Recordset rst;
     return RutinasDorsel::BloqueoArticulos(QStringList(articulos.begin(), articulos.end()),
                                            QStringLiteral("NUMERO"), rst, *ConexionGestion,
@@ -163,7 +178,8 @@ bool GrabacionComprobante::GraboComprobante()
 
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
-    if (!graboCabecera(cabecera) || !bloqueoArticulosDeLaVenta(m_d.lineas))
+    if (!graboCabecera(cabecera) ||
+        !bloqueoArticulosDeLaVenta(m_d.lineas, m_d.comprobante.codigo.entradaSalida))
         return false;
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
