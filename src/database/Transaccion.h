@@ -27,8 +27,9 @@ public:
     // The roll back of an attempt that its caller makes again at once, because the server gave
     // it up for another workstation's (clsConexion::FalloPorInterbloqueo): the failure reports
     // kept since it began are dropped, since that error did not stop the work and the user has
-    // nothing to answer for it; the error log holds them. An attempt that is not made again is
-    // rolled back as usual, and its reports are shown.
+    // nothing to answer for it; the error log holds them. A report that the error log itself
+    // could not be written is kept, since nothing else holds that failure. An attempt that is
+    // not made again is rolled back as usual, and its reports are shown.
     bool rollbackParaReintentar();
 
 private:

@@ -554,6 +554,38 @@ TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoNoInformaSusFallas)
     EXPECT_EQ(ultimo(), 9);
 }
 
+// The message that the error log itself could not be written outlives an attempt made again:
+// nothing else holds that failure. The statement's own message is dropped with the attempt.
+TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoMuestraQueElLogNoSeGrabo)
+{
+    clsConexion &cn = *ConexionGestion;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString archivo = cn.ArchivoDeLog;
+    // A folder where the file should be: the record cannot be appended.
+    cn.ArchivoDeLog = carpeta.path();
+    cn.MostrarErrores = true;
+    const auto vuelta = qScopeGuard([&cn, archivo] {
+        cn.ArchivoDeLog = archivo;
+        cn.MostrarErrores = false;
+    });
+    DialogosEnTransaccion vigia(dialogos);
+    {
+        Transaccion exterior(cn);
+        {
+            Transaccion t(cn);
+            EXPECT_FALSE(cn.Execute(QStringLiteral("DELETE FROM NOEXISTE")));
+            EXPECT_TRUE(t.rollbackParaReintentar());
+        }
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        exterior.commit();
+    }
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Grabando Archivo Log de Errores")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.endsWith(carpeta.path()));
+    EXPECT_FALSE(vigia.enTransaccion.contains(true));
+}
+
 TMOX_MOTORES_DE_PRUEBA(Envoltorios);
 
 } // namespace
