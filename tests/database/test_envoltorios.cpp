@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,20 @@ protected:
     qint64 largoDelLog() const
     {
         return QFileInfo(base->carpeta() + QStringLiteral("Tmox7.log")).size();
+    }
+
+    // Statements on NOEXISTE refused with the same text wherever they run: inside a transaction
+    // PostgreSQL's own text quotes the savepoint sent with the statement. Until the guard ends.
+    static auto rechazoNoExiste(clsConexion &cn)
+    {
+        cn.setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.contains(QLatin1String("NOEXISTE")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("No existe la tabla"),
+                             QStringLiteral("No existe NOEXISTE"), QSqlError::StatementError,
+                             QStringLiteral("42P01"));
+        });
+        return qScopeGuard([&cn] { cn.setInterceptor({}); });
     }
 
     CorreoDePrueba correo;
@@ -381,15 +396,7 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
         bool callada;    // shows nothing, inside a transaction or not
     };
     clsConexion &cn = *ConexionGestion;
-    // Refused with the same text wherever they run: inside a transaction PostgreSQL's own text
-    // quotes the savepoint sent with the statement.
-    cn.setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-        if (!sentencia.contains(QLatin1String("NOEXISTE")))
-            return std::nullopt;
-        return QSqlError(QStringLiteral("No existe la tabla"), QStringLiteral("No existe NOEXISTE"),
-                         QSqlError::StatementError, QStringLiteral("42P01"));
-    });
-    const auto sinInterceptor = qScopeGuard([&cn] { cn.setInterceptor({}); });
+    const auto sinInterceptor = rechazoNoExiste(cn);
     const Caso casos[] = {
         {"una sentencia",
          [&cn] {
@@ -552,6 +559,43 @@ TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoNoInformaSusFallas)
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(ultimo(), 9);
+}
+
+// A connection closed, or opened again, with a transaction open tells what the transaction kept,
+// once and with the transaction gone; the transaction's own end later tells nothing again.
+TEST_P(Envoltorios, CerrarLaConexionConUnaTransaccionAbiertaInformaLoGuardado)
+{
+    clsConexion &cn = *ConexionGestion;
+    const auto sinInterceptor = rechazoNoExiste(cn);
+    const auto falla = [&cn] {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM NOEXISTE"), cn,
+                                           QStringLiteral("Borro"));
+    };
+    falla();
+    const QStringList fuera = vistos();
+    ASSERT_FALSE(fuera.isEmpty());
+    const std::pair<const char *, std::function<void()>> cierres[] = {
+        {"cerrada", [&cn] { cn.CloseDB(); }},
+        {"abierta de nuevo", [this, &cn] { abro(cn); }},
+    };
+    for (const auto &[nombre, cierro] : cierres) {
+        SCOPED_TRACE(nombre);
+        dialogos.olvido();
+        DialogosEnTransaccion vigia(dialogos);
+        {
+            Transaccion t(cn);
+            falla();
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            cierro();
+            EXPECT_EQ(vistos(), fuera);
+            EXPECT_FALSE(cn.EnTransaccion());
+            t.rollback();
+        }
+        EXPECT_EQ(vistos(), fuera) << "told once";
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        if (cn.State() == 0)
+            abro(cn);
+    }
 }
 
 // The message that the error log itself could not be written outlives an attempt made again:
