@@ -361,6 +361,26 @@ TEST_P(Envoltorios, UnaFilaCambiadaPorOtraTerminalInvitaAReintentarSinCorreo)
     titulo = QStringLiteral("Actualización Numeración");
     EXPECT_TRUE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
     EXPECT_EQ(ultimo(), 21);
+
+    // Inside a transaction the caller reads again at once: no notice asks for a retry, neither
+    // while it is open nor after its end, when the retry would already have happened. The
+    // conflict is logged.
+    dialogos.olvido();
+    RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NUMEROS"), 2, 2,
+                                    *ConexionGestion);
+    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO=30"),
+                                       *ConexionGestionData, QStringLiteral("Otra terminal"));
+    const qint64 antes = largoDelLog();
+    {
+        Transaccion t(*ConexionGestion);
+        rst.setField(QStringLiteral("ULTIMO"), 22);
+        EXPECT_FALSE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        t.commit();
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.titulos().join(u'|').toStdString();
+    EXPECT_GT(largoDelLog(), antes);
+    EXPECT_EQ(ultimo(), 30);
 }
 
 TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
