@@ -19,7 +19,9 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -414,6 +416,7 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
         std::function<void()> fallo;
         bool registrada; // a database error, which the error log records
         bool callada;    // shows nothing, inside a transaction or not
+        bool correo;     // offers the error mail, which is sent
     };
     clsConexion &cn = *ConexionGestion;
     const auto sinInterceptor = rechazoNoExiste(cn);
@@ -424,21 +427,21 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
                  QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 1)"), cn,
                  QStringLiteral("Grabo Numeración"));
          },
-         true, false},
+         true, false, true},
         {"una lectura de una grabación",
          [&cn] {
              Recordset rst;
              RutinasBaseDatos::LeoEnGrabacion(rst, QStringLiteral("SELECT * FROM NOEXISTE"), {}, cn,
                                               QStringLiteral("Leo Numeración"));
          },
-         true, false},
+         true, false, true},
         {"un registro que ya no existe",
          [&cn] {
              RutinasBaseDatos::EjecutoUnRegistro(
                  QStringLiteral("UPDATE NUMEROS SET ULTIMO = 1 WHERE CLAVE = ?"),
                  {QStringLiteral("NC0001")}, cn, QStringLiteral("Numeración"));
          },
-         false, false},
+         false, false, false},
         {"la conexión que muestra sus propios errores",
          [&cn] {
              cn.MostrarErrores = true;
@@ -446,9 +449,9 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
                                                 QStringLiteral("Actualizo"));
              cn.MostrarErrores = false;
          },
-         true, false},
+         true, false, true},
         {"la conexión llamada sin mostrar errores",
-         [&cn] { cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A = 1")); }, true, true},
+         [&cn] { cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A = 1")); }, true, true, false},
     };
     // A second failure after the first, in the outer transaction.
     const auto otra = [&cn] {
@@ -486,7 +489,12 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
             EXPECT_FALSE(vigia.enTransaccion.contains(true));
         }
     }
-    EXPECT_EQ(correo.enviados.size(), 3 * 4 * 2) << "each mail offered sent";
+    // Each case runs outside a transaction and inside one committed and one rolled back, with
+    // the second failure, which offers its mail, after it.
+    const auto ofrecidos =
+        std::count_if(std::begin(casos), std::end(casos), [](const Caso &c) { return c.correo; });
+    EXPECT_EQ(correo.enviados.size(), (ofrecidos + std::ssize(casos)) * 3)
+        << "each mail offered sent";
     EXPECT_TRUE(finales.isEmpty());
 }
 
