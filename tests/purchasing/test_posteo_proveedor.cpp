@@ -30,6 +30,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1310,20 +1311,27 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO");
     const QStringList antes = tablas();
     const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
-    for (const QString &inicio :
-         {bloqueo, QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"),
-          QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
-          QStringLiteral("SELECT FECEMISION,ES,CODMOV"),
-          QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO")}) {
+    // Each read that is given up, and the title of the error it shows.
+    const std::pair<QString, QString> lecturas[] = {
+        {bloqueo, QStringLiteral("Bloqueo de Artículos")},
+        {QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("Control de Stock")},
+        {QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"), QStringLiteral("Control de Stock")},
+        {QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
+         QStringLiteral("Leyendo Items")},
+        {QStringLiteral("SELECT FECEMISION,ES,CODMOV"), QStringLiteral("Leyendo Items")},
+        {QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO"), QStringLiteral("Cuenta Corriente")},
+    };
+    for (const auto &[inicio, titulo] : lecturas) {
         SCOPED_TRACE(inicio.toStdString());
         FinPosteo fin = FinPosteo::Registrado;
         DialogosEnTransaccion alCeder(dialogos);
         dialogos.olvido();
         EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin), 3);
         EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
-            << "told for the attempt given up last only: "
-            << dialogos.titulos().join(u'|').toStdString();
+        // Told for the attempt given up last only: its error, the mail question and the mail.
+        EXPECT_EQ(dialogos.titulos(),
+                  (QStringList{titulo, QStringLiteral("Enviar el error por Mail"),
+                               QStringLiteral("Enviar mail")}));
         EXPECT_FALSE(alCeder.enTransaccion.contains(true));
         EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
         EXPECT_EQ(tablas(), antes);
