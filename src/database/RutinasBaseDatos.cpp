@@ -383,12 +383,15 @@ bool GraboRecordset(Recordset &rst, bool mostrarReintento, QString &titulo, clsC
         numero == NumeroError::kFilaCambiadaDao || numero == NumeroError::kFilaCambiada;
     if (!cambiadaPorOtra)
         InformoFalla(cn, titulo, mensajeDeFalla(cn), QStringLiteral("Graba"));
-    else if (!cn.MostrarErrores && mostrarReintento)
-        cn.MuestroFueraDeTransaccion([titulo] {
-            Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
-                                            "Oprima ACEPTAR para volver a intentar."),
-                             Dialogos::Icono::Informacion, titulo);
-        });
+    // The notice asks for ACEPTAR before the caller reads the row again: it is no failure
+    // report, and it is shown at once or not at all. Inside a transaction it is not shown:
+    // kept to the end it would come after the retry had happened, and shown at once the user
+    // would hold the transaction's rows while reading it. The caller retries by itself, as a
+    // deadlock's retry does, and the conflict is in the error log.
+    else if (!cn.MostrarErrores && mostrarReintento && !cn.EnTransaccion())
+        Dialogos::MsgBox(QStringLiteral("Los datos han sido cambiados por otra terminal. "
+                                        "Oprima ACEPTAR para volver a intentar."),
+                         Dialogos::Icono::Informacion, titulo);
     rst.CancelUpdate();
     return false;
 }

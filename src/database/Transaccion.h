@@ -27,8 +27,11 @@ public:
     // The roll back of an attempt that its caller makes again at once, because the server gave
     // it up for another workstation's (clsConexion::FalloPorInterbloqueo): the failure reports
     // kept since it began are dropped, since that error did not stop the work and the user has
-    // nothing to answer for it; the error log holds them. An attempt that is not made again is
-    // rolled back as usual, and its reports are shown.
+    // nothing to answer for it; the error log holds them. A report that the error log itself
+    // could not be written is kept, since nothing else holds that failure. An attempt that is
+    // not made again is rolled back as usual, and its reports are shown. A commit that itself
+    // fails for a deadlock has already ended the transaction, and so shown its reports, when the
+    // caller decides to try again: accepted, since at READ COMMITTED a commit does not fail so.
     bool rollbackParaReintentar();
 
 private:

@@ -398,13 +398,15 @@ void clsConexion::GrabarLog(const QString &titulo, const ErrorBaseDatos &error,
         Bitacora::Cabecera(quien, QDateTime::currentDateTime()), titulo, error, sentencia);
     const auto avisar = [&](const ErrorBaseDatos &fallo, const QString &ruta) {
         if (!ClaseServidora && MostrarErrores)
-            MuestroFueraDeTransaccion([texto = QStringLiteral("Error Nº: ") +
-                                               QString::number(fallo.Number) +
-                                               QStringLiteral("\n\n") + fallo.Description +
-                                               QStringLiteral("\n\n") + ruta] {
-                Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
-                                 QStringLiteral("Grabando Archivo Log de Errores"));
-            });
+            // Made a QString here: the sum alone is a builder that refers to this call's values.
+            MuestroFueraDeTransaccion(
+                [texto = QString(QStringLiteral("Error Nº: ") + QString::number(fallo.Number) +
+                                 QStringLiteral("\n\n") + fallo.Description +
+                                 QStringLiteral("\n\n") + ruta)] {
+                    Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
+                                     QStringLiteral("Grabando Archivo Log de Errores"));
+                },
+                false);
     };
     const auto fallo = Bitacora::Agrego(ArchivoDeLog, lineas);
     if (!fallo)
@@ -423,12 +425,14 @@ void clsConexion::GrabarTraza(const QString &sentencia, const QString &resultado
     const QString ruta = enCarpeta(carpeta, m_app.EXEName + QStringLiteral("Traza.log"));
     if (const auto fallo = Bitacora::Agrego(ruta, Bitacora::RegistroTraza(sentencia, resultado));
         fallo && !ClaseServidora && MostrarErrores)
-        MuestroFueraDeTransaccion([texto = QStringLiteral("Error Nº: ") +
-                                           QString::number(fallo->Number) + QStringLiteral("\n\n") +
-                                           fallo->Description + QStringLiteral("\n\n") + ruta] {
-            Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
-                             QStringLiteral("Grabando Archivo de Trazas"));
-        });
+        MuestroFueraDeTransaccion(
+            [texto = QString(QStringLiteral("Error Nº: ") + QString::number(fallo->Number) +
+                             QStringLiteral("\n\n") + fallo->Description + QStringLiteral("\n\n") +
+                             ruta)] {
+                Dialogos::MsgBox(texto, Dialogos::Icono::Critico,
+                                 QStringLiteral("Grabando Archivo de Trazas"));
+            },
+            false);
 }
 
 // ---- opening and closing -------------------------------------------------------------------
@@ -1369,10 +1373,10 @@ void clsConexion::DeshagoTransacciones()
         terminoNivel(primero->id, false);
 }
 
-void clsConexion::MuestroFueraDeTransaccion(std::function<void()> informe)
+void clsConexion::MuestroFueraDeTransaccion(std::function<void()> informe, bool descartable)
 {
     if (EnTransaccion())
-        m_informes.push_back(std::move(informe));
+        m_informes.push_back({std::move(informe), descartable});
     else
         informe();
 }
@@ -1381,16 +1385,20 @@ void clsConexion::muestroInformes()
 {
     // Taken whole first: a box may let the user start another transaction, whose own reports
     // are kept for its end.
-    for (const std::function<void()> &informe : std::exchange(m_informes, {}))
-        informe();
+    for (const Informe &informe : std::exchange(m_informes, {}))
+        informe.muestro();
 }
 
 void clsConexion::olvidoInformesDe(quint64 nivel)
 {
     const auto hallado = std::find_if(m_niveles.begin(), m_niveles.end(),
                                       [nivel](const Nivel &n) { return n.id == nivel; });
-    if (hallado != m_niveles.end() && hallado->informes < m_informes.size())
-        m_informes.resize(hallado->informes);
+    if (hallado == m_niveles.end() || hallado->informes >= m_informes.size())
+        return;
+    const auto desde = m_informes.begin() + static_cast<std::ptrdiff_t>(hallado->informes);
+    m_informes.erase(std::remove_if(desde, m_informes.end(),
+                                    [](const Informe &informe) { return informe.descartable; }),
+                     m_informes.end());
 }
 
 bool clsConexion::nivelAbierto(quint64 nivel) const

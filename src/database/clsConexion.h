@@ -171,8 +171,10 @@ public:
     // the connection closed), the reports kept in the order they arose. A user reading a box
     // would otherwise hold every row the transaction locked, and other workstations would wait
     // for the answer; the mail would go out from inside it. The error log is not kept: each
-    // failure writes its record at once, so that nothing is lost if the program dies.
-    void MuestroFueraDeTransaccion(std::function<void()> informe);
+    // failure writes its record at once, so that nothing is lost if the program dies. A report
+    // that is not droppable outlives an attempt made again (Transaccion::rollbackParaReintentar):
+    // the one that says the error log itself could not be written is the failure's only trace.
+    void MuestroFueraDeTransaccion(std::function<void()> informe, bool descartable = true);
 
     // Reports that the row to save was changed or deleted by another workstation since it was
     // read (the error kFilaCambiada); logged only, when the caller tells the user itself.
@@ -289,7 +291,7 @@ private:
     int nivelesReales() const;
     // Runs the reports kept, once no real transaction is open any more.
     void muestroInformes();
-    // Drops the reports kept since the level began: its attempt is made again.
+    // Drops the droppable reports kept since the level began: its attempt is made again.
     void olvidoInformesDe(quint64 nivel);
     // The connection's own statements, several parted by "; ".
     bool ejecutoControl(const QString &sentencias, const QString &titulo);
@@ -352,7 +354,12 @@ private:
     };
     std::vector<Nivel> m_niveles;
     // The failure reports kept while a real transaction is open (see MuestroFueraDeTransaccion).
-    std::vector<std::function<void()>> m_informes;
+    struct Informe
+    {
+        std::function<void()> muestro;
+        bool descartable;
+    };
+    std::vector<Informe> m_informes;
     quint64 m_ultimoNivel = 0;
     // Counts the openings and closings, so that a transaction object of an earlier session
     // touches nothing of the next.

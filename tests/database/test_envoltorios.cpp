@@ -19,9 +19,12 @@
 #include <QSqlError>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,20 @@ protected:
     qint64 largoDelLog() const
     {
         return QFileInfo(base->carpeta() + QStringLiteral("Tmox7.log")).size();
+    }
+
+    // Statements on NOEXISTE refused with the same text wherever they run: inside a transaction
+    // PostgreSQL's own text quotes the savepoint sent with the statement. Until the guard ends.
+    static auto rechazoNoExiste(clsConexion &cn)
+    {
+        cn.setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
+            if (!sentencia.contains(QLatin1String("NOEXISTE")))
+                return std::nullopt;
+            return QSqlError(QStringLiteral("No existe la tabla"),
+                             QStringLiteral("No existe NOEXISTE"), QSqlError::StatementError,
+                             QStringLiteral("42P01"));
+        });
+        return qScopeGuard([&cn] { cn.setInterceptor({}); });
     }
 
     CorreoDePrueba correo;
@@ -346,6 +363,26 @@ TEST_P(Envoltorios, UnaFilaCambiadaPorOtraTerminalInvitaAReintentarSinCorreo)
     titulo = QStringLiteral("Actualización Numeración");
     EXPECT_TRUE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
     EXPECT_EQ(ultimo(), 21);
+
+    // Inside a transaction the caller reads again at once: no notice asks for a retry, neither
+    // while it is open nor after its end, when the retry would already have happened. The
+    // conflict is logged.
+    dialogos.olvido();
+    RutinasBaseDatos::AbroRecordset(rst, QStringLiteral("SELECT * FROM NUMEROS"), 2, 2,
+                                    *ConexionGestion);
+    RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE NUMEROS SET ULTIMO=30"),
+                                       *ConexionGestionData, QStringLiteral("Otra terminal"));
+    const qint64 antes = largoDelLog();
+    {
+        Transaccion t(*ConexionGestion);
+        rst.setField(QStringLiteral("ULTIMO"), 22);
+        EXPECT_FALSE(RutinasBaseDatos::GraboRecordset(rst, true, titulo, *ConexionGestion));
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        t.commit();
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.titulos().join(u'|').toStdString();
+    EXPECT_GT(largoDelLog(), antes);
+    EXPECT_EQ(ultimo(), 30);
 }
 
 TEST_P(Envoltorios, AbrirUnaBaseQueFallaDevuelveFalsoConElNombreComoTitulo)
@@ -379,17 +416,10 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
         std::function<void()> fallo;
         bool registrada; // a database error, which the error log records
         bool callada;    // shows nothing, inside a transaction or not
+        bool correo;     // offers the error mail, which is sent
     };
     clsConexion &cn = *ConexionGestion;
-    // Refused with the same text wherever they run: inside a transaction PostgreSQL's own text
-    // quotes the savepoint sent with the statement.
-    cn.setInterceptor([](const QString &sentencia) -> std::optional<QSqlError> {
-        if (!sentencia.contains(QLatin1String("NOEXISTE")))
-            return std::nullopt;
-        return QSqlError(QStringLiteral("No existe la tabla"), QStringLiteral("No existe NOEXISTE"),
-                         QSqlError::StatementError, QStringLiteral("42P01"));
-    });
-    const auto sinInterceptor = qScopeGuard([&cn] { cn.setInterceptor({}); });
+    const auto sinInterceptor = rechazoNoExiste(cn);
     const Caso casos[] = {
         {"una sentencia",
          [&cn] {
@@ -397,21 +427,21 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
                  QStringLiteral("INSERT INTO NUMEROS (CLAVE, ULTIMO) VALUES ('FC0001', 1)"), cn,
                  QStringLiteral("Grabo Numeración"));
          },
-         true, false},
+         true, false, true},
         {"una lectura de una grabación",
          [&cn] {
              Recordset rst;
              RutinasBaseDatos::LeoEnGrabacion(rst, QStringLiteral("SELECT * FROM NOEXISTE"), {}, cn,
                                               QStringLiteral("Leo Numeración"));
          },
-         true, false},
+         true, false, true},
         {"un registro que ya no existe",
          [&cn] {
              RutinasBaseDatos::EjecutoUnRegistro(
                  QStringLiteral("UPDATE NUMEROS SET ULTIMO = 1 WHERE CLAVE = ?"),
                  {QStringLiteral("NC0001")}, cn, QStringLiteral("Numeración"));
          },
-         false, false},
+         false, false, false},
         {"la conexión que muestra sus propios errores",
          [&cn] {
              cn.MostrarErrores = true;
@@ -419,9 +449,9 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
                                                 QStringLiteral("Actualizo"));
              cn.MostrarErrores = false;
          },
-         true, false},
+         true, false, true},
         {"la conexión llamada sin mostrar errores",
-         [&cn] { cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A = 1")); }, true, true},
+         [&cn] { cn.Execute(QStringLiteral("UPDATE NOEXISTE SET A = 1")); }, true, true, false},
     };
     // A second failure after the first, in the outer transaction.
     const auto otra = [&cn] {
@@ -459,7 +489,12 @@ TEST_P(Envoltorios, UnaFallaDentroDeUnaTransaccionSeInformaAlTerminarLaExterior)
             EXPECT_FALSE(vigia.enTransaccion.contains(true));
         }
     }
-    EXPECT_EQ(correo.enviados.size(), 3 * 4 * 2) << "each mail offered sent";
+    // Each case runs outside a transaction and inside one committed and one rolled back, with
+    // the second failure, which offers its mail, after it.
+    const auto ofrecidos =
+        std::count_if(std::begin(casos), std::end(casos), [](const Caso &c) { return c.correo; });
+    EXPECT_EQ(correo.enviados.size(), (ofrecidos + std::ssize(casos)) * 3)
+        << "each mail offered sent";
     EXPECT_TRUE(finales.isEmpty());
 }
 
@@ -552,6 +587,75 @@ TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoNoInformaSusFallas)
     }
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(ultimo(), 9);
+}
+
+// A connection closed, or opened again, with a transaction open tells what the transaction kept,
+// once and with the transaction gone; the transaction's own end later tells nothing again.
+TEST_P(Envoltorios, CerrarLaConexionConUnaTransaccionAbiertaInformaLoGuardado)
+{
+    clsConexion &cn = *ConexionGestion;
+    const auto sinInterceptor = rechazoNoExiste(cn);
+    const auto falla = [&cn] {
+        RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM NOEXISTE"), cn,
+                                           QStringLiteral("Borro"));
+    };
+    falla();
+    const QStringList fuera = vistos();
+    ASSERT_FALSE(fuera.isEmpty());
+    const std::pair<const char *, std::function<void()>> cierres[] = {
+        {"cerrada", [&cn] { cn.CloseDB(); }},
+        {"abierta de nuevo", [this, &cn] { abro(cn); }},
+    };
+    for (const auto &[nombre, cierro] : cierres) {
+        SCOPED_TRACE(nombre);
+        dialogos.olvido();
+        DialogosEnTransaccion vigia(dialogos);
+        {
+            Transaccion t(cn);
+            falla();
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+            cierro();
+            EXPECT_EQ(vistos(), fuera);
+            EXPECT_FALSE(cn.EnTransaccion());
+            t.rollback();
+        }
+        EXPECT_EQ(vistos(), fuera) << "told once";
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        if (cn.State() == 0)
+            abro(cn);
+    }
+}
+
+// The message that the error log itself could not be written outlives an attempt made again:
+// nothing else holds that failure. The statement's own message is dropped with the attempt.
+TEST_P(Envoltorios, UnIntentoQueSeHaceDeNuevoMuestraQueElLogNoSeGrabo)
+{
+    clsConexion &cn = *ConexionGestion;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString archivo = cn.ArchivoDeLog;
+    // A folder where the file should be: the record cannot be appended.
+    cn.ArchivoDeLog = carpeta.path();
+    cn.MostrarErrores = true;
+    const auto vuelta = qScopeGuard([&cn, archivo] {
+        cn.ArchivoDeLog = archivo;
+        cn.MostrarErrores = false;
+    });
+    DialogosEnTransaccion vigia(dialogos);
+    {
+        Transaccion exterior(cn);
+        {
+            Transaccion t(cn);
+            EXPECT_FALSE(cn.Execute(QStringLiteral("DELETE FROM NOEXISTE")));
+            EXPECT_TRUE(t.rollbackParaReintentar());
+        }
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        exterior.commit();
+    }
+    EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Grabando Archivo Log de Errores")});
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().first().texto.endsWith(carpeta.path()));
+    EXPECT_FALSE(vigia.enTransaccion.contains(true));
 }
 
 TMOX_MOTORES_DE_PRUEBA(Envoltorios);

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1413,19 +1414,20 @@ protected:
     }
 
     // The posting given up at that run of the statement in each of its attempts: it stops, told
-    // once for the attempt given up last and only once the transaction has let go, the program
-    // going on; nothing is written and the voucher keeps its number and its items.
-    void compruebaDetenido(const QString &inicio, const DialogosPosteo &d, const QStringList &antes,
-                           int enesima = 1)
+    // once for the attempt given up last (its error under `titulo`, the mail question and the
+    // mail) and only once the transaction has let go, the program going on; nothing is written
+    // and the voucher keeps its number and its items.
+    void compruebaDetenido(const QString &inicio, const QString &titulo, const DialogosPosteo &d,
+                           const QStringList &antes, int enesima = 1)
     {
         FinPosteo fin = FinPosteo::Registrado;
         DialogosEnTransaccion alCeder(dialogos);
         dialogos.olvido();
         EXPECT_EQ(posteoConInterbloqueos(inicio, 3, d, fin, enesima), 3 * enesima);
         EXPECT_EQ(fin, FinPosteo::Detenido);
-        EXPECT_EQ(dialogos.titulos().count(QStringLiteral("Enviar el error por Mail")), 1)
-            << "told for the attempt given up last only: "
-            << dialogos.titulos().join(u'|').toStdString();
+        EXPECT_EQ(dialogos.titulos(),
+                  (QStringList{titulo, QStringLiteral("Enviar el error por Mail"),
+                               QStringLiteral("Enviar mail")}));
         EXPECT_FALSE(alCeder.enTransaccion.contains(true));
         EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
         EXPECT_EQ(tablas(), antes);
@@ -1453,13 +1455,19 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, APostingGivenUpForADeadlockIsMadeAgai
     const QString bloqueo = QStringLiteral("SELECT NUMERO,INTERNOFIJO FROM ARTICULO");
     const QStringList antes = tablas();
     const DialogosPosteo d = numeros({QStringLiteral("000100000001")});
-    for (const QString &inicio :
-         {bloqueo, QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"),
-          QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
-          QStringLiteral("SELECT FECEMISION,ES,CODMOV"),
-          QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO")}) {
+    // Each read that is given up, and the title of the error it shows.
+    const std::pair<QString, QString> lecturas[] = {
+        {bloqueo, QStringLiteral("Bloqueo de Artículos")},
+        {QStringLiteral("SELECT SUM(BULTOS)"), QStringLiteral("Control de Stock")},
+        {QStringLiteral("SELECT SUM(PIEZAS*SIGNO)"), QStringLiteral("Control de Stock")},
+        {QStringLiteral("SELECT PPPML,PPPME,PUCML,PUCME FROM ITITEMS"),
+         QStringLiteral("Leyendo Items")},
+        {QStringLiteral("SELECT FECEMISION,ES,CODMOV"), QStringLiteral("Leyendo Items")},
+        {QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO"), QStringLiteral("Cuenta Corriente")},
+    };
+    for (const auto &[inicio, titulo] : lecturas) {
         SCOPED_TRACE(inicio.toStdString());
-        compruebaDetenido(inicio, d, antes);
+        compruebaDetenido(inicio, titulo, d, antes);
         EXPECT_EQ(filas(facturados), QStringList{QStringLiteral("|0")});
     }
     EXPECT_EQ(m_pedidos, 1);
@@ -1538,11 +1546,13 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, UnderDAVRADeadlockAtTheReceptionsStoc
     {
         QString inicio;
         int enesima;
-    } rechazos[] = {
-        {leida, 1}, {QStringLiteral("UPDATE STOCK"), 1}, {QStringLiteral("UPDATE STOCK"), 2}};
+        QString titulo;
+    } rechazos[] = {{leida, 1, QStringLiteral("Actualiza Items Items")},
+                    {QStringLiteral("UPDATE STOCK"), 1, QStringLiteral("Actualizando Stock")},
+                    {QStringLiteral("UPDATE STOCK"), 2, QStringLiteral("Actualizando Stock")}};
     for (const auto &r : rechazos) {
         SCOPED_TRACE(r.inicio.toStdString() + " #" + std::to_string(r.enesima));
-        compruebaDetenido(r.inicio, d, antes, r.enesima);
+        compruebaDetenido(r.inicio, r.titulo, d, antes, r.enesima);
         EXPECT_EQ(filas(linea), QStringList{QStringLiteral("10|")});
         EXPECT_EQ(filas(enStock), QStringList{QStringLiteral("10")});
     }
