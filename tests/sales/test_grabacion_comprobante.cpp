@@ -1217,6 +1217,66 @@ protected:
                           .arg(proceso)) &&
                q.next() && q.value(0).toInt() > 0;
     }
+
+    struct AmbosPuestos
+    {
+        bool grabada = false;      // this workstation's invoice
+        bool otroConfirmo = false; // the other workstation's transaction
+        bool otroTermino = false;
+    };
+
+    // The invoice posted while another workstation locks A1, waits until this one waits, then
+    // locks A2 and adds five units to each. This workstation's connection looks for a cycle only
+    // much later than the other's, so that a cycle would refuse the other, which is not made
+    // again.
+    AmbosPuestos graboFrenteAOtroPuesto(DatosPosteo d)
+    {
+        AmbosPuestos r;
+        const int principal = procesoDe(*ConexionGestion);
+        if (principal == 0 || !QSqlQuery(ConexionGestion->ConexionActiva())
+                                   .exec(QStringLiteral("SET deadlock_timeout = '30s'")))
+            return r;
+        const auto restauro = qScopeGuard([] {
+            QSqlQuery(ConexionGestion->ConexionActiva())
+                .exec(QStringLiteral("RESET deadlock_timeout"));
+        });
+        std::atomic<int> otroPaso{0};
+        std::atomic<bool> otroConfirmo{false};
+        std::thread otro([&] {
+            clsConexion cn;
+            base->configuro(cn);
+            cn.MostrarErrores = false;
+            cn.ClaseServidora = true;
+            const QString bloqueo =
+                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+            if (!cn.OpenDB() || !cn.Transaction(0) ||
+                !QSqlQuery(cn.ConexionActiva())
+                     .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
+                !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
+                otroPaso = -1;
+                return;
+            }
+            otroPaso = 1;
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const bool hecho =
+                cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
+                cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
+                                          "ARTICULO IN ('A1', 'A2')"));
+            otroConfirmo = hecho && cn.Transaction(1);
+            if (!hecho)
+                cn.Transaction(2);
+            otroPaso = 2;
+        });
+        // Bounded: the other thread is joined before anything returns.
+        const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
+        r.grabada = empezo && otroPaso == 1 && GraboFactura(d);
+        otro.join();
+        r.otroTermino = otroPaso == 2;
+        r.otroConfirmo = otroConfirmo;
+        return r;
+    }
 };
 
 TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerlaDeNuevo)
@@ -1272,55 +1332,16 @@ TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerl
 // purchase, which is not made again.
 TEST_P(InterbloqueoDeFacturas, UnaVentaYUnaCompraDeLosMismosArticulosSeGrabanAmbas)
 {
-    const int principal = procesoDe(*ConexionGestion);
-    ASSERT_NE(principal, 0);
-    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
-                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
-    const auto restauro = qScopeGuard([] {
-        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
-    });
     constexpr int kVueltas = 3;
     for (int vuelta = 1; vuelta <= kVueltas; ++vuelta) {
-        std::atomic<int> otroPaso{0};
-        std::atomic<bool> otroConfirmo{false};
-        std::thread compra([&] {
-            clsConexion cn;
-            base->configuro(cn);
-            cn.MostrarErrores = false;
-            cn.ClaseServidora = true;
-            const QString bloqueo =
-                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
-            if (!cn.OpenDB() || !cn.Transaction(0) ||
-                !QSqlQuery(cn.ConexionActiva())
-                     .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
-                !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
-                otroPaso = -1;
-                return;
-            }
-            otroPaso = 1;
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const bool hecho =
-                cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
-                cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
-                                          "ARTICULO IN ('A1', 'A2')"));
-            otroConfirmo = hecho && cn.Transaction(1);
-            if (!hecho)
-                cn.Transaction(2);
-            otroPaso = 2;
-        });
         DatosPosteo d = factura();
         d.confirmacion.numeroComprobante = QStringLiteral("00010000000%1").arg(vuelta);
         linea(d, 0, QStringLiteral("A2"), 1, 10);
         linea(d, 1, QStringLiteral("A1"), 1, 10);
-        // Bounded: the other thread is joined before any assertion can return.
-        const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
-        const bool grabada = empezo && otroPaso == 1 && GraboFactura(d);
-        compra.join();
-        ASSERT_EQ(otroPaso, 2) << vuelta;
-        EXPECT_TRUE(grabada) << vuelta << ": " << mensajes();
-        EXPECT_TRUE(otroConfirmo) << vuelta << ": the purchase was refused";
+        const AmbosPuestos r = graboFrenteAOtroPuesto(d);
+        ASSERT_TRUE(r.otroTermino) << vuelta;
+        EXPECT_TRUE(r.grabada) << vuelta << ": " << mensajes();
+        EXPECT_TRUE(r.otroConfirmo) << vuelta << ": the purchase was refused";
     }
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), kVueltas);
     EXPECT_EQ(stock("A1"), 10 + 4 * kVueltas) << "one unit sold and five bought each time";
@@ -1343,52 +1364,13 @@ TEST_P(InterbloqueoDeFacturas, UnaFacturaDeUnKitYOtroPosteoDeSuComponenteSeGraba
                    filaCodificada({{1, codigo}, {16, "VP"}, {19, "1"}, {22, sentido}}));
     DatosGenerales.SalidaKit = QStringLiteral("VS");
     DatosGenerales.EntradaKit = QStringLiteral("VE");
-    const int principal = procesoDe(*ConexionGestion);
-    ASSERT_NE(principal, 0);
-    ASSERT_TRUE(QSqlQuery(ConexionGestion->ConexionActiva())
-                    .exec(QStringLiteral("SET deadlock_timeout = '30s'")));
-    const auto restauro = qScopeGuard([] {
-        QSqlQuery(ConexionGestion->ConexionActiva()).exec(QStringLiteral("RESET deadlock_timeout"));
-    });
-    std::atomic<int> otroPaso{0};
-    std::atomic<bool> otroConfirmo{false};
-    std::thread otro([&] {
-        clsConexion cn;
-        base->configuro(cn);
-        cn.MostrarErrores = false;
-        cn.ClaseServidora = true;
-        const QString bloqueo =
-            QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
-        if (!cn.OpenDB() || !cn.Transaction(0) ||
-            !QSqlQuery(cn.ConexionActiva())
-                 .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
-            !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
-            otroPaso = -1;
-            return;
-        }
-        otroPaso = 1;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const bool hecho =
-            cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
-            cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
-                                      "ARTICULO IN ('A1', 'A2')"));
-        otroConfirmo = hecho && cn.Transaction(1);
-        if (!hecho)
-            cn.Transaction(2);
-        otroPaso = 2;
-    });
     DatosPosteo d = factura();
     linea(d, 0, QStringLiteral("KT"), 1, 10);
     linea(d, 1, QStringLiteral("A2"), 1, 10);
-    // Bounded: the other thread is joined before any assertion can return.
-    const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
-    const bool grabada = empezo && otroPaso == 1 && GraboFactura(d);
-    otro.join();
-    ASSERT_EQ(otroPaso, 2);
-    EXPECT_TRUE(grabada) << mensajes();
-    EXPECT_TRUE(otroConfirmo) << "the other posting was refused";
+    const AmbosPuestos r = graboFrenteAOtroPuesto(d);
+    ASSERT_TRUE(r.otroTermino);
+    EXPECT_TRUE(r.grabada) << mensajes();
+    EXPECT_TRUE(r.otroConfirmo) << "the other posting was refused";
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 3)
         << "the invoice and its kit's two slips";
     EXPECT_EQ(stock("A1"), 14) << "one unit into the kit and five from the other posting";
