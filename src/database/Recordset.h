@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -90,7 +89,9 @@ private:
     struct Lectura
     {
         std::shared_ptr<QSqlQuery> consulta;     // none once every row is fetched
-        std::deque<QList<QVariant>> adelantadas; // fetched ahead, not yet read
+        // Fetched ahead, not yet read: empty for every read but a forward-only one left pending,
+        // and an empty list allocates nothing.
+        QList<QList<QVariant>> adelantadas;
         int columnas = 0;
         QString titulo;
         QString sentencia;

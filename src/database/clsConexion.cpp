@@ -1125,9 +1125,12 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
     lectura->conexion = this;
     lectura->vidaConexion = m_vida;
     rst.m_lectura = lectura;
-    m_lecturas.push_back(lectura);
+    // A static cursor reads every row here and now, so none is left for the connection to fetch
+    // ahead of its next statement; only forward-only reads stay pending.
     if (cursorType != 0)
         rst.leoTodo();
+    else
+        m_lecturas.push_back(lectura);
     rst.m_posicion = 0;
     rst.leoHasta(0);
     // Rows that failed while the recordset was being filled make the open fail (reported).
