@@ -308,11 +308,12 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
         c.engine = m_engine;
         c.tipoDeBase = TipoDeBase;
         c.comodin = WildCard;
+        c.motor = Dialecto::Motor(TipoDeBase);
         c.comodines = Dialecto::ConvierteComodines(TipoDeBase, m_engine, WildCard);
     }
-    // Most texts hold nothing to rewrite, and those differ mostly by their values (a key read
-    // with its key in the text): they go as they are, neither looked up nor kept.
-    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia))
+    // Most texts hold nothing to rewrite for the engine, and those differ mostly by their values
+    // (a key read with its key in the text): they go as they are, neither looked up nor kept.
+    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia, c.motor))
         return sentencia;
     if (c.textos.size() >= kMaximoConvertidas)
         c.textos.clear();

@@ -336,6 +336,7 @@ private:
         qint32 engine = -1;
         QString tipoDeBase;
         QString comodin;
+        QString motor;          // the engine of that base type
         bool comodines = false; // whether the wildcards are rewritten under them
         QHash<QString, QString> textos;
     };
