@@ -758,7 +758,7 @@ QString clsConexion::preparadaPostgres(const QString &sql, QSqlError &error)
     pedido.adelante = false;
     if (!corroPostgres(pedido, error))
         return {};
-    m_preparadas.insert(sql, Preparada{nullptr, nombre});
+    m_preparadas[sql].nombre = nombre;
     return nombre;
 }
 
@@ -1106,7 +1106,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
-    rst.m_estructura = consulta->record();
+    rst.m_estructura = columnasDe(pedido, *consulta);
     rst.m_abierto = true;
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
@@ -1139,6 +1139,21 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): ") +
                                                QString::number(RecordsetRecordCount(rst)));
     return conFilas;
+}
+
+QSqlRecord clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)
+{
+    if (pedido.valores == nullptr || !esPostgres())
+        return consulta.record();
+    const auto preparada = m_preparadas.find(pedido.sql);
+    if (preparada == m_preparadas.end())
+        return consulta.record();
+    const bool adelante = consulta.isForwardOnly();
+    if (!preparada->columnas || preparada->columnasAdelante != adelante) {
+        preparada->columnas = consulta.record();
+        preparada->columnasAdelante = adelante;
+    }
+    return *preparada->columnas;
 }
 
 bool clsConexion::Execute(const QString &sentencia, const QString &titulo,

@@ -610,6 +610,69 @@ TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
     EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), sql), 1);
 }
 
+// A read kept prepared, run after another workstation renamed a column of its table and after it
+// added one, gives the columns as they are now and their values: a description of the columns
+// kept from an earlier run would name a column no longer there, or miss the new one.
+TEST_P(Conexion, UnaLecturaPreparadaDaLasColumnasComoEstanAhoraAunqueOtraTerminalLasCambie)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    clsConexion otra;
+    abro(otra);
+    const QString lectura = QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO=?");
+    struct Paso
+    {
+        const char *cambio; // of the other workstation, before the read
+        QStringList columnas;
+        const char *columna;
+        QVariant valor;
+    };
+    const Paso pasos[] = {
+        {nullptr,
+         {QStringLiteral("NUMERO"), QStringLiteral("RAZONSOC"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA")},
+         "RAZONSOC",
+         QStringLiteral("Ana")},
+        {"ALTER TABLE CLIENTES RENAME COLUMN RAZONSOC TO NOMBRE",
+         {QStringLiteral("NUMERO"), QStringLiteral("NOMBRE"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA")},
+         "NOMBRE",
+         QStringLiteral("Ana")},
+        {"ALTER TABLE CLIENTES ADD COLUMN EXTRA INTEGER DEFAULT 7",
+         {QStringLiteral("NUMERO"), QStringLiteral("NOMBRE"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA"), QStringLiteral("EXTRA")},
+         "EXTRA",
+         7},
+    };
+    for (const Paso &paso : pasos) {
+        if (paso.cambio)
+            ASSERT_TRUE(otra.Execute(QString::fromUtf8(paso.cambio)))
+                << otra.ErrDescription().toStdString();
+        // Each way a read is run: forward only and static, outside a transaction and inside
+        // one, each twice, so that the second run finds what the first one kept.
+        for (const bool enTransaccion : {false, true})
+            for (const qint16 cursor : {qint16(0), qint16(3)})
+                for (int vez = 0; vez < 2; ++vez) {
+                    SCOPED_TRACE(std::string(paso.cambio ? paso.cambio : "antes de cambiar") +
+                                 ", cursor " + std::to_string(cursor) +
+                                 (enTransaccion ? ", en una transaccion" : "") + ", vez " +
+                                 std::to_string(vez));
+                    std::optional<Transaccion> t;
+                    if (enTransaccion)
+                        t.emplace(cn);
+                    Recordset rst;
+                    ASSERT_TRUE(cn.OpenRecordset(lectura, {QStringLiteral("C1")}, rst, cursor, 2))
+                        << cn.ErrDescription().toStdString();
+                    QStringList columnas;
+                    for (int k = 0; k < rst.FieldCount(); ++k)
+                        columnas << rst.FieldName(k).toUpper();
+                    EXPECT_EQ(columnas, paso.columnas);
+                    EXPECT_EQ(rst.Fields(QString::fromUtf8(paso.columna)).toString(),
+                              paso.valor.toString());
+                }
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
 TEST_P(Conexion, CadaConfirmacionCierraSoloElNivelQueAbrio)
 {
     // Forced begin, insert, begin, insert, commit, insert, roll back: nothing stays, whether
