@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -608,6 +609,68 @@ TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
     abro(cn);
     ASSERT_TRUE(cn.Execute(sql, {QStringLiteral("P9"), QStringLiteral("x")}));
     EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), sql), 1);
+}
+
+// Every value bound goes as the literal builders write it, whether the statement is prepared by
+// its run or run again with the new values put in the places of the last ones.
+TEST_P(Conexion, CadaValorEnlazadoLlegaComoLoEscribenLosLiteralesTambienAlCorrerDeNuevo)
+{
+    struct Caso
+    {
+        const char *caso;
+        QVariant razon;
+        QVariant saldo;
+        QVariant alta;
+        QVariant razonLeida; // invalid: NULL
+        double saldoLeido;
+        QDate altaLeida; // invalid: NULL
+    };
+    const QString conNul = QStringLiteral("antes") + QChar(0) + QStringLiteral("despues");
+    const Caso casos[] = {
+        {"un texto y un número", QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15),
+         QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15)},
+        {"un texto con NUL", conNul, 1.0, QVariant(), QStringLiteral("antes despues"), 1, {}},
+        {"un texto nulo y una fecha del día cero", QString(), 2.0, QDate(1899, 12, 30), {}, 2, {}},
+        {"un texto vacío y una fecha y hora", QString(QLatin1String("")), 3.0,
+         QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30)), QString(QLatin1String("")), 3,
+         QDate(2025, 1, 2)},
+        {"un número de simple precisión",
+         QStringLiteral("Beto"),
+         0.25f,
+         QDate(),
+         QStringLiteral("Beto"),
+         0.25,
+         {}},
+        {"otra vez el primero", QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15),
+         QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15)},
+    };
+    const QString alta =
+        QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO,ALTA) VALUES (?,?,?,?)");
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        ASSERT_TRUE(cn.Execute(
+            alta, {QStringLiteral("V%1").arg(i), casos[i].razon, casos[i].saldo, casos[i].alta}))
+            << casos[i].caso << ": " << cn.ErrDescription().toStdString();
+    EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), alta),
+              GetParam() == MotorDePrueba::Sqlite ? int(std::size(casos)) : 1);
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const Caso &c = casos[i];
+        SCOPED_TRACE(c.caso);
+        Recordset rst;
+        ASSERT_TRUE(
+            cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC, SALDO, ALTA FROM CLIENTES WHERE "
+                                            "NUMERO=?"),
+                             {QStringLiteral("V%1").arg(i)}, rst, 3, 2));
+        const QVariant razon = rst.Fields(QStringLiteral("RAZONSOC"));
+        EXPECT_EQ(razon.isNull(), !c.razonLeida.isValid());
+        if (c.razonLeida.isValid())
+            EXPECT_EQ(razon.toString(), c.razonLeida.toString());
+        EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), c.saldoLeido);
+        const QVariant fecha = rst.Fields(QStringLiteral("ALTA"));
+        EXPECT_EQ(fecha.isNull(), !c.altaLeida.isValid());
+        if (c.altaLeida.isValid())
+            EXPECT_EQ(fecha.toDate(), c.altaLeida);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 // A read kept prepared, run after another workstation renamed a column of its table and after it
