@@ -717,14 +717,15 @@ QVariant clsConexion::valorParaMotor(const QVariant &valor) const
     case QMetaType::Float:
         // Single-precision values are kept as the double they are, as SQLite keeps them.
         return static_cast<double>(valor.toFloat());
-    default:
-        break;
+    case QMetaType::QString: {
+        const QString &t = *static_cast<const QString *>(valor.constData());
+        if (t.isNull())
+            return QVariant(QMetaType(QMetaType::QString));
+        return QString(t).replace(QChar(0), QLatin1Char(' '));
     }
-    // A null text, or one with NUL characters: the only other values not bound as they come.
-    const QString &t = *static_cast<const QString *>(valor.constData());
-    if (t.isNull())
-        return QVariant(QMetaType(QMetaType::QString));
-    return QString(t).replace(QChar(0), QLatin1Char(' '));
+    default:
+        return valor;
+    }
 }
 
 QString clsConexion::textoDe(const QString &sql, const QVariantList *valores) const
