@@ -815,16 +815,19 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSql
     QString texto;
     qsizetype previas = 0;
     if (resguardada) {
-        static const QString kLibero = QStringLiteral("RELEASE SAVEPOINT tmox_sentencia; ");
-        static const QString kDefino = QStringLiteral("SAVEPOINT tmox_sentencia; ");
+        const QLatin1StringView libero("RELEASE SAVEPOINT tmox_sentencia; ");
+        const QLatin1StringView defino("SAVEPOINT tmox_sentencia; ");
+        // An estimate, so the text is not grown while written: "EXECUTE tmox_pN (" and ")" are
+        // about 16 characters and a formatted value about 24 (most are short numbers and texts);
+        // a deferred savepoint statement with its "; " is at most about 40.
         const qsizetype cuerpo =
             pedido.valores == nullptr ? pedido.sql.size() : 16 + 24 * pedido.valores->size();
-        texto.reserve(kLibero.size() + kDefino.size() + cuerpo + 40 * m_puntosDiferidos.size());
+        texto.reserve(libero.size() + defino.size() + cuerpo + 40 * m_puntosDiferidos.size());
         for (const QString &punto : std::as_const(m_puntosDiferidos))
             texto += punto + QStringLiteral("; ");
         if (m_puntoPendiente)
-            texto += kLibero;
-        texto += kDefino;
+            texto += libero;
+        texto += defino;
         previas = m_puntosDiferidos.size() + (m_puntoPendiente ? 2 : 1);
         m_puntosDiferidos.clear();
     }
