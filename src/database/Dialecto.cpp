@@ -313,10 +313,18 @@ QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia)
     return s;
 }
 
-bool SinNadaQueConvertir(QStringView sentencia)
+bool SinNadaQueConvertir(QStringView sentencia, const QString &motor)
 {
-    if (sentencia.contains(u'('))
-        return false;
+    // Every mark but " AS " ends in a parenthesis, and most statements hold few: only the
+    // parentheses are looked at.
+    const bool conRound =
+        motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("INTERBASE");
+    for (qsizetype p = sentencia.indexOf(u'('); p >= 0; p = sentencia.indexOf(u'(', p + 1))
+        if ((p > 0 && sentencia[p - 1] == u'$') || terminaEn(sentencia, p, u"UCASE") ||
+            (conRound && terminaEn(sentencia, p, u"ROUND")))
+            return false;
+    if (!motor.startsWith(QLatin1String("ORACLE")))
+        return true;
     for (qsizetype i = sentencia.indexOf(u' '); i >= 0 && i + 3 < sentencia.size();
          i = sentencia.indexOf(u' ', i + 1))
         if (mayusculaAscii(sentencia[i + 1].unicode()) == u'A' &&

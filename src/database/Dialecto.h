@@ -19,10 +19,11 @@ QString Motor(const QString &tipoDeBase);
 // literal holds is never rewritten.
 QString ConvertirSQL(const QString &tipoDeBase, const QString &sentencia);
 
-// Whether the statement holds neither a parenthesis nor an " AS ", the least every mark that
-// ConvertirSQL rewrites takes: it then comes back as it is on every engine. A look through the
-// text, literals included, that costs less than hashing it.
-bool SinNadaQueConvertir(QStringView sentencia);
+// Whether ConvertirSQL gives the statement back as it is on the engine (as Motor names it): it
+// holds no mark that the engine's rules rewrite (a "$(", "UCASE(", and "ROUND(" or " AS " only
+// where they are rewritten). A look through the text, literals included, that costs less than
+// hashing it; a mark inside a literal only sends the text to ConvertirSQL.
+bool SinNadaQueConvertir(QStringView sentencia, const QString &motor);
 
 // The statement with its "?" placeholders numbered "$1", "$2", ... in order (a "?" inside a
 // quoted literal is text); cantidad receives how many there are.

@@ -17,13 +17,15 @@ Recordset &Recordset::operator=(Recordset &&) noexcept = default;
 namespace {
 
 // A date-time as the program holds it: the date and the time of day written, whatever zone the
-// driver marked (PostgreSQL's driver reads a time stamp as universal time).
-QVariant comoSeEscribio(const QVariant &v)
+// driver marked (PostgreSQL's driver reads a time stamp as universal time). Every other value is
+// left as read, in place.
+void comoSeEscribio(QVariant &v)
 {
     if (v.typeId() != QMetaType::QDateTime || v.isNull())
-        return v;
+        return;
     const QDateTime dt = v.toDateTime();
-    return dt.timeSpec() == Qt::LocalTime ? v : QVariant(QDateTime(dt.date(), dt.time()));
+    if (dt.timeSpec() != Qt::LocalTime)
+        v = QDateTime(dt.date(), dt.time());
 }
 
 } // namespace
@@ -42,7 +44,7 @@ bool Recordset::Lectura::traigo(QList<QVariant> &fila)
         fila.clear();
         fila.reserve(columnas);
         for (int i = 0; i < columnas; ++i)
-            fila.append(comoSeEscribio(consulta->value(i)));
+            comoSeEscribio(fila.emplace_back(consulta->value(i)));
         return true;
     }
     const QSqlError error = consulta->lastError();

@@ -84,15 +84,20 @@ void digitos(QChar *&destino, int valor, int cuantos)
 
 QString textoFecha(const QDate &d, const QTime *hora = nullptr)
 {
-    if (d.year() > 9999)
+    // The day number is turned into year, month and day once, not once for each.
+    int anio = 0;
+    int mes = 0;
+    int dia = 0;
+    d.getDate(&anio, &mes, &dia);
+    if (anio > 9999)
         return d.toString(QStringLiteral("yyyy-MM-dd"));
     QString t(hora ? 19 : 10, Qt::Uninitialized);
     QChar *p = t.data();
-    digitos(p, d.year(), 4);
+    digitos(p, anio, 4);
     *p++ = QLatin1Char('-');
-    digitos(p, d.month(), 2);
+    digitos(p, mes, 2);
     *p++ = QLatin1Char('-');
-    digitos(p, d.day(), 2);
+    digitos(p, dia, 2);
     if (hora) {
         *p++ = QLatin1Char(' ');
         digitos(p, hora->hour(), 2);
@@ -102,6 +107,25 @@ QString textoFecha(const QDate &d, const QTime *hora = nullptr)
         digitos(p, hora->second(), 2);
     }
     return t;
+}
+
+// Whether a value is bound as it comes, valorParaMotor giving it back unchanged: most values
+// (texts, numbers, NULL) are, and are then bound with no value of their own made for them.
+bool vaComoEsta(const QVariant &valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::Float:
+        return false;
+    case QMetaType::QString: {
+        // PostgreSQL stores no NUL character; every engine gets the blank the literals write.
+        const QString &t = *static_cast<const QString *>(valor.constData());
+        return !t.isNull() && !t.contains(QChar(0));
+    }
+    default:
+        return true;
+    }
 }
 
 QString enCarpeta(const QString &carpeta, const QString &archivo)
@@ -308,11 +332,12 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
         c.engine = m_engine;
         c.tipoDeBase = TipoDeBase;
         c.comodin = WildCard;
+        c.motor = Dialecto::Motor(TipoDeBase);
         c.comodines = Dialecto::ConvierteComodines(TipoDeBase, m_engine, WildCard);
     }
-    // Most texts hold nothing to rewrite, and those differ mostly by their values (a key read
-    // with its key in the text): they go as they are, neither looked up nor kept.
-    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia))
+    // Most texts hold nothing to rewrite for the engine, and those differ mostly by their values
+    // (a key read with its key in the text): they go as they are, neither looked up nor kept.
+    if (!c.comodines && Dialecto::SinNadaQueConvertir(sentencia, c.motor))
         return sentencia;
     if (c.textos.size() >= kMaximoConvertidas)
         c.textos.clear();
@@ -675,6 +700,8 @@ bool clsConexion::FalloPorInterbloqueo() const
 
 QVariant clsConexion::valorParaMotor(const QVariant &valor) const
 {
+    if (vaComoEsta(valor))
+        return valor;
     switch (valor.typeId()) {
     case QMetaType::QDate: {
         const QDate d = valor.toDate();
@@ -691,11 +718,10 @@ QVariant clsConexion::valorParaMotor(const QVariant &valor) const
         // Single-precision values are kept as the double they are, as SQLite keeps them.
         return static_cast<double>(valor.toFloat());
     case QMetaType::QString: {
-        // PostgreSQL stores no NUL character; every engine gets the blank the literals write.
-        QString t = valor.toString();
-        if (t.contains(QChar(0)))
-            t.replace(QChar(0), QLatin1Char(' '));
-        return t.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+        const QString &t = *static_cast<const QString *>(valor.constData());
+        if (t.isNull())
+            return QVariant(QMetaType(QMetaType::QString));
+        return QString(t).replace(QChar(0), QLatin1Char(' '));
     }
     default:
         return valor;
@@ -757,7 +783,7 @@ QString clsConexion::preparadaPostgres(const QString &sql, QSqlError &error)
     pedido.adelante = false;
     if (!corroPostgres(pedido, error))
         return {};
-    m_preparadas.insert(sql, Preparada{nullptr, nombre});
+    m_preparadas[sql].nombre = nombre;
     return nombre;
 }
 
@@ -774,54 +800,78 @@ void clsConexion::liberoPreparadas()
 
 std::shared_ptr<QSqlQuery> clsConexion::corroPostgres(const Pedido &pedido, QSqlError &error)
 {
-    QString texto = pedido.sql;
+    QString nombre;
     if (pedido.valores != nullptr) {
-        const QString nombre = preparadaPostgres(pedido.sql, error);
+        nombre = preparadaPostgres(pedido.sql, error);
         if (nombre.isEmpty())
             return nullptr;
+    }
+    // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
+    // keeps the failure to the statement, as the other engines do. It is defined in the same
+    // round trip as the statement, and released by the next one: the text sent begins with
+    // them, after the inner levels' savepoints not sent yet. It is written in one piece, as
+    // every statement of a transaction goes through here.
+    const bool resguardada = pedido.resguardo && nivelesReales() > 0;
+    QString texto;
+    qsizetype previas = 0;
+    if (resguardada) {
+        const QLatin1StringView libero("RELEASE SAVEPOINT tmox_sentencia; ");
+        const QLatin1StringView defino("SAVEPOINT tmox_sentencia; ");
+        // An estimate, so the text is not grown while written: "EXECUTE tmox_pN (" and ")" are
+        // about 16 characters and a formatted value about 24 (most are short numbers and texts);
+        // a deferred savepoint statement with its "; " is at most about 40.
+        const qsizetype cuerpo =
+            pedido.valores == nullptr ? pedido.sql.size() : 16 + 24 * pedido.valores->size();
+        texto.reserve(libero.size() + defino.size() + cuerpo + 40 * m_puntosDiferidos.size());
+        for (const QString &punto : std::as_const(m_puntosDiferidos))
+            texto += punto + QStringLiteral("; ");
+        if (m_puntoPendiente)
+            texto += libero;
+        texto += defino;
+        previas = m_puntosDiferidos.size() + (m_puntoPendiente ? 2 : 1);
+        m_puntosDiferidos.clear();
+    }
+    if (pedido.valores == nullptr) {
+        texto += pedido.sql;
+    } else {
         // The driver itself sends bound values as the arguments of an EXECUTE, each formatted
         // by it for this server; doing the same here lets the statement's savepoint travel in
         // the same round trip.
-        QStringList argumentos;
-        argumentos.reserve(pedido.valores->size());
+        texto += QStringLiteral("EXECUTE ") + nombre;
         const QSqlDriver *driver = m_db.driver();
         // One field carries every value in turn: a record's write binds a hundred of them, and
         // a field built and dropped for each cost more than formatting it.
         QSqlField campo;
-        for (const QVariant &v : *pedido.valores) {
-            const QVariant m = valorParaMotor(v);
-            campo.setMetaType(m.metaType());
+        QVariant convertido;
+        for (qsizetype i = 0; i < pedido.valores->size(); ++i) {
+            const QVariant &valor = pedido.valores->at(i);
+            const QVariant &m = vaComoEsta(valor) ? valor : (convertido = valorParaMotor(valor));
+            if (campo.metaType() != m.metaType())
+                campo.setMetaType(m.metaType());
             if (m.isNull())
                 campo.clear();
             else
                 campo.setValue(m);
-            argumentos << driver->formatValue(campo);
+            texto +=
+                (i == 0 ? QLatin1String(" (") : QLatin1String(",")) + driver->formatValue(campo);
         }
-        texto = QStringLiteral("EXECUTE ") + nombre;
-        if (!argumentos.isEmpty())
-            texto += QStringLiteral(" (") + argumentos.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!pedido.valores->isEmpty())
+            texto += QLatin1Char(')');
     }
     auto consulta = std::make_shared<QSqlQuery>(m_db);
-    if (!pedido.resguardo || nivelesReales() == 0) {
+    if (!resguardada) {
         consulta->setForwardOnly(pedido.adelante);
         if (consulta->exec(texto))
             return consulta;
         error = consulta->lastError();
         return nullptr;
     }
-    // Inside a transaction a failed statement would spoil the whole transaction; a savepoint
-    // keeps the failure to the statement, as the other engines do. It is defined in the same
-    // round trip as the statement, and released by the next one.
-    QStringList previas = std::exchange(m_puntosDiferidos, {});
-    if (m_puntoPendiente)
-        previas << QStringLiteral("RELEASE SAVEPOINT tmox_sentencia");
-    previas << QStringLiteral("SAVEPOINT tmox_sentencia");
     consulta->setForwardOnly(false);
-    bool ok = consulta->exec(previas.join(QStringLiteral("; ")) + QStringLiteral("; ") + texto);
-    int resultado = 0;
-    for (; ok && resultado < previas.size(); ++resultado)
+    bool ok = consulta->exec(texto);
+    qsizetype resultado = 0;
+    for (; ok && resultado < previas; ++resultado)
         ok = consulta->nextResult();
-    if (resultado < previas.size()) {
+    if (resultado < previas) {
         // The savepoints themselves failed: nothing of the statement ran.
         m_puntoPendiente = false;
         error = consulta->lastError();
@@ -858,8 +908,14 @@ std::shared_ptr<QSqlQuery> clsConexion::corroPreparada(const Pedido &pedido, QSq
     // statement run again with as many values as before takes the new ones in their places.
     QVariantList &enlazados = ValoresEnlazados::De(*consulta);
     if (enlazados.size() == pedido.valores->size()) {
-        for (int i = 0; i < pedido.valores->size(); ++i)
-            enlazados[i] = valorParaMotor(pedido.valores->at(i));
+        QVariant *enlazado = enlazados.data();
+        for (const QVariant &valor : *pedido.valores) {
+            if (vaComoEsta(valor))
+                *enlazado = valor;
+            else
+                *enlazado = valorParaMotor(valor);
+            ++enlazado;
+        }
     } else {
         for (int i = 0; i < pedido.valores->size(); ++i)
             consulta->bindValue(i, valorParaMotor(pedido.valores->at(i)));
@@ -1105,7 +1161,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
-    rst.m_estructura = consulta->record();
+    rst.m_estructura = columnasDe(pedido, *consulta);
     rst.m_abierto = true;
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
@@ -1141,6 +1197,21 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         GrabarTraza(textoDe(sql, valores), QStringLiteral("Registro(s) Leido(s): ") +
                                                QString::number(RecordsetRecordCount(rst)));
     return conFilas;
+}
+
+QSqlRecord clsConexion::columnasDe(const Pedido &pedido, const QSqlQuery &consulta)
+{
+    if (pedido.valores == nullptr || !esPostgres())
+        return consulta.record();
+    const auto preparada = m_preparadas.find(pedido.sql);
+    if (preparada == m_preparadas.end())
+        return consulta.record();
+    const bool adelante = consulta.isForwardOnly();
+    if (!preparada->columnas || preparada->columnasAdelante != adelante) {
+        preparada->columnas = consulta.record();
+        preparada->columnasAdelante = adelante;
+    }
+    return *preparada->columnas;
 }
 
 bool clsConexion::Execute(const QString &sentencia, const QString &titulo,

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -327,7 +328,17 @@ private:
         QString nombre;
         // On SQLite, compiled again on every run for the values bound (a LIKE on a value).
         bool recompilaPorValores = false;
+        // On PostgreSQL, the columns of a read's rows, described once: the driver describes them
+        // anew for every read, asking the result for each column's name and type, and a read
+        // run as a forward-only query gets them without the tables they come from. A prepared
+        // read answers the same columns on every run: a table changed under it (another
+        // workstation adds or renames a column) has the server refuse it, and it is prepared
+        // again as a new entry; the connection closed, or the statements let go, drop them.
+        std::optional<QSqlRecord> columnas;
+        bool columnasAdelante = false; // whether described for a forward-only query
     };
+    // The columns of the rows a read's query answered.
+    QSqlRecord columnasDe(const Pedido &pedido, const QSqlQuery &consulta);
     QHash<QString, Preparada> m_preparadas;
     // Statement texts as rewritten for the engine (see SentenciaParaMotor), valid for the
     // engine, base type and wildcard they were rewritten under.
@@ -336,6 +347,7 @@ private:
         qint32 engine = -1;
         QString tipoDeBase;
         QString comodin;
+        QString motor;          // the engine of that base type
         bool comodines = false; // whether the wildcards are rewritten under them
         QHash<QString, QString> textos;
     };

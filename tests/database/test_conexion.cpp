@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -608,6 +609,131 @@ TEST_P(Conexion, UnaSentenciaConValoresSePreparaUnaVezPorConexion)
     abro(cn);
     ASSERT_TRUE(cn.Execute(sql, {QStringLiteral("P9"), QStringLiteral("x")}));
     EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), sql), 1);
+}
+
+// Every value bound goes as the literal builders write it, whether the statement is prepared by
+// its run or run again with the new values put in the places of the last ones.
+TEST_P(Conexion, CadaValorEnlazadoLlegaComoLoEscribenLosLiteralesTambienAlCorrerDeNuevo)
+{
+    struct Caso
+    {
+        const char *caso;
+        QVariant razon;
+        QVariant saldo;
+        QVariant alta;
+        QVariant razonLeida; // invalid: NULL
+        double saldoLeido;
+        QDate altaLeida; // invalid: NULL
+    };
+    const QString conNul = QStringLiteral("antes") + QChar(0) + QStringLiteral("despues");
+    const Caso casos[] = {
+        {"un texto y un número", QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15),
+         QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15)},
+        {"un texto con NUL", conNul, 1.0, QVariant(), QStringLiteral("antes despues"), 1, {}},
+        {"un texto nulo y una fecha del día cero", QString(), 2.0, QDate(1899, 12, 30), {}, 2, {}},
+        {"un texto vacío y una fecha y hora", QString(QLatin1String("")), 3.0,
+         QDateTime(QDate(2025, 1, 2), QTime(10, 20, 30)), QString(QLatin1String("")), 3,
+         QDate(2025, 1, 2)},
+        {"un número de simple precisión",
+         QStringLiteral("Beto"),
+         0.25f,
+         QDate(),
+         QStringLiteral("Beto"),
+         0.25,
+         {}},
+        {"otra vez el primero", QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15),
+         QStringLiteral("Ana"), 10.5, QDate(2024, 3, 15)},
+    };
+    const QString alta =
+        QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,SALDO,ALTA) VALUES (?,?,?,?)");
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        ASSERT_TRUE(cn.Execute(
+            alta, {QStringLiteral("V%1").arg(i), casos[i].razon, casos[i].saldo, casos[i].alta}))
+            << casos[i].caso << ": " << cn.ErrDescription().toStdString();
+    EXPECT_EQ(ejecucionesPreparadas(cn, GetParam(), alta),
+              GetParam() == MotorDePrueba::Sqlite ? int(std::size(casos)) : 1);
+    for (int i = 0; i < int(std::size(casos)); ++i) {
+        const Caso &c = casos[i];
+        SCOPED_TRACE(c.caso);
+        Recordset rst;
+        ASSERT_TRUE(
+            cn.OpenRecordset(QStringLiteral("SELECT RAZONSOC, SALDO, ALTA FROM CLIENTES WHERE "
+                                            "NUMERO=?"),
+                             {QStringLiteral("V%1").arg(i)}, rst, 3, 2));
+        const QVariant razon = rst.Fields(QStringLiteral("RAZONSOC"));
+        EXPECT_EQ(razon.isNull(), !c.razonLeida.isValid());
+        if (c.razonLeida.isValid())
+            EXPECT_EQ(razon.toString(), c.razonLeida.toString());
+        EXPECT_DOUBLE_EQ(rst.Fields(QStringLiteral("SALDO")).toDouble(), c.saldoLeido);
+        const QVariant fecha = rst.Fields(QStringLiteral("ALTA"));
+        EXPECT_EQ(fecha.isNull(), !c.altaLeida.isValid());
+        if (c.altaLeida.isValid())
+            EXPECT_EQ(fecha.toDate(), c.altaLeida);
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// A read kept prepared, run after another workstation renamed a column of its table and after it
+// added one, gives the columns as they are now and their values: a description of the columns
+// kept from an earlier run would name a column no longer there, or miss the new one.
+TEST_P(Conexion, UnaLecturaPreparadaDaLasColumnasComoEstanAhoraAunqueOtraTerminalLasCambie)
+{
+    inserto(QStringLiteral("C1"), QStringLiteral("Ana"), 10);
+    clsConexion otra;
+    abro(otra);
+    const QString lectura = QStringLiteral("SELECT * FROM CLIENTES WHERE NUMERO=?");
+    struct Paso
+    {
+        const char *cambio; // of the other workstation, before the read
+        QStringList columnas;
+        const char *columna;
+        QVariant valor;
+    };
+    const Paso pasos[] = {
+        {nullptr,
+         {QStringLiteral("NUMERO"), QStringLiteral("RAZONSOC"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA")},
+         "RAZONSOC",
+         QStringLiteral("Ana")},
+        {"ALTER TABLE CLIENTES RENAME COLUMN RAZONSOC TO NOMBRE",
+         {QStringLiteral("NUMERO"), QStringLiteral("NOMBRE"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA")},
+         "NOMBRE",
+         QStringLiteral("Ana")},
+        {"ALTER TABLE CLIENTES ADD COLUMN EXTRA INTEGER DEFAULT 7",
+         {QStringLiteral("NUMERO"), QStringLiteral("NOMBRE"), QStringLiteral("SALDO"),
+          QStringLiteral("ALTA"), QStringLiteral("EXTRA")},
+         "EXTRA",
+         7},
+    };
+    for (const Paso &paso : pasos) {
+        if (paso.cambio)
+            ASSERT_TRUE(otra.Execute(QString::fromUtf8(paso.cambio)))
+                << otra.ErrDescription().toStdString();
+        // Each way a read is run: forward only and static, outside a transaction and inside
+        // one, each twice, so that the second run finds what the first one kept.
+        for (const bool enTransaccion : {false, true})
+            for (const qint16 cursor : {qint16(0), qint16(3)})
+                for (int vez = 0; vez < 2; ++vez) {
+                    SCOPED_TRACE(std::string(paso.cambio ? paso.cambio : "antes de cambiar") +
+                                 ", cursor " + std::to_string(cursor) +
+                                 (enTransaccion ? ", en una transaccion" : "") + ", vez " +
+                                 std::to_string(vez));
+                    std::optional<Transaccion> t;
+                    if (enTransaccion)
+                        t.emplace(cn);
+                    Recordset rst;
+                    ASSERT_TRUE(cn.OpenRecordset(lectura, {QStringLiteral("C1")}, rst, cursor, 2))
+                        << cn.ErrDescription().toStdString();
+                    QStringList columnas;
+                    for (int k = 0; k < rst.FieldCount(); ++k)
+                        columnas << rst.FieldName(k).toUpper();
+                    EXPECT_EQ(columnas, paso.columnas);
+                    EXPECT_EQ(rst.Fields(QString::fromUtf8(paso.columna)).toString(),
+                              paso.valor.toString());
+                }
+    }
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(Conexion, CadaConfirmacionCierraSoloElNivelQueAbrio)

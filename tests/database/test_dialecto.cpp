@@ -191,6 +191,47 @@ TEST(DialectoSql, LoQueGuardaUnLiteralNuncaSeReescribe)
     verificoCasos(casos, std::size(casos));
 }
 
+// The quick look that lets a statement go unconverted says so only of what ConvertirSQL gives
+// back unchanged on that engine, and sends on what one of its rules rewrites there.
+TEST(DialectoSql, SoloVaSinConvertirLoQueElMotorDejariaIgual)
+{
+    const struct
+    {
+        const char *motor;
+        const char *sentencia;
+        bool sinNada;
+    } casos[] = {
+        {"SQLITE", "INSERT INTO T (A,B) VALUES (?,?)", true},
+        {"SQLITE", "UPDATE T SET A=?,B=? WHERE C=? AND D=?", true},
+        {"SQLITE", "SELECT SUM(UNIDADES) AS U FROM STOCK WHERE ARTICULO=?", true},
+        {"SQLITE", "SELECT ROUND(A,2) FROM T", true},
+        {"SQLITE", "(SELECT A FROM T)", true},
+        {"SQLITE", "SELECT LEFT$(A,2) FROM T", false},
+        {"SQLITE", "SELECT mid$(A,2,1) FROM T", false},
+        {"SQLITE", "SELECT ucase(A) FROM T", false},
+        {"SQLITE", "SELECT UCASE (A) FROM T", true},
+        {"POSTGRESQL", "SELECT ROUND(A,2) FROM T", false},
+        {"POSTGRESQL", "SELECT round(A,2) FROM T", false},
+        {"POSTGRESQL", "SELECT A AS B FROM T", true},
+        {"INTERBASE", "SELECT ROUND(A,2) FROM T", false},
+        {"ORACLE", "SELECT A AS B FROM T", false},
+        {"ORACLE", "SELECT A as B FROM T", false},
+        {"ORACLE", "SELECT A FROM T WHERE B=?", true},
+        {"ORACLE", "SELECT ROUND(A,2) FROM T", true},
+        {"ACCESS", "SELECT RIGHT$(A,2) FROM T", false},
+        // A mark inside a literal is left for ConvertirSQL, which keeps the literal as it is.
+        {"SQLITE", "SELECT A FROM T WHERE B='ucase(x)'", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.motor) + " | " + c.sentencia);
+        const QString motor = QString::fromUtf8(c.motor);
+        const QString sentencia = QString::fromUtf8(c.sentencia);
+        EXPECT_EQ(Dialecto::SinNadaQueConvertir(sentencia, motor), c.sinNada);
+        if (c.sinNada)
+            EXPECT_EQ(Dialecto::ConvertirSQL(motor, sentencia), sentencia);
+    }
+}
+
 TEST(DialectoSql, MarcadoresNumeradosFueraDeLosLiterales)
 {
     struct Caso
