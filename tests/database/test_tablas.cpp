@@ -22,6 +22,7 @@
 #include <cmath>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -828,16 +829,15 @@ TEST_P(Tablas, UnaAltaDejaSinSellosDeCambioAunLosQueNoInserta)
 
 // The records of a class share one insert text per installation (NMOD) and way of keeping sizes
 // (Talle): a connection that changes either between two inserts, or a record of the class with
-// its own insertion order, names the columns that this database has now, in that record's order,
-// each bound to its own value.
+// its own insertion order, table or stamps, names the columns that this database has now, in that
+// record's order, into its own table, each bound to its own value or stamp.
 TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
 {
     class Cambiante final : public RegistroBase
     {
     public:
-        explicit Cambiante(const QStringList &orden)
-            : RegistroBase(QStringLiteral("CAMBIANTES"), QStringLiteral("Cambiante"), descripcion(),
-                           Sellos{})
+        Cambiante(const QString &tabla, const QStringList &orden, std::optional<Sellos> sellos)
+            : RegistroBase(tabla, QStringLiteral("Cambiante"), descripcion(), std::move(sellos))
         {
             if (!orden.isEmpty())
                 setOrdenDeInsercion(orden);
@@ -856,10 +856,11 @@ TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
             return compartida;
         }
     };
-    ejecuto(QStringLiteral("CREATE TABLE CAMBIANTES (CODIGO VARCHAR(10) PRIMARY KEY, "
-                           "NOMBRE VARCHAR(20), RUBRO VARCHAR(10), TALLE01 DOUBLE PRECISION, "
-                           "FECALTA TIMESTAMP, USUARIO VARCHAR(10), FECMOD TIMESTAMP, "
-                           "USRMOD VARCHAR(10))"));
+    for (const char *tabla : {"CAMBIANTES", "OTROSCAMBIANTES"})
+        ejecuto(QStringLiteral("CREATE TABLE ") + QString::fromLatin1(tabla) +
+                QStringLiteral(" (CODIGO VARCHAR(10) PRIMARY KEY, NOMBRE VARCHAR(20), "
+                               "RUBRO VARCHAR(10), TALLE01 DOUBLE PRECISION, FECALTA TIMESTAMP, "
+                               "USUARIO VARCHAR(10), FECMOD TIMESTAMP, USRMOD VARCHAR(10))"));
     const QStringList alReves{QStringLiteral("USUARIO"), QStringLiteral("FECALTA"),
                               QStringLiteral("TALLE01"), QStringLiteral("RUBRO"),
                               QStringLiteral("NOMBRE"),  QStringLiteral("CODIGO")};
@@ -869,6 +870,8 @@ TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
         bool talles;
         QStringList orden; // empty: the class's
         const char *columnas;
+        const char *tabla = "CAMBIANTES";
+        std::optional<RegistroBase::Sellos> sellos = RegistroBase::Sellos{};
     };
     const Caso casos[] = {
         {"", false, {}, "CODIGO,NOMBRE,FECALTA,USUARIO"},
@@ -878,14 +881,19 @@ TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
         {"", false, {}, "CODIGO,NOMBRE,FECALTA,USUARIO"},
         {"NANS", false, alReves, "USUARIO,FECALTA,RUBRO,NOMBRE,CODIGO"},
         {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO", "OTROSCAMBIANTES"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO", "CAMBIANTES", std::nullopt},
     };
+    // Without stamps the creation date and user are the record's own values.
+    const QDateTime puesta(QDate(2001, 2, 3), QTime(4, 5, 6));
     int n = 0;
     for (const Caso &k : casos) {
         const QString codigo = QString::number(++n);
         SCOPED_TRACE(codigo.toStdString() + " " + k.columnas);
         ConexionGestion->NMOD = QString::fromLatin1(k.instalacion);
         ConexionGestion->Talle = k.talles;
-        Cambiante r(k.orden);
+        const QString tabla = QString::fromLatin1(k.tabla);
+        Cambiante r(tabla, k.orden, k.sellos);
         r.setConexionActiva(*ConexionGestion);
         r.setPropiedad(QStringLiteral("CODIGO"), codigo);
         const QString nombre = QStringLiteral("Nombre ") + codigo;
@@ -893,29 +901,35 @@ TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
         r.setPropiedad(QStringLiteral("NOMBRE"), nombre);
         r.setPropiedad(QStringLiteral("RUBRO"), rubro);
         r.setPropiedad(QStringLiteral("TALLE01"), n);
+        const QString usuario = QStringLiteral("U") + codigo;
+        r.setPropiedad(QStringLiteral("FECALTA"), puesta);
+        r.setPropiedad(QStringLiteral("USUARIO"), usuario);
         QStringList sentencias;
         {
             ConexionQueFalla registro(*ConexionGestion, INT_MAX);
             ASSERT_TRUE(r.Grabar(QStringLiteral("I")));
-            sentencias = registro.sentencias().filter(QStringLiteral("INSERT INTO CAMBIANTES"));
+            sentencias = registro.sentencias().filter(QStringLiteral("INSERT INTO "));
         }
         ASSERT_EQ(sentencias.size(), 1);
         const QString nombradas = QString::fromLatin1(k.columnas);
-        EXPECT_TRUE(sentencias.first().contains(QStringLiteral("(") + nombradas +
+        EXPECT_TRUE(sentencias.first().contains(QStringLiteral("INSERT INTO ") + tabla +
+                                                QStringLiteral(" (") + nombradas +
                                                 QStringLiteral(") VALUES (")))
             << sentencias.first().toStdString();
-        const Recordset fila = LecturaDe(
-            *ConexionGestion,
-            QStringLiteral("SELECT NOMBRE,RUBRO,TALLE01,USUARIO FROM CAMBIANTES WHERE CODIGO = ?"),
-            {codigo});
+        const Recordset fila =
+            LecturaDe(*ConexionGestion,
+                      QStringLiteral("SELECT NOMBRE,RUBRO,TALLE01,FECALTA,USUARIO FROM ") + tabla +
+                          QStringLiteral(" WHERE CODIGO = ?"),
+                      {codigo});
         ASSERT_FALSE(fila.Eof());
         EXPECT_EQ(fila.Fields(QStringLiteral("NOMBRE")).toString(), nombre);
         EXPECT_EQ(fila.Fields(QStringLiteral("RUBRO")).toString(),
                   nombradas.contains(QStringLiteral("RUBRO")) ? rubro : QString());
         EXPECT_EQ(fila.Fields(QStringLiteral("TALLE01")).toDouble(),
                   nombradas.contains(QStringLiteral("TALLE01")) ? n : 0);
+        EXPECT_EQ(fila.Fields(QStringLiteral("FECALTA")).toDateTime() == puesta, !k.sellos);
         EXPECT_EQ(fila.Fields(QStringLiteral("USUARIO")).toString(),
-                  ConexionGestion->AppUserLoggin);
+                  k.sellos ? ConexionGestion->AppUserLoggin : usuario);
     }
 }
 
