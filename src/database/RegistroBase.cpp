@@ -16,9 +16,11 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,13 +155,50 @@ QVariant porDefectoDe(const RegistroBase::Columna &c)
 
 } // namespace
 
+// An insert of a class's records as one database takes it: its text, its columns in order with
+// how each is bound, and the change stamps the record holds that a new row has none of, though
+// the insert may not name them.
+struct RegistroBase::Insercion
+{
+    enum class Papel { Valor, Alta, Usuario, Cambio };
+    // What the text is made of besides the columns themselves: the table, the order of the
+    // insert, the stamps, and the installation and way of keeping sizes that tell which
+    // columns this database has.
+    QString tabla;
+    std::vector<int> orden;
+    std::optional<Sellos> sellos;
+    QString instalacion;
+    bool talles = false;
+
+    QString sentencia;
+    std::vector<std::pair<int, Papel>> columnas;
+    std::vector<int> sellosDeCambio;
+};
+
+struct RegistroBase::Descripcion::Inserciones
+{
+    // Records of a class are written from more than one thread (another workstation's
+    // connection in a test, a service's), each through its own connection.
+    std::mutex cerrojo;
+    std::vector<std::unique_ptr<const Insercion>> hechas;
+};
+
 RegistroBase::Descripcion::Descripcion(std::vector<Columna> columnas_)
-    : columnas(std::move(columnas_))
+    : columnas(std::move(columnas_)), inserciones(std::make_unique<Inserciones>())
 {
     porDefecto.reserve(columnas.size());
     for (const Columna &c : columnas)
         porDefecto.push_back(porDefectoDe(c));
+    for (std::size_t i = 0; i < columnas.size(); ++i)
+        if (columnas[i].clave) {
+            if (!claves.empty())
+                condicionDeClave += QStringLiteral(" AND ");
+            condicionDeClave += columnas[i].nombre + QStringLiteral(" = ?");
+            claves.push_back(static_cast<int>(i));
+        }
 }
+
+RegistroBase::Descripcion::~Descripcion() = default;
 
 RegistroBase::RegistroBase(QString tabla, QString entidad, std::vector<Columna> columnas,
                            std::optional<Sellos> sellos)
@@ -365,6 +404,8 @@ QVariant RegistroBase::enlazado(int columna) const
 
 QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
 {
+    // The values a record holds are of their columns' types already, and an insert binds a
+    // hundred of them: those are bound as they stand, without a conversion to the same type.
     const Columna &c = m_columnas[static_cast<std::size_t>(columna)];
     switch (c.tipo) {
     case Tipo::Texto: {
@@ -375,15 +416,15 @@ QVariant RegistroBase::enlazadoDe(int columna, const QVariant &v) const
         return RutinasBaseDatos::ValorTexto(c.largoAlGrabar > 0 ? t.left(c.largoAlGrabar) : t);
     }
     case Tipo::Doble:
-        return v.toDouble();
+        return v.typeId() == QMetaType::Double ? v : QVariant(v.toDouble());
     case Tipo::Simple:
         return deSimple(v.toFloat());
     case Tipo::Fecha:
-        return v.toDate();
+        return v.typeId() == QMetaType::QDate ? v : QVariant(v.toDate());
     case Tipo::FechaHora:
-        return v.toDateTime();
+        return v.typeId() == QMetaType::QDateTime ? v : QVariant(v.toDateTime());
     case Tipo::Entero:
-        return v.toInt();
+        return v.typeId() == QMetaType::Int ? v : QVariant(v.toInt());
     }
     return {};
 }
@@ -392,55 +433,43 @@ QStringList RegistroBase::clavesEfectivas(const QStringList &ids) const
 {
     QStringList claves;
     int k = 0;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i) {
-        if (!m_columnas[i].clave)
-            continue;
+    for (const int i : m_descripcion->claves) {
         const QString id = ids.value(k++);
-        claves << (id.trimmed().isEmpty() ? textoDe(static_cast<int>(i)) : id);
+        claves << (id.trimmed().isEmpty() ? textoDe(i) : id);
     }
     return claves;
 }
 
 QString RegistroBase::condicion(const QStringList &claves, QVariantList &valores) const
 {
-    QStringList partes;
     int k = 0;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].clave) {
-            const int col = static_cast<int>(i);
-            partes << m_columnas[i].nombre + QStringLiteral(" = ?");
-            valores << enlazadoDe(col, convertido(col, claves.value(k++)));
-        }
-    return partes.join(QStringLiteral(" AND "));
+    for (const int i : m_descripcion->claves)
+        valores << enlazadoDe(i, convertido(i, claves.value(k++)));
+    return m_descripcion->condicionDeClave;
 }
 
 QString RegistroBase::condicionDe(Fila fila, QVariantList &valores) const
 {
-    QString texto;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].clave) {
-            if (!texto.isEmpty())
-                texto += QStringLiteral(" AND ");
-            texto += m_columnas[i].nombre + QStringLiteral(" = ?");
-            valores << enlazadoDe(static_cast<int>(i), deFila(fila, i));
-        }
-    return texto;
+    for (const int i : m_descripcion->claves)
+        valores << enlazadoDe(i, deFila(fila, static_cast<std::size_t>(i)));
+    return m_descripcion->condicionDeClave;
 }
 
 bool RegistroBase::claveCambiada() const
 {
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].clave && difieren(static_cast<int>(i), m_valores[i], enBase(i)))
+    for (const int i : m_descripcion->claves) {
+        const auto c = static_cast<std::size_t>(i);
+        if (difieren(i, m_valores[c], enBase(c)))
             return true;
+    }
     return false;
 }
 
 QStringList RegistroBase::claveDe(Fila fila) const
 {
     QStringList clave;
-    for (std::size_t i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].clave)
-            clave << deFila(fila, i).toString();
+    for (const int i : m_descripcion->claves)
+        clave << deFila(fila, static_cast<std::size_t>(i)).toString();
     return clave;
 }
 
@@ -689,12 +718,10 @@ bool RegistroBase::ExistePorClave(const QStringList &ids, bool mensajeExistente)
 {
     const QString titulo = Titulo(Operacion::Leer);
     const QStringList claves = clavesEfectivas(ids);
-    QString primera;
-    for (const Columna &c : m_columnas)
-        if (c.clave) {
-            primera = c.nombre;
-            break;
-        }
+    const QString primera =
+        m_descripcion->claves.empty()
+            ? QString()
+            : m_columnas[static_cast<std::size_t>(m_descripcion->claves[0])].nombre;
     Recordset rst;
     QVariantList valores;
     const QString sentencia = QStringLiteral("SELECT ") + primera + QStringLiteral(" FROM ") +
@@ -864,49 +891,51 @@ bool RegistroBase::Grabar(const QString &opcion, const QString &poClausula)
     return true;
 }
 
-bool RegistroBase::inserto()
+const RegistroBase::Insercion &RegistroBase::insercion() const
 {
-    // The statement is written straight into one text of the length counted first, without an
-    // append per name: a record of a hundred columns is inserted once per document line.
-    std::vector<int> incluidas;
-    incluidas.reserve(m_ordenInsercion.size());
-    qsizetype largo = 0;
-    for (const int i : m_ordenInsercion)
-        if (presente(i)) {
-            incluidas.push_back(i);
-            // The name, its comma and its ",?".
-            largo += m_columnas[static_cast<std::size_t>(i)].nombre.size() + 3;
-        }
-    constexpr QStringView kInsercion = u"INSERT INTO ";
-    constexpr QStringView kValores = u") VALUES (";
-    QString sentencia(kInsercion.size() + m_tabla.size() + 2 + largo + kValores.size() + 1,
-                      Qt::Uninitialized);
-    QChar *fin = sentencia.data();
-    const auto pongo = [&fin](QStringView texto) {
-        fin = std::copy(texto.begin(), texto.end(), fin);
-    };
-    pongo(kInsercion);
-    pongo(m_tabla);
-    pongo(u" (");
-    QVariantList valores;
-    valores.reserve(static_cast<qsizetype>(incluidas.size()));
+    // Records are inserted by the thousand in batch runs: the text is made once for the class
+    // and found again by everything it depends on, so that a record of another order or other
+    // stamps, or a connection that changed its installation (NMOD) or started or stopped
+    // keeping sizes (Talle) since the last insert, gets the text its own columns make; the
+    // engine only translates the text when it runs it. The description outlives every record
+    // on it, and an insertion made is never changed nor dropped.
+    Descripcion::Inserciones &inserciones = *m_descripcion->inserciones;
+    const std::lock_guard<std::mutex> tomado(inserciones.cerrojo);
+    for (const auto &hecha : inserciones.hechas)
+        if (hecha->talles == m_conexion->Talle && hecha->instalacion == m_conexion->NMOD &&
+            hecha->orden == m_ordenInsercion && hecha->tabla == m_tabla &&
+            hecha->sellos == m_sellos)
+            return *hecha;
+    auto nueva = std::make_unique<Insercion>();
+    nueva->tabla = m_tabla;
+    nueva->orden = m_ordenInsercion;
+    nueva->sellos = m_sellos;
+    nueva->instalacion = m_conexion->NMOD;
+    nueva->talles = m_conexion->Talle;
+    QString nombres;
+    QString marcadores;
     int sellosDeCambioNombrados = 0;
-    for (const int i : incluidas) {
+    for (const int i : m_ordenInsercion) {
+        if (!presente(i))
+            continue;
         const QString &nombre = m_columnas[static_cast<std::size_t>(i)].nombre;
-        if (!valores.isEmpty())
-            pongo(u",");
-        pongo(nombre);
+        if (!nombres.isEmpty()) {
+            nombres += QLatin1Char(',');
+            marcadores += QLatin1Char(',');
+        }
+        nombres += nombre;
+        marcadores += QLatin1Char('?');
+        auto papel = Insercion::Papel::Valor;
         if (m_sellos && nombre == m_sellos->alta)
-            valores << QDateTime::currentDateTime();
+            papel = Insercion::Papel::Alta;
         else if (m_sellos && nombre == m_sellos->usuario)
-            valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
+            papel = Insercion::Papel::Usuario;
         else if (m_sellos &&
                  (nombre == m_sellos->modificacion || nombre == m_sellos->usuarioModificacion)) {
-            asigno(i, QVariant());
-            valores << QVariant();
+            papel = Insercion::Papel::Cambio;
             ++sellosDeCambioNombrados;
-        } else
-            valores << enlazado(i);
+        }
+        nueva->columnas.emplace_back(i, papel);
     }
     // A new row carries no change stamps, and the record holds none either, also those the
     // insert does not name (a table may keep them without the class holding them, and a class
@@ -914,13 +943,37 @@ bool RegistroBase::inserto()
     if (m_sellos && sellosDeCambioNombrados < 2)
         for (const QString *sello : {&m_sellos->modificacion, &m_sellos->usuarioModificacion})
             if (const int i = indiceDe(*sello); i >= 0)
-                asigno(i, QVariant());
-    pongo(kValores);
-    for (qsizetype k = 0; k < valores.size(); ++k)
-        pongo(k == 0 ? QStringView(u"?") : QStringView(u",?"));
-    pongo(u")");
-    sentencia.truncate(fin - sentencia.constData());
-    if (!ejecuto(sentencia, valores, Titulo(Operacion::Insertar)))
+                nueva->sellosDeCambio.push_back(i);
+    nueva->sentencia = QStringLiteral("INSERT INTO ") + m_tabla + QStringLiteral(" (") + nombres +
+                       QStringLiteral(") VALUES (") + marcadores + QLatin1Char(')');
+    inserciones.hechas.push_back(std::move(nueva));
+    return *inserciones.hechas.back();
+}
+
+bool RegistroBase::inserto()
+{
+    const Insercion &hecha = insercion();
+    QVariantList valores;
+    valores.reserve(static_cast<qsizetype>(hecha.columnas.size()));
+    for (const auto &[i, papel] : hecha.columnas)
+        switch (papel) {
+        case Insercion::Papel::Valor:
+            valores << enlazado(i);
+            break;
+        case Insercion::Papel::Alta:
+            valores << QDateTime::currentDateTime();
+            break;
+        case Insercion::Papel::Usuario:
+            valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);
+            break;
+        case Insercion::Papel::Cambio:
+            asigno(i, QVariant());
+            valores << QVariant();
+            break;
+        }
+    for (const int i : hecha.sellosDeCambio)
+        asigno(i, QVariant());
+    if (!ejecuto(hecha.sentencia, valores, Titulo(Operacion::Insertar)))
         return false;
     tomoFoto();
     m_textosEnBase.clear();
@@ -930,6 +983,16 @@ bool RegistroBase::inserto()
 
 QString RegistroBase::ComoSeLeyo(const Columna &c, const QVariant &v, QVariantList &enlazados)
 {
+    QString texto;
+    agregoComoSeLeyo(texto, c, v, enlazados);
+    return texto;
+}
+
+void RegistroBase::agregoComoSeLeyo(QString &texto, const Columna &c, const QVariant &v,
+                                    QVariantList &enlazados)
+{
+    // Written piece by piece into the statement: an update of a posted line writes a few of
+    // these, and a text with markers to fill would be read again for each.
     switch (c.tipo) {
     case Tipo::Texto: {
         // Texts compare without the blanks around them (the record's leading blanks kept),
@@ -938,13 +1001,15 @@ QString RegistroBase::ComoSeLeyo(const Columna &c, const QVariant &v, QVariantLi
         const QString t = c.largoAlGrabar > 0 ? v.toString().left(c.largoAlGrabar) : v.toString();
         enlazados << (c.conservaBlancosIniciales ? Dialecto::SinBlancosFinales(t)
                                                  : sinBlancosAlrededor(t));
-        return QStringLiteral("COALESCE(%1(%2),'') = COALESCE(?,'')")
-            .arg(c.conservaBlancosIniciales ? QStringLiteral("RTRIM") : QStringLiteral("TRIM"),
-                 c.nombre);
+        texto += (c.conservaBlancosIniciales ? QStringLiteral("COALESCE(RTRIM(")
+                                             : QStringLiteral("COALESCE(TRIM(")) +
+                 c.nombre + QStringLiteral("),'') = COALESCE(?,'')");
+        return;
     }
     case Tipo::Doble:
         enlazados << v.toDouble();
-        return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+        texto += QStringLiteral("COALESCE(") + c.nombre + QStringLiteral(",0) = ?");
+        return;
     case Tipo::Simple: {
         // Any double that reads as the same single is that value, however it was written
         // (widened, or as its shortest decimal): those between the midpoints to its
@@ -957,28 +1022,31 @@ QString RegistroBase::ComoSeLeyo(const Columna &c, const QVariant &v, QVariantLi
                        : static_cast<double>(f);
         };
         enlazados << mitadHacia(-HUGE_VALF) << mitadHacia(HUGE_VALF);
-        return QStringLiteral("COALESCE(%1,0) BETWEEN ? AND ?").arg(c.nombre);
+        texto += QStringLiteral("COALESCE(") + c.nombre + QStringLiteral(",0) BETWEEN ? AND ?");
+        return;
     }
     case Tipo::Entero:
         enlazados << v.toInt();
-        return QStringLiteral("COALESCE(%1,0) = ?").arg(c.nombre);
+        texto += QStringLiteral("COALESCE(") + c.nombre + QStringLiteral(",0) = ?");
+        return;
     case Tipo::Fecha:
     case Tipo::FechaHora: {
         const bool vacia =
             c.tipo == Tipo::Fecha ? !v.toDate().isValid() : !v.toDateTime().isValid();
-        if (vacia)
-            return c.nombre + QStringLiteral(" IS NULL");
+        if (vacia) {
+            texto += c.nombre + QStringLiteral(" IS NULL");
+            return;
+        }
         enlazados << v;
-        return c.nombre + QStringLiteral(" = ?");
+        texto += c.nombre + QStringLiteral(" = ?");
+        return;
     }
     }
-    return {};
 }
 
 bool RegistroBase::actualizo()
 {
-    const QString titulo = Titulo(Operacion::Actualizar);
-    QStringList asignaciones;
+    QString sentencia;
     QVariantList valores;
     std::vector<int> escritas;
     for (const int col : m_ordenDeTabla) {
@@ -994,12 +1062,17 @@ bool RegistroBase::actualizo()
             continue;
         if (esSello(c.nombre) || !presente(col) || !EscriboEnActualizacion(col))
             continue;
-        asignaciones << c.nombre + QStringLiteral("=?");
+        if (escritas.empty())
+            sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ");
+        else
+            sentencia += QLatin1Char(',');
+        sentencia += c.nombre + QStringLiteral("=?");
         valores << enlazado(col);
         escritas.push_back(col);
     }
-    if (asignaciones.isEmpty())
+    if (escritas.empty())
         return true;
+    const QString titulo = Titulo(Operacion::Actualizar);
     if (!m_enLaBase) {
         aviso(m_entidad + QLatin1Char(' ') + TextoDeClave(claveDe(Fila::Actual)) +
                   QStringLiteral(": no se leyó antes de modificarlo; la modificación no se graba."),
@@ -1017,8 +1090,8 @@ bool RegistroBase::actualizo()
         return false;
     }
     if (m_sellos && SelloActualizacion()) {
-        asignaciones << m_sellos->usuarioModificacion + QStringLiteral("=?")
-                     << m_sellos->modificacion + QStringLiteral("=?");
+        sentencia += QLatin1Char(',') + m_sellos->usuarioModificacion + QStringLiteral("=?,") +
+                     m_sellos->modificacion + QStringLiteral("=?");
         valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin)
                 << QDateTime::currentDateTime();
     }
@@ -1026,18 +1099,16 @@ bool RegistroBase::actualizo()
     // as this write leaves it (another workstation that wrote the same value changed nothing
     // this one would undo).
     // The key as read, bound as it is held: never through its text and back.
-    QStringList condiciones{condicionDe(Fila::EnBase, valores)};
+    sentencia += QStringLiteral(" WHERE ") + condicionDe(Fila::EnBase, valores);
     for (const int col : escritas) {
-        const QVariant antes = m_textosEnBase.value(col, enBase(static_cast<std::size_t>(col)));
-        const Columna &c = m_columnas[static_cast<std::size_t>(col)];
-        const QString leido = ComoSeLeyo(c, antes, valores);
-        const QString escrito = ComoSeLeyo(c, m_valores[static_cast<std::size_t>(col)], valores);
-        condiciones << QLatin1Char('(') + leido + QStringLiteral(" OR ") + escrito +
-                           QLatin1Char(')');
+        const auto i = static_cast<std::size_t>(col);
+        const Columna &c = m_columnas[i];
+        sentencia += QStringLiteral(" AND (");
+        agregoComoSeLeyo(sentencia, c, m_textosEnBase.value(col, enBase(i)), valores);
+        sentencia += QStringLiteral(" OR ");
+        agregoComoSeLeyo(sentencia, c, m_valores[i], valores);
+        sentencia += QLatin1Char(')');
     }
-    const QString sentencia = QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
-                              asignaciones.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
-                              condiciones.join(QStringLiteral(" AND "));
     qint32 afectados = 0;
     if (!ejecuto(sentencia, valores, titulo, &afectados))
         return false;

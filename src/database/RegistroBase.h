@@ -62,12 +62,26 @@ public:
         int largoAlGrabar = 0;
     };
 
-    // A class's columns with the row a cleared record holds, converted once with them.
+    // A class's columns with the row a cleared record holds, converted once with them, and what
+    // its records' statements take of them, made once for all of them.
     struct Descripcion
     {
         explicit Descripcion(std::vector<Columna> columnas);
+        ~Descripcion();
+        Descripcion(const Descripcion &) = delete;
+        Descripcion &operator=(const Descripcion &) = delete;
         std::vector<Columna> columnas;
         std::vector<QVariant> porDefecto;
+
+    private:
+        friend class RegistroBase;
+        // The key columns in key order, and the condition that finds a row by them:
+        // "K1 = ? AND K2 = ?".
+        std::vector<int> claves;
+        QString condicionDeClave;
+        // The inserts made for the records of the class (see RegistroBase::insercion).
+        struct Inserciones;
+        std::unique_ptr<Inserciones> inserciones;
     };
 
     // The audit columns a table carries: creation date-time and user, last change and user.
@@ -77,6 +91,7 @@ public:
         QString usuario = QStringLiteral("USUARIO");
         QString modificacion = QStringLiteral("FECMOD");
         QString usuarioModificacion = QStringLiteral("USRMOD");
+        bool operator==(const Sellos &) const = default;
     };
 
     // The error of a column name that the table does not have.
@@ -259,8 +274,14 @@ private:
     void informo(const QString &titulo, bool fatal);
     // A write that the database did not take because the row is no longer as it was read.
     void informoFilaCambiada(const QString &titulo, const QString &sentencia);
+    // The text of this record's insert and how it binds each column, made once for the class.
+    struct Insercion;
+    const Insercion &insercion() const;
     bool inserto();
     bool actualizo();
+    // Appends to `texto` the condition ComoSeLeyo gives.
+    static void agregoComoSeLeyo(QString &texto, const Columna &c, const QVariant &v,
+                                 QVariantList &enlazados);
 
     QString m_tabla;
     QString m_entidad;

@@ -3,6 +3,7 @@
 
 #include "ClsListas.h"
 #include "ClsTablas.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
 #include "Esquema.h"
@@ -17,9 +18,11 @@
 #include <QFile>
 #include <QSet>
 
+#include <climits>
 #include <cmath>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -821,6 +824,112 @@ TEST_P(Tablas, UnaAltaDejaSinSellosDeCambioAunLosQueNoInserta)
         ASSERT_TRUE(r.Grabar(QStringLiteral("I")));
         EXPECT_FALSE(r.Propiedad(QStringLiteral("FECMOD")).toDateTime().isValid());
         EXPECT_TRUE(r.Propiedad(QStringLiteral("USRMOD")).toString().isEmpty());
+    }
+}
+
+// The records of a class share one insert text per installation (NMOD) and way of keeping sizes
+// (Talle): a connection that changes either between two inserts, or a record of the class with
+// its own insertion order, table or stamps, names the columns that this database has now, in that
+// record's order, into its own table, each bound to its own value or stamp.
+TEST_P(Tablas, CadaAltaNombraLasColumnasQueLaConexionTieneAhora)
+{
+    class Cambiante final : public RegistroBase
+    {
+    public:
+        Cambiante(const QString &tabla, const QStringList &orden, std::optional<Sellos> sellos)
+            : RegistroBase(tabla, QStringLiteral("Cambiante"), descripcion(), std::move(sellos))
+        {
+            if (!orden.isEmpty())
+                setOrdenDeInsercion(orden);
+        }
+
+    private:
+        static std::shared_ptr<const Descripcion> descripcion()
+        {
+            static const auto compartida = std::make_shared<const Descripcion>(std::vector<Columna>{
+                {.nombre = QStringLiteral("CODIGO"), .clave = true},
+                {QStringLiteral("NOMBRE")},
+                {.nombre = QStringLiteral("RUBRO"), .instalacion = QStringLiteral("NANS,SARP")},
+                {.nombre = QStringLiteral("TALLE01"), .tipo = Tipo::Doble, .porTalle = true},
+                {.nombre = QStringLiteral("FECALTA"), .tipo = Tipo::FechaHora},
+                {QStringLiteral("USUARIO")}});
+            return compartida;
+        }
+    };
+    for (const char *tabla : {"CAMBIANTES", "OTROSCAMBIANTES"})
+        ejecuto(QStringLiteral("CREATE TABLE ") + QString::fromLatin1(tabla) +
+                QStringLiteral(" (CODIGO VARCHAR(10) PRIMARY KEY, NOMBRE VARCHAR(20), "
+                               "RUBRO VARCHAR(10), TALLE01 DOUBLE PRECISION, FECALTA TIMESTAMP, "
+                               "USUARIO VARCHAR(10), FECMOD TIMESTAMP, USRMOD VARCHAR(10))"));
+    const QStringList alReves{QStringLiteral("USUARIO"), QStringLiteral("FECALTA"),
+                              QStringLiteral("TALLE01"), QStringLiteral("RUBRO"),
+                              QStringLiteral("NOMBRE"),  QStringLiteral("CODIGO")};
+    struct Caso
+    {
+        const char *instalacion;
+        bool talles;
+        QStringList orden; // empty: the class's
+        const char *columnas;
+        const char *tabla = "CAMBIANTES";
+        std::optional<RegistroBase::Sellos> sellos = RegistroBase::Sellos{};
+    };
+    const Caso casos[] = {
+        {"", false, {}, "CODIGO,NOMBRE,FECALTA,USUARIO"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO"},
+        {"SARP", true, {}, "CODIGO,NOMBRE,RUBRO,TALLE01,FECALTA,USUARIO"},
+        {"", true, {}, "CODIGO,NOMBRE,TALLE01,FECALTA,USUARIO"},
+        {"", false, {}, "CODIGO,NOMBRE,FECALTA,USUARIO"},
+        {"NANS", false, alReves, "USUARIO,FECALTA,RUBRO,NOMBRE,CODIGO"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO", "OTROSCAMBIANTES"},
+        {"NANS", false, {}, "CODIGO,NOMBRE,RUBRO,FECALTA,USUARIO", "CAMBIANTES", std::nullopt},
+    };
+    // Without stamps the creation date and user are the record's own values.
+    const QDateTime puesta(QDate(2001, 2, 3), QTime(4, 5, 6));
+    int n = 0;
+    for (const Caso &k : casos) {
+        const QString codigo = QString::number(++n);
+        SCOPED_TRACE(codigo.toStdString() + " " + k.columnas);
+        ConexionGestion->NMOD = QString::fromLatin1(k.instalacion);
+        ConexionGestion->Talle = k.talles;
+        const QString tabla = QString::fromLatin1(k.tabla);
+        Cambiante r(tabla, k.orden, k.sellos);
+        r.setConexionActiva(*ConexionGestion);
+        r.setPropiedad(QStringLiteral("CODIGO"), codigo);
+        const QString nombre = QStringLiteral("Nombre ") + codigo;
+        const QString rubro = QStringLiteral("R") + codigo;
+        r.setPropiedad(QStringLiteral("NOMBRE"), nombre);
+        r.setPropiedad(QStringLiteral("RUBRO"), rubro);
+        r.setPropiedad(QStringLiteral("TALLE01"), n);
+        const QString usuario = QStringLiteral("U") + codigo;
+        r.setPropiedad(QStringLiteral("FECALTA"), puesta);
+        r.setPropiedad(QStringLiteral("USUARIO"), usuario);
+        QStringList sentencias;
+        {
+            ConexionQueFalla registro(*ConexionGestion, INT_MAX);
+            ASSERT_TRUE(r.Grabar(QStringLiteral("I")));
+            sentencias = registro.sentencias().filter(QStringLiteral("INSERT INTO "));
+        }
+        ASSERT_EQ(sentencias.size(), 1);
+        const QString nombradas = QString::fromLatin1(k.columnas);
+        EXPECT_TRUE(sentencias.first().contains(QStringLiteral("INSERT INTO ") + tabla +
+                                                QStringLiteral(" (") + nombradas +
+                                                QStringLiteral(") VALUES (")))
+            << sentencias.first().toStdString();
+        const Recordset fila =
+            LecturaDe(*ConexionGestion,
+                      QStringLiteral("SELECT NOMBRE,RUBRO,TALLE01,FECALTA,USUARIO FROM ") + tabla +
+                          QStringLiteral(" WHERE CODIGO = ?"),
+                      {codigo});
+        ASSERT_FALSE(fila.Eof());
+        EXPECT_EQ(fila.Fields(QStringLiteral("NOMBRE")).toString(), nombre);
+        EXPECT_EQ(fila.Fields(QStringLiteral("RUBRO")).toString(),
+                  nombradas.contains(QStringLiteral("RUBRO")) ? rubro : QString());
+        EXPECT_EQ(fila.Fields(QStringLiteral("TALLE01")).toDouble(),
+                  nombradas.contains(QStringLiteral("TALLE01")) ? n : 0);
+        EXPECT_EQ(fila.Fields(QStringLiteral("FECALTA")).toDateTime() == puesta, !k.sellos);
+        EXPECT_EQ(fila.Fields(QStringLiteral("USUARIO")).toString(),
+                  k.sellos ? ConexionGestion->AppUserLoggin : usuario);
     }
 }
 
