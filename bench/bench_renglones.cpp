@@ -291,20 +291,32 @@ bool escriboFila(FilaDelPiso &f, const Linea &l, const QString &alta, QString &f
     return Corro(f.insercion, fallo);
 }
 
+// A read as the program's reads are made: its answer read to the end, so that the engine's
+// read ends with it (outside a transaction, the lock it took is let go); true when it had a
+// row.
+bool leo(QSqlQuery &q, const QVariant &valor, QString &fallo)
+{
+    q.bindValue(0, valor);
+    if (!Corro(q, fallo))
+        return false;
+    bool leida = false;
+    while (q.next())
+        leida = true;
+    return leida;
+}
+
 // One line by hand, as the program writes it: the account read, then in one transaction the
 // line, the value code read and the cheque, committed. A statement that fails is kept in
 // `fallo`.
 bool pisoDeUnaLinea(SentenciasDelPiso &s, QSqlDatabase &db, const Linea &l)
 {
-    s.cuenta.bindValue(0, s.numeroCuenta);
-    bool bien = Corro(s.cuenta, s.fallo) && s.cuenta.next();
+    bool bien = leo(s.cuenta, s.numeroCuenta, s.fallo);
     // Dates and stamps go as the program's connection sends them to every engine.
     const QString alta =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     db.transaction();
     bien = escriboFila(s.linea, l, alta, s.fallo) && bien;
-    s.codigo.bindValue(0, s.claveCodigo);
-    bien = Corro(s.codigo, s.fallo) && s.codigo.next() && bien;
+    bien = leo(s.codigo, s.claveCodigo, s.fallo) && bien;
     bien = escriboFila(s.valor, l, alta, s.fallo) && bien;
     return db.commit() && bien;
 }
