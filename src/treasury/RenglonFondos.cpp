@@ -233,9 +233,8 @@ bool escribo(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d, cons
         if (leoCuenta(anterior, linea.Cuenta()) &&
             !efectoValor(linea, anterior, QStringLiteral("B")))
             return false;
-    } else {
-        linea.Limpiar();
     }
+    // A record just built holds every column cleared already: a new line starts from it.
     armo(linea, clave, cuenta, d, leido, modificacion);
     if (RutinasSarvel::AuditoriaConDetalles())
         diferencias = linea.Diferencias();

@@ -7,6 +7,7 @@
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
 #include "ControlMovimientos.h"
+#include "DatosGenerales.h"
 #include "MovimientoFondos.h"
 #include "PerfilUsuario.h"
 #include "PruebaMovimientos.h"
@@ -344,6 +345,41 @@ TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
     EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-35", "Cobro", usuario}));
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONCIL FROM MOVFDOSI WHERE RNG = '0002'")).toDate(),
               QDate(2026, 3, 31));
+}
+
+TEST_P(RenglonesDeFondos, ElAltaDeUnRenglonAuditaSoloLosCamposQueTomaronValor)
+{
+    // The company keeps what each audited operation changed.
+    struct ConDetalles
+    {
+        ConDetalles() { DatosGenerales.DatosAudit = true; }
+        ~ConDetalles() { DatosGenerales.DatosAudit = false; }
+        ConDetalles(const ConDetalles &) = delete;
+        ConDetalles &operator=(const ConDetalles &) = delete;
+    } conDetalles;
+    cabecera(m_clave);
+    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
+                                      QStringLiteral("N"), {}));
+    const QString detalles =
+        campo(QStringLiteral("SELECT DETALLES FROM AUDITA WHERE MENU = 'MF' AND OPERACION = 'N' "
+                             "AND TABLA = 'MOVFDOSI'"))
+            .toString()
+            .trimmed();
+    // A new line starts from a cleared record: only the columns the line gave a value are told,
+    // from blank, in the table's order.
+    QStringList nombres, cambios;
+    for (const QString &cambio : detalles.split(QStringLiteral(" ; "))) {
+        nombres << cambio.section(QStringLiteral(" = "), 0, 0);
+        cambios << cambio;
+    }
+    EXPECT_EQ(nombres,
+              (QStringList{"FECHA", "CODIGO", "CASA", "NUMERO", "LETRA", "RNG", "CUENTA", "DH",
+                           "IMPLOCAL", "IMPSLOCAL", "CODCOMP", "SUCCOMP", "NROCOMP", "FECEMISION",
+                           "FVTO", "FECMODI", "USUARIO", "FECALTA", "USRMODI"}))
+        << detalles.toStdString();
+    for (const char *cambio :
+         {"CUENTA =  - VAL", "IMPLOCAL = 0 - 100", "NROCOMP =  - 00000001", "USUARIO =  - ANA"})
+        EXPECT_TRUE(cambios.contains(QLatin1String(cambio))) << cambio;
 }
 
 TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
