@@ -19,6 +19,8 @@
 
 #include <QFile>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -347,7 +349,7 @@ TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
               QDate(2026, 3, 31));
 }
 
-TEST_P(RenglonesDeFondos, ElAltaDeUnRenglonAuditaSoloLosCamposQueTomaronValor)
+TEST_P(RenglonesDeFondos, ElRenglonAuditaSoloLosCamposQueCambioConSusSellos)
 {
     // The company keeps what each audited operation changed.
     struct ConDetalles
@@ -358,28 +360,59 @@ TEST_P(RenglonesDeFondos, ElAltaDeUnRenglonAuditaSoloLosCamposQueTomaronValor)
         ConDetalles &operator=(const ConDetalles &) = delete;
     } conDetalles;
     cabecera(m_clave);
-    ASSERT_TRUE(RenglonFondos::Grabar(m_clave, cheque(QStringLiteral("0001"), "00000001", 100),
-                                      QStringLiteral("N"), {}));
-    const QString detalles =
-        campo(QStringLiteral("SELECT DETALLES FROM AUDITA WHERE MENU = 'MF' AND OPERACION = 'N' "
-                             "AND TABLA = 'MOVFDOSI'"))
-            .toString()
-            .trimmed();
-    // A new line starts from a cleared record: only the columns the line gave a value are told,
-    // from blank, in the table's order.
-    QStringList nombres, cambios;
-    for (const QString &cambio : detalles.split(QStringLiteral(" ; "))) {
-        nombres << cambio.section(QStringLiteral(" = "), 0, 0);
-        cambios << cambio;
+    // The line's life: created from a cleared record, so only the columns given a value are told,
+    // from blank; then its amount changed, read as the window reads it, so the change stamps are
+    // told and the creation, kept as read, is not. Names in the table's order.
+    struct Caso
+    {
+        const char *modo;
+        double importe;
+        QStringList nombres;
+        std::vector<const char *> cambios;
+    };
+    const Caso casos[] = {
+        {"N",
+         100,
+         {"FECHA", "CODIGO", "CASA", "NUMERO", "LETRA", "RNG", "CUENTA", "DH", "IMPLOCAL",
+          "IMPSLOCAL", "CODCOMP", "SUCCOMP", "NROCOMP", "FECEMISION", "FVTO", "FECMODI", "USUARIO",
+          "FECALTA", "USRMODI"},
+         {"CUENTA =  - VAL", "IMPLOCAL = 0 - 100", "NROCOMP =  - 00000001", "USUARIO =  - ANA"}},
+        {"M",
+         70,
+         {"IMPLOCAL", "IMPSLOCAL", "FECMODI", "USRMODI"},
+         {"IMPLOCAL = 100 - 70", "IMPSLOCAL = 100 - 70", "USRMODI =  - ANA"}},
+    };
+    for (const Caso &c : casos) {
+        const QString modo = QString::fromLatin1(c.modo);
+        RenglonFondos::Leido leido;
+        if (modo == QLatin1String("M")) {
+            ClsMovfdosi guardado;
+            guardado.setConexionActiva(*ConexionGestion);
+            ASSERT_TRUE(guardado.Leer(m_clave.fecha, m_clave.codigo, m_clave.casa, m_clave.numero,
+                                      m_clave.letra, QStringLiteral("0001")));
+            leido = leidoCon(guardado.NROCOMP());
+            leido.fechaConciliacion = guardado.FECCONCIL();
+            leido.fechaAlta = guardado.FECALTA();
+            leido.usuarioAlta = guardado.USUARIO();
+        }
+        ASSERT_TRUE(RenglonFondos::Grabar(
+            m_clave, cheque(QStringLiteral("0001"), "00000001", c.importe), modo, leido))
+            << c.modo;
+        const QString detalles =
+            campo(
+                QStringLiteral("SELECT DETALLES FROM AUDITA WHERE MENU = 'MF' AND OPERACION = '") +
+                modo + QStringLiteral("' AND TABLA = 'MOVFDOSI'"))
+                .toString()
+                .trimmed();
+        QStringList nombres, cambios;
+        for (const QString &cambio : detalles.split(QStringLiteral(" ; "))) {
+            nombres << cambio.section(QStringLiteral(" = "), 0, 0);
+            cambios << cambio;
+        }
+        EXPECT_EQ(nombres, c.nombres) << c.modo << ": " << detalles.toStdString();
+        for (const char *cambio : c.cambios)
+            EXPECT_TRUE(cambios.contains(QLatin1String(cambio))) << c.modo << ": " << cambio;
     }
-    EXPECT_EQ(nombres,
-              (QStringList{"FECHA", "CODIGO", "CASA", "NUMERO", "LETRA", "RNG", "CUENTA", "DH",
-                           "IMPLOCAL", "IMPSLOCAL", "CODCOMP", "SUCCOMP", "NROCOMP", "FECEMISION",
-                           "FVTO", "FECMODI", "USUARIO", "FECALTA", "USRMODI"}))
-        << detalles.toStdString();
-    for (const char *cambio :
-         {"CUENTA =  - VAL", "IMPLOCAL = 0 - 100", "NROCOMP =  - 00000001", "USUARIO =  - ANA"})
-        EXPECT_TRUE(cambios.contains(QLatin1String(cambio))) << cambio;
 }
 
 TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
