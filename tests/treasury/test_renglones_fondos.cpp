@@ -354,8 +354,9 @@ TEST_P(RenglonesDeFondos, ElRenglonAuditaSoloLosCamposQueCambioConSusSellos)
     // The company keeps what each audited operation changed.
     struct ConDetalles
     {
+        const bool antes = DatosGenerales.DatosAudit;
         ConDetalles() { DatosGenerales.DatosAudit = true; }
-        ~ConDetalles() { DatosGenerales.DatosAudit = false; }
+        ~ConDetalles() { DatosGenerales.DatosAudit = antes; }
         ConDetalles(const ConDetalles &) = delete;
         ConDetalles &operator=(const ConDetalles &) = delete;
     } conDetalles;
