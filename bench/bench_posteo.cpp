@@ -29,6 +29,7 @@
 #include "ProcesoPorCaso.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasSarvelStock.h"
+#include "SentenciasDelPrograma.h"
 #include "TablasComunes.h"
 #include "TablasSeguridad.h"
 #include "Transaccion.h"
@@ -41,7 +42,6 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -181,8 +181,8 @@ QString articuloDe(int documento, int renglon)
     return QStringLiteral("B%1").arg((documento * kPorDocumento + renglon) % kArticulos);
 }
 
-// The program's pass, apart so that a profile can collect it alone.
-bool pasadaDelPrograma(clsConexion &cn, const QString &serie)
+// The program's pass, apart (and kept out of line) so that a profile can collect it alone.
+[[gnu::noinline]] bool pasadaDelPrograma(clsConexion &cn, const QString &serie)
 {
     bool bien = true;
     for (int d = 0; d < kItems / kPorDocumento; ++d) {
@@ -219,9 +219,6 @@ struct SentenciasDelPiso
         : item(db), articulo(db), stock(db), alta(db), limpieza(db), suma(db), costo(db),
           costoItem(db)
     {
-        // Read forward only, as the program's connection reads: no row is kept for going back.
-        for (QSqlQuery *q : {&item, &articulo, &stock, &alta, &limpieza, &suma, &costo, &costoItem})
-            q->setForwardOnly(true);
     }
     QSqlQuery item, articulo, stock, alta, limpieza, suma, costo, costoItem;
     // The item's row as the program left it, in the order of the insert's columns, and where
@@ -234,39 +231,6 @@ struct SentenciasDelPiso
     QString fallo;
 };
 
-// The columns a statement names between its first parenthesis (or its SELECT) and the next
-// keyword.
-QStringList columnasDe(const QString &sentencia, const QString &desde, const QString &hasta)
-{
-    const qsizetype inicio = sentencia.indexOf(desde) + desde.size();
-    const QString lista = sentencia.mid(inicio, sentencia.indexOf(hasta, inicio) - inicio);
-    QStringList columnas = lista.split(QLatin1Char(','));
-    for (QString &c : columnas)
-        c = c.trimmed();
-    return columnas;
-}
-
-// Prepares the first of the program's texts that begins so, when it takes as many values as
-// the baseline binds.
-bool preparo(QSqlQuery &q, const QStringList &textos, const QString &comienzo, int marcadores,
-             QString &fallo)
-{
-    for (const QString &t : textos)
-        if (t.startsWith(comienzo)) {
-            if (t.count(QLatin1Char('?')) != marcadores) {
-                fallo = t + QStringLiteral(": other values than the baseline binds");
-                return false;
-            }
-            if (!q.prepare(t)) {
-                fallo = q.lastError().text();
-                return false;
-            }
-            return true;
-        }
-    fallo = QStringLiteral("the program ran no ") + comienzo;
-    return false;
-}
-
 bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
 {
     const QString serie = QStringLiteral("M") + QString::number(++g_corrida);
@@ -278,55 +242,52 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
         return false;
     }
     QStringList textos;
-    cn.setInterceptor([&textos](const QString &sentencia) -> std::optional<QSqlError> {
-        textos << sentencia;
-        return std::nullopt;
-    });
-    // The item's row is taken as its insert left it, before the posting writes its costs.
-    ClsItitems muestreado;
-    llenoItem(muestreado, cn, numeroDeDocumento(serie, 0), 0, muestra);
-    bool insertado = false;
     {
-        Transaccion t(cn);
-        insertado = muestreado.Grabar(QStringLiteral("I")) && t.commit();
+        const SentenciasEnviadas enviadas(cn);
+        // The item's row is taken as its insert left it, before the posting writes its costs.
+        ClsItitems muestreado;
+        llenoItem(muestreado, cn, numeroDeDocumento(serie, 0), 0, muestra);
+        bool posteado = false;
+        {
+            Transaccion t(cn);
+            posteado = muestreado.Grabar(QStringLiteral("I")) && t.commit();
+        }
+        const std::optional<QVariantList> fila =
+            posteado ? FilaInsertada(db, enviadas.textos().value(0), QStringLiteral("NROCOMP = ?"),
+                                     {numeroDeDocumento(serie, 0)})
+                     : std::nullopt;
+        if (fila) {
+            Transaccion t(cn);
+            posteado = posteoStockCostos(muestreado) && t.commit();
+        }
+        if (!fila || !posteado) {
+            s.fallo = QStringLiteral("the sample item was not posted");
+            return false;
+        }
+        s.fila = *fila;
+        textos = enviadas.textos();
     }
     const QString insercion = textos.value(0);
-    const QStringList columnas = columnasDe(insercion, QStringLiteral("("), QStringLiteral(")"));
-    QSqlQuery fila(db);
-    fila.prepare(QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
-                 QStringLiteral(" FROM ITITEMS WHERE NROCOMP = ?"));
-    fila.addBindValue(numeroDeDocumento(serie, 0));
-    bool posteado = insertado && fila.exec() && fila.next();
-    if (posteado) {
-        Transaccion t(cn);
-        posteado = posteoStockCostos(muestreado) && t.commit();
-    }
-    cn.setInterceptor({});
-    if (!posteado) {
-        s.fallo = QStringLiteral("the sample item was not posted");
-        return false;
-    }
-    for (int k = 0; k < columnas.size(); ++k)
-        s.fila << fila.value(k);
+    const QStringList columnas = ColumnasInsertadas(insercion);
     QString lectura;
     for (const QString &t : std::as_const(textos))
         if (t.startsWith(QStringLiteral("SELECT ")) &&
             t.contains(QStringLiteral(" FROM ARTICULO ")))
             lectura = t;
     const QStringList leidas =
-        columnasDe(lectura, QStringLiteral("SELECT "), QStringLiteral(" FROM"));
+        ColumnasDe(lectura, QStringLiteral("SELECT "), QStringLiteral(" FROM"));
     // Each statement with as many values as the baseline binds to it: the item's columns, the
     // article's number, the quantities and the stock's key, the cost, the stamps, the key and
     // the update's two comparisons of the value as read and as written.
-    if (!preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
-        !preparo(s.articulo, textos, lectura, 1, s.fallo) ||
-        !preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
-        !preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
-        !preparo(s.limpieza, textos, cn.DeleteFrom + QStringLiteral(" STOCK"), 4, s.fallo) ||
-        !preparo(s.suma, textos, QStringLiteral("SELECT SUM(UNIDADES)"), 1, s.fallo) ||
-        !preparo(s.costo, textos, QStringLiteral("UPDATE ARTICULO SET PPPML=?,USRMOD=?,FECMOD=?"),
+    if (!Preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
+        !Preparo(s.articulo, textos, lectura, 1, s.fallo) ||
+        !Preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
+        !Preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
+        !Preparo(s.limpieza, textos, cn.DeleteFrom + QStringLiteral(" STOCK"), 4, s.fallo) ||
+        !Preparo(s.suma, textos, QStringLiteral("SELECT SUM(UNIDADES)"), 1, s.fallo) ||
+        !Preparo(s.costo, textos, QStringLiteral("UPDATE ARTICULO SET PPPML=?,USRMOD=?,FECMOD=?"),
                  6, s.fallo) ||
-        !preparo(s.costoItem, textos,
+        !Preparo(s.costoItem, textos,
                  QStringLiteral("UPDATE ITITEMS SET PPPML=?,USRMOD=?,FECMOD=?"), 10, s.fallo))
         return false;
     s.fecha = s.fila.value(static_cast<int>(columnas.indexOf(QStringLiteral("FECEMISION"))));
@@ -353,13 +314,7 @@ bool preparoPiso(SentenciasDelPiso &s, clsConexion &cn, const QSqlDatabase &db)
 bool pisoDeUnItem(SentenciasDelPiso &s, QVariantList &fila, const QString &numero, int i,
                   const QString &art)
 {
-    const auto corro = [&s](QSqlQuery &q) {
-        if (q.exec())
-            return true;
-        if (s.fallo.isEmpty())
-            s.fallo = q.lastError().text();
-        return false;
-    };
+    const auto corro = [&s](QSqlQuery &q) { return Corro(q, s.fallo); };
     const QVariant deposito = QStringLiteral("01");
     const QVariant cero = QStringLiteral("0");
     const QString renglon = QString::number(i).rightJustified(4, QLatin1Char('0'));
@@ -422,8 +377,8 @@ bool pisoDeUnItem(SentenciasDelPiso &s, QVariantList &fila, const QString &numer
     return true;
 }
 
-// The same rows by hand, with one commit per document.
-bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
+// The same rows by hand, with one commit per document, out of line as the program's pass.
+[[gnu::noinline]] bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
 {
     QVariantList fila = s.fila;
     for (int d = 0; d < kItems / kPorDocumento; ++d) {
@@ -437,16 +392,6 @@ bool pasadaDelPiso(SentenciasDelPiso &s, QSqlDatabase &db, const QString &serie)
         db.commit();
     }
     return s.fallo.isEmpty();
-}
-
-// What a row holds, column by column, as text: the baseline's rows and the program's compared.
-QStringList contenido(QSqlQuery &q)
-{
-    QStringList valores;
-    const QSqlRecord r = q.record();
-    for (int k = 0; k < r.count(); ++k)
-        valores << r.fieldName(k) + QLatin1Char('=') + q.value(k).toString();
-    return valores;
 }
 
 // The baseline's costs are its own arithmetic: before it is timed, it posts an item into an
@@ -493,7 +438,7 @@ bool pisoComoElPrograma(SentenciasDelPiso &s, clsConexion &cn, QSqlDatabase &db)
         if (!q.exec())
             return QStringList{q.lastError().text()};
         while (q.next())
-            filas << contenido(q).join(QLatin1Char(';'));
+            filas << Contenido(q).join(QLatin1Char(';'));
         return filas;
     };
     const QString articulo = QStringLiteral("SELECT PPPML FROM ARTICULO WHERE NUMERO = ?");

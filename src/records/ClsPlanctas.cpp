@@ -69,7 +69,8 @@ struct FilaTablas
 } // namespace
 
 ClsPlanctas::ClsPlanctas()
-    : RegistroBase(QStringLiteral("PLANCTAS"), QStringLiteral("Ctas de Fondos"), columnasPlanctas(),
+    : RegistroBase(QStringLiteral("PLANCTAS"), QStringLiteral("Ctas de Fondos"),
+                   DescripcionTabla::Compartidas<columnasPlanctas>(),
                    Sellos{.modificacion = QStringLiteral("FECMODI"),
                           .usuarioModificacion = QStringLiteral("USRMODI")})
 {

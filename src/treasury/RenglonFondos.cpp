@@ -151,7 +151,7 @@ Campo controloCheque(const Clave &clave, const ClsPlanctas &cuenta, const Datos 
 
 // The line record loaded from the fields.
 void armo(ClsMovfdosi &r, const Clave &clave, const ClsPlanctas &cuenta, const Datos &d,
-          const Leido &leido, bool modificacion)
+          const Leido &leido)
 {
     OperacionesMovimientos::PongoClave(r, clave);
     r.setRNG(d.rng);
@@ -185,6 +185,14 @@ void armo(ClsMovfdosi &r, const Clave &clave, const ClsPlanctas &cuenta, const D
     r.setORDENCHEQ(d.orden);
     r.setCODEFE(cuenta.CTAEFE().trimmed() == QLatin1String("S") ? d.codEfe : QString());
     r.setFECCONCIL(leido.fechaConciliacion);
+}
+
+// The stamps as the audit text tells them: today's change by the user, and the creation, today's
+// for a new line and the one read for a modification. The record's write sets the table's stamps
+// itself (an insert its creation and no change, an update its change), so only the audit text
+// shows these.
+void sello(ClsMovfdosi &r, const Leido &leido, bool modificacion)
+{
     const QDateTime hoy(QDate::currentDate(), QTime(0, 0));
     r.setFECMODI(hoy);
     r.setUSRMODI(usuario());
@@ -233,12 +241,13 @@ bool escribo(const Clave &clave, const ClsPlanctas &cuenta, const Datos &d, cons
         if (leoCuenta(anterior, linea.Cuenta()) &&
             !efectoValor(linea, anterior, QStringLiteral("B")))
             return false;
-    } else {
-        linea.Limpiar();
     }
-    armo(linea, clave, cuenta, d, leido, modificacion);
-    if (RutinasSarvel::AuditoriaConDetalles())
+    // A record just built holds every column cleared already: a new line starts from it.
+    armo(linea, clave, cuenta, d, leido);
+    if (RutinasSarvel::AuditoriaConDetalles()) {
+        sello(linea, leido, modificacion);
         diferencias = linea.Diferencias();
+    }
     return linea.Grabar(modificacion ? QStringLiteral("U") : QStringLiteral("I")) &&
            efectoValor(linea, cuenta, QStringLiteral("A"));
 }

@@ -7,6 +7,7 @@
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
 #include "ControlMovimientos.h"
+#include "DatosGenerales.h"
 #include "MovimientoFondos.h"
 #include "PerfilUsuario.h"
 #include "PruebaMovimientos.h"
@@ -17,6 +18,8 @@
 #include "TablasBusquedas.h"
 
 #include <QFile>
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -344,6 +347,73 @@ TEST_P(RenglonesDeFondos, CadaCampoDelRenglonVaASuColumna)
     EXPECT_EQ(fila("0002"), (QStringList{"", "05", "", "", "-35", "Cobro", usuario}));
     EXPECT_EQ(campo(QStringLiteral("SELECT FECCONCIL FROM MOVFDOSI WHERE RNG = '0002'")).toDate(),
               QDate(2026, 3, 31));
+}
+
+TEST_P(RenglonesDeFondos, ElRenglonAuditaSoloLosCamposQueCambioConSusSellos)
+{
+    // The company keeps what each audited operation changed.
+    struct ConDetalles
+    {
+        const bool antes = DatosGenerales.DatosAudit;
+        ConDetalles() { DatosGenerales.DatosAudit = true; }
+        ~ConDetalles() { DatosGenerales.DatosAudit = antes; }
+        ConDetalles(const ConDetalles &) = delete;
+        ConDetalles &operator=(const ConDetalles &) = delete;
+    } conDetalles;
+    cabecera(m_clave);
+    // The line's life: created from a cleared record, so only the columns given a value are told,
+    // from blank; then its amount changed, read as the window reads it, so the change stamps are
+    // told and the creation, kept as read, is not. Names in the table's order.
+    struct Caso
+    {
+        const char *modo;
+        double importe;
+        QStringList nombres;
+        std::vector<const char *> cambios;
+    };
+    const Caso casos[] = {
+        {"N",
+         100,
+         {"FECHA", "CODIGO", "CASA", "NUMERO", "LETRA", "RNG", "CUENTA", "DH", "IMPLOCAL",
+          "IMPSLOCAL", "CODCOMP", "SUCCOMP", "NROCOMP", "FECEMISION", "FVTO", "FECMODI", "USUARIO",
+          "FECALTA", "USRMODI"},
+         {"CUENTA =  - VAL", "IMPLOCAL = 0 - 100", "NROCOMP =  - 00000001", "USUARIO =  - ANA"}},
+        {"M",
+         70,
+         {"IMPLOCAL", "IMPSLOCAL", "FECMODI", "USRMODI"},
+         {"IMPLOCAL = 100 - 70", "IMPSLOCAL = 100 - 70", "USRMODI =  - ANA"}},
+    };
+    for (const Caso &c : casos) {
+        const QString modo = QString::fromLatin1(c.modo);
+        RenglonFondos::Leido leido;
+        if (modo == QLatin1String("M")) {
+            ClsMovfdosi guardado;
+            guardado.setConexionActiva(*ConexionGestion);
+            ASSERT_TRUE(guardado.Leer(m_clave.fecha, m_clave.codigo, m_clave.casa, m_clave.numero,
+                                      m_clave.letra, QStringLiteral("0001")));
+            leido = leidoCon(guardado.NROCOMP());
+            leido.fechaConciliacion = guardado.FECCONCIL();
+            leido.fechaAlta = guardado.FECALTA();
+            leido.usuarioAlta = guardado.USUARIO();
+        }
+        ASSERT_TRUE(RenglonFondos::Grabar(
+            m_clave, cheque(QStringLiteral("0001"), "00000001", c.importe), modo, leido))
+            << c.modo;
+        const QString detalles =
+            campo(
+                QStringLiteral("SELECT DETALLES FROM AUDITA WHERE MENU = 'MF' AND OPERACION = '") +
+                modo + QStringLiteral("' AND TABLA = 'MOVFDOSI'"))
+                .toString()
+                .trimmed();
+        QStringList nombres, cambios;
+        for (const QString &cambio : detalles.split(QStringLiteral(" ; "))) {
+            nombres << cambio.section(QStringLiteral(" = "), 0, 0);
+            cambios << cambio;
+        }
+        EXPECT_EQ(nombres, c.nombres) << c.modo << ": " << detalles.toStdString();
+        for (const char *cambio : c.cambios)
+            EXPECT_TRUE(cambios.contains(QLatin1String(cambio))) << c.modo << ": " << cambio;
+    }
 }
 
 TEST_P(RenglonesDeFondos, LaCuentaYSusCentrosSeControlanConSusMensajes)
