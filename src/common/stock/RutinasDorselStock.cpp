@@ -94,24 +94,33 @@ Cantidades leoSumas(const QString &sentencia, const QVariantList &valores, bool 
             nombres[static_cast<std::size_t>(n)] = numerado(QStringLiteral("T"), n, 2);
         return nombres;
     }();
-    const auto es = [&rst](int i, const QString &nombre) {
-        return i < rst.FieldCount() && rst.FieldName(i).compare(nombre, Qt::CaseInsensitive) == 0;
+    // The row's names are taken once: each name asked of the recordset copies its field, and a
+    // sum of units alone (read once per posted item) would otherwise be asked fifteen times for
+    // sizes it does not have.
+    QStringList nombres;
+    nombres.reserve(rst.FieldCount());
+    for (int i = 0; i < rst.FieldCount(); ++i)
+        nombres << rst.FieldName(i);
+    const auto es = [&nombres](qsizetype i, const QString &nombre) {
+        return i < nombres.size() && nombres[i].compare(nombre, Qt::CaseInsensitive) == 0;
     };
-    const auto indice = [&](const QString &nombre, int desde) {
-        for (int i = desde; i < rst.FieldCount(); ++i)
+    const auto indice = [&](const QString &nombre) -> qsizetype {
+        for (qsizetype i = 0; i < nombres.size(); ++i)
             if (es(i, nombre))
                 return i;
         return -1;
     };
-    c.unidades = leo(indice(QStringLiteral("U"), 0));
+    c.unidades = leo(static_cast<int>(indice(QStringLiteral("U"))));
     // The sizes follow one another as sumasTalles writes them: each is looked for where the
-    // one before it ends, not by name among all the columns.
-    int siguiente = 0;
+    // one before it ends, not by name among all the columns. A size the query does not sum
+    // stays 0.
+    qsizetype siguiente = 0;
     for (std::size_t n = 0; n < talles.size(); ++n) {
-        const int i = es(siguiente, talles[n]) ? siguiente : indice(talles[n], 0);
-        c.talles[n] = leo(i);
-        if (i >= 0)
-            siguiente = i + 1;
+        const qsizetype i = es(siguiente, talles[n]) ? siguiente : indice(talles[n]);
+        if (i < 0)
+            continue;
+        c.talles[n] = leo(static_cast<int>(i));
+        siguiente = i + 1;
     }
     // The package total is read and left at 0, as every caller has always received it.
     c.bultos = RedondeoBultos(0, RutinasGenerales::DecimalesDeLaEmpresa());
