@@ -259,6 +259,12 @@ function(tmox_library name)
     cmake_parse_arguments(ARG "SIN_VENTANAS" "" "SOURCES;DEPENDS" ${ARGN})
     if(TMOX_BIBLIOTECAS_COMPARTIDAS)
         add_library(${name} SHARED ${ARG_SOURCES})
+        # A library's calls to its own functions, the inline ones its vtables name included,
+        # are bound when it is linked: otherwise the loader looks each one up at every start
+        # (a third of the symbol relocations of the project's libraries). Nothing replaces one
+        # of its functions from outside (-fno-semantic-interposition says as much to the
+        # compiler); data, type information and the statics of inline functions stay shared.
+        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
