@@ -281,3 +281,16 @@ function(tmox_library name)
     set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH_RUTINAS})
     tmox_use_unity(${name})
 endfunction()
+
+# tmox_ruta_construida(target constante objetivo): the constant `constante` of `target` names
+# where the build wrote `objetivo` (a program or a module that is loaded or run when needed). It
+# is written in one generated file, compiled on its own, so that the target's other objects read
+# the same in every checkout and come from the compiler cache.
+function(tmox_ruta_construida target constante objetivo)
+    set(archivo ${CMAKE_CURRENT_BINARY_DIR}/${constante}.cpp)
+    file(GENERATE OUTPUT ${archivo}
+         CONTENT "/* generated */\nextern const char ${constante}[];\nconst char ${constante}[] = \"$<TARGET_FILE:${objetivo}>\";\n")
+    target_sources(${target} PRIVATE ${archivo})
+    set_source_files_properties(${archivo} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                                                      SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
