@@ -21,10 +21,12 @@ using Cms =
     std::unique_ptr<CMS_ContentInfo,
                     Libero<CMS_ContentInfo, &Criptografia::Funciones::CMS_ContentInfo_free>>;
 using Pkcs12 = std::unique_ptr<PKCS12, Libero<PKCS12, &Criptografia::Funciones::PKCS12_free>>;
-using Contexto = std::unique_ptr<EVP_CIPHER_CTX,
-                                 Libero<EVP_CIPHER_CTX, &Criptografia::Funciones::EVP_CIPHER_CTX_free>>;
+using Contexto =
+    std::unique_ptr<EVP_CIPHER_CTX,
+                    Libero<EVP_CIPHER_CTX, &Criptografia::Funciones::EVP_CIPHER_CTX_free>>;
 using ContextoKdf =
-    std::unique_ptr<EVP_PKEY_CTX, Libero<EVP_PKEY_CTX, &Criptografia::Funciones::EVP_PKEY_CTX_free>>;
+    std::unique_ptr<EVP_PKEY_CTX,
+                    Libero<EVP_PKEY_CTX, &Criptografia::Funciones::EVP_PKEY_CTX_free>>;
 
 void liberoPila(const Criptografia::Funciones &c, STACK_OF(X509) * p)
 {
@@ -103,7 +105,7 @@ std::unique_ptr<CertificadoFirma> CertificadoFirma::Abro(const QString &archivo,
     Bio bio = memoria(c, contenido);
     if (Pkcs12 p12(c.d2i_PKCS12_bio(bio.get(), nullptr)); p12) {
         if (c.PKCS12_parse(p12.get(), claveUtf8.constData(), &d->clave, &d->certificado,
-                         &d->cadena) != 1) {
+                           &d->cadena) != 1) {
             error = QStringLiteral("La contraseña del certificado digital no es correcta.");
             if (claveErronea)
                 *claveErronea = true;
@@ -156,8 +158,8 @@ QByteArray CertificadoFirma::Firmo(const QByteArray &contenido, QString &error) 
     const Criptografia::Funciones &c = cripto();
     c.ERR_clear_error();
     Bio entrada = memoria(c, contenido);
-    Cms cms(
-        c.CMS_sign(m_datos->certificado, m_datos->clave, m_datos->cadena, entrada.get(), CMS_BINARY));
+    Cms cms(c.CMS_sign(m_datos->certificado, m_datos->clave, m_datos->cadena, entrada.get(),
+                       CMS_BINARY));
     if (!cms) {
         error = QStringLiteral("No se pudo firmar el pedido de acceso: ") + ultimoErrorOpenSsl(c);
         return {};
@@ -188,7 +190,7 @@ QByteArray CertificadoFirma::ClaveDeCifrado() const
         c.EVP_PKEY_CTX_set_hkdf_md(ctx.get(), c.EVP_sha256()) == 1 &&
         c.EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), der, largo) == 1 &&
         c.EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char *>(info),
-                                    static_cast<int>(sizeof info - 1)) == 1 &&
+                                      static_cast<int>(sizeof info - 1)) == 1 &&
         c.EVP_PKEY_derive(ctx.get(), reinterpret_cast<unsigned char *>(clave.data()), &n) == 1;
     c.CRYPTO_clear_free(der, static_cast<size_t>(largo), OPENSSL_FILE, OPENSSL_LINE);
     return bien ? clave : QByteArray();
@@ -210,13 +212,13 @@ QString CertificadoFirma::Cifro(const QByteArray &clave, const QString &texto)
     int fin = 0;
     if (!ctx ||
         c.EVP_EncryptInit_ex(ctx.get(), c.EVP_aes_256_gcm(), nullptr,
-                           reinterpret_cast<const unsigned char *>(clave.constData()), p) != 1 ||
+                             reinterpret_cast<const unsigned char *>(clave.constData()), p) != 1 ||
         c.EVP_EncryptUpdate(ctx.get(), p + kNonce, &n,
-                          reinterpret_cast<const unsigned char *>(plano.constData()),
-                          static_cast<int>(plano.size())) != 1 ||
+                            reinterpret_cast<const unsigned char *>(plano.constData()),
+                            static_cast<int>(plano.size())) != 1 ||
         c.EVP_EncryptFinal_ex(ctx.get(), p + kNonce + n, &fin) != 1 ||
         c.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kEtiqueta,
-                            p + kNonce + plano.size()) != 1)
+                              p + kNonce + plano.size()) != 1)
         return {};
     return QStringLiteral("gcm:") + QString::fromLatin1(salida.toBase64());
 }
@@ -238,12 +240,13 @@ std::optional<QString> CertificadoFirma::Descifro(const QByteArray &clave, const
     int fin = 0;
     if (!ctx ||
         c.EVP_DecryptInit_ex(ctx.get(), c.EVP_aes_256_gcm(), nullptr,
-                           reinterpret_cast<const unsigned char *>(clave.constData()), p) != 1 ||
+                             reinterpret_cast<const unsigned char *>(clave.constData()), p) != 1 ||
         c.EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()), &n,
-                          p + kNonce, static_cast<int>(largo)) != 1 ||
-        c.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kEtiqueta, p + kNonce + largo) != 1 ||
-        c.EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()) + n, &fin) !=
-            1)
+                            p + kNonce, static_cast<int>(largo)) != 1 ||
+        c.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kEtiqueta, p + kNonce + largo) !=
+            1 ||
+        c.EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(plano.data()) + n,
+                              &fin) != 1)
         return std::nullopt;
     return QString::fromUtf8(plano);
 }

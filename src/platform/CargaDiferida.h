@@ -22,8 +22,8 @@ template <typename Funcion> bool Resuelvo(QLibrary &biblioteca, const char *nomb
 inline QString RutaDelModulo(const char *construido)
 {
     const QString ruta = QString::fromUtf8(construido);
-    const QString junto = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                          QFileInfo(ruta).fileName();
+    const QString junto =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QFileInfo(ruta).fileName();
     return QFileInfo::exists(junto) ? junto : ruta;
 }
 

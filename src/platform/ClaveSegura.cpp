@@ -79,10 +79,10 @@ std::optional<QByteArray> pbkdf2(const Criptografia::Funciones &c, const QString
     const QByteArray bytes = texto.toUtf8();
     QByteArray salida(largo, '\0');
     if (c.PKCS5_PBKDF2_HMAC(bytes.constData(), static_cast<int>(bytes.size()),
-                          reinterpret_cast<const unsigned char *>(sal.constData()),
-                          static_cast<int>(sal.size()), iteraciones, c.EVP_sha256(),
-                          static_cast<int>(salida.size()),
-                          reinterpret_cast<unsigned char *>(salida.data())) != 1)
+                            reinterpret_cast<const unsigned char *>(sal.constData()),
+                            static_cast<int>(sal.size()), iteraciones, c.EVP_sha256(),
+                            static_cast<int>(salida.size()),
+                            reinterpret_cast<unsigned char *>(salida.data())) != 1)
         return std::nullopt;
     return salida;
 }
@@ -115,7 +115,7 @@ bool Coincide(const QString &texto, const QString &verificador)
     const std::optional<QByteArray> calculado =
         pbkdf2(*c, texto, p->sal, p->iteraciones, p->hash.size());
     return calculado && c->CRYPTO_memcmp(calculado->constData(), p->hash.constData(),
-                                      static_cast<std::size_t>(p->hash.size())) == 0;
+                                         static_cast<std::size_t>(p->hash.size())) == 0;
 }
 
 bool EsVerificador(const QString &guardado)

@@ -64,29 +64,29 @@ const FuncionesXlsx *funcionesXlsx()
         using CargaDiferida::Resuelvo;
         QLibrary biblioteca(QStringLiteral("xlsxwriter"), 4);
         auto x = std::make_unique<FuncionesXlsx>();
-        const bool lista = biblioteca.load() &&
-                           Resuelvo(biblioteca, "workbook_new_opt", x->workbook_new_opt) &&
-                           Resuelvo(biblioteca, "workbook_add_worksheet", x->workbook_add_worksheet) &&
-                           Resuelvo(biblioteca, "workbook_add_format", x->workbook_add_format) &&
-                           Resuelvo(biblioteca, "workbook_close", x->workbook_close) &&
-                           Resuelvo(biblioteca, "worksheet_set_row_opt", x->worksheet_set_row_opt) &&
-                           Resuelvo(biblioteca, "worksheet_set_column", x->worksheet_set_column) &&
-                           Resuelvo(biblioteca, "worksheet_outline_settings", x->worksheet_outline_settings) &&
-                           Resuelvo(biblioteca, "worksheet_write_datetime", x->worksheet_write_datetime) &&
-                           Resuelvo(biblioteca, "worksheet_write_string", x->worksheet_write_string) &&
-                           Resuelvo(biblioteca, "worksheet_write_blank", x->worksheet_write_blank) &&
-                           Resuelvo(biblioteca, "worksheet_write_number", x->worksheet_write_number) &&
-                           Resuelvo(biblioteca, "format_set_font_size", x->format_set_font_size) &&
-                           Resuelvo(biblioteca, "format_set_num_format", x->format_set_num_format) &&
-                           Resuelvo(biblioteca, "format_set_bold", x->format_set_bold) &&
-                           Resuelvo(biblioteca, "format_set_font_color", x->format_set_font_color) &&
-                           Resuelvo(biblioteca, "format_set_bg_color", x->format_set_bg_color) &&
-                           Resuelvo(biblioteca, "format_set_pattern", x->format_set_pattern) &&
-                           Resuelvo(biblioteca, "format_set_top", x->format_set_top) &&
-                           Resuelvo(biblioteca, "format_set_bottom", x->format_set_bottom) &&
-                           Resuelvo(biblioteca, "format_set_left", x->format_set_left) &&
-                           Resuelvo(biblioteca, "format_set_right", x->format_set_right) &&
-                           Resuelvo(biblioteca, "lxw_strerror", x->lxw_strerror);
+        const bool lista =
+            biblioteca.load() && Resuelvo(biblioteca, "workbook_new_opt", x->workbook_new_opt) &&
+            Resuelvo(biblioteca, "workbook_add_worksheet", x->workbook_add_worksheet) &&
+            Resuelvo(biblioteca, "workbook_add_format", x->workbook_add_format) &&
+            Resuelvo(biblioteca, "workbook_close", x->workbook_close) &&
+            Resuelvo(biblioteca, "worksheet_set_row_opt", x->worksheet_set_row_opt) &&
+            Resuelvo(biblioteca, "worksheet_set_column", x->worksheet_set_column) &&
+            Resuelvo(biblioteca, "worksheet_outline_settings", x->worksheet_outline_settings) &&
+            Resuelvo(biblioteca, "worksheet_write_datetime", x->worksheet_write_datetime) &&
+            Resuelvo(biblioteca, "worksheet_write_string", x->worksheet_write_string) &&
+            Resuelvo(biblioteca, "worksheet_write_blank", x->worksheet_write_blank) &&
+            Resuelvo(biblioteca, "worksheet_write_number", x->worksheet_write_number) &&
+            Resuelvo(biblioteca, "format_set_font_size", x->format_set_font_size) &&
+            Resuelvo(biblioteca, "format_set_num_format", x->format_set_num_format) &&
+            Resuelvo(biblioteca, "format_set_bold", x->format_set_bold) &&
+            Resuelvo(biblioteca, "format_set_font_color", x->format_set_font_color) &&
+            Resuelvo(biblioteca, "format_set_bg_color", x->format_set_bg_color) &&
+            Resuelvo(biblioteca, "format_set_pattern", x->format_set_pattern) &&
+            Resuelvo(biblioteca, "format_set_top", x->format_set_top) &&
+            Resuelvo(biblioteca, "format_set_bottom", x->format_set_bottom) &&
+            Resuelvo(biblioteca, "format_set_left", x->format_set_left) &&
+            Resuelvo(biblioteca, "format_set_right", x->format_set_right) &&
+            Resuelvo(biblioteca, "lxw_strerror", x->lxw_strerror);
         return lista ? std::move(x) : std::unique_ptr<FuncionesXlsx>();
     }();
     return cargada.get();
@@ -104,10 +104,10 @@ public:
         : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar))
     {
         if (m_x == nullptr) {
-            m_fallo = {0,
-                       QStringLiteral("No se pudo cargar la biblioteca de planillas (%1).")
-                           .arg(kLibreria),
-                       kLibreria};
+            m_fallo = {
+                0,
+                QStringLiteral("No se pudo cargar la biblioteca de planillas (%1).").arg(kLibreria),
+                kLibreria};
             return;
         }
         if (!m_carpeta.isValid()) {
@@ -153,7 +153,8 @@ public:
             lxw_row_col_options nivel{};
             nivel.level = static_cast<uint8_t>(std::min<qint16>(r.NivelFila, 7));
             if (const auto error = resuelvo([&] {
-                    return m_x->worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr, &nivel);
+                    return m_x->worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr,
+                                                      &nivel);
                 }))
                 return error;
         }
@@ -193,10 +194,10 @@ public:
                 m_anchos.try_emplace(static_cast<lxw_col_t>(i), 0.0);
         for (const auto &[columna, ancho] : m_anchos) {
             const bool fijo = columna < r.AnchosColumnas.size() && r.AnchosColumnas[columna] > 0;
-            m_x->worksheet_set_column(m_hoja, columna, columna,
-                                 fijo ? r.AnchosColumnas[columna] : std::min(ancho + 2.0, 80.0),
-                                 m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0)
-                                                                   : nullptr);
+            m_x->worksheet_set_column(
+                m_hoja, columna, columna,
+                fijo ? r.AnchosColumnas[columna] : std::min(ancho + 2.0, 80.0),
+                m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0) : nullptr);
         }
         // The outline has no automatic styles either way.
         if (r.ResumenArriba)
@@ -386,7 +387,7 @@ private:
                 anoto(columna, 10);
                 return resuelvo([&] {
                     return m_x->worksheet_write_datetime(m_hoja, fila, columna, &fecha,
-                                                    formato(Clase::Fecha, bordes));
+                                                         formato(Clase::Fecha, bordes));
                 });
             }
         } else {
@@ -423,7 +424,7 @@ private:
     {
         return resuelvo([&] {
             return m_x->worksheet_write_number(m_hoja, fila, columna, numero,
-                                          formato(Clase::General, bordes));
+                                               formato(Clase::General, bordes));
         });
     }
 
