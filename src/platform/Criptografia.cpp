@@ -4,6 +4,8 @@
 
 #include <QLibrary>
 
+#include <openssl/opensslv.h>
+
 #include <memory>
 
 namespace Criptografia {
@@ -12,7 +14,7 @@ const Funciones *Cargo()
 {
     static const std::unique_ptr<Funciones> cargada = [] {
         using CargaDiferida::Resuelvo;
-        QLibrary biblioteca(QStringLiteral("crypto"), 3);
+        QLibrary biblioteca(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
         auto f = std::make_unique<Funciones>();
         const bool lista =
             biblioteca.load() && Resuelvo(biblioteca, "PKCS5_PBKDF2_HMAC", f->PKCS5_PBKDF2_HMAC) &&

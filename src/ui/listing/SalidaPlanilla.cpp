@@ -62,7 +62,7 @@ const FuncionesXlsx *funcionesXlsx()
 {
     static const std::unique_ptr<FuncionesXlsx> cargada = [] {
         using CargaDiferida::Resuelvo;
-        QLibrary biblioteca(QStringLiteral("xlsxwriter"), 4);
+        QLibrary biblioteca(QStringLiteral("xlsxwriter"), QString::fromLatin1(LXW_SOVERSION));
         auto x = std::make_unique<FuncionesXlsx>();
         const bool lista =
             biblioteca.load() && Resuelvo(biblioteca, "workbook_new_opt", x->workbook_new_opt) &&
