@@ -63,13 +63,17 @@ std::optional<Partes> separo(const QString &verificador)
                   QByteArray::fromHex(partes[3].toLatin1())};
 }
 
-// The cryptography library; nothing, once the user has been told, when it could not be loaded.
+// The cryptography library; nothing when it could not be loaded, once the user has been told.
 const Criptografia::Funciones *cripto()
 {
     const Criptografia::Funciones *c = Criptografia::Cargo();
-    if (c == nullptr)
-        Dialogos::MsgBox(Criptografia::FaltaLaBiblioteca(), Dialogos::Icono::Critico,
-                         QStringLiteral("Claves"));
+    // Told once: converting the users file checks every stored password in a row.
+    if (c == nullptr) {
+        [[maybe_unused]] static const bool dicho =
+            (Dialogos::MsgBox(Criptografia::FaltaLaBiblioteca(), Dialogos::Icono::Critico,
+                              QStringLiteral("Claves")),
+             true);
+    }
     return c;
 }
 
