@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <optional>
+#include <type_traits>
+
 namespace CargaDiferida {
 
 // False when the library has no function of that name.
@@ -15,6 +18,25 @@ template <typename Funcion> bool Resuelvo(QLibrary &biblioteca, const char *nomb
 {
     f = reinterpret_cast<Funcion>(biblioteca.resolve(nombre));
     return f != nullptr;
+}
+
+// The table of a library's functions, filled by `resuelvo` (false when one is missing) the first
+// time it is asked for; from then on nothing when the library or a function was missing. Each
+// site's `resuelvo` is a lambda of its own, so each site keeps its own table. The table holds
+// plain function pointers and is never destroyed: whatever frees the library's objects at exit
+// still finds it.
+template <typename Tabla, typename Resolucion>
+const Tabla *CargoUnaVez(const QString &nombre, const QString &version, Resolucion resuelvo)
+{
+    static_assert(std::is_trivially_destructible_v<Tabla>);
+    static const std::optional<Tabla> cargada = [&]() -> std::optional<Tabla> {
+        QLibrary biblioteca(nombre, version);
+        Tabla tabla{};
+        if (!biblioteca.load() || !resuelvo(biblioteca, tabla))
+            return std::nullopt;
+        return tabla;
+    }();
+    return cargada ? &*cargada : nullptr;
 }
 
 // A module of the program's own: beside the program when it ships there, else where the build

@@ -25,7 +25,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -62,40 +61,33 @@ struct FuncionesXlsx
 
 const FuncionesXlsx *funcionesXlsx()
 {
-    // Plain function pointers: never destroyed, so still there for a workbook closed at exit.
-    static_assert(std::is_trivially_destructible_v<std::optional<FuncionesXlsx>>);
-    static const std::optional<FuncionesXlsx> cargada = []() -> std::optional<FuncionesXlsx> {
-        using CargaDiferida::Resuelvo;
-        QLibrary biblioteca(QStringLiteral("xlsxwriter"), QString::fromLatin1(LXW_SOVERSION));
-        FuncionesXlsx x{};
-        const bool lista =
-            biblioteca.load() && Resuelvo(biblioteca, "workbook_new_opt", x.workbook_new_opt) &&
-            Resuelvo(biblioteca, "workbook_add_worksheet", x.workbook_add_worksheet) &&
-            Resuelvo(biblioteca, "workbook_add_format", x.workbook_add_format) &&
-            Resuelvo(biblioteca, "workbook_close", x.workbook_close) &&
-            Resuelvo(biblioteca, "worksheet_set_row_opt", x.worksheet_set_row_opt) &&
-            Resuelvo(biblioteca, "worksheet_set_column", x.worksheet_set_column) &&
-            Resuelvo(biblioteca, "worksheet_outline_settings", x.worksheet_outline_settings) &&
-            Resuelvo(biblioteca, "worksheet_write_datetime", x.worksheet_write_datetime) &&
-            Resuelvo(biblioteca, "worksheet_write_string", x.worksheet_write_string) &&
-            Resuelvo(biblioteca, "worksheet_write_blank", x.worksheet_write_blank) &&
-            Resuelvo(biblioteca, "worksheet_write_number", x.worksheet_write_number) &&
-            Resuelvo(biblioteca, "format_set_font_size", x.format_set_font_size) &&
-            Resuelvo(biblioteca, "format_set_num_format", x.format_set_num_format) &&
-            Resuelvo(biblioteca, "format_set_bold", x.format_set_bold) &&
-            Resuelvo(biblioteca, "format_set_font_color", x.format_set_font_color) &&
-            Resuelvo(biblioteca, "format_set_bg_color", x.format_set_bg_color) &&
-            Resuelvo(biblioteca, "format_set_pattern", x.format_set_pattern) &&
-            Resuelvo(biblioteca, "format_set_top", x.format_set_top) &&
-            Resuelvo(biblioteca, "format_set_bottom", x.format_set_bottom) &&
-            Resuelvo(biblioteca, "format_set_left", x.format_set_left) &&
-            Resuelvo(biblioteca, "format_set_right", x.format_set_right) &&
-            Resuelvo(biblioteca, "lxw_strerror", x.lxw_strerror);
-        if (!lista)
-            return std::nullopt;
-        return x;
-    }();
-    return cargada ? &*cargada : nullptr;
+    return CargaDiferida::CargoUnaVez<FuncionesXlsx>(
+        QStringLiteral("xlsxwriter"), QString::fromLatin1(LXW_SOVERSION),
+        [](QLibrary &b, FuncionesXlsx &x) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "workbook_new_opt", x.workbook_new_opt) &&
+                   Resuelvo(b, "workbook_add_worksheet", x.workbook_add_worksheet) &&
+                   Resuelvo(b, "workbook_add_format", x.workbook_add_format) &&
+                   Resuelvo(b, "workbook_close", x.workbook_close) &&
+                   Resuelvo(b, "worksheet_set_row_opt", x.worksheet_set_row_opt) &&
+                   Resuelvo(b, "worksheet_set_column", x.worksheet_set_column) &&
+                   Resuelvo(b, "worksheet_outline_settings", x.worksheet_outline_settings) &&
+                   Resuelvo(b, "worksheet_write_datetime", x.worksheet_write_datetime) &&
+                   Resuelvo(b, "worksheet_write_string", x.worksheet_write_string) &&
+                   Resuelvo(b, "worksheet_write_blank", x.worksheet_write_blank) &&
+                   Resuelvo(b, "worksheet_write_number", x.worksheet_write_number) &&
+                   Resuelvo(b, "format_set_font_size", x.format_set_font_size) &&
+                   Resuelvo(b, "format_set_num_format", x.format_set_num_format) &&
+                   Resuelvo(b, "format_set_bold", x.format_set_bold) &&
+                   Resuelvo(b, "format_set_font_color", x.format_set_font_color) &&
+                   Resuelvo(b, "format_set_bg_color", x.format_set_bg_color) &&
+                   Resuelvo(b, "format_set_pattern", x.format_set_pattern) &&
+                   Resuelvo(b, "format_set_top", x.format_set_top) &&
+                   Resuelvo(b, "format_set_bottom", x.format_set_bottom) &&
+                   Resuelvo(b, "format_set_left", x.format_set_left) &&
+                   Resuelvo(b, "format_set_right", x.format_set_right) &&
+                   Resuelvo(b, "lxw_strerror", x.lxw_strerror);
+        });
 }
 
 FalloPlanilla falloDe(const FuncionesXlsx &x, lxw_error error)
