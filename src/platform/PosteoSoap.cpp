@@ -7,24 +7,48 @@ extern const char kRedConstruida[];
 
 namespace PosteoSoap {
 
-std::optional<RespuestaSoap> Posteo(const PedidoSoap &pedido, QString &error)
+namespace {
+
+// The module's entry, or why there is none.
+struct Modulo
 {
-    // Loaded once; a module missing or not the module is so for the whole run.
-    static QString motivo;
-    static PosteoSoapFuncion *const posteo = []() -> PosteoSoapFuncion * {
-        QLibrary modulo(CargaDiferida::RutaDelModulo(kRedConstruida));
-        PosteoSoapFuncion *f = nullptr;
-        if (!modulo.load() || !CargaDiferida::Resuelvo(modulo, kPosteoSoap, f))
-            motivo = modulo.errorString();
-        return f;
-    }();
-    if (posteo == nullptr) {
-        error = QStringLiteral("No se pudo cargar el módulo de red: ") + motivo;
+    PosteoSoapFuncion *posteo = nullptr;
+    QString motivo;
+};
+
+Modulo cargo(const QString &ruta)
+{
+    QLibrary biblioteca(ruta);
+    Modulo m;
+    if (!biblioteca.load() || !CargaDiferida::Resuelvo(biblioteca, kPosteoSoap, m.posteo))
+        m.motivo = biblioteca.errorString();
+    return m;
+}
+
+std::optional<RespuestaSoap> posteoCon(const Modulo &m, const PedidoSoap &pedido, QString &error)
+{
+    if (m.posteo == nullptr) {
+        error = QStringLiteral("No se pudo cargar el módulo de red: ") + m.motivo;
         return std::nullopt;
     }
     RespuestaSoap r;
-    posteo(pedido, r);
+    m.posteo(pedido, r);
     return r;
+}
+
+} // namespace
+
+std::optional<RespuestaSoap> Posteo(const PedidoSoap &pedido, QString &error)
+{
+    // Loaded once; a module missing or not the module is so for the whole run.
+    static const Modulo red = cargo(CargaDiferida::RutaDelModulo(kRedConstruida));
+    return posteoCon(red, pedido, error);
+}
+
+std::optional<RespuestaSoap> Posteo(const PedidoSoap &pedido, QString &error,
+                                    const QString &rutaDelModulo)
+{
+    return posteoCon(cargo(rutaDelModulo), pedido, error);
 }
 
 } // namespace PosteoSoap

@@ -43,5 +43,9 @@ namespace PosteoSoap {
 
 // The answer; nothing, and the Spanish text of why, when the network module could not be loaded.
 std::optional<RespuestaSoap> Posteo(const PedidoSoap &pedido, QString &error);
+// The same through the module at `rutaDelModulo`, loaded for this call: how the tests reach a
+// module that is missing or is not the module.
+std::optional<RespuestaSoap> Posteo(const PedidoSoap &pedido, QString &error,
+                                    const QString &rutaDelModulo);
 
 } // namespace PosteoSoap
