@@ -259,6 +259,12 @@ function(tmox_library name)
     cmake_parse_arguments(ARG "SIN_VENTANAS" "" "SOURCES;DEPENDS" ${ARGN})
     if(TMOX_BIBLIOTECAS_COMPARTIDAS)
         add_library(${name} SHARED ${ARG_SOURCES})
+        # A library's calls to its own functions, the inline ones its vtables name included,
+        # are bound when it is linked: otherwise the loader looks each one up at every start
+        # (a third of the symbol relocations of the project's libraries). Nothing replaces one
+        # of its functions from outside (-fno-semantic-interposition says as much to the
+        # compiler); data, type information and the statics of inline functions stay shared.
+        target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
@@ -274,4 +280,17 @@ function(tmox_library name)
     endif()
     set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH_RUTINAS})
     tmox_use_unity(${name})
+endfunction()
+
+# tmox_ruta_construida(target constante objetivo): the constant `constante` of `target` names
+# where the build wrote `objetivo` (a program or a module that is loaded or run when needed). It
+# is written in one generated file, compiled on its own, so that the target's other objects read
+# the same in every checkout and come from the compiler cache.
+function(tmox_ruta_construida target constante objetivo)
+    set(archivo ${CMAKE_CURRENT_BINARY_DIR}/${constante}.cpp)
+    file(GENERATE OUTPUT ${archivo}
+         CONTENT "/* generated */\nextern const char ${constante}[];\nconst char ${constante}[] = \"$<TARGET_FILE:${objetivo}>\";\n")
+    target_sources(${target} PRIVATE ${archivo})
+    set_source_files_properties(${archivo} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON
+                                                      SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -4,18 +4,13 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "Instalacion.h"
+#include "PosteoSoap.h"
 #include "Sistema.h"
 
 #include <QDomDocument>
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -31,19 +26,6 @@ const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
 QString ajuste(const QString &clave, const QString &porDefecto)
 {
     return Instalacion::valor(QStringLiteral("ServiciosAFIP/") + clave, porDefecto).trimmed();
-}
-
-QSslConfiguration configuracionTls()
-{
-    QSslConfiguration c = QSslConfiguration::defaultConfiguration();
-    c.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const QString archivo = ajuste(QStringLiteral("ArchivoCA"), {});
-    if (!archivo.isEmpty()) {
-        const auto propios = QSslCertificate::fromPath(archivo, QSsl::Pem);
-        if (!propios.isEmpty())
-            c.addCaCertificates(propios);
-    }
-    return c;
 }
 
 } // namespace
@@ -129,30 +111,27 @@ QString Sobre(Servicio servicio, const QString &operacion,
 
 Intercambio Envio(const QString &direccion, const QString &accion, const QString &cuerpo)
 {
-    QNetworkAccessManager red;
-    QNetworkRequest pedido{QUrl(direccion)};
-    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-    pedido.setRawHeader("SOAPAction", accion.toUtf8());
-    pedido.setSslConfiguration(configuracionTls());
-    pedido.setTransferTimeout(
-        1000 * Instalacion::valorEntero(QStringLiteral("ServiciosAFIP/EsperaSegundos"), 60));
-    QNetworkReply *respuesta = red.post(pedido, cuerpo.toUtf8());
-    QEventLoop espera;
-    QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    if (!respuesta->isFinished())
-        espera.exec(QEventLoop::ExcludeUserInputEvents);
+    PedidoSoap pedido;
+    pedido.direccion = direccion;
+    pedido.accion = accion.toUtf8();
+    pedido.cuerpo = cuerpo.toUtf8();
+    pedido.esperaMs =
+        1000 * Instalacion::valorEntero(QStringLiteral("ServiciosAFIP/EsperaSegundos"), 60);
+    pedido.autoridades = ajuste(QStringLiteral("ArchivoCA"), {});
+    pedido.sinEntradaDelUsuario = true;
     Intercambio r;
-    const QByteArray datos = respuesta->readAll();
-    const auto error = respuesta->error();
-    if (error != QNetworkReply::NoError &&
-        (error < QNetworkReply::ContentAccessDenied || datos.isEmpty())) {
-        r.numeroError = static_cast<int>(error);
-        r.descripcionError = respuesta->errorString();
+    QString sinModulo;
+    const std::optional<RespuestaSoap> respuesta = PosteoSoap::Posteo(pedido, sinModulo);
+    if (!respuesta) {
+        r.numeroError = -1;
+        r.descripcionError = sinModulo;
+    } else if (respuesta->error != 0 && (!respuesta->deContenido || respuesta->datos.isEmpty())) {
+        r.numeroError = respuesta->error;
+        r.descripcionError = respuesta->descripcion;
     } else {
         r.enviado = true;
-        r.respuesta = QString::fromUtf8(datos);
+        r.respuesta = QString::fromUtf8(respuesta->datos);
     }
-    respuesta->deleteLater();
     return r;
 }
 

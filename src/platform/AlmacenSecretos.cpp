@@ -57,19 +57,15 @@ struct FuncionesSecret
 
 const FuncionesSecret *funcionesSecret()
 {
-    static const std::unique_ptr<FuncionesSecret> cargada = [] {
-        using CargaDiferida::Resuelvo;
-        QLibrary biblioteca(QStringLiteral("secret-1"), 0);
-        auto f = std::make_unique<FuncionesSecret>();
-        const bool lista = biblioteca.load() &&
-                           Resuelvo(biblioteca, "secret_password_store_sync", f->guardo) &&
-                           Resuelvo(biblioteca, "secret_password_lookup_sync", f->leo) &&
-                           Resuelvo(biblioteca, "secret_password_clear_sync", f->borro) &&
-                           Resuelvo(biblioteca, "secret_password_free", f->libero) &&
-                           Resuelvo(biblioteca, "g_error_free", f->liberoError);
-        return lista ? std::move(f) : std::unique_ptr<FuncionesSecret>();
-    }();
-    return cargada.get();
+    return CargaDiferida::CargoUnaVez<FuncionesSecret>(
+        QStringLiteral("secret-1"), QStringLiteral("0"), [](QLibrary &b, FuncionesSecret &f) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "secret_password_store_sync", f.guardo) &&
+                   Resuelvo(b, "secret_password_lookup_sync", f.leo) &&
+                   Resuelvo(b, "secret_password_clear_sync", f.borro) &&
+                   Resuelvo(b, "secret_password_free", f.libero) &&
+                   Resuelvo(b, "g_error_free", f.liberoError);
+        });
 }
 
 // Without a session bus libsecret would try to start one: the store is not there.

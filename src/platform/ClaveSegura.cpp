@@ -1,11 +1,10 @@
 #include "ClaveSegura.h"
 
+#include "Criptografia.h"
+#include "Dialogos.h"
+
 #include <QByteArray>
 #include <QStringList>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <iterator>
@@ -64,16 +63,30 @@ std::optional<Partes> separo(const QString &verificador)
                   QByteArray::fromHex(partes[3].toLatin1())};
 }
 
-std::optional<QByteArray> pbkdf2(const QString &texto, const QByteArray &sal, int iteraciones,
-                                 qsizetype largo)
+// The cryptography library; nothing when it could not be loaded, once the user has been told.
+const Criptografia::Funciones *cripto()
+{
+    const Criptografia::Funciones *c = Criptografia::Cargo();
+    // Told once: converting the users file checks every stored password in a row.
+    if (c == nullptr) {
+        [[maybe_unused]] static const bool dicho =
+            (Dialogos::MsgBox(Criptografia::FaltaLaBiblioteca(), Dialogos::Icono::Critico,
+                              QStringLiteral("Claves")),
+             true);
+    }
+    return c;
+}
+
+std::optional<QByteArray> pbkdf2(const Criptografia::Funciones &c, const QString &texto,
+                                 const QByteArray &sal, int iteraciones, qsizetype largo)
 {
     const QByteArray bytes = texto.toUtf8();
     QByteArray salida(largo, '\0');
-    if (PKCS5_PBKDF2_HMAC(bytes.constData(), static_cast<int>(bytes.size()),
-                          reinterpret_cast<const unsigned char *>(sal.constData()),
-                          static_cast<int>(sal.size()), iteraciones, EVP_sha256(),
-                          static_cast<int>(salida.size()),
-                          reinterpret_cast<unsigned char *>(salida.data())) != 1)
+    if (c.PKCS5_PBKDF2_HMAC(bytes.constData(), static_cast<int>(bytes.size()),
+                            reinterpret_cast<const unsigned char *>(sal.constData()),
+                            static_cast<int>(sal.size()), iteraciones, c.EVP_sha256(),
+                            static_cast<int>(salida.size()),
+                            reinterpret_cast<unsigned char *>(salida.data())) != 1)
         return std::nullopt;
     return salida;
 }
@@ -82,10 +95,13 @@ std::optional<QByteArray> pbkdf2(const QString &texto, const QByteArray &sal, in
 
 QString Verificador(const QString &texto)
 {
-    QByteArray sal(kLargoSal, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(sal.data()), kLargoSal) != 1)
+    const Criptografia::Funciones *c = cripto();
+    if (c == nullptr)
         return QString();
-    const std::optional<QByteArray> hash = pbkdf2(texto, sal, kIteraciones, kLargoHash);
+    QByteArray sal(kLargoSal, '\0');
+    if (c->RAND_bytes(reinterpret_cast<unsigned char *>(sal.data()), kLargoSal) != 1)
+        return QString();
+    const std::optional<QByteArray> hash = pbkdf2(*c, texto, sal, kIteraciones, kLargoHash);
     if (!hash)
         return QString();
     return kMetodo + QLatin1Char('$') + QString::number(kIteraciones) + QLatin1Char('$') +
@@ -97,10 +113,13 @@ bool Coincide(const QString &texto, const QString &verificador)
     const std::optional<Partes> p = separo(verificador);
     if (!p)
         return false;
+    const Criptografia::Funciones *c = cripto();
+    if (c == nullptr)
+        return false;
     const std::optional<QByteArray> calculado =
-        pbkdf2(texto, p->sal, p->iteraciones, p->hash.size());
-    return calculado && CRYPTO_memcmp(calculado->constData(), p->hash.constData(),
-                                      static_cast<std::size_t>(p->hash.size())) == 0;
+        pbkdf2(*c, texto, p->sal, p->iteraciones, p->hash.size());
+    return calculado && c->CRYPTO_memcmp(calculado->constData(), p->hash.constData(),
+                                         static_cast<std::size_t>(p->hash.size())) == 0;
 }
 
 bool EsVerificador(const QString &guardado)

@@ -4,12 +4,9 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "Instalacion.h"
+#include "PosteoSoap.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -99,27 +96,26 @@ QByteArray sobre(const QString &operacion, const std::function<void(QXmlStreamWr
 
 Resultado envio(const QString &direccion, const QString &operacion, const QByteArray &cuerpo)
 {
-    QNetworkAccessManager red;
-    QNetworkRequest pedido{QUrl(direccion)};
-    pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-    pedido.setRawHeader("SOAPAction", (espacio() + operacion).toUtf8());
-    pedido.setTransferTimeout(
-        1000 * Instalacion::valorEntero(QStringLiteral("ServicioWebZUV/EsperaSegundos"), 60));
+    PedidoSoap pedido;
+    pedido.direccion = direccion;
+    pedido.accion = (espacio() + operacion).toUtf8();
+    pedido.cuerpo = cuerpo;
+    pedido.esperaMs =
+        1000 * Instalacion::valorEntero(QStringLiteral("ServicioWebZUV/EsperaSegundos"), 60);
+    pedido.enviado = [] { muestro(QStringLiteral("Recibiendo respuesta del Web-Service ....")); };
     muestro(QStringLiteral("Enviando información al Web-Service ...."));
-    QNetworkReply *respuesta = red.post(pedido, cuerpo);
-    QEventLoop espera;
-    QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    muestro(QStringLiteral("Recibiendo respuesta del Web-Service ...."));
-    espera.exec();
     Resultado r;
-    const QByteArray datos = respuesta->readAll();
-    if (respuesta->error() != QNetworkReply::NoError &&
-        respuesta->error() < QNetworkReply::ContentAccessDenied) {
+    QString sinModulo;
+    const std::optional<RespuestaSoap> respuesta = PosteoSoap::Posteo(pedido, sinModulo);
+    if (!respuesta) {
+        r.numero = -1;
+        r.falla = sinModulo;
+    } else if (respuesta->error != 0 && !respuesta->deContenido) {
         // No answer at all (refused, unreachable, timed out, an untrusted certificate).
-        r.numero = static_cast<int>(respuesta->error());
-        r.falla = respuesta->errorString();
+        r.numero = respuesta->error;
+        r.falla = respuesta->descripcion;
     } else {
-        QXmlStreamReader x(ReparoRespuesta(QString::fromUtf8(datos)));
+        QXmlStreamReader x(ReparoRespuesta(QString::fromUtf8(respuesta->datos)));
         const QString elemento = operacion + QStringLiteral("Result");
         while (!x.atEnd()) {
             if (x.readNext() == QXmlStreamReader::StartElement && x.name() == elemento) {
@@ -129,16 +125,13 @@ Resultado envio(const QString &direccion, const QString &operacion, const QByteA
             }
         }
         if (!r.respondio) {
-            r.numero = respuesta->error() != QNetworkReply::NoError
-                           ? static_cast<int>(respuesta->error())
-                           : -1;
+            r.numero = respuesta->error != 0 ? respuesta->error : -1;
             r.falla = x.hasError() ? x.errorString()
                                    : QStringLiteral("La respuesta del servicio no trae el "
                                                     "resultado ") +
                                          elemento + QLatin1Char('.');
         }
     }
-    respuesta->deleteLater();
     muestro({});
     return r;
 }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QMenuBar>
 #include <QPainter>
@@ -33,10 +32,7 @@ CreoVistaGrafico *moduloGrafico(QString &error)
 {
     static QString motivo;
     static CreoVistaGrafico *const creo = []() -> CreoVistaGrafico * {
-        const QString construida = QString::fromUtf8(kVistaGraficoConstruida);
-        const QString junto = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                              QFileInfo(construida).fileName();
-        QLibrary modulo(QFileInfo::exists(junto) ? junto : construida);
+        QLibrary modulo(CargaDiferida::RutaDelModulo(kVistaGraficoConstruida));
         CreoVistaGrafico *f = nullptr;
         if (!modulo.load() || !CargaDiferida::Resuelvo(modulo, kCreoVistaGrafico, f))
             motivo = modulo.errorString();

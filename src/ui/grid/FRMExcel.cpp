@@ -408,7 +408,9 @@ void FRMExcel::ProcesoExcel(int cantidad)
 
     if (destino() == QLatin1String("E")) {
         m_estado->setText(QStringLiteral("Creando un objeto Microsoft Excel"));
-        const std::shared_ptr<SalidaListado> libro = CreoSalidaPlanilla(qsizetype(campos.size()));
+        FalloPlanilla fallo;
+        const std::shared_ptr<SalidaListado> libro =
+            CreoSalidaPlanilla(qsizetype(campos.size()), {}, &fallo);
         RegistroListado r;
         const auto escribo = [&](std::vector<CeldaListado> celdas) {
             celdas.insert(celdas.begin(), CeldaListado());
@@ -432,7 +434,7 @@ void FRMExcel::ProcesoExcel(int cantidad)
             });
             libro->Cierro(r, m_interrupcion == QLatin1String("C") || error.has_value());
         } else {
-            error = QStringLiteral("No se pudo crear el libro.");
+            error = QStringLiteral("No se pudo crear el libro.\n\n") + fallo.descripcion;
         }
         CeldasListado.clear();
         m_exportando = false;

@@ -48,21 +48,17 @@ struct FuncionesCups
 
 const FuncionesCups *funcionesCups()
 {
-    static const std::unique_ptr<FuncionesCups> cargada = [] {
-        using CargaDiferida::Resuelvo;
-        QLibrary biblioteca(QStringLiteral("cups"), 2);
-        auto c = std::make_unique<FuncionesCups>();
-        const bool lista = biblioteca.load() &&
-                           Resuelvo(biblioteca, "cupsGetNamedDest", c->getNamedDest) &&
-                           Resuelvo(biblioteca, "cupsCopyDestInfo", c->copyDestInfo) &&
-                           Resuelvo(biblioteca, "cupsFindDestSupported", c->findDestSupported) &&
-                           Resuelvo(biblioteca, "ippGetCount", c->getCount) &&
-                           Resuelvo(biblioteca, "ippGetString", c->getString) &&
-                           Resuelvo(biblioteca, "cupsFreeDestInfo", c->freeDestInfo) &&
-                           Resuelvo(biblioteca, "cupsFreeDests", c->freeDests);
-        return lista ? std::move(c) : std::unique_ptr<FuncionesCups>();
-    }();
-    return cargada.get();
+    return CargaDiferida::CargoUnaVez<FuncionesCups>(
+        QStringLiteral("cups"), QStringLiteral("2"), [](QLibrary &b, FuncionesCups &c) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "cupsGetNamedDest", c.getNamedDest) &&
+                   Resuelvo(b, "cupsCopyDestInfo", c.copyDestInfo) &&
+                   Resuelvo(b, "cupsFindDestSupported", c.findDestSupported) &&
+                   Resuelvo(b, "ippGetCount", c.getCount) &&
+                   Resuelvo(b, "ippGetString", c.getString) &&
+                   Resuelvo(b, "cupsFreeDestInfo", c.freeDestInfo) &&
+                   Resuelvo(b, "cupsFreeDests", c.freeDests);
+        });
 }
 
 QString seccionEmpresa(const QString &codigo)

@@ -299,9 +299,11 @@ void AbroListado(RegistroListado &r)
     } else if (d == QLatin1String("I")) {
         cargoImpresora(r);
     } else if (d == QLatin1String("E")) {
-        r.salida = CreoSalidaPlanilla();
+        FalloPlanilla fallo;
+        r.salida = CreoSalidaPlanilla(0, {}, &fallo);
         if (!r.salida) {
-            Dialogos::MsgBox(QStringLiteral("No se pudo crear la planilla."),
+            Dialogos::MsgBox(QStringLiteral("No se pudo crear la planilla.\n\n") +
+                                 fallo.descripcion,
                              Dialogos::Icono::Critico, QStringLiteral("Salida a Excel"));
             r.Cancelado = true;
         }

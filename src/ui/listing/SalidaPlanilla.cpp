@@ -1,5 +1,6 @@
 // "E": the listing as an .xlsx workbook, written row by row in constant memory.
 
+#include "CargaDiferida.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -21,14 +23,76 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <memory>
+#include <optional>
 
 namespace {
 
 const QString kLibreria = QStringLiteral("libxlsxwriter");
 
-FalloPlanilla falloDe(lxw_error error)
+// The spreadsheet library, with the compression and digest libraries under it, is loaded the
+// first time a workbook is made, not by the program's start. Nothing when it or one of its
+// functions is missing.
+struct FuncionesXlsx
 {
-    return {static_cast<int>(error), QString::fromUtf8(lxw_strerror(error)), kLibreria};
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::worksheet_set_row_opt) worksheet_set_row_opt;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_outline_settings) worksheet_outline_settings;
+    decltype(&::worksheet_write_datetime) worksheet_write_datetime;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_blank) worksheet_write_blank;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::format_set_font_size) format_set_font_size;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_font_color) format_set_font_color;
+    decltype(&::format_set_bg_color) format_set_bg_color;
+    decltype(&::format_set_pattern) format_set_pattern;
+    decltype(&::format_set_top) format_set_top;
+    decltype(&::format_set_bottom) format_set_bottom;
+    decltype(&::format_set_left) format_set_left;
+    decltype(&::format_set_right) format_set_right;
+    decltype(&::lxw_strerror) lxw_strerror;
+};
+
+const FuncionesXlsx *funcionesXlsx()
+{
+    return CargaDiferida::CargoUnaVez<FuncionesXlsx>(
+        QStringLiteral("xlsxwriter"), QString::fromLatin1(LXW_SOVERSION),
+        [](QLibrary &b, FuncionesXlsx &x) {
+            using CargaDiferida::Resuelvo;
+            return Resuelvo(b, "workbook_new_opt", x.workbook_new_opt) &&
+                   Resuelvo(b, "workbook_add_worksheet", x.workbook_add_worksheet) &&
+                   Resuelvo(b, "workbook_add_format", x.workbook_add_format) &&
+                   Resuelvo(b, "workbook_close", x.workbook_close) &&
+                   Resuelvo(b, "worksheet_set_row_opt", x.worksheet_set_row_opt) &&
+                   Resuelvo(b, "worksheet_set_column", x.worksheet_set_column) &&
+                   Resuelvo(b, "worksheet_outline_settings", x.worksheet_outline_settings) &&
+                   Resuelvo(b, "worksheet_write_datetime", x.worksheet_write_datetime) &&
+                   Resuelvo(b, "worksheet_write_string", x.worksheet_write_string) &&
+                   Resuelvo(b, "worksheet_write_blank", x.worksheet_write_blank) &&
+                   Resuelvo(b, "worksheet_write_number", x.worksheet_write_number) &&
+                   Resuelvo(b, "format_set_font_size", x.format_set_font_size) &&
+                   Resuelvo(b, "format_set_num_format", x.format_set_num_format) &&
+                   Resuelvo(b, "format_set_bold", x.format_set_bold) &&
+                   Resuelvo(b, "format_set_font_color", x.format_set_font_color) &&
+                   Resuelvo(b, "format_set_bg_color", x.format_set_bg_color) &&
+                   Resuelvo(b, "format_set_pattern", x.format_set_pattern) &&
+                   Resuelvo(b, "format_set_top", x.format_set_top) &&
+                   Resuelvo(b, "format_set_bottom", x.format_set_bottom) &&
+                   Resuelvo(b, "format_set_left", x.format_set_left) &&
+                   Resuelvo(b, "format_set_right", x.format_set_right) &&
+                   Resuelvo(b, "lxw_strerror", x.lxw_strerror);
+        });
+}
+
+FalloPlanilla falloDe(const FuncionesXlsx &x, lxw_error error)
+{
+    return {static_cast<int>(error), QString::fromUtf8(x.lxw_strerror(error)), kLibreria};
 }
 
 class SalidaPlanilla final : public SalidaListado
@@ -37,6 +101,13 @@ public:
     SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar)
         : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar))
     {
+        if (m_x == nullptr) {
+            m_fallo = {
+                0,
+                QStringLiteral("No se pudo cargar la biblioteca de planillas (%1).").arg(kLibreria),
+                kLibreria};
+            return;
+        }
         if (!m_carpeta.isValid()) {
             m_fallo = {static_cast<int>(LXW_ERROR_CREATING_TMPFILE), m_carpeta.errorString(),
                        QDir::tempPath()};
@@ -47,20 +118,20 @@ public:
         lxw_workbook_options opciones{};
         opciones.constant_memory = LXW_TRUE;
         opciones.tmpdir = const_cast<char *>(carpeta.constData());
-        m_libro = workbook_new_opt(QFile::encodeName(m_ruta).constData(), &opciones);
+        m_libro = m_x->workbook_new_opt(QFile::encodeName(m_ruta).constData(), &opciones);
         if (m_libro == nullptr) {
-            m_fallo = falloDe(LXW_ERROR_MEMORY_MALLOC_FAILED);
+            m_fallo = falloDe(*m_x, LXW_ERROR_MEMORY_MALLOC_FAILED);
             return;
         }
         // In constant memory the sheet writes its rows to a file of the folder as it goes.
-        m_hoja = workbook_add_worksheet(m_libro, nullptr);
+        m_hoja = m_x->workbook_add_worksheet(m_libro, nullptr);
         if (m_hoja == nullptr)
-            m_fallo = falloDe(LXW_ERROR_CREATING_TMPFILE);
+            m_fallo = falloDe(*m_x, LXW_ERROR_CREATING_TMPFILE);
     }
     ~SalidaPlanilla() override
     {
         if (m_libro != nullptr)
-            workbook_close(m_libro);
+            m_x->workbook_close(m_libro);
     }
 
     // Why the workbook could not be made; nothing when it was.
@@ -80,7 +151,8 @@ public:
             lxw_row_col_options nivel{};
             nivel.level = static_cast<uint8_t>(std::min<qint16>(r.NivelFila, 7));
             if (const auto error = resuelvo([&] {
-                    return worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr, &nivel);
+                    return m_x->worksheet_set_row_opt(m_hoja, fila, LXW_DEF_ROW_HEIGHT, nullptr,
+                                                      &nivel);
                 }))
                 return error;
         }
@@ -120,15 +192,15 @@ public:
                 m_anchos.try_emplace(static_cast<lxw_col_t>(i), 0.0);
         for (const auto &[columna, ancho] : m_anchos) {
             const bool fijo = columna < r.AnchosColumnas.size() && r.AnchosColumnas[columna] > 0;
-            worksheet_set_column(m_hoja, columna, columna,
-                                 fijo ? r.AnchosColumnas[columna] : std::min(ancho + 2.0, 80.0),
-                                 m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0)
-                                                                   : nullptr);
+            m_x->worksheet_set_column(
+                m_hoja, columna, columna,
+                fijo ? r.AnchosColumnas[columna] : std::min(ancho + 2.0, 80.0),
+                m_columnasTexto.contains(columna) ? formato(Clase::Texto, 0) : nullptr);
         }
         // The outline has no automatic styles either way.
         if (r.ResumenArriba)
-            worksheet_outline_settings(m_hoja, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
-        const lxw_error error = workbook_close(m_libro);
+            m_x->worksheet_outline_settings(m_hoja, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
+        const lxw_error error = m_x->workbook_close(m_libro);
         m_libro = nullptr;
         if (descarto)
             return;
@@ -136,7 +208,7 @@ public:
             // The library lets go of the rows as it closes: there is nothing to write again, and
             // whatever the answer nothing is kept.
             if (m_alFallar)
-                m_alFallar(falloDe(error));
+                m_alFallar(falloDe(*m_x, error));
             return;
         }
         if (VersionExcel == 97) {
@@ -181,7 +253,7 @@ private:
             const lxw_error error = paso();
             if (error == LXW_NO_ERROR)
                 return std::nullopt;
-            const FalloPlanilla fallo = falloDe(error);
+            const FalloPlanilla fallo = falloDe(*m_x, error);
             const TrasFallo tras = m_alFallar ? m_alFallar(fallo) : TrasFallo::Termino;
             if (tras == TrasFallo::Sigo)
                 return std::nullopt;
@@ -244,26 +316,26 @@ private:
         lxw_format *&f = m_formatos[{clase, bordes}];
         if (f != nullptr)
             return f;
-        f = workbook_add_format(m_libro);
-        format_set_font_size(f, 8);
+        f = m_x->workbook_add_format(m_libro);
+        m_x->format_set_font_size(f, 8);
         if (clase == Clase::Texto || clase == Clase::Titulo)
-            format_set_num_format(f, "@");
+            m_x->format_set_num_format(f, "@");
         if (clase == Clase::Fecha)
-            format_set_num_format(f, "dd/mm/yyyy");
+            m_x->format_set_num_format(f, "dd/mm/yyyy");
         if (clase == Clase::Titulo) {
-            format_set_bold(f);
-            format_set_font_color(f, LXW_COLOR_WHITE);
-            format_set_bg_color(f, LXW_COLOR_BLUE);
-            format_set_pattern(f, LXW_PATTERN_SOLID);
+            m_x->format_set_bold(f);
+            m_x->format_set_font_color(f, LXW_COLOR_WHITE);
+            m_x->format_set_bg_color(f, LXW_COLOR_BLUE);
+            m_x->format_set_pattern(f, LXW_PATTERN_SOLID);
         }
         if (bordes & Arriba)
-            format_set_top(f, LXW_BORDER_MEDIUM);
+            m_x->format_set_top(f, LXW_BORDER_MEDIUM);
         if (bordes & Abajo)
-            format_set_bottom(f, LXW_BORDER_MEDIUM);
+            m_x->format_set_bottom(f, LXW_BORDER_MEDIUM);
         if (bordes & Izquierda)
-            format_set_left(f, LXW_BORDER_MEDIUM);
+            m_x->format_set_left(f, LXW_BORDER_MEDIUM);
         if (bordes & Derecha)
-            format_set_right(f, LXW_BORDER_MEDIUM);
+            m_x->format_set_right(f, LXW_BORDER_MEDIUM);
         return f;
     }
 
@@ -312,8 +384,8 @@ private:
                 lxw_datetime fecha{d.year(), d.month(), d.day(), 0, 0, 0};
                 anoto(columna, 10);
                 return resuelvo([&] {
-                    return worksheet_write_datetime(m_hoja, fila, columna, &fecha,
-                                                    formato(Clase::Fecha, bordes));
+                    return m_x->worksheet_write_datetime(m_hoja, fila, columna, &fecha,
+                                                         formato(Clase::Fecha, bordes));
                 });
             }
         } else {
@@ -329,7 +401,7 @@ private:
                 anoto(columna, t.size());
                 const QByteArray texto = t.toUtf8();
                 return resuelvo([&] {
-                    return worksheet_write_string(
+                    return m_x->worksheet_write_string(
                         m_hoja, fila, columna, texto.constData(),
                         formato(titulo ? Clase::Titulo : Clase::Texto, bordes));
                 });
@@ -338,7 +410,7 @@ private:
         // A blank cell of the frame still carries its edges (and a heading its colours).
         if (bordes != 0 || titulo)
             return resuelvo([&] {
-                return worksheet_write_blank(
+                return m_x->worksheet_write_blank(
                     m_hoja, fila, columna,
                     formato(titulo ? Clase::Titulo : Clase::General, bordes));
             });
@@ -349,8 +421,8 @@ private:
                                          int bordes)
     {
         return resuelvo([&] {
-            return worksheet_write_number(m_hoja, fila, columna, numero,
-                                          formato(Clase::General, bordes));
+            return m_x->worksheet_write_number(m_hoja, fila, columna, numero,
+                                               formato(Clase::General, bordes));
         });
     }
 
@@ -362,6 +434,7 @@ private:
 
     qsizetype m_recuadro; // the columns of the framed table, 0 for a listing's plain sheet
     RespuestaFallo m_alFallar;
+    const FuncionesXlsx *const m_x = funcionesXlsx();
     std::optional<FalloPlanilla> m_fallo;
     QTemporaryDir m_carpeta;
     QString m_ruta;
