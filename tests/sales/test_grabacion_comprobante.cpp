@@ -34,6 +34,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -1225,16 +1226,28 @@ protected:
         bool otroTermino = false;
     };
 
-    // The invoice posted while another workstation locks A1, waits until this one waits, then
-    // locks A2 and adds five units to each. This workstation's connection looks for a cycle only
-    // much later than the other's, so that a cycle would refuse the other, which is not made
-    // again.
-    AmbosPuestos graboFrenteAOtroPuesto(DatosPosteo d)
+    // What the other workstation does in its transaction around this one's posting, and how
+    // long each connection waits in a lock before it looks for a cycle (empty: the server's
+    // setting): PostgreSQL refuses the first to look.
+    struct OtroPuestoDeFrente
+    {
+        QString esperaPrincipal;
+        QString esperaOtro;
+        std::function<bool(clsConexion &)> primero;
+        std::function<bool(clsConexion &)> luego;
+    };
+
+    // The invoice posted while another workstation runs its first step, waits until this one
+    // waits, then runs the rest and commits.
+    AmbosPuestos graboFrenteA(DatosPosteo d, const OtroPuestoDeFrente &frente)
     {
         AmbosPuestos r;
         const int principal = procesoDe(*ConexionGestion);
-        if (principal == 0 || !QSqlQuery(ConexionGestion->ConexionActiva())
-                                   .exec(QStringLiteral("SET deadlock_timeout = '30s'")))
+        if (principal == 0)
+            return r;
+        if (!frente.esperaPrincipal.isEmpty() &&
+            !QSqlQuery(ConexionGestion->ConexionActiva())
+                 .exec(QStringLiteral("SET deadlock_timeout = '%1'").arg(frente.esperaPrincipal)))
             return r;
         const auto restauro = qScopeGuard([] {
             QSqlQuery(ConexionGestion->ConexionActiva())
@@ -1247,12 +1260,11 @@ protected:
             base->configuro(cn);
             cn.MostrarErrores = false;
             cn.ClaseServidora = true;
-            const QString bloqueo =
-                QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
             if (!cn.OpenDB() || !cn.Transaction(0) ||
                 !QSqlQuery(cn.ConexionActiva())
-                     .exec(QStringLiteral("SET LOCAL deadlock_timeout = '10ms'")) ||
-                !cn.Execute(bloqueo, {QStringLiteral("A1")})) {
+                     .exec(QStringLiteral("SET LOCAL deadlock_timeout = '%1'")
+                               .arg(frente.esperaOtro)) ||
+                !frente.primero(cn)) {
                 otroPaso = -1;
                 return;
             }
@@ -1260,10 +1272,7 @@ protected:
             const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
             while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const bool hecho =
-                cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
-                cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 WHERE "
-                                          "ARTICULO IN ('A1', 'A2')"));
+            const bool hecho = frente.luego(cn);
             otroConfirmo = hecho && cn.Transaction(1);
             if (!hecho)
                 cn.Transaction(2);
@@ -1277,49 +1286,48 @@ protected:
         r.otroConfirmo = otroConfirmo;
         return r;
     }
+
+    // The invoice posted while another workstation locks A1, waits until this one waits, then
+    // locks A2 and adds five units to each. This workstation's connection looks for a cycle only
+    // much later than the other's, so that a cycle would refuse the other, which is not made
+    // again.
+    AmbosPuestos graboFrenteAOtroPuesto(DatosPosteo d)
+    {
+        const QString bloqueo =
+            QStringLiteral("SELECT NUMERO FROM ARTICULO WHERE NUMERO = ? FOR UPDATE");
+        return graboFrenteA(
+            std::move(d),
+            {QStringLiteral("30s"), QStringLiteral("10ms"),
+             [bloqueo](clsConexion &cn) { return cn.Execute(bloqueo, {QStringLiteral("A1")}); },
+             [bloqueo](clsConexion &cn) {
+                 return cn.Execute(bloqueo, {QStringLiteral("A2")}) &&
+                        cn.Execute(QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES + 5 "
+                                                  "WHERE ARTICULO IN ('A1', 'A2')"));
+             }});
+    }
 };
 
 TEST_P(InterbloqueoDeFacturas, LaFacturaQueCedeAnteUnInterbloqueoSeGrabaAlHacerlaDeNuevo)
 {
-    const int principal = procesoDe(*ConexionGestion);
-    ASSERT_NE(principal, 0);
-    std::atomic<int> otroPaso{0};
-    std::atomic<bool> otroConfirmo{false};
-    std::thread otro([&] {
-        clsConexion cn;
-        base->configuro(cn);
-        cn.MostrarErrores = false;
-        cn.ClaseServidora = true;
-        if (!cn.OpenDB() || !cn.Transaction(0) ||
-            !QSqlQuery(cn.ConexionActiva())
-                 .exec(QStringLiteral("SET LOCAL deadlock_timeout = "
-                                      "'30s'")) ||
-            !cn.Execute(QStringLiteral("UPDATE CLIENTES SET RAZONSOC = RAZONSOC WHERE NUMERO = ?"),
-                        {QStringLiteral("0000001")})) {
-            otroPaso = -1;
-            return;
-        }
-        otroPaso = 1;
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!espera(cn, principal) && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        const bool hecho = cn.Execute(
-            QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 1 WHERE ARTICULO = ?"),
-            {QStringLiteral("A1")});
-        otroConfirmo = hecho && cn.Transaction(1);
-        if (!hecho)
-            cn.Transaction(2);
-        otroPaso = 2;
-    });
-    // Bounded: the other thread is joined before any assertion can return.
-    const bool empezo = QTest::qWaitFor([&] { return otroPaso != 0; }, 60000);
-    const bool grabada = empezo && otroPaso == 1 && GraboFactura(factura());
-    otro.join();
-    ASSERT_EQ(otroPaso, 2);
-    EXPECT_TRUE(grabada) << mensajes();
+    const AmbosPuestos r = graboFrenteA(
+        factura(),
+        {{},
+         QStringLiteral("30s"),
+         [](clsConexion &cn) {
+             return cn.Execute(
+                 QStringLiteral("UPDATE CLIENTES SET RAZONSOC = RAZONSOC WHERE NUMERO = ?"),
+                 {QStringLiteral("0000001")});
+         },
+         [](clsConexion &cn) {
+             return cn.Execute(
+                 QStringLiteral("UPDATE STOCK SET UNIDADES = UNIDADES - 1 WHERE ARTICULO = ?"),
+                 {QStringLiteral("A1")});
+         }});
+    ASSERT_TRUE(r.otroTermino);
+    EXPECT_TRUE(r.grabada) << mensajes();
     EXPECT_TRUE(dialogos.mostrados().isEmpty())
         << "the refused attempt did not stop the posting: " << mensajes();
-    EXPECT_TRUE(otroConfirmo);
+    EXPECT_TRUE(r.otroConfirmo);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), 1);
     EXPECT_EQ(stock("A1"), 7) << "the invoice's two units and the other workstation's one";
