@@ -268,6 +268,7 @@ function(tmox_library name)
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()
+    set_target_properties(${name} PROPERTIES TMOX_BIBLIOTECA ON)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     if(ARG_SIN_VENTANAS)
         target_link_libraries(${name} PUBLIC tmox_qt_base ${ARG_DEPENDS})
@@ -280,6 +281,71 @@ function(tmox_library name)
     endif()
     set_target_properties(${name} PROPERTIES TMOX_TAMANO_LOTE ${TMOX_UNITY_BATCH_RUTINAS})
     tmox_use_unity(${name})
+endfunction()
+
+# tmox_programa(target bibliotecas...): links a program with the project's libraries it names
+# (and those under them). A build whose libraries are static links them as usual. Where they are
+# shared, the program is linked from their objects instead, as a release build links it: at every
+# start the loader otherwise mapped the project's sixteen libraries and looked up their thousands
+# of symbols, more than half again of a bare Qt window's loader work, and the program needs them
+# all anyway. The test, helper and benchmark programs keep the shared libraries: a change to a
+# library's source relinks that library and the programs, each a link of about a second. A
+# library of the program's own folder (TMOX_BIBLIOTECA set on it) is taken alike.
+function(tmox_programa target)
+    if(NOT TMOX_BIBLIOTECAS_COMPARTIDAS)
+        target_link_libraries(${target} PRIVATE ${ARGN})
+        return()
+    endif()
+    # Walked when the whole project is configured, once every library's links are known.
+    cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL \
+        tmox_enlazo_objetos \"${target}\" ${ARGN})")
+endfunction()
+
+function(tmox_enlazo_objetos target)
+    set(pendientes ${ARGN})
+    set(vistas "")
+    while(pendientes)
+        list(POP_FRONT pendientes biblioteca)
+        if(biblioteca IN_LIST vistas)
+            continue()
+        endif()
+        list(APPEND vistas ${biblioteca})
+        set(propia OFF)
+        if(TARGET ${biblioteca})
+            get_target_property(propia ${biblioteca} TMOX_BIBLIOTECA)
+        endif()
+        if(NOT propia)
+            target_link_libraries(${target} PRIVATE ${biblioteca})
+            continue()
+        endif()
+        # What the library gives those who link it, but its library file: its objects instead.
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:${biblioteca}>)
+        foreach(uso INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+            set_property(TARGET ${target} APPEND PROPERTY ${uso}
+                         $<TARGET_PROPERTY:${biblioteca},INTERFACE_${uso}>)
+        endforeach()
+        # What it links privately is linked alone, as the library's own file would have it.
+        get_target_property(publicas ${biblioteca} INTERFACE_LINK_LIBRARIES)
+        get_target_property(enlaces ${biblioteca} LINK_LIBRARIES)
+        if(NOT enlaces)
+            set(enlaces "")
+        endif()
+        foreach(enlace IN LISTS enlaces)
+            # The marks of links made from another folder's list file name no library.
+            if(enlace MATCHES "^::@")
+                continue()
+            endif()
+            set(esPropia OFF)
+            if(TARGET ${enlace})
+                get_target_property(esPropia ${enlace} TMOX_BIBLIOTECA)
+            endif()
+            if(esPropia OR enlace IN_LIST publicas)
+                list(APPEND pendientes ${enlace})
+            else()
+                list(APPEND pendientes "$<LINK_ONLY:${enlace}>")
+            endif()
+        endforeach()
+    endwhile()
 endfunction()
 
 # tmox_ruta_construida(target constante objetivo): the constant `constante` of `target` names
