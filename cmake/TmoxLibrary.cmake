@@ -286,11 +286,11 @@ endfunction()
 # tmox_programa(target bibliotecas...): links a program with the project's libraries it names
 # (and those under them). A build whose libraries are static links them as usual. Where they are
 # shared, the program is linked from their objects instead, as a release build links it: at every
-# start the loader otherwise mapped the project's sixteen libraries and looked up their thousands
-# of symbols, more than half again of a bare Qt window's loader work, and the program needs them
-# all anyway. The test, helper and benchmark programs keep the shared libraries: a change to a
-# library's source relinks that library and the programs, each a link of about a second. A
-# library of the program's own folder (TMOX_BIBLIOTECA set on it) is taken alike.
+# start the loader otherwise mapped up to the project's sixteen libraries and looked up their
+# thousands of symbols, more than half again of a bare Qt window's loader work, and the program
+# needs them all anyway. The test, helper and benchmark programs keep the shared libraries: a
+# change to a library's source relinks that library and Tmox7 or Tmo7Tmo7, each a link of about a
+# second. A library of the program's own folder (TMOX_BIBLIOTECA set on it) is taken alike.
 function(tmox_programa target)
     if(NOT TMOX_BIBLIOTECAS_COMPARTIDAS)
         target_link_libraries(${target} PRIVATE ${ARGN})
@@ -299,6 +299,14 @@ function(tmox_programa target)
     # Walked when the whole project is configured, once every library's links are known.
     cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL \
         tmox_enlazo_objetos \"${target}\" ${ARGN})")
+endfunction()
+
+function(tmox_es_propia biblioteca salida)
+    set(propia OFF)
+    if(TARGET ${biblioteca})
+        get_target_property(propia ${biblioteca} TMOX_BIBLIOTECA)
+    endif()
+    set(${salida} ${propia} PARENT_SCOPE)
 endfunction()
 
 function(tmox_enlazo_objetos target)
@@ -310,21 +318,20 @@ function(tmox_enlazo_objetos target)
             continue()
         endif()
         list(APPEND vistas ${biblioteca})
-        set(propia OFF)
-        if(TARGET ${biblioteca})
-            get_target_property(propia ${biblioteca} TMOX_BIBLIOTECA)
-        endif()
+        tmox_es_propia(${biblioteca} propia)
         if(NOT propia)
             target_link_libraries(${target} PRIVATE ${biblioteca})
             continue()
         endif()
-        # What the library gives those who link it, but its library file: its objects instead.
+        # Its objects in place of its library file, and its include folders, definitions and
+        # options: the only usage requirements a library of the project's gives.
         target_sources(${target} PRIVATE $<TARGET_OBJECTS:${biblioteca}>)
         foreach(uso INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
             set_property(TARGET ${target} APPEND PROPERTY ${uso}
                          $<TARGET_PROPERTY:${biblioteca},INTERFACE_${uso}>)
         endforeach()
-        # What it links privately is linked alone, as the library's own file would have it.
+        # Its links are walked in turn: a library of the project's for its objects, a public link
+        # as it is, a private one for the link alone, as the library's own file would have it.
         get_target_property(publicas ${biblioteca} INTERFACE_LINK_LIBRARIES)
         get_target_property(enlaces ${biblioteca} LINK_LIBRARIES)
         if(NOT enlaces)
@@ -335,10 +342,7 @@ function(tmox_enlazo_objetos target)
             if(enlace MATCHES "^::@")
                 continue()
             endif()
-            set(esPropia OFF)
-            if(TARGET ${enlace})
-                get_target_property(esPropia ${enlace} TMOX_BIBLIOTECA)
-            endif()
+            tmox_es_propia(${enlace} esPropia)
             if(esPropia OR enlace IN_LIST publicas)
                 list(APPEND pendientes ${enlace})
             else()
