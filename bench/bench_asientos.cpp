@@ -1,7 +1,7 @@
 // How long the import of a 100 000-line version-6 interchange file takes on SQLite and (when
 // TMOX_TEST_PG names a server) on PostgreSQL; beside it, in the same run, the floor: the same
-// header and line rows inserted by prepared plain Qt statements in one transaction on a
-// connection to the same database.
+// header and line rows, every column the import writes, inserted by prepared plain Qt statements
+// in one transaction on a connection to the same database.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -52,36 +52,72 @@ bool vacio(clsConexion &cn)
            cn.Execute(QStringLiteral("DELETE FROM ASIENTOC"));
 }
 
-// The floor: the rows the import posts, by two prepared statements in one transaction.
+// The floor: the rows the import posts, with every column it writes and the same values (the
+// entry numbers as read, the empty texts as NULL, the record dates of today), by two prepared
+// statements in one transaction.
 double piso(clsConexion &cn, const QList<RutinasPemrin::LineaAsiento> &lineas)
 {
     QSqlDatabase db = cn.ConexionActiva();
+    const QString quien = cn.AppUserLoggin.left(8);
+    const QVariant hoy = QDate::currentDate().toString(Qt::ISODate);
+    const QVariant nulo;
     QElapsedTimer reloj;
     reloj.start();
     db.transaction();
     QSqlQuery cabecera(db);
-    cabecera.prepare(QStringLiteral("INSERT INTO ASIENTOC (FECHA,ASIENTO,TEXTO,ORIGEN) VALUES "
-                                    "(?,?,?,?)"));
+    cabecera.prepare(QStringLiteral(
+        "INSERT INTO ASIENTOC (FECHA,ASIENTO,CODIGO,CASA,NUMERO,TEXTO,CODTEXT,REVERSION,"
+        "REPETICION,ORIGEN,FECHAMOV,LETRA,CLTEPROV,FECALTA,USUARIO,FECMODI,USRMODI) VALUES "
+        "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     QSqlQuery linea(db);
-    linea.prepare(QStringLiteral("INSERT INTO ASIENTOI (FECHA,ASIENTO,RNG,CUENTA,DH,IMPLOCAL,"
-                                 "IMPEXTR,COTIZACION,CONCEPTO) VALUES (?,?,?,?,?,?,?,?,?)"));
+    linea.prepare(QStringLiteral(
+        "INSERT INTO ASIENTOI (FECHA,ASIENTO,RNG,CUENTA,CCOSTO,ANEGOC,CODIGO,CASA,NUMERO,DH,"
+        "IMPLOCAL,IMPEXTR,IMPSLOCAL,IMPSEXTR,COTIZACION,CONCEPTO,LETRA,IMPORTE,FECHAMOV,"
+        "SUBDIARIO,NETOGRAVADO,NOGRAVADO,IMPINTERNO,IVA,IVANOINS,PRECIVA,PERCIBTOS,RETIVA,"
+        "FECEMISION,TASAIVA,FAJUSTE,FECALTA,USUARIO,FECMODI,USRMODI) VALUES (?,?,?,?,?,?,?,?,?,"
+        "?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     for (const auto &l : lineas) {
-        const QString fecha = l.Fecha.toString(Qt::ISODate);
+        const QVariant fecha = l.Fecha.toString(Qt::ISODate);
         if (l.Renglon == 1) {
             for (const QVariant &v :
-                 {QVariant(fecha), QVariant(l.Asiento), QVariant(l.Texto), QVariant(l.Origen)})
+                 {fecha, QVariant(l.Asiento), nulo, nulo, nulo, QVariant(l.Texto), nulo,
+                  QVariant(l.Reversion), nulo, QVariant(l.Origen), nulo, nulo, nulo, hoy,
+                  QVariant(quien), hoy, QVariant(quien)})
                 cabecera.addBindValue(v);
             cabecera.exec();
         }
+        const double signo = l.DH == QLatin1String("D") ? 1 : -1;
         for (const QVariant &v :
-             {QVariant(fecha), QVariant(l.Asiento), QVariant(l.Renglon), QVariant(l.Cuenta),
-              QVariant(l.DH), QVariant(l.ImpLocal), QVariant(l.ImpExtr), QVariant(l.Cotizacion),
-              QVariant(l.Concepto)})
+             {fecha, QVariant(l.Asiento), QVariant(l.Renglon), QVariant(l.Cuenta), nulo, nulo,
+              nulo, nulo, nulo, QVariant(l.DH), QVariant(l.ImpLocal), QVariant(l.ImpExtr),
+              QVariant(signo * l.ImpLocal), QVariant(signo * l.ImpExtr), QVariant(l.Cotizacion),
+              QVariant(l.Concepto), nulo, QVariant(0.0), nulo, nulo, nulo, nulo, nulo, nulo, nulo,
+              nulo, nulo, nulo, nulo, nulo, fecha, hoy, QVariant(quien), hoy, QVariant(quien)})
             linea.addBindValue(v);
         linea.exec();
     }
     db.commit();
     return reloj.elapsed() / 1000.0;
+}
+
+// Every row of both tables, in key order, as text: what the floor wrote and what the import
+// wrote must be alike, or the two did not do the same work.
+QString filas(clsConexion &cn)
+{
+    QString texto;
+    QSqlQuery q(cn.ConexionActiva());
+    for (const char *sql : {"SELECT * FROM ASIENTOC ORDER BY FECHA, ASIENTO",
+                            "SELECT * FROM ASIENTOI ORDER BY FECHA, ASIENTO, RNG"}) {
+        q.exec(QString::fromLatin1(sql));
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            for (int c = 0; c < r.count(); ++c)
+                texto += (r.isNull(c) ? QStringLiteral("NULL") : r.value(c).toString()) +
+                         QLatin1Char('|');
+            texto += QLatin1Char('\n');
+        }
+    }
+    return texto;
 }
 
 void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos)
@@ -122,12 +158,16 @@ void mido(MotorDePrueba motor, const QString &nombre, DialogosDePrueba &dialogos
         }
     }
     const double tPiso = piso(cn, lineas);
+    const QString delPiso = filas(cn);
     vacio(cn);
     QElapsedTimer reloj;
     reloj.start();
     const bool ok = RutinasPemrin::ImportoAsientosContables(QStringLiteral("MF"),
                                                             QStringLiteral("6"), ruta, false);
     const double tImportacion = reloj.elapsed() / 1000.0;
+    if (ok && filas(cn) != delPiso)
+        std::printf("%s: el piso no escribió las mismas filas que la importación\n",
+                    qPrintable(nombre));
     // A failed import says why in the messages it showed.
     if (!ok)
         for (const Dialogos::Mensaje &m : dialogos.mostrados())
