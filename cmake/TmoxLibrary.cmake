@@ -330,18 +330,12 @@ function(tmox_enlazo_objetos target)
             set_property(TARGET ${target} APPEND PROPERTY ${uso}
                          $<TARGET_PROPERTY:${biblioteca},INTERFACE_${uso}>)
         endforeach()
-        # Its links are walked in turn: a library of the project's for its objects, a public link
-        # as it is, a private one for the link alone, as the library's own file would have it.
+        # Its links (tmox_enlaces_de, cmake/EnlacesSinVentanas.cmake) are walked in turn: a
+        # library of the project's for its objects, a public link as it is, a private one for the
+        # link alone, as the library's own file would have it.
         get_target_property(publicas ${biblioteca} INTERFACE_LINK_LIBRARIES)
-        get_target_property(enlaces ${biblioteca} LINK_LIBRARIES)
-        if(NOT enlaces)
-            set(enlaces "")
-        endif()
+        tmox_enlaces_de(${biblioteca} enlaces)
         foreach(enlace IN LISTS enlaces)
-            # The marks of links made from another folder's list file name no library.
-            if(enlace MATCHES "^::@")
-                continue()
-            endif()
             tmox_es_propia(${enlace} esPropia)
             if(esPropia OR enlace IN_LIST publicas)
                 list(APPEND pendientes ${enlace})
