@@ -23,7 +23,7 @@
 #include "FRMUtilMov.h"
 #include "FilasGrilla.h"
 #include "FormatoFecha.h"
-#include "ImpresionMovimiento.h"
+#include "ImpresionMovimientoFondos.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "MantenimientoValores.h"
@@ -1172,8 +1172,8 @@ void FRMMovimientos::Aceptar()
                     Dialogos::MsgBox(QStringLiteral("Desea Imprimir el Cambio?"),
                                      Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
                                      Dialogos::Respuesta::Si) == Dialogos::Respuesta::Si))
-        ImpresionMovimiento::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
-                                        clave.letra, m_texto->text().trimmed()});
+        ImpresionMovimientoFondos::ListaOPRC({clave.fecha, clave.codigo, clave.casa, clave.numero,
+                                              clave.letra, m_texto->text().trimmed()});
     vuelvoALaLista();
 }
 

@@ -8,7 +8,7 @@ struct RegistroListado;
 // The printed fund movement: a deposit slip for the voucher kind "BD" (and, for the
 // installation "SKEW", the bank's file "SALIDA.TXT"), the boxed voucher form in its copies for
 // the other kinds. Every line is plain fixed-width text through the listing engine.
-namespace ImpresionMovimiento {
+namespace ImpresionMovimientoFondos {
 
 // The header fields of the movement shown in the window.
 struct Datos
@@ -32,4 +32,4 @@ bool Imprimo(RegistroListado &r, const Datos &d);
 // answers Yes (every attempt printed again from the database).
 void ListaOPRC(const Datos &d);
 
-} // namespace ImpresionMovimiento
+} // namespace ImpresionMovimientoFondos

@@ -7,7 +7,7 @@
 #include "EmpresaActual.h"
 #include "ExtremoDelPuerto.h"
 #include "FRMSalida.h"
-#include "ImpresionMovimiento.h"
+#include "ImpresionMovimientoFondos.h"
 #include "ImpresionWindows.h"
 #include "ImpresorasEstacion.h"
 #include "PruebaFondos.h"
@@ -30,7 +30,7 @@
 namespace {
 
 using Dialogos::Respuesta;
-using ImpresionMovimiento::Datos;
+using ImpresionMovimientoFondos::Datos;
 
 const QDate kFechaImpresa(2026, 3, 10);
 
@@ -117,7 +117,7 @@ protected:
         RutinasImpresion::AbroListado(r);
         EXPECT_FALSE(r.Cancelado);
         EXPECT_EQ(r.TipoImpresora, QStringLiteral("D"));
-        EXPECT_TRUE(ImpresionMovimiento::Imprimo(r, d));
+        EXPECT_TRUE(ImpresionMovimientoFondos::Imprimo(r, d));
         RutinasImpresion::PreparoImpresoraWindows(r, false);
         return recibido();
     }
@@ -230,7 +230,7 @@ TEST_P(ImpresionDeMovimientos, LosRenglonesDeDetalleSiguenAlLadoMasLargoEntreOnc
             linea(QStringLiteral("OP"), ++rng, QStringLiteral("BCO"), QStringLiteral("H"), 1,
                   QStringLiteral("0000%1").arg(i, 4, 10, QLatin1Char('0')));
         const Datos d = datos(QStringLiteral("OP"));
-        EXPECT_EQ(ImpresionMovimiento::RenglonesOmitidos(d), c.omitidos);
+        EXPECT_EQ(ImpresionMovimientoFondos::RenglonesOmitidos(d), c.omitidos);
         const QStringList lineas = impreso(d);
         EXPECT_EQ(detallesPorCopia(lineas), QList<int>{c.detalle});
         EXPECT_EQ(lineas.size(), std::max(72, c.detalle + 30));
@@ -256,7 +256,7 @@ TEST_P(ImpresionDeMovimientos, LosRenglonesDeDetalleSiguenAlLadoMasLargoEntreOnc
     const QStringList fijas = impreso(datos(QStringLiteral("OP")));
     EXPECT_EQ(detallesPorCopia(fijas), (QList<int>{5, 5, 5}));
     EXPECT_EQ(fijas.size(), 3 * (30 + 5 + 2));
-    EXPECT_EQ(ImpresionMovimiento::RenglonesOmitidos(datos(QStringLiteral("OP"))), 2);
+    EXPECT_EQ(ImpresionMovimientoFondos::RenglonesOmitidos(datos(QStringLiteral("OP"))), 2);
 }
 
 // The form's amount columns hold 14 characters: an amount that needs more is never printed with
@@ -336,7 +336,7 @@ TEST_P(ImpresionDeMovimientos, LaBoletaDeDepositoNombraLaCuentaYCadaValorDeposit
     for (int i = 0; i < 60; ++i)
         esperado << QString();
     EXPECT_EQ(impreso(datos(QStringLiteral("BD"))), esperado);
-    EXPECT_EQ(ImpresionMovimiento::RenglonesOmitidos(datos(QStringLiteral("BD"))), 0);
+    EXPECT_EQ(ImpresionMovimientoFondos::RenglonesOmitidos(datos(QStringLiteral("BD"))), 0);
     EXPECT_FALSE(QFile::exists(DirectorioEmpresaActual + QStringLiteral("SALIDA.TXT")))
         << "only the installation that asks for it gets the bank's file";
 }
@@ -370,7 +370,7 @@ TEST_P(ImpresionDeMovimientos, LaBoletaLargaLlevaElTransporteALaHojaSiguiente)
     RutinasImpresion::AbroListado(r);
     ASSERT_FALSE(r.Cancelado);
     r.PDFArchivo = QStringLiteral("boleta");
-    EXPECT_TRUE(ImpresionMovimiento::Imprimo(r, datos(QStringLiteral("BD"))));
+    EXPECT_TRUE(ImpresionMovimientoFondos::Imprimo(r, datos(QStringLiteral("BD"))));
     RutinasImpresion::PreparoImpresoraWindows(r, false);
     const QString texto = TextoDePdf(carpeta + QStringLiteral("boleta.pdf"));
     const QStringList hojas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -408,7 +408,7 @@ TEST_P(ImpresionDeMovimientos, UnaImpresoraQueLeeDespacioRecibeLaBoletaEnteraEnC
         [](FRMSalida *v) { v->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); });
     dialogos.respondo(Respuesta::No);
     dialogos.respondo(Respuesta::Si);
-    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("BD")));
+    ImpresionMovimientoFondos::ListaOPRC(datos(QStringLiteral("BD")));
     const QByteArray recibido = impresora.recibido();
     EXPECT_EQ(recibido, boleta + boleta) << "both attempts, whole";
     const QStringList lineas = CodePage::lineasDesdeWindows(recibido);
@@ -442,7 +442,7 @@ TEST_P(ImpresionDeMovimientos, ElArchivoDelBancoSeReescribeEnCadaIntento)
     });
     dialogos.respondo(Respuesta::No);
     dialogos.respondo(Respuesta::Si);
-    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("BD")));
+    ImpresionMovimientoFondos::ListaOPRC(datos(QStringLiteral("BD")));
     EXPECT_EQ(opciones, 1) << "the printer is chosen once";
     EXPECT_EQ(dialogos.mostrados().size(), 2);
     for (const Dialogos::Mensaje &m : dialogos.mostrados()) {
@@ -489,7 +489,7 @@ TEST_P(ImpresionDeMovimientos, UnArchivoDelBancoQueNoSePuedeGrabarEnteroSeAvisaY
     corto.rlim_cur = 60;
     const auto senal = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
-    const bool impreso = ImpresionMovimiento::Imprimo(r, datos(QStringLiteral("BD")));
+    const bool impreso = ImpresionMovimientoFondos::Imprimo(r, datos(QStringLiteral("BD")));
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, senal);
     RutinasImpresion::PreparoImpresoraWindows(r, false);
@@ -519,7 +519,7 @@ TEST_P(ImpresionDeMovimientos, LoQueElFormularioNoImprimeSeAvisaAntesDeImprimir)
     });
     guardia.start(10);
     dialogos.respondo(Respuesta::No);
-    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("OP")));
+    ImpresionMovimientoFondos::ListaOPRC(datos(QStringLiteral("OP")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().front().texto,
               QStringLiteral("5 renglones del movimiento no entran en el formulario y no se "
@@ -569,7 +569,7 @@ TEST_P(ImpresionDeMovimientos, UnaFallaDeLaImpresoraDirectaTerminaLaImpresion)
                                              QStringLiteral("/dev/full"));
     alMostrarse<FRMSalida>(
         [](FRMSalida *v) { v->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click(); });
-    ImpresionMovimiento::ListaOPRC(datos(QStringLiteral("BD")));
+    ImpresionMovimientoFondos::ListaOPRC(datos(QStringLiteral("BD")));
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Error en Salida"));
     EXPECT_EQ(dialogos.mostrados().front().botones, Dialogos::Botones::ReintentarCancelar);
@@ -584,7 +584,7 @@ TEST_P(ImpresionDeMovimientos, UnaFallaDeLaImpresoraDirectaTerminaLaImpresion)
     ASSERT_FALSE(r.Cancelado);
     r.FuenteComprimida = QStringLiteral("\x1b"
                                         "P");
-    EXPECT_FALSE(ImpresionMovimiento::Imprimo(r, datos(QStringLiteral("BD"))));
+    EXPECT_FALSE(ImpresionMovimientoFondos::Imprimo(r, datos(QStringLiteral("BD"))));
     RutinasImpresion::PreparoImpresoraWindows(r, false);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(dialogos.mostrados().front().titulo, QStringLiteral("Encabezado Impresión"));

@@ -1,4 +1,4 @@
-#include "ImpresionMovimiento.h"
+#include "ImpresionMovimientoFondos.h"
 
 #include "ArchivosExportacion.h"
 #include "ClsPlanctas.h"
@@ -32,7 +32,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace ImpresionMovimiento {
+namespace ImpresionMovimientoFondos {
 
 namespace {
 
@@ -565,4 +565,4 @@ void ListaOPRC(const Datos &d)
     }
 }
 
-} // namespace ImpresionMovimiento
+} // namespace ImpresionMovimientoFondos
