@@ -252,11 +252,12 @@ function(tmox_lote target numero texto grupo salida)
     set(${salida} ${${salida}} ${archivo} PARENT_SCOPE)
 endfunction()
 
-# tmox_library(name [SIN_VENTANAS] SOURCES ... DEPENDS ...): the library of one source folder,
-# shared or static after TMOX_BIBLIOTECAS_COMPARTIDAS; SIN_VENTANAS for one below the window
-# folders, which links Qt Core and Qt Sql alone.
+# tmox_library(name [SIN_VENTANAS] [CARPETAS ...] SOURCES ... DEPENDS ...): the library of one
+# source folder, shared or static after TMOX_BIBLIOTECAS_COMPARTIDAS; SIN_VENTANAS for one below
+# the window folders, which links Qt Core and Qt Sql alone. CARPETAS names the subfolders its
+# files are grouped in by concern: their headers are included by name alone, as the folder's own.
 function(tmox_library name)
-    cmake_parse_arguments(ARG "SIN_VENTANAS" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "SIN_VENTANAS" "" "CARPETAS;SOURCES;DEPENDS" ${ARGN})
     if(TMOX_BIBLIOTECAS_COMPARTIDAS)
         add_library(${name} SHARED ${ARG_SOURCES})
         # A library's calls to its own functions, the inline ones its vtables name included,
@@ -270,6 +271,9 @@ function(tmox_library name)
     endif()
     set_target_properties(${name} PROPERTIES TMOX_BIBLIOTECA ON)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(carpeta IN LISTS ARG_CARPETAS)
+        target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${carpeta})
+    endforeach()
     if(ARG_SIN_VENTANAS)
         target_link_libraries(${name} PUBLIC tmox_qt_base ${ARG_DEPENDS})
         target_precompile_headers(${name} REUSE_FROM tmox_pch_base_object)
