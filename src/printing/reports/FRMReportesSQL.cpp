@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "FRMReportesSQLComodines.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesControles.h"
@@ -80,6 +81,15 @@ FRMReportesSQLItems::FRMReportesSQLItems(const ReportesSQL::Linea &linea, QWidge
     connect(aceptar, &QPushButton::clicked, this, &FRMReportesSQLItems::Aceptar);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     RutinasGenerales::InicializoFormulario(this);
+    m_comodines = new FRMReportesSQLComodines(m_concepto, m_sql1, m_sql2,
+                                              DatosGenerales.DecimalImporte, this);
+    connect(this, &QDialog::finished, m_comodines, &QWidget::close);
+}
+
+void FRMReportesSQLItems::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    m_comodines->show();
 }
 
 ReportesSQL::Linea FRMReportesSQLItems::Resultado() const

@@ -8,6 +8,7 @@
 
 class BrowseGrid;
 class EditFecha;
+class FRMReportesSQLComodines;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,7 +16,8 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
-// "Reportes SQL": a line of a report, its concept and its two statements.
+// "Reportes SQL": a line of a report, its concept and its two statements, with the wildcard
+// and sentence picker beside it, shown and closed with it.
 class FRMReportesSQLItems final : public QDialog
 {
     Q_OBJECT
@@ -26,12 +28,17 @@ public:
     QLineEdit *TXTConcepto() const { return m_concepto; }
     QPlainTextEdit *TXTSQL1() const { return m_sql1; }
     QPlainTextEdit *TXTSQL2() const { return m_sql2; }
+    FRMReportesSQLComodines *Comodines() const { return m_comodines; }
     void Aceptar();
+
+protected:
+    void showEvent(QShowEvent *evento) override;
 
 private:
     QLineEdit *m_concepto;
     QPlainTextEdit *m_sql1;
     QPlainTextEdit *m_sql2;
+    FRMReportesSQLComodines *m_comodines;
 };
 
 // "Reportes SQL": the user's reports, the definition of one and its run for a period.

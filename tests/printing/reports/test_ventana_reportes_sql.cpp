@@ -6,11 +6,14 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMReportesSQL.h"
+#include "FRMReportesSQLComodines.h"
 #include "ModeloGrilla.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -211,6 +214,86 @@ TEST_P(VentanaReportesSQL, CancelarDuranteLaEjecucion)
             EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Proceso Terminado"));
         }
     }
+}
+
+// The wildcard and sentence picker opens beside the line dialog and puts each entry into the box
+// that last had the focus: a wildcard at the caret with one blank after it, a sentence into a
+// statement only, as its caption or, with Shift, as its statement; dropping an entry on a box
+// makes it the target with the caret at its end. It closes with the dialog.
+TEST_P(VentanaReportesSQL, ElSelectorDeComodinesPoneCadaEntradaEnLaCajaQueTuvoElFoco)
+{
+    // Once the dialog shows, with its picker beside it.
+    const auto pruebo = [](FRMReportesSQLItems &d) {
+        FRMReportesSQLComodines *c = d.Comodines();
+        QListWidget *lista = c->LSTComodines();
+        EXPECT_TRUE(c->isVisible());
+        ASSERT_EQ(lista->count(), 10);
+        EXPECT_EQ(lista->item(0)->text(), QStringLiteral("{FD} Desde Fecha"));
+        EXPECT_EQ(lista->item(9)->text(), QStringLiteral("{AH} Año Anterior Hasta"));
+        EXPECT_TRUE(c->CMDComodines()->font().bold());
+        EXPECT_FALSE(c->CMDSentencias()->font().bold());
+
+        d.TXTConcepto()->setText(QStringLiteral("AB"));
+        d.TXTConcepto()->setCursorPosition(1);
+        c->Elijo(2, false); // "{DD} Diferencia de Días"
+        EXPECT_EQ(d.TXTConcepto()->text(), QStringLiteral("A{DD} B"));
+        EXPECT_EQ(d.TXTConcepto()->cursorPosition(), 6);
+
+        QFocusEvent foco(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(d.TXTSQL2(), &foco);
+        EXPECT_EQ(c->Destino(), d.TXTSQL2());
+        d.TXTSQL2()->setPlainText(QStringLiteral("SELECT 5-"));
+        d.TXTSQL2()->moveCursor(QTextCursor::End);
+        c->Elijo(3, false); // "{DM} Diferencia de Meses"
+        EXPECT_EQ(d.TXTSQL2()->toPlainText(), QStringLiteral("SELECT 5-{DM} "));
+
+        c->CMDSentencias()->click();
+        EXPECT_TRUE(c->CMDSentencias()->font().bold());
+        ASSERT_EQ(lista->count(), 12);
+        EXPECT_EQ(lista->item(0)->text(),
+                  QStringLiteral("{#001} Total Cta.Cte. Deudora Origen Local"));
+        EXPECT_EQ(lista->item(2)->text(),
+                  QStringLiteral("{#004} Total Cta.Cte. Acreedora Origen Local"));
+        c->Elijo(0, false);
+        EXPECT_EQ(d.TXTSQL2()->toPlainText(),
+                  QStringLiteral("{#001} Total Cta.Cte. Deudora Origen Local"));
+        c->Elijo(0, true);
+        EXPECT_TRUE(
+            d.TXTSQL2()->toPlainText().startsWith(QStringLiteral("SELECT ROUND(SUM(SALDOML),")));
+
+        QFocusEvent alConcepto(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(d.TXTConcepto(), &alConcepto);
+        c->Elijo(1, false);
+        EXPECT_EQ(d.TXTConcepto()->text(), QStringLiteral("A{DD} B"));
+
+        c->CMDComodines()->click();
+        d.TXTSQL1()->setPlainText(QStringLiteral("SELECT 1"));
+        d.TXTSQL1()->moveCursor(QTextCursor::Start);
+        QMimeData datos;
+        datos.setData(FRMReportesSQLComodines::FormatoArrastre(), QByteArray::number(1));
+        QDragEnterEvent entrada(QPoint(5, 5), Qt::CopyAction, &datos, Qt::LeftButton,
+                                Qt::NoModifier);
+        QCoreApplication::sendEvent(d.TXTSQL1()->viewport(), &entrada);
+        EXPECT_TRUE(entrada.isAccepted());
+        QDropEvent soltado(QPointF(5, 5), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(d.TXTSQL1()->viewport(), &soltado);
+        EXPECT_EQ(c->Destino(), d.TXTSQL1());
+        EXPECT_EQ(d.TXTSQL1()->toPlainText(), QStringLiteral("SELECT 1{FH} "));
+    };
+    FRMReportesSQL::AlAbrirLinea() = [pruebo](FRMReportesSQLItems &d) {
+        QMetaObject::invokeMethod(
+            &d,
+            [&d, pruebo] {
+                pruebo(d);
+                d.Aceptar();
+                EXPECT_FALSE(d.Comodines()->isVisible());
+            },
+            Qt::QueuedConnection);
+    };
+    FRMReportesSQL v;
+    v.Nuevo();
+    v.EditoLinea(true);
+    EXPECT_EQ(v.Reporte().lineas[0].concepto, QStringLiteral("A{DD} B"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaReportesSQL);
