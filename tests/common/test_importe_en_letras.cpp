@@ -85,6 +85,38 @@ TEST(ImporteEnLetras, Spanish)
     }
 }
 
+// One million inside thousands of millions reads "MIL UN MILLONES" (1.001.000.000 is UN MIL UN
+// MILLONES, never UN MIL UN MILLON); the table walks the millions group through each of its
+// classes beside thousands of millions, so that the mend of that one class changes no other.
+TEST(ImporteEnLetras, SpanishMillionsBesideThousandsOfMillions)
+{
+    const Caso casos[] = {
+        {1001000000, "UN MIL UN MILLONES PESOS"},
+        {2001000000, "DOS MIL UN MILLONES PESOS"},
+        {2001000001, "DOS MIL UN MILLONES UNO PESOS"},
+        {21001021021, "VEINTIUN MIL UN MILLONES VEINTIUN MIL VEINTIUNO PESOS"},
+        {999001999999.5, "NOVECIENTOS NOVENTA Y NUEVE MIL UN MILLONES NOVECIENTOS NOVENTA Y NUEVE "
+                         "MIL NOVECIENTOS NOVENTA Y NUEVE PESOS CON 50/100"},
+        // The other classes of the millions group, unchanged.
+        {1000000, "UN MILLON PESOS"},
+        {1001000, "UN MILLON UN MIL PESOS"},
+        {2000000000, "DOS MIL MILLONES PESOS"},
+        {2000001000, "DOS MIL MILLONES UN MIL PESOS"},
+        {2002000000, "DOS MIL DOS MILLONES PESOS"},
+        {2011000000, "DOS MIL ONCE MILLONES PESOS"},
+        {2021000000, "DOS MIL VEINTIUN MILLONES PESOS"},
+        {2100000000, "DOS MIL CIEN MILLONES PESOS"},
+        {2101000000, "DOS MIL CIENTO UN MILLONES PESOS"},
+        {1000000000, "UN MIL MILLONES PESOS"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(enLetras(c.importe).texto(), QString::fromLatin1(c.esperado))
+            << QString::number(c.importe, 'f', 2).toStdString();
+    // English keeps its one word for millions.
+    EXPECT_EQ(enLetras(2001000000, "DOLLARS", "I").texto(),
+              QStringLiteral("TWO THOUSAND ONE MILLON DOLLARS"));
+}
+
 TEST(ImporteEnLetras, English)
 {
     const Caso casos[] = {

@@ -3,6 +3,7 @@
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMConsultaSQL.h"
 #include "ModeloGrilla.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,30 @@ TEST_P(VentanaConsultaSQL, DosCambiosConfirmadosDicenLosRegistrosAfectados)
     ejecuto(v, QStringLiteral("@@UPDATE TABLAS SET FUNCION='w'"));
     EXPECT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_EQ(funcionTablas(QStringLiteral("SIW1")), QStringLiteral("x;y"));
+}
+
+// A statement that uses the period's wildcards does not run on a reversed period; one that does
+// not use them runs whatever the dates.
+TEST_P(VentanaConsultaSQL, ConComodinesUnPeriodoInvertidoNoSeEjecuta)
+{
+    FRMConsultaSQL v;
+    v.show();
+    v.TXTDesdeFecha()->setValor(QDate(2024, 3, 2));
+    v.TXTHastaFecha()->setValor(QDate(2024, 3, 1));
+    dialogos.olvido();
+    ejecuto(v, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE 5-{dd} > 5"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    EXPECT_EQ(filasDeLaGrilla(v), -1);
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.TXTHastaFecha()->hasFocus(); }));
+    // A change is refused before its question.
+    dialogos.olvido();
+    ejecuto(v, QStringLiteral("@@UPDATE TABLAS SET FUNCION='b' WHERE CLAVE='SIW1' AND 5-{DD}>0"));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    EXPECT_EQ(funcionTablas(QStringLiteral("SIW1")), QStringLiteral("a"));
+    ejecuto(v, QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SIW%'"));
+    EXPECT_EQ(filasDeLaGrilla(v), 3);
 }
 
 TEST_P(VentanaConsultaSQL, ElHistorialVuelveAlAbrirYSinCambios)

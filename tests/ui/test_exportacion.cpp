@@ -369,6 +369,34 @@ TEST_P(Exportacion, TheWorkbookKeepsTextsAsTextsUnderWhiteOnBlueHeadings)
     EXPECT_FALSE(hoja.contains("<f>")) << hoja.constData();
 }
 
+// A text is sent to the workbook as stored, its outer blanks included (a code " 12" is not
+// the code "12"); a text of blanks alone stays, as before.
+TEST_P(Exportacion, TheWorkbookKeepsTheOuterBlanksOfTexts)
+{
+    VersionExcel = 1;
+    const QString ruta = carpeta + QStringLiteral("blancos.xlsx");
+    dialogos.respondoArchivo(ruta);
+    FilasPaginadas conBlancos{{
+        {QStringLiteral(" 0012"), QStringLiteral("  a ambos lados  "), 1.0, QDate(2024, 3, 1)},
+        {QStringLiteral("0013 "), QStringLiteral("   "), 2.0, QDate(2024, 3, 2)},
+    }};
+    GrillaDePaginas suya{conBlancos};
+    FRMExcel v(suya, conBlancos);
+    v.show();
+    respondo({Dialogos::Respuesta::Si});
+    hijo<QPushButton>(v, "CMDAceptar")->click();
+
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    ASSERT_EQ(celdas.size(), 3u);
+    EXPECT_EQ(celdas[1].value(0).toString(), QStringLiteral(" 0012"));
+    EXPECT_EQ(celdas[1].value(1).toString(), QStringLiteral("  a ambos lados  "));
+    EXPECT_EQ(celdas[2].value(0).toString(), QStringLiteral("0013 "));
+    EXPECT_EQ(celdas[2].value(1).toString(), QStringLiteral("   "));
+}
+
 TEST_P(Exportacion, DelimitedTabAndHtmlFilesAsTheGridShowsThem)
 {
     const auto exporto = [&](int tipo, const QString &nombre, const QString &comillas,

@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,56 @@ TEST_P(ImpresorasDeLaEmpresa, UnRenglonMasAnchoQueLaHojaSeAngostaSinPerderColumn
             << leido.toStdString();
     EXPECT_TRUE(leido.contains(QStringLiteral("C130ZZ")));
     EXPECT_TRUE(leido.contains(QStringLiteral("corto")));
+}
+
+// The paper size number of the printer's definition gives the page its size: every number the
+// drivers name as one of these sizes, not Letter for those that had no page of their own.
+TEST_P(ImpresorasDeLaEmpresa, CadaNumeroDeHojaDaSuTamanoDePagina)
+{
+    const struct
+    {
+        const char *hoja;
+        // The page in PostScript points (1/72 inch), as pdfinfo gives it.
+        int ancho, alto;
+    } casos[] = {
+        {"  1", 612, 792},  // Letter
+        {"  3", 792, 1224}, // Tabloid
+        {"  5", 612, 1008}, // Legal
+        {"  7", 522, 756},  // Executive, 7 1/4 by 10 1/2 inches
+        {"  9", 595, 842},  // A4
+        {" 13", 516, 729},  // B5, 182 by 257 mm
+        {" 14", 612, 936},  // Folio, 8 1/2 by 13 inches
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.hoja);
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'LPTS102%'")));
+        const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"),
+                                                    {{81, QString::fromLatin1(c.hoja)}});
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        EXPECT_EQ(r.Hoja, QString::fromLatin1(c.hoja).trimmed().toShort());
+        r.PDFArchivo = QStringLiteral("hoja");
+        r.LineaActual = 1;
+        r.Linea = QStringLiteral("una hoja");
+        RutinasImpresion::ImprimoLinea(r);
+        RutinasImpresion::CierroListado(r);
+
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {carpeta + QStringLiteral("hoja.pdf")});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString salida = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("Page size: *([0-9.]+) x ([0-9.]+) pts"))
+                .match(salida);
+        ASSERT_TRUE(m.hasMatch()) << salida.toStdString();
+        EXPECT_NEAR(m.captured(1).toDouble(), c.ancho, 1.0);
+        EXPECT_NEAR(m.captured(2).toDouble(), c.alto, 1.0);
+        QFile::remove(carpeta + QStringLiteral("hoja.pdf"));
+    }
 }
 
 // The background picture on a 600-dpi PDF keeps its own size: as placed in the page, its dots

@@ -120,7 +120,14 @@ void deletreoGrupo(const Palabras &w, const QString &grupos, int g, Renglones &r
         return;
     }
     if (g == 1 && grupo == QLatin1String("001")) {
-        r.agrego(QLatin1String(w.unMillon));
+        // Beside thousands of millions the one million is counted in millions: 2.001.000.000
+        // reads DOS MIL UN MILLONES, as a cheque must read, not DOS MIL UN MILLON.
+        if (grupos.left(3) != QLatin1String("000")) {
+            r.agrego(QLatin1String(w.unidades[1]));
+            r.agrego(QLatin1String(w.grupos[1]));
+        } else {
+            r.agrego(QLatin1String(w.unMillon));
+        }
         return;
     }
     if (g == 2 && grupo == QLatin1String("001")) {

@@ -2,6 +2,8 @@
 
 #include "RutinasBaseDatos.h"
 
+#include <algorithm>
+
 namespace ComodinesSQL {
 
 namespace {
@@ -12,10 +14,14 @@ QDate desde1900(const QDate &fecha)
     return !fecha.isValid() || fecha < minima ? minima : fecha;
 }
 
-// A whole number with the place of its sign: a blank before 0 and positive values.
-QString conSigno(qint64 n)
+// A whole number with the place of its sign: a blank before 0 and positive values. In a
+// statement a negative one is a parenthesised literal, which no operator before it can join.
+QString conSigno(qint64 n, Destino destino)
 {
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+    if (n >= 0)
+        return QLatin1Char(' ') + QString::number(n);
+    return destino == Destino::Sentencia ? QLatin1Char('(') + QString::number(n) + QLatin1Char(')')
+                                         : QString::number(n);
 }
 
 } // namespace
@@ -49,20 +55,28 @@ QString Sustituyo(const QString &texto, Destino destino, const QDate &desde, con
         return destino == Destino::Sentencia ? RutinasBaseDatos::FechaSQL(v)
                                              : v.toString(QStringLiteral("dd/MM/yyyy"));
     };
-    const QString valores[] = {fecha(d),
-                               fecha(h),
-                               conSigno(d.daysTo(h)),
-                               conSigno(qint64(h.year() - d.year()) * 12 + (h.month() - d.month())),
-                               conSigno(h.year() - d.year()),
-                               fecha(hoy),
-                               fecha(d.addMonths(-1)),
-                               fecha(d.addYears(-1)),
-                               fecha(h.addMonths(-1)),
-                               fecha(h.addYears(-1))};
+    const QString valores[] = {
+        fecha(d),
+        fecha(h),
+        conSigno(d.daysTo(h), destino),
+        conSigno(qint64(h.year() - d.year()) * 12 + (h.month() - d.month()), destino),
+        conSigno(h.year() - d.year(), destino),
+        fecha(hoy),
+        fecha(d.addMonths(-1)),
+        fecha(d.addYears(-1)),
+        fecha(h.addMonths(-1)),
+        fecha(h.addYears(-1))};
     QString s = texto;
     for (std::size_t i = 0; i < Comodines().size(); ++i)
         s.replace(Comodines()[i].codigo, valores[i], Qt::CaseInsensitive);
     return s;
+}
+
+bool TieneComodines(const QString &texto)
+{
+    return std::any_of(Comodines().begin(), Comodines().end(), [&texto](const Comodin &c) {
+        return texto.contains(c.codigo, Qt::CaseInsensitive);
+    });
 }
 
 std::vector<SentenciaPredefinida> Sentencias(int decimales)

@@ -22,9 +22,13 @@ enum class Destino { Sentencia, Titulo };
 
 // The text with every wildcard replaced, in any letter case: dates as literals of the company
 // database's dialect for a statement, as "dd/mm/yyyy" for a caption; differences as whole
-// numbers with the sign's place (" 30", "-1"). Dates before 1 January 1900 count as that day.
+// numbers with the sign's place (" 30", "-1"), a negative one in parentheses in a statement
+// ("(-1)"), so that "5-{DD}" stays a subtraction and never becomes the comment "5--1". Dates
+// before 1 January 1900 count as that day.
 QString Sustituyo(const QString &texto, Destino destino, const QDate &desde, const QDate &hasta,
                   const QDate &hoy);
+// Whether the text holds a wildcard, in any letter case.
+bool TieneComodines(const QString &texto);
 
 struct SentenciaPredefinida
 {

@@ -11,6 +11,7 @@
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 
@@ -461,6 +462,11 @@ void FRMReportesSQL::AbroEjecucion()
 
 void FRMReportesSQL::Ejecutar()
 {
+    // The wildcards count the period from its first day: a reversed one is not run.
+    if (!RutinasGenerales::ControloRangoFechas(m_desde->Valor(), m_hasta->Valor())) {
+        RutinasGenerales::DoyFoco(m_hasta);
+        return;
+    }
     m_ejecutar->setEnabled(false);
     m_ejecutando = true;
     m_pedidoDeParar = false;

@@ -14,6 +14,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
 #include "VersionesEsquema.h"
@@ -344,6 +345,13 @@ void FRMConsultaSQL::Ejecutar()
 {
     const QString texto = m_sql->toPlainText().trimmed();
     m_sql->setPlainText(texto);
+    // The wildcards count the period from its first day: a statement that uses them does not
+    // run on a reversed one.
+    if (ComodinesSQL::TieneComodines(texto) &&
+        !RutinasGenerales::ControloRangoFechas(m_desde->Valor(), m_hasta->Valor())) {
+        RutinasGenerales::DoyFoco(m_hasta);
+        return;
+    }
     if (ConsolaSQL::EsCambio(texto))
         cambio(texto);
     else

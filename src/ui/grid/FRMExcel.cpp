@@ -410,7 +410,7 @@ void FRMExcel::ProcesoExcel(int cantidad)
         m_estado->setText(QStringLiteral("Creando un objeto Microsoft Excel"));
         FalloPlanilla fallo;
         const std::shared_ptr<SalidaListado> libro =
-            CreoSalidaPlanilla(qsizetype(campos.size()), {}, &fallo);
+            CreoSalidaPlanilla(qsizetype(campos.size()), {}, &fallo, TextosPlanilla::ComoEstan);
         RegistroListado r;
         const auto escribo = [&](std::vector<CeldaListado> celdas) {
             celdas.insert(celdas.begin(), CeldaListado());

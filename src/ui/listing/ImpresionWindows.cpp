@@ -46,17 +46,28 @@ bool reintento(const RegistroListado &r, const QString &error)
                             Dialogos::Respuesta::Cancelar) == Dialogos::Respuesta::Reintentar;
 }
 
+// The paper size numbers are those of the printer drivers the logical printers were defined on.
 QPageSize tamanoDe(qint16 hoja)
 {
     switch (hoja) {
+    case 3:
+        return QPageSize(QPageSize::Tabloid);
     case 5:
         return QPageSize(QPageSize::Legal);
+    case 7:
+        return QPageSize(QPageSize::ExecutiveStandard);
     case 8:
         return QPageSize(QPageSize::A3);
     case 9:
         return QPageSize(QPageSize::A4);
     case 11:
         return QPageSize(QPageSize::A5);
+    case 13:
+        return QPageSize(QPageSize::JisB5);
+    case 14:
+        // 8 1/2 by 13 inches, which no named size of Qt's is.
+        return QPageSize(QSizeF(8.5, 13), QPageSize::Inch, QStringLiteral("Folio"),
+                         QPageSize::ExactMatch);
     default:
         return QPageSize(QPageSize::Letter);
     }

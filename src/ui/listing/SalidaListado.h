@@ -54,9 +54,13 @@ std::shared_ptr<SalidaListado> CreoSalidaArchivo(const QString &destino);
 // end: a line that ends answers its error, and a workbook that ends is not kept. Without it a
 // failed cell ends its line with the error, and only a copy that could not be saved under the
 // name chosen is told. Nothing when the workbook cannot be made; `fallo` then says why.
-std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0,
-                                                  RespuestaFallo alFallar = {},
-                                                  FalloPlanilla *fallo = nullptr);
+// A listing's text cells are written trimmed; a table whose cells are the texts as stored (a
+// grid's rows) asks for them `ComoEstan`.
+enum class TextosPlanilla { Recortados, ComoEstan };
+std::shared_ptr<SalidaListado>
+CreoSalidaPlanilla(qsizetype columnasRecuadradas = 0, RespuestaFallo alFallar = {},
+                   FalloPlanilla *fallo = nullptr,
+                   TextosPlanilla textos = TextosPlanilla::Recortados);
 std::shared_ptr<SalidaListado> CreoSalidaDocumento();
 
 namespace RutinasImpresion {

@@ -98,8 +98,8 @@ FalloPlanilla falloDe(const FuncionesXlsx &x, lxw_error error)
 class SalidaPlanilla final : public SalidaListado
 {
 public:
-    SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar)
-        : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar))
+    SalidaPlanilla(qsizetype columnasRecuadradas, RespuestaFallo alFallar, TextosPlanilla textos)
+        : m_recuadro(columnasRecuadradas), m_alFallar(std::move(alFallar)), m_textos(textos)
     {
         if (m_x == nullptr) {
             m_fallo = {
@@ -390,9 +390,11 @@ private:
             }
         } else {
             // A text cell is text: "=1+1" is written as the three characters it is. A text
-            // of blanks keeps them: the listing asked for that cell.
+            // of blanks keeps them: the listing asked for that cell. A stored text keeps its
+            // outer blanks too, which are part of the value.
             const QString sinMarca = marca == QLatin1Char('$') ? celda.mid(1) : celda;
-            const QString t = sinMarca.trimmed().isEmpty() && marca == QLatin1Char('$')
+            const QString t = (sinMarca.trimmed().isEmpty() && marca == QLatin1Char('$')) ||
+                                      m_textos == TextosPlanilla::ComoEstan
                                   ? sinMarca
                                   : sinMarca.trimmed();
             if (fila == 1 && !m_columnasTexto.contains(columna))
@@ -434,6 +436,7 @@ private:
 
     qsizetype m_recuadro; // the columns of the framed table, 0 for a listing's plain sheet
     RespuestaFallo m_alFallar;
+    TextosPlanilla m_textos;
     const FuncionesXlsx *const m_x = funcionesXlsx();
     std::optional<FalloPlanilla> m_fallo;
     QTemporaryDir m_carpeta;
@@ -449,10 +452,11 @@ private:
 } // namespace
 
 std::shared_ptr<SalidaListado> CreoSalidaPlanilla(qsizetype columnasRecuadradas,
-                                                  RespuestaFallo alFallar, FalloPlanilla *fallo)
+                                                  RespuestaFallo alFallar, FalloPlanilla *fallo,
+                                                  TextosPlanilla textos)
 {
     auto salida = std::make_shared<SalidaPlanilla>(std::max<qsizetype>(columnasRecuadradas, 0),
-                                                   std::move(alFallar));
+                                                   std::move(alFallar), textos);
     if (!salida->Fallo())
         return salida;
     if (fallo != nullptr)

@@ -59,6 +59,23 @@ TEST(ComodinesSQL, EnUnaSentenciaLasFechasSonLiteralesDelMotor)
     EXPECT_EQ(s, QStringLiteral("SELECT 1 FROM T WHERE F BETWEEN '2024-01-31' AND '2024-02-01'"));
 }
 
+// A negative difference enters a statement as a parenthesised literal: "5-{DD}" on a reversed
+// period stays a subtraction, where "5--1" would be 5 followed by a comment that swallows the
+// rest of the line. The caption keeps the plain sign.
+TEST(ComodinesSQL, UnaDiferenciaNegativaNoCambiaLaSentencia)
+{
+    const QDate desde(2024, 2, 1), hasta(2024, 1, 31);
+    EXPECT_EQ(ComodinesSQL::Sustituyo(QStringLiteral("SELECT 5-{DD}, 5-{dm}, 5-{DA}"),
+                                      Destino::Sentencia, desde, hasta, QDate(2024, 7, 1)),
+              QStringLiteral("SELECT 5-(-1), 5-(-1), 5- 0"));
+    EXPECT_EQ(ComodinesSQL::Sustituyo(QStringLiteral("SELECT 5-{DD}"), Destino::Sentencia, hasta,
+                                      desde, QDate(2024, 7, 1)),
+              QStringLiteral("SELECT 5- 1"));
+    EXPECT_EQ(titulo("5-{DD}", desde, hasta).toStdString(), "5--1");
+    EXPECT_TRUE(ComodinesSQL::TieneComodines(QStringLiteral("WHERE F > {fd}")));
+    EXPECT_FALSE(ComodinesSQL::TieneComodines(QStringLiteral("WHERE F > {XX} AND {#001}")));
+}
+
 TEST(ComodinesSQL, UnaReferenciaEsElTituloEntero)
 {
     EXPECT_EQ(ComodinesSQL::ResuelvoReferencia(

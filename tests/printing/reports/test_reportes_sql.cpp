@@ -272,6 +272,18 @@ TEST_P(ReportesSQLEnBase, ElValorDeCadaSentenciaParaElPeriodo)
     EXPECT_FALSE(ReportesSQL::SeEjecuta(QStringLiteral("  ")));
 }
 
+// On a reversed period the difference of days is negative: the statement still subtracts it,
+// on each engine, instead of ending in a comment.
+TEST_P(ReportesSQLEnBase, UnaDiferenciaNegativaSeRestaEnLaSentencia)
+{
+    QString error;
+    const std::optional<double> v =
+        ReportesSQL::Ejecuto(QStringLiteral("SELECT 10-{DD}+0*COUNT(*) FROM CTACLI"),
+                             QDate(2024, 3, 2), QDate(2024, 3, 1), 2, error);
+    ASSERT_TRUE(v.has_value()) << error.toStdString();
+    EXPECT_EQ(*v, 11.0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ReportesSQLEnBase);
 
 } // namespace

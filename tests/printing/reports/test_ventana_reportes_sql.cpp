@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,32 @@ TEST_P(VentanaReportesSQL, UnReporteDefinidoSeListaParaSuDuenioYCorreConSusError
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
     EXPECT_EQ(dialogos.mostrados().back().texto, QStringLiteral("Proceso Terminado"));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A reversed period is refused before any statement runs, with the focus on the to date.
+TEST_P(VentanaReportesSQL, UnPeriodoInvertidoNoSeEjecuta)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        graboPropio({{QStringLiteral("Días"),
+                      QStringLiteral("SELECT COUNT(*) FROM SALDOS WHERE 40-{DD} > 0"),
+                      {}}}));
+    FRMReportesSQL v;
+    v.show();
+    v.Tabla()->VoyAFila(0);
+    v.AbroEjecucion();
+    v.TXTDesdeFecha()->setValor(QDate(2024, 3, 2));
+    v.TXTHastaFecha()->setValor(QDate(2024, 3, 1));
+    dialogos.olvido();
+    v.CMDEjecutar()->click();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("La Fecha Hasta es Menor a la Desde."));
+    EXPECT_EQ(celda(v, 0, 1), QStringLiteral("Ejecutar"));
+    EXPECT_TRUE(QTest::qWaitFor([&v] { return v.TXTHastaFecha()->hasFocus(); }));
+    // The period put right, the report runs.
+    v.TXTHastaFecha()->setValor(QDate(2024, 3, 31));
+    dialogos.olvido();
+    v.CMDEjecutar()->click();
+    EXPECT_EQ(celda(v, 0, 1), QLocale().toString(2.0, 'f', 2));
 }
 
 TEST_P(VentanaReportesSQL, UnUsuarioQueNoModificaPeroEjecutaCorreElReporte)
