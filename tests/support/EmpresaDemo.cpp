@@ -7,8 +7,11 @@
 #include "CodePage.h"
 #include "CodigosComprobante.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EmpresaActual.h"
 #include "Esquema.h"
 #include "GrabacionArticulo.h"
+#include "ImpresorasEstacion.h"
 #include "Permisos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
@@ -20,6 +23,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+
+#include <utility>
 
 namespace EmpresaDemo {
 
@@ -111,7 +116,10 @@ bool creoRegistros(clsConexion &cn)
                             {"MARCA", "001"},
                             {"PRESVENTA", "UN"},
                             {"PRESCOMPRA", "UN"},
-                            {"IMPUESTOS", "01"}}))
+                            {"IMPUESTOS", "01"},
+                            // The one size of the new company's curve: without a size the
+                            // invoice has no quantity to type.
+                            {"CODTALLE", "UNICO"}}))
             return false;
         std::vector<GrabacionArticulo::PrecioLista> precios{
             {.lista = QStringLiteral("01"),
@@ -128,8 +136,69 @@ bool creoRegistros(clsConexion &cn)
     return true;
 }
 
+// A coded row: the texts at their positions (from 1), blanks elsewhere.
+QString codificada(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString f(100, QLatin1Char(' '));
+    for (const auto &[posicion, texto] : campos)
+        f.replace(posicion - 1, texto.size(), texto);
+    return f;
+}
+
+// The entry of a print-format field: line of its section, column, field, length, decimals
+// ("I" the amounts' own) and, for a literal ("L"), its text.
+QString campo(int linea, int columna, const char *id, int largo, QChar decimales = u' ',
+              const QString &texto = {})
+{
+    return QString::number(linea) + QString::number(columna).rightJustified(3, u'0') +
+           QString::fromLatin1(id).leftJustified(3) +
+           QString::number(largo).rightJustified(2, u'0') + decimales + QLatin1Char(' ') + texto;
+}
+
+bool graboSeccion(QChar formato, QChar seccion, const QStringList &entradas)
+{
+    for (int i = 0; i < entradas.size(); ++i)
+        if (!RutinasDorsel::GraboTablas(QStringLiteral("I"),
+                                        QStringLiteral("SI641") + formato + seccion +
+                                            QString::number(i + 1).rightJustified(3, u'0'),
+                                        entradas.at(i)))
+            return false;
+    return true;
+}
+
+// Print format "1" on plain paper, which a customer reads without a pre-printed form: the
+// company, the voucher's kind, letter and number, its date and copy; the customer with its
+// tax id and address; one line per item under its captions; the totals under theirs.
+bool creoFormatoFactura()
+{
+    const auto literal = [](int linea, int columna, const char *texto) {
+        const QString t = QString::fromUtf8(texto);
+        return campo(linea, columna, "L", int(t.size()), u' ', t);
+    };
+    return graboSeccion(u'1', u'C', {campo(1, 1, "A00", 40),        literal(1, 50, "FACTURA"),
+                                     campo(1, 58, "A28", 1),        campo(1, 60, "A15", 13),
+                                     literal(2, 50, "Fecha:"),      campo(2, 57, "A17", 10),
+                                     campo(2, 1, "A14", 20),        literal(4, 1, "Cliente:"),
+                                     campo(4, 10, "A01", 7),        campo(4, 18, "A02", 40),
+                                     literal(5, 1, "C.U.I.T.:"),    campo(5, 11, "A07", 13),
+                                     literal(5, 26, "Domicilio:"),  campo(5, 37, "A03", 36),
+                                     campo(6, 1, "A39", 15),        literal(7, 1, "Código"),
+                                     literal(7, 12, "Descripción"), literal(7, 45, "Cantidad"),
+                                     literal(7, 56, "Precio"),      literal(7, 69, "Importe")}) &&
+           graboSeccion(u'1', u'I',
+                        {campo(1, 1, "A01", 10), campo(1, 12, "A02", 30),
+                         campo(1, 43, "N02", 10, u'2'), campo(1, 54, "N06", 12, u'I'),
+                         campo(1, 67, "N10", 12, u'I')}) &&
+           graboSeccion(u'1', u'P',
+                        {literal(1, 45, "Subtotal:"), campo(1, 67, "N05", 12, u'I'),
+                         literal(2, 45, "IVA:"), campo(2, 67, "N06", 12, u'I'),
+                         literal(3, 45, "TOTAL:"), campo(3, 67, "N10", 12, u'I')});
+}
+
 // What the wholesale invoice window offers as it opens: a branch, a sales operation and an
-// invoice code that takes the goods out of stock.
+// invoice code that takes the goods out of stock and prints through format "1" one original
+// copy on the new company's PDF printer "PD"; the day's exchange rate, dated before any working
+// date, so that no voucher starts at a rate of zero.
 bool creoFacturacion()
 {
     CodigosComprobante::Codigo factura;
@@ -137,11 +206,25 @@ bool creoFacturacion()
     factura.tipo = QStringLiteral("FC");
     factura.descripcion = QStringLiteral("Factura Mayor.");
     factura.movimientoStock = QStringLiteral("S");
+    factura.impresion = QStringLiteral("1");
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI2610001"),
                                       QStringLiteral("Casa Central")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI24101"),
                                       QStringLiteral("Venta en Plaza")) &&
-           CodigosComprobante::Grabo(factura, QString());
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI37120000101"),
+                                      QStringLiteral(" 1000.0000")) &&
+           CodigosComprobante::Grabo(factura, QString()) && creoFormatoFactura() &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141FC101"),
+                                      codificada({{1, QStringLiteral("ORIGINAL")},
+                                                  {16, QStringLiteral("S")},
+                                                  {17, QStringLiteral("01")},
+                                                  {19, QStringLiteral("00")},
+                                                  {21, QStringLiteral("02")},
+                                                  {23, QStringLiteral("1")},
+                                                  {24, QStringLiteral("1")},
+                                                  {25, QStringLiteral("P")},
+                                                  {26, QStringLiteral("S")},
+                                                  {72, QStringLiteral("D")}}));
 }
 
 // What the payment-order window offers as it opens: a payment-order code.
@@ -151,6 +234,8 @@ bool creoPagos()
     pago.codigo = QStringLiteral("OP");
     pago.tipo = QStringLiteral("OP");
     pago.descripcion = QStringLiteral("Orden de Pago");
+    // The order pays the supplier's vouchers and posts its values to the funds.
+    pago.asiento = QStringLiteral("O");
     return CodigosComprobante::Grabo(pago, QString());
 }
 
@@ -177,6 +262,9 @@ bool creoCodigosStockYCuentaCorriente()
         codigo.movimientoStock = QLatin1String(c.sentido);
         codigo.descripcion = QLatin1String(c.descripcion);
         codigo.numeracion = c.numeracion;
+        // A receipt posts the values it takes to the funds.
+        if (codigo.tipo == QLatin1String("RC"))
+            codigo.asiento = QStringLiteral("F");
         if (!CodigosComprobante::Grabo(codigo, QString()))
             return false;
     }
@@ -207,7 +295,21 @@ bool creoCompras()
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1310001"),
                                       QStringLiteral("Importación para consumo")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI771D"),
-                                      QStringLiteral("Dólar"));
+                                      QStringLiteral("Dólar")) &&
+           // The mail server of the company, which a user sees and changes in its mail rules:
+           // a server on this computer until one is set.
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI1710000000"),
+                                      QString(kServidorCorreo));
+}
+
+// The program numbers the company's vouchers (position 55 of the options row): each invoice
+// takes its number before it prints, and its page shows it.
+bool numeraElPrograma()
+{
+    QString opciones =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).leftJustified(100);
+    opciones[54] = QLatin1Char('S');
+    return RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI00106"), opciones);
 }
 
 bool creoTablas(const QString &carpeta, QString &error)
@@ -215,6 +317,9 @@ bool creoTablas(const QString &carpeta, QString &error)
     const QString base = carpeta + QStringLiteral("Tmox7.db");
     if (!escribo(base, {}, error))
         return false;
+    // The new company's general data are blank whatever company was open before: its tables
+    // are written by the rules of a company that has none yet.
+    const auto generales = std::exchange(DatosGenerales, {});
     ConstantesInicio::CreoConexiones();
     clsConexion &cn = *ConexionGestion;
     cn.TipoDeBase = QStringLiteral("SQLITE");
@@ -245,8 +350,8 @@ bool creoTablas(const QString &carpeta, QString &error)
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
-               TablasIniciales::Grabo(cn) && creoRegistros(cn) && creoFacturacion() &&
-               creoPagos() && creoCobranzas() && creoCompras() &&
+               TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
+               creoFacturacion() && creoPagos() && creoCobranzas() && creoCompras() &&
                creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
@@ -256,6 +361,7 @@ bool creoTablas(const QString &carpeta, QString &error)
     ConexionGestionData.reset();
     ConexionContabilidad.reset();
     ConexionContabilidadData.reset();
+    DatosGenerales = generales;
     return bien;
 }
 
@@ -270,6 +376,7 @@ bool creoUsuarios(const QString &carpeta, QString &error)
     demo.Nivel = QStringLiteral("9");
     demo.Clave = ArchivoUsuarios::NuevaClave(kClaveUsuario, titulo);
     demo.NuncaVence = true;
+    demo.Email = QStringLiteral("demo@empresademo.com.ar");
     demo.Derechos = CodePage::aWindows1252(Permisos::DerechosDeSuper());
     if (!ArchivoUsuarios::GraboArchivo(carpeta, cabecera, {demo}, titulo)) {
         error = QStringLiteral("No se pudo escribir el archivo de usuarios.");
@@ -301,6 +408,18 @@ bool listo(const QString &carpeta, const QString &carpetaLista, QString &error)
 }
 
 } // namespace
+
+void HabilitoEstacion(const QString &carpetaPdf)
+{
+    const QString actual = EmpresaActual;
+    EmpresaActual = kNombre;
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDF"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("S"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("PDFCarpeta"),
+                                             carpetaPdf);
+    EmpresaActual = actual;
+}
 
 bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error)
 {

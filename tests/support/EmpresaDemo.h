@@ -12,10 +12,16 @@ inline constexpr QLatin1String kNombre("Empresa Demo");
 inline constexpr QLatin1String kClaveAdmin("1111");
 inline constexpr QLatin1String kUsuario("DEMO");
 inline constexpr QLatin1String kClaveUsuario("1234");
+// The company's mail server until the user sets another (its mail rules show it).
+inline constexpr QLatin1String kServidorCorreo("127.0.0.1:2525");
 
 // Creates the company in the folder (ending in "/"), which must hold no company yet, and lists
 // it in the company file of the list folder. False, with the reason in `error`, when a step
 // fails.
 bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error);
+
+// Enables the demo's PDF printer "PD" on this workstation (its settings file), writing each
+// voucher to the folder given (ending in "/").
+void HabilitoEstacion(const QString &carpetaPdf);
 
 } // namespace EmpresaDemo

@@ -1,9 +1,10 @@
 // Creates the demonstration company that scripts/run opens: creo_demo <company folder>
-// <company-list folder>.
+// <company-list folder>. The workstation's settings file enables the company's PDF printer.
 
 #include "EmpresaDemo.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -23,5 +24,12 @@ int main(int argc, char *argv[])
         salida << "No se pudo crear la empresa de demostración: " << error << '\n';
         return 1;
     }
+    // The vouchers printed to PDF go to a folder of the company's own.
+    const QString pdf = conBarra(argumentos[1]) + QStringLiteral("PDF/");
+    if (!QDir().mkpath(pdf)) {
+        salida << "No se pudo crear la carpeta " << pdf << '\n';
+        return 1;
+    }
+    EmpresaDemo::HabilitoEstacion(pdf);
     return 0;
 }

@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -561,13 +562,13 @@ TEST_F(CorreoDeEscritorio, ConVentanaDelProgramaLosDatosVanComoArgumentos)
         QStringLiteral(" ventas@ ;\r\ncc:compras@;;CCO:jefe@otra.com; "), QStringLiteral("Factura"),
         QStringLiteral("Adjunto la factura."), true, texto, {adjunto});
     EXPECT_EQ(r, 0) << texto.toStdString();
-    EXPECT_EQ(argumentos(),
-              QStringList({QStringLiteral("--cc"), QStringLiteral("compras@firma.com.ar"),
-                           QStringLiteral("--bcc"), QStringLiteral("jefe@otra.com"),
-                           QStringLiteral("--subject"), QStringLiteral("Factura"),
-                           QStringLiteral("--body"), QStringLiteral("Adjunto la factura."),
-                           QStringLiteral("--attach"), adjunto, QStringLiteral("--"),
-                           QStringLiteral("ventas@firma.com.ar")}));
+    EXPECT_EQ(
+        argumentos(),
+        QStringList({QStringLiteral("--cc"), QStringLiteral("compras@firma.com.ar"),
+                     QStringLiteral("--bcc"), QStringLiteral("jefe@otra.com"),
+                     QStringLiteral("--subject"), QStringLiteral("Factura"),
+                     QStringLiteral("--body"), QStringLiteral("Adjunto la factura."),
+                     QStringLiteral("--attach"), adjunto, QStringLiteral("ventas@firma.com.ar")}));
     EXPECT_EQ(texto, QStringLiteral("El Mail fue enviado a la bandeja de salida sin errores."));
 }
 
@@ -611,6 +612,65 @@ TEST_F(CorreoDeEscritorio, UnDestinatarioNuncaEsUnaOpcionDelPrograma)
         EXPECT_TRUE(argumentos().isEmpty()) << argumentos().join(QLatin1Char(' ')).toStdString();
     }
     EXPECT_TRUE(texto.contains(QStringLiteral("a@x.com --utf8")));
+
+    // A valid address that begins with "-" would be one of xdg-email's options, which takes no
+    // "--" to end them: it is refused wherever it stands, and the program never runs.
+    for (const QString &lista : {QStringLiteral("-f@x.com"), QStringLiteral("a@x.com;CC:-f@x.com"),
+                                 QStringLiteral("a@x.com;CCO:--utf8@x.com")}) {
+        EXPECT_NE(
+            RutinasGenerales::EnvioMailMAPI(lista, QStringLiteral("Factura"), {}, true, texto, {}),
+            0)
+            << lista.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("empieza con \"-\""))) << texto.toStdString();
+        EXPECT_TRUE(argumentos().isEmpty()) << argumentos().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+// The xdg-email that the desktop installs, with a mail program of the test's own standing in for
+// the user's: it opens the message with its recipients, subject and attachment.
+TEST(CorreoDeEscritorioReal, ElXdgEmailInstaladoAbreElMensajeConSuAdjunto)
+{
+    ProgramaFalso lector(QStringLiteral("lector-de-correo"));
+    // Nothing of the user's desktop: xdg-email finds no desktop and no mail handler of its own,
+    // and hands the message to the program that BROWSER names.
+    const QByteArray variables[] = {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DATA_DIRS",
+                                    "XDG_CONFIG_DIRS", "HOME"};
+    QList<QPair<QByteArray, QByteArray>> antes;
+    for (const QByteArray &v : variables) {
+        antes.append({v, qgetenv(v.constData())});
+        qputenv(v.constData(), lector.carpeta().toLocal8Bit());
+    }
+    const QByteArray sinDefinir[] = {"XDG_CURRENT_DESKTOP",     "DESKTOP_SESSION",
+                                     "KDE_FULL_SESSION",        "GNOME_DESKTOP_SESSION_ID",
+                                     "MATE_DESKTOP_SESSION_ID", "DISPLAY",
+                                     "WAYLAND_DISPLAY",         "DBUS_SESSION_BUS_ADDRESS"};
+    for (const QByteArray &v : sinDefinir) {
+        antes.append({v, qgetenv(v.constData())});
+        qunsetenv(v.constData());
+    }
+    antes.append({"BROWSER", qgetenv("BROWSER")});
+    qputenv("BROWSER", "lector-de-correo");
+    CorreoUsuario::InstaloCorreo();
+    const QString adjunto = lector.carpeta() + QStringLiteral("/factura.pdf");
+    QFile(adjunto).open(QIODevice::WriteOnly);
+
+    QString texto;
+    const qint32 r = RutinasGenerales::EnvioMailMAPI(
+        QStringLiteral("ventas@sur.com.ar"), QStringLiteral("Factura"), {}, true, texto, {adjunto});
+    for (const auto &[v, valor] : antes)
+        if (valor.isNull())
+            qunsetenv(v.constData());
+        else
+            qputenv(v.constData(), valor);
+    Correo::instalar(nullptr);
+    Correo::instalarTransporte(nullptr);
+
+    EXPECT_EQ(r, 0) << texto.toStdString();
+    // The address handed over is a mailto URI, its path escaped where it must be.
+    const QStringList recibido = lector.argumentos();
+    ASSERT_EQ(recibido.size(), 1) << recibido.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(QUrl::fromPercentEncoding(recibido.first().toUtf8()),
+              QStringLiteral("mailto:ventas@sur.com.ar?subject=Factura&attach=") + adjunto);
 }
 
 TEST_F(CorreoDeEscritorio, ElComponedorRecuerdaLasVeintiunDireccionesMasNuevas)

@@ -504,7 +504,10 @@ void CorridaFactura::numeroImpreso()
 {
     const Comprobante &k = m_d.comprobante;
     const Cabecera &c = m_d.cabecera;
-    if (!m_servicios.pidoNumero || DatosGenerales.VariosPre != QLatin1String("N") ||
+    // Every company the program does not number ("S") is numbered here, as the confirmation
+    // left it to the run: one whose switch was never written too, or its printed voucher would
+    // have no number and could not be stored.
+    if (!m_servicios.pidoNumero || DatosGenerales.VariosPre == QLatin1String("S") ||
         DatosGenerales.FactNum == QLatin1String("S") ||
         k.codigo.tipoImpresion == QLatin1String("TQ"))
         return;

@@ -43,6 +43,14 @@ Destinatarios separo(const QString &lista)
 std::optional<Correo::Fallo> porEscritorio(const Destinatarios &d, const QString &asunto,
                                            const QString &texto, const QStringList &adjuntos)
 {
+    // The desktop's xdg-email takes no "--" that would end its options: a recipient or an
+    // attachment that began with "-" would be read as one of them, and so none is handed over.
+    for (const QString &valor : d.para + d.cc + d.cco + adjuntos)
+        if (valor.startsWith(QLatin1Char('-')))
+            return Correo::Fallo{
+                -1, QStringLiteral("\"") + valor +
+                        QStringLiteral("\" no puede entregarse al programa de correo: empieza con "
+                                       "\"-\".\n\nEl E-Mail no fue enviado.")};
     QStringList argumentos;
     for (const QString &c : d.cc)
         argumentos << QStringLiteral("--cc") << c;
@@ -54,8 +62,7 @@ std::optional<Correo::Fallo> porEscritorio(const Destinatarios &d, const QString
         argumentos << QStringLiteral("--body") << texto;
     for (const QString &a : adjuntos)
         argumentos << QStringLiteral("--attach") << a;
-    // Past "--" nothing is an option, whatever a recipient's text begins with.
-    argumentos << QStringLiteral("--") << d.para;
+    argumentos << d.para;
     QProcess programa;
     programa.start(QStringLiteral("xdg-email"), argumentos);
     if (!programa.waitForStarted(10000))

@@ -515,6 +515,31 @@ TEST_P(ImpresionDeFactura, ElNumeroTomadoAlImprimirRechazaUnoUsadoHastaUnoLibre)
     EXPECT_EQ(rst.Texto(QStringLiteral("COMPROBANTE")).trimmed(), QStringLiteral("000100000006"));
 }
 
+// A company whose numbering switch was never written is numbered by the print run, as the
+// confirmation leaves it: the number is asked after printing instead of leaving a printed
+// voucher without one, which could not be stored.
+TEST_P(ImpresionDeFactura, SinLaLlaveDeNumeracionEscritaElNumeroSePideAlImprimir)
+{
+    for (const char *llave : {" ", ""}) {
+        SCOPED_TRACE(std::string("\"") + llave + '"');
+        ejecuto(QStringLiteral("DELETE FROM CONTROL"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+        m_pedidos.clear();
+        DatosGenerales.VariosPre = QLatin1String(llave);
+        DatosGenerales.FactNum = QStringLiteral("N");
+        copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+        DatosPosteo d = factura();
+        d.confirmacion.numeroComprobante.clear();
+        m_numeros = {{QStringLiteral("0001"), QStringLiteral("00000009"), {}}};
+        ResultadoCorrida resultado;
+        imprimo(d, {}, &resultado);
+        EXPECT_FALSE(resultado.abortada);
+        ASSERT_EQ(m_pedidos.size(), 1);
+        EXPECT_EQ(m_pedidos[0].tipo, QStringLiteral("FC"));
+        EXPECT_EQ(d.confirmacion.numeroComprobante, QStringLiteral("000100000009"));
+    }
+}
+
 TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumerar)
 {
     DatosGenerales.VariosPre = QStringLiteral("N");
