@@ -6,16 +6,24 @@
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "ConstantesPrograma.h"
+#include "ConsultaGestion.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
+#include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaDemo.h"
+#include "FRMArtFacCarga.h"
+#include "FRMComentario.h"
+#include "FRMFacturacion.h"
 #include "FRMSeleccionEmpresa.h"
 #include "GrillaArreglo.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
+#include "PestaniaItems.h"
+#include "Recordset.h"
 #include "RegistroVentanas.h"
 #include "Sistema.h"
+#include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +41,9 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -305,6 +315,167 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
     }
     cierre.stop();
     Sistema::reemplazoEditorDeTexto({});
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The column V of a query on the demo's database, trimmed.
+QStringList columna(const QString &sql)
+{
+    QStringList valores;
+    Recordset rst;
+    EXPECT_TRUE(RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {})) << sql.toStdString();
+    for (; !rst.Eof(); rst.MoveNext())
+        valores << rst.Texto(QStringLiteral("V")).trimmed();
+    return valores;
+}
+
+// Where each step's screen is kept: beside the test program, in the build's output.
+QString carpetaDeCapturas()
+{
+    const QString carpeta =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/capturas/camino_demo/");
+    QDir().mkpath(carpeta);
+    return carpeta;
+}
+
+// The sale on the demo as a new user makes it, through the windows: DEMO opens the wholesale
+// invoice from the menu, invoices two articles to the first customer, confirms it and answers
+// that it printed well; the invoice has its number, its PDF in the workstation's folder shows
+// it with the customer, the items and the totals under their captions, and it is stored with
+// its stock, the customer's voucher and account. The demo holds no stock: each line is asked
+// about as its size is typed and again as it is accepted.
+TEST_F(CaminoCompletoSqlite, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+{
+    const QString pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    EmpresaDemo::HabilitoEstacion(pdf);
+    const QString capturas = carpetaDeCapturas();
+    ConstantesInicio::Main();
+    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ASSERT_NE(ventana, nullptr);
+    ventana->resize(1366, 768);
+    ventana->showMaximized();
+    eligoLaDemo();
+    entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
+    ventana->Item(1, 1)->trigger();
+    ASSERT_TRUE(ConexionGestion && ConexionGestion->State());
+    const auto captura = [&](QWidget *w, const char *nombre) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(
+            w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
+            << nombre;
+    };
+
+    QAction *mayorista = nullptr;
+    for (QAction *a : ventana->MenuSuperior(QStringLiteral("MNUFacturacion"))->actions())
+        if (a->text() == QStringLiteral("&Facturación Mayorista"))
+            mayorista = a;
+    ASSERT_NE(mayorista, nullptr);
+    mayorista->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ventana->Area()->subWindowList().size(), 1);
+    auto *v = qobject_cast<FRMFacturacion *>(ventana->Area()->subWindowList().first()->widget());
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(dialogos.mostrados().isEmpty());
+    // A voucher in pesos starts at the day's exchange rate, not at zero.
+    EXPECT_GT(v->findChild<EditNumero *>(QStringLiteral("TXTCotizacion"))->Valor(), 0);
+
+    auto *codigo = v->findChild<ComboMultiColumna *>(QStringLiteral("COMCodMovimiento"));
+    codigo->setValor(QStringLiteral("FM"));
+    ASSERT_EQ(codigo->Valor().trimmed(), QStringLiteral("FM"));
+    auto *cliente = v->findChild<QLineEdit *>(QStringLiteral("TXTProveedor"));
+    cliente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cliente, QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    captura(v, "01_factura_cabecera");
+    QTest::mouseClick(qobject_cast<QPushButton *>(v->Control(QStringLiteral("CMDContinuar"))),
+                      Qt::LeftButton);
+    ASSERT_EQ(v->Comprobante().estadoDatosCabeza, 1)
+        << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto)
+               .toStdString();
+    v->findChild<QTabWidget *>(QStringLiteral("TBLDatos"))->setCurrentIndex(1);
+    ASSERT_TRUE(dialogos.mostrados().isEmpty()) << dialogos.mostrados().back().texto.toStdString();
+
+    // Two articles typed into the item dialog: 3 screws and 1 hammer at their list prices.
+    QStringList rechazos;
+    for (const auto &[articulo, unidades] : {std::pair{"1", "3"}, std::pair{"2", "1"}}) {
+        alMostrarse<FRMArtFacCarga>(
+            [&, articulo = articulo, unidades = unidades](FRMArtFacCarga *d) {
+                auto *texto = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+                texto->setFocus(Qt::OtherFocusReason);
+                QTest::keyClicks(texto, QLatin1String(articulo));
+                QTest::keyClick(texto, Qt::Key_Return);
+                // The quantity goes under the article's one size, "U".
+                GrillaArreglo *talles = d->TalleT();
+                if (!talles->isEnabled()) {
+                    rechazos << QStringLiteral("sin talles");
+                    d->reject();
+                    return;
+                }
+                // The demo holds no stock yet: the sale goes below zero, as the user accepts as the
+                // size is typed and again as the line is accepted.
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                dialogos.respondo(Dialogos::Respuesta::Si);
+                talles->setFocus(Qt::OtherFocusReason);
+                talles->setCeldaActual(0, 1);
+                QTest::keyClicks(talles->Vista(), QLatin1String(unidades));
+                // The cell's editor took the keys; Enter ends it.
+                if (QWidget *editor = QApplication::focusWidget())
+                    QTest::keyClick(editor, Qt::Key_Return);
+                captura(d, articulo == std::string_view("1") ? "02_item_1" : "03_item_2");
+                d->Aceptar();
+                dialogos.sinRespuestas();
+                if (d->isVisible()) {
+                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                        rechazos << m.texto;
+                    d->reject();
+                }
+            });
+        QTest::keyClick(v->Items()->Tabla()->Vista(), Qt::Key_Insert);
+    }
+    ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(v->Comprobante().ultimoItem, 1);
+    captura(v, "04_factura_items");
+
+    alMostrarse<FRMComentario>([](FRMComentario *c) {
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar")), Qt::LeftButton);
+    QStringList textos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        textos << m.texto;
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_EQ(textos.last(), QStringLiteral("Impresión Correcta ?"));
+    captura(v, "05_factura_aceptada");
+
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP AS V FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    const QString archivo = pdf + QStringLiteral("CC0000001-000100000001-FM.pdf");
+    ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
+    QFile::remove(capturas + QStringLiteral("05_factura.pdf"));
+    QFile::copy(archivo, capturas + QStringLiteral("05_factura.pdf"));
+    const QString texto = TextoDePdf(archivo);
+    for (const char *esperado :
+         {"Empresa Demo S.A.", "FACTURA", "0001-00000001", "Ferretería del Centro S.A.",
+          "30712345671", "Código", "Descripción", "Cantidad", "Tornillo 6 x 40",
+          "Martillo de carpintero", "Subtotal:", "IVA:", "TOTAL:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                 << texto.toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO AS V FROM ITITEMS ORDER BY ITEM")),
+              (QStringList{QStringLiteral("000000001"), QStringLiteral("000000002")}));
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLICOMP")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) AS V FROM CTACLI")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(columna(QStringLiteral(
+                  "SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V FROM STOCK ORDER BY "
+                  "ARTICULO")),
+              (QStringList{QStringLiteral("000000001:-3"), QStringLiteral("000000002:-1")}));
+
+    ventana->Area()->closeAllSubWindows();
     ventana->Item(1, 12)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

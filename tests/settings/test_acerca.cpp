@@ -78,8 +78,7 @@ TEST_F(Acerca, TheLinksOpenTheWebPageAndANewMailToSupport)
     EXPECT_EQ(navegador.abiertas().first(), QUrl(QStringLiteral("http://www.brenfold.example")));
 
     clic(v, "Label10");
-    EXPECT_EQ(m_correo.argumentos(),
-              (QStringList{QStringLiteral("--"), QStringLiteral("soporte@brenfold.example")}));
+    EXPECT_EQ(m_correo.argumentos(), QStringList{QStringLiteral("soporte@brenfold.example")});
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     // A mail program that refuses the message is not passed over in silence.
     qputenv("XDG_SALIDA", "3");

@@ -35,12 +35,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -421,8 +421,7 @@ TEST_P(VentanaProveedores, TheListDeletesRenumbersAndMailsTheSupplierShown)
               QStringLiteral("0000021"))
         << "the row is shown as the grid moves";
     v.ProcesoAccion(QStringLiteral("7"));
-    EXPECT_EQ(programa.argumentos(),
-              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
 
     alMostrarse<FRMRenumera>([](FRMRenumera *r) {
         r->findChild<QLineEdit *>(QStringLiteral("TXTNumeracion"))
@@ -588,8 +587,7 @@ TEST_P(VentanaProveedores, EachItemOfTheListMenuRunsItsOwnAction)
     EXPECT_TRUE(renumerando);
     EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
     eligo(QStringLiteral("Enviar mail"));
-    EXPECT_EQ(programa.argumentos(),
-              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
     eligo(QStringLiteral("Copiar"));
     EXPECT_EQ(v.Accion(), QStringLiteral("N"));
     EXPECT_TRUE(v.CamposProveedor().Valor(QStringLiteral("TXTNumero")).toString().isEmpty());

@@ -663,8 +663,7 @@ TEST_P(VentanaClientes, TheMailOptionWritesToTheCustomerAndTheWebAddressOpensInT
     EXPECT_EQ(mails->Texto(0, 0).trimmed(), QStringLiteral("PD"));
     EXPECT_EQ(mails->Texto(0, 1).trimmed(), QStringLiteral("pedidos@uno.com.ar"));
     v.ProcesoOpcion(QStringLiteral("7"));
-    EXPECT_EQ(programa.argumentos(),
-              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
     // A double click on the web address opens it in the browser.
     NavegadorDePrueba navegador;
     QTest::mouseDClick(control<QLineEdit>(&v, "TXTWEB"), Qt::LeftButton);
@@ -752,8 +751,7 @@ TEST_P(VentanaClientes, EachItemOfTheListMenuRunsItsOwnOption)
     EXPECT_TRUE(renumerando);
     EXPECT_TRUE(programa.argumentos().isEmpty()) << "no mail for a renumbering";
     eligo(QStringLiteral("Enviar mail"));
-    EXPECT_EQ(programa.argumentos(),
-              (QStringList{QStringLiteral("--"), QStringLiteral("pagos@uno.com.ar")}));
+    EXPECT_EQ(programa.argumentos(), QStringList{QStringLiteral("pagos@uno.com.ar")});
     // The menu is as the other windows find it.
     EXPECT_EQ(menu->actions().size(), 6);
     EXPECT_TRUE(menu->actions().at(5)->isSeparator());
