@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +134,44 @@ TEST(SentenciaDeGrilla, RowsAreToldApartByTheGroupingOrByTheKeysOfEveryTableThey
         Tablas tablas;
         for (const auto &t : d.tablas)
             tablas.push_back({t.nombre, t.calificador});
+        EXPECT_EQ(tablas, c.tablas) << c.sentencia;
+    }
+}
+
+// A table made by a sub-select that groups by plain columns is told apart by them, under its
+// alias, beside the keys of the other tables; one without an alias or without such grouping
+// leaves the statement unpaged.
+TEST(SentenciaDeGrilla, ASubSelectsTableIsToldApartByItsOwnGrouping)
+{
+    using Tabla = std::tuple<QString, QString, QStringList>;
+    const struct
+    {
+        const char *sentencia;
+        bool paginable;
+        QList<Tabla> tablas;
+    } casos[] = {
+        {"SELECT A.NUMERO,S.DEPOSITO FROM ARTICULO A LEFT JOIN (SELECT ARTICULO,STOCK.DEPOSITO,"
+         "SUM(UNIDADES) AS U FROM STOCK WHERE X IN (SELECT Y FROM Z) GROUP BY ARTICULO,"
+         "STOCK.DEPOSITO) S ON A.NUMERO=S.ARTICULO ORDER BY A.NUMERO",
+         true,
+         {{"ARTICULO", "A", {}}, {"", "S", {"ARTICULO", "DEPOSITO"}}}},
+        {"SELECT X.A FROM T, (SELECT A,SUM(B) AS B FROM U GROUP BY A) AS X WHERE X.A=T.A",
+         true,
+         {{"T", "T", {}}, {"", "X", {"A"}}}},
+        {"SELECT X.A FROM T LEFT JOIN (SELECT MID$(A,1,2) AS A FROM U GROUP BY MID$(A,1,2)) X "
+         "ON X.A=T.A",
+         false,
+         {}},
+        {"SELECT * FROM T LEFT JOIN (SELECT A FROM U GROUP BY A) ON U.A=T.A", false, {}},
+    };
+    for (const auto &c : casos) {
+        const SentenciaGrilla::PartesDesempate d =
+            SentenciaGrilla::Desempate(QString::fromLatin1(c.sentencia));
+        EXPECT_EQ(d.paginable, c.paginable) << c.sentencia;
+        EXPECT_TRUE(d.columnas.isEmpty()) << c.sentencia;
+        QList<Tabla> tablas;
+        for (const auto &t : d.tablas)
+            tablas.push_back({t.nombre, t.calificador, t.clave});
         EXPECT_EQ(tablas, c.tablas) << c.sentencia;
     }
 }

@@ -41,16 +41,18 @@ QString marca()
 // The article columns with the stock of the mode and the tables they are read from (articles,
 // joined with `otra` when given). With one row per article its stock is summed for the rows
 // shown only, so that the list reads a page at a time in the article's order; one row per
-// deposit groups the article's stock rows by deposit.
+// deposit joins the stock already summed by article and deposit, so that no article column
+// is grouped and the rows come in the article's order.
 QString selectConStock(Modo modo, const QString &otra = {})
 {
     QString s = QStringLiteral("SELECT ") + columnas(QStringLiteral("ARTICULO."));
     if (modo == Modo::DepositosPorRenglon) {
-        s += QStringLiteral(",STOCK.DEPOSITO,SUM(STOCK.BULTOS) AS BULTO,SUM(STOCK.UNIDADES) AS "
-                            "UNIDAD");
+        s += QStringLiteral(",STOCKDEP.DEPOSITO,STOCKDEP.BULTO,STOCKDEP.UNIDAD");
         s += marca();
         s += otra.isEmpty() ? QStringLiteral(" FROM ARTICULO") : QStringLiteral(" FROM (ARTICULO");
-        s += QStringLiteral(" LEFT JOIN STOCK ON ARTICULO.NUMERO=STOCK.ARTICULO");
+        s += QStringLiteral(
+            " LEFT JOIN (SELECT ARTICULO,DEPOSITO,SUM(BULTOS) AS BULTO,SUM(UNIDADES) AS UNIDAD "
+            "FROM STOCK GROUP BY ARTICULO,DEPOSITO) STOCKDEP ON ARTICULO.NUMERO=STOCKDEP.ARTICULO");
         if (!otra.isEmpty())
             s += QLatin1Char(')');
     } else {
@@ -66,13 +68,9 @@ QString selectConStock(Modo modo, const QString &otra = {})
 
 QString ordenConStock(Modo modo)
 {
-    if (modo != Modo::DepositosPorRenglon)
-        return QStringLiteral(" ORDER BY ARTICULO.NUMERO");
-    // The rows are grouped and ordered alike, by the article's number and the deposit first, so
-    // that an engine may group them as it reads them in the article's order, page by page.
-    const QString grupo = QStringLiteral("ARTICULO.NUMERO,STOCK.DEPOSITO,") +
-                          columnas(QStringLiteral("ARTICULO.")).section(QLatin1Char(','), 1);
-    return QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
+    return modo == Modo::DepositosPorRenglon
+               ? QStringLiteral(" ORDER BY ARTICULO.NUMERO,STOCKDEP.DEPOSITO")
+               : QStringLiteral(" ORDER BY ARTICULO.NUMERO");
 }
 
 QVariant texto(const QString &valor)

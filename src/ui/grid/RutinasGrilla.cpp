@@ -117,7 +117,7 @@ std::optional<QString> desempateDe(const EstadoGrilla &e)
         return partes.columnas.join(QStringLiteral(", "));
     QStringList columnas;
     for (const SentenciaGrilla::PartesDesempate::Tabla &t : partes.tablas) {
-        const QStringList clave = e.conexion->ClaveDe(t.nombre);
+        const QStringList clave = t.clave.isEmpty() ? e.conexion->ClaveDe(t.nombre) : t.clave;
         if (clave.isEmpty())
             return std::nullopt;
         for (const QString &c : clave)

@@ -40,6 +40,39 @@ QString textoPropio(const QString &sentencia)
     return propio;
 }
 
+const QStringList kPalabrasDeUnion{
+    QStringLiteral("INNER"),   QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
+    QStringLiteral("FULL"),    QStringLiteral("OUTER"), QStringLiteral("CROSS"),
+    QStringLiteral("NATURAL"), QStringLiteral("JOIN"),  QStringLiteral("ON")};
+
+// The table made by the sub-select whose parenthesis opens at `abre`: its alias and, as its
+// key, the columns its statement groups by, as they are named in its rows. Nothing when it
+// has no alias or does not group by plain columns.
+std::optional<PartesDesempate::Tabla> tablaDerivada(const QString &sentencia, const QString &propio,
+                                                    qsizetype abre)
+{
+    const qsizetype cierra = propio.indexOf(QLatin1Char(')'), abre + 1);
+    if (cierra < 0)
+        return std::nullopt;
+    static const QRegularExpression alias(QStringLiteral("^\\s*(?:AS\\s+)?(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch nombre = alias.match(QStringView(propio).mid(cierra + 1));
+    if (!nombre.hasMatch() || kPalabrasDeUnion.contains(nombre.captured(1), Qt::CaseInsensitive))
+        return std::nullopt;
+    const PartesDesempate suyas = Desempate(sentencia.mid(abre + 1, cierra - abre - 1));
+    if (!suyas.paginable || suyas.columnas.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression columna(QStringLiteral("^(?:\\w+\\.)?([A-Za-z_]\\w*)$"));
+    PartesDesempate::Tabla t{{}, nombre.captured(1), {}};
+    for (const QString &c : suyas.columnas) {
+        const QRegularExpressionMatch m = columna.match(c);
+        if (!m.hasMatch())
+            return std::nullopt;
+        t.clave << m.captured(1);
+    }
+    return t;
+}
+
 } // namespace
 
 QString Compongo(const QString &select, const QString &where, const QString &filtro,
@@ -144,20 +177,23 @@ PartesDesempate Desempate(const QString &sentencia)
     static const QRegularExpression tabla(
         QStringLiteral("(?:^|,|\\bJOIN\\b)\\s*(\\(|\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QStringList palabras{
-        QStringLiteral("INNER"),   QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
-        QStringLiteral("FULL"),    QStringLiteral("OUTER"), QStringLiteral("CROSS"),
-        QStringLiteral("NATURAL"), QStringLiteral("JOIN"),  QStringLiteral("ON")};
     for (auto it = tabla.globalMatch(propio.mid(desde, finDesde - desde)); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(1) == QLatin1String("(")) {
-            partes.paginable = false;
-            partes.tablas.clear();
-            return partes;
+            const std::optional<PartesDesempate::Tabla> derivada =
+                tablaDerivada(sentencia, propio, desde + m.capturedStart(1));
+            if (!derivada) {
+                partes.paginable = false;
+                partes.tablas.clear();
+                return partes;
+            }
+            partes.tablas.push_back(*derivada);
+            continue;
         }
         const QString alias = m.captured(2);
-        const bool conAlias = !alias.isEmpty() && !palabras.contains(alias, Qt::CaseInsensitive);
-        partes.tablas.push_back({m.captured(1), conAlias ? alias : m.captured(1)});
+        const bool conAlias =
+            !alias.isEmpty() && !kPalabrasDeUnion.contains(alias, Qt::CaseInsensitive);
+        partes.tablas.push_back({m.captured(1), conAlias ? alias : m.captured(1), {}});
     }
     return partes;
 }

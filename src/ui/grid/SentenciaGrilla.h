@@ -52,8 +52,9 @@ qsizetype PosicionPropia(const QString &sentencia, QStringView palabras);
 // name each row, and distinct rows all their columns (by position); otherwise the keys of every
 // table its own FROM names do (a join's rows are told apart only by the keys of all its tables),
 // which the caller looks up. A total without grouping answers one row, which needs nothing.
-// A union, distinct rows of every column ("*") or a table made by a sub-select have no such
-// columns: the statement cannot be read by pages.
+// A table made by a sub-select is told apart by its own grouping columns, which it shows under
+// their names. A union, distinct rows of every column ("*") or a sub-select's table without
+// grouping have no such columns: the statement cannot be read by pages.
 struct PartesDesempate
 {
     bool paginable = true;
@@ -63,6 +64,8 @@ struct PartesDesempate
         QString nombre;
         // The name the statement's columns qualify it with: its alias, or its own name.
         QString calificador;
+        // A sub-select's table (no name): the columns of its grouping, which are its key.
+        QStringList clave;
     };
     QList<Tabla> tablas;
 };

@@ -23,6 +23,7 @@
 #include "PerfilUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesTeclado.h"
+#include "SentenciaGrilla.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasStock.h"
@@ -198,6 +199,21 @@ protected:
     }
     QTemporaryDir m_dir;
 };
+
+// In every mode the list is read a page at a time, the stock per deposit included, which is
+// summed apart from the articles: a statement the grid cannot page would be read whole.
+TEST(ConsultaArticulos, LaListaDeCadaModoSeLeePorPaginas)
+{
+    ConsultaArticulos::Pedido p;
+    p.hoy = QDate(2026, 3, 1);
+    for (const Modo modo : {Modo::Articulos, Modo::StockPorRenglon, Modo::DepositosPorRenglon}) {
+        const ConsultaArticulos::Partes partes = ConsultaArticulos::Articulos(modo, p);
+        EXPECT_TRUE(SentenciaGrilla::Desempate(
+                        SentenciaGrilla::Compongo(partes.select, partes.where, {}, partes.orden))
+                        .paginable)
+            << int(modo);
+    }
+}
 
 TEST_P(ConsultasArticulos, LaListaPorDepositoPorStockOSinStockSegunLasOpcionesDelUsuario)
 {
