@@ -1497,10 +1497,11 @@ protected:
     }
 
     // A receipt of 1000 on the invoice of 1210 that forgives the rest with a note of `codigo`.
-    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"))
+    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"),
+                                const QString &factura = QStringLiteral("000100000020"))
     {
         ReciboAceptado r = recibo();
-        aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+        aplico(r, 0, factura, "1000,00");
         r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("S");
         r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = codigo;
         r.sesion.LetraCliente = QStringLiteral("A");
@@ -1637,8 +1638,7 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideAntesODespuesYCancelarloDejaL
         ejecuto(QStringLiteral("DELETE FROM CONTROL"));
         const QString factura = QStringLiteral("00010000003%1").arg(vez);
         this->factura(factura, 1000, 210, 1210);
-        ReciboAceptado r = conDescuento();
-        r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+        ReciboAceptado r = conDescuento(QStringLiteral("NP"), factura);
         ConfirmacionRecibo c = conNotas(QStringLiteral("0000081%1").arg(vez++),
                                         {QStringLiteral("Descuento")}, k.formulario);
         for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
@@ -1852,8 +1852,7 @@ TEST_P(NotasDeRecibos, ElPaisPDesglosaElNetoDeLaNotaEnExentoYTasas)
         ASSERT_TRUE(RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"),
                                                          QStringLiteral("0000001"), numero,
                                                          QStringLiteral("FA"), ml, me, {}));
-        ReciboAceptado r = conDescuento();
-        r.sesion.MatrizComprobantes(0, Col::CNumero) = numero;
+        ReciboAceptado r = conDescuento(QStringLiteral("NP"), numero);
         r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
         r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("10");
         ConfirmacionRecibo c =
@@ -1912,8 +1911,7 @@ TEST_P(NotasDeRecibos, LaNotaEnPdfSeEnviaConSuNumeroFechaYCliente)
                                                  .trimmed());
     const QString factura = QStringLiteral("000100000050");
     this->factura(factura, 1000, 210, 1210);
-    ReciboAceptado r = conDescuento();
-    r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+    ReciboAceptado r = conDescuento(QStringLiteral("NP"), factura);
     r.clienteTipeado = QStringLiteral("1");
     ConfirmacionRecibo c = conNotas(QStringLiteral("00000830"), {QStringLiteral("Descuento")});
     for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
