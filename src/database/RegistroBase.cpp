@@ -552,8 +552,11 @@ bool RegistroBase::abro(const QString &sentencia, const QVariantList *valores,
                                         m_conexion->UbicacionCursor, titulo)
             : m_conexion->OpenRecordset(sentencia, rst, m_conexion->TipoDeCursor,
                                         m_conexion->UbicacionCursor, titulo);
+    // A read the server gave up for a deadlock, inside a posting that is then made again, is
+    // reported as a failed statement: the posting rolls back and tries once more.
     if (m_conexion->Fallo())
-        informo(titulo, fatal);
+        informo(titulo, fatal && !(m_conexion->ReintentaInterbloqueos() &&
+                                   m_conexion->FalloPorInterbloqueo()));
     return conFilas && !m_conexion->Fallo();
 }
 

@@ -2,6 +2,8 @@
 
 #include "clsConexion.h"
 
+#include <utility>
+
 Transaccion::Transaccion(clsConexion &conexion) : Transaccion(conexion, true)
 {
 }
@@ -45,4 +47,26 @@ bool Transaccion::termino(bool confirmar)
     const bool abierta = Iniciada();
     m_terminada = true;
     return abierta && m_conexion->terminoNivel(m_nivel, confirmar);
+}
+
+bool Transaccion::Reintentando(clsConexion &conexion, int intentos,
+                               const std::function<bool()> &posteo)
+{
+    const bool antes = std::exchange(conexion.m_reintentaInterbloqueos, true);
+    bool hecha = false;
+    for (int intento = 1;; ++intento) {
+        bool interbloqueo = false;
+        {
+            Transaccion t(conexion);
+            hecha = t.Iniciada() && posteo() && t.commit();
+            // Asked before the roll back, which clears the connection's error.
+            interbloqueo = !hecha && conexion.FalloPorInterbloqueo();
+            if (interbloqueo && intento < intentos)
+                t.rollbackParaReintentar();
+        }
+        if (hecha || !interbloqueo || intento >= intentos)
+            break;
+    }
+    conexion.m_reintentaInterbloqueos = antes;
+    return hecha;
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class clsConexion;
@@ -33,6 +34,15 @@ public:
     // fails for a deadlock has already ended the transaction, and so shown its reports, when the
     // caller decides to try again: accepted, since at READ COMMITTED a commit does not fail so.
     bool rollbackParaReintentar();
+
+    // A posting in one real transaction of its own: `posteo` runs inside it and answers whether
+    // everything was written, and the transaction is then committed; when the server gave the
+    // attempt up for another workstation's (a deadlock) it is rolled back and made again from
+    // the beginning, `intentos` times in all at most. Meanwhile a record's read given up so is
+    // reported as a failed statement, not ended on, for `posteo` to answer false. True when
+    // committed; a failure that is no deadlock, or the last attempt's, is rolled back and shown.
+    static bool Reintentando(clsConexion &conexion, int intentos,
+                             const std::function<bool()> &posteo);
 
 private:
     friend class clsConexion;

@@ -106,6 +106,9 @@ public:
     // another one (a deadlock or a serialization failure): the whole transaction, rolled back and
     // made again, may then go through.
     bool FalloPorInterbloqueo() const;
+    // While a posting runs that is made again after a deadlock (Transaccion::Reintentando): a
+    // read given up so is then no reason to end the program.
+    bool ReintentaInterbloqueos() const { return m_reintentaInterbloqueos; }
     void setAppLlamadora(const Sistema::Aplicacion &aplicacion) { m_app = aplicacion; }
     // Whether the server reads backslashes in text literals as escapes.
     bool ServidorEscapaBarras() const { return m_servidorEscapaBarras; }
@@ -317,6 +320,7 @@ private:
     bool m_servidorEscapaBarras = true;
     ErrorBaseDatos m_error;
     bool m_fallo = false;
+    bool m_reintentaInterbloqueos = false;
     Sistema::Aplicacion m_app;
     Interceptor m_interceptor;
 

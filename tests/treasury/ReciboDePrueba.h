@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ClsCuentaCorriente.h"
 #include "ConfirmacionRecibo.h"
+#include "ConsultaGestion.h"
 #include "NumeroDelContador.h"
 #include "RutinasGeneralesNumeros.h"
 
@@ -37,7 +39,8 @@ inline ReciboAceptado Recibo(const QString &codigo, bool &leido)
 }
 
 // An invoice "FA" of the internal number given (the advance head: the receipt's own code)
-// applied on the row with the amount as typed.
+// applied on the row with the amount as typed, loaded with its balances as the account holds
+// them now (none for the advance, or for an invoice not there).
 inline void Aplico(ReciboAceptado &r, int fila, const QString &numero, const char *importe,
                    const QString &moneda = QStringLiteral("L"), double cotizacion = 1)
 {
@@ -55,6 +58,14 @@ inline void Aplico(ReciboAceptado &r, int fila, const QString &numero, const cha
     if (!anticipo) {
         s.MatrizDatosComprobantes(fila, Col::DVencimiento) = QStringLiteral("20260331");
         s.MatrizDatosComprobantes(fila, Col::DEmision) = QStringLiteral("20260301");
+        ClsCtacli cabeza;
+        cabeza.setConexionActiva(Gestion());
+        if (cabeza.Leer(s.ClienteCuenta, numero, codigo, SesionRecibo::kAnticipo, codigo)) {
+            s.MatrizDatosComprobantes(fila, Col::DSaldoML) =
+                RutinasGenerales::TextoNumero(cabeza.SALDOML());
+            s.MatrizDatosComprobantes(fila, Col::DSaldoME) =
+                RutinasGenerales::TextoNumero(cabeza.SALDOME());
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PosteoProveedor.h"
 
+#include "Auditoria.h"
 #include "ClsArticulo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsItitems.h"
@@ -20,15 +21,13 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
-#include "RutinasGeneralesDatosGenerales.h"
-#include "RutinasSarvelStock.h"
-#include "TablasFilas.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelDiferenciaCambio.h"
+#include "RutinasSarvelStock.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Auditoria.h"
+#include "TablasFilas.h"
 #include "Transaccion.h"
 #include "clsConexion.h"
 
@@ -49,7 +48,10 @@ using Dialogos::Icono;
 using Dialogos::Respuesta;
 using RutinasGenerales::RedondeoDecimales;
 
-clsConexion &cnPosteo() { return *ConexionGestion; }
+clsConexion &cnPosteo()
+{
+    return *ConexionGestion;
+}
 
 bool esUnoPosteo(const QString &v, std::initializer_list<const char *> opciones)
 {
@@ -82,8 +84,7 @@ std::optional<ParadaProveedor> controloCaiArgentina(ComprobanteProveedor &c, con
     const ParadaProveedor enVencimiento{kFichaDatos, QStringLiteral("TXTVTOCAI")};
     const ParadaProveedor enCai{kFichaDatos, QStringLiteral("TXTCAI")};
     const QString emision = c.emision.toString(QStringLiteral("yyyyMMdd"));
-    const QString sinCai =
-        QStringLiteral("No se ha ingresado el CAI/CAE.");
+    const QString sinCai = QStringLiteral("No se ha ingresado el CAI/CAE.");
     const QString vencidoAntes = QStringLiteral(
         "La fecha de vencimiento del CAI/CAE es menor que la fecha de emisión del comprobante.");
     if (c.fiscal == QLatin1String("N")) {
@@ -247,8 +248,7 @@ std::optional<ParadaProveedor> controloRetenciones(const ComprobanteProveedor &c
         avisoPosteo(QStringLiteral("Falta ingresar el Código de Retención de Ganancias."), titulo);
         return en("COMCodRetGan");
     }
-    if (c.retieneServicios == QLatin1String("S") && base[0] == 0 &&
-        sinBase("Servicios Eventuales"))
+    if (c.retieneServicios == QLatin1String("S") && base[0] == 0 && sinBase("Servicios Eventuales"))
         return en("TXTOtrasRet(0)");
     if (base[0] != 0 && porcentaje[0] == 0) {
         sinPorcentaje("Servicios Eventuales");
@@ -428,9 +428,10 @@ std::optional<int> lineasDeLeyenda(const ComprobanteProveedor &c)
 {
     Recordset rst;
     if (RutinasBaseDatos::LeoEnGrabacion(
-            rst, QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
-            QVariantList{QString(QStringLiteral("SI141") + c.tipo.tipo +
-                                 c.tipo.formato.trimmed() + cnPosteo().WildCard)},
+            rst,
+            QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            QVariantList{QString(QStringLiteral("SI141") + c.tipo.tipo + c.tipo.formato.trimmed() +
+                                 cnPosteo().WildCard)},
             cnPosteo(), QStringLiteral("Leyenda")) <= 0)
         return std::nullopt;
     for (; !rst.Eof(); rst.MoveNext()) {
@@ -566,8 +567,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
         c.letra == QLatin1String("M") &&
         Dialogos::MsgBox(QStringLiteral("Recuerde que el Código de Retención de Ganancias "
                                         "dependera del importe del comprobante."),
-                         Icono::Informacion, titulo, Dialogos::Botones::AceptarCancelar) !=
-            Dialogos::Respuesta::Aceptar)
+                         Icono::Informacion, titulo,
+                         Dialogos::Botones::AceptarCancelar) != Dialogos::Respuesta::Aceptar)
         return ParadaProveedor{3, QStringLiteral("COMCodRetGan")};
     if (DatosGenerales.NMOD == QLatin1String("PELN") &&
         !Modificaciones::ValidoContrato(c.referencia.trimmed(), true))
@@ -594,8 +595,8 @@ std::optional<ParadaProveedor> ControloComprobante(ComprobanteProveedor &c,
         avisoPosteo(QStringLiteral("El Número de Comprobante es erroneo."), titulo);
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroReal")};
     }
-    if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(
-                         c.proveedor, c.NroReal(), c.tipo.tipoOriginal, c.letra, true))
+    if (c.Nuevo() && RutinasDorsel::ControloNumeroRealDuplicado(c.proveedor, c.NroReal(),
+                                                                c.tipo.tipoOriginal, c.letra, true))
         return ParadaProveedor{kFichaDatos, QStringLiteral("TXTNroRealS")};
     if (!ControloPelicula(c.obra, titulo))
         return ParadaProveedor{};
@@ -723,9 +724,9 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     if (c.Nuevo()) {
         if (aplicado) {
             // The head's pending balances before this application, for the exchange note.
-            if (!leoSaldosCtapro({c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar,
-                                  c.codigoAplicado},
-                                 saldoML, saldoME))
+            if (!leoSaldosCtapro(
+                    {c.proveedor, c.aplicado, c.codigoAplicado, kSinAplicar, c.codigoAplicado},
+                    saldoML, saldoME))
                 return false;
             l.setCabeza(c.aplicado);
             l.setCODCABEZA(c.codigoAplicado);
@@ -783,8 +784,8 @@ bool GrabaMovimiento(const ComprobanteProveedor &c, const ImportesProveedor &imp
     return true;
 }
 
-ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal,
-                           const QString &codigo, const QString &letra, const QDate &fecha)
+ClaveItems BuscoClaveItems(const QString &proveedor, const QString &nroReal, const QString &codigo,
+                           const QString &letra, const QDate &fecha)
 {
     ClaveItems clave;
     clsConexion &cn = *ConexionGestion;
@@ -832,8 +833,8 @@ bool ActualizoSaldoNotaPedido(const ClsCtaprocomp &k, bool devuelvo)
     const double importe =
         RedondeoDecimales(neto * (devuelvo ? -k.Signo() : k.Signo()), qint16(decimales));
     return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE NOTAPEDIDO SET SALDO=ROUND(SALDO-?,") +
-            QString::number(decimales) + QStringLiteral(") WHERE PROVEEDOR=? AND NUMERO=?"),
+        QStringLiteral("UPDATE NOTAPEDIDO SET SALDO=ROUND(SALDO-?,") + QString::number(decimales) +
+            QStringLiteral(") WHERE PROVEEDOR=? AND NUMERO=?"),
         {importe, k.Proveedor(), k.Propiedad(QStringLiteral("XFILLER")).toString().trimmed()},
         cnPosteo(), QStringLiteral("Saldo Nota Pedido"));
 }
@@ -852,9 +853,9 @@ bool ActualizoCaiProveedor(const ComprobanteProveedor &c)
         return RutinasBaseDatos::EjecutoSentencia(
             conOrden ? QStringLiteral("UPDATE PROVEEDO SET VTOCAI=?,NROORDEN=? WHERE NUMERO=?")
                      : QStringLiteral("UPDATE PROVEEDO SET VTOCAI=? WHERE NUMERO=?"),
-            conOrden ? QVariantList{fechaONula(c.vencimientoCAI), textoONulo(c.nroOrden),
-                                    c.proveedor}
-                     : QVariantList{fechaONula(c.vencimientoCAI), c.proveedor},
+            conOrden
+                ? QVariantList{fechaONula(c.vencimientoCAI), textoONulo(c.nroOrden), c.proveedor}
+                : QVariantList{fechaONula(c.vencimientoCAI), c.proveedor},
             cn, titulo);
     };
     const auto codigo = [&](bool conOrden) {
@@ -865,8 +866,8 @@ bool ActualizoCaiProveedor(const ComprobanteProveedor &c)
                      : QVariantList{textoONulo(c.cai), c.proveedor},
             cn, titulo);
     };
-    const bool nuevoVencimiento =
-        c.actualizoProveedor || (!c.vencimientoCaiProveedor.isValid() && c.vencimientoCAI.isValid());
+    const bool nuevoVencimiento = c.actualizoProveedor || (!c.vencimientoCaiProveedor.isValid() &&
+                                                           c.vencimientoCAI.isValid());
     const bool nuevoCodigo = c.actualizoProveedor || (caiVoucher && !caiProveedor);
     if (pais.isEmpty() && letraConCai && c.fiscal == QLatin1String("N")) {
         if (nuevoVencimiento && !vencimiento(false))
@@ -1033,11 +1034,11 @@ bool ActualizoItems(const ComprobanteProveedor &c, double cotizacion,
             return false;
     }
     static const char *const kColumnasItem[] = {
-        "DESCUENTO", "PRECIOML",  "PRECIOIMML", "TOTALML",   "GRAVT1ML",   "NOGRAVT1ML",
-        "IVAT1ML",   "IVANOIT1ML", "BONIFICML", "PERCIBML",  "PERCIVAML",  "IMPINTML",
-        "DESCARTML", "RECFINML",  "PRECIOME",   "PRECIOIMME", "TOTALME",   "GRAVT1ME",
-        "NOGRAVT1ME", "IVAT1ME",  "IVANOIT1ME", "BONIFICME", "PERCIBME",   "PERCIVAME",
-        "IMPINTME",  "DESCARTME", "RECFINME"};
+        "DESCUENTO",  "PRECIOML",   "PRECIOIMML", "TOTALML",    "GRAVT1ML",  "NOGRAVT1ML",
+        "IVAT1ML",    "IVANOIT1ML", "BONIFICML",  "PERCIBML",   "PERCIVAML", "IMPINTML",
+        "DESCARTML",  "RECFINML",   "PRECIOME",   "PRECIOIMME", "TOTALME",   "GRAVT1ME",
+        "NOGRAVT1ME", "IVAT1ME",    "IVANOIT1ME", "BONIFICME",  "PERCIBME",  "PERCIVAME",
+        "IMPINTME",   "DESCARTME",  "RECFINME"};
     const bool davr = DatosGenerales.NMOD == QLatin1String("DAVR");
     QString columnas;
     for (const char *columna : kColumnasItem)
@@ -1230,8 +1231,8 @@ bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFi
                     pucME = RutinasDorsel::RedondeoPreciosME(pucME, dec);
                     if (!columnas.isEmpty())
                         columnas += QLatin1Char(',');
-                    columnas += QStringLiteral(
-                        "FECULTCPA=?,CANTULTCPA=?,PRULTCPAML=?,PRULTCPAME=?");
+                    columnas +=
+                        QStringLiteral("FECULTCPA=?,CANTULTCPA=?,PRULTCPAML=?,PRULTCPAME=?");
                     valores << l.fecha << l.unidades << pucML << pucME;
                 }
             }
@@ -1239,15 +1240,14 @@ bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFi
                     QStringLiteral("UPDATE ITITEMS SET PPPML=?,PPPME=?,PUCML=?,PUCME=? WHERE "
                                    "FECEMISION=? AND CODMOV=? AND NROCOMP=? AND LETRA=? AND "
                                    "ITEM=?"),
-                    {pppML, pppME, pucML, pucME, l.fecha, l.codmov, l.nrocomp, l.letra, l.item},
-                    cn, QStringLiteral("Actualizando Items")))
+                    {pppML, pppME, pucML, pucME, l.fecha, l.codmov, l.nrocomp, l.letra, l.item}, cn,
+                    QStringLiteral("Actualizando Items")))
                 return false;
             const QString tituloArticulo = QStringLiteral("Actualizando Artículo");
-            if (!columnas.isEmpty() &&
-                !RutinasBaseDatos::EjecutoSentencia(
-                    QStringLiteral("UPDATE ARTICULO SET ") + columnas +
-                        QStringLiteral(" WHERE NUMERO=?"),
-                    valores << articulo, cn, tituloArticulo))
+            if (!columnas.isEmpty() && !RutinasBaseDatos::EjecutoSentencia(
+                                           QStringLiteral("UPDATE ARTICULO SET ") + columnas +
+                                               QStringLiteral(" WHERE NUMERO=?"),
+                                           valores << articulo, cn, tituloArticulo))
                 return false;
             if (l.internoML > 0 && internoFijo[articulo] &&
                 !RutinasBaseDatos::EjecutoSentencia(
@@ -1263,8 +1263,7 @@ bool RecalculoPPP(const std::vector<ItemRecibido> &items, InternoFijo &internoFi
 
 FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                  const AsientoProveedor &asiento, const std::vector<ItemRecibido> &items,
-                 bool actualizaRecepciones, const DialogosPosteo &dialogos,
-                 const QString &titulo)
+                 bool actualizaRecepciones, const DialogosPosteo &dialogos, const QString &titulo)
 {
     // An occasional supplier is named on each voucher.
     if (c.proveedor.startsWith(QLatin1String("99")) && dialogos.PidoOcasional)
@@ -1301,8 +1300,7 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // The number, for new vouchers; a number already used is asked again.
     // A voucher numbered by an Accept whose posting failed keeps its number: the counter was
     // raised for it already, and a second number would leave a gap.
-    const bool pidoNumero =
-        c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c));
+    const bool pidoNumero = c.Nuevo() && (c.Interno().trimmed().isEmpty() || duplicadoPosteo(c));
     // The number taken is held by a pending row from now until the posting deletes it. The
     // dialog only chooses: its counter is raised in the short transaction that writes that row,
     // with no window open, so that a workstation that ends between the two leaves neither and
@@ -1321,9 +1319,10 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
                 c.numeroS = elegido.sucursal;
                 c.numero = elegido.numero;
             }
-            auto fila = c.pendiente ? c.pendiente
-                                    : std::make_shared<ComprobantePendiente>(
-                                          ComprobantePendiente::Proveedores);
+            auto fila =
+                c.pendiente
+                    ? c.pendiente
+                    : std::make_shared<ComprobantePendiente>(ComprobantePendiente::Proveedores);
             ComprobantePendiente::Datos datos;
             datos.clave = claveNumeracion(c);
             datos.casilla = c.tipo.contador;
@@ -1364,46 +1363,34 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     }
     double saldoML = 0;
     bool duplicado = false;
-    bool posteado = false;
     bool ajeno = false;
     // A posting that the server gave up for another workstation's (a deadlock) is made again
     // from the beginning, a few times at most: its rollback leaves the voucher and its pending
-    // row as they were before it.
+    // row as they were before it. One real transaction: the voucher is posted whole or not at
+    // all.
     constexpr int kIntentos = 3;
-    for (int intento = 1;; ++intento) {
-        bool interbloqueo = false;
-        {
-            // One real transaction: the voucher is posted whole or not at all.
-            Transaccion t(cnPosteo());
-            bool bien = t.Iniciada();
-            // Checked again inside: another workstation may have posted the number meanwhile.
-            // It is told once this transaction has let go of what it holds.
-            duplicado = bien && c.Nuevo() && duplicadoPosteo(c, false);
-            bien = bien && !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
-            bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-                   CorrijoITCabeza(c) &&
-                   AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
-                   ActualizoFechaContable(c) &&
-                   ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
-            // Read before the rollback, which leaves the connection's error behind.
-            ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
-            if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
-                // Its own row by its key: a head, or the row under the head it was applied to.
-                const bool aplicada = c.accion == QLatin1String("A");
-                double saldoME = 0;
-                bien = leoSaldosCtapro({c.proveedor, aplicada ? c.aplicado : c.Interno(),
-                                        aplicada ? c.codigoAplicado : c.codigo,
-                                        aplicada ? c.Interno() : kSinAplicar, c.codigo},
-                                       saldoML, saldoME);
-            }
-            posteado = bien && t.commit();
-            interbloqueo = !posteado && cnPosteo().FalloPorInterbloqueo();
-            if (interbloqueo && intento < kIntentos)
-                t.rollbackParaReintentar();
+    const bool posteado = Transaccion::Reintentando(cnPosteo(), kIntentos, [&] {
+        // Checked again inside: another workstation may have posted the number meanwhile.
+        // It is told once this transaction has let go of what it holds.
+        duplicado = c.Nuevo() && duplicadoPosteo(c, false);
+        bool bien = !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
+        bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+               ActualizoFechaContable(c) &&
+               ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+        // Read before the rollback, which leaves the connection's error behind.
+        ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
+        if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
+            // Its own row by its key: a head, or the row under the head it was applied to.
+            const bool aplicada = c.accion == QLatin1String("A");
+            double saldoME = 0;
+            bien = leoSaldosCtapro({c.proveedor, aplicada ? c.aplicado : c.Interno(),
+                                    aplicada ? c.codigoAplicado : c.codigo,
+                                    aplicada ? c.Interno() : kSinAplicar, c.codigo},
+                                   saldoML, saldoME);
         }
-        if (posteado || !interbloqueo || intento == kIntentos)
-            break;
-    }
+        return bien;
+    });
     if (duplicado)
         duplicadoPosteo(c);
     if (!posteado) {
@@ -1417,12 +1404,11 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     // The notice goes once the voucher stands, never for one rolled back.
     if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
         !bloqueoEs(c.bloqueos, 17, QLatin1Char('N')))
-        FRMMailWinsock::SendMail(QStringLiteral("5020103"),
-                                QStringLiteral("Proveedor: ") + c.proveedor +
-                                    QStringLiteral("\r\nComprobante: ") +
-                                    RutinasDorsel::FormateoNumeroComprobante(
-                                        c.Interno(), DatosGenerales.PAIS) +
-                                    QStringLiteral("\r\nCódigo: ") + c.codigo);
+        FRMMailWinsock::SendMail(
+            QStringLiteral("5020103"),
+            QStringLiteral("Proveedor: ") + c.proveedor + QStringLiteral("\r\nComprobante: ") +
+                RutinasDorsel::FormateoNumeroComprobante(c.Interno(), DatosGenerales.PAIS) +
+                QStringLiteral("\r\nCódigo: ") + c.codigo);
     return FinPosteo::Registrado;
 }
 

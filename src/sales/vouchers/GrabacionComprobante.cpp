@@ -28,13 +28,13 @@
 #include "RutinasDorselPrecios.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselSeries.h"
+#include "RutinasDorselStock.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselValeProduccion.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
-#include "RutinasDorselStock.h"
 #include "RutinasSarvelStock.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
@@ -1449,28 +1449,17 @@ bool GraboFactura(const DatosPosteo &datos)
         return false;
     }
     // A posting that the server gave up for another workstation's (a deadlock) is made again
-    // from the beginning, on a fresh copy of the voucher, a few times at most.
+    // from the beginning, on a fresh copy of the voucher, a few times at most. One real
+    // transaction whatever the company's transaction switch says: the voucher is posted whole
+    // or not at all.
     constexpr int kIntentos = 3;
-    for (int intento = 1;; ++intento) {
-        bool interbloqueo = false;
-        {
-            GrabacionComprobante grabacion(datos);
-            // One real transaction whatever the company's transaction switch says: the voucher
-            // is posted whole or not at all.
-            Transaccion transaccion(*ConexionGestion);
-            // The tax and price-list rows every item looks up, read once per attempt.
-            const RutinasPemrin::FilasTablasRetenidas filas(
-                {QStringLiteral("SI021"), QStringLiteral("SI201")});
-            if (transaccion.Iniciada() && grabacion.GraboComprobante() && transaccion.commit())
-                return true;
-            // Asked before the roll back, which clears the connection's error.
-            interbloqueo = ConexionGestion->FalloPorInterbloqueo();
-            if (interbloqueo && intento < kIntentos)
-                transaccion.rollbackParaReintentar();
-        }
-        if (!interbloqueo || intento == kIntentos)
-            return false;
-    }
+    return Transaccion::Reintentando(*ConexionGestion, kIntentos, [&datos] {
+        GrabacionComprobante grabacion(datos);
+        // The tax and price-list rows every item looks up, read once per attempt.
+        const RutinasPemrin::FilasTablasRetenidas filas(
+            {QStringLiteral("SI021"), QStringLiteral("SI201")});
+        return grabacion.GraboComprobante();
+    });
 }
 
 void ProrrateoBrindel(DatosPosteo &d, bool &hecho)

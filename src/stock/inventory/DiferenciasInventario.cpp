@@ -500,6 +500,10 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         if (!bien)
             cancelado = cancelado || listadoTerminado || !impreso;
     }
+    // A listing that stopped at the last page asked for compared only the counts it reached:
+    // it is kept, but nothing is generated from half the counts.
+    if (pedido.generar && listadoTerminado)
+        cancelado = true;
     Resultado resultado = cancelado ? Resultado::Cancelado : Resultado::Terminado;
     if (pedido.generar && !cancelado && comparado) {
         estado("Generando Diferencias");

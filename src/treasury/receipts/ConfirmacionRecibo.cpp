@@ -417,6 +417,17 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    // A voucher collected by another workstation since it was loaded is told now, before the
+    // receipt takes a number; the posting checks it again under its locks.
+    if (const QString cobrado = ComprobanteCobradoPorOtro(s); !cobrado.isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Otro puesto cobró el comprobante ") + cobrado +
+                             QStringLiteral(" después de cargarlo en el recibo: su saldo ya no "
+                                            "es el cargado. Elimínelo, cárguelo de nuevo y "
+                                            "acepte otra vez."),
+                         Dialogos::Icono::Informacion, titulo);
+        detengo("Tabla2", 0);
+        return false;
+    }
     if (!PosteoRecibo(r).FondosBalancean()) {
         Dialogos::MsgBox(QStringLiteral("El asiento de fondos del recibo no balancea."),
                          Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
@@ -520,8 +531,8 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
         if (!posteo.CobradoPorOtro().isEmpty())
             anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
                       posteo.CobradoPorOtro() +
-                      QStringLiteral(" mientras tanto y su saldo ya no alcanza para lo aplicado: "
-                                     "el recibo impreso con el número ") +
+                      QStringLiteral(" mientras tanto y su saldo ya no es el cargado: el recibo "
+                                     "impreso con el número ") +
                       r.Interno() +
                       QStringLiteral(" queda sin efecto. Revise los comprobantes y acepte de "
                                      "nuevo.");

@@ -304,6 +304,8 @@ void FRMRecCarga1::muestro(const ComprobanteACobrar::Comprobante &c)
     m_codCabeza = c.codCabeza;
     m_nroReal = RutinasDorsel::FormateoNumeroComprobante(c.nroReal, DatosGenerales.PAIS);
     m_monedaOrig = c.moneda;
+    m_saldoML = c.saldoML;
+    m_saldoME = c.saldoME;
     TXTImporte()->setValor(ComprobanteACobrar::ImporteConDescuento(c, TXTPorcentaje()->Valor()));
     m_cotizacion = ComprobanteACobrar::RecalculoCotizacion(m_pedido, c.cabeza, c.cotizacion);
 }
@@ -435,6 +437,8 @@ void FRMRecCarga1::Aceptar()
     n[0] = TXTImporte()->Valor();
     n[8] = TXTImporteSI()->Valor();
     n[9] = m_cotizacion;
+    n[10] = m_saldoML;
+    n[11] = m_saldoME;
     Encontrado = true;
     accept();
 }

@@ -74,6 +74,7 @@ private:
     ComprobanteACobrar::Pedido m_pedido;
     QString m_opciones;
     QString m_codCabeza, m_nroReal, m_monedaOrig;
+    double m_saldoML = 0, m_saldoME = 0; // the voucher's balances as read
     double m_cotizacion = 0;
     bool m_porFecha = true;
     EstadoGrilla m_estado;

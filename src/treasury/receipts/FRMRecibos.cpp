@@ -1138,6 +1138,15 @@ void FRMRecibos::ProcesarComprobantes(const QString &accion)
                 d(fila, SesionRecibo::DPorcentaje) = t[13];
                 d(fila, SesionRecibo::DCodigoNota) = t[14];
                 d(fila, SesionRecibo::DCotizacion) = RutinasGenerales::TextoNumero(n[9]);
+                // The balances as the dialog read them, for a voucher it found; a row modified
+                // keeps those of its loading.
+                if (nueva) {
+                    const bool anticipo = numero == SesionRecibo::kAnticipo;
+                    d(fila, SesionRecibo::DSaldoML) =
+                        anticipo ? QString() : RutinasGenerales::TextoNumero(n[10]);
+                    d(fila, SesionRecibo::DSaldoME) =
+                        anticipo ? QString() : RutinasGenerales::TextoNumero(n[11]);
+                }
                 grilla.Refresco();
                 if (nueva && fila < SesionRecibo::kUltimaFila)
                     grilla.setFilaActual(fila + 1);
@@ -1150,7 +1159,7 @@ void FRMRecibos::ProcesarComprobantes(const QString &accion)
                              Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
                              Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
             c.Redimensiono(SesionRecibo::kFilas, 6);
-            d.Redimensiono(SesionRecibo::kFilas, 13);
+            d.Redimensiono(SesionRecibo::kFilas, SesionRecibo::kColumnasDatos);
         }
     } else if (accion == QLatin1String("6") || accion == QLatin1String("7")) {
         Sistema::RelojDeArena reloj;

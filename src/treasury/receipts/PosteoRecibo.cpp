@@ -119,7 +119,42 @@ bool descuadrado(double saldoML, int renglones)
     return std::abs(RedondeoImportes(saldoML)) > unidadML * (0.5 * renglones + 1e-9);
 }
 
+// Whether the voucher's balances now differ from those its row was loaded with: another
+// workstation collected it, or changed it, meanwhile. A row that kept no balances (an advance,
+// a receipt kept by an older version) has nothing to compare.
+bool saldoCambiado(const ArregloLineas &md, int fila, double saldoML, double saldoME)
+{
+    if (md.Columnas() <= Col::DSaldoME || md(fila, Col::DSaldoML).trimmed().isEmpty())
+        return false;
+    return std::abs(saldoML - numeroPosteo(md(fila, Col::DSaldoML))) > 0.005 ||
+           std::abs(saldoME - numeroPosteo(md(fila, Col::DSaldoME))) > 0.005;
+}
+
 } // namespace
+
+QString ComprobanteCobradoPorOtro(const SesionRecibo &s)
+{
+    if (s.Ocasional())
+        return {};
+    const ArregloLineas &mc = s.MatrizComprobantes;
+    for (int fila = 0; fila < SesionRecibo::kFilas && !mc.Vacia(fila); ++fila) {
+        const QString cabeza = mc(fila, Col::CNumero);
+        const QString codigo = mc(fila, Col::CCodigo);
+        if (cabeza == SesionRecibo::kAnticipo)
+            continue;
+        Recordset rst;
+        if (RutinasBaseDatos::AbroRecordsetGestion(
+                rst,
+                QStringLiteral("SELECT SALDOML,SALDOME FROM CTACLI WHERE CLIENTE=? AND CABEZA=? "
+                               "AND CODCABEZA=? AND APLICADO=? AND CODAPLICAD=?"),
+                {s.ClienteCuenta, cabeza, codigo, SesionRecibo::kAnticipo, codigo}) &&
+            saldoCambiado(s.MatrizDatosComprobantes, fila,
+                          rst.Fields(QStringLiteral("SALDOML")).toDouble(),
+                          rst.Fields(QStringLiteral("SALDOME")).toDouble()))
+            return cabeza;
+    }
+    return {};
+}
 
 double ReciboAceptado::OtrosMedios() const
 {
@@ -246,11 +281,10 @@ bool PosteoRecibo::GraboCuentaCorriente()
             ml = RedondeoImportes(importe);
             me = aExtranjera(ml, r);
         }
-        // The head's balance read locked bounds what is applied: an invoice paid meanwhile by
-        // another workstation is not paid twice.
-        const bool enExtranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
-        if (hallada &&
-            std::abs(enExtranjera ? me : ml) > std::abs(enExtranjera ? saldoME : saldoML) + 0.005) {
+        // The head's balance read locked is the one the receipt was loaded with, whatever the
+        // amount applied: an invoice collected meanwhile by another workstation is not
+        // collected twice.
+        if (hallada && saldoCambiado(md, fila, saldoML, saldoME)) {
             m_cobradoPorOtro = cabeza;
             return false;
         }

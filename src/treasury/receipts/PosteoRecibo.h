@@ -53,6 +53,11 @@ struct ReciboAceptado
     double DepositoML() const;
 };
 
+// The first voucher the receipt applies whose balance in the account is no longer the one its
+// row was loaded with (another workstation collected it meanwhile); empty when there is none.
+// Read without locks, for the confirmation to refuse before anything is numbered.
+QString ComprobanteCobradoPorOtro(const SesionRecibo &s);
+
 // The three postings of a confirmed receipt, each run inside the confirmation's transaction and
 // answering False at the first row that cannot be written (the writer has shown why): the
 // customer account (an application row per voucher or the advance head, the commissions, the
@@ -76,7 +81,7 @@ public:
     void CalculoComisionCobranza(int fila, ClsCtacli &aplicacion);
 
     const ClsCtaclicomp &ComprobanteRecibo() const { return m_recibo; }
-    // The voucher whose balance, read locked, was less than what the receipt applies to it:
+    // The voucher whose balance, read locked, is no longer the one its row was loaded with:
     // another workstation collected it meanwhile. Empty unless the posting stopped for that.
     const QString &CobradoPorOtro() const { return m_cobradoPorOtro; }
     // The fund movement's messages for the user (a blank funds account, an unbalanced entry),

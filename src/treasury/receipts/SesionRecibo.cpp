@@ -67,7 +67,7 @@ void SesionRecibo::Limpio()
 {
     MatrizValores.Redimensiono(kFilas, 20);
     MatrizComprobantes.Redimensiono(kFilas, 6);
-    MatrizDatosComprobantes.Redimensiono(kFilas, 13);
+    MatrizDatosComprobantes.Redimensiono(kFilas, kColumnasDatos);
     MatrizImputaciones.Redimensiono(kFilas, 8);
     MatrizRetenciones.Redimensiono(FilasRetenciones(), 8);
     SaldoRecibo = TotalAplicadoML = TotalAplicadoME = ComisionTarjetas = 0;
@@ -302,6 +302,8 @@ bool SesionRecibo::AgregoDeCuenta(const Cuenta &c, const QString &titulo)
     MatrizDatosComprobantes(fila, DCodigoNota).clear();
     MatrizDatosComprobantes(fila, DCotizacion) =
         RutinasGenerales::TextoNumero(RecalculoCotizacion(c.cotizacion));
+    MatrizDatosComprobantes(fila, DSaldoML) = RutinasGenerales::TextoNumero(c.saldoML);
+    MatrizDatosComprobantes(fila, DSaldoME) = RutinasGenerales::TextoNumero(c.saldoME);
     return true;
 }
 

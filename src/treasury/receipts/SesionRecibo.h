@@ -30,7 +30,9 @@ public:
 
     // MatrizComprobantes: code, its name, internal number, currency, amount, discount note.
     enum ColComprobante { CCodigo = 0, CNombre, CNumero, CMoneda, CImporte, CNota };
-    // MatrizDatosComprobantes, beside it row for row (3, 4 and 10 belong to the posting).
+    // MatrizDatosComprobantes, beside it row for row (3, 4 and 10 belong to the posting). The
+    // voucher's balances as read when its row was loaded are what the confirmation tells
+    // another workstation's collection by: empty for an advance.
     enum ColDatos {
         DCodigo = 0,
         DNroReal = 1,
@@ -41,8 +43,11 @@ public:
         DPorcentaje = 8,
         DCodigoNota = 9,
         DCotizacion = 11,
-        DEmision = 12
+        DEmision = 12,
+        DSaldoML = 13,
+        DSaldoME = 14
     };
+    static constexpr int kColumnasDatos = 15;
     // MatrizValores.
     enum ColValor {
         VCodigo = 0,

@@ -1521,6 +1521,38 @@ TEST_P(PosteoDeProveedorAnteInterbloqueos, AnAppliedVoucherGivenUpAtItsHeadsBala
                                           "000100000001|FA|000100000002|NC|50|0"));
 }
 
+// A modification loads the voucher and its ledger row as stored inside its posting: given up
+// at either load at every attempt it stops, nothing of it written and the program still
+// running; given up once, it is made again and saved.
+TEST_P(PosteoDeProveedorAnteInterbloqueos, AModificationGivenUpAtItsRecordLoadsIsMadeAgain)
+{
+    m_items.clear();
+    m_actualiza = false;
+    ASSERT_EQ(posteo(numeros({QStringLiteral("000100000001")})), FinPosteo::Registrado);
+    m_c.accion = QStringLiteral("M");
+    m_c.referencia = QStringLiteral("Corregida");
+    const QString referencia = QStringLiteral("SELECT REFERENCIA FROM CTAPROCOMP");
+    for (const QString &carga :
+         {QStringLiteral("SELECT * FROM CTAPROCOMP WHERE"), QStringLiteral("SELECT PROVEEDOR,")}) {
+        SCOPED_TRACE(carga.toStdString());
+        const QStringList antes = tablas();
+        FinPosteo fin = FinPosteo::Registrado;
+        EXPECT_EQ(posteoConInterbloqueos(carga, 3, numeros({}), fin), 3);
+        EXPECT_EQ(fin, FinPosteo::Detenido);
+        EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+        EXPECT_EQ(tablas(), antes);
+        EXPECT_EQ(filas(referencia), QStringList{QString()});
+
+        fin = FinPosteo::Detenido;
+        EXPECT_EQ(posteoConInterbloqueos(carga, 1, numeros({}), fin), 2);
+        EXPECT_EQ(fin, FinPosteo::Registrado);
+        EXPECT_TRUE(finales.isEmpty());
+        EXPECT_EQ(filas(referencia), QStringList{QStringLiteral("Corregida")});
+        ejecuto(QStringLiteral("UPDATE CTAPROCOMP SET REFERENCIA=''"));
+    }
+    EXPECT_EQ(m_pedidos, 1) << "a modification keeps its number";
+}
+
 // Installation DAVR takes the invoiced units as the reception's: the stock of the line as stored
 // is taken back and the invoiced units put in. A deadlock at the read of the stored line or at
 // the stock's update gives the posting up and makes it again, as at its other reads, instead of

@@ -287,6 +287,53 @@ TEST_P(DiferenciasPrueba, ElListadoSoloNoEscribeNadaYValorizaLaDiferencia)
     EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("A1")), 7);
 }
 
+// Listing and generating together: a listing stopped at the last page asked for generates
+// nothing, not the counts it reached; one that runs to its end generates every count.
+TEST_P(DiferenciasPrueba, ElListadoQueParaEnSuUltimaHojaNoGeneraYElQueTerminaGeneraTodo)
+{
+    {
+        Transaccion t(*ConexionGestion);
+        for (int n = 1; n <= 60; ++n) {
+            const QString a = QStringLiteral("C%1").arg(n, 2, 10, QLatin1Char('0'));
+            articulo(a);
+            stock(a, 7);
+            conteo(a, 5);
+        }
+        ASSERT_TRUE(t.commit());
+    }
+    const QString carpeta =
+        definoPdfAutomatico(QStringLiteral("Listados PDF"), {{62, QStringLiteral("L")}});
+    struct Caso
+    {
+        int hastaHoja;
+        bool llegaAlFinal;
+        int items;
+        double stockUltimo;
+    };
+    for (const Caso c : {Caso{1, false, 0, 7}, Caso{0, true, 60, 5}}) {
+        SCOPED_TRACE(c.hastaHoja);
+        DI::Pedido p = pedido();
+        p.listar = true;
+        bool impreso = false;
+        const QString texto = ListadoEnPdf(
+            carpeta,
+            [&p, &c](RegistroListado &r) {
+                r.HastaHoja = c.hastaHoja;
+                return DI::ProcesoDiferencias(p, &r) == DI::Resultado::Terminado;
+            },
+            impreso);
+        EXPECT_EQ(texto.contains(QStringLiteral("C60 ARTICULO C60")), c.llegaAlFinal);
+        EXPECT_TRUE(texto.contains(QStringLiteral("C01 ARTICULO C01"))) << texto.toStdString();
+        EXPECT_EQ(impreso, c.llegaAlFinal) << "a run that generated nothing is not done";
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITITEMS")),
+                  c.items);
+        EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")),
+                  c.items == 0 ? 0 : 1);
+        EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("C01")), c.stockUltimo);
+        EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("C60")), c.stockUltimo);
+    }
+}
+
 TEST_P(DiferenciasPrueba, UnaEscrituraQueFallaDejaTodoComoEstaba)
 {
     for (const char *a : {"A1", "A2"}) {

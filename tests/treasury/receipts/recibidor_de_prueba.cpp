@@ -1,7 +1,9 @@
 // One workstation confirming receipts as the receipt window does, each numbered from the one
 // numbering row of the receipts and paying 1,00 of one of the customer's ten invoices in cash,
-// the invoice taken in turn. The race test starts two at once on one company. It writes how
-// many receipts it posted and how many were stopped because the invoice had no balance left.
+// the invoice taken in turn, loaded with its balance as it stands just before. The race test
+// starts two at once on one company. It writes how many receipts it posted and how many were
+// not: the invoice had no balance left, or the other workstation collected it after it was
+// loaded.
 // Given a statement's beginning as well, it then confirms one receipt more and, when that
 // receipt's run reaches such a statement, writes "detenido" and waits there for the test to end
 // it.
@@ -10,6 +12,7 @@
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
+#include "NumerosYParametros.h"
 #include "ReciboDePrueba.h"
 
 #include <QCoreApplication>
@@ -62,6 +65,12 @@ int main(int argc, char **argv)
         }
         ReciboDePrueba::Aplico(
             r, 0, QStringLiteral("00010000%1").arg(i % 10 + 100, 4, 10, QLatin1Char('0')), "1,00");
+        // An invoice paid whole is not offered to collect, as the window's list offers none.
+        if (RutinasGenerales::ConviertoNumero(
+                r.sesion.MatrizDatosComprobantes(0, SesionRecibo::DSaldoML)) <= 0) {
+            ++detenidos;
+            continue;
+        }
         r.efectivo.localML = 1;
         ConfirmacionDeRecibo::Fin fin = confirmacion.Confirmo(r);
         // A posting the other workstation kept waiting too long is posted by the next Accept,

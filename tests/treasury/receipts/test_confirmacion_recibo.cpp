@@ -895,6 +895,81 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
         << dialogos.mostrados().last().texto.toStdString();
 }
 
+// A receipt may apply more than a voucher's balance: 150 of a balance of 100 is posted at its
+// first Accept, under one number and with one print, and leaves the voucher 50 in favour.
+TEST_P(ConfirmacionDeRecibos, UnReciboQueAplicaMasQueElSaldoSeRegistraConUnNumeroYUnaImpresion)
+{
+    factura(QStringLiteral("000100000040"), 100, 0, 100);
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000041"));
+    ReciboAceptado r = recibo();
+    aplico(r, 0, QStringLiteral("000100000040"), "150,00");
+    valor(r, 0, QStringLiteral("00000041"), "150,00");
+    EXPECT_EQ(c.Confirmo(r), Fin::Registrado);
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                    "NROINTERNO='000100000041'")),
+              1);
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT TOTALML FROM CTACLI WHERE "
+                                            "CABEZA='000100000040' AND APLICADO='000100000041'"))
+                         .toDouble(),
+                     150);
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "CABEZA='000100000040' AND APLICADO='000000000000'"))
+                         .toDouble(),
+                     -50);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
+}
+
+// Another workstation collects part of an invoice after this one loaded it in a receipt: the
+// receipt is stopped at its checks, before it takes a number or prints, and nothing of it is
+// written; loaded again, it is posted.
+TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoDespuesDeCargarlaSeAvisaAntesDeNumerar)
+{
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    const auto armo = [](const char *cheque, const char *importe) {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000010"), importe);
+        valor(r, 0, QLatin1String(cheque), importe);
+        return r;
+    };
+    ReciboAceptado r = armo("00000950", "1000,00");
+    otro.actuo([&] {
+        ReciboAceptado delOtro = armo("00000951", "400,00");
+        EXPECT_EQ(confirmacion(QStringLiteral("00000951")).Confirmo(delOtro), Fin::Registrado);
+    });
+    ASSERT_EQ(impresiones, 1) << "the other workstation's receipt";
+    bool numerado = false;
+    Servicios s;
+    s.PidoNumero = [&numerado](const ReciboAceptado &) {
+        numerado = true;
+        return std::optional<NumeracionSugerida::Eleccion>();
+    };
+    s.Imprimo = [this](ReciboAceptado &) { ++impresiones; };
+    ConfirmacionRecibo c(std::move(s));
+    EXPECT_EQ(c.Confirmo(r), Fin::Detenido);
+    EXPECT_FALSE(numerado) << "no number is asked for";
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_FALSE(c.Retenido());
+    EXPECT_EQ(c.Foco(), QStringLiteral("Tabla2"));
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Otro puesto cobró el comprobante 000100000010")))
+        << dialogos.mostrados().last().texto.toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 1);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+
+    ConfirmacionRecibo otra = confirmacion(QStringLiteral("00000952"));
+    ReciboAceptado cargado = armo("00000952", "1000,00");
+    EXPECT_EQ(otra.Confirmo(cargado), Fin::Registrado) << "its balance as it now stands";
+    EXPECT_DOUBLE_EQ(valorDe(QStringLiteral("SELECT SALDOML FROM CTACLI WHERE "
+                                            "CABEZA='000100000010' AND APLICADO='000000000000'"))
+                         .toDouble(),
+                     -400);
+}
+
 TEST_P(ConfirmacionDeRecibos, UnReciboQueQuedoDeUnaVentanaCerradaSeRegistraSinReimprimir)
 {
     const auto armo = [] {
@@ -1136,18 +1211,25 @@ TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVece
         registrados += cuentas[0].toInt();
         detenidos += cuentas[1].trimmed().toInt();
     }
-    EXPECT_EQ(registrados, 500);
-    EXPECT_EQ(detenidos, 100);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")), 500);
+    // An invoice collected by the other workstation after it was loaded is not collected: at
+    // most its whole balance is, one unit at a time.
+    EXPECT_EQ(registrados + detenidos, 2 * kPorPuesto);
+    EXPECT_LE(registrados, 500);
+    EXPECT_GT(registrados, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")),
+              registrados);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
                                     "CODIGO='RC'")),
-              500);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), 500);
+              registrados);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), registrados);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CODCABEZA='FA' AND "
+                                    "APLICADO<>'000000000000'")),
+              registrados);
     // Each head's balance is its total less its application rows, and none went below zero.
     EXPECT_EQ(cuenta(QStringLiteral(
                   "SELECT COUNT(*) FROM CTACLI h WHERE h.APLICADO='000000000000' AND "
                   "h.CODCABEZA='FA' AND h.CABEZA BETWEEN '000100000100' AND '000100000109' "
-                  "AND (h.SALDOML <> 0 OR h.SALDOML <> h.TOTALML - "
+                  "AND (h.SALDOML < 0 OR h.SALDOML <> h.TOTALML - "
                   "COALESCE((SELECT SUM(a.TOTALML) FROM CTACLI a WHERE a.CABEZA=h.CABEZA AND "
                   "a.CODCABEZA='FA' AND a.APLICADO<>'000000000000'), 0))")),
               0);
@@ -1415,10 +1497,11 @@ protected:
     }
 
     // A receipt of 1000 on the invoice of 1210 that forgives the rest with a note of `codigo`.
-    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"))
+    ReciboAceptado conDescuento(const QString &codigo = QStringLiteral("NP"),
+                                const QString &factura = QStringLiteral("000100000020"))
     {
         ReciboAceptado r = recibo();
-        aplico(r, 0, QStringLiteral("000100000020"), "1000,00");
+        aplico(r, 0, factura, "1000,00");
         r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("S");
         r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = codigo;
         r.sesion.LetraCliente = QStringLiteral("A");
@@ -1555,8 +1638,7 @@ TEST_P(NotasDeRecibos, ElFormularioPreimpresoSePideAntesODespuesYCancelarloDejaL
         ejecuto(QStringLiteral("DELETE FROM CONTROL"));
         const QString factura = QStringLiteral("00010000003%1").arg(vez);
         this->factura(factura, 1000, 210, 1210);
-        ReciboAceptado r = conDescuento();
-        r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+        ReciboAceptado r = conDescuento(QStringLiteral("NP"), factura);
         ConfirmacionRecibo c = conNotas(QStringLiteral("0000081%1").arg(vez++),
                                         {QStringLiteral("Descuento")}, k.formulario);
         for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
@@ -1770,8 +1852,7 @@ TEST_P(NotasDeRecibos, ElPaisPDesglosaElNetoDeLaNotaEnExentoYTasas)
         ASSERT_TRUE(RutinasDorsel::GraboTasasComprobante(QStringLiteral("C"),
                                                          QStringLiteral("0000001"), numero,
                                                          QStringLiteral("FA"), ml, me, {}));
-        ReciboAceptado r = conDescuento();
-        r.sesion.MatrizComprobantes(0, Col::CNumero) = numero;
+        ReciboAceptado r = conDescuento(QStringLiteral("NP"), numero);
         r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
         r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("10");
         ConfirmacionRecibo c =
@@ -1830,8 +1911,7 @@ TEST_P(NotasDeRecibos, LaNotaEnPdfSeEnviaConSuNumeroFechaYCliente)
                                                  .trimmed());
     const QString factura = QStringLiteral("000100000050");
     this->factura(factura, 1000, 210, 1210);
-    ReciboAceptado r = conDescuento();
-    r.sesion.MatrizComprobantes(0, Col::CNumero) = factura;
+    ReciboAceptado r = conDescuento(QStringLiteral("NP"), factura);
     r.clienteTipeado = QStringLiteral("1");
     ConfirmacionRecibo c = conNotas(QStringLiteral("00000830"), {QStringLiteral("Descuento")});
     for (auto respuesta : {Dialogos::Respuesta::Si, Dialogos::Respuesta::Si})
