@@ -8,25 +8,20 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
-#include "FRMMailMAPI.h"
 #include "GrillaArreglo.h"
 #include "GrillaProveedores.h"
 #include "ListaOpciones.h"
+#include "MaestroPartes.h"
 #include "MenuABM.h"
 #include "NumerosYParametros.h"
-#include "PerfilUsuario.h"
 #include "RangoCodigos.h"
-#include "Registro.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCampos.h"
 #include "RutinasDorselCliProv.h"
-#include "RutinasDorselColumnas.h"
-#include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselPercepcionesGrilla.h"
 #include "RutinasDorselTasas.h"
@@ -36,7 +31,6 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesTeclado.h"
-#include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
@@ -45,13 +39,11 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -166,9 +158,29 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     setObjectName(QStringLiteral("FRMProveedores"));
     setWindowTitle(GrabacionProveedor::kTitulo);
     m_proveedor.setConexionActiva(*ConexionGestion);
-    m_verSaldo =
-        Registry::LeoRegistro(QStringLiteral("PROVEEDORES\\") + PerfilUsuario.left(8).trimmed(),
-                              QStringLiteral("Ver Saldo")) == QLatin1String("S");
+    m_maestro = new MaestroPartes(
+        *this, *m_tabla,
+        {.tipo = QStringLiteral("P"),
+         .seccion = QStringLiteral("PROVEEDORES"),
+         .formulario = QStringLiteral("PR"),
+         .barraRenumerar = 8,
+         .barraMail = 7,
+         .opcionSaldo = QStringLiteral("9"),
+         .ventanaDeCorreo = true},
+        {.proceso = [this](const QString &accion) { ProcesoAccion(accion); },
+         .continuo = [this] { Continuo(); },
+         .email = [this] { return m_campos->Valor(QStringLiteral("TXTEMail")).toString(); },
+         .existe =
+             [](const QString &numero) {
+                 ClsProveedo p;
+                 p.setConexionActiva(*ConexionGestion);
+                 return p.Existe(numero);
+             },
+         .elimino =
+             [this](const QString &numero) { GrabacionProveedor::Elimino(m_proveedor, numero); },
+         .auditoRenumeracion = GrabacionProveedor::AuditoRenumeracion,
+         .esSaldo = GrillaProveedores::EsSaldo,
+         .select = GrillaProveedores::Select});
     TABDatos->setObjectName(QStringLiteral("TABDatos"));
 
     // Tab 0: the range and the grid.
@@ -195,9 +207,7 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     listaTodo->addWidget(m_tabla, 1);
     TABDatos->addTab(lista, kPestania[0]);
-    for (const ColumnaGrilla &c : GrillaProveedores::Columnas())
-        m_tabla->AgregoColumna(c);
-    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("P"), DatosGenerales.PAIS, *m_tabla);
+    m_maestro->Columnas(GrillaProveedores::Columnas());
 
     const QString cuit =
         EtiquetaIdTributaria.isEmpty() ? QStringLiteral("C.U.I.T.") : EtiquetaIdTributaria;
@@ -414,32 +424,7 @@ FRMProveedores::FRMProveedores(QWidget *padre)
                 RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
             });
 
-    QString usuario;
-    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("PR"), PerfilUsuario);
-    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('P'), *m_tabla);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("PROVEEDORES"));
-    m_estado.grilla = m_tabla;
-    m_estado.conexion = ConexionGestionData.get();
-    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
-    m_estado.nombre = QStringLiteral("PROVEEDORES");
-    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
-    connect(m_tabla, &BrowseGrid::ColumnaAgrupada, this, [this](int columna, bool &cancelar) {
-        if (GrillaProveedores::EsSaldo(m_tabla->Columna(columna).DataField))
-            cancelar = true;
-    });
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            MenuGrilla();
-    });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
-        if (TABDatos->isTabEnabled(0)) {
-            Sistema::RelojDeArena espera;
-            ProcesoAccion(QStringLiteral("V"));
-        }
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { ProcesoAccion(QStringLiteral("M")); });
-    m_tabla->Vista()->installEventFilter(this);
+    m_maestro->Conecto(*TABDatos);
     TBLProvincias->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMProveedores::Continuo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMProveedores::Acepto);
@@ -548,7 +533,7 @@ void FRMProveedores::PreparoPais()
 void FRMProveedores::HabilitarCampos()
 {
     const auto barrado = [this](int posicion) {
-        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+        return m_maestro->Bloqueos().mid(posicion - 1, 1) == QLatin1String("S");
     };
     const std::pair<int, const char *> bloqueables[] = {
         {4, "TXTDescuento"}, {5, "COMCondVenta"}, {9, "TXTFecInhab"}};
@@ -640,59 +625,19 @@ void FRMProveedores::showEvent(QShowEvent *evento)
 
 void FRMProveedores::closeEvent(QCloseEvent *evento)
 {
-    Registry::GraboRegistro(QStringLiteral("PROVEEDORES\\") + PerfilUsuario.left(8).trimmed(),
-                            QStringLiteral("Ver Saldo"),
-                            m_verSaldo ? QStringLiteral("S") : QStringLiteral("N"));
+    m_maestro->GraboVerSaldo();
     QWidget::closeEvent(evento);
+}
+
+bool FRMProveedores::VerSaldo() const
+{
+    return m_maestro->VerSaldo();
 }
 
 void FRMProveedores::Continuo()
 {
     m_ultimoMostrado.clear();
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
-    m_estado.valoresWhere.clear();
-    m_estado.where = RangoCodigos::Condicion(
-        QStringLiteral("P"), QStringLiteral("NUMERO"), TXTDHProveedor[0]->text().trimmed(),
-        TXTDHProveedor[1]->text().trimmed(), m_estado.valoresWhere);
-    m_estado.select = GrillaProveedores::Select(m_verSaldo);
-    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
-    for (int c = 0; c < m_tabla->CantidadColumnas(); ++c) {
-        ColumnaGrilla columna = m_tabla->Columna(c);
-        if (GrillaProveedores::EsSaldo(columna.DataField)) {
-            columna.Visible = m_verSaldo;
-            m_tabla->setColumna(c, columna);
-        }
-    }
-    RutinasGrilla::AbroGrilla(*this, m_estado);
-}
-
-void FRMProveedores::MenuGrilla()
-{
-    const QString numero = MenuABM::CodigoActual(*m_tabla);
-    bool existe = false;
-    if (!numero.isEmpty()) {
-        ClsProveedo p;
-        p.setConexionActiva(*ConexionGestion);
-        existe = p.Existe(numero);
-    }
-    const QString email = m_campos->Valor(QStringLiteral("TXTEMail")).toString().trimmed();
-    const QString opcion = MenuABM::Muestro(QCursor::pos(), !numero.isEmpty(), [&](QMenu &menu) {
-        // The shared menu's sixth item, a hidden separator, becomes "Renumerar": the items
-        // answer their place, and the actions count on "6" for it.
-        QAction *renumerar = menu.actions().at(5);
-        renumerar->setSeparator(false);
-        renumerar->setText(QStringLiteral("Renumerar"));
-        renumerar->setVisible(true);
-        renumerar->setEnabled(existe);
-        menu.addAction(QStringLiteral("Enviar mail"))->setEnabled(existe && !email.isEmpty());
-        menu.addSeparator();
-        QAction *saldo = menu.addAction(QStringLiteral("Mostrar Saldo"));
-        saldo->setCheckable(true);
-        saldo->setChecked(m_verSaldo);
-    });
-    if (!opcion.isEmpty())
-        ProcesoAccion(opcion);
+    m_maestro->Continuo(TXTDHProveedor[0]->text(), TXTDHProveedor[1]->text());
 }
 
 void FRMProveedores::EdicionDe(bool nuevo)
@@ -710,10 +655,10 @@ void FRMProveedores::ProcesoAccion(const QString &accion)
     m_accion = accion;
     HabilitarCampos();
     const QString actual = MenuABM::CodigoActual(*m_tabla);
-    if (accion != QLatin1String("N") && accion != QLatin1String("9") && actual.isEmpty())
+    if (!m_maestro->HayCodigo(accion, actual))
         return;
     if (accion == QLatin1String("N") || accion == QLatin1String("C")) {
-        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_maestro->Bloqueos()))
             return;
         if (accion == QLatin1String("N")) {
             LimpioCampos();
@@ -728,7 +673,7 @@ void FRMProveedores::ProcesoAccion(const QString &accion)
         m_accion = QStringLiteral("N");
         EdicionDe(true);
     } else if (accion == QLatin1String("M")) {
-        if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_maestro->Bloqueos()))
             return;
         if (!m_proveedor.Leer(actual, true)) {
             m_tabla->setFocus();
@@ -742,47 +687,11 @@ void FRMProveedores::ProcesoAccion(const QString &accion)
             MuestroProveedor();
             m_ultimoMostrado = actual;
         }
-    } else if (accion == QLatin1String("E")) {
-        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
-            return;
-        GrabacionProveedor::Elimino(m_proveedor, actual);
-        RutinasGrilla::RefrescoGrilla(m_estado);
-    } else if (accion == QLatin1String("I")) {
-        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("P") + actual);
-    } else if (accion == QLatin1String("6")) {
-        if (RutinasGenerales::VerificoInhabilitacion(8, m_bloqueos))
-            return;
-        Renumero(actual);
-    } else if (accion == QLatin1String("7")) {
-        if (RutinasGenerales::VerificoInhabilitacion(7, m_bloqueos))
-            return;
-        QString error;
-        const QString email = m_campos->Valor(QStringLiteral("TXTEMail")).toString().trimmed();
-        if (!email.isEmpty() && FRMMailMAPI::Send(email, {}, {}, true, error, {}) != 0 &&
-            !error.isEmpty())
-            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
-    } else if (accion == QLatin1String("9")) {
-        m_verSaldo = !m_verSaldo;
-        Continuo();
+    } else if (!m_maestro->Proceso(accion, actual)) {
+        return;
     }
     if (TABDatos->isTabEnabled(0) && accion != QLatin1String("V"))
         m_tabla->setFocus();
-}
-
-void FRMProveedores::Renumero(const QString &numero)
-{
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("P");
-    RutinasGenerales::ParametrosTexto[1] = numero;
-    RutinasGenerales::ParametrosTexto[2] = m_tabla->Texto(m_tabla->FilaActual(), 1);
-    Encontrado = false;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMRenumera"));
-    if (Encontrado) {
-        GrabacionProveedor::AuditoRenumeracion(RutinasGenerales::ParametrosTexto[1],
-                                               RutinasGenerales::ParametrosTexto[3]);
-        RutinasGrilla::RefrescoGrilla(m_estado);
-    }
-    RutinasGenerales::LimpioParametros();
 }
 
 void FRMProveedores::ComposicionSocietaria()
@@ -968,7 +877,7 @@ void FRMProveedores::VuelvoALaGrilla()
     TABDatos->setCurrentIndex(0);
     m_accion.clear();
     if (m_tabla->Modelo() != nullptr)
-        RutinasGrilla::RefrescoGrilla(m_estado);
+        RutinasGrilla::RefrescoGrilla(m_maestro->Estado());
 }
 
 void FRMProveedores::Cancelo()
@@ -996,10 +905,6 @@ EfectoEnter FRMProveedores::AlEnter(QWidget *control)
 
 bool FRMProveedores::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
-                       [this](const QString &accion) { ProcesoAccion(accion); }))
-        return true;
     if (objeto == TBLProvincias->Vista() && evento->type() == QEvent::KeyPress)
         return TeclaProvincias(*static_cast<QKeyEvent *>(evento));
     auto *campo = qobject_cast<QLineEdit *>(objeto);

@@ -14,6 +14,7 @@
 class BrowseGrid;
 class CamposAuxiliares;
 class GrillaArreglo;
+class MaestroPartes;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -44,7 +45,7 @@ public:
     void ComposicionSocietaria();
 
     const QString &Accion() const { return m_accion; }
-    bool VerSaldo() const { return m_verSaldo; }
+    bool VerSaldo() const;
     BrowseGrid *Tabla() const { return m_tabla; }
     Campos::Tabla &CamposProveedor() const { return *m_campos; }
     GrabacionProveedor::Datos &DatosProveedor() { return m_datos; }
@@ -65,8 +66,6 @@ private:
     void EdicionDe(bool nuevo);
     void VuelvoALaGrilla();
     void Cancelo();
-    void Renumero(const QString &numero);
-    void MenuGrilla();
     // The rules that follow a field's change: the classification, the fiscal kind, the VAT
     // option, a jurisdiction row, the calculation form and the construction box.
     void ReglaClasificacion();
@@ -83,14 +82,12 @@ private:
     GrabacionProveedor::Datos m_datos;
     ArregloLineas m_mails;
     QString m_accion;
-    QString m_bloqueos;
     QString m_ultimoMostrado;
-    bool m_verSaldo = false;
     bool m_llamado = false;
     bool m_activada = false;
-    EstadoGrilla m_estado;
     QTabWidget *TABDatos;
     BrowseGrid *m_tabla;
+    MaestroPartes *m_maestro = nullptr;
     QLineEdit *TXTDHProveedor[2];
     QPushButton *CMDContinuar;
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -7,13 +7,11 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
-#include "ConfiguracionGrilla.h"
 #include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
-#include "EnvioMailMAPI.h"
 #include "FRMConsultaClientes.h"
 #include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
@@ -22,20 +20,16 @@
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
+#include "MaestroPartes.h"
 #include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
-#include "PerfilUsuario.h"
-#include "RangoCodigos.h"
-#include "Registro.h"
 #include "RiesgoCrediticio.h"
 #include "RutinasDorselCampos.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselCodigosAfip.h"
-#include "RutinasDorselColumnas.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselListas.h"
-#include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselPercepcionesGrilla.h"
 #include "RutinasDorselTotales.h"
@@ -46,16 +40,13 @@
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTeclado.h"
-#include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablasCombos.h"
-#include "Ventanas.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -137,8 +128,38 @@ FRMClientes::FRMClientes(QWidget *padre)
     setObjectName(QStringLiteral("FRMClientes"));
     setWindowTitle(GrabacionCliente::kTitulo);
     m_cliente.setConexionActiva(*ConexionGestion);
-    const QString seccion = QStringLiteral("CLIENTES\\") + PerfilUsuario.left(8).trimmed();
-    m_verSaldo = Registry::LeoRegistro(seccion, QStringLiteral("Ver Saldo")) == QLatin1String("S");
+    m_maestro = new MaestroPartes(
+        *this, *m_tabla,
+        {.tipo = QStringLiteral("C"),
+         .seccion = QStringLiteral("CLIENTES"),
+         .formulario = QStringLiteral("CL"),
+         .barraRenumerar = 10,
+         .barraMail = 9,
+         .opcionSaldo = QStringLiteral("10")},
+        {.proceso = [this](const QString &codigo) { ProcesoOpcion(codigo); },
+         .continuo = [this] { Continuo(); },
+         .email =
+             [this] {
+                 return qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
+             },
+         .existe =
+             [](const QString &codigo) {
+                 ClsClientes c;
+                 c.setConexionActiva(*ConexionGestion);
+                 return c.Existe(codigo);
+             },
+         .elimino = [this](const QString &codigo) { GrabacionCliente::Elimino(m_cliente, codigo); },
+         .auditoRenumeracion = GrabacionCliente::AuditoRenumeracion,
+         .esSaldo = GrillaClientes::EsSaldo,
+         .select = [](bool verSaldo) { return GrillaClientes::Select(verSaldo); },
+         // The credit risk as the user's rights leave the main menu's item for it.
+         .menuPropio =
+             [](QMenu &menu, const QString &codigo) {
+                 const MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+                 const QAction *riesgo = principal != nullptr ? principal->Item(32, 4) : nullptr;
+                 menu.addAction(QStringLiteral("Riesgo Crediticio"))
+                     ->setEnabled(!codigo.isEmpty() && riesgo != nullptr && riesgo->isEnabled());
+             }});
     TabDatos->setObjectName(QStringLiteral("TabDatos"));
 
     // Tab 0: the range and the grid.
@@ -162,9 +183,7 @@ FRMClientes::FRMClientes(QWidget *padre)
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     listaTodo->addWidget(m_tabla, 1);
     TabDatos->addTab(lista, QStringLiteral("C&lientes"));
-    for (const ColumnaGrilla &c : GrillaClientes::Columnas())
-        m_tabla->AgregoColumna(c);
-    RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("C"), DatosGenerales.PAIS, *m_tabla);
+    m_maestro->Columnas(GrillaClientes::Columnas());
 
     // Tab 1.
     const QString cuit = EtiquetaIdTributaria.isEmpty() ? U("C.U.I.T.") : EtiquetaIdTributaria;
@@ -409,31 +428,7 @@ FRMClientes::FRMClientes(QWidget *padre)
         pais->setValor(codigo);
     }
 
-    QString usuario;
-    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("CL"), PerfilUsuario);
-    RutinasGrilla::PongoTitulosAuxiliares(QLatin1Char('C'), *m_tabla);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("CLIENTES"));
-    m_estado.grilla = m_tabla;
-    m_estado.conexion = ConexionGestionData.get();
-    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
-    m_estado.nombre = QStringLiteral("CLIENTES");
-    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
-    // The balances are the query's own: no sort takes them.
-    connect(m_tabla, &BrowseGrid::ColumnaAgrupada, this, [this](int columna, bool &cancelar) {
-        if (GrillaClientes::EsSaldo(m_tabla->Columna(columna).DataField))
-            cancelar = true;
-    });
-    connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
-        if (!conShift)
-            MenuGrilla();
-    });
-    connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
-        if (TabDatos->isTabEnabled(0))
-            ProcesoOpcion(QStringLiteral("V"));
-    });
-    connect(m_tabla->Vista(), &QTableView::doubleClicked, this,
-            [this] { ProcesoOpcion(QStringLiteral("M")); });
-    m_tabla->Vista()->installEventFilter(this);
+    m_maestro->Conecto(*TabDatos);
     TBLProvincias->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMClientes::Continuo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMClientes::Acepto);
@@ -521,63 +516,23 @@ void FRMClientes::showEvent(QShowEvent *evento)
 
 void FRMClientes::closeEvent(QCloseEvent *evento)
 {
-    Registry::GraboRegistro(QStringLiteral("CLIENTES\\") + PerfilUsuario.left(8).trimmed(),
-                            QStringLiteral("Ver Saldo"),
-                            m_verSaldo ? QStringLiteral("S") : QStringLiteral("N"));
+    m_maestro->GraboVerSaldo();
     QWidget::closeEvent(evento);
+}
+
+bool FRMClientes::VerSaldo() const
+{
+    return m_maestro->VerSaldo();
+}
+
+const EstadoGrilla &FRMClientes::Estado() const
+{
+    return m_maestro->Estado();
 }
 
 void FRMClientes::Continuo()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estado.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*m_tabla, m_estado.filtro, m_estado.valoresFiltro);
-    m_estado.valoresWhere.clear();
-    m_estado.where =
-        RangoCodigos::Condicion(QStringLiteral("C"), QStringLiteral("NUMERO"),
-                                TXTDHCliente[0]->text(), TXTDHCliente[1]->text(), m_estado.valoresWhere);
-    m_estado.select = GrillaClientes::Select(m_verSaldo);
-    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
-    for (int c = 0; c < m_tabla->CantidadColumnas(); ++c) {
-        ColumnaGrilla columna = m_tabla->Columna(c);
-        if (GrillaClientes::EsSaldo(columna.DataField)) {
-            columna.Visible = m_verSaldo;
-            m_tabla->setColumna(c, columna);
-        }
-    }
-    RutinasGrilla::AbroGrilla(*this, m_estado);
-}
-
-void FRMClientes::MenuGrilla()
-{
-    const QString codigo = MenuABM::CodigoActual(*m_tabla);
-    bool existe = false;
-    if (!codigo.isEmpty()) {
-        ClsClientes c;
-        c.setConexionActiva(*ConexionGestion);
-        existe = c.Existe(codigo);
-    }
-    const QString email = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
-    const QString opcion = MenuABM::Muestro(QCursor::pos(), !codigo.isEmpty(), [&](QMenu &menu) {
-        // The shared menu's sixth item, a hidden separator, becomes "Renumerar": the items
-        // answer their place, and the options count on "6" for it.
-        QAction *renumerar = menu.actions().at(5);
-        renumerar->setSeparator(false);
-        renumerar->setText(U("Renumerar"));
-        renumerar->setVisible(true);
-        renumerar->setEnabled(existe);
-        menu.addAction(U("Enviar mail"))->setEnabled(existe && !email.trimmed().isEmpty());
-        // The credit risk as the user's rights leave the main menu's item for it.
-        const MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
-        const QAction *riesgo = principal != nullptr ? principal->Item(32, 4) : nullptr;
-        menu.addAction(U("Riesgo Crediticio"))
-            ->setEnabled(!codigo.isEmpty() && riesgo != nullptr && riesgo->isEnabled());
-        menu.addSeparator();
-        QAction *saldo = menu.addAction(U("Mostrar Saldo"));
-        saldo->setCheckable(true);
-        saldo->setChecked(m_verSaldo);
-    });
-    if (!opcion.isEmpty())
-        ProcesoOpcion(opcion);
+    m_maestro->Continuo(TXTDHCliente[0]->text(), TXTDHCliente[1]->text());
 }
 
 void FRMClientes::ProcesoOpcion(const QString &codigo)
@@ -585,10 +540,10 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
     m_modo = codigo;
     HabilitarCampos();
     const QString actual = MenuABM::CodigoActual(*m_tabla);
-    if (codigo != QLatin1String("N") && codigo != QLatin1String("10") && actual.isEmpty())
+    if (!m_maestro->HayCodigo(codigo, actual))
         return;
     if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
-        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_maestro->Bloqueos()))
             return;
         if (codigo == QLatin1String("N")) {
             LimpioCampos();
@@ -611,7 +566,7 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
         m_datos.mailsEditados = false;
         m_datos.provinciasEditadas = false;
     } else if (codigo == QLatin1String("M")) {
-        if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_maestro->Bloqueos()))
             return;
         if (!m_cliente.Leer(actual, true)) {
             m_tabla->setFocus();
@@ -630,51 +585,14 @@ void FRMClientes::ProcesoOpcion(const QString &codigo)
             Control(QStringLiteral("TXTNumero"))->setEnabled(false);
             MuestroDatos();
         }
-    } else if (codigo == QLatin1String("E")) {
-        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
-            return;
-        GrabacionCliente::Elimino(m_cliente, actual);
-        RutinasGrilla::RefrescoGrilla(m_estado);
-    } else if (codigo == QLatin1String("I")) {
-        RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("C") + actual);
-    } else if (codigo == QLatin1String("6")) {
-        if (RutinasGenerales::VerificoInhabilitacion(10, m_bloqueos))
-            return;
-        Renumero(actual);
-    } else if (codigo == QLatin1String("7")) {
-        if (RutinasGenerales::VerificoInhabilitacion(9, m_bloqueos))
-            return;
-        QString error;
-        const QString email =
-            qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text().trimmed();
-        if (!email.isEmpty() &&
-            RutinasGenerales::EnvioMailMAPI(email, {}, {}, true, error, {}) != 0)
-            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
     } else if (codigo == QLatin1String("8")) {
         Sistema::RelojDeArena reloj;
         FRMRiesgoCrediticio::AbroPara(this, actual);
-    } else if (codigo == QLatin1String("10")) {
-        m_verSaldo = !m_verSaldo;
-        Continuo();
+    } else if (!m_maestro->Proceso(codigo, actual)) {
+        return;
     }
     if (TabDatos->isTabEnabled(0) && codigo != QLatin1String("V"))
         m_tabla->setFocus();
-}
-
-void FRMClientes::Renumero(const QString &codigo)
-{
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
-    RutinasGenerales::ParametrosTexto[1] = codigo;
-    RutinasGenerales::ParametrosTexto[2] = m_tabla->Texto(m_tabla->FilaActual(), 1);
-    Encontrado = false;
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMRenumera"));
-    if (Encontrado) {
-        GrabacionCliente::AuditoRenumeracion(RutinasGenerales::ParametrosTexto[1],
-                                             RutinasGenerales::ParametrosTexto[3]);
-        RutinasGrilla::RefrescoGrilla(m_estado);
-    }
-    RutinasGenerales::LimpioParametros();
 }
 
 void FRMClientes::HabilitarCampos()
@@ -686,7 +604,7 @@ void FRMClientes::HabilitarCampos()
         {14, "COMIdiomaComp"},   {14, "COMIncoterms"},       {14, "TXTIDTributaria1"},
         {14, "TXTIDTributaria2"}};
     const auto barrado = [this](int posicion) {
-        return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+        return m_maestro->Bloqueos().mid(posicion - 1, 1) == QLatin1String("S");
     };
     for (const auto &[posicion, nombre] : bloqueables)
         if (barrado(posicion))
@@ -943,7 +861,7 @@ void FRMClientes::VuelvoALaGrilla()
     TabDatos->setCurrentIndex(0);
     m_modo.clear();
     if (m_tabla->Modelo() != nullptr)
-        RutinasGrilla::RefrescoGrilla(m_estado);
+        RutinasGrilla::RefrescoGrilla(m_maestro->Estado());
 }
 
 void FRMClientes::Cancelo()
@@ -981,10 +899,6 @@ EfectoEnter FRMClientes::AlEnter(QWidget *control)
 
 bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla->Vista() && evento->type() == QEvent::KeyPress &&
-        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), *m_tabla,
-                       [this](const QString &codigo) { ProcesoOpcion(codigo); }))
-        return true;
     if (objeto == TBLProvincias->Vista() && evento->type() == QEvent::KeyPress)
         return TeclaProvincias(*static_cast<QKeyEvent *>(evento));
     auto *campo = qobject_cast<QLineEdit *>(objeto);

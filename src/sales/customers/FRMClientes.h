@@ -16,6 +16,7 @@ class BrowseGrid;
 class CamposAuxiliares;
 class GrillaArreglo;
 class ListaDeSeleccion;
+class MaestroPartes;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -44,9 +45,9 @@ public:
     void Acepto();
 
     const QString &Modo() const { return m_modo; }
-    bool VerSaldo() const { return m_verSaldo; }
+    bool VerSaldo() const;
     BrowseGrid *Tabla() const { return m_tabla; }
-    const EstadoGrilla &Estado() const { return m_estado; }
+    const EstadoGrilla &Estado() const;
     // The data kept beside the record (e-mails, jurisdictions, sellers marked).
     GrabacionCliente::Datos &DatosCliente() { return m_datos; }
 
@@ -82,8 +83,6 @@ private:
     // A key in the provinces grid: the space bar marks or unmarks the row's province, the rate
     // and coefficient take numbers, the other columns no typing. True when the key is used up.
     bool TeclaProvincias(const QKeyEvent &tecla);
-    void Renumero(const QString &codigo);
-    void MenuGrilla();
     QWidget *Campo(GrabacionCliente::Campo campo) const;
     QWidget *Control(const QString &nombre) const;
 
@@ -91,18 +90,16 @@ private:
     GrabacionCliente::Datos m_datos;
     ArregloLineas m_mails;
     QString m_modo;
-    QString m_bloqueos;
     QString m_claveNueva;
-    bool m_verSaldo = false;
     bool m_llamado = false;
     bool m_activada = false;
     double m_saldoML = 0, m_saldoME = 0, m_valoresML = 0, m_valoresME = 0;
     std::array<double, 6> m_bonificaciones{};
     bool m_bonificando = false;
     bool m_bonificacionesVistas = false;
-    EstadoGrilla m_estado;
     QTabWidget *TabDatos;
     BrowseGrid *m_tabla;
+    MaestroPartes *m_maestro = nullptr;
     QLineEdit *TXTDHCliente[2];
     QPushButton *CMDContinuar;
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "PestanasCuentaValores.h"
-#include "RutinasGrilla.h"
-
-#include <QDialog>
+#include "ConsultaPartes.h"
 
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
-class BrowseGrid;
-class EditFecha;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class RangoDeCodigos;
-class QTabWidget;
 
 // "Consulta de Clientes": the customer picker of the whole program. The caller leaves the mode
 // in CodigoConsulta ("V": several customers; anything else one), the filter in SubtipoConsulta
@@ -26,7 +14,7 @@ class QTabWidget;
 // answer comes back in CodigoConsulta: the code chosen (its name in text parameter 0), the codes
 // chosen as "/a/b/", or empty when the user cancelled. The account vouchers and the values of
 // the customer shown are at hand in two more tabs.
-class FRMConsultaClientes final : public QDialog
+class FRMConsultaClientes final : public ConsultaPartes
 {
     Q_OBJECT
 public:
@@ -53,43 +41,20 @@ public:
     static std::optional<Eleccion> Consulto(QWidget *padre, bool varios = false,
                                             bool soloFacturables = false);
 
-    BrowseGrid *Tabla() const { return m_tabla; }
-    BrowseGrid *TablaCuenta() const { return m_pestanas->Cuenta(); }
-    BrowseGrid *TablaValores() const { return m_pestanas->Valores(); }
-    bool Multiple() const { return m_multiple; }
+    BrowseGrid *TablaCuenta() const { return Pestanas().Cuenta(); }
+    BrowseGrid *TablaValores() const { return Pestanas().Valores(); }
 
     // "&Aceptar": the current row's code (one customer) or the selected rows' codes.
-    void Elijo();
-    // The range's "Ac&eptar".
-    void AbroRango();
+    void Elijo() override;
     // The account and values tabs' "Ac&tualizar".
-    void ActualizoCuenta() { m_pestanas->ActualizoCuenta(); }
-    void ActualizoValores() { m_pestanas->ActualizoValores(); }
+    void ActualizoCuenta() { Pestanas().ActualizoCuenta(); }
+    void ActualizoValores() { Pestanas().ActualizoValores(); }
 
 protected:
-    void showEvent(QShowEvent *evento) override;
-    void done(int resultado) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void keyPressEvent(QKeyEvent *evento) override;
+    ConsultaCuentaValores::Parte WhereRango(const QString &desde,
+                                            const QString &hasta) const override;
 
 private:
-    void AccionInicial();
-    void CambioCliente();
-
     Eleccion m_eleccion;
-    bool m_multiple = false;
     QString m_filtro;
-    EstadoGrilla m_estado;
-    QTabWidget *TabDatos;
-    BrowseGrid *m_tabla;
-    QCheckBox *CHKPedirRangos;
-    QGroupBox *FRARango;
-    QLineEdit *TXTDHCliente[2];
-    std::unique_ptr<RangoDeCodigos> m_rango;
-    QPushButton *CMDContinuar;
-    QLabel *LBLTexto;
-    PestanasCuentaValores *m_pestanas = nullptr;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    bool m_activada = false;
 };

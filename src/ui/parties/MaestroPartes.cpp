@@ -1,0 +1,194 @@
+#include "MaestroPartes.h"
+
+#include "Bloqueos.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EnvioMailMAPI.h"
+#include "FRMMailMAPI.h"
+#include "MenuABM.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "RangoCodigos.h"
+#include "Registro.h"
+#include "RutinasDorselColumnas.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGrillaMaestros.h"
+#include "Sistema.h"
+#include "Ventanas.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+
+MaestroPartes::MaestroPartes(QWidget &ventana, BrowseGrid &tabla, Lado lado, Ventana propia)
+    : QObject(&ventana), m_ventana(ventana), m_tabla(tabla), m_lado(std::move(lado)),
+      m_propia(std::move(propia))
+{
+    m_verSaldo =
+        Registry::LeoRegistro(SeccionUsuario(), QStringLiteral("Ver Saldo")) == QLatin1String("S");
+}
+
+QString MaestroPartes::SeccionUsuario() const
+{
+    return m_lado.seccion + QLatin1Char('\\') + PerfilUsuario.left(8).trimmed();
+}
+
+void MaestroPartes::Columnas(const std::vector<ColumnaGrilla> &columnas)
+{
+    for (const ColumnaGrilla &c : columnas)
+        m_tabla.AgregoColumna(c);
+    RutinasDorsel::AdaptoColumnasGrilla(m_lado.tipo, DatosGenerales.PAIS, m_tabla);
+}
+
+void MaestroPartes::Conecto(const QTabWidget &pestanas)
+{
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, m_lado.formulario, PerfilUsuario);
+    RutinasGrilla::PongoTitulosAuxiliares(m_lado.tipo.at(0), m_tabla);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(m_tabla, m_lado.seccion);
+    m_estado.grilla = &m_tabla;
+    m_estado.conexion = ConexionGestionData.get();
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    m_estado.nombre = m_lado.seccion;
+    RutinasGrilla::ConectoGrilla(m_ventana, m_estado, true);
+    // The balances are the query's own: no sort takes them.
+    connect(&m_tabla, &BrowseGrid::ColumnaAgrupada, this, [this](int columna, bool &cancelar) {
+        if (m_propia.esSaldo(m_tabla.Columna(columna).DataField))
+            cancelar = true;
+    });
+    connect(&m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            Menu();
+    });
+    connect(&m_tabla, &BrowseGrid::FilaActualCambiada, this, [this, &pestanas] {
+        if (pestanas.isTabEnabled(0)) {
+            Sistema::RelojDeArena espera;
+            m_propia.proceso(QStringLiteral("V"));
+        }
+    });
+    connect(m_tabla.Vista(), &QTableView::doubleClicked, this,
+            [this] { m_propia.proceso(QStringLiteral("M")); });
+    m_tabla.Vista()->installEventFilter(this);
+}
+
+bool MaestroPartes::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_tabla.Vista() && evento->type() == QEvent::KeyPress &&
+        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), m_tabla, m_propia.proceso))
+        return true;
+    return QObject::eventFilter(objeto, evento);
+}
+
+void MaestroPartes::GraboVerSaldo() const
+{
+    Registry::GraboRegistro(SeccionUsuario(), QStringLiteral("Ver Saldo"),
+                            m_verSaldo ? QStringLiteral("S") : QStringLiteral("N"));
+}
+
+void MaestroPartes::Continuo(const QString &desde, const QString &hasta)
+{
+    RutinasGrilla::LimpioSeleccionGrilla(m_tabla, m_estado.orden);
+    RutinasGrilla::LimpioFiltroGrilla(m_tabla, m_estado.filtro, m_estado.valoresFiltro);
+    m_estado.valoresWhere.clear();
+    m_estado.where = RangoCodigos::Condicion(m_lado.tipo, QStringLiteral("NUMERO"), desde, hasta,
+                                             m_estado.valoresWhere);
+    m_estado.select = m_propia.select(m_verSaldo);
+    m_estado.orden = QStringLiteral("ORDER BY NUMERO");
+    for (int c = 0; c < m_tabla.CantidadColumnas(); ++c) {
+        ColumnaGrilla columna = m_tabla.Columna(c);
+        if (m_propia.esSaldo(columna.DataField)) {
+            columna.Visible = m_verSaldo;
+            m_tabla.setColumna(c, columna);
+        }
+    }
+    RutinasGrilla::AbroGrilla(m_ventana, m_estado);
+}
+
+void MaestroPartes::Menu()
+{
+    const QString codigo = MenuABM::CodigoActual(m_tabla);
+    const bool existe = !codigo.isEmpty() && m_propia.existe(codigo);
+    const QString email = m_propia.email().trimmed();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), !codigo.isEmpty(), [&](QMenu &menu) {
+        // The shared menu's sixth item, a hidden separator, becomes "Renumerar": the items
+        // answer their place, and the actions count on "6" for it.
+        QAction *renumerar = menu.actions().at(5);
+        renumerar->setSeparator(false);
+        renumerar->setText(QStringLiteral("Renumerar"));
+        renumerar->setVisible(true);
+        renumerar->setEnabled(existe);
+        menu.addAction(QStringLiteral("Enviar mail"))->setEnabled(existe && !email.isEmpty());
+        if (m_propia.menuPropio)
+            m_propia.menuPropio(menu, codigo);
+        menu.addSeparator();
+        QAction *saldo = menu.addAction(QStringLiteral("Mostrar Saldo"));
+        saldo->setCheckable(true);
+        saldo->setChecked(m_verSaldo);
+    });
+    if (!opcion.isEmpty())
+        m_propia.proceso(opcion);
+}
+
+bool MaestroPartes::HayCodigo(const QString &accion, const QString &actual) const
+{
+    return accion == QLatin1String("N") || accion == m_lado.opcionSaldo || !actual.isEmpty();
+}
+
+bool MaestroPartes::Proceso(const QString &accion, const QString &actual)
+{
+    if (accion == QLatin1String("E")) {
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos))
+            return false;
+        m_propia.elimino(actual);
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    } else if (accion == QLatin1String("I")) {
+        RutinasGenerales::AbroImagenesAdjuntos(m_lado.tipo + actual);
+    } else if (accion == QLatin1String("6")) {
+        if (RutinasGenerales::VerificoInhabilitacion(m_lado.barraRenumerar, m_bloqueos))
+            return false;
+        Renumero(actual);
+    } else if (accion == QLatin1String("7")) {
+        if (RutinasGenerales::VerificoInhabilitacion(m_lado.barraMail, m_bloqueos))
+            return false;
+        EnvioMail();
+    } else if (accion == m_lado.opcionSaldo) {
+        m_verSaldo = !m_verSaldo;
+        m_propia.continuo();
+    }
+    return true;
+}
+
+void MaestroPartes::Renumero(const QString &codigo)
+{
+    RutinasGenerales::LimpioParametros();
+    RutinasGenerales::ParametrosTexto[0] = m_lado.tipo;
+    RutinasGenerales::ParametrosTexto[1] = codigo;
+    RutinasGenerales::ParametrosTexto[2] = m_tabla.Texto(m_tabla.FilaActual(), 1);
+    Encontrado = false;
+    Ventanas::AbroDialogo(&m_ventana, QStringLiteral("FRMRenumera"));
+    if (Encontrado) {
+        m_propia.auditoRenumeracion(RutinasGenerales::ParametrosTexto[1],
+                                    RutinasGenerales::ParametrosTexto[3]);
+        RutinasGrilla::RefrescoGrilla(m_estado);
+    }
+    RutinasGenerales::LimpioParametros();
+}
+
+void MaestroPartes::EnvioMail()
+{
+    const QString email = m_propia.email().trimmed();
+    if (email.isEmpty())
+        return;
+    QString error;
+    const qint32 resultado = m_lado.ventanaDeCorreo
+                                 ? FRMMailMAPI::Send(email, {}, {}, true, error, {})
+                                 : RutinasGenerales::EnvioMailMAPI(email, {}, {}, true, error, {});
+    if (resultado != 0 && !error.isEmpty())
+        Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, m_ventana.windowTitle());
+}
