@@ -502,10 +502,10 @@ void escriboAuth(QXmlStreamWriter &w, const QString &grupo, const QString &cuit,
 
 } // namespace
 
-QString Importe(double valor)
+QString Importe(double valor, qint16 decimales)
 {
     // The number form every message of the program's web services carries.
-    return ServicioWebZuv::ConvierteAString(valor);
+    return ServicioWebZuv::ConvierteAString(RutinasGenerales::RedondeoDecimales(valor, decimales));
 }
 
 QString Documento11(const QString &cuit)
@@ -744,7 +744,8 @@ QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificado
         w.writeTextElement(QStringLiteral("Id_impositivo"),
                            QString(r.IDTRIBUTARIA1 + QLatin1Char(' ') + r.IDTRIBUTARIA2).trimmed());
         w.writeTextElement(QStringLiteral("Moneda_Id"), r.MONEDAEXPORTACION);
-        w.writeTextElement(QStringLiteral("Moneda_ctz"), Importe(r.Cotizacion));
+        w.writeTextElement(QStringLiteral("Moneda_ctz"),
+                           Importe(r.Cotizacion, kDecimalesCantidadPrecio));
         w.writeTextElement(QStringLiteral("Obs_comerciales"), {});
         w.writeTextElement(QStringLiteral("Imp_total"), Importe(r.TOTALML));
         w.writeTextElement(QStringLiteral("Obs"), r.ComentarioTexto());
@@ -769,9 +770,11 @@ QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificado
             w.writeStartElement(QStringLiteral("Item"));
             w.writeTextElement(QStringLiteral("Pro_codigo"), it.codigo);
             w.writeTextElement(QStringLiteral("Pro_ds"), it.descripcion);
-            w.writeTextElement(QStringLiteral("Pro_qty"), Importe(it.cantidad));
+            w.writeTextElement(QStringLiteral("Pro_qty"),
+                               Importe(it.cantidad, kDecimalesCantidadPrecio));
             w.writeTextElement(QStringLiteral("Pro_umed"), it.presentacion);
-            w.writeTextElement(QStringLiteral("Pro_precio_uni"), Importe(it.precio));
+            w.writeTextElement(QStringLiteral("Pro_precio_uni"),
+                               Importe(it.precio, kDecimalesCantidadPrecio));
             w.writeTextElement(QStringLiteral("Pro_total_item"), Importe(it.importe));
             w.writeEndElement();
         }

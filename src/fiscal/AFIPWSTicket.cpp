@@ -46,9 +46,13 @@ QDateTime conCambio(const QDateTime &t)
     return t.addSecs(3600LL * DatosGenerales.WSCambioHorario);
 }
 
+// The instant written as the service's clock reads it, at -03:00, whatever the workstation's
+// zone: a local time labelled so would lie by the difference of the two zones.
 QString horaDelPedido(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00");
+    constexpr int kZonaDelServicio = -3 * 3600;
+    return t.toOffsetFromUtc(kZonaDelServicio).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QStringLiteral("-03:00");
 }
 
 QString clave()

@@ -105,7 +105,10 @@ QString Sobre(Servicio servicio, const QString &operacion,
     texto.replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"utf-8\""));
     if (texto.endsWith(QLatin1Char('\n')))
         texto.chop(1);
-    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Only a line feed without its carriage return gets one: a value's own CR LF, which the
+    // writer leaves as it is, goes out once.
+    static const QRegularExpression sinRetorno(QStringLiteral("(?<!\r)\n"));
+    texto.replace(sinRetorno, QStringLiteral("\r\n"));
     return texto;
 }
 

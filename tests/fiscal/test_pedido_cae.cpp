@@ -9,6 +9,8 @@
 #include "DatosGenerales.h"
 
 #include <QDomDocument>
+#include <QTimeZone>
+#include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,9 @@ TEST(PedidoCae, LosTextosMarcadosSeLeenEscapadosYSeGuardanComoVinieron)
 TEST(PedidoTicket, ElPedidoSeEscribeByteAByte)
 {
     DatosGenerales.WSCambioHorario = 1;
-    AFIPWS::InstaloReloj([] { return QDateTime(QDate(2011, 5, 20), QTime(10, 0, 0)); });
+    AFIPWS::InstaloReloj([] {
+        return QDateTime(QDate(2011, 5, 20), QTime(10, 0, 0), Qt::OffsetFromUTC, -3 * 3600);
+    });
     const QDateTime b = AFIPWS::Ahora().addSecs(3600);
     const QString t =
         AFIPWS::TextoPedidoTicket(315, b.addSecs(-300), b.addSecs(300), QStringLiteral(" wsfe "));
@@ -86,6 +90,25 @@ TEST(PedidoTicket, ElPedidoSeEscribeByteAByte)
               "   </header>\r\n"
               "   <service>wsfe</service>\r\n"
               "</loginTicketRequest>");
+}
+
+TEST(PedidoTicket, LasHorasDelPedidoSonLasDelServicioEnCualquierZona)
+{
+    // One instant, 13:00 UTC, as workstations of three zones read it: the request says 10:00
+    // at -03:00 in each.
+    const QDateTime instante(QDate(2011, 5, 20), QTime(13, 0, 0), Qt::UTC);
+    for (const QDateTime &t :
+         {instante, instante.toOffsetFromUtc(9 * 3600), instante.toOffsetFromUtc(-3 * 3600),
+          instante.toTimeZone(QTimeZone("Europe/Madrid"))}) {
+        SCOPED_TRACE(t.toString(Qt::ISODate).toStdString());
+        const QString pedido =
+            AFIPWS::TextoPedidoTicket(1, t, t.addSecs(600), QStringLiteral("wsfe"));
+        EXPECT_TRUE(pedido.contains(
+            QStringLiteral("<generationTime>2011-05-20T10:00:00-03:00</generationTime>")))
+            << pedido.toStdString();
+        EXPECT_TRUE(pedido.contains(
+            QStringLiteral("<expirationTime>2011-05-20T10:10:00-03:00</expirationTime>")));
+    }
 }
 
 TEST(PedidoTicket, LasHorasDeLaRespuestaDejanFraccionYZona)
@@ -106,11 +129,28 @@ TEST(PedidoCae, LosImportesSeEscribenComoLosLeeElServicio)
     {
         double valor;
         const char *texto;
-    } casos[] = {{1210, "1210"},   {173.55, "173.55"}, {0, "0"},
-                 {-0.0, "0"},      {13.5, "13.5"},     {1234567.891, "1234567.891"},
-                 {-21.1, "-21.1"}, {0.1 + 0.2, "0.3"}};
+    } casos[] = {{1210, "1210"},
+                 {173.55, "173.55"},
+                 {0, "0"},
+                 {-0.0, "0"},
+                 {13.5, "13.5"},
+                 {1234567.891, "1234567.89"},
+                 {-21.1, "-21.1"},
+                 {0.1 + 0.2, "0.3"},
+                 {1.005, "1.01"},
+                 {2.675, "2.68"},
+                 {-2.675, "-2.68"},
+                 {0.004, "0"},
+                 {1210.4999999, "1210.5"}};
     for (const auto &c : casos)
         EXPECT_EQ(AFIPWS::Importe(c.valor), QLatin1String(c.texto)) << c.texto;
+    // Quantities, unit prices and the exchange rate, at the six decimals the export service
+    // takes, by the same rule.
+    EXPECT_EQ(AFIPWS::Importe(1.0 / 3, AFIPWS::kDecimalesCantidadPrecio),
+              QStringLiteral("0.333333"));
+    EXPECT_EQ(AFIPWS::Importe(12.3456785, AFIPWS::kDecimalesCantidadPrecio),
+              QStringLiteral("12.345679"));
+    EXPECT_EQ(AFIPWS::Importe(5.2, AFIPWS::kDecimalesCantidadPrecio), QStringLiteral("5.2"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("30-71234567-1")), QStringLiteral("30712345671"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("1234567")), QStringLiteral("00001234567"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("9930712345671")), QStringLiteral("30712345671"));
