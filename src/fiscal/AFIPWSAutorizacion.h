@@ -66,9 +66,11 @@ QString SobreConsultaPedido(qint32 identificador);
 bool SolicitoCAE(ClsCtacliWSFE &registro);
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
 
-// The answered voucher against the record; each mismatch shown.
+// The answered voucher (its number range from `numero` to `hasta`) against the record; each
+// mismatch shown under the title.
 bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,
-                       const QString &puntoVenta, const QString &numero, const QString &fecha);
+                       const QString &puntoVenta, const QString &numero, const QString &hasta,
+                       const QString &fecha, const QString &titulo);
 
 // The authorised answers kept in the company folder whose log rows a crash left unwritten,
 // written to their rows; the company's opening runs it. How many rows it completed.

@@ -170,7 +170,10 @@ QDomElement operacion(const QString &sobre, const QString &nombre)
     QDomDocument d;
     QString error;
     EXPECT_TRUE(AFIPWS::Leo(sobre, d, error)) << error.toStdString();
-    return AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"), nombre});
+    const AFIPWS::Servicio servicio =
+        nombre.startsWith(QLatin1String("FEX")) ? AFIPWS::Servicio::Wsfex : AFIPWS::Servicio::Wsfe;
+    return AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"), nombre},
+                            AFIPWS::EspacioNombres(servicio));
 }
 
 class SobresCae : public testing::Test
@@ -350,6 +353,87 @@ TEST(Transporte, LaFallaSeLeeDeUnaPaginaODeUnSobre)
         EXPECT_TRUE(AFIPWS::LeoMensajeFalla(QString::fromLatin1(nada)).isEmpty()) << nada;
     EXPECT_EQ(AFIPWS::SinCredenciales(QStringLiteral("<Token>abc</Token><x/><Sign>d+/=</Sign>")),
               QStringLiteral("<Token>********</Token><x/><Sign>********</Sign>"));
+}
+
+TEST(Transporte, UnSaltoDeLineaDentroDeUnValorSaleUnaVez)
+{
+    const QString sobre =
+        AFIPWS::Sobre(AFIPWS::Servicio::Wsfe, QStringLiteral("Prueba"), [](QXmlStreamWriter &w) {
+            w.writeTextElement(QStringLiteral("dos"), QStringLiteral("uno\r\ndos"));
+            w.writeTextElement(QStringLiteral("solo"), QStringLiteral("uno\ndos"));
+        });
+    // Every line of the envelope ends in CR LF, the values' own included, and no CR is doubled.
+    EXPECT_FALSE(sobre.contains(QStringLiteral("\r\r"))) << sobre.toStdString();
+    EXPECT_EQ(sobre.count(QLatin1Char('\n')), sobre.count(QStringLiteral("\r\n")));
+    const QDomElement op = operacion(sobre, QStringLiteral("Prueba"));
+    EXPECT_EQ(AFIPWS::Elemento(op, {QStringLiteral("dos")}).text(), QStringLiteral("uno\ndos"));
+    EXPECT_EQ(AFIPWS::Elemento(op, {QStringLiteral("solo")}).text(), QStringLiteral("uno\ndos"));
+}
+
+TEST(Transporte, LasRespuestasSeLeenConSusEspaciosDeNombresYSinDeclaraciones)
+{
+    const QString ns = AFIPWS::EspacioNombres(AFIPWS::Servicio::Wsfe);
+    const auto sobre = [](const QString &cuerpo) {
+        return QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<s:Body>%1</s:Body></s:Envelope>")
+            .arg(cuerpo);
+    };
+    const QStringList camino{QStringLiteral("Envelope"), QStringLiteral("Body"),
+                             QStringLiteral("XResponse"), QStringLiteral("XResult"),
+                             QStringLiteral("v")};
+    const struct
+    {
+        const char *caso;
+        QString texto;
+        const char *leido; // nullptr: nothing read
+    } casos[] = {
+        {"the service's namespace, by default",
+         sobre(QStringLiteral("<XResponse xmlns=\"%1\"><XResult><v>1</v></XResult></XResponse>")
+                   .arg(ns)),
+         "1"},
+        {"the service's namespace, prefixed; values unqualified",
+         sobre(QStringLiteral("<n:XResponse xmlns:n=\"%1\"><XResult><v>2</v></XResult>"
+                              "</n:XResponse>")
+                   .arg(ns)),
+         "2"},
+        {"another namespace",
+         sobre(QStringLiteral("<XResponse xmlns=\"urn:otro\"><XResult><v>3"
+                              "</v></XResult></XResponse>")),
+         nullptr},
+        {"a value of another namespace",
+         sobre(QStringLiteral("<XResponse xmlns=\"%1\"><XResult><o:v xmlns:o=\"urn:otro\">4"
+                              "</o:v></XResult></XResponse>")
+                   .arg(ns)),
+         nullptr},
+        {"an envelope of another namespace",
+         QStringLiteral("<s:Envelope xmlns:s=\"urn:otro\"><s:Body><XResponse xmlns=\"%1\">"
+                        "<XResult><v>5</v></XResult></XResponse></s:Body></s:Envelope>")
+             .arg(ns),
+         nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDomDocument d;
+        QString error;
+        ASSERT_TRUE(AFIPWS::Leo(c.texto, d, error)) << error.toStdString();
+        const QDomElement e = AFIPWS::Elemento(d, camino, ns);
+        if (c.leido == nullptr)
+            EXPECT_TRUE(e.isNull());
+        else
+            EXPECT_EQ(e.text(), QLatin1String(c.leido));
+    }
+    // A document type, with entities of its own or outside ones, is never read.
+    for (const QString &dtd :
+         {QStringLiteral("<!DOCTYPE s:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                         "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"),
+          QStringLiteral("<!DOCTYPE s:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>")}) {
+        QDomDocument d;
+        QString error;
+        EXPECT_FALSE(AFIPWS::Leo(QStringLiteral("<?xml version=\"1.0\"?>") + dtd +
+                                     sobre(QStringLiteral("<v>&b;&x;</v>")),
+                                 d, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("DTD"))) << error.toStdString();
+    }
 }
 
 } // namespace
