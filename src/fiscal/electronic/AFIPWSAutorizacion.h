@@ -15,8 +15,13 @@ class ClsCtacliWSFE;
 // transport failure the service is asked for the answer it kept before anything is sent again.
 namespace AFIPWS {
 
-// An amount as the services read it: "." decimals, no thousands marks, no trailing zeros.
-QString Importe(double valor);
+// The decimals the services' descriptions give: two for every amount; six for the export
+// service's quantities, unit prices and exchange rate.
+inline constexpr qint16 kDecimalesImporte = 2;
+inline constexpr qint16 kDecimalesCantidadPrecio = 6;
+// A value as the services read it: rounded to those decimals by the program's one rounding rule
+// (halves away from zero), "." decimals, no thousands marks, no trailing zeros.
+QString Importe(double valor, qint16 decimales = kDecimalesImporte);
 // The tax number's digits, padded on the left with zeros to 11 and cut to the last 11.
 QString Documento11(const QString &cuit);
 // The firm's tax number, 11 digits.
@@ -61,9 +66,11 @@ QString SobreConsultaPedido(qint32 identificador);
 bool SolicitoCAE(ClsCtacliWSFE &registro);
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
 
-// The answered voucher against the record; each mismatch shown.
+// The answered voucher (its number range from `numero` to `hasta`) against the record; each
+// mismatch shown under the title.
 bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,
-                       const QString &puntoVenta, const QString &numero, const QString &fecha);
+                       const QString &puntoVenta, const QString &numero, const QString &hasta,
+                       const QString &fecha, const QString &titulo);
 
 // The authorised answers kept in the company folder whose log rows a crash left unwritten,
 // written to their rows; the company's opening runs it. How many rows it completed.

@@ -162,7 +162,7 @@ TEST_P(Consultas, CadaConsultaLlevaSusElementosDondeLosLeeElServicio)
         QString error;
         ASSERT_TRUE(AFIPWS::Leo(servidor->pedidosA(QLatin1String(c.servicio)).last(), d, error));
         const QDomElement op =
-            AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body")})
+            AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body")}, {})
                 .firstChildElement();
         EXPECT_EQ(AFIPWS::Texto(op, c.camino), QLatin1String(c.valor));
         EXPECT_TRUE(AFIPWS::Elemento(op, c.ausente).isNull());
