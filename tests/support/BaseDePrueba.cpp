@@ -17,6 +17,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -241,10 +243,22 @@ bool BaseDePrueba::copioPlantillaSqlite()
         // would be rows the copies lack.
         if (m_motivo.isEmpty() && QFileInfo::exists(obra + QStringLiteral("-wal")))
             m_motivo = QStringLiteral("La plantilla quedó con su registro de escritura: ") + obra;
-        if (!m_motivo.isEmpty() || !QFile::rename(obra, plantilla))
+        if (!m_motivo.isEmpty()) {
             QFile::remove(obra);
-        if (!m_motivo.isEmpty())
             return false;
+        }
+        // The system's rename puts the whole file in place at once, or over one made at the
+        // same time; QFile's copies into a template already there when it cannot rename, and
+        // a test copying it then would get part of it.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(obra).toStdString(),
+                                QFile::encodeName(plantilla).toStdString(), error);
+        if (error) {
+            QFile::remove(obra);
+            m_motivo = QStringLiteral("No se pudo poner la plantilla en ") + plantilla +
+                       QStringLiteral(": ") + QString::fromStdString(error.message());
+            return false;
+        }
     }
     if (!QFile::copy(plantilla, m_archivo)) {
         m_motivo = QStringLiteral("No se pudo copiar la plantilla ") + plantilla;
@@ -373,7 +387,8 @@ QSqlDatabase BaseDePrueba::conexionAdministrativa(const QString &base) const
 
 BaseDePrueba::~BaseDePrueba()
 {
-    if (m_esquema.isEmpty() || !m_lista)
+    // A company database copied is dropped even when a later step failed.
+    if (m_esquema.isEmpty() || (!m_lista && m_baseEmpresa.isEmpty()))
         return;
     {
         QSqlDatabase admin = conexionAdministrativa();
