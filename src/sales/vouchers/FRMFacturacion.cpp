@@ -598,6 +598,9 @@ SesionFacturacion::Cabecera FRMFacturacion::Leo() const
     c.bonif2 = numero("TXTBonif2");
     c.cotizacion = numero("TXTCotizacion");
     c.comision = numero("TXTComision");
+    static const QStringList tiposFacturacion = {QStringLiteral("M"), QStringLiteral("V")};
+    c.tipoFacturacion =
+        tiposFacturacion.value(control<ListaOpciones>("OPTTipoFacturacion")->ListIndex());
     c.referencia = texto("TXTNroReferencia");
     c.lugarEntrega = texto("TXTLugarEnt");
     c.lugParami = texto("TXTLugParami");
@@ -657,6 +660,10 @@ void FRMFacturacion::Muestro(const SesionFacturacion::Cabecera &c)
     numero("TXTBonif2", c.bonif2);
     numero("TXTCotizacion", c.cotizacion);
     numero("TXTComision", c.comision);
+    control<ListaOpciones>("OPTTipoFacturacion")
+        ->setListIndex(c.tipoFacturacion == QLatin1String("M")   ? 0
+                       : c.tipoFacturacion == QLatin1String("V") ? 1
+                                                                 : -1);
     texto("TXTNroReferencia", c.referencia);
     texto("TXTLugarEnt", c.lugarEntrega);
     texto("TXTLugParami", c.lugParami);
