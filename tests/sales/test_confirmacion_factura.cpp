@@ -6,6 +6,7 @@
 #include "AFIPWSTicket.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionFactura.h"
+#include "DialogosEnTransaccion.h"
 #include "GrabacionDePrueba.h"
 #include "ImpresoraFiscal.h"
 #include "RutasDePrueba.h"
@@ -236,7 +237,14 @@ TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
     ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000000' WHERE CLAVE = 'SI091FC0001A'"));
     d = sinNumero();
-    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    {
+        // Told once the numbering row is let go: no other workstation's numbering waits on the
+        // user's answer.
+        DialogosEnTransaccion enTransaccion(dialogos);
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+        EXPECT_TRUE(mostrado("duplicado en")) << mensajes();
+        EXPECT_FALSE(enTransaccion.enTransaccion.contains(true));
+    }
     EXPECT_EQ(contador(), QStringLiteral("00000000"));
     EXPECT_EQ(pendientes(), 0);
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
@@ -669,16 +677,19 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         const char *doc; // the company's credit-invoice document code
         bool pago;       // the sale condition takes the payment at invoicing
         bool imprime;
+        bool fiscal = false; // the fiscal printer issues the voucher
     };
     const Caso casos[] = {
-        {"S", 10, 0, "FE", false, true},    {"N", 90, 0, "FE", false, false},
-        {"V", 31, 100, "FE", false, true},  {"V", 30, 100, "FE", false, false},
-        {"V", 90, 242, "FE", false, false}, {"S", 10, 0, "", false, false},
-        {"S", 10, 0, "FE", true, false},
+        {"S", 10, 0, "FE", false, true},          {"N", 90, 0, "FE", false, false},
+        {"V", 31, 100, "FE", false, true},        {"V", 30, 100, "FE", false, false},
+        {"V", 90, 242, "FE", false, false},       {"S", 10, 0, "", false, false},
+        {"S", 10, 0, "FE", true, false},          {"S", 10, 0, "FE", false, false, true},
+        {"V", 90, 100, "FE", false, false, true},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.genera) + " " + std::to_string(k.dias) + " " +
-                     std::to_string(k.minimo) + " " + k.doc);
+                     std::to_string(k.minimo) + " " + k.doc + (k.fiscal ? " fiscal" : ""));
+        ImpresoraFiscalTerminal = k.fiscal;
         Transaccion exterior(*ConexionGestion);
         ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'").arg(QLatin1String(k.genera)));
         DatosGenerales.MinimoFC = k.minimo;
@@ -688,6 +699,10 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         s.ImprimoFacturasCredito = [&impresas](DatosPosteo &) {
             ++impresas;
             return true;
+        };
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return true; };
+        s.ImprimoFiscal = [](DatosPosteo &) {
+            return ResultadoFiscal{true, QStringLiteral("000100000031"), {}};
         };
         DialogosConfirmacion pago;
         pago.PidoCobro = [](DatosPosteo &p) {
@@ -706,6 +721,34 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         exterior.rollback();
         dialogos.olvido();
     }
+    ImpresoraFiscalTerminal = false;
+}
+
+// An article deleted after the voucher was entered: the fiscal printer is never asked to issue a
+// voucher that cannot be posted; the user is told, and nothing is taken.
+TEST_P(ConfirmacionDePrueba, UnArticuloBorradoNoLlegaALaImpresoraFiscal)
+{
+    ImpresoraFiscalTerminal = true;
+    int fiscales = 0;
+    ServiciosImpresionFactura s;
+    s.AbroDocumentoFiscal = [&](DatosPosteo &) {
+        ++fiscales;
+        return true;
+    };
+    s.ImprimoFiscal = [&](DatosPosteo &) {
+        ++fiscales;
+        return ResultadoFiscal{true, QStringLiteral("000100000031"), {}};
+    };
+    ConfirmacionFactura c(s, {});
+    DatosPosteo d = sinNumero();
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida) << mensajes();
+    EXPECT_EQ(fiscales, 0);
+    EXPECT_FALSE(dialogos.mostrados().empty());
+    EXPECT_FALSE(c.Retenido());
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+    ImpresoraFiscalTerminal = false;
 }
 
 // A customer who takes copies of the delivery note gets one printed with the invoice, numbered
@@ -1111,6 +1154,72 @@ TEST_P(ConfirmacionElectronica, UnaAutorizacionSinRespuestaNoDevuelveSuNumeroAlA
         ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP")).toString().size(),
         14);
     EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Cancel on a voucher whose authorisation went unanswered: the authority may have granted the
+// number, so it is kept with its pending row until the service answers; the next voucher takes
+// the next number with a request of its own, never the first one's authorisation.
+TEST_P(ConfirmacionElectronica, CancelarUnaAutorizacionSinRespuestaNoDevuelveSuNumero)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio_tras_proceso")}});
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = electronica();
+    ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    dialogos.olvido();
+    EXPECT_FALSE(c.Cancelo(QStringLiteral("Facturación")));
+    EXPECT_TRUE(c.Retenido());
+    EXPECT_TRUE(mostrado("no tuvo respuesta")) << mensajes();
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    EXPECT_EQ(pendientes(), 1);
+
+    // Answered, the repeat brings the authorisation granted: the voucher is posted with it.
+    servidor->ordeno({});
+    dialogos.olvido();
+    EXPECT_FALSE(c.Cancelo(QStringLiteral("Facturación")));
+    EXPECT_TRUE(mostrado("000100000001 ya fue emitido")) << mensajes();
+    d = electronica();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+
+    ConfirmacionFactura siguiente({}, {});
+    DatosPosteo otra = electronica();
+    otra.cabecera.cliente = QStringLiteral("0000002");
+    EXPECT_EQ(siguiente.Confirmo(otra), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP || '/' || CLIENTE FROM ITCABEZA ORDER BY "
+                                     "NROCOMP")),
+              (QStringList{QStringLiteral("000100000001/0000001"),
+                           QStringLiteral("000100000002/0000002")}));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(DISTINCT CAI) FROM CTACLICOMP WHERE "
+                                      "LENGTH(CAI) = 14")),
+              2);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Authorised and then not printed, the window gone: the next opening prints it before posting
+// it, with the authorisation it was granted and no new request.
+TEST_P(ConfirmacionElectronica, LoAutorizadoYNoImpresoSeImprimeAlAbrirAntesDeRegistrarse)
+{
+    int impresiones = 0;
+    bool imprime = false;
+    ServiciosImpresionFactura impresion;
+    impresion.Imprimo = [&](DatosPosteo &p) {
+        ++impresiones;
+        EXPECT_EQ(p.confirmacion.cai.size(), 14);
+        return ResultadoImpresion{imprime, {}, {}, {}};
+    };
+    {
+        ConfirmacionFactura c(impresion, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    }
+    ASSERT_EQ(impresiones, 1);
+    imprime = true;
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes({}, impresion), 1) << mensajes();
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(pedidos(), 1);
     EXPECT_EQ(pendientes(), 0);
 }
 

@@ -354,12 +354,13 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         SesionFacturacion::ImpresionConVentanas();
     SesionFacturacion::ConImpresoraFiscal(impresion, m_fiscal,
                                           SesionFacturacion::DriverFiscal(m_salida));
+    const SesionFacturacion::ServiciosImpresionFactura reanudacion = impresion;
     m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
                                                                               dialogosPropios());
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMFacturacion::CMDCancelar_Click);
     // What a crash of this workstation left numbered and not posted is taken up first.
-    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(dialogosPropios());
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(dialogosPropios(), reanudacion);
     resize(1000, 600);
 }
 
