@@ -1,7 +1,9 @@
 // One workstation accepting invoices as the invoice window does, each numbered from the one
 // numbering row of the company before it is printed (a print that prints nothing) and posted:
 // it first takes up what an earlier run of it left pending, as the window does when it opens.
-// The race test starts two at once; the crash test kills it at random and starts it again.
+// The race test starts two at once; the crash test kills it at random and starts it again. With
+// --retengo it takes one voucher's number, fails its print and holds it, as an open window does,
+// until its standard input ends (or it is killed).
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -15,18 +17,23 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <iostream>
+#include <string>
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4 && !(args.size() == 5 && args[4] == QLatin1String("--total"))) {
-        QTextStream(stderr)
-            << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad [--total]\n";
+    const bool retengo = args.size() == 5 && args[4] == QLatin1String("--retengo");
+    if (args.size() != 4 &&
+        !(args.size() == 5 && (args[4] == QLatin1String("--total") || retengo))) {
+        QTextStream(stderr) << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad "
+                               "[--total|--retengo]\n";
         return 2;
     }
     // With --total it accepts until the company holds that many vouchers, those it took up
     // counted.
-    const bool total = args.size() == 5;
+    const bool total = args.size() == 5 && !retengo;
     const bool sqlite = args[1] == QLatin1String("sqlite");
     if (!AbroEmpresaDeOtroProceso(sqlite ? MotorDePrueba::Sqlite : MotorDePrueba::Postgres,
                                   args[2]))
@@ -41,6 +48,21 @@ int main(int argc, char **argv)
     DatosGenerales.VariosPre = QStringLiteral("S");
     ControlDeClaves = true;
 
+    if (retengo) {
+        SesionFacturacion::ServiciosImpresionFactura falla;
+        falla.Imprimo = [](SesionFacturacion::DatosPosteo &) {
+            return SesionFacturacion::ResultadoImpresion{false, {}, {}, {}};
+        };
+        SesionFacturacion::ConfirmacionFactura retenida(falla, {});
+        SesionFacturacion::DatosPosteo d =
+            FacturaDePrueba::FacturaSinNumero(QStringLiteral("CARRERA"));
+        if (retenida.Confirmo(d) != SesionFacturacion::FinConfirmacion::Retenida)
+            return 5;
+        std::cout << "retenido" << std::endl;
+        std::string linea;
+        std::getline(std::cin, linea);
+        return 0;
+    }
     SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
     const int cantidad = args[3].toInt();
     SesionFacturacion::ConfirmacionFactura confirmacion({}, {});

@@ -14,8 +14,12 @@
 #include "SesionGuardada.h"
 #include "Transaccion.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -999,6 +1003,46 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
     for (int i = 0; i < n.size(); ++i)
         ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
     EXPECT_EQ(pendientes(), 0);
+}
+
+// A voucher another workstation holds (its window open, its number taken) is never taken up by
+// an opening, not when a cleaner of the runtime folder removed every lock file there nor when the
+// row names another computer; once that workstation is gone, the opening of any workstation
+// takes it up (here it gives back the number only taken).
+TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    QProcess puesto;
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                      : QStringLiteral("postgres"),
+                  base->archivoSqlite(), QStringLiteral("1"), QStringLiteral("--retengo")});
+    ASSERT_TRUE(puesto.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return puesto.waitForReadyRead(100) || puesto.state() == QProcess::NotRunning; },
+        120000));
+    ASSERT_EQ(puesto.readLine().trimmed(), QByteArray("retenido"))
+        << puesto.readAllStandardError().toStdString();
+    ASSERT_EQ(pendientes(), 1);
+    ASSERT_EQ(contador(), QStringLiteral("00000001"));
+
+    const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    for (const QString &archivo :
+         carpeta.entryList({QStringLiteral("facpendientes-*.lock")}, QDir::Files))
+        ASSERT_TRUE(QFile::remove(carpeta.filePath(archivo)));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 1) << "a live window's voucher taken up";
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA'"));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 1);
+
+    puesto.kill();
+    ASSERT_TRUE(puesto.waitForFinished(60000));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 0) << "a gone workstation's voucher left pending";
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDePrueba);

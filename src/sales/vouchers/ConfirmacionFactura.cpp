@@ -1242,8 +1242,8 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos,
             quedan << f.numero;
     }
     if (registradas > 0)
-        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que este puesto había "
-                                        "dejado pendientes.")
+        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que habían quedado "
+                                        "pendientes.")
                              .arg(registradas),
                          Dialogos::Icono::Informacion, titulo);
     if (!quedan.isEmpty())

@@ -136,8 +136,9 @@ public:
     const QString &Foco() const { return m_foco; }
     int Pestania() const { return m_pestania; }
 
-    // The pending rows this computer left whose owner is gone (its window closed, its program
-    // ended or crashed); a row a live confirmation holds is left alone. A voucher only numbered
+    // The pending rows any workstation left whose owner is gone (its window closed, its program
+    // ended or crashed), one taker at a time; a row a live confirmation holds, here or on
+    // another workstation, is left alone. A voucher only numbered
     // gives its number back while its counter still holds it; one whose authorisation was
     // asked is asked again for the same number, and only a refusal gives it back; one that
     // waits for its payment takes it in `dialogos.PidoCobro` or stays; one not printed yet is
