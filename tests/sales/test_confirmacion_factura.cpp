@@ -18,7 +18,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1006,9 +1009,10 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
 }
 
 // A voucher another workstation holds (its window open, its number taken) is never taken up by
-// an opening, not when a cleaner of the runtime folder removed every lock file there nor when the
-// row names another computer; once that workstation is gone, the opening of any workstation
-// takes it up (here it gives back the number only taken).
+// an opening, not when the row names another computer nor, on PostgreSQL, when a cleaner of the
+// runtime folder removed every lock file there (on SQLite every workstation is on the
+// database's computer, where that file is the owner's mark); once that workstation is gone, the
+// opening of any workstation takes it up (here it gives back the number only taken).
 TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
 {
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
@@ -1027,14 +1031,19 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
     ASSERT_EQ(pendientes(), 1);
     ASSERT_EQ(contador(), QStringLiteral("00000001"));
 
-    const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-    for (const QString &archivo :
-         carpeta.entryList({QStringLiteral("facpendientes-*.lock")}, QDir::Files))
-        ASSERT_TRUE(QFile::remove(carpeta.filePath(archivo)));
+    ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA'"));
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 1) << "a live window's voucher taken up";
     EXPECT_EQ(contador(), QStringLiteral("00000001"));
-    ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA'"));
+    if (GetParam() == MotorDePrueba::Postgres) {
+        ASSERT_TRUE(
+            ConexionGestion->Execute(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = ?"),
+                                     {QSysInfo::machineHostName().left(15)}));
+        const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        for (const QString &archivo :
+             carpeta.entryList({QStringLiteral("facpendientes-*.lock")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(carpeta.filePath(archivo)));
+    }
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 1);
 

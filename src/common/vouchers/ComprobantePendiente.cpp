@@ -29,34 +29,22 @@ bool enServidor(const clsConexion &cn)
     return Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
 }
 
-// Where a lock file's name begins: beside the company's database on SQLite, which every
-// workstation opens on this computer and no cleaner of a runtime folder empties; in this user's
-// runtime folder on PostgreSQL, where the row's advisory lock is what other workstations see.
-QString prefijoEnCarpeta()
+// Where a lock file's name begins: the runtime folder of this computer's user.
+QString prefijoCerrojo()
 {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
            QStringLiteral("/facpendientes-");
 }
 
-QString prefijoCerrojo(const clsConexion &cn)
-{
-    return enServidor(cn) ? prefijoEnCarpeta()
-                          : cn.ConexionActiva().databaseName() + QStringLiteral("-pendiente-");
-}
-
-// Whether a name read from a row is one that duenio() makes (or made in the runtime folder
-// before the SQLite ones went beside the database): a lock file of this program. Any other (a
-// damaged row, or one written to aim at a file of the user's) is never opened, so the lock can
-// neither make it nor remove it.
-bool esCerrojoPendiente(const clsConexion &cn, const QString &archivo)
+// Whether a name read from a row is one that duenio() makes: a lock file of this program in the
+// runtime folder. Any other (a damaged row, or one written to aim at a file of the user's) is
+// never opened, so the lock can neither make it nor remove it.
+bool esCerrojoPendiente(const QString &archivo)
 {
     static const QRegularExpression nombre(
         QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.lock$"));
-    for (const QString &prefijo : {prefijoCerrojo(cn), prefijoEnCarpeta()})
-        if (prefijo.size() > 1 && archivo.startsWith(prefijo) &&
-            nombre.match(archivo.mid(prefijo.size())).hasMatch())
-            return true;
-    return false;
+    const QString prefijo = prefijoCerrojo();
+    return archivo.startsWith(prefijo) && nombre.match(archivo.mid(prefijo.size())).hasMatch();
 }
 
 // The row's advisory lock among the program's: the company's schema and the table hashed into
@@ -154,7 +142,7 @@ QString ComprobantePendiente::duenio(const QString &titulo)
     // program on this computer cannot take the row while it is held, and the lock goes with
     // its process, however that ends.
     if (!m_cerrojo) {
-        const QString archivo = prefijoCerrojo(*ConexionGestion) +
+        const QString archivo = prefijoCerrojo() +
                                 QUuid::createUuid().toString(QUuid::WithoutBraces) +
                                 QStringLiteral(".lock");
         std::unique_ptr<CerrojoDeArchivo> cerrojo;
@@ -309,7 +297,7 @@ ComprobantePendiente::Huerfanos(const QString &origen)
         const bool conArchivo =
             !duenio.isEmpty() && (!servidor || rst.Texto(QStringLiteral("COMPUTADORA")).trimmed() ==
                                                    computadora.trimmed());
-        if (conArchivo && !esCerrojoPendiente(cn, duenio)) {
+        if (conArchivo && !esCerrojoPendiente(duenio)) {
             Dialogos::MsgBox(QStringLiteral("El comprobante pendiente ") +
                                  rst.Texto(QStringLiteral("NUMERO")) +
                                  QStringLiteral(" no se retoma: su reserva nombra el archivo ") +

@@ -19,13 +19,14 @@ class clsConexion;
 // origin.
 //
 // A row belongs to the object that wrote it through locks that go with their owner however it
-// ends: a lock on the file named in the row (beside the company's database on SQLite, which
-// every workstation opens on one computer; in the runtime folder on PostgreSQL) and, on
-// PostgreSQL, an advisory lock of the owner's session on the row, which every workstation sees.
-// While the object lives (its window open, its program running) no other can take the row up,
-// even when its lock file was removed from under it; once its owner is gone (closed, ended or
-// crashed) the locks are free and `Huerfanos`, on any workstation, hands the row to a new owner,
-// which resumes the voucher at the step it had reached, one taker at a time.
+// ends: a lock on the file named in the row, in the runtime folder of its computer (on SQLite
+// every workstation is on the computer of the database) and, on PostgreSQL, an advisory lock of
+// the owner's session on the row, which every workstation sees, so that a lock file removed from
+// under a live owner does not free its row. No other window of this program takes a row one of
+// its own holds. While the object lives (its window open, its program running) no other can take
+// the row up; once its owner is gone (closed, ended or crashed) the locks are free and
+// `Huerfanos`, on any workstation, hands the row to a new owner, which resumes the voucher at
+// the step it had reached, one taker at a time.
 class ComprobantePendiente final
 {
 public:
