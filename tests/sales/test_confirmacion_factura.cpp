@@ -1343,6 +1343,107 @@ TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDesp
     EXPECT_EQ(pendientes(), 0);
 }
 
+// A workstation accepting electronic invoices killed at random points of their confirmation,
+// with a service that answers, refuses or authorises without its answer arriving, and started
+// again until it is done: after every kill no number is posted twice, each voucher posted
+// carries the code the service granted to its own number and to no other voucher, and every
+// number the counter gave is posted or the one still pending. The suite runs a few rounds; more
+// are run by hand with TMOX_MUERTES.
+TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComprobante)
+{
+    constexpr int kFacturas = 40;
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    // The number and the total each code was granted to, from the answers the service kept.
+    struct Concedido
+    {
+        int numero = 0;
+        double total = 0;
+    };
+    const auto concedidos = [&] {
+        QHash<QString, Concedido> numeros;
+        const QDir d(base->carpeta() + QStringLiteral("afip/respuestas"));
+        static const QRegularExpression cae(QStringLiteral("<cae>([0-9]{14})</cae>"));
+        static const QRegularExpression desde(QStringLiteral("<cbt_desde>([0-9]+)</cbt_desde>"));
+        static const QRegularExpression total(QStringLiteral("<imp_total>([0-9.]+)</imp_total>"));
+        for (const QString &n : d.entryList({QStringLiteral("wsfe_*.xml")}, QDir::Files)) {
+            QFile f(d.filePath(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString texto = QString::fromUtf8(f.readAll());
+            const auto c = cae.match(texto);
+            const auto h = desde.match(texto);
+            const auto t = total.match(texto);
+            if (c.hasMatch() && h.hasMatch() && t.hasMatch())
+                numeros.insert(c.captured(1), {h.captured(1).toInt(), t.captured(1).toDouble()});
+        }
+        return numeros;
+    };
+    const char *modos[] = {"A", "A", "silencio_tras_proceso", "R"};
+    int muertes = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas; ++vuelta) {
+        if (FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")) >= kFacturas && pendientes() == 0)
+            break;
+        const bool ultima = vuelta == vueltasMatadas;
+        servidor->ordeno(
+            {{"wsfe",
+              QLatin1String(ultima ? "A" : modos[QRandomGenerator::global()->bounded(4)])}});
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                     : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--electronica"),
+                 base->carpeta(), ServidorAfip::certificados().firmaP12,
+                 QLatin1String(ServidorAfip::kClaveFirma)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(30, 1200))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        const int posteados = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA")),
+                  posteados);
+        const QHash<QString, Concedido> granted = concedidos();
+        Recordset r = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT C.NROREAL AS NROREAL, C.CAI AS CAI, I.TOTALML AS TOTALML FROM "
+                           "CTACLICOMP C JOIN ITITEMS I ON I.NROCOMP = C.NROREAL"));
+        QSet<QString> codigos;
+        int cuentas = 0;
+        for (; !r.Eof(); r.MoveNext(), ++cuentas) {
+            const QString numero = r.Texto(QStringLiteral("NROREAL"));
+            const QString cai = r.Texto(QStringLiteral("CAI")).trimmed();
+            EXPECT_EQ(granted.value(cai).numero, numero.mid(4).toInt())
+                << numero.toStdString() << " carries " << cai.toStdString();
+            // The request carries the total before its rounding to the cent; two vouchers'
+            // totals lie at least 0.0242 apart.
+            EXPECT_NEAR(granted.value(cai).total, r.Fields(QStringLiteral("TOTALML")).toDouble(),
+                        0.01)
+                << numero.toStdString() << " carries the code of another voucher's request";
+            EXPECT_FALSE(codigos.contains(cai)) << cai.toStdString() << " posted twice";
+            codigos.insert(cai);
+        }
+        EXPECT_EQ(cuentas, posteados);
+        const int enEspera = pendientes();
+        EXPECT_LE(enEspera, 1);
+        EXPECT_EQ(contador().toInt(), posteados + enEspera);
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), kFacturas);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionElectronica);
 
 } // namespace
