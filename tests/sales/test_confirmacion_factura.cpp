@@ -1351,10 +1351,11 @@ TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDesp
 // are run by hand with TMOX_MUERTES.
 TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComprobante)
 {
-    constexpr int kFacturas = 40;
     const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
                                    ? qEnvironmentVariableIntValue("TMOX_MUERTES")
                                    : 12;
+    // Enough vouchers that every round is killed before the last is posted.
+    const int facturas = 3 * vueltasMatadas + 4;
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
                            "VALUES ('CARRERA','Carrera','01','S')"));
     // The number and the total each code was granted to, from the answers the service kept.
@@ -1385,7 +1386,7 @@ TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComp
     const char *modos[] = {"A", "A", "silencio_tras_proceso", "R"};
     int muertes = 0;
     for (int vuelta = 0; vuelta <= vueltasMatadas; ++vuelta) {
-        if (FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")) >= kFacturas && pendientes() == 0)
+        if (FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")) >= facturas && pendientes() == 0)
             break;
         const bool ultima = vuelta == vueltasMatadas;
         servidor->ordeno(
@@ -1395,7 +1396,7 @@ TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComp
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
                                                      : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--electronica"),
+                 base->archivoSqlite(), QString::number(facturas), QStringLiteral("--electronica"),
                  base->carpeta(), ServidorAfip::certificados().firmaP12,
                  QLatin1String(ServidorAfip::kClaveFirma)});
         ASSERT_TRUE(p.waitForStarted());
@@ -1438,7 +1439,7 @@ TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComp
     }
     EXPECT_GT(muertes, 0);
     const QStringList n = numeros();
-    ASSERT_EQ(n.size(), kFacturas);
+    ASSERT_EQ(n.size(), facturas);
     for (int i = 0; i < n.size(); ++i)
         ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
     EXPECT_EQ(pendientes(), 0);
