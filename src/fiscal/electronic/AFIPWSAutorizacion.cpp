@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
-#include <limits>
 #include <utility>
 
 namespace AFIPWS {
@@ -260,10 +259,10 @@ struct Operacion
     QString respuesta; // exchange file of the answer
     Respuesta (*leo)(const QString &) = nullptr;
     // The envelope of the request with the identifier and the ticket in memory.
-    std::function<QString(qint32)> sobreCon;
+    std::function<QString(qint64)> sobreCon;
     // The question for the answer the service kept for the identifier, asked before the
     // request is sent again; none where the service has no such question.
-    std::function<QString(qint32)> consultaCon;
+    std::function<QString(qint64)> consultaCon;
     // Bound to the identifier once it is known.
     std::function<QString()> sobre;
     std::function<QString()> consultaGuardada;
@@ -502,17 +501,16 @@ bool solicito(ClsCtacliWSFE &registro, Operacion op)
     if (alta == 0)
         return false;
     const qint32 fila = qAbs(alta);
-    const std::optional<qint32> id = IdentificadorPedido(registro.NroReal, fila);
+    const std::optional<qint64> id = IdentificadorPedido(registro.NroReal, fila);
     if (!id) {
-        const QString d = QStringLiteral("El identificador del pedido (punto de venta %1 y "
-                                         "registro %2) no cabe en un entero de 32 bits.")
-                              .arg(registro.NroReal.left(4))
-                              .arg(fila);
+        const QString d = QStringLiteral("El identificador del pedido no se puede armar: el punto "
+                                         "de venta %1 no es un número.")
+                              .arg(registro.NroReal.left(4));
         ActualizoRegistroWSFE(fila, {}, {}, QStringLiteral("E"), {}, {}, -1, d);
         MuestroError(-1, d, kTitulo);
         return false;
     }
-    const qint32 identificador = *id;
+    const qint64 identificador = *id;
     op.sobre = [f = op.sobreCon, identificador] { return f(identificador); };
     if (op.consultaCon)
         op.consultaGuardada = [f = op.consultaCon, identificador] { return f(identificador); };
@@ -568,13 +566,18 @@ QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &m
                                                   funcion.mid(15, 2).trimmed(), letra, modoFiscal);
 }
 
-std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila)
+std::optional<qint64> IdentificadorPedido(const QString &nroReal, qint32 fila)
 {
+    // The row's number at the widest a row number reaches, after the point of sale: written
+    // one after the other as they stand, point of sale 0001 with row 315 and 0013 with row 15
+    // both gave 1315, and the second voucher met the first one's answer on every retry. At a
+    // fixed width no two points of sale and rows give one identifier, and each is above every
+    // identifier the narrower form could give, so none repeats one sent before.
     bool bien = false;
-    const qint64 id = QString(nroReal.left(4) + QString::number(fila)).toLongLong(&bien);
-    if (!bien || id > std::numeric_limits<qint32>::max() || id < 0)
+    const qint64 puntoDeVenta = nroReal.left(4).toLongLong(&bien);
+    if (!bien || puntoDeVenta < 0 || fila < 0)
         return std::nullopt;
-    return static_cast<qint32>(id);
+    return puntoDeVenta * kAnchoFilaPedido + fila;
 }
 
 qint32 AltaRegistroWSFE(const ClsCtacliWSFE &registro)
@@ -684,7 +687,7 @@ void InformoFallaDeReserva(const QString &falla)
         RutinasBaseDatos::EnvioErrorPorMail(QStringLiteral("Execute"), falla);
 }
 
-QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QString &token,
+QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint64 identificador, const QString &token,
                           const QString &sign)
 {
     const bool servicios = DatosGenerales.PrestacionServiciosFE == QLatin1String("S");
@@ -741,7 +744,7 @@ QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QS
     });
 }
 
-QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificador,
+QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint64 identificador,
                                      const QString &token, const QString &sign,
                                      const QString &tipoAplicado)
 {
@@ -830,11 +833,11 @@ bool SolicitoCAE(ClsCtacliWSFE &registro)
     op.envio = QStringLiteral("WSFEEnv");
     op.respuesta = QStringLiteral("WSFEResp");
     op.leo = leoWsfe;
-    op.sobreCon = [&registro](qint32 id) {
+    op.sobreCon = [&registro](qint64 id) {
         const Ticket &t = TicketEnMemoria();
         return SobreSolicitudCAE(registro, id, t.token, t.sign);
     };
-    op.consultaCon = [](qint32 id) { return SobreConsultaPedido(id); };
+    op.consultaCon = [](qint64 id) { return SobreConsultaPedido(id); };
     return solicito(registro, op);
 }
 
@@ -854,14 +857,14 @@ bool SolicitoCAEExportacion(ClsCtacliWSFE &registro)
         tipoAplicado = TipoAfipDe(registro.CODAPLICADO, registro.Letra, QStringLiteral("N"));
     // The export service answers a repeated identifier from its first answer: the request
     // itself asks for what it kept.
-    op.sobreCon = [&registro, tipoAplicado](qint32 id) {
+    op.sobreCon = [&registro, tipoAplicado](qint64 id) {
         const Ticket &t = TicketEnMemoria();
         return SobreSolicitudCAEExportacion(registro, id, t.token, t.sign, tipoAplicado);
     };
     return solicito(registro, op);
 }
 
-QString SobreConsultaPedido(qint32 identificador)
+QString SobreConsultaPedido(qint64 identificador)
 {
     const Ticket &t = TicketEnMemoria();
     return Sobre(Servicio::Wsfe, QStringLiteral("FEAutRequest"), [&](QXmlStreamWriter &w) {

@@ -31,9 +31,11 @@ QString CuitEmpresa();
 // the kinds' mapping); empty when none.
 QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &modoFiscal);
 
-// The request identifier: the point of sale followed by the log row's number; nothing when it
-// does not fit a 32-bit integer.
-std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila);
+// The request identifier: the point of sale followed by the log row's number written at ten
+// digits, the widest a row number reaches (point of sale 0002 and row 315 give 20000000315);
+// nothing when the point of sale is not a number. The services take it as a 64-bit integer.
+constexpr qint64 kAnchoFilaPedido = 10000000000;
+std::optional<qint64> IdentificadorPedido(const QString &nroReal, qint32 fila);
 
 // The voucher's log row: positive when created, negative when the voucher's row is reused, 0
 // when it could not be written.
@@ -51,15 +53,15 @@ bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla = nullptr);
 void InformoFallaDeReserva(const QString &falla);
 
 // The envelopes of the two authorisations, with the ticket's token and sign given.
-QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,
+QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint64 identificador, const QString &token,
                           const QString &sign);
-QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint32 identificador,
+QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint64 identificador,
                                      const QString &token, const QString &sign,
                                      const QString &tipoAplicado);
 
 // The domestic request repeated as a query, without its detail: the service answers the answer
 // it gave to the identifier.
-QString SobreConsultaPedido(qint32 identificador);
+QString SobreConsultaPedido(qint64 identificador);
 
 // The authorisation code of a domestic voucher (service "wsfe") and of an export voucher
 // (letters "E" and "Z", service "wsfex"); true with Cai, VTOCAI, Motivo set in the record.

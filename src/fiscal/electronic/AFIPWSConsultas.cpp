@@ -335,8 +335,8 @@ bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QStr
     const QString titulo = QStringLiteral("Consultar Comprobante en la AFIP");
     if (!id) {
         MuestroError(-1,
-                     QStringLiteral("El identificador del pedido no cabe en un entero de 32 "
-                                    "bits."),
+                     QStringLiteral("El identificador del pedido no se puede armar: el punto de "
+                                    "venta no es un número."),
                      titulo);
         return false;
     }

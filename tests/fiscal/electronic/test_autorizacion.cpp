@@ -90,7 +90,7 @@ TEST_P(Autorizacion, UnComprobanteAutorizadoTomaSuCodigoYNoSePideDosVeces)
 
     const QStringList pedidos = pedidosWsfe();
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>20000000315</id>")));
     EXPECT_TRUE(servidor->pedidos().last().contains(
         QStringLiteral("SOAPAction: http://wsfe.prueba/FEAutRequest")));
     EXPECT_TRUE(servidor->pedidos().last().contains(
@@ -390,7 +390,7 @@ TEST_P(Autorizacion, SinRespuestaTrasProcesarSeRecuperaLaAutorizacionGuardada)
               QStringLiteral("A"));
 }
 
-TEST_P(Autorizacion, UnaFilaDeOtroModoOUnIdentificadorDemasiadoGrandeNoSeMezclan)
+TEST_P(Autorizacion, UnaFilaDeOtroModoNoSeMezcla)
 {
     ASSERT_TRUE(AFIPWS::SolicitoCAE(r));
     DatosGenerales.WSModo = QStringLiteral("P");
@@ -399,15 +399,27 @@ TEST_P(Autorizacion, UnaFilaDeOtroModoOUnIdentificadorDemasiadoGrandeNoSeMezclan
     ASSERT_TRUE(AFIPWS::SolicitoCAE(otro));
     EXPECT_NE(otro.Cai, r.Cai);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AFIPWSFE")), 2);
+}
 
-    numeroDeFila(999999);
-    const int antes = servidor->pedidos().size();
-    otro.NroReal = QStringLiteral("999900000001");
-    EXPECT_FALSE(AFIPWS::SolicitoCAE(otro));
-    EXPECT_EQ(servidor->pedidos().size(), antes);
-    const QStringList vistos = textos();
-    ASSERT_EQ(vistos.size(), 1);
-    EXPECT_TRUE(vistos[0].contains(QStringLiteral("32 bits"))) << vistos[0].toStdString();
+// Point of sale 0013 with log row 15 and point of sale 0001 with row 315: each request is its
+// own, and the second is not answered from the first one's kept answer (which, for another
+// number, failed the repeat check on every retry).
+TEST_P(Autorizacion, DosPuntosDeVentaNuncaMandanElMismoIdentificador)
+{
+    numeroDeFila(15);
+    r.NroReal = QStringLiteral("001300000125");
+    ASSERT_TRUE(AFIPWS::SolicitoCAE(r)) << textos().join(QLatin1Char('|')).toStdString();
+    numeroDeFila(315);
+    ClsCtacliWSFE otro = r;
+    otro.Cai.clear();
+    otro.NroReal = QStringLiteral("000100000125");
+    EXPECT_TRUE(AFIPWS::SolicitoCAE(otro)) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(otro.Reproceso, QStringLiteral("N"));
+    EXPECT_NE(otro.Cai, r.Cai);
+    const QStringList pedidos = pedidosWsfe();
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>130000000015</id>")));
+    EXPECT_TRUE(pedidos[1].contains(QStringLiteral("<id>10000000315</id>")));
 }
 
 TEST_P(Autorizacion, ElTipoSeDerivaDelCodigoYUnaReservaSeRegistraUnaVez)

@@ -199,7 +199,7 @@ TEST_P(Consultas, LaRespuestaGuardadaSePideAlServicioDeFacturasConElMismoIdentif
     EXPECT_FALSE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
     const QStringList pedidos = servidor->pedidosA(QStringLiteral("/wsfe/service.asmx"));
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>20000000315</id>")));
     EXPECT_TRUE(respuesta.contains(QStringLiteral("No existe un pedido")));
     EXPECT_EQ(textos(), QStringList{QStringLiteral(
                             "Consultar Comprobante en la AFIP: Codigo de Error = 10\n\n"

@@ -156,12 +156,18 @@ TEST(PedidoCae, LosImportesSeEscribenComoLosLeeElServicio)
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("9930712345671")), QStringLiteral("30712345671"));
 }
 
-TEST(PedidoCae, ElIdentificadorQueNoCabeEn32BitsNoSeArma)
+// Each point of sale and log row give their own identifier: written one after the other, 0001
+// with row 315 and 0013 with row 15 both gave 1315. None is one the narrower form could give
+// (at most 2147483647), so a request never meets an answer kept for an older one.
+TEST(PedidoCae, CadaPuntoDeVentaYFilaDanSuPropioIdentificador)
 {
-    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("000200000125"), 315), 2315);
-    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 99999), 999999999);
-    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 999999));
-    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("000200000001"), 2147483647));
+    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("000200000125"), 315), 20000000315);
+    EXPECT_NE(AFIPWS::IdentificadorPedido(QStringLiteral("000100000001"), 315),
+              AFIPWS::IdentificadorPedido(QStringLiteral("001300000001"), 15));
+    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 2147483647),
+              99992147483647);
+    EXPECT_GT(AFIPWS::IdentificadorPedido(QStringLiteral("000100000001"), 1), 2147483647);
+    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("00A100000001"), 1));
 }
 
 // The envelope's operation element, parsed back.
