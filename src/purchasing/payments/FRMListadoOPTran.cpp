@@ -37,7 +37,8 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
     }
-    CorridaListado::PreparoProveedores(*this, *TXTCampo[0], *TXTCampo[1], false);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kProveedores,
+                                   false);
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
