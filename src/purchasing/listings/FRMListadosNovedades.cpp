@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <optional>
@@ -133,6 +134,7 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
     CambioOrden();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosNovedades::Acepto);
     connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
     connect(orden, &QComboBox::currentIndexChanged, this, [this] { CambioOrden(); });
     connect(Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones")),

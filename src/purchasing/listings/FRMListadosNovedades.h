@@ -16,7 +16,7 @@ public:
     ~FRMListadosNovedades() override;
 
     ListadosNovedades::Pedido Pedido() const;
-    void Acepto() override;
+    void Acepto();
 
 private:
     void CambioTipo();

@@ -11,6 +11,7 @@
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
@@ -92,6 +93,7 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     CambioTipo();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosSubdiarios::Acepto);
     connect(Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
             this, [this] { CambioTipo(); });
 }

@@ -15,7 +15,7 @@ public:
     ~FRMListadosSubdiarios() override;
 
     ListadosSubdiarios::Pedido Pedido() const;
-    void Acepto() override;
+    void Acepto();
 
 private:
     void CambioTipo();

@@ -18,6 +18,7 @@
 #include "TablaDeCampos.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -120,6 +121,7 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     RutinasGenerales::CalculadoraConClicDerecho({Campos().Control(QStringLiteral("TXTSaldo"))});
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMProyeccionCtaCteProveedores::Acepto);
     connect(Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
             this, [this] { CargoAnalisis(); });
 }

@@ -15,7 +15,7 @@ public:
     explicit FRMProyeccionCtaCteProveedores(QWidget *padre = nullptr);
     ~FRMProyeccionCtaCteProveedores() override;
 
-    void Acepto() override;
+    void Acepto();
 
 private:
     void CargoAnalisis();

@@ -25,7 +25,6 @@ VentanaListado::VentanaListado(QWidget *padre, const QString &nombre, const QStr
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(PANEL);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Acepto(); });
     connect(CMDCancelar, &QPushButton::clicked, this, &VentanaListado::Cancelo);
 }
 

@@ -23,7 +23,8 @@ class Tabla;
 // Enter moving between the fields, and the run (`CorridaListado`) during which the panel and
 // "&Aceptar" are off and "&Cancelar", the close box and Escape ask to stop it instead of closing
 // the window. A window declares its fields (`ArmoCampos`), fills its lists with the frame's
-// helpers (options, level, branches, ranges, period) and says in `Acepto` what it lists.
+// helpers (options, level, branches, ranges, period) and connects "&Aceptar" to its own run,
+// which hands `Corro` what it lists.
 class VentanaListado : public QDialog
 {
     Q_OBJECT
@@ -32,8 +33,6 @@ public:
 
     Campos::Tabla &Campos() const { return *m_campos; }
     bool EnProceso() const { return m_corrida.EnProceso(); }
-    // "&Aceptar": the window's checks, the output options and the listing.
-    virtual void Acepto() = 0;
     // "&Cancelar", the close box or Escape: during a run a request to stop it, otherwise the
     // window closes.
     void Cancelo();
