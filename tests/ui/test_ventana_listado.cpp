@@ -41,38 +41,21 @@ public:
                          QStringLiteral("Listado de Prueba"))
     {
         using Campos::Tipo;
-        const QString numero = QStringLiteral("Número");
-        const QString fecha = QStringLiteral("Fecha");
-        ArmoCampos({{.nombre = QStringLiteral("TXTCampo0"),
-                     .etiqueta = QStringLiteral("&Desde"),
-                     .marco = numero},
-                    {.nombre = QStringLiteral("TXTCampo1"),
-                     .etiqueta = QStringLiteral("&Hasta"),
-                     .alLado = true,
-                     .marco = numero},
-                    {.nombre = QStringLiteral("TXTDesdeFecha"),
-                     .etiqueta = QStringLiteral("&Desde"),
-                     .tipo = Tipo::Fecha,
-                     .marco = fecha},
-                    {.nombre = QStringLiteral("TXTHastaFecha"),
-                     .etiqueta = QStringLiteral("&Hasta"),
-                     .tipo = Tipo::Fecha,
-                     .alLado = true,
-                     .marco = fecha},
-                    {.nombre = QStringLiteral("OPTOrden"),
-                     .etiqueta = QStringLiteral("&Orden"),
-                     .tipo = Tipo::Opciones,
-                     .letras = QStringLiteral("NR")},
-                    {.nombre = QStringLiteral("SPNNivel"),
-                     .etiqueta = QStringLiteral("&Nivel de Información"),
-                     .tipo = Tipo::Giro}});
+        ArmoCampos({CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
+                                QStringLiteral("Número"), 7),
+                    CamposPeriodo(),
+                    {{.nombre = QStringLiteral("OPTOrden"),
+                      .etiqueta = QStringLiteral("&Orden"),
+                      .tipo = Tipo::Opciones,
+                      .letras = QStringLiteral("NR")},
+                     CampoNivel()}});
         LlenoOpciones(QStringLiteral("OPTOrden"),
                       {QStringLiteral("Número"), QStringLiteral("Razón Social")});
         PreparoNivel(QStringLiteral("SPNNivel"), 3);
         PreparoRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"));
         PreparoPeriodo(periodo);
         RutinasGenerales::InicializoFormulario(this);
-        connect(CMDAceptar, &QPushButton::clicked, this, &ListadoDePrueba::Acepto);
+        connect(m_aceptar, &QPushButton::clicked, this, &ListadoDePrueba::Acepto);
     }
 
     void Acepto()
@@ -82,7 +65,7 @@ public:
         corrido = false;
         Corro([this](RegistroListado &r, const std::function<bool()> &cancelo) {
             corrido = true;
-            panelDuranteLaCorrida = PANEL->isEnabled() || CMDAceptar->isEnabled();
+            panelDuranteLaCorrida = m_panel->isEnabled() || m_aceptar->isEnabled();
             r.LineaActual = 80;
             CodigoConsulta.clear();
             for (int n = 1; n <= filas; ++n) {
@@ -104,8 +87,8 @@ public:
     }
 
     QWidget *Campo(const char *nombre) const { return Campos().Control(QLatin1String(nombre)); }
-    QPushButton *Aceptar() const { return CMDAceptar; }
-    QPushButton *Cancelar() const { return CMDCancelar; }
+    QPushButton *Aceptar() const { return m_aceptar; }
+    QPushButton *Cancelar() const { return m_cancelar; }
 
     int filas = 20;
     int impresas = 0;

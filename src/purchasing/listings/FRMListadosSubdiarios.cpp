@@ -18,60 +18,37 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadosSubdiarios"), ListadosSubdiarios::kTitulo)
 {
     using Campos::Tipo;
-    const QString proveedor = QStringLiteral("Número de Proveedor");
-    const QString fecha = QStringLiteral("Fecha");
-    std::vector<Campos::Campo> campos{
-        {.nombre = QStringLiteral("OPTTipo"),
-         .etiqueta = QStringLiteral("&Tipo de Listado"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("IPC")},
-        {.nombre = QStringLiteral("OPTMoneda"),
-         .etiqueta = QStringLiteral("&Moneda Impresión"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("12")},
-        {.nombre = QStringLiteral("OPTTotales"),
-         .etiqueta = QStringLiteral("&Ordenado por Fecha de "),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("CE")},
-        {.nombre = QStringLiteral("TXTCampo0"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .largo = 20,
-         .marco = proveedor},
-        {.nombre = QStringLiteral("TXTCampo1"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .largo = 20,
-         .alLado = true,
-         .marco = proveedor},
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
-        {.nombre = QStringLiteral("COMSucursal"),
-         .etiqueta = QStringLiteral("&Sucursal"),
-         .tipo = Tipo::Combo},
-        CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
-        {.nombre = QStringLiteral("SPNNivel"),
-         .etiqueta = QStringLiteral("&Nivel de Información"),
-         .tipo = Tipo::Giro},
-        {.nombre = QStringLiteral("CHKTotalesFecha"),
-         .etiqueta = QStringLiteral("Imprimir Totales por Fecha"),
-         .tipo = Tipo::Casilla,
-         .marco = QStringLiteral("Opciones")},
-        {.nombre = QStringLiteral("CHKResumenOP"),
-         .etiqueta = QStringLiteral("Por &Operación"),
-         .tipo = Tipo::Casilla,
-         .marco = QStringLiteral("Resúmenes")},
-        {.nombre = QStringLiteral("CHKResumen"),
-         .etiqueta = QStringLiteral("&Por Comprobante"),
-         .tipo = Tipo::Casilla,
-         .alLado = true,
-         .marco = QStringLiteral("Resúmenes")}};
-    ArmoCampos(std::move(campos));
+    ArmoCampos({{{.nombre = QStringLiteral("OPTTipo"),
+                  .etiqueta = QStringLiteral("&Tipo de Listado"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("IPC")},
+                 {.nombre = QStringLiteral("OPTMoneda"),
+                  .etiqueta = QStringLiteral("&Moneda Impresión"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("12")},
+                 {.nombre = QStringLiteral("OPTTotales"),
+                  .etiqueta = QStringLiteral("&Ordenado por Fecha de "),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("CE")}},
+                CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
+                            QStringLiteral("Número de Proveedor"), 20),
+                CamposPeriodo(),
+                {CampoSucursal(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+                 CampoNivel(),
+                 {.nombre = QStringLiteral("CHKTotalesFecha"),
+                  .etiqueta = QStringLiteral("Imprimir Totales por Fecha"),
+                  .tipo = Tipo::Casilla,
+                  .marco = QStringLiteral("Opciones")},
+                 {.nombre = QStringLiteral("CHKResumenOP"),
+                  .etiqueta = QStringLiteral("Por &Operación"),
+                  .tipo = Tipo::Casilla,
+                  .marco = QStringLiteral("Resúmenes")},
+                 {.nombre = QStringLiteral("CHKResumen"),
+                  .etiqueta = QStringLiteral("&Por Comprobante"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true,
+                  .marco = QStringLiteral("Resúmenes")}}});
     LlenoOpciones(QStringLiteral("OPTTipo"), {DatosGenerales.PAIS == QLatin1String("R")
                                                   ? QStringLiteral("Registro de Compras")
                                                   : QStringLiteral("Subdiario de Compras-I.V.A."),
@@ -88,12 +65,11 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
 
     PreparoPeriodo(DatosGenerales.PeriodoProveedores);
     RangoProveedores::Preparo(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                              CMDCancelar);
+                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar);
     CambioTipo();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosSubdiarios::Acepto);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosSubdiarios::Acepto);
     connect(Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
             this, [this] { CambioTipo(); });
 }

@@ -55,42 +55,36 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
                           .marco = *marco});
         i += 2;
     }
-    for (Campos::Campo c :
-         std::vector<Campos::Campo>{{.nombre = QStringLiteral("OPTTipo"),
-         .etiqueta = QStringLiteral("&Tipo de Listado"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("PA")},
-                                    {.nombre = QStringLiteral("COMAnalisis"),
-                                    .etiqueta = QStringLiteral("&Tipo de Análisis"),
-                                    .tipo = Tipo::Combo},
-                                    {.nombre = QStringLiteral("OPTMoneda"),
-                                    .etiqueta = QStringLiteral("&Moneda Impresión"),
-                                    .tipo = Tipo::Opciones,
-                                    .letras = QStringLiteral("12")},
-                                    {.nombre = QStringLiteral("OPTTica"),
-                                    .etiqueta = QStringLiteral("&Tipo de Cuenta"),
-                                    .tipo = Tipo::Opciones,
-                                    .letras = QStringLiteral("CDA")},
-                                    {.nombre = QStringLiteral("OPTOrden"),
-                                    .etiqueta = QStringLiteral("&Ordenado Por "),
-                                    .tipo = Tipo::Opciones,
-                                    .letras = QStringLiteral("NRA")},
-                                    {.nombre = QStringLiteral("SPNNivel"),
-                                    .etiqueta = QStringLiteral("&Nivel de Información"),
-                                    .tipo = Tipo::Giro},
-                                    {.nombre = QStringLiteral("TXTSaldo"),
-                                    .etiqueta = QStringLiteral("&Saldos Mayores"),
-                                    .tipo = Tipo::Moneda,
-                                    .mascara = QStringLiteral("###########0.00")},
-                                    {.nombre = QStringLiteral("COMSucursal"),
-                                    .etiqueta = QStringLiteral("&Sucursal"),
-                                    .tipo = Tipo::Combo},
-                                    {.nombre = QStringLiteral("CHKSalto"),
-                                    .etiqueta = QStringLiteral("Salto de &Hoja"),
-                                    .tipo = Tipo::Casilla},
-                                    CodigosMovimiento::Campo(QString())})
-        campos.push_back(std::move(c));
-    ArmoCampos(std::move(campos));
+    ArmoCampos({campos,
+                {{.nombre = QStringLiteral("OPTTipo"),
+                  .etiqueta = QStringLiteral("&Tipo de Listado"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("PA")},
+                 {.nombre = QStringLiteral("COMAnalisis"),
+                  .etiqueta = QStringLiteral("&Tipo de Análisis"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("OPTMoneda"),
+                  .etiqueta = QStringLiteral("&Moneda Impresión"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("12")},
+                 {.nombre = QStringLiteral("OPTTica"),
+                  .etiqueta = QStringLiteral("&Tipo de Cuenta"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("CDA")},
+                 {.nombre = QStringLiteral("OPTOrden"),
+                  .etiqueta = QStringLiteral("&Ordenado Por "),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("NRA")},
+                 CampoNivel(),
+                 {.nombre = QStringLiteral("TXTSaldo"),
+                  .etiqueta = QStringLiteral("&Saldos Mayores"),
+                  .tipo = Tipo::Moneda,
+                  .mascara = QStringLiteral("###########0.00")},
+                 CampoSucursal(),
+                 {.nombre = QStringLiteral("CHKSalto"),
+                  .etiqueta = QStringLiteral("Salto de &Hoja"),
+                  .tipo = Tipo::Casilla},
+                 CodigosMovimiento::Campo(QString())}});
     LlenoOpciones(QStringLiteral("OPTTipo"),
                   {QStringLiteral("Proyección"), QStringLiteral("Antiguedad")});
     LlenoOpciones(QStringLiteral("OPTMoneda"),
@@ -112,16 +106,15 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
         Campos().Oculto(QStringLiteral("LSTCodigos"));
     CargoAnalisis();
     RangoProveedores::Preparo(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                              CMDCancelar);
+                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar);
     PreparoNombresYAgrupaciones();
     RutinasGenerales::PreparoFecha(*this,
                                    *Campos().Control<EditFecha>(QStringLiteral("TXTFechaRef")),
-                                   CMDCancelar, Dialogos::Icono::Exclamacion);
+                                   m_cancelar, Dialogos::Icono::Exclamacion);
     RutinasGenerales::CalculadoraConClicDerecho({Campos().Control(QStringLiteral("TXTSaldo"))});
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMProyeccionCtaCteProveedores::Acepto);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMProyeccionCtaCteProveedores::Acepto);
     connect(Campos().Control<ListaOpciones>(QStringLiteral("OPTTipo")), &ListaOpciones::Cambio,
             this, [this] { CargoAnalisis(); });
 }

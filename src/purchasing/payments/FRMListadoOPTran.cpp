@@ -15,7 +15,7 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     : VentanaListado(padre, QStringLiteral("FRMListadoOPTran"),
                      QStringLiteral("Ordenes de Pago Transitorias")),
       TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit),
-      OPTOrden(new ListaOpciones(PANEL))
+      OPTOrden(new ListaOpciones(m_panel))
 {
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;
@@ -32,9 +32,9 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     for (const char *item : {"Número de Proveedor", "Razón Social", "Agrupación"})
         OPTOrden->AddItem(QString::fromUtf8(item));
     OPTOrden->setListIndex(0);
-    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
 
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     const auto fila = [enPanel](int f, const char *texto, QWidget *desde, QWidget *hasta) {
         enPanel->addWidget(RutinasGenerales::Rotulo(QString::fromUtf8(texto), desde), f, 0);
         enPanel->addWidget(desde, f, 1);
@@ -47,9 +47,9 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     enPanel->addWidget(OPTOrden, 3, 1, 1, 2);
 
     RutinasGenerales::InicializoFormulario(this);
-    CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, CMDCancelar,
+    CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar,
                                    DatosGenerales.PeriodoProveedores);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
 }
 
 ListadoOPTran::Pedido FRMListadoOPTran::Pedido() const

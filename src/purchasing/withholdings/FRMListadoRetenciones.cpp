@@ -71,7 +71,7 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     };
     FRAJurisdiccion = marcoRetenciones(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
     FRACodigos = marcoRetenciones(QStringLiteral("Códigos &Retenciones"), {TXTCodigos});
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Tipo de Retención"), {COMTipo}), 0, 0);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Sucursal"), {COMSucursal}), 0, 1);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("Fecha"),
@@ -108,7 +108,7 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     CambioTipo();
 
     connect(COMTipo, &QComboBox::currentIndexChanged, this, &FRMListadoRetenciones::CambioTipo);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoRetenciones::Aceptar);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoRetenciones::Aceptar);
 }
 
 void FRMListadoRetenciones::CambioTipo()

@@ -50,10 +50,10 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
                      QStringLiteral("Listados de Vendedores")),
       COMDesdeVendedor(new ComboMultiColumna), COMHastaVendedor(new ComboMultiColumna),
       TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
-      OPTTipo(Opciones(PANEL, "OPTTipo",
+      OPTTipo(Opciones(m_panel, "OPTTipo",
                        {"Listado Maestro", "Comisiones por Ventas", "Comisiones por Cobranzas"})),
-      OPTMoneda(Opciones(PANEL, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
-      OPTOrden(Opciones(PANEL, "OPTOrden", {"Número", "Apellido y Nombre"})),
+      OPTMoneda(Opciones(m_panel, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
+      OPTOrden(Opciones(m_panel, "OPTOrden", {"Número", "Apellido y Nombre"})),
       CHKSalto(new QCheckBox(QStringLiteral("&Salto de Hoja por Vendedor"))), SPNNivel(new QSpinBox)
 {
     COMDesdeVendedor->setObjectName(QStringLiteral("COMDesdeVendedor"));
@@ -63,7 +63,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CHKSalto->setObjectName(QStringLiteral("CHKSalto"));
     SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
     SPNNivel->setRange(1, 3);
-    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
 
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
@@ -74,7 +74,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
                                                rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha});
     FRAMoneda = Marco(QStringLiteral("&Moneda Impresión"), {OPTMoneda});
     FRANivel = Marco(QStringLiteral("&Nivel de Información"), {SPNNivel});
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(FRAVendedor, 0, 0, 1, 2);
     enPanel->addWidget(FRAFecha, 1, 0, 1, 2);
     enPanel->addWidget(Marco(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 2, 0);
@@ -105,7 +105,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CambioTipo();
 
     connect(OPTTipo, &ListaOpciones::Cambio, this, &FRMListadosVendedores::CambioTipo);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosVendedores::Aceptar);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosVendedores::Aceptar);
 }
 
 void FRMListadosVendedores::CambioTipo()
@@ -155,7 +155,7 @@ bool FRMListadosVendedores::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     // A date left invalid keeps the focus, unless the user is leaving.
-    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() && fecha->Completa() &&
+    if (evento->type() == QEvent::FocusOut && !m_cancelar->hasFocus() && fecha->Completa() &&
         !fecha->Valor().isValid())
         QTimer::singleShot(0, this, [this, fecha] {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,

@@ -14,29 +14,79 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+namespace {
+
+std::vector<Campos::Campo> rango(const QString &desde, const QString &hasta, const QString &marco,
+                                 int largo, bool atajos, Campos::Tipo tipo)
+{
+    const QString atajo = atajos ? QStringLiteral("&") : QString();
+    return {{.nombre = desde,
+             .etiqueta = atajo + QStringLiteral("Desde"),
+             .tipo = tipo,
+             .largo = largo,
+             .marco = marco},
+            {.nombre = hasta,
+             .etiqueta = atajo + QStringLiteral("Hasta"),
+             .tipo = tipo,
+             .largo = largo,
+             .alLado = true,
+             .marco = marco}};
+}
+
+} // namespace
+
 VentanaListado::VentanaListado(QWidget *padre, const QString &nombre, const QString &titulo)
-    : QDialog(padre), PANEL(new QWidget), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+    : QDialog(padre), m_panel(new QWidget), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(m_panel, m_aceptar, m_cancelar)
 {
     setObjectName(nombre);
     setWindowTitle(titulo);
-    PANEL->setObjectName(QStringLiteral("PANEL"));
+    m_panel->setObjectName(QStringLiteral("PANEL"));
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
-    connect(CMDCancelar, &QPushButton::clicked, this, &VentanaListado::Cancelo);
+    todo->addWidget(m_panel);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
+    connect(m_cancelar, &QPushButton::clicked, this, &VentanaListado::Cancelo);
 }
 
 VentanaListado::~VentanaListado() = default;
 
-void VentanaListado::ArmoCampos(std::vector<Campos::Campo> campos)
+void VentanaListado::ArmoCampos(std::initializer_list<std::vector<Campos::Campo>> partes)
 {
-    m_campos = std::make_unique<Campos::Tabla>(PANEL, std::move(campos));
+    std::vector<Campos::Campo> campos;
+    for (const std::vector<Campos::Campo> &parte : partes)
+        campos.insert(campos.end(), parte.begin(), parte.end());
+    m_campos = std::make_unique<Campos::Tabla>(m_panel, std::move(campos));
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(PANEL);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addLayout(m_campos->Disposicion());
+}
+
+std::vector<Campos::Campo> VentanaListado::CamposRango(const QString &desde, const QString &hasta,
+                                                       const QString &marco, int largo, bool atajos)
+{
+    return rango(desde, hasta, marco, largo, atajos, Campos::Tipo::Texto);
+}
+
+std::vector<Campos::Campo> VentanaListado::CamposPeriodo()
+{
+    return rango(QStringLiteral("TXTDesdeFecha"), QStringLiteral("TXTHastaFecha"),
+                 QStringLiteral("Fecha"), 0, true, Campos::Tipo::Fecha);
+}
+
+Campos::Campo VentanaListado::CampoSucursal()
+{
+    return {.nombre = QStringLiteral("COMSucursal"),
+            .etiqueta = QStringLiteral("&Sucursal"),
+            .tipo = Campos::Tipo::Combo};
+}
+
+Campos::Campo VentanaListado::CampoNivel()
+{
+    return {.nombre = QStringLiteral("SPNNivel"),
+            .etiqueta = QStringLiteral("&Nivel de Información"),
+            .tipo = Campos::Tipo::Giro};
 }
 
 void VentanaListado::LlenoOpciones(const QString &nombre, const QStringList &textos)
@@ -71,7 +121,7 @@ void VentanaListado::PreparoRango(const QString &desde, const QString &hasta)
 void VentanaListado::PreparoPeriodo(const PeriodoArea &periodo)
 {
     CorridaListado::PreparoPeriodo(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
-                                   Fecha(QStringLiteral("TXTHastaFecha")), CMDCancelar, periodo);
+                                   Fecha(QStringLiteral("TXTHastaFecha")), m_cancelar, periodo);
 }
 
 EditFecha &VentanaListado::Fecha(const QString &nombre) const

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,18 @@ public:
 protected:
     VentanaListado(QWidget *padre, const QString &nombre, const QString &titulo);
 
-    // The panel's fields, laid out from their table.
-    void ArmoCampos(std::vector<Campos::Campo> campos);
+    // The panel's fields, laid out from their table, declared in parts one after the other.
+    void ArmoCampos(std::initializer_list<std::vector<Campos::Campo>> partes);
+    // The two bounds of a range side by side in the frame `marco`, captioned "&Desde" and
+    // "&Hasta" (without the mnemonics when `atajos` is false), `largo` characters at the most.
+    static std::vector<Campos::Campo> CamposRango(const QString &desde, const QString &hasta,
+                                                  const QString &marco, int largo,
+                                                  bool atajos = true);
+    // The period's fields `TXTDesdeFecha` and `TXTHastaFecha`, side by side in the frame "Fecha".
+    static std::vector<Campos::Campo> CamposPeriodo();
+    // The branch combo `COMSucursal` and the level of information `SPNNivel`.
+    static Campos::Campo CampoSucursal();
+    static Campos::Campo CampoNivel();
     // An option list's entries, the first one chosen.
     void LlenoOpciones(const QString &nombre, const QStringList &textos);
     // The level of information from 1 (the one set) to `maximo`.
@@ -62,9 +73,9 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void reject() override;
 
-    QWidget *PANEL;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
+    QWidget *m_panel;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
     CorridaEnLote m_corrida;
 
 private:
