@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace ArchivoDelimitado {
 
@@ -19,6 +20,33 @@ using Registros = std::vector<QList<QVariant>>;
 QVariant valorDe(const QString &campo)
 {
     return campo.isEmpty() ? QVariant() : QVariant(campo);
+}
+
+// Where the bytes' last whole UTF-8 sequence ends: before a lead byte whose sequence the bytes
+// cut short, else at their end.
+qsizetype corteUtf8(const QByteArray &bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype k = 1; k <= std::min<qsizetype>(4, n); ++k) {
+        const auto c = static_cast<uchar>(bytes[n - k]);
+        if ((c & 0xC0) == 0x80)
+            continue;
+        const qsizetype largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return largo > k ? n - k : n;
+    }
+    return n;
+}
+
+// UTF-8 bytes as text, a mark at their start included: QString::fromUtf8 would drop it, and a
+// block that begins with one is not the file's beginning.
+QString desdeUtf8(QByteArrayView bytes)
+{
+    QString texto;
+    while (bytes.startsWith("\xEF\xBB\xBF")) {
+        texto += QChar(0xFEFF);
+        bytes = bytes.sliced(3);
+    }
+    return texto + QString::fromUtf8(bytes);
 }
 
 QString demasiadoLargo(qsizetype linea)
@@ -191,21 +219,34 @@ bool Lector::leoBloque()
             bytes += mas;
         }
         m_empezado = true;
+        bool utf8 = m_formato.utf8;
         if (bytes.startsWith("\xEF\xBB\xBF")) {
             bytes.remove(0, 3);
-            m_formato.utf8 = true;
+            utf8 = true;
         }
-        if (m_formato.utf8)
-            m_utf8.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        m_utf8 = utf8;
         if (bytes.isEmpty())
             bytes = m_archivo.read(m_bloque);
     }
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() && m_resto.isEmpty())
         return false;
     // What the rows already took goes, so that the text held is about one block.
     m_texto.remove(0, m_i);
     m_i = 0;
-    m_texto += m_utf8 ? QString(m_utf8->decode(bytes)) : CodePage::desdeWindows1252(bytes);
+    if (!m_utf8) {
+        m_texto += CodePage::desdeWindows1252(bytes);
+        return true;
+    }
+    // A sequence the block cuts short waits for the next one, so that every byte, valid or
+    // not, is decoded as the whole file's reading decodes it.
+    const bool siguen = !bytes.isEmpty() && !m_archivo.atEnd();
+    bytes.prepend(std::exchange(m_resto, QByteArray()));
+    if (siguen) {
+        const qsizetype corte = corteUtf8(bytes);
+        m_resto = bytes.mid(corte);
+        bytes.truncate(corte);
+    }
+    m_texto += desdeUtf8(bytes);
     return true;
 }
 

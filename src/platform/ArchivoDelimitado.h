@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
 
@@ -94,7 +93,9 @@ private:
     QIODevice &m_archivo;
     Formato m_formato;
     qint64 m_bloque;
-    std::optional<QStringDecoder> m_utf8;
+    bool m_utf8 = false;
+    // The start of a UTF-8 sequence that the last block cut short.
+    QByteArray m_resto;
     bool m_empezado = false;
     QString m_texto;
     qsizetype m_i = 0;

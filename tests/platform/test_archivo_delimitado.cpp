@@ -159,6 +159,11 @@ TEST(ArchivoDelimitado, ElLectorPorBloquesDaLasMismasFilas)
                     "a\n"},
         {utf8, "N\nCompa\xc3\xb1\xc3\xad"
                "a,\xc3\r\n"},
+        // Bytes that are no UTF-8, cut anywhere, give the replacement characters the whole
+        // file gives.
+        {utf8, "N\n\xe2\x82"
+               "A\xf0\x9f\x98"
+               "B\xc3\xa9\xa9\xff,\xe2\x82\xac\xc3"},
         {Formato(), "N\nCompa\xf1\xed"
                     "a\n"},
         {fijo, "0012345\r\n\r\n01\r99abc\n7"},
