@@ -9,7 +9,7 @@
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RangoProveedores.h"
+#include "RangoDeCodigos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
@@ -116,13 +116,12 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
     CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
                              QStringLiteral("SP"));
 
-    CorridaListado::PreparoPeriodo(*this,
-                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
-                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")),
-                                   CMDCancelar);
-    RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                              CMDCancelar);
+    CorridaListado::PreparoPeriodo(
+        *this, *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
+        *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")), CMDCancelar);
+    PreparoRangoConConsulta(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                            m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")), CMDCancelar,
+                            QStringLiteral("P"));
     CambioTipo();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);

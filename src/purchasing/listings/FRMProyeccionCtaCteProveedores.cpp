@@ -13,7 +13,7 @@
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "RangoProveedores.h"
+#include "RangoDeCodigos.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
@@ -143,9 +143,9 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     else
         m_campos->Oculto(QStringLiteral("LSTCodigos"));
     CargoAnalisis();
-    RangoProveedores::Preparo(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")),
-                              CMDCancelar);
+    PreparoRangoConConsulta(this, m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                            m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")), CMDCancelar,
+                            QStringLiteral("P"));
     PreparoNombresYAgrupaciones();
     RutinasGenerales::PreparoFecha(*this,
                                    *m_campos->Control<EditFecha>(QStringLiteral("TXTFechaRef")),
