@@ -361,27 +361,12 @@ void FRMCtaCteProveedores::armoLista()
     }
     columnas(*m_comp, {{"COMENTARIO", "Comentario"}});
     RutinasGrilla::BloqueoGrilla(*m_comp);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla,
-                                                  QStringLiteral("Cta. Cte. Proveedores"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
-                                                  QStringLiteral("Comprobantes Proveedores"));
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM CTAPRO "),
-                     .orden = OrdenLibro(),
-                     .nombre = QStringLiteral("Cta. Cte. Proveedores")};
-    QStringList datos;
-    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
-        datos << m_unicos->Columna(i).DataField;
-    m_estadoUnicos = {.grilla = m_unicos,
-                      .conexion = ConexionGestionData.get(),
-                      .select = QStringLiteral("SELECT ") + datos.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM CTAPROCOMP "),
-                      .orden = OrdenComprobantes(false),
-                      .nombre = QStringLiteral("Comprobantes Proveedores")};
-    m_estadoComp = {.grilla = m_comp,
-                    .conexion = ConexionGestionData.get(),
-                    .select = QStringLiteral("SELECT * FROM CTAPROCOMP ")};
+    m_grillas.Armo({.libro = QStringLiteral("CTAPRO"),
+                    .comprobantes = QStringLiteral("CTAPROCOMP"),
+                    .nombreLibro = QStringLiteral("Cta. Cte. Proveedores"),
+                    .nombreComprobantes = QStringLiteral("Comprobantes Proveedores"),
+                    .ordenLibro = OrdenLibro(),
+                    .ordenComprobantes = OrdenComprobantes(false)});
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
     // The range's dates: a double click puts the supplier date-control range's own, as does
     // an invalid date left. The shared date rules go on last, so that they run first: the
@@ -399,20 +384,10 @@ void FRMCtaCteProveedores::armoLista()
             QStringLiteral("Haga Click Derecho para cambiar el orden del rango de fechas"));
         etiqueta->installEventFilter(this);
     }
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
-        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
-        connect(e->grilla, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
-            if (conShift)
-                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
-            else
-                MenuLista(QCursor::pos());
-        });
-        e->grilla->Vista()->installEventFilter(this);
-        // A double click opens the row, or starts a new voucher on an empty list.
-        connect(e->grilla->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
-            Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
-        });
-    }
+    // A double click opens the row, or starts a new voucher on an empty list.
+    m_grillas.Conecto(
+        *this, [this] { MenuLista(QCursor::pos()); },
+        [this] { Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M")); });
     // The list the user left shown: the vouchers unless he chose the ledger.
     auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
     const bool comprobantes = RutinasGenerales::LeoOpcionUsuario(
@@ -442,18 +417,17 @@ void FRMCtaCteProveedores::armoLista()
 
 BrowseGrid *FRMCtaCteProveedores::GrillaVisible() const
 {
-    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+    return m_grillas.Visible(control<QCheckBox>("CHKComprobantes")->isChecked());
 }
 
 EstadoGrilla &FRMCtaCteProveedores::estadoVisible()
 {
-    return GrillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+    return m_grillas.EstadoVisible(GrillaVisible() == m_unicos);
 }
 
 void FRMCtaCteProveedores::ArmoLista()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
-    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    m_grillas.LimpioSelecciones();
     const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("P"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHProveedor(0)")->text();
@@ -464,33 +438,26 @@ void FRMCtaCteProveedores::ArmoLista()
     const QString nivel = PerfilUsuario.mid(8, 1);
     m_whereLista = WhereLista(r, largo, true, nivel);
     const CondicionLista comprobantes = WhereLista(r, largo, false, nivel);
-    m_estadoUnicos.where = comprobantes.texto;
-    m_estadoUnicos.valoresWhere = comprobantes.valores;
-    m_estadoUnicos.orden =
+    m_grillas.EstadoUnicos().where = comprobantes.texto;
+    m_grillas.EstadoUnicos().valoresWhere = comprobantes.valores;
+    m_grillas.EstadoUnicos().orden =
         OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
     m_soloCabezas = m_soloConSaldo = false;
     m_listaCargada = true;
     reabroLibro();
     if (GrillaVisible() == m_unicos)
-        RutinasGrilla::AbroGrilla(*this, m_estadoUnicos);
+        RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoUnicos());
     GrillaVisible()->Vista()->setFocus();
 }
 
 void FRMCtaCteProveedores::reabroLibro()
 {
     const CondicionLista w = WhereLibro(m_whereLista, m_soloCabezas, m_soloConSaldo);
-    m_estadoTabla.where = w.texto;
-    m_estadoTabla.valoresWhere = w.valores;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = !m_soloCabezas;
-            m_tabla->setColumna(i, c);
-        }
-    }
+    m_grillas.EstadoLibro().where = w.texto;
+    m_grillas.EstadoLibro().valoresWhere = w.valores;
+    m_grillas.MuestroAplicaciones(!m_soloCabezas);
     if (GrillaVisible() == m_tabla) {
-        RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+        RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
         sigoFilaLibro(m_tabla->FilaActual());
     }
@@ -498,7 +465,8 @@ void FRMCtaCteProveedores::reabroLibro()
 
 void FRMCtaCteProveedores::sigoFilaLibro(int fila)
 {
-    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("PROVEEDOR"));
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_grillas.EstadoComp(),
+                                 QStringLiteral("PROVEEDOR"));
 }
 
 void FRMCtaCteProveedores::menuFechas()
@@ -754,7 +722,7 @@ void FRMCtaCteProveedores::reaplico(const ClsCtapro &f, bool multiple)
                                       f.CODAPLICAD(),
                                   QString(), QStringLiteral("CTAPRO"));
     if (m_listaCargada) {
-        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
     }
 }
@@ -794,7 +762,7 @@ void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)
     Ventanas::AbroDialogo(this, QStringLiteral("FRMRevertirOrdenPago"));
     RutinasGenerales::LimpioParametros();
     if (RespuestaConsulta == QLatin1String("Aceptar") && m_listaCargada) {
-        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
     }
 }

@@ -521,42 +521,15 @@ void FRMCtaCteClientes::armoListas()
     for (BrowseGrid *g : {m_tabla, m_unicos})
         RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("CC"), DatosGenerales.PAIS, *g);
     RutinasGrilla::BloqueoGrilla(*m_comp);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Cta. Cte. Clientes"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
-                                                  QStringLiteral("Comprobantes Clientes"));
-
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM CTACLI "),
-                     .orden = OrdenLibro(),
-                     .nombre = QStringLiteral("Cta. Cte. Clientes")};
-    QStringList campos2;
-    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
-        campos2 << m_unicos->Columna(i).DataField;
-    m_estadoUnicos = {.grilla = m_unicos,
-                      .conexion = ConexionGestionData.get(),
-                      .select = QStringLiteral("SELECT ") + campos2.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM CTACLICOMP "),
-                      .orden = OrdenComprobantes(false),
-                      .nombre = QStringLiteral("Comprobantes Clientes")};
-    m_estadoComp = {.grilla = m_comp,
-                    .conexion = ConexionGestionData.get(),
-                    .select = QStringLiteral("SELECT * FROM CTACLICOMP ")};
-
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
-        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
-        BrowseGrid *g = e->grilla;
-        connect(g, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
-            if (conShift)
-                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
-            else
-                MenuLista(QCursor::pos());
-        });
-        connect(g->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
-            Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
-        });
-        g->Vista()->installEventFilter(this);
-    }
+    m_grillas.Armo({.libro = QStringLiteral("CTACLI"),
+                    .comprobantes = QStringLiteral("CTACLICOMP"),
+                    .nombreLibro = QStringLiteral("Cta. Cte. Clientes"),
+                    .nombreComprobantes = QStringLiteral("Comprobantes Clientes"),
+                    .ordenLibro = OrdenLibro(),
+                    .ordenComprobantes = OrdenComprobantes(false)});
+    m_grillas.Conecto(
+        *this, [this] { MenuLista(QCursor::pos()); },
+        [this] { Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M")); });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
     // Over the voucher list, the concept and the comment show whole in a tip.
     RutinasGrilla::AyudaEnColumnas(*m_unicos,
@@ -1092,18 +1065,17 @@ void FRMCtaCteClientes::muestroEntrada(bool entrada)
 
 BrowseGrid *FRMCtaCteClientes::grillaVisible() const
 {
-    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+    return m_grillas.Visible(control<QCheckBox>("CHKComprobantes")->isChecked());
 }
 
 EstadoGrilla &FRMCtaCteClientes::estadoVisible()
 {
-    return grillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+    return m_grillas.EstadoVisible(grillaVisible() == m_unicos);
 }
 
 void FRMCtaCteClientes::ArmoLista()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
-    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    m_grillas.LimpioSelecciones();
     const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("C"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHCliente(0)")->text();
@@ -1113,22 +1085,15 @@ void FRMCtaCteClientes::ArmoLista()
     r.columnaFecha = m_columnaFecha;
     m_whereLista = WhereLista(r, largo, true);
     const Condicion comprobantes = WhereLista(r, largo, false);
-    m_estadoTabla.where = m_whereLista.texto;
-    m_estadoTabla.valoresWhere = m_whereLista.valores;
-    m_estadoTabla.orden = OrdenLibro();
-    m_estadoUnicos.where = comprobantes.texto;
-    m_estadoUnicos.valoresWhere = comprobantes.valores;
-    m_estadoUnicos.orden =
+    m_grillas.EstadoLibro().where = m_whereLista.texto;
+    m_grillas.EstadoLibro().valoresWhere = m_whereLista.valores;
+    m_grillas.EstadoLibro().orden = OrdenLibro();
+    m_grillas.EstadoUnicos().where = comprobantes.texto;
+    m_grillas.EstadoUnicos().valoresWhere = comprobantes.valores;
+    m_grillas.EstadoUnicos().orden =
         OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
     m_marcas.soloCabezas = m_marcas.soloConSaldo = false;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = true;
-            m_tabla->setColumna(i, c);
-        }
-    }
+    m_grillas.MuestroAplicaciones(true);
     RutinasGrilla::AbroGrilla(*this, estadoVisible());
     estilosLibro();
     grillaVisible()->Vista()->setFocus();
@@ -1140,17 +1105,10 @@ void FRMCtaCteClientes::ArmoLista()
 void FRMCtaCteClientes::reabroLibro()
 {
     const Condicion w = WhereLibro(m_whereLista, m_marcas.soloCabezas, m_marcas.soloConSaldo);
-    m_estadoTabla.where = w.texto;
-    m_estadoTabla.valoresWhere = w.valores;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = !m_marcas.soloCabezas;
-            m_tabla->setColumna(i, c);
-        }
-    }
-    RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+    m_grillas.EstadoLibro().where = w.texto;
+    m_grillas.EstadoLibro().valoresWhere = w.valores;
+    m_grillas.MuestroAplicaciones(!m_marcas.soloCabezas);
+    RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoLibro());
     estilosLibro();
 }
 
@@ -1161,7 +1119,8 @@ void FRMCtaCteClientes::estilosLibro()
 
 void FRMCtaCteClientes::sigoFilaLibro(int fila)
 {
-    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("CLIENTE"));
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_grillas.EstadoComp(),
+                                 QStringLiteral("CLIENTE"));
 }
 
 FilaLista FRMCtaCteClientes::filaActual() const
@@ -1358,7 +1317,7 @@ void FRMCtaCteClientes::Procesar(const QString &pedido)
                                           l.CLIENTE() + l.Cabeza() + l.CODCABEZA() + l.APLICADO() +
                                               l.CODAPLICAD(),
                                           QString(), QStringLiteral("CTACLI"));
-            RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+            RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         }
         RutinasGenerales::LimpioParametros();
     } else if (modo == QLatin1String("7")) {
