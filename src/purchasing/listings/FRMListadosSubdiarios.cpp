@@ -5,7 +5,7 @@
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
-#include "RangoProveedores.h"
+#include "RangoDeCodigos.h"
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -64,8 +64,9 @@ FRMListadosSubdiarios::FRMListadosSubdiarios(QWidget *padre)
                              QStringLiteral("SP"));
 
     PreparoPeriodo(DatosGenerales.PeriodoProveedores);
-    RangoProveedores::Preparo(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar);
+    PreparoRangoConConsulta(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                            Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar,
+                            QStringLiteral("P"));
     CambioTipo();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);

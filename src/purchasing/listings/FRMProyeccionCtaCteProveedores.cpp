@@ -10,7 +10,7 @@
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
-#include "RangoProveedores.h"
+#include "RangoDeCodigos.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -105,8 +105,9 @@ FRMProyeccionCtaCteProveedores::FRMProyeccionCtaCteProveedores(QWidget *padre)
     else
         Campos().Oculto(QStringLiteral("LSTCodigos"));
     CargoAnalisis();
-    RangoProveedores::Preparo(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
-                              Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar);
+    PreparoRangoConConsulta(this, Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                            Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")), m_cancelar,
+                            QStringLiteral("P"));
     PreparoNombresYAgrupaciones();
     RutinasGenerales::PreparoFecha(*this,
                                    *Campos().Control<EditFecha>(QStringLiteral("TXTFechaRef")),
