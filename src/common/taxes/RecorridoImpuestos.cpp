@@ -53,6 +53,12 @@ double RecorridoImpuestos::AOtraMoneda(Moneda destino, double valor, double coti
                                          : RedondeoImportes(valor * cotizacion);
 }
 
+bool RecorridoImpuestos::PercepcionIvaSobreMinimo(double percepcionLocal, bool segundoMinimo)
+{
+    return percepcionLocal >
+           (segundoMinimo ? DatosGenerales.MinimoIVARG212 : DatosGenerales.MinimoPerc);
+}
+
 void RecorridoImpuestos::Subtotales(Moneda moneda, std::span<double> v)
 {
     const ImportesTasa t = TotalizoTasas(tasas(moneda), Decimales(moneda));
@@ -76,14 +82,13 @@ void RecorridoImpuestos::Percepciones(Moneda moneda, std::span<double> v, const 
         v[kPercepcionIva] = 0;
     } else {
         const double base = figuras.segundoMinimo ? v[kGravado] + v[kIva] : v[kGravado];
-        const double minimo =
-            figuras.segundoMinimo ? DatosGenerales.MinimoIVARG212 : DatosGenerales.MinimoPerc;
         v[kPercepcionIva] = Redondeo(moneda, base * figuras.tasaPercepcionIva);
         // The minimum is a local amount and must be exceeded; a voucher applied to one that
         // bore the perception bears it whatever its size.
         const double enLocal =
             local ? v[kPercepcionIva] : RedondeoImportes(v[kPercepcionIva] * cotizacion);
-        if (figuras.percepcionIvaAplicada == 0 && enLocal <= minimo)
+        if (figuras.percepcionIvaAplicada == 0 &&
+            !PercepcionIvaSobreMinimo(enLocal, figuras.segundoMinimo))
             v[kPercepcionIva] = 0;
     }
 

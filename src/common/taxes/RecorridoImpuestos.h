@@ -70,6 +70,9 @@ public:
     // A value taken into the currency `destino`: a local one divided by the rate, a foreign
     // one multiplied, rounded to the destination's decimals.
     static double AOtraMoneda(Moneda destino, double valor, double cotizacion);
+    // Whether a VAT perception, in local currency, passes the general data's minimum (the
+    // second minimum for the customer's authority condition "07"): it must exceed it.
+    static bool PercepcionIvaSobreMinimo(double percepcionLocal, bool segundoMinimo);
 
     // "I" typed in a rate cell: the number typed so far is a tax-included amount of the line,
     // split into net (answered, for the cell) and VAT.

@@ -19,14 +19,10 @@ class ClsCtaprocomp;
 namespace CtaCteProveedores {
 
 inline constexpr int kImportes = 17;
+// Amounts 0 to 6 (the nets, the taxes, the VAT and gross-income perceptions) are those of the
+// tax walk.
+using enum RecorridoImpuestos::Posicion;
 enum Importe : int {
-    kGravado = 0,
-    kNoGravado = 1,
-    kIva = 2,
-    kNoInscripto = 3,
-    kInternos = 4,
-    kPercepcionIva = 5,
-    kPercepcionIB = 6,
     kPercepcionAduana = 7,
     kPercepcionVales = 8,
     kPercepcionOtras = 9,

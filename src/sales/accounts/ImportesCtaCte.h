@@ -19,14 +19,9 @@ class ClsCtaclicomp;
 namespace CtaCteClientes {
 
 inline constexpr int kCamposImporte = 16;
+// Boxes 0 to 6 (the nets, the taxes and the two perceptions) are those of the tax walk.
+using enum RecorridoImpuestos::Posicion;
 enum CampoImporte : int {
-    kGravado = 0,
-    kNoGravado = 1,
-    kIva = 2,
-    kNoInscripto = 3,
-    kInternos = 4,
-    kPercepcionIva = 5,
-    kPercepcionIB = 6,
     kTotal = 7,
     kRecargo = 8,
     kDescuento = 9,
