@@ -554,3 +554,35 @@ TEST(RecorridoImpuestosSinBase, ATaxIncludedTotalGoesIntoTheFirstRateLineAlikeOn
 }
 
 } // namespace
+
+namespace {
+
+// What the sides' vouchers do differently on purpose: the customer's authority condition "07"
+// charges the VAT perception on the net with its VAT against the second minimum, so a VAT typed
+// by hand recomputes the customer's perception; the supplier's perception stands on the nets.
+TEST(RecorridoImpuestosSinBase, OnlyTheCustomersSecondMinimumMakesATypedVatRecomputeItsPerception)
+{
+    const DatosDelRecorrido datos;
+    DatosGenerales.PAIS.clear();
+    DatosGenerales.MinimoPerc = 1000;
+    DatosGenerales.MinimoIVARG212 = 50;
+    Cli::ImportesCtaCte cli;
+    Pro::ImportesProveedor pro;
+    cli.datos.condicionIvaAfip = QStringLiteral("07");
+    cli.datos.tasa4 = 0.03;
+    pro.datos.tasas = {0.21, 0, 0, 0.03, 0};
+    pro.datos.letras = QStringLiteral("ACAAA");
+    cli.ml[Cli::kGravado] = pro.ml[Pro::kGravado] = 2000;
+    cli.ml[Cli::kIva] = pro.ml[Pro::kIva] = 420;
+    cli.modificado[Cli::kIva] = true;
+    pro.Modifico(Pro::Moneda::Local, Pro::kIva);
+    cli.SalgoDeCampo(Cli::Moneda::Local, Cli::kIva);
+    pro.SalgoDeImporte(Pro::Moneda::Local, Pro::kIva);
+    // (2000 + 420) x 3 % against the second minimum of 50.
+    EXPECT_DOUBLE_EQ(cli.ml[Cli::kPercepcionIva], 72.6);
+    EXPECT_DOUBLE_EQ(pro.ml[Pro::kPercepcionIva], 0);
+    EXPECT_DOUBLE_EQ(cli.ml[Cli::kTotal], 2492.6);
+    EXPECT_DOUBLE_EQ(pro.ml[Pro::kTotal], 2420);
+}
+
+} // namespace
