@@ -582,7 +582,9 @@ TEST_P(PuestoAfip, MuertoEntreLaRespuestaYLaFilaAlVolverTomaElMismoCodigo)
     ASSERT_TRUE(p->waitForFinished(30000));
     if (GetParam() == MotorDePrueba::Postgres) {
         // The server would still run an update the process had sent, waiting for the row: it
-        // goes with its workstation, as when the update never left it.
+        // goes with its workstation, as when the update never left it. The blocking
+        // connection is inside a transaction, which sees the server's activity as it stood at
+        // its first look; the test's own connection sees it as it is now.
         QString pid;
         for (const QByteArray &l : p->readAllStandardOutput().split('\n'))
             if (l.startsWith("PID "))
@@ -590,8 +592,9 @@ TEST_P(PuestoAfip, MuertoEntreLaRespuestaYLaFilaAlVolverTomaElMismoCodigo)
         ASSERT_FALSE(pid.isEmpty());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                cb.Execute(QStringLiteral("SELECT PG_TERMINATE_BACKEND(%1)").arg(pid));
-                return CuentaDe(cb,
+                ConexionGestion->Execute(
+                    QStringLiteral("SELECT PG_TERMINATE_BACKEND(%1)").arg(pid));
+                return CuentaDe(*ConexionGestion,
                                 QStringLiteral("SELECT COUNT(*) FROM PG_STAT_ACTIVITY WHERE PID=") +
                                     pid) == 0;
             },
