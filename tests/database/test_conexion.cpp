@@ -1062,8 +1062,6 @@ TEST(AperturaDeConexionSqlite, UnaBaseDondeNoPuedeLlevarSuRegistroSeRechaza)
 
 TEST(AperturaDeConexionPostgres, UnaClaveEquivocadaSeRechazaSinMostrarLaClave)
 {
-    if (const QString motivo = MotorNoPedido(MotorDePrueba::Postgres); !motivo.isEmpty())
-        GTEST_SKIP() << motivo.toStdString();
     BaseDePrueba base(MotorDePrueba::Postgres);
     ASSERT_TRUE(base.lista()) << base.motivo().toStdString();
     DialogosDePrueba dialogos;

@@ -445,19 +445,20 @@ void BaseDePrueba::configuro(clsConexion &cn) const
 
 namespace {
 
-// A skip recorded while the fixture is being built: the test framework then runs neither its
-// SetUp nor its TearDown. (The skip macro returns, which a constructor may not do itself.)
-void SaltoSi(const QString &motivo)
+// A failure recorded while the fixture is being built: the test framework then runs neither
+// its SetUp nor its TearDown. A case of an engine the run cannot reach fails rather than
+// passing unseen. (The macro returns, which a constructor may not do itself.)
+void FalloSi(const QString &motivo)
 {
     if (!motivo.isEmpty())
-        GTEST_SKIP() << motivo.toStdString();
+        FAIL() << motivo.toStdString();
 }
 
 } // namespace
 
 PruebaDeMotor::PruebaDeMotor()
 {
-    SaltoSi(MotorNoPedido(GetParam()));
+    FalloSi(MotorNoPedido(GetParam()));
 }
 
 PruebaDeMotor::~PruebaDeMotor()

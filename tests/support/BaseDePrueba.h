@@ -42,7 +42,7 @@ int CuentaDe(clsConexion &cn, const QString &sentencia, const QVariantList &valo
 int FilasDe(clsConexion &cn, const QString &tabla);
 
 // Why tests cannot run on the engine: PostgreSQL when TMOX_TEST_PG names no server; empty when
-// they can.
+// they can. A case that gets a reason fails with it.
 QString MotorNoPedido(MotorDePrueba motor);
 
 // A database of its own for one test: a new SQLite file in a temporary folder, or a new
