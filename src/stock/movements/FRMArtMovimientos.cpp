@@ -50,9 +50,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -449,22 +449,33 @@ void FRMArtMovimientos::conecto()
         });
     }
     Control(QStringLiteral("TXTEmision"))->installEventFilter(this);
-    // An invalid date of the range says so and puts back that end of the stock date range.
-    for (EditFecha *campo : {m_desde, m_hasta})
-        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
-            if (m_cancelar->hasFocus() || campo->Valor().isValid() ||
+    // An invalid date says so and keeps the focus: an end of the range puts back that end of
+    // the stock date range, the issue date the working date; the control date stays as typed.
+    // Nothing is said to a user on the way to the panel's Cancelar.
+    const auto alDejarFecha = [this](EditFecha *campo, QPushButton *cancelar, Dialogos::Icono icono,
+                                     std::function<QDate()> repuesto) {
+        RutinasGenerales::AlDejarCampo(*campo, [=, this] {
+            if (cancelar->hasFocus() || campo->Valor().isValid() ||
                 campo->Texto()
                     .remove(QLatin1Char('_'))
                     .remove(QLatin1Char('/'))
                     .trimmed()
                     .isEmpty())
                 return;
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
-                             windowTitle());
-            const PeriodoArea &rango = DatosGenerales.PeriodoStock;
-            campo->setValor(campo == m_desde ? rango.IngresoDesde : rango.IngresoHasta);
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), icono, windowTitle());
+            if (repuesto)
+                campo->setValor(repuesto());
             RutinasGenerales::DoyFoco(campo);
         });
+    };
+    alDejarFecha(m_desde, m_cancelar, Dialogos::Icono::Informacion,
+                 [] { return DatosGenerales.PeriodoStock.IngresoDesde; });
+    alDejarFecha(m_hasta, m_cancelar, Dialogos::Icono::Informacion,
+                 [] { return DatosGenerales.PeriodoStock.IngresoHasta; });
+    alDejarFecha(control<EditFecha>("TXTEmision"), m_cancelar2, Dialogos::Icono::Exclamacion,
+                 [] { return DatosGenerales.FechaTrabajo; });
+    alDejarFecha(control<EditFecha>("TXTFechaControl"), m_cancelar2, Dialogos::Icono::Exclamacion,
+                 {});
 }
 
 QWidget *FRMArtMovimientos::Control(const QString &nombre) const
@@ -1129,8 +1140,8 @@ GrabacionMovimiento::Movimiento FRMArtMovimientos::movimiento() const
 {
     GrabacionMovimiento::Movimiento m;
     m.comando = m_sesion.comandoActual == QLatin1String("M") ? QStringLiteral("M")
-                : m_sesion.comandoActual.isEmpty()        ? QStringLiteral("N")
-                                                          : m_sesion.comandoActual;
+                : m_sesion.comandoActual.isEmpty()           ? QStringLiteral("N")
+                                                             : m_sesion.comandoActual;
     if (m.comando != QLatin1String("M") && m.comando != QLatin1String("C") &&
         m.comando != QLatin1String("I"))
         m.comando = QStringLiteral("N");
@@ -1183,8 +1194,8 @@ GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
         ParametrosTexto[2] = m.letra;
         ParametrosTexto[3] = m.sucursal;
         ParametrosTexto[4] = QStringLiteral("N");
-        ParametrosTexto[5] = MovimientosStock::Barrada(m.opciones, 18) ? QStringLiteral("S")
-                                                                       : QStringLiteral("N");
+        ParametrosTexto[5] =
+            MovimientosStock::Barrada(m.opciones, 18) ? QStringLiteral("S") : QStringLiteral("N");
         ParametrosEntero[0] = qint16(m.codigo.numerador);
         ParametrosEntero[1] = 0;
         {
@@ -1229,7 +1240,7 @@ ImpresionMovimiento::Preguntas FRMArtMovimientos::preguntasImpresion()
         menu->exec(mapToGlobal(rect().center()));
         const QString lado = std::exchange(OpcionMenuContextual, QString());
         return lado == QLatin1String("E") || lado == QLatin1String("S") ? lado
-                                                                          : QStringLiteral("A");
+                                                                        : QStringLiteral("A");
     };
     p.PidoParte = [](GrabacionMovimiento::Movimiento &m) {
         DatosOcasional d;
@@ -1326,8 +1337,9 @@ void FRMArtMovimientos::elimino()
     const MovimientosStock::FilaLista f = filaActual();
     ClsItcabeza cabeza;
     cabeza.setConexionActiva(Gestion());
-    const QString orden =
-        cabeza.Leer(f.emision, f.codigo, f.numero, f.letra) ? cabeza.ORDENIMP().trimmed() : QString();
+    const QString orden = cabeza.Leer(f.emision, f.codigo, f.numero, f.letra)
+                              ? cabeza.ORDENIMP().trimmed()
+                              : QString();
     QStringList items;
     if (m_grillaActiva == 2) {
         const ModeloGrilla *modelo = m_tablaI->Modelo();
@@ -1352,8 +1364,9 @@ void FRMArtMovimientos::anulo()
     const MovimientosStock::FilaLista f = filaActual();
     ClsItcabeza cabeza;
     cabeza.setConexionActiva(Gestion());
-    const QString orden =
-        cabeza.Leer(f.emision, f.codigo, f.numero, f.letra) ? cabeza.ORDENIMP().trimmed() : QString();
+    const QString orden = cabeza.Leer(f.emision, f.codigo, f.numero, f.letra)
+                              ? cabeza.ORDENIMP().trimmed()
+                              : QString();
     if (!GrabacionMovimiento::Anular(f, orden, windowTitle()))
         return;
     RutinasGrilla::RefrescoGrilla(m_estadoC);

@@ -9,8 +9,8 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
-#include "EmpresaActual.h"
 #include "EditNumero.h"
+#include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
 #include "EstacionDePrueba.h"
 #include "FRMArtMovCarga.h"
@@ -256,6 +256,45 @@ TEST_P(VentanaMovimientos, LaListaMuestraElRangoConSusRotulosYLosItemsDeLaCabeza
     EXPECT_FALSE(v.TablaC()->Columna(4).Visible);
     EXPECT_FALSE(v.TablaC()->Columna(6).Visible);
     EXPECT_EQ(v.Sesion().vista, MovimientosStock::Vista::SoloStock);
+}
+
+TEST_P(VentanaMovimientos, UnaFechaInvalidaDelMovimientoLoDiceYVuelveALaDeTrabajo)
+{
+    DatosGenerales.NMOD = QStringLiteral("DAST"); // the installation that shows the control date
+    FRMArtMovimientos v;
+    v.show();
+    v.ProcesoOpcion(QStringLiteral("N"));
+    ASSERT_TRUE(v.Panel(1)->isVisible());
+    auto *emision = v.findChild<EditFecha *>(QStringLiteral("TXTEmision"));
+    auto *control = v.findChild<EditFecha *>(QStringLiteral("TXTFechaControl"));
+    ASSERT_NE(emision, nullptr);
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v)); // so that leaving a field is seen at once
+    // Leaves the field, with the text typed, for the destination.
+    const auto dejo = [&](EditFecha *campo, const char *texto, QWidget *destino) {
+        dialogos.olvido();
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->setText(QString::fromLatin1(texto));
+        destino->setFocus(Qt::OtherFocusReason);
+    };
+    QWidget *otro = v.Control(QStringLiteral("TXTCotizacion"));
+    dejo(emision, "30/02/2026", otro);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().constLast().texto, "Fecha inválida");
+    EXPECT_EQ(emision->Valor(), kDiaVentana);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return emision->hasFocus(); }));
+
+    dejo(control, "31/04/2026", otro);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().constLast().texto, "Fecha inválida");
+    EXPECT_FALSE(control->Valor().isValid());
+    EXPECT_TRUE(control->Texto().contains(QStringLiteral("31/04/2026")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->hasFocus(); }));
+
+    // On the way to Cancelar nothing is said.
+    control->setValor(QDate());
+    dejo(emision, "32/01/2026", v.findChild<QPushButton *>(QStringLiteral("CMDCancelar2")));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
 }
 
 TEST_P(VentanaMovimientos, UnMovimientoNuevoRehusaLaCotizacionCeroTomaElItemYSeGraba)
