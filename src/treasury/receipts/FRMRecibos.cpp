@@ -468,6 +468,17 @@ void FRMRecibos::conecto()
             ->setFmtDecDigits(extranjero ? 2 : DatosGenerales.DecimalImporte);
         LabelsTotales();
     });
+    // A date left invalid is told as a warning and falls back to what a double click puts:
+    // the issue date to the working date, the deposit date to today, the payment order's date
+    // to the receipt's issue date.
+    const auto fecha = [this](const char *nombre, std::function<QDate()> porDefecto) {
+        RutinasGenerales::PreparoFecha(*this, *control<EditFecha>(nombre), m_cancelar,
+                                       Dialogos::Icono::Exclamacion, std::move(porDefecto),
+                                       RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    };
+    fecha("TXTFecEmision", [] { return DatosGenerales.FechaTrabajo; });
+    fecha("TXTTransfFecha", {});
+    fecha("TXTFecODP", [this] { return control<EditFecha>("TXTFecEmision")->Valor(); });
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_cabeza, m_cancelar);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, m_cancelar);
     for (const char *importe :
@@ -476,8 +487,6 @@ void FRMRecibos::conecto()
         RutinasGenerales::AlDejarCampo(*campo, [this] { LabelsTotales(); });
         campo->installEventFilter(this);
     }
-    for (const char *fecha : {"TXTFecEmision", "TXTFecODP"})
-        Control(QString::fromLatin1(fecha))->installEventFilter(this);
     // The receipt's rate follows the issue date whenever it is left.
     RutinasGenerales::AlDejarCampo(*Control(u"TXTFecEmision"_s), [this] {
         const QDate fecha = control<EditFecha>("TXTFecEmision")->Valor();
@@ -965,16 +974,6 @@ bool FRMRecibos::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (tipo == QEvent::MouseButtonDblClick) {
         auto *campo = qobject_cast<QWidget *>(objeto);
-        if (campo == Control(u"TXTFecEmision"_s)) {
-            control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
-        if (campo == Control(u"TXTFecODP"_s)) {
-            control<EditFecha>("TXTFecODP")->setValor(control<EditFecha>("TXTFecEmision")->Valor());
-            RutinasGenerales::PasoSiguienteControl(this);
-            return true;
-        }
         if (qobject_cast<EditNumero *>(campo) != nullptr && campo != Control(u"TXTCotizacion"_s)) {
             PropongoImporte(campo);
             return true;

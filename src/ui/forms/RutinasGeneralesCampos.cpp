@@ -37,11 +37,14 @@ bool FechaInvalida(const EditFecha &fecha)
 class HoyEnFecha final : public QObject
 {
 public:
+    static constexpr char kNombre[] = "HoyEnFecha";
+
     HoyEnFecha(EditFecha &fecha, const QWidget *cancelar, Dialogos::Icono icono,
-               std::function<QDate()> porDefecto)
+               std::function<QDate()> porDefecto, AlInvalidar invalida)
         : QObject(&fecha), m_fecha(fecha), m_cancelar(cancelar), m_icono(icono),
-          m_porDefecto(std::move(porDefecto))
+          m_porDefecto(std::move(porDefecto)), m_invalida(invalida)
     {
+        setObjectName(QLatin1String(kNombre));
         fecha.installEventFilter(this);
     }
 
@@ -51,7 +54,7 @@ public:
             return false;
         if (evento->type() == QEvent::MouseButtonDblClick && m_fecha.isEnabled() &&
             !m_fecha.isReadOnly()) {
-            m_fecha.setValor(m_porDefecto ? m_porDefecto() : QDate::currentDate());
+            m_fecha.setValor(PorDefecto());
             PasoSiguienteControl(m_fecha.window());
             return true;
         }
@@ -74,14 +77,19 @@ private:
             return;
         Dialogos::MsgBox(QStringLiteral("Fecha inválida"), m_icono,
                          m_fecha.window()->windowTitle());
+        if (m_invalida == AlInvalidar::VuelveAlDefecto)
+            m_fecha.setValor(PorDefecto());
         MuestroPaginaDe(&m_fecha);
         m_fecha.setFocus(Qt::OtherFocusReason);
     }
+
+    QDate PorDefecto() const { return m_porDefecto ? m_porDefecto() : QDate::currentDate(); }
 
     EditFecha &m_fecha;
     QPointer<const QWidget> m_cancelar;
     Dialogos::Icono m_icono;
     std::function<QDate()> m_porDefecto;
+    AlInvalidar m_invalida;
 };
 
 // The leave rule of one field.
@@ -222,7 +230,10 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
         if (control == nullptr)
             continue;
         if (c.tipo == Campos::Tipo::Fecha) {
-            PreparoFecha(ventana, *qobject_cast<EditFecha *>(control), cancelar, icono);
+            // A date the window prepared by its own rule keeps it.
+            if (control->findChild<QObject *>(QLatin1String(HoyEnFecha::kNombre),
+                                              Qt::FindDirectChildrenOnly) == nullptr)
+                PreparoFecha(ventana, *qobject_cast<EditFecha *>(control), cancelar, icono);
         } else if (c.tipo == Campos::Tipo::Numero || c.tipo == Campos::Tipo::Moneda) {
             CalculadoraConClicDerecho({control});
         }
@@ -230,9 +241,9 @@ void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const Q
 }
 
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
-                  Dialogos::Icono icono, std::function<QDate()> porDefecto)
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto, AlInvalidar invalida)
 {
-    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto));
+    new HoyEnFecha(fecha, cancelar, icono, std::move(porDefecto), invalida);
     QPointer<QWidget> dueno(&ventana);
     AlClicDerecho(&fecha, [dueno, &fecha](Qt::KeyboardModifiers) {
         if (dueno && fecha.isEnabled())

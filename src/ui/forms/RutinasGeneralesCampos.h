@@ -25,10 +25,15 @@ namespace RutinasGenerales {
 // icon the window tells an invalid date with.
 void PreparoFechasYNumeros(QWidget &ventana, const Campos::Tabla &tabla, const QWidget *cancelar,
                            Dialogos::Icono icono = Dialogos::Icono::Informacion);
+// What an invalid date left becomes once it was told: it stays as typed, or it is replaced by
+// the field's default date.
+enum class AlInvalidar { SeQueda, VuelveAlDefecto };
 // One date field of the window by the same conventions, with the icon its window tells an
-// invalid date with and the date a double click puts (`porDefecto`; today when none).
+// invalid date with and the date a double click puts (`porDefecto`; today when none). A field
+// prepared so keeps its rule when the window's table is prepared afterwards.
 void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
-                  Dialogos::Icono icono, std::function<QDate()> porDefecto = {});
+                  Dialogos::Icono icono, std::function<QDate()> porDefecto = {},
+                  AlInvalidar invalida = AlInvalidar::SeQueda);
 
 // The text fields of the table bound to a column of that database table take no more
 // characters than the column holds, as they are typed: a longer text would be cut when saved,

@@ -1145,6 +1145,45 @@ TEST_P(VentanaRecibos, UnUsuarioBarradoNoCambiaFechaCotizacionNiCobrador)
     EXPECT_EQ(v.Sesion().Emision, QDate(2026, 3, 10));
 }
 
+TEST_P(VentanaRecibos, UnaFechaInvalidaLoAdvierteYVuelveASuFechaDeSiempre)
+{
+    FRMRecibos &v = abro(QStringLiteral("1"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    // Leaves the field with the text typed for the destination; the field decides once the
+    // focus has moved.
+    const auto dejo = [&](const char *nombre, const char *texto, QWidget *destino) {
+        dialogos.olvido();
+        auto *campo = qobject_cast<EditFecha *>(v.Control(QLatin1String(nombre)));
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->setText(QString::fromLatin1(texto));
+        destino->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        return campo;
+    };
+    EditFecha *emision =
+        dejo("TXTFecEmision", "30/02/2026", v.Control(QStringLiteral("TXTCotizacion")));
+    ASSERT_EQ(textos(), QStringList{QStringLiteral("Fecha inválida")});
+    EXPECT_EQ(dialogos.mostrados().first().icono, Dialogos::Icono::Exclamacion);
+    EXPECT_EQ(emision->Valor(), QDate(2026, 3, 10)); // the working date
+    EXPECT_TRUE(emision->hasFocus());
+    emision->setValor(QDate(2026, 3, 12));
+    dejo("TXTFecEmision", "32/13/2026", v.CMDCancelar());
+    EXPECT_TRUE(textos().isEmpty()); // on the way out nothing is said
+
+    emision->setValor(QDate(2026, 3, 12));
+    v.Continuar();
+    ASSERT_TRUE(v.CMDAceptar()->isEnabled());
+    EditFecha *deposito =
+        dejo("TXTTransfFecha", "31/04/2026", v.Control(QStringLiteral("TXTTransfML")));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Fecha inválida")});
+    EXPECT_EQ(deposito->Valor(), QDate::currentDate());
+    EditFecha *orden = dejo("TXTFecODP", "00/00/2026", v.Control(QStringLiteral("TXTTransfML")));
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("Fecha inválida")});
+    EXPECT_EQ(orden->Valor(), QDate(2026, 3, 12)); // the receipt's issue date
+    EXPECT_TRUE(orden->hasFocus());
+    EXPECT_TRUE(v.TabDatos()->currentWidget()->isAncestorOf(orden));
+}
+
 TEST_P(VentanaRecibos, UnaFechaFueraDelControlDejaLaCabeceraAbierta)
 {
     // The customers' entry dates: the year 2026.
