@@ -622,8 +622,9 @@ void FRMCobranzas::menuCuenta()
     const QDate emision =
         hayFila ? m_cuenta->Modelo()->Valor(fila, QStringLiteral("FECEMISION")).toDate() : QDate();
     const bool detalles =
-        hayFila && GestionCobranzas::HayDetalles(campo("NROREALCLI"), campo("NROINTERNO"),
-                                                 campo("CODAPLICAD"), campo("LETRA"), emision);
+        hayFila &&
+        GestionCobranzas::HayDetalles(campo("NROREALCLI"), campo("NROINTERNO"), campo("CODAPLICAD"),
+                                      campo("LETRA"), emision, windowTitle());
     const QString opcion = MenuABM::Muestro(QCursor::pos(), hayFila, [detalles](QMenu &menu) {
         const QList<QAction *> items = menu.actions();
         for (qsizetype i = 2; i < items.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "GrabacionRegistro.h"
 #include "RangoCodigos.h"
 #include "Recordset.h"
@@ -226,17 +227,29 @@ GrabacionRegistro::Resultado Aplico(const QString &cliente, const Asignacion &le
 }
 
 bool HayDetalles(const QString &referenciaCliente, const QString &numeroInterno,
-                 const QString &codigo, const QString &letra, const QDate &emision)
+                 const QString &codigo, const QString &letra, const QDate &emision,
+                 const QString &titulo)
 {
     if (referenciaCliente.trimmed().isEmpty())
         return false;
+    clsConexion &cn = Gestion();
     Recordset rst;
-    return abroCobranzas(rst,
-                         QStringLiteral("SELECT FECEMISION FROM ITCABEZA WHERE FECEMISION = ? "
-                                        "AND CODMOV = ? AND NROCOMP = ? AND LETRA = ?"),
-                         {emision, RutinasBaseDatos::ValorTexto(codigo),
-                          RutinasBaseDatos::ValorTexto(numeroInterno),
-                          RutinasBaseDatos::ValorTexto(letra)});
+    // Its own error, not the program's end: the question only decides a menu item.
+    const bool mostrar = std::exchange(cn.MostrarErrores, false);
+    const bool hay = cn.OpenRecordset(
+        QStringLiteral("SELECT FECEMISION FROM ITCABEZA WHERE FECEMISION = ? AND CODMOV = ? AND "
+                       "NROCOMP = ? AND LETRA = ?"),
+        {emision, RutinasBaseDatos::ValorTexto(codigo), RutinasBaseDatos::ValorTexto(numeroInterno),
+         RutinasBaseDatos::ValorTexto(letra)},
+        rst, cn.TipoDeCursor, cn.UbicacionCursor, titulo);
+    cn.MostrarErrores = mostrar;
+    if (cn.Fallo()) {
+        Dialogos::MsgBox(QStringLiteral("Error Nº: ") + QString::number(cn.ErrNumber()) +
+                             QStringLiteral("\n\n") + cn.ErrDescription(),
+                         Dialogos::Icono::Informacion, titulo);
+        return false;
+    }
+    return hay;
 }
 
 } // namespace GestionCobranzas

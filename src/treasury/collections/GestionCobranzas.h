@@ -89,8 +89,10 @@ GrabacionRegistro::Resultado Aplico(const QString &cliente, const Asignacion &le
                                     const Asignacion &a);
 
 // Whether a goods voucher exists for an account voucher; never with a blank customer
-// reference.
+// reference. A read the database refuses is told ("Error Nº: ", titled `titulo`) and answers
+// no: the window's menu goes on without the detail.
 bool HayDetalles(const QString &referenciaCliente, const QString &numeroInterno,
-                 const QString &codigo, const QString &letra, const QDate &emision);
+                 const QString &codigo, const QString &letra, const QDate &emision,
+                 const QString &titulo);
 
 } // namespace GestionCobranzas

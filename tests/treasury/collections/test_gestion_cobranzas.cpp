@@ -267,16 +267,29 @@ TEST_P(GestionDeCobranzas, TheUsualCollectorIsProposedOnlyForADateWithoutCollect
 
 TEST_P(GestionDeCobranzas, DetailsExistOnlyForAGoodsVoucherOfTheAccountVoucher)
 {
+    const QString kTitulo = QStringLiteral("Gestión de Cobranzas");
     const QDate emision(2026, 3, 2);
     ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES "
                            "('2026-03-02','FC','000100000021','A')"));
     const QString interno = QStringLiteral("000100000021");
     EXPECT_TRUE(HayDetalles(QStringLiteral("000100000021"), interno, QStringLiteral("FC"),
-                            QStringLiteral("A"), emision));
+                            QStringLiteral("A"), emision, kTitulo));
     EXPECT_FALSE(HayDetalles(QStringLiteral("  "), interno, QStringLiteral("FC"),
-                             QStringLiteral("A"), emision));
+                             QStringLiteral("A"), emision, kTitulo));
     EXPECT_FALSE(HayDetalles(QStringLiteral("000100000021"), interno, QStringLiteral("FC"),
-                             QStringLiteral("B"), emision));
+                             QStringLiteral("B"), emision, kTitulo));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+
+    // A read the database refuses is told and answers no; the program goes on.
+    ejecuto(QStringLiteral("DROP TABLE ITCABEZA"));
+    EXPECT_FALSE(HayDetalles(QStringLiteral("000100000021"), interno, QStringLiteral("FC"),
+                             QStringLiteral("A"), emision, kTitulo));
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    const Dialogos::Mensaje &m = dialogos.mostrados().first();
+    EXPECT_TRUE(m.texto.startsWith(QStringLiteral("Error Nº: "))) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains(QStringLiteral("\n\n")));
+    EXPECT_EQ(m.icono, Dialogos::Icono::Informacion);
+    EXPECT_EQ(m.titulo, kTitulo);
 }
 
 TMOX_MOTORES_DE_PRUEBA(GestionDeCobranzas);
