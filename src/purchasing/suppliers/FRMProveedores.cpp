@@ -11,6 +11,7 @@
 #include "ConsultasTablas.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
 #include "GrillaProveedores.h"
@@ -433,7 +434,12 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     for (const char *nombre :
          {"TXTNumero", "TXTRazonSocial", "TXTEMail", "TXTWEB", "TXTCodOtrSis", "TXTDescuento"})
         Control(QString::fromLatin1(nombre))->installEventFilter(this);
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar);
+    // An invalid disabling date is told as information, every other date as a warning.
+    RutinasGenerales::PreparoFecha(*this,
+                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTFecInhab")),
+                                   CMDCancelar, Dialogos::Icono::Informacion);
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, CMDCancelar,
+                                            Dialogos::Icono::Exclamacion);
     for (const char *nombre :
          {"TXTDescuento", "TXTExclusionIva", "TXTExclusionGan", "TXTRetIIBBBA", "TXTRetIIBBCF"})
         RutinasGenerales::ControloRango(*this,

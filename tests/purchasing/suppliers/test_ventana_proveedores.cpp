@@ -10,6 +10,7 @@
 #include "Conexiones.h"
 #include "Correo.h"
 #include "DatosGenerales.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaActual.h"
 #include "EmpresaDePrueba.h"
@@ -233,6 +234,32 @@ TEST_P(VentanaProveedores, ANewSupplierTypedIsSavedWithItsRowsAndTheNextOneStart
               QStringLiteral("RI"))
         << "the next supplier keeps the lists of the one before";
     EXPECT_TRUE(finales.isEmpty());
+}
+
+TEST_P(VentanaProveedores, AnInvalidDateIsToldAsInformationOnlyForTheDisablingDate)
+{
+    FRMProveedores v;
+    v.show();
+    v.ProcesoAccion(QStringLiteral("N"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    QWidget *otro = control<QLineEdit>(&v, QStringLiteral("TXTRazonSocial"));
+    for (const auto &[nombre, icono] :
+         {std::pair{"TXTFecInhab", Dialogos::Icono::Informacion},
+          std::pair{"TXTFechaUltVta", Dialogos::Icono::Exclamacion}}) {
+        SCOPED_TRACE(nombre);
+        dialogos.olvido();
+        auto *fecha = control<EditFecha>(&v, QString::fromLatin1(nombre));
+        control<QTabWidget>(&v, QStringLiteral("TABDatos"))
+            ->setCurrentWidget(fecha->parentWidget());
+        fecha->setFocus(Qt::OtherFocusReason);
+        fecha->setText(QStringLiteral("31/02/2026"));
+        otro->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogos.mostrados().isEmpty(); }));
+        EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(dialogos.mostrados().first().icono, icono);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fecha->hasFocus(); }));
+        fecha->setValor(QDate());
+    }
 }
 
 TEST_P(VentanaProveedores, AModifiedSupplierIsShownWithItsRegimesAndSavedBackToTheList)
