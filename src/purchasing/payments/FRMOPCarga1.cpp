@@ -30,6 +30,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,8 @@ FRMOPCarga1::FRMOPCarga1(QWidget *padre)
     todo->addLayout(fila2);
     todo->addWidget(m_tabla, 1);
     todo->addLayout(Botonera(aceptar, cancelar));
+    // The browse, when shown, lists a dozen vouchers under the fields.
+    m_tabla->setMinimumHeight(m_tabla->Vista()->verticalHeader()->defaultSectionSize() * 13);
     m_tabla->hide();
     for (const auto &[caption, campo] :
          std::initializer_list<std::pair<const char *, const char *>>{
@@ -285,15 +288,22 @@ void FRMOPCarga1::AlImporte()
 
 void FRMOPCarga1::Buscar()
 {
+    // The dialog is as tall as what it shows: the fields alone, or the fields and the browse.
+    const auto ajustoAlto = [this] {
+        layout()->activate();
+        resize(width(), sizeHint().height());
+    };
     if (m_tabla->isHidden()) {
         m_buscar->setText(QStringLiteral("Ce&rrar"));
         m_tabla->show();
+        ajustoAlto();
         RutinasGrilla::AbroGrilla(*this, m_grilla);
         RutinasGenerales::DoyFoco(m_tabla);
         return;
     }
     m_buscar->setText(QStringLiteral("&Buscar"));
     m_tabla->hide();
+    ajustoAlto();
 }
 
 void FRMOPCarga1::PadNumero()

@@ -264,8 +264,11 @@ TEST_P(VouchersTabOrdenPago, OneVoucherThroughTheDialogAndItsRefusals)
     // fills the voucher.
     alMostrarse<FRMOPCarga1>([](FRMOPCarga1 *d) {
         d->OrdenoPorFecha(false);
+        const int alto = d->height();
         d->Buscar();
         ASSERT_TRUE(d->Tabla1()->isVisible());
+        // The dialog grows to hold the browse, and shrinks back when it closes.
+        EXPECT_GE(d->height(), alto + d->Tabla1()->minimumHeight());
         ASSERT_EQ(d->Tabla1()->CantidadFilas(), 2);
         d->Tabla1()->VoyAFila(1);
         EXPECT_EQ(d->TXTNumS()->text() + d->TXTNum()->text(), QStringLiteral("000100000002"));
@@ -273,6 +276,7 @@ TEST_P(VouchersTabOrdenPago, OneVoucherThroughTheDialogAndItsRefusals)
         EXPECT_DOUBLE_EQ(d->TXTSujeto()->Valor(), 500);
         d->Buscar();
         EXPECT_FALSE(d->Tabla1()->isVisible());
+        EXPECT_EQ(d->height(), alto);
         d->Cancelar();
     });
     ventana->ProcesarComprobantes(QStringLiteral("N"));
