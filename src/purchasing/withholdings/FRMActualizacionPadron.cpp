@@ -2,8 +2,9 @@
 
 #include "Botonera.h"
 #include "Dialogos.h"
-#include "EditTexto.h"
+#include "EmpresaActual.h"
 #include "FRMSalida.h"
+#include "ListasDeArchivos.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesControles.h"
@@ -11,13 +12,18 @@
 #include "RutinasImpresionListado.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,8 +47,8 @@ const char *nombreVentanaPadron(ActualizacionPadrones::Lista lista)
 } // namespace
 
 FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista lista, QWidget *padre)
-    : QDialog(padre), m_lista(lista), PANEL(new QWidget), File1(new EditTexto),
-      CMDArchivo(new QPushButton(QStringLiteral("..."))), ProgressBar1(new QProgressBar),
+    : QDialog(padre), m_lista(lista), PANEL(new QWidget), Drive1(new QComboBox),
+      Dir1(new QTreeView), File1(new QListView), ProgressBar1(new QProgressBar),
       Label1_0(new QLabel), Label1_1(new QLabel),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
@@ -55,11 +61,14 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
 
     auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
     auto *filaArchivo = new QHBoxLayout(archivo);
-    filaArchivo->addWidget(File1);
-    filaArchivo->addWidget(CMDArchivo);
+    auto *carpetas = new QVBoxLayout;
+    carpetas->addWidget(Drive1);
+    carpetas->addWidget(Dir1, 1);
+    filaArchivo->addLayout(carpetas, 1);
+    filaArchivo->addWidget(File1, 1);
     auto *datos = new QVBoxLayout(PANEL);
     datos->setContentsMargins(0, 0, 0, 0);
-    datos->addWidget(archivo);
+    datos->addWidget(archivo, 1);
     if (lista == L::Regimenes) {
         CHKFecVto = new QCheckBox(QStringLiteral("Actualizar &Fecha de Vencimiento"));
         CHKFecVto->setObjectName(QStringLiteral("CHKFecVto"));
@@ -74,13 +83,16 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
                   Label1_0);
     filas->addRow(regimen ? QStringLiteral("C.U.I.T.") : QString(), Label1_1);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
+    todo->addWidget(PANEL, 1);
     todo->addWidget(proceso);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
-    const std::pair<QWidget *, const char *> nombres[] = {
-        {PANEL, "PANEL"},           {File1, "File1"},
-        {CMDArchivo, "CMDArchivo"}, {ProgressBar1, "ProgressBar1"},
-        {Label1_0, "Label1_0"},     {Label1_1, "Label1_1"}};
+    const std::pair<QWidget *, const char *> nombres[] = {{PANEL, "PANEL"},
+                                                          {Drive1, "Drive1"},
+                                                          {Dir1, "Dir1"},
+                                                          {File1, "File1"},
+                                                          {ProgressBar1, "ProgressBar1"},
+                                                          {Label1_0, "Label1_0"},
+                                                          {Label1_1, "Label1_1"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     RutinasGenerales::InicializoFormulario(this);
@@ -88,17 +100,12 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     setMinimumWidth(520);
     ProgressBar1->setValue(0);
 
-    connect(CMDArchivo, &QPushButton::clicked, this, [this] {
-        QString patrones = ActualizacionPadrones::Filtro(m_lista);
-        patrones.replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (const auto elegido =
-                Dialogos::ElijoArchivo({windowTitle(),
-                                        {},
-                                        File1->text(),
-                                        QStringLiteral("Listas (") + patrones + QLatin1Char(' ') +
-                                            patrones.toUpper() + QLatin1Char(')')}))
-            File1->setText(*elegido);
-    });
+    // The lists open on the company's folder; the file list shows the files of the list kind.
+    const QFileInfo empresa(DirectorioEmpresaActual);
+    m_listas = new ListasDeArchivos(
+        *this, *Drive1, *Dir1, *File1,
+        ActualizacionPadrones::Filtro(m_lista).split(QLatin1Char(';'), Qt::SkipEmptyParts),
+        empresa.isDir() ? empresa.absoluteFilePath() : QDir::currentPath());
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMActualizacionPadron::Acepto);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMActualizacionPadron::Cancelo);
 }
@@ -114,13 +121,13 @@ void FRMActualizacionPadron::keyPressEvent(QKeyEvent *evento)
 
 void FRMActualizacionPadron::Acepto()
 {
-    if (File1->text().trimmed().isEmpty()) {
+    ActualizacionPadrones::Pedido p;
+    p.archivo = m_listas->ArchivoElegido();
+    if (p.archivo.isEmpty()) {
         File1->setFocus();
         return;
     }
-    ActualizacionPadrones::Pedido p;
     p.lista = m_lista;
-    p.archivo = File1->text().trimmed();
     p.actualizoVencimiento = CHKFecVto != nullptr && CHKFecVto->isChecked();
     CodigoConsulta.clear();
     SalidaPreseleccionada = QStringLiteral("EE");

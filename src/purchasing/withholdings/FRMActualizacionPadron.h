@@ -5,17 +5,21 @@
 
 #include <QDialog>
 
-class EditTexto;
+class ListasDeArchivos;
 class QCheckBox;
+class QComboBox;
 class QLabel;
+class QListView;
 class QProgressBar;
 class QPushButton;
+class QTreeView;
 
 // The four windows that apply a published list to the suppliers' withholding flags
-// (ActualizacionPadrones): the list file, "Actualizar &Fecha de Vencimiento" for the regime
-// list, the supplier and CUIT in progress with the progress bar; "&Aceptar" asks where the
-// novelties go (the workbook preselected) and runs, and "&Cancelar" during a run asks whether
-// to stop it and discard what it did.
+// (ActualizacionPadrones): the list file chosen in the drive, folder and file lists (opened on
+// the company's folder), "Actualizar &Fecha de Vencimiento" for the regime list, the supplier and
+// CUIT in progress with the progress bar; "&Aceptar" asks where the novelties go (the workbook
+// preselected) and runs, and "&Cancelar" during a run asks whether to stop it and discard what it
+// did.
 class FRMActualizacionPadron final : public QDialog
 {
     Q_OBJECT
@@ -33,8 +37,10 @@ protected:
 private:
     ActualizacionPadrones::Lista m_lista;
     QWidget *PANEL;
-    EditTexto *File1;
-    QPushButton *CMDArchivo;
+    QComboBox *Drive1;
+    QTreeView *Dir1;
+    QListView *File1;
+    ListasDeArchivos *m_listas;
     QCheckBox *CHKFecVto = nullptr;
     QProgressBar *ProgressBar1;
     QLabel *Label1_0;

@@ -7,7 +7,7 @@
 #include "ConstantesInicio.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
-#include "EditTexto.h"
+#include "EmpresaActual.h"
 #include "EmpresaDeCaptura.h"
 #include "FRMActualizacionPadron.h"
 #include "FRMSalida.h"
@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -68,9 +70,12 @@ int main(int argc, char *argv[])
     bool bien = false;
     bool enCorrida = false;
     {
+        DirectorioEmpresaActual = empresa.path();
         FRMActualizacionPadron ventana(ActualizacionPadrones::Lista::Regimenes);
-        ventana.findChild<EditTexto *>(QStringLiteral("File1"))->setText(ruta);
         ventana.show();
+        auto *archivos = ventana.findChild<QListView *>(QStringLiteral("File1"));
+        auto *modelo = qobject_cast<QFileSystemModel *>(archivos->model());
+        archivos->setCurrentIndex(modelo->index(ruta));
         auto *barra = ventana.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
         alMostrarse<FRMSalida>([](FRMSalida *s) {
             auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));

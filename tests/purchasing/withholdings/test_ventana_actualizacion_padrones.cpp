@@ -3,7 +3,7 @@
 // cancel pressed during the run, confirmed, takes every change back.
 
 #include "DatosGenerales.h"
-#include "EditTexto.h"
+#include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "FRMActualizacionPadron.h"
 #include "FRMSalida.h"
@@ -13,9 +13,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -109,11 +113,31 @@ TEST_P(VentanaActualizacionPadrones, CadaListaAbrePorSuNombreConSusOpciones)
 
 TEST_P(VentanaActualizacionPadrones, LaCorridaVaAlListadoElegidoYUnaCancelacionLaDeshace)
 {
+    // The lists open on the company's folder, which holds the list; the file list shows the
+    // files of the list's kinds.
+    const QString empresa = std::exchange(DirectorioEmpresaActual, m_dir.path());
+    const auto restauro = qScopeGuard([empresa] { DirectorioEmpresaActual = empresa; });
+    for (const char *otro : {"notas.pdf", "VIEJA.TXT"}) {
+        QFile f(m_dir.filePath(QLatin1String(otro)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     FRMActualizacionPadron v(AP::Lista::Regimenes);
     v.show();
-    dialogos.respondoArchivo(m_lista);
-    v.findChild<QPushButton *>(QStringLiteral("CMDArchivo"))->click();
-    EXPECT_EQ(v.findChild<EditTexto *>(QStringLiteral("File1"))->text(), m_lista);
+    auto *archivos = v.findChild<QListView *>(QStringLiteral("File1"));
+    ASSERT_NE(archivos, nullptr);
+    auto *modelo = qobject_cast<QFileSystemModel *>(archivos->model());
+    ASSERT_NE(modelo, nullptr);
+    const auto mostrados = [&] {
+        QStringList nombres;
+        for (int i = 0; i < modelo->rowCount(archivos->rootIndex()); ++i)
+            nombres << modelo->index(i, 0, archivos->rootIndex()).data().toString();
+        nombres.sort();
+        return nombres;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mostrados().size() == 2; }));
+    EXPECT_EQ(mostrados(),
+              (QStringList{QStringLiteral("VIEJA.TXT"), QStringLiteral("regimenes.csv")}));
+    archivos->setCurrentIndex(modelo->index(m_lista));
     const QString listado = m_dir.filePath(QStringLiteral("novedades.txt"));
     QString preseleccion;
     salidaATexto(listado, &preseleccion);
