@@ -14,6 +14,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
+#include "FRMDatosGuia.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ImpresoraFiscal.h"
@@ -1242,14 +1243,19 @@ void FRMArtFacCarga::Aceptar()
     if (m == QLatin1String("HOLV"))
         r.TextoAdicional = control<QCheckBox>("CHKRemitir")->isChecked() ? QStringLiteral("Si")
                                                                          : QStringLiteral("No");
-    // An article that travels with a waybill keeps the one the line came with (the
-    // installation's waybill entry is not part of this program); any other carries none.
-    if (m == QLatin1String("SARP") &&
-        m_articulo.AUXILIAR1().trimmed().toUpper() != QLatin1String("S")) {
-        r.NumeroGuia.clear();
-        r.FechaGuia = 0;
-        r.OrigenGuia.clear();
-        r.DestinoGuia.clear();
+    // An article that travels with a waybill takes it now: a waybill not confirmed keeps the
+    // dialog open on Accept. Any other article carries none.
+    if (m == QLatin1String("SARP")) {
+        if (m_articulo.AUXILIAR1().trimmed().toUpper() == QLatin1String("S")) {
+            FRMDatosGuia(r, this).exec();
+            if (!Encontrado)
+                return fallo(CMDAceptar);
+        } else {
+            r.NumeroGuia.clear();
+            r.FechaGuia = 0;
+            r.OrigenGuia.clear();
+            r.DestinoGuia.clear();
+        }
     }
     CodigoConsulta = QStringLiteral("Aceptar");
     RutinasGenerales::HabilitoFormulario(this);

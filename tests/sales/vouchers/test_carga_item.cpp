@@ -10,11 +10,13 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
+#include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtFacCarga.h"
 #include "FRMConsVarias.h"
 #include "FRMConsultaArticulos.h"
 #include "FRMContrasenia.h"
+#include "FRMDatosGuia.h"
 #include "FacturacionDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
@@ -908,6 +910,40 @@ TEST_P(DialogoItem, LosCamposDeCadaInstalacionSeMuestranYVuelvenEnLaLinea)
     EXPECT_EQ(m_registro.FechaGuia, 0);
     EXPECT_TRUE(m_registro.OrigenGuia.isEmpty());
     EXPECT_TRUE(m_registro.DestinoGuia.isEmpty());
+    // One that travels with a waybill takes it on Accept; a waybill not confirmed keeps the
+    // line open, and the one confirmed is the line's.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET AUXILIAR1='S' WHERE NUMERO='ART1'"));
+    m_registro.NumeroGuia = QStringLiteral("G-1");
+    m_registro.FechaGuia = 46000;
+    FRMArtFacCarga &conGuia = abro();
+    QString propuesto;
+    alMostrarse<FRMDatosGuia>([&](FRMDatosGuia *g) {
+        propuesto = g->findChild<QLineEdit *>(QStringLiteral("TXTNumeroGuia"))->text();
+        g->reject();
+    });
+    conGuia.Aceptar();
+    EXPECT_EQ(propuesto, QStringLiteral("G-1"));
+    EXPECT_FALSE(aceptado());
+    EXPECT_TRUE(conGuia.isVisible());
+    EXPECT_EQ(conGuia.focusWidget(),
+              conGuia.findChild<QPushButton *>(QStringLiteral("CMDAceptar")));
+    alMostrarse<FRMDatosGuia>([](FRMDatosGuia *g) {
+        EXPECT_EQ(g->findChild<EditFecha *>(QStringLiteral("TXTFechaGuia"))->Valor(),
+                  QDate(2025, 12, 9)); // day 46000
+        g->findChild<QLineEdit *>(QStringLiteral("TXTNumeroGuia"))
+            ->setText(QStringLiteral("G-2002"));
+        g->findChild<EditFecha *>(QStringLiteral("TXTFechaGuia"))->setValor(QDate(2026, 3, 2));
+        QTest::keyClicks(g->findChild<QLineEdit *>(QStringLiteral("TXTOrigenGuia")),
+                         QStringLiteral("ROSARIO"));
+        g->findChild<QLineEdit *>(QStringLiteral("TXTDestinoGuia"))->setText(QStringLiteral("MZA"));
+        g->Acepto();
+    });
+    conGuia.Aceptar();
+    ASSERT_TRUE(aceptado());
+    EXPECT_EQ(m_registro.NumeroGuia, QStringLiteral("G-2002"));
+    EXPECT_EQ(m_registro.FechaGuia, 46083);
+    EXPECT_EQ(m_registro.OrigenGuia, QStringLiteral("ROSA")) << "four characters";
+    EXPECT_EQ(m_registro.DestinoGuia, QStringLiteral("MZA"));
     // Without an installation none of them shows.
     DatosGenerales.NMOD = m_nmod;
     FRMArtFacCarga &d = abro();
