@@ -1,9 +1,26 @@
+#include "VentanasDePrueba.h"
 #include "VentanasDelSistema.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// Each case's answers to windows end with it.
+class RespuestasDeCadaCaso final : public testing::EmptyTestEventListener
+{
+    void OnTestEnd(const testing::TestInfo &caso) override
+    {
+        if (const int n = DescartoRespuestasPendientes(); n > 0)
+            std::fprintf(stderr, "PENDIENTES %d %s.%s\n", n, caso.test_suite_name(), caso.name());
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -24,5 +41,6 @@ int main(int argc, char **argv)
     VentanasDelSistema::Instalo();
     QApplication::setApplicationVersion(QStringLiteral(TMOX_VERSION));
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new RespuestasDeCadaCaso);
     return RUN_ALL_TESTS();
 }

@@ -373,15 +373,13 @@ TEST_P(VouchersTabOrdenPago, TheDeductionsDialogGivesBackThePairsOrCancelsTheEnt
     // Cancelled, the entry goes back as its Cancel button does.
     QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDCancelar2")),
                       Qt::LeftButton);
-    alMostrarse<FRMDeducciones>([](FRMDeducciones *d) { d->Cancelar(); });
-    ventana->Procesar(QStringLiteral("15"));
-    Campos::Tabla &c = ventana->Cabecera();
-    c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000009"));
-    ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
-    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
-    c.setValor(QStringLiteral("COMEFE"), QStringLiteral("E01"));
-    QTest::mouseClick(ventana->findChild<QPushButton *>(QStringLiteral("CMDContinua")),
-                      Qt::LeftButton);
+    abierto = false;
+    alMostrarse<FRMDeducciones>([&](FRMDeducciones *d) {
+        abierto = true;
+        d->Cancelar();
+    });
+    confirmoOrden();
+    EXPECT_TRUE(abierto);
     EXPECT_FALSE(ventana->TABDatos()->isEnabled());
 }
 
