@@ -16,7 +16,8 @@ class RespuestasDeCadaCaso final : public testing::EmptyTestEventListener
     void OnTestEnd(const testing::TestInfo &caso) override
     {
         if (const int n = DescartoRespuestasPendientes(); n > 0)
-            std::fprintf(stderr, "PENDIENTES %d %s.%s\n", n, caso.test_suite_name(), caso.name());
+            std::fprintf(stderr, "%s.%s dejó %d respuestas a ventanas que no se abrieron\n",
+                         caso.test_suite_name(), caso.name(), n);
     }
 };
 
