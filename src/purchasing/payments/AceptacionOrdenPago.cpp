@@ -79,10 +79,12 @@ std::vector<CertificadosOrdenPago::NumeroTomado> cartasDeSesion(const QByteArray
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
 // it, its number and its certificates' numbers given back, the last taken first, each while it
 // is still the last one its row issued. What goes back is what the deleted row held: a rewrite
-// rolled back may have left this window's copy ahead of it. False when the row stays (the
-// statement failed: a later opening lets it go).
+// rolled back may have left this window's copy ahead of it. A number another window numbered
+// after stays issued, unused: the user is told of each, so that none is lost without a word.
+// False when the row stays (the statement failed: a later opening lets it go).
 bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
 {
+    QStringList sinDevolver;
     {
         Transaccion t(Gestion());
         if (!t.Iniciada())
@@ -97,16 +99,29 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
         ComprobantePendiente::Datos d = p.Leido();
         if (d.estado == kNumeradaOP) {
             const auto cartas = cartasDeSesion(d.sesion);
+            const QString pais = DatosGenerales.PAIS.trimmed();
             for (auto c = cartas.rbegin(); c != cartas.rend(); ++c) {
                 QString clave = c->clave;
-                RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0);
+                if (!RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0))
+                    sinDevolver.prepend(QStringLiteral("el certificado ") +
+                                        RutinasDorsel::FormateoNumeroCorto(c->numero, pais));
             }
-            RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0);
+            if (!RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0))
+                sinDevolver.prepend(QStringLiteral("la Orden de Pago ") +
+                                    RutinasDorsel::FormateoNumeroCorto(d.numero, pais));
         }
         if (Gestion().Fallo() || !t.commit())
             return false;
     }
     p.Suelto();
+    if (!sinDevolver.isEmpty())
+        avisoAceptacion(
+            QStringLiteral("Ya se numeraron otros comprobantes, así que no pueden devolverse a "
+                           "su numeración: ") +
+                sinDevolver.join(QStringLiteral(" y ")) +
+                (sinDevolver.size() > 1 ? QStringLiteral(" quedan sin usar.")
+                                        : QStringLiteral(" queda sin usar.")),
+            titulo);
     return true;
 }
 
@@ -441,6 +456,14 @@ bool Aceptacion::Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoO
             return false;
     if (!asientoCheck(e, titulo))
         return detengo(4, "TDBImputaciones");
+    // A voucher paid by another workstation since it was loaded is told now, before the order
+    // takes a number.
+    if (const QString pagado = PosteoOrdenPago::ComprobantePagadoPorOtro(o, e); !pagado.isEmpty()) {
+        avisoAceptacion(PosteoOrdenPago::AvisoPagadoPorOtro(
+                            pagado, QStringLiteral("después de cargarlo en la orden")),
+                        titulo);
+        return detengo(0, "Tabla1");
+    }
     return true;
 }
 

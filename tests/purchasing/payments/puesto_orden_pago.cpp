@@ -6,9 +6,11 @@
 // numbers of the row of "PT" and the branch given as a save takes them, printing each.
 // "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
-// with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077;
-// it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
-// went with it, and stops when no invoice has a balance left. "alta": posts one order paying
+// with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077,
+// each loaded with its invoice's balance just before; it prints "OP", the number, and the
+// certificate of each order posted, "VALOR" when its value went with it, and stops when no
+// invoice has a balance left. An order whose invoice the other workstation paid after it was
+// loaded is not posted, and the invoice is loaded again. "alta": posts one order paying
 // 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
 // standard input. "retener": accepts one definitive cash order of the branch given, withholding
 // 0.10 of income tax with its certificate, and stops it at the stage given in place of the
@@ -25,12 +27,14 @@
 #include "BaseDePrueba.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
+#include "ComprobantesOrdenPago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "NumeracionSugerida.h"
 #include "NumeroElegidoComoElDialogo.h"
+#include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "PosteoOrdenPago.h"
 #include "Recordset.h"
@@ -117,6 +121,8 @@ EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conV
     e.Comprobantes(0, 4) = texto(importe);
     e.DatosComprobantes(0, 5) = QStringLiteral("FP");
     e.TotalComprobantesML = e.TotalComprobantesME = importe;
+    // Loaded with the invoice's balance as it stands just before, as the window loads it.
+    ComprobantesOrdenPago::TomoSaldo(e, 0);
     if (conValor) {
         ArregloLineas &m = e.MediosPago;
         m(0, 0) = QStringLiteral("CT");
@@ -181,22 +187,27 @@ int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
     int factura = 0;
     bool conValor = true;
     for (int i = 0; i < cantidad && factura < 10; ++i) {
+        const QString cabeza =
+            QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0'));
+        // An invoice paid whole is not offered to pay, as the window's list offers none.
+        if (!conValor && RutinasGenerales::ConviertoNumeroPunto(
+                             ordenDelPuesto(cabeza, 1, false, false)
+                                 .DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
+            ++factura;
+            continue;
+        }
         bool posteada = false;
         QString carta;
-        const QString interno = ordenPosteada(
-            sucursal,
-            QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0')),
-            conValor, true, posteada, carta);
+        const QString interno = ordenPosteada(sucursal, cabeza, conValor, true, posteada, carta);
         if (interno.isEmpty())
             return 4;
         if (posteada) {
             salida << "OP " << interno << ' ' << carta << '\n';
             if (conValor)
                 salida << "VALOR\n";
-        } else if (!conValor) {
-            // Paid whole meanwhile: on to the next invoice.
-            ++factura;
         }
+        // An order not posted found its invoice paid by the other workstation after it was
+        // loaded: the next one loads it again.
         conValor = false;
     }
     return 0;

@@ -12,6 +12,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
+#include "ComprobantesOrdenPago.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "Correo.h"
@@ -46,9 +47,9 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
-#include <QFont>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QJsonObject>
 #include <QProcess>
@@ -571,6 +572,119 @@ TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
         dialogos.olvido();
         deshago();
     }
+}
+
+// A cash order paying `importe` of one invoice, with no withholdings, its row loaded with the
+// invoice's balance as the account holds it now.
+EstadoOrdenPago ordenEnEfectivo(const char *factura, double importe)
+{
+    EstadoOrdenPago e;
+    e.ModoProceso = QStringLiteral("7");
+    e.Proveedor = QStringLiteral("0000010");
+    e.TipoImputacion = QStringLiteral("F");
+    e.SignoComprobante = QStringLiteral("-");
+    e.NumeracionSecundaria = 1;
+    e.Comprobantes(0, 0) = e.DatosComprobantes(0, 0) = QStringLiteral("FC");
+    e.Comprobantes(0, 2) = QLatin1String(factura);
+    e.Comprobantes(0, 3) = e.DatosComprobantes(0, 2) = QStringLiteral("L");
+    e.Comprobantes(0, 4) = importeOP(importe);
+    e.DatosComprobantes(0, 5) = QStringLiteral("FP");
+    e.TotalComprobantesML = e.TotalComprobantesME = importe;
+    ComprobantesOrdenPago::TomoSaldo(e, 0);
+    return e;
+}
+
+// An order may pay more than a voucher's balance: 150 of a balance of 100 is posted at its
+// first Accept, under one number and with one print, and leaves the invoice 50 in favour.
+TEST_P(PosteoDeOrdenPago, AnOrderPayingMoreThanTheBalanceIsPostedOnceWithOneNumberAndOnePrint)
+{
+    factura("000100000003", 100);
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    EstadoOrdenPago e = ordenEnEfectivo("000100000003", 150);
+    ASSERT_EQ(e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML), QStringLiteral("100"));
+    OrdenAceptada o = orden();
+    o.cartas = {};
+    o.difML = 150;
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = elegidoComoElDialogo;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    ClsOpcabeza leida;
+    EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000200000009'")),
+              QStringList{QStringLiteral("150")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000000000000'")),
+              QStringList{QStringLiteral("-50")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'")),
+              QStringList{QStringLiteral("00000009")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+}
+
+// Another workstation pays part of an invoice after this one loaded it in an order: the order
+// is stopped at its checks, before it takes a number or prints, and nothing of it is written;
+// loaded again, it is posted.
+TEST_P(PosteoDeOrdenPago, AnInvoicePaidByAnotherWorkstationAfterItWasLoadedIsToldBeforeNumbering)
+{
+    factura("000100000003", 100);
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    EstadoOrdenPago e = ordenEnEfectivo("000100000003", 100);
+    otro.actuo([&] {
+        OrdenAceptada o = orden();
+        o.numero = QStringLiteral("00000004");
+        o.cartas = {};
+        o.difML = 40;
+        EstadoOrdenPago delOtro = ordenEnEfectivo("000100000003", 40);
+        ASSERT_TRUE(PosteoOrdenPago::Posteo(o, delOtro, QStringLiteral("Otro")));
+    });
+    int impresiones = 0;
+    bool numerado = false;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&numerado](const QString &codigo) {
+        numerado = true;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    ClsOpcabeza leida;
+    OrdenAceptada o = orden();
+    o.cartas = {};
+    o.difML = 100;
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_FALSE(numerado) << "no number is asked for";
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(a.Detencion(), (AceptacionOrdenPago::Parada{0, QStringLiteral("Tabla1"), -1}));
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().startsWith(
+        QStringLiteral("Otro puesto pagó el comprobante 0001-00000003 después de cargarlo")))
+        << textos().last().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000004")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'")),
+              QStringList{QStringLiteral("00000008")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+
+    EstadoOrdenPago cargada = ordenEnEfectivo("000100000003", 100);
+    EXPECT_EQ(a.Acepto(o, cargada, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << "its balance as it now stands";
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000000000000'")),
+              QStringList{QStringLiteral("-40")});
 }
 
 // The checks of a definitive order stop at the first that refuses, with its message (or none)
@@ -1128,8 +1242,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
 // not what the rolled-back rewrite said.
 TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatItsRowHolds)
 {
-    const QString contadores = QStringLiteral(
-        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
+    const QString contadores =
+        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
@@ -1179,6 +1293,49 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
     EXPECT_EQ(impresiones, 0) << "nothing prints under a state the row does not hold";
     EXPECT_EQ(pendientes, QStringList());
     EXPECT_EQ(despues, antes) << "the unprinted numbers go back, every one";
+}
+
+// A workstation killed while it holds an order numbered but not printed, after another window
+// numbered an order and a certificate of its own: its numbers can no longer go back, and the
+// next opening tells the user each one that stays unused rather than dropping them unseen.
+TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNextOpening)
+{
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+            {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"), base->archivoSqlite(),
+             QStringLiteral("retener"), QStringLiteral("0002"), QStringLiteral("N"),
+             QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000010"))
+        << p.readAllStandardError().toStdString();
+    // Another window numbers an order and a certificate after those the dead one holds.
+    auto elegido = NumeroElegidoComoElDialogo(QStringLiteral("OP"), QStringLiteral("0002"));
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->numero, QStringLiteral("00000011"));
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  elegido->eleccion, [] { return false; }, [] { return true; }),
+              NumeracionSugerida::Toma::Tomado);
+    EXPECT_EQ(
+        RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), QStringLiteral("0002"), 1, {}),
+        QStringLiteral("000200000022"));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    dialogos.olvido();
+    AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Ya se numeraron otros comprobantes, así que no pueden devolverse a "
+                            "su numeración: la Orden de Pago 0002-00000010 y el certificado "
+                            "0002-00000021 quedan sin usar.")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' "
+                                   "ORDER BY CLAVE")),
+              (QStringList{QStringLiteral("SI091CG0002|00000022"),
+                           QStringLiteral("SI091OP0002|00000011")}));
 }
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
@@ -1605,9 +1762,10 @@ TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefiniti
 
 // Two workstations post orders for one supplier at once, some 300 each, paying the same
 // invoices 1.00 at a time until none has a balance, and both starting with the one portfolio
-// value: no order, register or certificate
-// number twice, every head equal to its rows, no invoice paid beyond its balance, and the value
-// delivered once.
+// value. Each order is loaded with its invoice's balance just before, and one whose invoice the
+// other workstation paid after that is not posted (the invoice is loaded again): no order,
+// register or certificate number twice, every head equal to its rows, no invoice paid beyond
+// its balance, and the value delivered once.
 TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
 {
     constexpr int kIntentosPorPuesto = 1000;
@@ -2383,9 +2541,14 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     // One copy on the mailing PDF printer "02", its header the order's number.
     QString copia(100, u' ');
     copia.replace(0, 8, QStringLiteral("ORIGINAL"));
-    for (const auto &[posicion, texto] :
-         {std::pair{17, "02"}, {19, "10"}, {21, "02"}, {23, "1"}, {24, "1"}, {25, "0"}, {26, "S"},
-          {72, "2"}})
+    for (const auto &[posicion, texto] : {std::pair{17, "02"},
+                                          {19, "10"},
+                                          {21, "02"},
+                                          {23, "1"},
+                                          {24, "1"},
+                                          {25, "0"},
+                                          {26, "S"},
+                                          {72, "2"}})
         copia.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
     filaTablas(QStringLiteral("SI141OP11"), copia);
     filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1514  "));
@@ -2411,7 +2574,8 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     // The held order's row keeps the control row its printout registered.
     ASSERT_FALSE(m_o.control.isEmpty());
     EXPECT_EQ(filas(QStringLiteral("SELECT CONTROL FROM FACPENDIENTES")), QStringList{m_o.control});
-    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")),
+              QStringList{QStringLiteral("1")});
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
     // Printed wrong once, then right.
@@ -2476,9 +2640,10 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
                                      QStringLiteral("A|0000011|000200000054"),
                                      QStringLiteral("A|0000012|000200000055"),
                                      QStringLiteral("A|0000013|000200000056")}));
-    const QHash<QString, QString> nombres{{QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
-                                          {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
-                                          {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
+    const QHash<QString, QString> nombres{
+        {QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
+        {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
+        {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
     for (const QString &fila : registro) {
         const QStringList f = fila.split(u'|');
         const QString pdf =
@@ -2488,7 +2653,8 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
         EXPECT_TRUE(texto.contains(nombres[f[1]])) << fila.toStdString() << '\n'
                                                    << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("0002-") + f[2].mid(4)))
-            << fila.toStdString() << '\n' << texto.toStdString();
+            << fila.toStdString() << '\n'
+            << texto.toStdString();
     }
     EXPECT_EQ(QDir(m_carpeta).entryList({QStringLiteral("CRS-*.pdf")}).size(), 6);
 }

@@ -886,7 +886,17 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000100000010' AND "
                                     "APLICADO<>'000000000000'")),
               1);
-    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000900")), 0);
+    // The printed number stays accounted for: the receipt annulled, with no amounts, its voucher
+    // and head rows and nothing else.
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000900")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                    "NROINTERNO='000100000900' AND FECANULACION IS NOT NULL AND "
+                                    "TOTALML=0")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000100000900' AND "
+                                    "CODCABEZA='RC' AND APLICADO='000000000000' AND "
+                                    "FECANULACION IS NOT NULL AND TOTALML=0 AND SALDOML=0")),
+              1);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
