@@ -161,6 +161,13 @@ bool GraboReciboAnulado(const ReciboAceptado &r)
     const SesionRecibo &s = r.sesion;
     const QString interno = r.Interno();
     const QString &codigo = s.CodigoRecibo.codigo;
+    // A number another workstation posted meanwhile stands on that receipt: nothing to record.
+    Recordset usado;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            usado,
+            QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE NROINTERNO=? AND CODIGO=?"),
+            {interno, codigo}))
+        return true;
     ClsCtaclicomp c;
     c.setConexionActiva(Gestion());
     c.Limpiar();
