@@ -43,8 +43,7 @@ QString funcionDeTablas(const QString &clave, bool bloqueando)
 {
     const QString buscada = clave.trimmed();
     RutinasPemrin::FilasTablasRetenidas *retenidas = g_filasRetenidas;
-    const QString bloqueo =
-        bloqueando ? Dialecto::Bloqueando(Gestion().TipoDeBase) : QString();
+    const QString bloqueo = bloqueando ? Dialecto::Bloqueando(Gestion().TipoDeBase) : QString();
     if (retenidas && !bloqueando)
         if (const QString *f = retenidas->Retenida(buscada))
             return *f;
@@ -131,6 +130,28 @@ QString GraboFuncionTablas(const QString &clave, const QString &funcion)
     // The existence check above kept the row as it was before the write.
     olvidoFilasRetenidas();
     return existe ? QStringLiteral("U") : QStringLiteral("I");
+}
+
+bool CreoFilaTablasSiFalta(const QString &clave, const QString &funcion, const QString &titulo)
+{
+    olvidoFilasRetenidas();
+    const QString motor = Dialecto::Motor(Gestion().TipoDeBase);
+    // Under PostgreSQL's read committed, two inserts guarded by NOT EXISTS both see no row and
+    // the second fails on the key; ON CONFLICT waits for the first and leaves its row alone.
+    const bool conConflicto =
+        motor == QLatin1String("POSTGRESQL") || motor == QLatin1String("SQLITE");
+    const bool bien =
+        conConflicto
+            ? RutinasBaseDatos::EjecutoSentencia(
+                  QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?) "
+                                 "ON CONFLICT (CLAVE) DO NOTHING"),
+                  {ValorTexto(clave), ValorTexto(funcion)}, Gestion(), titulo)
+            : RutinasBaseDatos::EjecutoSentencia(
+                  QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) SELECT ?,? WHERE NOT EXISTS "
+                                 "(SELECT CLAVE FROM TABLAS WHERE CLAVE=?)"),
+                  {ValorTexto(clave), ValorTexto(funcion), ValorTexto(clave)}, Gestion(), titulo);
+    olvidoFilasRetenidas();
+    return bien || !LeoFuncionTablas(clave).isEmpty();
 }
 
 bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &prefijo)

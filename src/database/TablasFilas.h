@@ -55,6 +55,12 @@ private:
 // Writes FUNCION alone: "U" when the row existed, "I" when it was inserted.
 QString GraboFuncionTablas(const QString &clave, const QString &funcion);
 
+// Inserts the row unless one has the key: a row another workstation inserts at the same moment
+// is taken as made, never a failed insert shown to the user (PostgreSQL and SQLite say so in the
+// statement; other engines insert only when no row is there). False when the statement failed
+// and no row has the key (reported, titled `titulo`).
+bool CreoFilaTablasSiFalta(const QString &clave, const QString &funcion, const QString &titulo);
+
 // The rows whose key begins with the prefix, in key order, with the columns named (a "%" or
 // "_" of the prefix stands for itself). A failure is fatal, as every read of the wrappers.
 bool AbroFilasTablas(Recordset &rst, const QString &columnas, const QString &prefijo);

@@ -3,11 +3,13 @@
 #include "ArchivoIni.h"
 #include "CodePage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace ArchivoDelimitado {
 
@@ -20,106 +22,38 @@ QVariant valorDe(const QString &campo)
     return campo.isEmpty() ? QVariant() : QVariant(campo);
 }
 
-QString textoDe(const QByteArray &contenido, bool utf8)
+// Where the bytes' last whole UTF-8 sequence ends: before a lead byte whose sequence the bytes
+// cut short, else at their end.
+qsizetype corteUtf8(const QByteArray &bytes)
 {
-    // A file that says it is UTF-8 is read as such, whatever the layout says.
-    if (contenido.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(contenido.mid(3));
-    return utf8 ? QString::fromUtf8(contenido) : CodePage::desdeWindows1252(contenido);
-}
-
-bool registrosDelimitados(const QString &t, QChar separador, Registros &registros, QString &error)
-{
-    const QChar comilla = QLatin1Char('"');
-    QList<QVariant> registro;
-    QString campo;
-    bool entrecomillado = false; // the field began with a quote
-    bool enComillas = false;
-    bool hayAlgo = false; // the record has a character or a separator
-    qsizetype linea = 1;
-    qsizetype lineaComillas = 0;
-    const auto cierroCampo = [&] {
-        registro << valorDe(campo);
-        campo.clear();
-        entrecomillado = false;
-    };
-    const auto cierroRegistro = [&] {
-        if (hayAlgo) {
-            cierroCampo();
-            registros.push_back(std::move(registro));
-        }
-        registro.clear();
-        campo.clear();
-        entrecomillado = false;
-        hayAlgo = false;
-    };
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        if (enComillas) {
-            if (c != comilla) {
-                if (c == QLatin1Char('\n'))
-                    ++linea;
-                campo += c;
-            } else if (i + 1 < t.size() && t[i + 1] == comilla) {
-                campo += comilla;
-                ++i;
-            } else {
-                enComillas = false;
-            }
-        } else if (c == comilla && campo.isEmpty() && !entrecomillado) {
-            enComillas = entrecomillado = hayAlgo = true;
-            lineaComillas = linea;
-        } else if (c == separador) {
-            cierroCampo();
-            hayAlgo = true;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < t.size() && t[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++linea;
-            cierroRegistro();
-        } else {
-            campo += c;
-            hayAlgo = true;
-        }
-    }
-    if (enComillas) {
-        error = QStringLiteral("Las comillas abiertas en la línea %1 no se cierran.")
-                    .arg(lineaComillas);
-        return false;
-    }
-    cierroRegistro();
-    return true;
-}
-
-bool registrosDeAnchoFijo(const QString &t, const QList<Columna> &columnas, Registros &registros,
-                          QString &error)
-{
-    for (qsizetype i = 0; i < columnas.size(); ++i) {
-        if (columnas[i].ancho <= 0) {
-            error = QStringLiteral("El archivo es de ancho fijo y no se da el ancho de la "
-                                   "columna %1.")
-                        .arg(i + 1);
-            return false;
-        }
-    }
-    if (columnas.isEmpty()) {
-        error = QStringLiteral("El archivo es de ancho fijo y no se dan sus columnas.");
-        return false;
-    }
-    static const QRegularExpression finDeLinea(QStringLiteral("\r\n|\n|\r"));
-    for (const QString &linea : t.split(finDeLinea)) {
-        if (linea.isEmpty())
+    const qsizetype n = bytes.size();
+    for (qsizetype k = 1; k <= std::min<qsizetype>(4, n); ++k) {
+        const auto c = static_cast<uchar>(bytes[n - k]);
+        if ((c & 0xC0) == 0x80)
             continue;
-        // The row ends with the line: the columns past it are null, as in a shorter row.
-        QList<QVariant> registro;
-        qsizetype desde = 0;
-        for (qsizetype i = 0; i < columnas.size() && desde < linea.size(); ++i) {
-            registro << valorDe(linea.mid(desde, columnas[i].ancho).trimmed());
-            desde += columnas[i].ancho;
-        }
-        registros.push_back(std::move(registro));
+        const qsizetype largo = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return largo > k ? n - k : n;
     }
-    return true;
+    return n;
+}
+
+// UTF-8 bytes as text, a mark at their start included: QString::fromUtf8 would drop it, and a
+// block that begins with one is not the file's beginning.
+QString desdeUtf8(QByteArrayView bytes)
+{
+    QString texto;
+    while (bytes.startsWith("\xEF\xBB\xBF")) {
+        texto += QChar(0xFEFF);
+        bytes = bytes.sliced(3);
+    }
+    return texto + QString::fromUtf8(bytes);
+}
+
+QString demasiadoLargo(qsizetype linea)
+{
+    return QStringLiteral("El registro de la línea %1 pasa de %2 caracteres.")
+        .arg(linea)
+        .arg(kLargoMaximoRegistro);
 }
 
 // A column of the schema file: "name type", "name type Width n", "\"long name\" type ...".
@@ -257,16 +191,213 @@ bool aplicoEsquema(const QString &carpeta, const QString &archivo, Formato &form
     return true;
 }
 
+Lector::Lector(QIODevice &archivo, const Formato &formato, qint64 bloque)
+    : m_archivo(archivo), m_formato(formato), m_bloque(std::max<qint64>(bloque, 1))
+{
+}
+
+qint64 Lector::leidos() const
+{
+    return m_archivo.pos();
+}
+
+qint64 Lector::total() const
+{
+    return m_archivo.size();
+}
+
+bool Lector::leoBloque()
+{
+    QByteArray bytes = m_archivo.read(m_bloque);
+    if (!m_empezado) {
+        // A file that says it is UTF-8 is read as such, whatever the layout says; the mark
+        // may come in blocks smaller than itself.
+        while (bytes.size() < 3 && !m_archivo.atEnd()) {
+            const QByteArray mas = m_archivo.read(m_bloque);
+            if (mas.isEmpty())
+                break;
+            bytes += mas;
+        }
+        m_empezado = true;
+        bool utf8 = m_formato.utf8;
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            bytes.remove(0, 3);
+            utf8 = true;
+        }
+        m_utf8 = utf8;
+        if (bytes.isEmpty())
+            bytes = m_archivo.read(m_bloque);
+    }
+    if (bytes.isEmpty() && m_resto.isEmpty())
+        return false;
+    // What the rows already took goes, so that the text held is about one block.
+    m_texto.remove(0, m_i);
+    m_i = 0;
+    if (!m_utf8) {
+        m_texto += CodePage::desdeWindows1252(bytes);
+        return true;
+    }
+    // A sequence the block cuts short waits for the next one, so that every byte, valid or
+    // not, is decoded as the whole file's reading decodes it.
+    const bool siguen = !bytes.isEmpty() && !m_archivo.atEnd();
+    bytes.prepend(std::exchange(m_resto, QByteArray()));
+    if (siguen) {
+        const qsizetype corte = corteUtf8(bytes);
+        m_resto = bytes.mid(corte);
+        bytes.truncate(corte);
+    }
+    m_texto += desdeUtf8(bytes);
+    return true;
+}
+
+// Whether the text holds the character at m_i + mas, reading blocks until it does.
+bool Lector::hay(qsizetype mas)
+{
+    while (m_texto.size() <= m_i + mas)
+        if (!leoBloque())
+            return false;
+    return true;
+}
+
+bool Lector::siguiente(QList<QVariant> &registro)
+{
+    registro.clear();
+    if (!m_error.isEmpty())
+        return false;
+    return m_formato.clase == Clase::AnchoFijo ? deAnchoFijo(registro) : delimitado(registro);
+}
+
+bool Lector::delimitado(QList<QVariant> &registro)
+{
+    const QChar comilla = QLatin1Char('"');
+    const QChar separador = m_formato.separador;
+    QString campo;
+    bool entrecomillado = false; // the field began with a quote
+    bool enComillas = false;
+    bool hayAlgo = false; // the record has a character or a separator
+    qsizetype lineaComillas = 0;
+    qsizetype largo = 0;
+    const auto cierroCampo = [&] {
+        registro << valorDe(campo);
+        campo.clear();
+        entrecomillado = false;
+    };
+    for (;;) {
+        if (!hay(0)) {
+            if (enComillas) {
+                m_error = QStringLiteral("Las comillas abiertas en la línea %1 no se cierran.")
+                              .arg(lineaComillas);
+                return false;
+            }
+            if (!hayAlgo)
+                return false;
+            cierroCampo();
+            return true;
+        }
+        const QChar c = m_texto[m_i++];
+        if (++largo > kLargoMaximoRegistro) {
+            m_error = demasiadoLargo(enComillas ? lineaComillas : m_linea);
+            return false;
+        }
+        if (enComillas) {
+            if (c != comilla) {
+                if (c == QLatin1Char('\n'))
+                    ++m_linea;
+                campo += c;
+            } else if (hay(0) && m_texto[m_i] == comilla) {
+                campo += comilla;
+                ++m_i;
+            } else {
+                enComillas = false;
+            }
+        } else if (c == comilla && campo.isEmpty() && !entrecomillado) {
+            enComillas = entrecomillado = hayAlgo = true;
+            lineaComillas = m_linea;
+        } else if (c == separador) {
+            cierroCampo();
+            hayAlgo = true;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && hay(0) && m_texto[m_i] == QLatin1Char('\n'))
+                ++m_i;
+            ++m_linea;
+            if (hayAlgo) {
+                cierroCampo();
+                return true;
+            }
+            // A line with nothing on it is no row.
+            registro.clear();
+            campo.clear();
+            entrecomillado = false;
+            largo = 0;
+        } else {
+            campo += c;
+            hayAlgo = true;
+        }
+    }
+}
+
+bool Lector::deAnchoFijo(QList<QVariant> &registro)
+{
+    const QList<Columna> &columnas = m_formato.columnas;
+    for (qsizetype i = 0; i < columnas.size(); ++i) {
+        if (columnas[i].ancho <= 0) {
+            m_error = QStringLiteral("El archivo es de ancho fijo y no se da el ancho de la "
+                                     "columna %1.")
+                          .arg(i + 1);
+            return false;
+        }
+    }
+    if (columnas.isEmpty()) {
+        m_error = QStringLiteral("El archivo es de ancho fijo y no se dan sus columnas.");
+        return false;
+    }
+    for (;;) {
+        // A line ends at CR LF, LF or a CR alone; one with nothing on it is no row.
+        QString linea;
+        bool fin = false;
+        while (hay(0)) {
+            const QChar c = m_texto[m_i++];
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                if (c == QLatin1Char('\r') && hay(0) && m_texto[m_i] == QLatin1Char('\n'))
+                    ++m_i;
+                fin = true;
+                break;
+            }
+            if (linea.size() == kLargoMaximoRegistro) {
+                m_error = demasiadoLargo(m_linea);
+                return false;
+            }
+            linea += c;
+        }
+        if (!fin && linea.isEmpty())
+            return false;
+        ++m_linea;
+        if (linea.isEmpty())
+            continue;
+        // The row ends with the line: the columns past it are null, as in a shorter row.
+        qsizetype desde = 0;
+        for (qsizetype i = 0; i < columnas.size() && desde < linea.size(); ++i) {
+            registro << valorDe(linea.mid(desde, columnas[i].ancho).trimmed());
+            desde += columnas[i].ancho;
+        }
+        return true;
+    }
+}
+
 bool leo(const QByteArray &contenido, const Formato &formato, Tabla &tabla, QString &error)
 {
     tabla = {};
-    const QString texto = textoDe(contenido, formato.utf8);
+    QBuffer archivo;
+    archivo.setData(contenido);
+    archivo.open(QIODevice::ReadOnly);
+    Lector lector(archivo, formato);
     Registros registros;
-    const bool leido = formato.clase == Clase::AnchoFijo
-                           ? registrosDeAnchoFijo(texto, formato.columnas, registros, error)
-                           : registrosDelimitados(texto, formato.separador, registros, error);
-    if (!leido)
+    for (QList<QVariant> registro; lector.siguiente(registro);)
+        registros.push_back(std::move(registro));
+    if (!lector.error().isEmpty()) {
+        error = lector.error();
         return false;
+    }
 
     QStringList delArchivo;
     std::size_t primera = 0;

@@ -6,7 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <vector>
+
+class QIODevice;
 
 // Text files of rows and fields, as importing forms receive them: delimited (fields between
 // separators, a field in double quotes may hold separators, line breaks and quotes written
@@ -59,7 +62,45 @@ bool aplicoEsquema(const QString &carpeta, const QString &archivo, Formato &form
 // Reads the rows of a file's contents. The columns are named by the schema, else by the first
 // line when it holds names, and "F" + their number where neither names them; a row longer than
 // the others adds columns, and a shorter one lacks the last fields. Lines with nothing on them
-// are not rows. False, with the reason, when a quoted field is never closed.
+// are not rows. False, with the reason, when a quoted field is never closed or a row passes
+// kLargoMaximoRegistro.
 bool leo(const QByteArray &contenido, const Formato &formato, Tabla &tabla, QString &error);
+
+// The longest row, in characters, a file may hold: a quote never closed, or a file with no line
+// ends, is not gathered whole to find where its row ends.
+inline constexpr qsizetype kLargoMaximoRegistro = 1024 * 1024;
+
+// The rows of a file one at a time, as `leo` reads them (its first line too, names or not),
+// from a device read a block at a time: a file of any size takes the memory of its longest row.
+class Lector final
+{
+public:
+    // The device, open for reading, stays the caller's; `bloque` is the bytes read at a time.
+    Lector(QIODevice &archivo, const Formato &formato, qint64 bloque = 64 * 1024);
+    // The next row; false at the end of the file, or on a failure (error() then says why).
+    bool siguiente(QList<QVariant> &registro);
+    const QString &error() const { return m_error; }
+    // The bytes read so far, and the file's.
+    qint64 leidos() const;
+    qint64 total() const;
+
+private:
+    bool hay(qsizetype mas);
+    bool leoBloque();
+    bool delimitado(QList<QVariant> &registro);
+    bool deAnchoFijo(QList<QVariant> &registro);
+
+    QIODevice &m_archivo;
+    Formato m_formato;
+    qint64 m_bloque;
+    bool m_utf8 = false;
+    // The start of a UTF-8 sequence that the last block cut short.
+    QByteArray m_resto;
+    bool m_empezado = false;
+    QString m_texto;
+    qsizetype m_i = 0;
+    qsizetype m_linea = 1;
+    QString m_error;
+};
 
 } // namespace ArchivoDelimitado

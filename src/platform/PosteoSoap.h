@@ -11,12 +11,21 @@
 #include <functional>
 #include <optional>
 
+// The largest answer taken, in bytes. The services answer a few kilobytes, their longest
+// parameter lists some hundreds; four megabytes leave room for those and keep a service that
+// sends without end from filling the memory. A larger answer is cut off and refused.
+inline constexpr qint64 kMaximoRespuesta = 4LL * 1024 * 1024;
+
 struct PedidoSoap
 {
     QString direccion;
-    QByteArray accion; // the SOAPAction header
+    // The SOAPAction header; sent as "" when empty, as a SOAP 1.1 server asks of an operation
+    // whose description names no action.
+    QByteArray accion;
     QByteArray cuerpo;
-    int esperaMs = 0; // the transfer's time-out
+    // The time-out of the whole exchange, from the request's start to the answer's last byte:
+    // a server that answers a byte at a time does not hold the wait past it.
+    int esperaMs = 0;
     // With a value, the peer is always verified, against the system's authorities and those of
     // the file it names when not empty; without one, Qt's default configuration.
     std::optional<QString> autoridades;

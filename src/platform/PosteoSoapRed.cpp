@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 
 namespace {
 
@@ -30,21 +31,48 @@ extern "C" Q_DECL_EXPORT void tmox_PosteoSoap(const PedidoSoap &p, RespuestaSoap
     QNetworkAccessManager red;
     QNetworkRequest pedido{QUrl(p.direccion)};
     pedido.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/xml; charset=utf-8"));
-    pedido.setRawHeader("SOAPAction", p.accion);
+    pedido.setRawHeader("SOAPAction", p.accion.isEmpty() ? QByteArray("\"\"") : p.accion);
     if (p.autoridades)
         pedido.setSslConfiguration(configuracionTls(*p.autoridades));
+    // The transfer's own time-out restarts with every byte; the timer below bounds the whole.
     pedido.setTransferTimeout(p.esperaMs);
     QNetworkReply *respuesta = red.post(pedido, p.cuerpo);
+    QString corte;
     QEventLoop espera;
     QObject::connect(respuesta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, respuesta, [&] {
+        corte = QStringLiteral("El servicio no completó su respuesta en %1 segundos.")
+                    .arg(p.esperaMs / 1000.0);
+        respuesta->abort();
+    });
+    QObject::connect(respuesta, &QNetworkReply::downloadProgress, respuesta,
+                     [&](qint64 recibidos, qint64 total) {
+                         if (corte.isEmpty() &&
+                             (recibidos > kMaximoRespuesta || total > kMaximoRespuesta)) {
+                             corte = QStringLiteral("La respuesta del servicio supera los %1 MB "
+                                                    "que se aceptan.")
+                                         .arg(kMaximoRespuesta / (1024 * 1024));
+                             respuesta->abort();
+                         }
+                     });
+    if (p.esperaMs > 0)
+        plazo.start(p.esperaMs);
     if (p.enviado)
         p.enviado();
     if (!respuesta->isFinished())
         espera.exec(p.sinEntradaDelUsuario ? QEventLoop::ExcludeUserInputEvents
                                            : QEventLoop::AllEvents);
-    r.datos = respuesta->readAll();
-    r.error = static_cast<int>(respuesta->error());
-    r.deContenido = respuesta->error() >= QNetworkReply::ContentAccessDenied;
-    r.descripcion = respuesta->errorString();
+    plazo.stop();
+    if (!corte.isEmpty()) {
+        r.error = static_cast<int>(QNetworkReply::OperationCanceledError);
+        r.descripcion = corte;
+    } else {
+        r.datos = respuesta->readAll();
+        r.error = static_cast<int>(respuesta->error());
+        r.deContenido = respuesta->error() >= QNetworkReply::ContentAccessDenied;
+        r.descripcion = respuesta->errorString();
+    }
     respuesta->deleteLater();
 }

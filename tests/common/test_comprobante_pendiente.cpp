@@ -52,10 +52,10 @@ TEST_P(PendienteEnBase, OnlyARowWhoseOwnerIsGoneIsTakenUpAndOnlyUnderItsOrigin)
         ComprobantePendiente otroOrigen(ComprobantePendiente::Stock);
         ASSERT_TRUE(otroOrigen.Escribo(datos("000100000003", "N"), titulo));
     }
-    // A row another computer left is never this computer's to resume.
+    // A row another computer left, its owner gone, is taken up here as well.
     ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA' WHERE NUMERO = "
                            "'000100000003'"));
-    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList());
+    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList{QStringLiteral("000100000003")});
 
     auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Recibo);
     ASSERT_EQ(tomados.size(), 1u);
@@ -151,20 +151,20 @@ TEST_P(PendienteEnBase, ARowIsTakenUpWhateverItsGoneOwnerLeftInItsLockFile)
     }
 }
 
-// The lock file of an owner was removed from under it (a cleaner of the runtime folder) and the
-// row taken up meanwhile: the first owner letting go leaves the taker's file, so the row stays
-// the taker's.
-TEST_P(PendienteEnBase, AnOwnerLettingGoRemovesOnlyItsOwnLockFile)
+// The lock file of an owner was removed from under it (a cleaner of the runtime folder): the row
+// is still its owner's while it lives, and is taken up, once, when it lets go; the taker
+// letting go removes its own lock file.
+TEST_P(PendienteEnBase, ALiveOwnerKeepsItsRowEvenWithoutItsLockFile)
 {
     ComprobantePendiente primero(ComprobantePendiente::Stock);
     ASSERT_TRUE(primero.Escribo(datos("000500000001", "N"), QStringLiteral("Prueba")));
     const QString duenio = columna(QStringLiteral("SELECT DUENIO FROM FACPENDIENTES")).value(0);
     ASSERT_TRUE(QFile::remove(duenio));
-    auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
-    ASSERT_EQ(tomados.size(), 1u);
-    ASSERT_TRUE(QFileInfo::exists(duenio));
+    EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "a live owner's row";
 
     primero.Suelto();
+    auto tomados = ComprobantePendiente::Huerfanos(ComprobantePendiente::Stock);
+    ASSERT_EQ(tomados.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(duenio));
     EXPECT_EQ(numeros(ComprobantePendiente::Stock), QStringList()) << "taken up twice";
     tomados.clear();

@@ -206,6 +206,28 @@ TEST_P(NumeracionSugeridaEnBase, DosTerminalesAceptandoNoPierdenNingunaElevacion
     EXPECT_EQ(funcion(clave).left(8), OchoCifras(2 * kPorTerminal));
 }
 
+// Two workstations asking at once for the first number of numbering rows that do not exist
+// yet: each creates the row or takes the other's, and neither is told of a failed statement.
+TEST_P(NumeracionSugeridaEnBase, DosTerminalesCreanLaPrimeraFilaSinChocar)
+{
+    constexpr int kFilas = 150;
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    std::array<QProcess, 2> terminales;
+    for (QProcess &p : terminales)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("tomador_de_numeros")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("SI091FC0000A"), QString::number(kFilas),
+                 QStringLiteral("primeras")});
+    for (QProcess &p : terminales) {
+        ASSERT_TRUE(p.waitForFinished(300000));
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_EQ(p.readAllStandardError().toStdString(), "");
+    }
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM TABLAS WHERE CLAVE LIKE 'SI091FC%A'")),
+              kFilas);
+}
+
 TMOX_MOTORES_DE_PRUEBA(NumeracionSugeridaEnBase);
 
 } // namespace

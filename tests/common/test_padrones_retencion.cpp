@@ -31,6 +31,49 @@ QByteArray listaGanancias(const std::vector<std::array<const char *, 3>> &filas,
     return b;
 }
 
+// The readers take the list from a device, as the runs give them the file.
+PR::Rechazo leoGanancias(const QByteArray &contenido, PR::ListaGanancias &lista, PR::Fallo &fallo,
+                         const std::function<bool(const QString &)> &interesa = {},
+                         const PR::Progreso &progreso = {})
+{
+    QBuffer archivo;
+    archivo.setData(contenido);
+    archivo.open(QIODevice::ReadOnly);
+    return PR::LeoListaGanancias(archivo, lista, fallo, interesa, progreso);
+}
+
+PR::Rechazo leoAgentes(const QByteArray &contenido, QStringList &cuits)
+{
+    QBuffer archivo;
+    archivo.setData(contenido);
+    archivo.open(QIODevice::ReadOnly);
+    cuits.clear();
+    PR::Fallo fallo;
+    return PR::LeoListaAgentes(
+        archivo,
+        [&cuits](const QString &cuit) {
+            cuits << cuit;
+            return true;
+        },
+        fallo);
+}
+
+PR::Rechazo leoRegimenes(const QByteArray &contenido, std::vector<PR::LineaRegimen> &lineas,
+                         PR::Fallo &fallo)
+{
+    QBuffer archivo;
+    archivo.setData(contenido);
+    archivo.open(QIODevice::ReadOnly);
+    lineas.clear();
+    return PR::LeoListaRegimenes(
+        archivo,
+        [&lineas](const PR::LineaRegimen &l) {
+            lineas.push_back(l);
+            return true;
+        },
+        fallo);
+}
+
 TEST(PadronesRetencion, LaClaveDeUnCuitSonSusOnceDigitos)
 {
     const std::pair<const char *, const char *> casos[] = {{"20-12345678-9", "20123456789"},
@@ -50,10 +93,10 @@ TEST(PadronesRetencion, GananciasLeeLfYCrLfIgualYComparaPorDigitos)
         SCOPED_TRACE(fin[0] == '\r' ? "CR LF" : "LF");
         PR::ListaGanancias lista;
         PR::Fallo fallo;
-        ASSERT_EQ(PR::LeoListaGanancias(listaGanancias({{"20-12345678-9", "50,00", "29/02/2024"},
-                                                        {"20123456789", "75,00", "31/03/2024"}},
-                                                       fin),
-                                        lista, fallo),
+        ASSERT_EQ(leoGanancias(listaGanancias({{"20-12345678-9", "50,00", "29/02/2024"},
+                                               {"20123456789", "75,00", "31/03/2024"}},
+                                              fin),
+                               lista, fallo),
                   PR::Rechazo::Ninguno);
         ASSERT_TRUE(lista.contains(QStringLiteral("20123456789")));
         // The first line of a CUIT is the one that counts, however it is written.
@@ -98,7 +141,7 @@ TEST(PadronesRetencion, GananciasRechazaLoVacioLoCortoYLoIlegible)
         SCOPED_TRACE(c.caso);
         PR::ListaGanancias lista;
         PR::Fallo fallo;
-        EXPECT_EQ(PR::LeoListaGanancias(c.contenido, lista, fallo), c.rechazo);
+        EXPECT_EQ(leoGanancias(c.contenido, lista, fallo), c.rechazo);
         EXPECT_EQ(fallo.numero, c.numero);
         EXPECT_EQ(lista.isEmpty(), c.rechazo != PR::Rechazo::Ninguno);
         if (c.numero != 0) {
@@ -106,6 +149,96 @@ TEST(PadronesRetencion, GananciasRechazaLoVacioLoCortoYLoIlegible)
                 << fallo.descripcion.toStdString();
         }
     }
+}
+
+// A line that does not read as the list writes it refuses the whole list, with its number: a
+// percentage or an expiry that would otherwise be written as 0 % or as the year 10007.
+TEST(PadronesRetencion, GananciasRechazaUnaLineaQueNoSeLeeConSuNumero)
+{
+    const struct
+    {
+        const char *cuit, *porcentaje, *vencimiento, *descripcion;
+    } malas[] = {
+        {"20123456789", "5O,00", "31/12/2030",
+         "no tiene un porcentaje de 0 a 100 en el campo 4: \"5O,00\"."},
+        {"20123456789", "150,00", "31/12/2030",
+         "no tiene un porcentaje de 0 a 100 en el campo 4: \"150,00\"."},
+        {"20123456789", "", "31/12/2030", "no tiene un porcentaje de 0 a 100 en el campo 4: \"\"."},
+        {"20123456789", "50,00", "99/99/9999",
+         "no tiene una fecha de vencimiento (día/mes/año) en el campo 10: \"99/99/9999\"."},
+        {"20123456789", "50,00", "31/02/2024",
+         "no tiene una fecha de vencimiento (día/mes/año) en el campo 10: \"31/02/2024\"."},
+        {"2012345678", "50,00", "31/12/2030",
+         "no tiene un C.U.I.T. de once dígitos en el campo 2: \"2012345678\"."},
+        {"", "50,00", "31/12/2030", "no tiene un C.U.I.T. de once dígitos en el campo 2: \"\"."},
+    };
+    for (const auto &m : malas) {
+        SCOPED_TRACE(m.descripcion);
+        QByteArray contenido = listaGanancias({}) + "\r\n";
+        contenido += QByteArray("RS;") + m.cuit + ";NOMBRE;" + m.porcentaje + ";R;830;X;Y;" +
+                     "01/01/2024;" + m.vencimiento + "\r\n" + listaGanancias({});
+        PR::ListaGanancias lista;
+        PR::Fallo fallo;
+        EXPECT_EQ(leoGanancias(contenido, lista, fallo), PR::Rechazo::Ilegible);
+        EXPECT_EQ(fallo.numero, 13);
+        EXPECT_EQ(fallo.descripcion,
+                  QStringLiteral("La línea 12 ") + QString::fromUtf8(m.descripcion));
+        EXPECT_TRUE(lista.isEmpty());
+    }
+    // What the list may write: a point or a comma, the whole hundred, no expiry, one digit.
+    const struct
+    {
+        const char *porcentaje, *vencimiento;
+        double valor;
+        QDate fecha;
+    } buenas[] = {{"50.5", "1/3/2024", 50.5, QDate(2024, 3, 1)},
+                  {"100,00", "", 100, QDate()},
+                  {"0", "29/02/2024", 0, QDate(2024, 2, 29)}};
+    for (const auto &b : buenas) {
+        SCOPED_TRACE(b.porcentaje);
+        PR::ListaGanancias lista;
+        PR::Fallo fallo;
+        ASSERT_EQ(leoGanancias(listaGanancias({{"20-12345678-9", b.porcentaje, b.vencimiento}}),
+                               lista, fallo),
+                  PR::Rechazo::Ninguno)
+            << fallo.descripcion.toStdString();
+        EXPECT_DOUBLE_EQ(lista.value(QStringLiteral("20123456789")).porcentaje, b.valor);
+        EXPECT_EQ(lista.value(QStringLiteral("20123456789")).vencimiento, b.fecha);
+    }
+}
+
+// Of a long list only the CUITs asked for are kept; a line past the bound is refused rather
+// than read whole, and the progress told can stop the reading.
+TEST(PadronesRetencion, GananciasGuardaSoloLoPedidoYSeLeeDeAPoco)
+{
+    QByteArray contenido;
+    for (int n = 0; n < 10000; ++n)
+        contenido += "RS;" + QByteArray::number(30000000000LL + n) +
+                     ";NOMBRE;10,00;R;830;X;Y;01/01/2024;31/12/2030\n";
+    PR::ListaGanancias lista;
+    PR::Fallo fallo;
+    int avisos = 0;
+    ASSERT_EQ(leoGanancias(
+                  contenido, lista, fallo,
+                  [](const QString &clave) { return clave == QLatin1String("30000007777"); },
+                  [&avisos](qint64 leido, qint64 total) {
+                      EXPECT_LE(leido, total);
+                      ++avisos;
+                      return true;
+                  }),
+              PR::Rechazo::Ninguno);
+    EXPECT_EQ(lista.keys(), QStringList{QStringLiteral("30000007777")});
+    EXPECT_GE(avisos, 2);
+    EXPECT_EQ(leoGanancias(contenido, lista, fallo, {}, [](qint64, qint64) { return false; }),
+              PR::Rechazo::Interrumpido);
+    EXPECT_TRUE(lista.isEmpty());
+
+    QByteArray larga = listaGanancias({});
+    larga += QByteArray(PR::kLargoMaximoLinea + 1, 'x');
+    EXPECT_EQ(leoGanancias(larga, lista, fallo), PR::Rechazo::Ilegible);
+    EXPECT_EQ(fallo.numero, 6);
+    EXPECT_TRUE(fallo.descripcion.startsWith(QStringLiteral("La línea 11 pasa de ")))
+        << fallo.descripcion.toStdString();
 }
 
 // A record of the VAT exclusion list: 131 bytes with the CUIT at 2, the second date at 86 and
@@ -176,13 +309,13 @@ TEST(PadronesRetencion, AgentesPidenElEncabezadoDeLaLista)
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
         QStringList cuits;
-        EXPECT_EQ(PR::LeoListaAgentes(c.contenido, cuits), c.rechazo);
+        EXPECT_EQ(leoAgentes(c.contenido, cuits), c.rechazo);
         if (c.rechazo != PR::Rechazo::Ninguno) {
             EXPECT_TRUE(cuits.isEmpty());
         }
     }
     QStringList cuits;
-    ASSERT_EQ(PR::LeoListaAgentes(casos[4].contenido, cuits), PR::Rechazo::Ninguno);
+    ASSERT_EQ(leoAgentes(casos[4].contenido, cuits), PR::Rechazo::Ninguno);
     EXPECT_EQ(cuits, (QStringList{QStringLiteral("20123456789"), QStringLiteral("30712345671")}));
 }
 
@@ -190,9 +323,9 @@ TEST(PadronesRetencion, RegimenesTomanElUltimoCampoDeUnCaracterYElFinDelPeriodo)
 {
     std::vector<PR::LineaRegimen> lineas;
     PR::Fallo fallo;
-    ASSERT_EQ(PR::LeoListaRegimenes("\"RG18\",\"20123456789\",\"X\",\"02/2024\",\"ZZ\",\"3\"\n"
-                                    " RG18 , 20-12345678-9 ,12/2023,A1, 1 \r\n",
-                                    lineas, fallo),
+    ASSERT_EQ(leoRegimenes("\"RG18\",\"20123456789\",\"X\",\"02/2024\",\"ZZ\",\"3\"\n"
+                           " RG18 , 20-12345678-9 ,12/2023,A1, 1 \r\n",
+                           lineas, fallo),
               PR::Rechazo::Ninguno);
     ASSERT_EQ(lineas.size(), 2U);
     EXPECT_EQ(lineas[0].cuit, QStringLiteral("20123456789"));
@@ -215,8 +348,7 @@ TEST(PadronesRetencion, RegimenesTomanElUltimoCampoDeUnCaracterYElFinDelPeriodo)
                  {"no period", "RG18,20123456789,X,1\n", PR::Rechazo::Ilegible}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
-        EXPECT_EQ(PR::LeoListaRegimenes(c.contenido, lineas, fallo), c.rechazo);
-        EXPECT_TRUE(lineas.empty());
+        EXPECT_EQ(leoRegimenes(c.contenido, lineas, fallo), c.rechazo);
     }
 }
 

@@ -1,7 +1,10 @@
 // One workstation taking voucher numbers from one numbering row as fast as it can, printing
 // each number it gets: the numbering tests start two of these at once. Given a parity (0 or
 // 1) it accepts instead, as the numbering dialog does, the odd or the even numbers in rising
-// order, and fails when the row ever holds less than what it has just accepted.
+// order, and fails when the row ever holds less than what it has just accepted. Given "primeras"
+// it asks instead, for branches 1 to the amount, the suggestion of the clave's code and letter
+// on a branch with no row yet: two of these race to create each first row, and every failed
+// statement is written to the standard error as the user would see it.
 
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
@@ -17,8 +20,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5 && args.size() != 6) {
-        QTextStream(stderr)
-            << "uso: tomador_de_numeros sqlite|postgres archivo clave cantidad [paridad]\n";
+        QTextStream(stderr) << "uso: tomador_de_numeros sqlite|postgres archivo clave cantidad "
+                               "[paridad|primeras]\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -33,6 +36,19 @@ int main(int argc, char **argv)
     RutinasBaseDatos::Base().BASE = cn.TipoDeBase;
     QTextStream salida(stdout);
     const int cantidad = args[4].toInt();
+    if (args.size() == 6 && args[5] == QLatin1String("primeras")) {
+        const QString &clave = args[3];
+        for (int i = 1; i <= cantidad; ++i) {
+            NumeracionSugerida::Sugerencia s;
+            if (!NumeracionSugerida::Sugiero(clave.mid(5, 2),
+                                             QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                             clave.mid(11), {}, 1, s) ||
+                s.numero != QLatin1String("00000001"))
+                return 6;
+        }
+        ConstantesInicio::CierroConexiones();
+        return 0;
+    }
     if (args.size() == 6) {
         using namespace NumeracionSugerida;
         const QString &clave = args[3];

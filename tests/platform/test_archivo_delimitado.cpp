@@ -6,6 +6,7 @@
 
 #include "ImpresionQt.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,6 +140,76 @@ TEST(ArchivoDelimitado, ComillasSinCerrarSonUnErrorConSuLinea)
         ArchivoDelimitado::leo("A,B\r\n1,2\r\n\"abierta,3\r\n4,5\r\n", Formato(), tabla, error));
     EXPECT_EQ(error, QStringLiteral("Las comillas abiertas en la línea 3 no se cierran."));
     EXPECT_TRUE(tabla.filas.empty());
+}
+
+// The rows of a file read a few bytes at a time are those of the file read whole, whatever
+// falls at a block's edge: a doubled quote, CR LF, a line break between quotes, the UTF-8
+// mark or a character of two bytes.
+TEST(ArchivoDelimitado, ElLectorPorBloquesDaLasMismasFilas)
+{
+    Formato utf8;
+    utf8.utf8 = true;
+    Formato fijo;
+    fijo.clase = Clase::AnchoFijo;
+    fijo.columnas = {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 3}};
+    const std::pair<Formato, QByteArray> archivos[] = {
+        {Formato(), "A,B\r\n\"di \"\"hola\"\"\",2\r\n\"uno\r\ndos\",\"\"\r\n\r\n,x\r3,4"},
+        {Formato(), "\xEF\xBB\xBF"
+                    "N\r\nCompa\xc3\xb1\xc3\xad"
+                    "a\n"},
+        {utf8, "N\nCompa\xc3\xb1\xc3\xad"
+               "a,\xc3\r\n"},
+        // Bytes that are no UTF-8, cut anywhere, give the replacement characters the whole
+        // file gives.
+        {utf8, "N\n\xe2\x82"
+               "A\xf0\x9f\x98"
+               "B\xc3\xa9\xa9\xff,\xe2\x82\xac\xc3"},
+        {Formato(), "N\nCompa\xf1\xed"
+                    "a\n"},
+        {fijo, "0012345\r\n\r\n01\r99abc\n7"},
+    };
+    for (const auto &[formato, contenido] : archivos) {
+        SCOPED_TRACE(contenido.toStdString());
+        Tabla entera;
+        QString error;
+        ASSERT_TRUE(ArchivoDelimitado::leo(contenido, formato, entera, error))
+            << error.toStdString();
+        for (const qint64 bloque : {1, 2, 3, 5}) {
+            SCOPED_TRACE(bloque);
+            QBuffer archivo;
+            archivo.setData(contenido);
+            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+            ArchivoDelimitado::Lector lector(archivo, formato, bloque);
+            std::vector<QList<QVariant>> filas;
+            for (QList<QVariant> fila; lector.siguiente(fila);)
+                filas.push_back(fila);
+            EXPECT_TRUE(lector.error().isEmpty()) << lector.error().toStdString();
+            ASSERT_FALSE(filas.empty());
+            // The whole reading takes its first line as the names.
+            filas.erase(filas.begin());
+            EXPECT_EQ(filas, entera.filas);
+            EXPECT_EQ(lector.leidos(), lector.total());
+        }
+    }
+}
+
+// A row past the bound is refused with its line, not gathered whole: a quote never closed in
+// a large file, or a file with no line end.
+TEST(ArchivoDelimitado, UnRegistroSinFinSeRechazaConSuLinea)
+{
+    const std::pair<QByteArray, const char *> casos[] = {
+        {"A,B\r\n1,2\r\n\"abierta" + QByteArray(ArchivoDelimitado::kLargoMaximoRegistro, 'x') +
+             "\"\r\n",
+         "El registro de la línea 3 pasa de 1048576 caracteres."},
+        {QByteArray(ArchivoDelimitado::kLargoMaximoRegistro + 1, ';'),
+         "El registro de la línea 1 pasa de 1048576 caracteres."},
+    };
+    for (const auto &[contenido, mensaje] : casos) {
+        Tabla tabla;
+        QString error;
+        EXPECT_FALSE(ArchivoDelimitado::leo(contenido, Formato(), tabla, error));
+        EXPECT_EQ(error, QString::fromUtf8(mensaje));
+    }
 }
 
 TEST(ArchivoDelimitado, NombresDeFormato)

@@ -3,6 +3,7 @@
 // rights, the user logs out and the program ends with every connection closed.
 
 #include "ArchivoUsuarios.h"
+#include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "ConstantesInicio.h"
 #include "ConstantesPrograma.h"
@@ -47,6 +48,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -100,16 +102,19 @@ QStringList fueraDeVista(QWidget *ventana, const QRect &vista)
     return fuera;
 }
 
-class CaminoCompletoSqlite : public ::testing::Test
+// A fresh demo company listed in the workstation's settings of a temporary folder, its tables
+// in the folder (SQLite) or on the server given; the end of the program is recorded instead of
+// taken, and every box shown must have been expected.
+class DemoDePrueba
 {
 protected:
-    void SetUp() override
+    void preparo(const std::optional<EmpresaDemo::Servidor> &servidor = std::nullopt)
     {
         ASSERT_TRUE(dir.isValid());
         RegistroVentanas();
         const QString lista = dir.path() + QStringLiteral("/lista/");
         QString error;
-        ASSERT_TRUE(EmpresaDemo::Creo(lista + QStringLiteral("Demo/"), lista, error))
+        ASSERT_TRUE(EmpresaDemo::Creo(lista + QStringLiteral("Demo/"), lista, error, servidor))
             << error.toStdString();
         const QString registro = dir.filePath(QStringLiteral("Tmox7.ini"));
         QFile ini(registro);
@@ -122,7 +127,7 @@ protected:
         Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
         dialogos.soloLosEsperados();
     }
-    void TearDown() override
+    void termino()
     {
         delete MDIMenuPrincipal::Instancia();
         Sistema::reemplazoFinDelPrograma({});
@@ -152,6 +157,39 @@ protected:
     QString demo;
     DialogosDePrueba dialogos;
     QList<int> finales;
+};
+
+class CaminoCompletoSqlite : public ::testing::Test, protected DemoDePrueba
+{
+protected:
+    void SetUp() override { preparo(); }
+    void TearDown() override { termino(); }
+};
+
+// The demo on each engine: on PostgreSQL its tables go to the test's own schema of the server
+// that scripts/test starts.
+class CaminoCompleto : public PruebaDeMotor, protected DemoDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        PruebaDeMotor::SetUp();
+        if (HasFatalFailure())
+            return;
+        std::optional<EmpresaDemo::Servidor> servidor;
+        if (GetParam() == MotorDePrueba::Postgres) {
+            clsConexion cn;
+            base->configuro(cn);
+            servidor =
+                EmpresaDemo::Servidor{cn.DataSource, cn.InitialCatalog, cn.UserID, cn.Password};
+        }
+        preparo(servidor);
+    }
+    void TearDown() override
+    {
+        termino();
+        PruebaDeMotor::TearDown();
+    }
 };
 
 TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
@@ -330,11 +368,13 @@ QStringList columna(const QString &sql)
     return valores;
 }
 
-// Where each step's screen is kept: beside the test program, in the build's output.
-QString carpetaDeCapturas()
+// Where each step's screen on the engine is kept: beside the test program, in the build's
+// output, one folder per engine.
+QString carpetaDeCapturas(MotorDePrueba motor)
 {
     const QString carpeta =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/capturas/camino_demo/");
+        QCoreApplication::applicationDirPath() + QStringLiteral("/capturas/camino_demo/") +
+        (motor == MotorDePrueba::Sqlite ? QStringLiteral("sqlite/") : QStringLiteral("postgres/"));
     QDir().mkpath(carpeta);
     return carpeta;
 }
@@ -345,12 +385,12 @@ QString carpetaDeCapturas()
 // it with the customer, the items and the totals under their captions, and it is stored with
 // its stock, the customer's voucher and account. The demo holds no stock: each line is asked
 // about as its size is typed and again as it is accepted.
-TEST_F(CaminoCompletoSqlite, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
 {
     const QString pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(pdf));
     EmpresaDemo::HabilitoEstacion(pdf);
-    const QString capturas = carpetaDeCapturas();
+    const QString capturas = carpetaDeCapturas(GetParam());
     ConstantesInicio::Main();
     QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
     ASSERT_NE(ventana, nullptr);
@@ -360,6 +400,9 @@ TEST_F(CaminoCompletoSqlite, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
     entroComo(EmpresaDemo::kUsuario, EmpresaDemo::kClaveUsuario);
     ventana->Item(1, 1)->trigger();
     ASSERT_TRUE(ConexionGestion && ConexionGestion->State());
+    EXPECT_EQ(ConexionGestion->TipoDeBase, GetParam() == MotorDePrueba::Sqlite
+                                               ? QStringLiteral("SQLITE")
+                                               : QStringLiteral("POSTGRESQL"));
     const auto captura = [&](QWidget *w, const char *nombre) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(
@@ -479,6 +522,8 @@ TEST_F(CaminoCompletoSqlite, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
     ventana->Item(1, 12)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+TMOX_MOTORES_DE_PRUEBA(CaminoCompleto);
 
 // The demo's users file overwritten with random bytes of its own length: choosing the company
 // says the file is damaged and opens nothing, and neither the file nor its companion is touched.

@@ -5,13 +5,20 @@
 #include "RutinasBaseDatos.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <atomic>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -105,10 +112,66 @@ QString tipoSinMayusculas(const QSqlDatabase &admin)
 
 } // namespace
 
-BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
+namespace {
+
+// The schema a company template holds its tables in, renamed after each test's in its copy.
+const QString kEsquemaPlantilla = QStringLiteral("plantilla");
+// The company database of the test that runs, for its connections and its other processes.
+const char kVariableEmpresa[] = "TMOX_TEST_PG_EMPRESA";
+
+// A short hash of the described tables as the engine creates them, and of what else the
+// template depends on: a template is found by it, so that a description that changes, in the
+// code or in a fixture that describes more tables, gets a template of its own.
+QString huellaDeLasTablas(const QString &tipoDeBase, const QString &ademas)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Changed when the way a template is made changes.
+    hash.addData(QByteArrayView("plantilla 1\n"));
+    hash.addData((ademas + QLatin1Char('\n')).toUtf8());
+    for (const Esquema::Tabla &tabla : Esquema::Tablas())
+        for (const QString &sentencia : Esquema::Sentencias(tabla, tipoDeBase))
+            hash.addData((sentencia + QLatin1Char('\n')).toUtf8());
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// Creates every described table on a connection set up for the template; why not, when it
+// fails.
+QString creoTablas(clsConexion &cn)
+{
+    cn.MostrarErrores = false;
+    QString error;
+    if (!cn.OpenDB(QStringLiteral("Plantilla")) || !Esquema::CreoTablasFaltantes(cn))
+        error = cn.ErrDescription();
+    cn.CloseDB();
+    return error.isEmpty() && cn.Fallo() ? QStringLiteral("error sin texto") : error;
+}
+
+// A text as an SQL literal.
+QString literal(QString texto)
+{
+    return QLatin1Char('\'') + texto.replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+// Runs the statements in order on the connection; the error of the first that fails.
+QString ejecuto(QSqlDatabase &db, const QStringList &sentencias)
+{
+    for (const QString &s : sentencias)
+        if (QSqlQuery q(db); !q.exec(s))
+            return s + QStringLiteral(": ") + q.lastError().text();
+    return {};
+}
+
+} // namespace
+
+BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(motor)
 {
     if (motor == MotorDePrueba::Sqlite) {
         m_archivo = m_carpeta.filePath(QStringLiteral("empresa.db"));
+        if (contenido == Contenido::TablasDeLaEmpresa) {
+            m_lista = copioPlantillaSqlite();
+            return;
+        }
         QFile archivo(m_archivo);
         m_lista = archivo.open(QIODevice::WriteOnly);
         if (!m_lista)
@@ -130,11 +193,15 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
                     .arg(QCoreApplication::applicationPid())
                     .arg(++g_esquemas)
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    // A company of an earlier test of this process is gone.
+    qunsetenv(kVariableEmpresa);
     {
         QSqlDatabase admin = conexionAdministrativa();
         if (!admin.open()) {
             m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
                        admin.lastError().text();
+        } else if (contenido == Contenido::TablasDeLaEmpresa) {
+            m_lista = copioPlantillaPostgres(admin);
         } else if (QSqlQuery q(admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
             m_motivo = q.lastError().text();
         } else if (const QString falta = tipoSinMayusculas(admin); !falta.isEmpty()) {
@@ -148,15 +215,171 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor) : m_motor(motor)
     // Every connection of this test process sees the test's own schema first, then the
     // database's shared one, which holds the case-blind text type.
     qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8() + ",public");
+    if (!m_baseEmpresa.isEmpty())
+        qputenv(kVariableEmpresa, m_baseEmpresa.toUtf8());
 }
 
-// The connection that creates and drops the test's schema, named after it.
-QSqlDatabase BaseDePrueba::conexionAdministrativa() const
+bool BaseDePrueba::copioPlantillaSqlite()
 {
-    QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_esquema);
+    // Next to the test program, which every test of it can write, and which goes with the build.
+    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas/");
+    const QString plantilla = carpeta + QStringLiteral("empresa-") +
+                              huellaDeLasTablas(QStringLiteral("SQLITE"), {}) +
+                              QStringLiteral(".db");
+    if (!QFileInfo::exists(plantilla)) {
+        // Made aside and renamed whole, so that a test running at the same time never copies
+        // half a template; when two make it at once they make the same, and either stays.
+        const QString obra = carpeta + QStringLiteral("obra-") +
+                             m_carpeta.path().section(u'/', -1) + QStringLiteral(".db");
+        if (QFile archivo(obra); !QDir().mkpath(carpeta) || !archivo.open(QIODevice::WriteOnly)) {
+            m_motivo = QStringLiteral("No se pudo crear ") + obra;
+            return false;
+        }
+        clsConexion cn;
+        configuro(cn);
+        cn.DataSource = obra;
+        m_motivo = creoTablas(cn);
+        // The connection's log is written back into the file as it closes: one left beside it
+        // would be rows the copies lack.
+        if (m_motivo.isEmpty() && QFileInfo::exists(obra + QStringLiteral("-wal")))
+            m_motivo = QStringLiteral("La plantilla quedó con su registro de escritura: ") + obra;
+        if (!m_motivo.isEmpty()) {
+            QFile::remove(obra);
+            return false;
+        }
+        // The system's rename puts the whole file in place at once, or over one made at the
+        // same time; QFile's copies into a template already there when it cannot rename, and
+        // a test copying it then would get part of it.
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(obra).toStdString(),
+                                QFile::encodeName(plantilla).toStdString(), error);
+        if (error) {
+            QFile::remove(obra);
+            m_motivo = QStringLiteral("No se pudo poner la plantilla en ") + plantilla +
+                       QStringLiteral(": ") + QString::fromStdString(error.message());
+            return false;
+        }
+    }
+    if (!QFile::copy(plantilla, m_archivo)) {
+        m_motivo = QStringLiteral("No se pudo copiar la plantilla ") + plantilla;
+        return false;
+    }
+    return true;
+}
+
+bool BaseDePrueba::copioPlantillaPostgres(QSqlDatabase &admin)
+{
+    // The template belongs to the database named, whose language it speaks.
+    const QString plantilla =
+        QStringLiteral("tmox_plantilla_") + huellaDeLasTablas(QStringLiteral("POSTGRESQL"), m_base);
+    // One process makes a template while the others that need it wait for it.
+    const QString clave = QStringLiteral("hashtext('") + plantilla + QStringLiteral("')");
+    if (QSqlQuery q(admin); !q.exec(QStringLiteral("SELECT pg_advisory_lock(") + clave + ')')) {
+        m_motivo = q.lastError().text();
+        return false;
+    }
+    QSqlQuery hay(admin);
+    bool bien = hay.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ") +
+                         literal(plantilla)) &&
+                (hay.next() || construyoPlantillaPostgres(admin, plantilla));
+    if (!bien && m_motivo.isEmpty())
+        m_motivo = hay.lastError().text();
+    QSqlQuery(admin).exec(QStringLiteral("SELECT pg_advisory_unlock(") + clave + ')');
+    if (!bien)
+        return false;
+    m_motivo = ejecuto(admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
+                               QStringLiteral(" TEMPLATE ") + plantilla});
+    if (!m_motivo.isEmpty())
+        return false;
+    m_baseEmpresa = m_esquema;
+    {
+        QSqlDatabase empresa = conexionAdministrativa(m_baseEmpresa);
+        m_motivo = !empresa.open()
+                       ? empresa.lastError().text()
+                       : ejecuto(empresa, {QStringLiteral("ALTER SCHEMA ") + kEsquemaPlantilla +
+                                           QStringLiteral(" RENAME TO ") + m_esquema});
+        empresa.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + m_baseEmpresa);
+    return m_motivo.isEmpty();
+}
+
+bool BaseDePrueba::construyoPlantillaPostgres(QSqlDatabase &admin, const QString &plantilla)
+{
+    // Made under another name and renamed when complete: a process killed while it made one
+    // leaves no template that lacks tables.
+    const QString obra = plantilla + QStringLiteral("_obra");
+    QSqlQuery idioma(admin);
+    if (!idioma.exec(
+            QStringLiteral("SELECT pg_encoding_to_char(encoding), datcollate, datctype, "
+                           "to_jsonb(d)->>'datlocprovider', "
+                           "COALESCE(to_jsonb(d)->>'datlocale', to_jsonb(d)->>'daticulocale') "
+                           "FROM pg_database d WHERE datname = current_database()")) ||
+        !idioma.next()) {
+        m_motivo = idioma.lastError().text();
+        return false;
+    }
+    QString crea = QStringLiteral("CREATE DATABASE ") + obra +
+                   QStringLiteral(" TEMPLATE template0 ENCODING ") +
+                   literal(idioma.value(0).toString()) + QStringLiteral(" LC_COLLATE ") +
+                   literal(idioma.value(1).toString()) + QStringLiteral(" LC_CTYPE ") +
+                   literal(idioma.value(2).toString());
+    if (idioma.value(3).toString() == QLatin1String("i"))
+        crea += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE ") +
+                literal(idioma.value(4).toString());
+    m_motivo = ejecuto(
+        admin, {QStringLiteral("SET client_min_messages = warning"),
+                QStringLiteral("DROP DATABASE IF EXISTS ") + obra + QStringLiteral(" WITH (FORCE)"),
+                crea});
+    if (!m_motivo.isEmpty())
+        return false;
+    {
+        QSqlDatabase db = conexionAdministrativa(obra);
+        m_motivo = !db.open()
+                       ? db.lastError().text()
+                       : ejecuto(db, {QStringLiteral("CREATE EXTENSION citext SCHEMA public"),
+                                      QStringLiteral("CREATE SCHEMA ") + kEsquemaPlantilla});
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + obra);
+    if (!m_motivo.isEmpty())
+        return false;
+    clsConexion cn;
+    configuro(cn);
+    cn.InitialCatalog = obra;
+    qputenv("PGOPTIONS", QByteArray("-c search_path=") + kEsquemaPlantilla.toUtf8() + ",public");
+    m_motivo = creoTablas(cn);
+    if (!m_motivo.isEmpty())
+        return false;
+    esperoSinSesiones(admin, obra);
+    // Nobody connects to it again: a session on a template stops every copy of it.
+    m_motivo = ejecuto(admin, {QStringLiteral("ALTER DATABASE ") + obra +
+                                   QStringLiteral(" RENAME TO ") + plantilla,
+                               QStringLiteral("ALTER DATABASE ") + plantilla +
+                                   QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
+    return m_motivo.isEmpty();
+}
+
+void BaseDePrueba::esperoSinSesiones(QSqlDatabase &admin, const QString &base) const
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    QSqlQuery q(admin);
+    while (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ") +
+                  literal(base)) &&
+           q.next() && q.value(0).toInt() > 0 && reloj.elapsed() < 5000)
+        QThread::msleep(2);
+}
+
+// The connection that creates and drops the test's schema or database, named after it; on the
+// database given, or the one TMOX_TEST_PG names.
+QSqlDatabase BaseDePrueba::conexionAdministrativa(const QString &base) const
+{
+    QSqlDatabase admin = QSqlDatabase::addDatabase(
+        QStringLiteral("QPSQL"), base.isEmpty() ? m_esquema : m_esquema + QLatin1Char('@') + base);
     admin.setHostName(m_host);
     admin.setPort(m_puerto.toInt());
-    admin.setDatabaseName(m_base);
+    admin.setDatabaseName(base.isEmpty() ? m_base : base);
     admin.setUserName(m_usuario);
     admin.setPassword(m_clave);
     return admin;
@@ -164,7 +387,8 @@ QSqlDatabase BaseDePrueba::conexionAdministrativa() const
 
 BaseDePrueba::~BaseDePrueba()
 {
-    if (m_esquema.isEmpty() || !m_lista)
+    // A company database copied is dropped even when a later step failed.
+    if (m_esquema.isEmpty() || (!m_lista && m_baseEmpresa.isEmpty()))
         return;
     {
         QSqlDatabase admin = conexionAdministrativa();
@@ -172,11 +396,21 @@ BaseDePrueba::~BaseDePrueba()
             QSqlQuery q(admin);
             // The server's notice of every table dropped with the schema is no news.
             q.exec(QStringLiteral("SET client_min_messages = warning"));
-            q.exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+            if (m_baseEmpresa.isEmpty()) {
+                q.exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
+            } else {
+                // The test's sessions have closed; one left open (a connection the test kept)
+                // is ended, as the schema's drop ended whatever it held.
+                esperoSinSesiones(admin, m_baseEmpresa);
+                q.exec(QStringLiteral("DROP DATABASE ") + m_baseEmpresa +
+                       QStringLiteral(" WITH (FORCE)"));
+            }
         }
         admin.close();
     }
     QSqlDatabase::removeDatabase(m_esquema);
+    if (!m_baseEmpresa.isEmpty() && qEnvironmentVariable(kVariableEmpresa) == m_baseEmpresa)
+        qunsetenv(kVariableEmpresa);
 }
 
 void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite)
@@ -196,7 +430,8 @@ void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QStri
     cn.Provider = QStringLiteral("PostgreSQL");
     cn.DataSource = parametro(conexion, QStringLiteral("host")) +
                     (puerto.isEmpty() ? QString() : QLatin1Char(':') + puerto);
-    cn.InitialCatalog = parametro(conexion, QStringLiteral("dbname"));
+    const QString empresa = qEnvironmentVariable(kVariableEmpresa);
+    cn.InitialCatalog = empresa.isEmpty() ? parametro(conexion, QStringLiteral("dbname")) : empresa;
     cn.UserID = parametro(conexion, QStringLiteral("user"));
     cn.Password = parametro(conexion, QStringLiteral("password"));
 }
@@ -234,7 +469,7 @@ PruebaDeMotor::~PruebaDeMotor()
 
 void PruebaDeMotor::SetUp()
 {
-    base = std::make_unique<BaseDePrueba>(GetParam());
+    base = std::make_unique<BaseDePrueba>(GetParam(), contenido);
     ASSERT_TRUE(base->lista()) << base->motivo().toStdString();
 }
 

@@ -18,8 +18,9 @@
 // server that TMOX_TEST_PG names ("host=... port=... dbname=... user=... [password=...]").
 
 // Points a connection at a test database: the SQLite file given, or the PostgreSQL server of
-// TMOX_TEST_PG (in the schema that PGOPTIONS sets, as BaseDePrueba leaves it for its process
-// and the processes it starts).
+// TMOX_TEST_PG (in the schema that PGOPTIONS sets, and the company's database that
+// TMOX_TEST_PG_EMPRESA names when it is set, as BaseDePrueba leaves them for its process and
+// the processes it starts).
 void ConfiguroConexionDePrueba(clsConexion &cn, MotorDePrueba motor, const QString &archivoSqlite);
 // The company connection of a test's other process (another workstation), opened on the engine
 // and database given without messages, with the base ini's settings it reads; false when it does
@@ -47,10 +48,19 @@ QString MotorNoPedido(MotorDePrueba motor);
 // A database of its own for one test: a new SQLite file in a temporary folder, or a new
 // schema on the PostgreSQL server (dropped at the end), reached by every connection that
 // configuro() sets up.
+//
+// A company's database starts as a copy of a template that holds every table described when
+// the test begins, and nothing else: on SQLite a file, on PostgreSQL a database (the tables in
+// one schema, renamed after the test's), each made once for a description and kept by its
+// hash, next to the test program or on the server. Copying is cheaper than creating a few
+// hundred tables one by one, which took most of a PostgreSQL case's time.
 class BaseDePrueba final
 {
 public:
-    explicit BaseDePrueba(MotorDePrueba motor);
+    // What the database holds as the test begins.
+    enum class Contenido { Vacia, TablasDeLaEmpresa };
+
+    explicit BaseDePrueba(MotorDePrueba motor, Contenido contenido = Contenido::Vacia);
     ~BaseDePrueba();
     BaseDePrueba(const BaseDePrueba &) = delete;
     BaseDePrueba &operator=(const BaseDePrueba &) = delete;
@@ -68,7 +78,15 @@ public:
     MotorDePrueba motor() const { return m_motor; }
 
 private:
-    QSqlDatabase conexionAdministrativa() const;
+    QSqlDatabase conexionAdministrativa(const QString &base = {}) const;
+    // The company's database copied from its template; false with m_motivo set when it could
+    // not be.
+    bool copioPlantillaSqlite();
+    bool copioPlantillaPostgres(QSqlDatabase &admin);
+    bool construyoPlantillaPostgres(QSqlDatabase &admin, const QString &plantilla);
+    // Waits until no session is left on the database (their server processes end a moment
+    // after the client closes them), a few seconds at most.
+    void esperoSinSesiones(QSqlDatabase &admin, const QString &base) const;
 
     MotorDePrueba m_motor;
     QTemporaryDir m_carpeta;
@@ -76,6 +94,9 @@ private:
     QString m_motivo;
     QString m_archivo;
     QString m_esquema;
+    // On PostgreSQL, the company's own database, named as its schema; empty when the test's
+    // schema lives in the database TMOX_TEST_PG names.
+    QString m_baseEmpresa;
     QString m_host, m_puerto, m_base, m_usuario, m_clave;
 };
 
@@ -93,6 +114,8 @@ protected:
     void abro(clsConexion &cn);
 
     std::unique_ptr<BaseDePrueba> base;
+    // What SetUp makes the database hold.
+    BaseDePrueba::Contenido contenido = BaseDePrueba::Contenido::Vacia;
 
 private:
     // The tables described when the test began: a test that describes more (as a folder's

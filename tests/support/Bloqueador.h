@@ -12,24 +12,30 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
 // Another workstation in the middle of its write: on a connection of its own (on SQLite a second
 // connection to the same file), on its own thread, it runs its statements in one transaction and
-// holds them, uncommitted and their rows locked, for a while; then it commits.
+// holds them, uncommitted and their rows locked, for a while; then it commits. A hold that is
+// still on when the Bloqueador goes ends then: a test that has seen what it waited for does not
+// wait for the rest of the time.
 class Bloqueador final
 {
 public:
     // The statements run on the other connection; false stops it before it holds anything.
     using Sentencias = std::function<bool(clsConexion &otra)>;
 
-    // Holds them for the milliseconds given.
+    // Holds them for the milliseconds given, or until it goes.
     Bloqueador(const BaseDePrueba &base, int milisegundos, Sentencias sentencias)
     {
-        empiezo(base, std::move(sentencias), [milisegundos](clsConexion &) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+        empiezo(base, std::move(sentencias), [this, milisegundos](clsConexion &) {
+            std::unique_lock<std::mutex> cerrado(m_cerrojo);
+            m_soltar.wait_for(cerrado, std::chrono::milliseconds(milisegundos),
+                              [this] { return m_suelto; });
             return true;
         });
     }
@@ -74,7 +80,15 @@ public:
         });
     }
 
-    ~Bloqueador() { termino(); }
+    ~Bloqueador()
+    {
+        {
+            const std::lock_guard<std::mutex> cerrado(m_cerrojo);
+            m_suelto = true;
+        }
+        m_soltar.notify_all();
+        termino();
+    }
     Bloqueador(const Bloqueador &) = delete;
     Bloqueador &operator=(const Bloqueador &) = delete;
 
@@ -127,6 +141,9 @@ private:
         return veces < 12000 ? 1 : 0;
     }
 
+    std::mutex m_cerrojo;
+    std::condition_variable m_soltar;
+    bool m_suelto = false;
     std::atomic<int> m_listo{0};
     std::atomic<bool> m_vista{false};
     bool m_confirmado = false;

@@ -2,11 +2,15 @@
 
 #include "Conexiones.h"
 #include "Dialecto.h"
-#include "Esquema.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
+
+EmpresaDePrueba::EmpresaDePrueba()
+{
+    contenido = BaseDePrueba::Contenido::TablasDeLaEmpresa;
+}
 
 void EmpresaDePrueba::SetUp()
 {
@@ -26,8 +30,6 @@ void EmpresaDePrueba::SetUp()
                                    QStringLiteral("A"), QStringLiteral("Tmox7")};
     Sistema::reemplazoFinDelPrograma([this](int codigo) { finales.append(codigo); });
     RutinasGenerales::LimpioParametros();
-    ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion))
-        << ConexionGestion->ErrDescription().toStdString();
 }
 
 void EmpresaDePrueba::TearDown()

@@ -12,13 +12,15 @@
 #include <utility>
 
 // A company database for a test: the program's connections opened on the test database (their
-// header comes with this one, since every test of the fixture runs statements on them), its
-// tables created from the schema, the main database's settings as the company opening leaves
-// them, message boxes answered and the end of the program recorded instead of run. What the
-// helpers read back fails the test when the read fails, as LecturaDe.
+// header comes with this one, since every test of the fixture runs statements on them), which
+// starts as a copy of the template of the described tables (BaseDePrueba), the main database's
+// settings as the company opening leaves them, message boxes answered and the end of the
+// program recorded instead of run. What the helpers read back fails the test when the read
+// fails, as LecturaDe.
 class EmpresaDePrueba : public PruebaDeMotor
 {
 protected:
+    EmpresaDePrueba();
     void SetUp() override;
     void TearDown() override;
 

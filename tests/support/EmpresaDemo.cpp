@@ -13,6 +13,7 @@
 #include "GrabacionArticulo.h"
 #include "ImpresorasEstacion.h"
 #include "Permisos.h"
+#include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
 #include "TablasComunes.h"
 #include "TablasFilas.h"
@@ -40,16 +41,27 @@ bool escribo(const QString &ruta, const QByteArray &contenido, QString &error)
     return true;
 }
 
-bool creoBaseIni(const QString &carpeta, QString &error)
+// The base ini names the database: the folder's SQLite file, or the server's database with
+// its user and password (kept coded, as the program keeps it).
+bool creoBaseIni(const QString &carpeta, const std::optional<Servidor> &servidor, QString &error)
 {
-    return escribo(carpeta + QStringLiteral("Tmo7Base.ini"),
-                   CodePage::lineasWindows(
-                       {QStringLiteral("[DATABASE]"), QStringLiteral("BASE=SQLite"),
-                        QStringLiteral("ARCHIVO=") + carpeta + QStringLiteral("Tmox7.db"),
-                        QStringLiteral("CURSOR=3"), QStringLiteral("CURSORDATA=3"),
-                        QStringLiteral("USARDAO=N"), QStringLiteral("TRANSACCIONES=S"), QString(),
-                        QStringLiteral("[CONTABILIDAD]"), QStringLiteral("BASE=Sin Conexion")}),
-                   error);
+    QStringList base{QStringLiteral("[DATABASE]")};
+    if (servidor)
+        base << QStringLiteral("BASE=PostgreSQL") << QStringLiteral("ARCHIVO=") + servidor->base
+             << QStringLiteral("SERVER=") + servidor->direccion
+             << QStringLiteral("USUARIO=") + servidor->usuario
+             << QStringLiteral("PWD=") + RutinasBaseDatos::CodificoClave(servidor->clave, true)
+             // A server's dialect is not the one the program supposes of an unnamed engine.
+             << QStringLiteral("WILDCAR=%") << QStringLiteral("FECHA='")
+             << QStringLiteral("CONCATENACION=||") << QStringLiteral("DELETE_FROM=DELETE FROM")
+             << QStringLiteral("FORMATOFECHA=YYYY-MM-DD");
+    else
+        base << QStringLiteral("BASE=SQLite")
+             << QStringLiteral("ARCHIVO=") + carpeta + QStringLiteral("Tmox7.db");
+    base << QStringLiteral("CURSOR=3") << QStringLiteral("CURSORDATA=3")
+         << QStringLiteral("USARDAO=N") << QStringLiteral("TRANSACCIONES=S") << QString()
+         << QStringLiteral("[CONTABILIDAD]") << QStringLiteral("BASE=Sin Conexion");
+    return escribo(carpeta + QStringLiteral("Tmo7Base.ini"), CodePage::lineasWindows(base), error);
 }
 
 bool graboRegistro(RegistroBase &registro, clsConexion &cn,
@@ -312,22 +324,31 @@ bool numeraElPrograma()
     return RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI00106"), opciones);
 }
 
-bool creoTablas(const QString &carpeta, QString &error)
+bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor, QString &error)
 {
     const QString base = carpeta + QStringLiteral("Tmox7.db");
-    if (!escribo(base, {}, error))
+    if (!servidor && !escribo(base, {}, error))
         return false;
     // The new company's general data are blank whatever company was open before: its tables
     // are written by the rules of a company that has none yet.
     const auto generales = std::exchange(DatosGenerales, {});
     ConstantesInicio::CreoConexiones();
     clsConexion &cn = *ConexionGestion;
-    cn.TipoDeBase = QStringLiteral("SQLITE");
+    if (servidor) {
+        cn.TipoDeBase = QStringLiteral("POSTGRESQL");
+        cn.Provider = QStringLiteral("PostgreSQL");
+        cn.DataSource = servidor->direccion;
+        cn.InitialCatalog = servidor->base;
+        cn.UserID = servidor->usuario;
+        cn.Password = servidor->clave;
+    } else {
+        cn.TipoDeBase = QStringLiteral("SQLITE");
+        cn.DataSource = base;
+    }
     cn.EntrecomilladorFecha = QStringLiteral("'");
     cn.FormatoFecha = QStringLiteral("YYYY-MM-DD");
     cn.Concatenacion = QStringLiteral("||");
     cn.DeleteFrom = QStringLiteral("DELETE FROM");
-    cn.DataSource = base;
     cn.DirectorioEmpresa = carpeta;
     cn.ArchivoDeLog = carpeta + QStringLiteral("Tmox7.log");
     cn.MostrarErrores = false;
@@ -421,13 +442,14 @@ void HabilitoEstacion(const QString &carpetaPdf)
     EmpresaActual = actual;
 }
 
-bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error)
+bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error,
+          const std::optional<Servidor> &servidor)
 {
     if (!QDir().mkpath(carpeta)) {
         error = QStringLiteral("No se pudo crear la carpeta ") + carpeta;
         return false;
     }
-    return creoBaseIni(carpeta, error) && creoTablas(carpeta, error) &&
+    return creoBaseIni(carpeta, servidor, error) && creoTablas(carpeta, servidor, error) &&
            creoUsuarios(carpeta, error) && listo(carpeta, carpetaLista, error);
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 
 // A real SMTP server on 127.0.0.1 for a test (python3-aiosmtpd, the script
 // tests/ui/servidor_smtp.py), started on a free port with the script's options; every message it
@@ -35,8 +36,16 @@ public:
                         QStringLiteral("--archivo"), m_archivo, QStringLiteral("--puerto"),
                         QString::number(m_puerto)} +
                 opciones);
-        m_proceso.waitForReadyRead(15000);
-        m_listo = m_proceso.readAllStandardOutput().contains("listo");
+        // Ready when it says so; a server that ended first never will.
+        QByteArray dicho;
+        m_listo =
+            QTest::qWaitFor(
+                [&] {
+                    dicho += m_proceso.readAllStandardOutput();
+                    return dicho.contains("listo") || m_proceso.state() == QProcess::NotRunning;
+                },
+                60000) &&
+            dicho.contains("listo");
     }
     ~ServidorSmtp()
     {

@@ -93,8 +93,10 @@ def main():
     if a.usuario:
         opciones.update(authenticator=autentico(a.usuario, a.contrasena),
                         auth_required=True, auth_require_tls=True)
+    # A loaded machine (the whole suite at once) can take longer than the library's five seconds
+    # to start the server's thread.
     controlador = Controller(Guardo(a.archivo, a.rechazo), hostname="127.0.0.1", port=a.puerto,
-                             **opciones)
+                             ready_timeout=60, **opciones)
     controlador.start()
     print("listo", flush=True)
     try:

@@ -12,6 +12,7 @@
 #include "ImpresorasEstacion.h"
 #include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
+#include "ProgramaFalso.h"
 #include "Registro.h"
 #include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -348,6 +350,44 @@ TEST_P(ImpresorasDeLaEmpresa, ElPdfAutomaticoSeLeeComoTextoYSeEnvia)
         QStringLiteral("No se pudo generar el archivo FC 0001-00000043.pdf\nen: ")));
     EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Generación del archivo PDF"));
     EXPECT_EQ(correo.enviados.size(), 1);
+}
+
+// The PDF printer that asks nothing of its own still writes to its folder: a voucher's file under
+// the name its printer gives, a listing's under a name of the program's, each opened for the
+// user from there, and nothing is left aside in the temporary folder.
+TEST_P(ImpresorasDeLaEmpresa, ElPdfNoAutomaticoVaALaCarpetaDeLaImpresoraYSeDiceDonde)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Listados PDF"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("02"), QStringLiteral("PDFAutomatico"),
+                                             QStringLiteral("N"));
+    for (const QString &nombre : {QStringLiteral("CC0000001-000100000001-FM"), QString()}) {
+        SCOPED_TRACE(nombre.toStdString());
+        for (const QString &viejo : QDir(carpeta).entryList({QStringLiteral("*.pdf")}))
+            QFile::remove(carpeta + viejo);
+        // The desktop's opener, a stand-in that notes what it was given.
+        ProgramaFalso abridor(QStringLiteral("xdg-open"));
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        RutinasImpresion::AbroListado(r);
+        ASSERT_FALSE(r.Cancelado);
+        ASSERT_TRUE(r.EsPDF);
+        EXPECT_FALSE(r.PDFAutomatico);
+        r.PDFArchivo = nombre;
+        ImprimoRenglones(r, 3, 10);
+        EXPECT_FALSE(r.Cancelado);
+
+        const QStringList escritos = QDir(carpeta).entryList({QStringLiteral("*.pdf")});
+        ASSERT_EQ(escritos.size(), 1) << escritos.join(u' ').toStdString();
+        if (!nombre.isEmpty())
+            EXPECT_EQ(escritos[0], nombre + QStringLiteral(".pdf"));
+        const QString pdf = carpeta + escritos[0];
+        EXPECT_TRUE(TextoDePdf(pdf).contains(QStringLiteral("Renglón 3")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !abridor.argumentos().isEmpty(); }, 30000));
+        EXPECT_EQ(abridor.argumentos().first(), pdf);
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresorasDeLaEmpresa);

@@ -17,10 +17,15 @@ bool textoDeLista(const QString &linea)
     return !linea.contains(QChar(u'\0'));
 }
 
+Fallo falloDeLinea(int numero, qsizetype linea, const QString &que)
+{
+    return {numero,
+            QStringLiteral("La línea ") + QString::number(linea + 1) + QLatin1Char(' ') + que};
+}
+
 Fallo falloDeLinea(int numero, qsizetype linea, const char *que)
 {
-    return {numero, QStringLiteral("La línea ") + QString::number(linea + 1) + QLatin1Char(' ') +
-                        QString::fromUtf8(que)};
+    return falloDeLinea(numero, linea, QString::fromUtf8(que));
 }
 
 QStringList camposGanancias(QString linea)
@@ -30,6 +35,115 @@ QStringList camposGanancias(QString linea)
     for (QString &c : campos)
         c = c.trimmed();
     return campos;
+}
+
+// The lines of a list as the device gives them, one at a time: Windows-1252, without their
+// line end (LF or CR LF), a last empty line not counted. A line past kLargoMaximoLinea ends the
+// reading, as does a false from the progress, which is told every few thousand lines.
+class LineasDeLista final
+{
+public:
+    LineasDeLista(QIODevice &archivo, const Progreso &progreso)
+        : m_archivo(archivo), m_progreso(progreso)
+    {
+    }
+
+    std::optional<QString> siguiente()
+    {
+        if (m_larga || m_ilegible || m_interrumpida || m_archivo.atEnd())
+            return std::nullopt;
+        if (m_progreso && (m_numero & 4095) == 4095 &&
+            !m_progreso(m_archivo.pos(), m_archivo.size())) {
+            m_interrumpida = true;
+            return std::nullopt;
+        }
+        // Into one buffer of the longest line, kept from line to line.
+        qint64 largo = m_archivo.readLine(m_buffer.data(), m_buffer.size());
+        ++m_numero;
+        if (largo < 0) {
+            m_ilegible = true;
+            return std::nullopt;
+        }
+        if (largo > 0 && m_buffer[largo - 1] == '\n')
+            --largo;
+        else if (largo > kLargoMaximoLinea) {
+            m_larga = true;
+            return std::nullopt;
+        }
+        if (largo > 0 && m_buffer[largo - 1] == '\r')
+            --largo;
+        return CodePage::desdeWindows1252(QByteArray::fromRawData(m_buffer.constData(), largo));
+    }
+    // The number of lines given, the one last given included.
+    qsizetype leidas() const { return m_numero; }
+    // Why the lines ended before the end of the file: nothing when they did not.
+    std::optional<std::pair<Rechazo, Fallo>> corte() const
+    {
+        if (m_interrumpida)
+            return std::pair{Rechazo::Interrumpido, Fallo{}};
+        if (m_ilegible)
+            return std::pair{Rechazo::Ilegible, falloDeLinea(57, m_numero - 1,
+                                                             QStringLiteral("no se pudo leer: ") +
+                                                                 m_archivo.errorString())};
+        if (m_larga)
+            return std::pair{
+                Rechazo::Ilegible,
+                falloDeLinea(6, m_numero - 1,
+                             QStringLiteral("pasa de %1 caracteres.").arg(kLargoMaximoLinea))};
+        return std::nullopt;
+    }
+
+private:
+    QIODevice &m_archivo;
+    const Progreso &m_progreso;
+    // readLine leaves room for its closing zero.
+    QByteArray m_buffer = QByteArray(kLargoMaximoLinea + 2, Qt::Uninitialized);
+    qsizetype m_numero = 0;
+    bool m_larga = false;
+    bool m_ilegible = false;
+    bool m_interrumpida = false;
+};
+
+// A percentage as the list writes it, 0 to 100 with its decimals after a comma or a point,
+// whatever the workstation's marks; nothing for any other text.
+std::optional<double> porcentajeDeLista(const QString &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,3}([.,]\\d{1,4})?$"));
+    if (!forma.match(texto).hasMatch())
+        return std::nullopt;
+    const double v = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return v <= 100 ? std::optional<double>(v) : std::nullopt;
+}
+
+// A day first date (D/M/YYYY, one or two digits for the day and the month) that is a day of
+// the calendar; an invalid date for any other text.
+QDate fechaDeLista(const QString &texto)
+{
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = forma.match(texto);
+    return m.hasMatch() ? QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt())
+                        : QDate();
+}
+
+// What is wrong with a line of the income-tax list; empty when it reads.
+QString defectoGanancias(const QStringList &f, ExclusionGanancias &e)
+{
+    static const QRegularExpression cuit(QStringLiteral("^\\d{2}-?\\d{8}-?\\d$"));
+    if (!cuit.match(f.value(1)).hasMatch())
+        return QStringLiteral("no tiene un C.U.I.T. de once dígitos en el campo 2: \"%1\".")
+            .arg(f.value(1));
+    const std::optional<double> porcentaje = porcentajeDeLista(f.value(3));
+    if (!porcentaje)
+        return QStringLiteral("no tiene un porcentaje de 0 a 100 en el campo 4: \"%1\".")
+            .arg(f.value(3));
+    e.porcentaje = *porcentaje;
+    e.fechaTexto = f.value(9);
+    e.vencimiento = fechaDeLista(e.fechaTexto);
+    if (!e.fechaTexto.isEmpty() && !e.vencimiento.isValid())
+        return QStringLiteral("no tiene una fecha de vencimiento (día/mes/año) en el campo 10: "
+                              "\"%1\".")
+            .arg(e.fechaTexto);
+    return {};
 }
 
 } // namespace
@@ -46,42 +160,79 @@ QString CuitConGuiones(const QString &cuit)
     return cuit.left(2) + QLatin1Char('-') + cuit.mid(2, 8) + QLatin1Char('-') + cuit.right(1);
 }
 
-Rechazo LeoListaGanancias(const QByteArray &contenido, ListaGanancias &lista, Fallo &fallo)
+Rechazo LeoListaGanancias(QIODevice &archivo, ListaGanancias &lista, Fallo &fallo,
+                          const std::function<bool(const QString &clave)> &interesa,
+                          const Progreso &progreso)
 {
     lista.clear();
-    if (contenido.size() <= 9)
+    if (archivo.size() <= 9)
         return Rechazo::Vacio;
-    const QStringList lineas = CodePage::lineasDesdeWindows(contenido);
+    LineasDeLista lineas(archivo, progreso);
+    // The widest of the first six lines sets the fields every line may have.
+    std::vector<QString> primeras;
+    while (primeras.size() < 6) {
+        std::optional<QString> l = lineas.siguiente();
+        if (!l)
+            break;
+        primeras.push_back(std::move(*l));
+    }
     qsizetype campos = 0;
-    for (qsizetype n = 0; n < std::min<qsizetype>(6, lineas.size()); ++n)
-        campos = std::max(campos, camposGanancias(lineas[n]).size());
-    if (lineas.size() < 10 || campos < 4)
-        return Rechazo::Corto;
-    lista.reserve(lineas.size());
-    for (qsizetype n = 0; n < lineas.size(); ++n) {
-        if (!textoDeLista(lineas[n])) {
-            fallo = falloDeLinea(5, n, "no es texto.");
-            lista.clear();
-            return Rechazo::Ilegible;
+    for (const QString &l : primeras)
+        campos = std::max(campos, camposGanancias(l).size());
+    std::optional<std::pair<Rechazo, Fallo>> rechazo;
+    if (campos < 4 && !lineas.corte())
+        rechazo = std::pair{Rechazo::Corto, Fallo{}};
+    qsizetype n = 0;
+    const auto siguiente = [&]() -> std::optional<QString> {
+        if (std::size_t(n) < primeras.size())
+            return primeras[std::size_t(n++)];
+        std::optional<QString> l = lineas.siguiente();
+        if (l)
+            ++n;
+        return l;
+    };
+    while (!rechazo) {
+        const std::optional<QString> linea = siguiente();
+        if (!linea)
+            break;
+        const qsizetype numero = n - 1;
+        if (!textoDeLista(*linea)) {
+            rechazo = std::pair{Rechazo::Ilegible, falloDeLinea(5, numero, "no es texto.")};
+            break;
         }
-        const QStringList f = camposGanancias(lineas[n]);
+        const QStringList f = camposGanancias(*linea);
         if (f.size() > campos) {
-            fallo = falloDeLinea(9, n, "tiene más campos que las seis primeras.");
-            lista.clear();
-            return Rechazo::Ilegible;
+            rechazo = std::pair{Rechazo::Ilegible,
+                                falloDeLinea(9, numero, "tiene más campos que las seis primeras.")};
+            break;
         }
-        if (f.size() < 2 || f[1].isEmpty())
-            continue;
-        const QString clave = ClaveCuit(f[1]);
-        if (lista.contains(clave))
+        // A line with nothing on it is no taxpayer of the list.
+        if (linea->trimmed().isEmpty())
             continue;
         ExclusionGanancias e;
-        e.porcentaje = RutinasGenerales::ConviertoNumero(f.value(3));
-        e.fechaTexto = f.value(9);
-        e.vencimiento = RutinasGenerales::ConviertoFecha(e.fechaTexto, QStringLiteral("D"));
-        lista.insert(clave, e);
+        if (const QString defecto = defectoGanancias(f, e); !defecto.isEmpty()) {
+            rechazo = std::pair{Rechazo::Ilegible, falloDeLinea(13, numero, defecto)};
+            break;
+        }
+        const QString clave = ClaveCuit(f[1]);
+        if ((!interesa || interesa(clave)) && !lista.contains(clave))
+            lista.insert(clave, e);
     }
-    return Rechazo::Ninguno;
+    if (!rechazo)
+        rechazo = lineas.corte();
+    // Fewer than ten lines is a short list, whatever else is wrong with it: the lines up to
+    // the tenth are counted before a bad one is told.
+    if ((!rechazo || rechazo->first == Rechazo::Ilegible) && !lineas.corte()) {
+        while (n < 10 && siguiente())
+            ;
+        if (n < 10)
+            rechazo = std::pair{Rechazo::Corto, Fallo{}};
+    }
+    if (!rechazo)
+        return Rechazo::Ninguno;
+    lista.clear();
+    fallo = rechazo->second;
+    return rechazo->first;
 }
 
 ListaExclusionIva::ListaExclusionIva(QIODevice &archivo)
@@ -126,43 +277,48 @@ std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)
     return std::nullopt;
 }
 
-Rechazo LeoListaAgentes(const QByteArray &contenido, QStringList &cuits)
+Rechazo LeoListaAgentes(QIODevice &archivo,
+                        const std::function<bool(const QString &cuit)> &cadaCuit, Fallo &fallo,
+                        const Progreso &progreso)
 {
-    cuits.clear();
-    if (contenido.size() <= 9)
+    if (archivo.size() <= 9)
         return Rechazo::Vacio;
-    const QStringList lineas = CodePage::lineasDesdeWindows(contenido);
-    const QStringList encabezado = lineas.value(0).split(QLatin1Char(';'));
+    LineasDeLista lineas(archivo, progreso);
+    const QStringList encabezado = lineas.siguiente().value_or(QString()).split(QLatin1Char(';'));
     QString unido;
     for (const QString &c : encabezado)
         unido += c.trimmed();
     if (encabezado.size() < 5 ||
         unido != QLatin1String("CUITAGENTE DE RETENCIONFECHA ALTAFECHA BAJAINCISO"))
         return Rechazo::Danado;
-    for (qsizetype n = 1; n < lineas.size(); ++n) {
-        const QString cuit = lineas[n].section(QLatin1Char(';'), 0, 0).trimmed();
-        if (!cuit.isEmpty() && textoDeLista(cuit))
-            cuits << cuit;
+    while (const std::optional<QString> linea = lineas.siguiente()) {
+        const QString cuit = linea->section(QLatin1Char(';'), 0, 0).trimmed();
+        if (!cuit.isEmpty() && textoDeLista(cuit) && !cadaCuit(cuit))
+            return Rechazo::Interrumpido;
+    }
+    if (const auto corte = lineas.corte()) {
+        fallo = corte->second;
+        return corte->first;
     }
     return Rechazo::Ninguno;
 }
 
-Rechazo LeoListaRegimenes(const QByteArray &contenido, std::vector<LineaRegimen> &lineas,
-                          Fallo &fallo)
+Rechazo LeoListaRegimenes(QIODevice &archivo,
+                          const std::function<bool(const LineaRegimen &)> &cadaLinea, Fallo &fallo,
+                          const Progreso &progreso)
 {
-    lineas.clear();
-    if (contenido.size() <= 9)
+    if (archivo.size() <= 9)
         return Rechazo::Vacio;
-    const QStringList texto = CodePage::lineasDesdeWindows(contenido);
+    LineasDeLista texto(archivo, progreso);
     QString primerCampo;
     bool primera = true;
-    for (qsizetype n = 0; n < texto.size(); ++n) {
-        QString linea = texto[n].trimmed();
+    while (const std::optional<QString> leida = texto.siguiente()) {
+        const qsizetype n = texto.leidas() - 1;
+        QString linea = leida->trimmed();
         if (linea.isEmpty())
             continue;
         if (!textoDeLista(linea)) {
             fallo = falloDeLinea(5, n, "no es texto.");
-            lineas.clear();
             return Rechazo::Ilegible;
         }
         linea.remove(QLatin1Char('"'));
@@ -177,7 +333,6 @@ Rechazo LeoListaRegimenes(const QByteArray &contenido, std::vector<LineaRegimen>
             primerCampo = f[0];
             primera = false;
         } else if (f[0] != primerCampo) {
-            lineas.clear();
             return Rechazo::Danado;
         }
         static const QRegularExpression mesAnio(QStringLiteral("^\\d{2}/\\d{4}$"));
@@ -187,10 +342,14 @@ Rechazo LeoListaRegimenes(const QByteArray &contenido, std::vector<LineaRegimen>
                                   : QDate();
         if (f.size() < 2 || !periodo.isValid()) {
             fallo = falloDeLinea(9, n, "no tiene los campos esperados.");
-            lineas.clear();
             return Rechazo::Ilegible;
         }
-        lineas.push_back({f[1], f[regimen], periodo.addMonths(1).addDays(-1)});
+        if (cadaLinea && !cadaLinea({f[1], f[regimen], periodo.addMonths(1).addDays(-1)}))
+            return Rechazo::Interrumpido;
+    }
+    if (const auto corte = texto.corte()) {
+        fallo = corte->second;
+        return corte->first;
     }
     return Rechazo::Ninguno;
 }

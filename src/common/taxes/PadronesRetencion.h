@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,17 +16,29 @@ class QIODevice;
 // VAT withholding, of the VAT withholding agents and of the VAT withholding regime of each
 // taxpayer, read as they come: text in the Windows code page with LF or CR LF line ends (never
 // rewritten), or fixed 131-byte records searched where they lie. Nothing here shows a message;
-// each reader answers what refused the file and the caller tells the user.
+// each reader answers what refused the file and the caller tells the user. The text lists are
+// read line by line from the device and never held whole: what a reader keeps is what its
+// caller asks it to keep, so that a list of hundreds of megabytes takes no more memory than a
+// small one.
 namespace PadronesRetencion {
 
 // Why a list was not taken.
 enum class Rechazo {
     Ninguno,
-    Vacio,   // 9 bytes or less
-    Corto,   // fewer than 10 lines, or no line of the first six with 4 fields
-    Danado,  // not the header of the list, or a first field that changes
-    Ilegible // a line the reader cannot take (see Fallo)
+    Vacio,       // 9 bytes or less
+    Corto,       // fewer than 10 lines, or no line of the first six with 4 fields
+    Danado,      // not the header of the list, or a first field that changes
+    Ilegible,    // a line the reader cannot take (see Fallo)
+    Interrumpido // the caller stopped the reading
 };
+
+// The longest line a list may have: none of theirs comes near it, and a file with no line ends
+// is not held whole to find its first one.
+inline constexpr qint64 kLargoMaximoLinea = 64 * 1024;
+
+// Told now and then while a list is read: the bytes read and the file's size. False stops the
+// reading (Rechazo::Interrumpido).
+using Progreso = std::function<bool(qint64 leido, qint64 total)>;
 
 // What made a line unreadable, as the run reports it: "Error Nº: " + numero + the description.
 struct Fallo
@@ -50,7 +63,13 @@ struct ExclusionGanancias
 };
 // By CUIT key; the first line of a CUIT is the one that counts.
 using ListaGanancias = QHash<QString, ExclusionGanancias>;
-Rechazo LeoListaGanancias(const QByteArray &contenido, ListaGanancias &lista, Fallo &fallo);
+// Every line must read as the list writes it: a CUIT of 11 digits (with or without its
+// hyphens), a percentage from 0 to 100 and an expiry that is a day of the calendar (or none);
+// a line that does not, or any refusal, leaves the list empty, with the line's number in
+// `fallo`. Only the CUITs `interesa` asks for are kept (every one without it).
+Rechazo LeoListaGanancias(QIODevice &archivo, ListaGanancias &lista, Fallo &fallo,
+                          const std::function<bool(const QString &clave)> &interesa = {},
+                          const Progreso &progreso = {});
 
 // ---- VAT withholding exclusions: records of 131 bytes sorted by CUIT, searched by halving.
 struct ExclusionIva
@@ -76,8 +95,11 @@ private:
 };
 
 // ---- VAT withholding agents: ";" separated, a header line, the CUIT in the first field.
-// The CUITs of the lines after the header, trimmed, in the file's order.
-Rechazo LeoListaAgentes(const QByteArray &contenido, QStringList &cuits);
+// Each CUIT of the lines after the header, trimmed, in the file's order, goes to `cadaCuit`
+// once the header was taken; false from it stops the reading.
+Rechazo LeoListaAgentes(QIODevice &archivo,
+                        const std::function<bool(const QString &cuit)> &cadaCuit, Fallo &fallo,
+                        const Progreso &progreso = {});
 
 // ---- VAT withholding regime: "," separated, double quotes dropped; the first field the same
 // on every line, the second the CUIT, the last one-character field the regime code and the
@@ -88,7 +110,11 @@ struct LineaRegimen
     QString codigo;
     QDate vencimiento; // the period's last day
 };
-Rechazo LeoListaRegimenes(const QByteArray &contenido, std::vector<LineaRegimen> &lineas,
-                          Fallo &fallo);
+// Each line goes to `cadaLinea` as it is read (false from it stops the reading); a refusal can
+// come after lines were given, so a caller that must write nothing of a refused list reads it
+// once without `cadaLinea` first.
+Rechazo LeoListaRegimenes(QIODevice &archivo,
+                          const std::function<bool(const LineaRegimen &)> &cadaLinea, Fallo &fallo,
+                          const Progreso &progreso = {});
 
 } // namespace PadronesRetencion

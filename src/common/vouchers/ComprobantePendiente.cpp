@@ -2,6 +2,7 @@
 
 #include "CerrojoDeArchivo.h"
 #include "Conexiones.h"
+#include "Dialecto.h"
 #include "Dialogos.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -22,9 +24,16 @@ const QString kTituloPendientes = QStringLiteral("Comprobantes pendientes");
 // A voucher of 400 lines written whole stays well below it.
 constexpr int kLargoSesion = 4000000;
 
-QString carpetaDeCerrojosPendientes()
+bool enServidor(const clsConexion &cn)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
+}
+
+// Where a lock file's name begins: the runtime folder of this computer's user.
+QString prefijoCerrojo()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
+           QStringLiteral("/facpendientes-");
 }
 
 // Whether a name read from a row is one that duenio() makes: a lock file of this program in the
@@ -32,11 +41,30 @@ QString carpetaDeCerrojosPendientes()
 // never opened, so the lock can neither make it nor remove it.
 bool esCerrojoPendiente(const QString &archivo)
 {
-    static const QRegularExpression nombre(QStringLiteral(
-        "^facpendientes-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.lock$"));
-    const qsizetype barra = archivo.lastIndexOf(QLatin1Char('/'));
-    return barra > 0 && archivo.left(barra) == carpetaDeCerrojosPendientes() &&
-           nombre.match(archivo.mid(barra + 1)).hasMatch();
+    static const QRegularExpression nombre(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.lock$"));
+    const QString prefijo = prefijoCerrojo();
+    return archivo.startsWith(prefijo) && nombre.match(archivo.mid(prefijo.size())).hasMatch();
+}
+
+// The row's advisory lock among the program's: the company's schema and the table hashed into
+// the high half of the one key, the row's number in the low half (one-key locks never meet the
+// two-key ones of the program's other marks).
+const QString kClaveReserva =
+    QStringLiteral("(hashtext(current_schema() || '.FACPENDIENTES')::bigint << 32) + ?");
+
+// The rows this program's live objects hold, by database and row: a session takes its own
+// advisory lock again without a word, and a lock file may have been removed from under its
+// owner, so neither tells another window of this program that the row is taken.
+QSet<QString> &reservadas()
+{
+    static QSet<QString> filas;
+    return filas;
+}
+
+QString claveReservada(const clsConexion &cn, qint64 id)
+{
+    return cn.ConexionActiva().databaseName() + QLatin1Char('|') + QString::number(id);
 }
 
 } // namespace
@@ -48,6 +76,38 @@ const QString ComprobantePendiente::Stock = QStringLiteral("ST");
 const QString ComprobantePendiente::ValeProduccion = QStringLiteral("VP");
 const QString ComprobantePendiente::Proveedores = QStringLiteral("CP");
 const QString ComprobantePendiente::OrdenPago = QStringLiteral("OP");
+
+// The row held in the database for as long as its object lives.
+class ComprobantePendiente::Reserva final
+{
+public:
+    Reserva(clsConexion &cn, qint64 id, bool servidor)
+        : m_cn(&cn), m_clave(claveReservada(cn, id)), m_id(id), m_servidor(servidor)
+    {
+        reservadas().insert(m_clave);
+    }
+    ~Reserva()
+    {
+        reservadas().remove(m_clave);
+        // Let go on the connection that took it while it is still the company's one; one
+        // closed or replaced has let it go with its session.
+        if (m_servidor && ConexionGestion && ConexionGestion.get() == m_cn) {
+            Recordset rst;
+            RutinasBaseDatos::AbroRecordset(rst,
+                                            QStringLiteral("SELECT pg_advisory_unlock(") +
+                                                kClaveReserva + QStringLiteral(") AS SUELTA"),
+                                            {m_id}, 0, 0, *m_cn);
+        }
+    }
+    Reserva(const Reserva &) = delete;
+    Reserva &operator=(const Reserva &) = delete;
+
+private:
+    clsConexion *m_cn;
+    QString m_clave;
+    qint64 m_id;
+    bool m_servidor;
+};
 
 ComprobantePendiente::ComprobantePendiente(QString origen) : m_origen(std::move(origen))
 {
@@ -82,8 +142,7 @@ QString ComprobantePendiente::duenio(const QString &titulo)
     // program on this computer cannot take the row while it is held, and the lock goes with
     // its process, however that ends.
     if (!m_cerrojo) {
-        const QString archivo = carpetaDeCerrojosPendientes() + QStringLiteral("/") +
-                                kTablaPendientes.toLower() + QLatin1Char('-') +
+        const QString archivo = prefijoCerrojo() +
                                 QUuid::createUuid().toString(QUuid::WithoutBraces) +
                                 QStringLiteral(".lock");
         std::unique_ptr<CerrojoDeArchivo> cerrojo;
@@ -125,10 +184,36 @@ bool ComprobantePendiente::Escribo(const Datos &datos, const QString &titulo)
              Sistema::nombreComputadora().left(15), QDateTime::currentDateTime(), propio, m_origen},
             cn, titulo) != 1)
         return false;
-    m_id = rst.Fields(QStringLiteral("ID")).toLongLong();
-    if (m_id == 0)
+    const qint64 id = rst.Fields(QStringLiteral("ID")).toLongLong();
+    if (id == 0)
         return false;
+    if (!reservo(id)) {
+        Dialogos::MsgBox(QStringLiteral("No se pudo reservar el comprobante pendiente ") +
+                             datos.numero + QStringLiteral("."),
+                         Dialogos::Icono::Critico, titulo);
+        return false;
+    }
+    m_id = id;
     m_datos = datos;
+    return true;
+}
+
+bool ComprobantePendiente::reservo(qint64 id)
+{
+    clsConexion &cn = *ConexionGestion;
+    if (reservadas().contains(claveReservada(cn, id)))
+        return false;
+    const bool servidor = enServidor(cn);
+    if (servidor) {
+        Recordset rst;
+        RutinasBaseDatos::AbroRecordset(rst,
+                                        QStringLiteral("SELECT pg_try_advisory_lock(") +
+                                            kClaveReserva + QStringLiteral(") AS TOMADA"),
+                                        {id}, 0, 0, cn);
+        if (!rst.Abierto() || rst.Eof() || !rst.Fields(0).toBool())
+            return false;
+    }
+    m_reserva = std::make_unique<Reserva>(cn, id, servidor);
     return true;
 }
 
@@ -178,6 +263,7 @@ bool ComprobantePendiente::Borro(const QString &titulo)
 
 void ComprobantePendiente::Suelto()
 {
+    m_reserva.reset();
     m_cerrojo.reset();
     m_id = 0;
     m_datos = {};
@@ -188,19 +274,30 @@ std::vector<std::unique_ptr<ComprobantePendiente>>
 ComprobantePendiente::Huerfanos(const QString &origen)
 {
     std::vector<std::unique_ptr<ComprobantePendiente>> huerfanos;
+    clsConexion &cn = *ConexionGestion;
+    const bool servidor = enServidor(cn);
+    const QString computadora = Sistema::nombreComputadora().left(15);
     Recordset rst;
     if (RutinasBaseDatos::AbroRecordset(
             rst,
             QStringLiteral("SELECT ID, CLAVE, CASILLA, NUMERO, CODIGO, LETRA, ESTADO, CONTROL, "
-                           "SESION, DUENIO FROM ") +
-                kTablaPendientes +
-                QStringLiteral(" WHERE COMPUTADORA = ? AND ORIGEN = ? ORDER BY ID"),
-            {Sistema::nombreComputadora().left(15), origen}, 0, 0, *ConexionGestion) == 0)
+                           "SESION, DUENIO, COMPUTADORA FROM ") +
+                kTablaPendientes + QStringLiteral(" WHERE ORIGEN = ? ORDER BY ID"),
+            {origen}, 0, 0, cn) == 0)
         return huerfanos;
     for (; !rst.Eof(); rst.MoveNext()) {
         auto p = std::make_unique<ComprobantePendiente>(origen);
+        const qint64 id = rst.Fields(QStringLiteral("ID")).toLongLong();
+        // A row a live owner holds, in this program or in any workstation's session, is left
+        // alone; taken here, no other opening takes it while it is resumed.
+        if (!p->reservo(id))
+            continue;
+        // Another computer's lock file is on that computer: its session's lock tells.
         const QString duenio = rst.Texto(QStringLiteral("DUENIO"));
-        if (!duenio.isEmpty() && !esCerrojoPendiente(duenio)) {
+        const bool conArchivo =
+            !duenio.isEmpty() && (!servidor || rst.Texto(QStringLiteral("COMPUTADORA")).trimmed() ==
+                                                   computadora.trimmed());
+        if (conArchivo && !esCerrojoPendiente(duenio)) {
             Dialogos::MsgBox(QStringLiteral("El comprobante pendiente ") +
                                  rst.Texto(QStringLiteral("NUMERO")) +
                                  QStringLiteral(" no se retoma: su reserva nombra el archivo ") +
@@ -208,14 +305,12 @@ ComprobantePendiente::Huerfanos(const QString &origen)
                              Dialogos::Icono::Exclamacion, kTituloPendientes);
             continue;
         }
-        if (!duenio.isEmpty()) {
-            // A row whose owner still holds its lock belongs to a live window: left alone. The
-            // lock taken here keeps any other opening off the row while it is resumed.
+        if (conArchivo) {
             p->m_cerrojo = CerrojoDeArchivo::Tomo(duenio);
             if (!p->m_cerrojo)
                 continue;
         }
-        p->m_id = rst.Fields(QStringLiteral("ID")).toLongLong();
+        p->m_id = id;
         p->m_datos = {
             rst.Texto(QStringLiteral("CLAVE")),   rst.Fields(QStringLiteral("CASILLA")).toInt(),
             rst.Texto(QStringLiteral("NUMERO")),  rst.Texto(QStringLiteral("CODIGO")),

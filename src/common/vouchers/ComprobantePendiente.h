@@ -9,6 +9,7 @@
 #include <vector>
 
 class CerrojoDeArchivo;
+class clsConexion;
 
 // The row that keeps a voucher between the moment it takes its number and the commit of its
 // posting, so that nothing numbered, printed, fiscal-issued or authorised is lost: it is written
@@ -17,10 +18,15 @@ class CerrojoDeArchivo;
 // own transaction. Every kind of voucher keeps its rows in the one table, told apart by its
 // origin.
 //
-// A row belongs to the object that wrote it through a lock on the file named in the row: while
-// the object lives (its window open, its program running) no other can take the row up; once its
-// owner is gone (closed, ended or crashed) the lock is free and `Huerfanos` hands the row to a
-// new owner, which resumes the voucher at the step it had reached.
+// A row belongs to the object that wrote it through locks that go with their owner however it
+// ends: a lock on the file named in the row, in the runtime folder of its computer (on SQLite
+// every workstation is on the computer of the database) and, on PostgreSQL, an advisory lock of
+// the owner's session on the row, which every workstation sees, so that a lock file removed from
+// under a live owner does not free its row. No other window of this program takes a row one of
+// its own holds. While the object lives (its window open, its program running) no other can take
+// the row up; once its owner is gone (closed, ended or crashed) the locks are free and
+// `Huerfanos`, on any workstation, hands the row to a new owner, which resumes the voucher at
+// the step it had reached, one taker at a time.
 class ComprobantePendiente final
 {
 public:
@@ -83,9 +89,10 @@ public:
     const Datos &Leido() const { return m_datos; }
     bool PorOtroPuesto() const { return m_porOtroPuesto; }
 
-    // This computer's rows of the origin whose owner is gone, oldest first, each taken up by
-    // the object returned (its lock held, so that no other window resumes it meanwhile). Rows a
-    // live owner holds are left alone. A failed read is reported by the connection.
+    // The rows of the origin whose owner is gone, whatever workstation wrote them, oldest
+    // first, each taken up by the object returned (its locks held, so that no other window
+    // resumes it meanwhile). Rows a live owner holds are left alone. A failed read is reported
+    // by the connection.
     static std::vector<std::unique_ptr<ComprobantePendiente>> Huerfanos(const QString &origen);
 
     // The table's description, registered with the company tables.
@@ -95,10 +102,17 @@ private:
     // The lock file that tells this object's row from one whose owner is gone; empty (after
     // the user was told) when it cannot be made.
     QString duenio(const QString &titulo);
+    // The row's reservation in the database taken for this object (the advisory lock on
+    // PostgreSQL, and in every case the mark that keeps this program's other windows off it);
+    // false when another session holds it.
+    bool reservo(qint64 id);
+
+    class Reserva;
 
     QString m_origen;
     qint64 m_id = 0;
     Datos m_datos;
     bool m_porOtroPuesto = false;
     std::unique_ptr<CerrojoDeArchivo> m_cerrojo;
+    std::unique_ptr<Reserva> m_reserva;
 };

@@ -208,13 +208,8 @@ bool Sugiero(const QString &codigoPedido, const QString &sucursalPedida, const Q
     const QString &clave = fila.clave;
     const QString &sucursal = fila.sucursal;
     if (!leoFila(clave, sugerencia.funcion)) {
-        if (!RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("INSERT INTO TABLAS (CLAVE) SELECT ? WHERE NOT EXISTS "
-                               "(SELECT CLAVE FROM TABLAS WHERE CLAVE=?)"),
-                {ValorTexto(clave), ValorTexto(clave)}, Gestion(), kTitulo) &&
-            !existe(clave))
-            return false;
-        if (!leoFila(clave, sugerencia.funcion))
+        if (!RutinasPemrin::CreoFilaTablasSiFalta(clave, QString(), kTitulo) ||
+            !leoFila(clave, sugerencia.funcion))
             return false;
     }
     sugerencia.clave = clave;

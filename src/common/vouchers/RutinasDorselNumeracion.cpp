@@ -283,16 +283,13 @@ void ActualizoNumeroMayor(QString &clave, int casilla, const QString &numero1,
 QString LeoProximoNumero(const QString &clave, int &casilla, Recordset &rst)
 {
     limitoCasilla(casilla);
-    for (int fallos = 0; !abroFila(clave, rst);) {
-        rst.AddNew();
-        rst.setField(QStringLiteral("CLAVE"), clave.trimmed());
-        rst.setField(QStringLiteral("FUNCION"),
-                     conCasilla({}, casilla, QStringLiteral("00000000")));
-        QString titulo = QStringLiteral("Alta Numeración");
-        if (!RutinasBaseDatos::GraboRecordset(rst, true, titulo, Gestion()) &&
-            ++fallos >= kIntentosPorFallo)
-            return {};
-    }
+    // A row another workstation creates meanwhile is read as this one's.
+    if (!abroFila(clave, rst) &&
+        (!RutinasPemrin::CreoFilaTablasSiFalta(clave.trimmed(),
+                                               conCasilla({}, casilla, QStringLiteral("00000000")),
+                                               QStringLiteral("Alta Numeración")) ||
+         !abroFila(clave, rst)))
+        return {};
     return ochoCifrasNumero(
         valorNumeracion(casillaNumeracion(rst.Texto(QStringLiteral("FUNCION")), casilla)) + 1);
 }

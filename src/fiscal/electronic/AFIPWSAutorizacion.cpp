@@ -15,6 +15,7 @@
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
 #include "ServicioWebZuv.h"
+#include "TablasAfipWs.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QXmlStreamWriter>
 
-#include <limits>
 #include <utility>
 
 namespace AFIPWS {
@@ -42,6 +42,11 @@ QString fecha8(const QDate &d)
 QDate deFecha8(const QString &t)
 {
     return QDate(t.mid(0, 4).toInt(), t.mid(4, 2).toInt(), t.mid(6, 2).toInt());
+}
+
+QString alLargo(const QString &texto)
+{
+    return texto.left(TablasAfipWs::kLargoTexto);
 }
 
 QString modoDelRegistro()
@@ -81,6 +86,7 @@ struct Respuesta
     QString tipo;
     QString documento;
     QString numero;
+    QString numeroHasta;
     QString fecha;
 };
 
@@ -91,8 +97,10 @@ Respuesta leoWsfe(const QString &texto)
     if (!Leo(texto, d, r.errorXml))
         return r;
     const QDomElement raiz =
-        Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                     QStringLiteral("FEAutRequestResponse"), QStringLiteral("FEAutRequestResult")});
+        Elemento(d,
+                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                  QStringLiteral("FEAutRequestResponse"), QStringLiteral("FEAutRequestResult")},
+                 EspacioNombres(Servicio::Wsfe));
     if (raiz.isNull()) {
         r.errorXml = QStringLiteral("La respuesta no trae FEAutRequestResult.");
         return r;
@@ -113,6 +121,7 @@ Respuesta leoWsfe(const QString &texto)
     r.tipo = Texto(det, {QStringLiteral("tipo_cbte")});
     r.documento = Texto(det, {QStringLiteral("nro_doc")});
     r.numero = Texto(det, {QStringLiteral("cbt_desde")});
+    r.numeroHasta = Texto(det, {QStringLiteral("cbt_hasta")});
     r.fecha = Texto(det, {QStringLiteral("fecha_cbte")});
     return r;
 }
@@ -124,8 +133,10 @@ Respuesta leoWsfex(const QString &texto)
     if (!Leo(texto, d, r.errorXml))
         return r;
     const QDomElement raiz =
-        Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                     QStringLiteral("FEXAuthorizeResponse"), QStringLiteral("FEXAuthorizeResult")});
+        Elemento(d,
+                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                  QStringLiteral("FEXAuthorizeResponse"), QStringLiteral("FEXAuthorizeResult")},
+                 EspacioNombres(Servicio::Wsfex));
     if (raiz.isNull()) {
         r.errorXml = QStringLiteral("La respuesta no trae FEXAuthorizeResult.");
         return r;
@@ -145,21 +156,24 @@ Respuesta leoWsfex(const QString &texto)
     r.puntoVenta = Texto(a, {QStringLiteral("Punto_vta")});
     r.tipo = Texto(a, {QStringLiteral("Cbte_tipo")});
     r.numero = Texto(a, {QStringLiteral("Cbte_nro")});
+    r.numeroHasta = r.numero; // one voucher, one number
     r.fecha = Texto(a, {QStringLiteral("Fch_cbte")});
     return r;
 }
 
 // An answer that authorises this voucher, with its code: what a stored answer must be to be
-// taken without asking the service again. Its number, type and date, and the document where the
-// answer gives one, as the reprocess check compares them, so that an authorisation that check
-// refused is never taken later from the row or the file.
+// taken without asking the service again. Its number (a range of that one alone), type and
+// date, and the document where the answer gives one, as the check of every answer compares
+// them, so that an authorisation that check refused is never taken later from the row or the
+// file.
 bool autorizaEste(const Respuesta &r, const ClsCtacliWSFE &registro)
 {
     if (!r.leida || r.codigoError != 0 || r.resultado != QLatin1String("A") || r.cae.isEmpty())
         return false;
     if (r.puntoVenta.rightJustified(4, QLatin1Char('0')) +
-            r.numero.rightJustified(8, QLatin1Char('0')) !=
-        registro.NroReal)
+                r.numero.rightJustified(8, QLatin1Char('0')) !=
+            registro.NroReal ||
+        r.numeroHasta != r.numero)
         return false;
     return r.tipo.rightJustified(2, QLatin1Char('0')) == registro.CodigoAFIP &&
            r.fecha == fecha8(registro.FECEMISION) &&
@@ -245,10 +259,10 @@ struct Operacion
     QString respuesta; // exchange file of the answer
     Respuesta (*leo)(const QString &) = nullptr;
     // The envelope of the request with the identifier and the ticket in memory.
-    std::function<QString(qint32)> sobreCon;
+    std::function<QString(qint64)> sobreCon;
     // The question for the answer the service kept for the identifier, asked before the
     // request is sent again; none where the service has no such question.
-    std::function<QString(qint32)> consultaCon;
+    std::function<QString(qint64)> consultaCon;
     // Bound to the identifier once it is known.
     std::function<QString()> sobre;
     std::function<QString()> consultaGuardada;
@@ -377,6 +391,17 @@ private:
                              QStringLiteral("\n\nDescripción del Error = ") + r.mensajeError,
                          r.mensajeError);
         const bool exportacion = m_op.servicio == QLatin1String("wsfex");
+        if (!deEsteComprobante(r, exportacion)) {
+            // An answer for another voucher neither authorises nor refuses this one: it stays
+            // pending, its number kept, until the service answers for it.
+            archivos(sobre, respuesta);
+            ActualizoRegistroWSFE(m_fila, sobre, respuesta, QStringLiteral("E"), {}, r.reproceso,
+                                  -1,
+                                  QStringLiteral("La respuesta del servicio es de otro "
+                                                 "comprobante."));
+            m_r.Cai.clear();
+            return false;
+        }
         QString resultado = r.resultado;
         QString motivo = r.motivo;
         bool exito = true;
@@ -398,14 +423,6 @@ private:
             // The authorisation is on disk before the log row says so: a crash between the
             // two leaves it to be taken from the file, never asked for again.
             GraboArchivoXML(respuesta, m_op.respuesta + QString::number(m_fila));
-            if (r.reproceso == QLatin1String("S"))
-                exito = ControloReproceso(m_r,
-                                          exportacion
-                                              ? Documento11(m_r.Cuit)
-                                              : r.documento.rightJustified(11, QLatin1Char('0')),
-                                          r.tipo.rightJustified(2, QLatin1Char('0')),
-                                          r.puntoVenta.rightJustified(4, QLatin1Char('0')),
-                                          r.numero.rightJustified(8, QLatin1Char('0')), r.fecha);
         } else if (resultado == QLatin1String("R")) {
             if (exportacion) {
                 archivos(sobre, respuesta);
@@ -444,9 +461,27 @@ private:
         Respuesta conResultado = r;
         conResultado.resultado = resultado;
         aplico(m_r, conResultado, motivo);
-        ActualizoRegistroWSFE(m_fila, sobre, respuesta, resultado.left(1), motivo, r.reproceso, 0,
-                              {});
+        // The voucher is taken for authorised only when its row says so.
+        if (!ActualizoRegistroWSFE(m_fila, sobre, respuesta, resultado.left(1), motivo, r.reproceso,
+                                   0, {}))
+            exito = false;
         return exito;
+    }
+
+    // The answered voucher against the one sent, for every answer that names one (an
+    // authorisation always does): type, point of sale, number range, date and document.
+    bool deEsteComprobante(const Respuesta &r, bool exportacion) const
+    {
+        if (r.resultado != QLatin1String("A") && r.numero.isEmpty() && r.tipo.isEmpty())
+            return true;
+        const auto ceros = [](const QString &t, int largo) {
+            return t.isEmpty() ? QString() : t.rightJustified(largo, QLatin1Char('0'));
+        };
+        return ControloReproceso(
+            m_r, exportacion ? Documento11(m_r.Cuit) : ceros(r.documento, 11), ceros(r.tipo, 2),
+            ceros(r.puntoVenta, 4), ceros(r.numero, 8), ceros(r.numeroHasta, 8), r.fecha,
+            r.reproceso == QLatin1String("S") ? QStringLiteral("Control de Datos de Reproceso")
+                                              : kTitulo);
     }
 
     ClsCtacliWSFE &m_r;
@@ -466,17 +501,16 @@ bool solicito(ClsCtacliWSFE &registro, Operacion op)
     if (alta == 0)
         return false;
     const qint32 fila = qAbs(alta);
-    const std::optional<qint32> id = IdentificadorPedido(registro.NroReal, fila);
+    const std::optional<qint64> id = IdentificadorPedido(registro.NroReal, fila);
     if (!id) {
-        const QString d = QStringLiteral("El identificador del pedido (punto de venta %1 y "
-                                         "registro %2) no cabe en un entero de 32 bits.")
-                              .arg(registro.NroReal.left(4))
-                              .arg(fila);
+        const QString d = QStringLiteral("El identificador del pedido no se puede armar: el punto "
+                                         "de venta %1 no es un número.")
+                              .arg(registro.NroReal.left(4));
         ActualizoRegistroWSFE(fila, {}, {}, QStringLiteral("E"), {}, {}, -1, d);
         MuestroError(-1, d, kTitulo);
         return false;
     }
-    const qint32 identificador = *id;
+    const qint64 identificador = *id;
     op.sobre = [f = op.sobreCon, identificador] { return f(identificador); };
     if (op.consultaCon)
         op.consultaGuardada = [f = op.consultaCon, identificador] { return f(identificador); };
@@ -502,10 +536,10 @@ void escriboAuth(QXmlStreamWriter &w, const QString &grupo, const QString &cuit,
 
 } // namespace
 
-QString Importe(double valor)
+QString Importe(double valor, qint16 decimales)
 {
     // The number form every message of the program's web services carries.
-    return ServicioWebZuv::ConvierteAString(valor);
+    return ServicioWebZuv::ConvierteAString(RutinasGenerales::RedondeoDecimales(valor, decimales));
 }
 
 QString Documento11(const QString &cuit)
@@ -532,13 +566,18 @@ QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &m
                                                   funcion.mid(15, 2).trimmed(), letra, modoFiscal);
 }
 
-std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila)
+std::optional<qint64> IdentificadorPedido(const QString &nroReal, qint32 fila)
 {
+    // The row's number at the widest a row number reaches, after the point of sale: written
+    // one after the other as they stand, point of sale 0001 with row 315 and 0013 with row 15
+    // both gave 1315, and the second voucher met the first one's answer on every retry. At a
+    // fixed width no two points of sale and rows give one identifier, and each is above every
+    // identifier the narrower form could give, so none repeats one sent before.
     bool bien = false;
-    const qint64 id = QString(nroReal.left(4) + QString::number(fila)).toLongLong(&bien);
-    if (!bien || id > std::numeric_limits<qint32>::max() || id < 0)
+    const qint64 puntoDeVenta = nroReal.left(4).toLongLong(&bien);
+    if (!bien || puntoDeVenta < 0 || fila < 0)
         return std::nullopt;
-    return static_cast<qint32>(id);
+    return puntoDeVenta * kAnchoFilaPedido + fila;
 }
 
 qint32 AltaRegistroWSFE(const ClsCtacliWSFE &registro)
@@ -587,7 +626,8 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
                            const QString &descripcionError)
 {
     // An envelope left out keeps the one stored; the credentials never reach the row. The
-    // reasons are cut to the column, the record keeps them whole.
+    // reasons are cut to the column, the record keeps them whole; so are the texts, whose
+    // exchange files keep them whole, so that the row is written whatever an answer's size.
     const bool conSobre = !sobre.isEmpty();
     const QString sentencia =
         QStringLiteral("UPDATE AFIPWSFE SET ") +
@@ -596,9 +636,10 @@ bool ActualizoRegistroWSFE(qint32 fila, const QString &sobre, const QString &res
                        "DESCRIPCIONERROR=? WHERE ID=?");
     QVariantList valores;
     if (conSobre)
-        valores << ValorTexto(SinCredenciales(sobre));
-    valores << ValorTexto(respuesta) << ValorTexto(resultado.left(1)) << ValorTexto(motivo.left(10))
-            << ValorTexto(reproceso.left(1)) << numeroError << ValorTexto(descripcionError) << fila;
+        valores << ValorTexto(alLargo(SinCredenciales(sobre)));
+    valores << ValorTexto(alLargo(respuesta)) << ValorTexto(resultado.left(1))
+            << ValorTexto(motivo.left(10)) << ValorTexto(reproceso.left(1)) << numeroError
+            << ValorTexto(alLargo(descripcionError)) << fila;
     return RutinasBaseDatos::EjecutoSentencia(sentencia, valores, *ConexionGestion, kTitulo);
 }
 
@@ -646,7 +687,7 @@ void InformoFallaDeReserva(const QString &falla)
         RutinasBaseDatos::EnvioErrorPorMail(QStringLiteral("Execute"), falla);
 }
 
-QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QString &token,
+QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint64 identificador, const QString &token,
                           const QString &sign)
 {
     const bool servicios = DatosGenerales.PrestacionServiciosFE == QLatin1String("S");
@@ -703,7 +744,7 @@ QString SobreSolicitudCAE(const ClsCtacliWSFE &r, qint32 identificador, const QS
     });
 }
 
-QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificador,
+QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint64 identificador,
                                      const QString &token, const QString &sign,
                                      const QString &tipoAplicado)
 {
@@ -744,7 +785,8 @@ QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificado
         w.writeTextElement(QStringLiteral("Id_impositivo"),
                            QString(r.IDTRIBUTARIA1 + QLatin1Char(' ') + r.IDTRIBUTARIA2).trimmed());
         w.writeTextElement(QStringLiteral("Moneda_Id"), r.MONEDAEXPORTACION);
-        w.writeTextElement(QStringLiteral("Moneda_ctz"), Importe(r.Cotizacion));
+        w.writeTextElement(QStringLiteral("Moneda_ctz"),
+                           Importe(r.Cotizacion, kDecimalesCantidadPrecio));
         w.writeTextElement(QStringLiteral("Obs_comerciales"), {});
         w.writeTextElement(QStringLiteral("Imp_total"), Importe(r.TOTALML));
         w.writeTextElement(QStringLiteral("Obs"), r.ComentarioTexto());
@@ -769,9 +811,11 @@ QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &r, qint32 identificado
             w.writeStartElement(QStringLiteral("Item"));
             w.writeTextElement(QStringLiteral("Pro_codigo"), it.codigo);
             w.writeTextElement(QStringLiteral("Pro_ds"), it.descripcion);
-            w.writeTextElement(QStringLiteral("Pro_qty"), Importe(it.cantidad));
+            w.writeTextElement(QStringLiteral("Pro_qty"),
+                               Importe(it.cantidad, kDecimalesCantidadPrecio));
             w.writeTextElement(QStringLiteral("Pro_umed"), it.presentacion);
-            w.writeTextElement(QStringLiteral("Pro_precio_uni"), Importe(it.precio));
+            w.writeTextElement(QStringLiteral("Pro_precio_uni"),
+                               Importe(it.precio, kDecimalesCantidadPrecio));
             w.writeTextElement(QStringLiteral("Pro_total_item"), Importe(it.importe));
             w.writeEndElement();
         }
@@ -789,11 +833,11 @@ bool SolicitoCAE(ClsCtacliWSFE &registro)
     op.envio = QStringLiteral("WSFEEnv");
     op.respuesta = QStringLiteral("WSFEResp");
     op.leo = leoWsfe;
-    op.sobreCon = [&registro](qint32 id) {
+    op.sobreCon = [&registro](qint64 id) {
         const Ticket &t = TicketEnMemoria();
         return SobreSolicitudCAE(registro, id, t.token, t.sign);
     };
-    op.consultaCon = [](qint32 id) { return SobreConsultaPedido(id); };
+    op.consultaCon = [](qint64 id) { return SobreConsultaPedido(id); };
     return solicito(registro, op);
 }
 
@@ -813,14 +857,14 @@ bool SolicitoCAEExportacion(ClsCtacliWSFE &registro)
         tipoAplicado = TipoAfipDe(registro.CODAPLICADO, registro.Letra, QStringLiteral("N"));
     // The export service answers a repeated identifier from its first answer: the request
     // itself asks for what it kept.
-    op.sobreCon = [&registro, tipoAplicado](qint32 id) {
+    op.sobreCon = [&registro, tipoAplicado](qint64 id) {
         const Ticket &t = TicketEnMemoria();
         return SobreSolicitudCAEExportacion(registro, id, t.token, t.sign, tipoAplicado);
     };
     return solicito(registro, op);
 }
 
-QString SobreConsultaPedido(qint32 identificador)
+QString SobreConsultaPedido(qint64 identificador)
 {
     const Ticket &t = TicketEnMemoria();
     return Sobre(Servicio::Wsfe, QStringLiteral("FEAutRequest"), [&](QXmlStreamWriter &w) {
@@ -836,9 +880,9 @@ QString SobreConsultaPedido(qint32 identificador)
 }
 
 bool ControloReproceso(const ClsCtacliWSFE &r, const QString &documento, const QString &tipo,
-                       const QString &puntoVenta, const QString &numero, const QString &fecha)
+                       const QString &puntoVenta, const QString &numero, const QString &hasta,
+                       const QString &fecha, const QString &titulo)
 {
-    const QString titulo = QStringLiteral("Control de Datos de Reproceso");
     bool bien = true;
     const auto compara = [&](bool igual, const char *mensaje) {
         if (igual)
@@ -846,7 +890,7 @@ bool ControloReproceso(const ClsCtacliWSFE &r, const QString &documento, const Q
         bien = false;
         Dialogos::MsgBox(QString::fromUtf8(mensaje), Dialogos::Icono::Critico, titulo);
     };
-    compara(puntoVenta + numero == r.NroReal,
+    compara(puntoVenta + numero == r.NroReal && numero == hasta,
             "El número de comprobante informado no coincide con el registrado en la AFIP.");
     compara(documento == Documento11(r.Cuit), "El número de documento o C.U.I.T. informado no "
                                               "coincide con el registrado en la AFIP.");

@@ -15,8 +15,13 @@ class ClsCtacliWSFE;
 // transport failure the service is asked for the answer it kept before anything is sent again.
 namespace AFIPWS {
 
-// An amount as the services read it: "." decimals, no thousands marks, no trailing zeros.
-QString Importe(double valor);
+// The decimals the services' descriptions give: two for every amount; six for the export
+// service's quantities, unit prices and exchange rate.
+inline constexpr qint16 kDecimalesImporte = 2;
+inline constexpr qint16 kDecimalesCantidadPrecio = 6;
+// A value as the services read it: rounded to those decimals by the program's one rounding rule
+// (halves away from zero), "." decimals, no thousands marks, no trailing zeros.
+QString Importe(double valor, qint16 decimales = kDecimalesImporte);
 // The tax number's digits, padded on the left with zeros to 11 and cut to the last 11.
 QString Documento11(const QString &cuit);
 // The firm's tax number, 11 digits.
@@ -26,9 +31,11 @@ QString CuitEmpresa();
 // the kinds' mapping); empty when none.
 QString TipoAfipDe(const QString &codigo, const QString &letra, const QString &modoFiscal);
 
-// The request identifier: the point of sale followed by the log row's number; nothing when it
-// does not fit a 32-bit integer.
-std::optional<qint32> IdentificadorPedido(const QString &nroReal, qint32 fila);
+// The request identifier: the point of sale followed by the log row's number written at ten
+// digits, the widest a row number reaches (point of sale 0002 and row 315 give 20000000315);
+// nothing when the point of sale is not a number. The services take it as a 64-bit integer.
+constexpr qint64 kAnchoFilaPedido = 10000000000;
+std::optional<qint64> IdentificadorPedido(const QString &nroReal, qint32 fila);
 
 // The voucher's log row: positive when created, negative when the voucher's row is reused, 0
 // when it could not be written.
@@ -46,24 +53,26 @@ bool ReservoComprobanteWSFE(ClsCtacliWSFE &registro, QString *falla = nullptr);
 void InformoFallaDeReserva(const QString &falla);
 
 // The envelopes of the two authorisations, with the ticket's token and sign given.
-QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint32 identificador, const QString &token,
+QString SobreSolicitudCAE(const ClsCtacliWSFE &registro, qint64 identificador, const QString &token,
                           const QString &sign);
-QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint32 identificador,
+QString SobreSolicitudCAEExportacion(const ClsCtacliWSFE &registro, qint64 identificador,
                                      const QString &token, const QString &sign,
                                      const QString &tipoAplicado);
 
 // The domestic request repeated as a query, without its detail: the service answers the answer
 // it gave to the identifier.
-QString SobreConsultaPedido(qint32 identificador);
+QString SobreConsultaPedido(qint64 identificador);
 
 // The authorisation code of a domestic voucher (service "wsfe") and of an export voucher
 // (letters "E" and "Z", service "wsfex"); true with Cai, VTOCAI, Motivo set in the record.
 bool SolicitoCAE(ClsCtacliWSFE &registro);
 bool SolicitoCAEExportacion(ClsCtacliWSFE &registro);
 
-// The answered voucher against the record; each mismatch shown.
+// The answered voucher (its number range from `numero` to `hasta`) against the record; each
+// mismatch shown under the title.
 bool ControloReproceso(const ClsCtacliWSFE &registro, const QString &documento, const QString &tipo,
-                       const QString &puntoVenta, const QString &numero, const QString &fecha);
+                       const QString &puntoVenta, const QString &numero, const QString &hasta,
+                       const QString &fecha, const QString &titulo);
 
 // The authorised answers kept in the company folder whose log rows a crash left unwritten,
 // written to their rows; the company's opening runs it. How many rows it completed.

@@ -82,9 +82,10 @@ QDomElement pregunto(const Pregunta &p, QString &respuesta, QDomDocument &docume
         return {};
     }
     const QDomElement resultado =
-        Elemento(documento, {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                             p.operacion + QStringLiteral("Response"),
-                             p.operacion + QStringLiteral("Result")});
+        Elemento(documento,
+                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                  p.operacion + QStringLiteral("Response"), p.operacion + QStringLiteral("Result")},
+                 EspacioNombres(p.servicio));
     if (resultado.isNull()) {
         MuestroError(
             -1, QStringLiteral("La respuesta no trae ") + p.operacion + QStringLiteral("Result."),
@@ -280,9 +281,11 @@ double CotizacionDe(const QString &respuesta)
     QString error;
     if (!Leo(respuesta, d, error))
         return 0;
-    const QDomElement r = Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                                       QStringLiteral("FEXGetPARAM_CtzResponse"),
-                                       QStringLiteral("FEXGetPARAM_CtzResult")});
+    const QDomElement r = Elemento(d,
+                                   {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                                    QStringLiteral("FEXGetPARAM_CtzResponse"),
+                                    QStringLiteral("FEXGetPARAM_CtzResult")},
+                                   EspacioNombres(Servicio::Wsfex));
     // QString reads numbers in the C form, whatever the workstation's marks.
     return Texto(r, {QStringLiteral("FEXResultGet"), QStringLiteral("Mon_ctz")}).toDouble();
 }
@@ -332,8 +335,8 @@ bool ConsultoComprobanteEmitido(const ClsCtacliWSFE &registro, qint32 fila, QStr
     const QString titulo = QStringLiteral("Consultar Comprobante en la AFIP");
     if (!id) {
         MuestroError(-1,
-                     QStringLiteral("El identificador del pedido no cabe en un entero de 32 "
-                                    "bits."),
+                     QStringLiteral("El identificador del pedido no se puede armar: el punto de "
+                                    "venta no es un número."),
                      titulo);
         return false;
     }

@@ -13,6 +13,7 @@
 #include "RutinasBaseDatos.h"
 #include "Secretos.h"
 #include "Sistema.h"
+#include "TablasAfipWs.h"
 
 #include <QDomDocument>
 #include <QXmlStreamWriter>
@@ -46,9 +47,13 @@ QDateTime conCambio(const QDateTime &t)
     return t.addSecs(3600LL * DatosGenerales.WSCambioHorario);
 }
 
+// The instant written as the service's clock reads it, at -03:00, whatever the workstation's
+// zone: a local time labelled so would lie by the difference of the two zones.
 QString horaDelPedido(const QDateTime &t)
 {
-    return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00");
+    constexpr int kZonaDelServicio = -3 * 3600;
+    return t.toOffsetFromUtc(kZonaDelServicio).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+           QStringLiteral("-03:00");
 }
 
 QString clave()
@@ -141,15 +146,18 @@ QString pidoAlLogin(const QByteArray &firmado, int &numero, QString &descripcion
             QStringLiteral("La respuesta del servicio de autenticación no es XML: ") + error;
         return {};
     }
-    const QString ticket =
-        Texto(d.documentElement(), {QStringLiteral("Body"), QStringLiteral("loginCmsResponse"),
-                                    QStringLiteral("loginCmsReturn")});
-    if (ticket.isEmpty()) {
+    const QDomElement ticket =
+        Elemento(d,
+                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                  QStringLiteral("loginCmsResponse"), QStringLiteral("loginCmsReturn")},
+                 EspacioNombres(Servicio::LoginCms));
+    const QString texto = ticket.isNull() ? QString() : ticket.text().trimmed();
+    if (texto.isEmpty()) {
         numero = -1;
         descripcion = QStringLiteral("La respuesta del servicio de autenticación no trae el "
                                      "ticket de acceso.");
     }
-    return ticket;
+    return texto;
 }
 
 } // namespace
@@ -237,12 +245,16 @@ bool ActualizoTicketAcceso(qint32 uniqueId, const QDateTime &generacion,
                            const QString &descripcionError)
 {
     const auto nula = [](const QDateTime &t) { return t.isValid() ? QVariant(t) : QVariant(); };
+    // The texts cut to their columns, so that the row is written whatever the answer's size: a
+    // cut answer is no ticket to take later.
     return RutinasBaseDatos::EjecutoSentencia(
         QStringLiteral("UPDATE AFIPWSAA SET GENERATIONTIME=?,EXPIRATIONTIME=?,XMLENVIADO=?,"
                        "XMLDEVUELTO=?,CODIGOERROR=?,DESCRIPCIONERROR=? WHERE UNIQUEID=?"),
         {nula(generacion), nula(expiracion), RutinasBaseDatos::ValorTexto(pedido),
-         RutinasBaseDatos::ValorTexto(respuesta), numeroError,
-         RutinasBaseDatos::ValorTexto(Secretos::Oculto(descripcionError)), uniqueId},
+         RutinasBaseDatos::ValorTexto(respuesta.left(TablasAfipWs::kLargoTexto)), numeroError,
+         RutinasBaseDatos::ValorTexto(
+             Secretos::Oculto(descripcionError).left(TablasAfipWs::kLargoTexto)),
+         uniqueId},
         *ConexionGestion, kTituloLogin);
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -22,6 +23,11 @@ namespace {
 const QString kSoap = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QString kXsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 const QString kXsd = QStringLiteral("http://www.w3.org/2001/XMLSchema");
+
+QString local(const QDomElement &e)
+{
+    return e.localName().isEmpty() ? e.tagName().section(QLatin1Char(':'), -1) : e.localName();
+}
 
 QString ajuste(const QString &clave, const QString &porDefecto)
 {
@@ -105,7 +111,10 @@ QString Sobre(Servicio servicio, const QString &operacion,
     texto.replace(QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"utf-8\""));
     if (texto.endsWith(QLatin1Char('\n')))
         texto.chop(1);
-    texto.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // Only a line feed without its carriage return gets one: a value's own CR LF, which the
+    // writer leaves as it is, goes out once.
+    static const QRegularExpression sinRetorno(QStringLiteral("(?<!\r)\n"));
+    texto.replace(sinRetorno, QStringLiteral("\r\n"));
     return texto;
 }
 
@@ -170,9 +179,10 @@ QDomElement Elemento(const QDomElement &desde, const QStringList &camino)
     for (const QString &nombre : camino) {
         QDomElement hallado;
         for (QDomElement h = e.firstChildElement(); !h.isNull(); h = h.nextSiblingElement()) {
-            const QString local =
-                h.localName().isEmpty() ? h.tagName().section(QLatin1Char(':'), -1) : h.localName();
-            if (local == nombre) {
+            // An element of its parent's namespace, or of none (unqualified): one of another
+            // namespace with the same local name is not this one.
+            if (local(h) == nombre &&
+                (h.namespaceURI().isEmpty() || h.namespaceURI() == e.namespaceURI())) {
                 hallado = h;
                 break;
             }
@@ -184,16 +194,35 @@ QDomElement Elemento(const QDomElement &desde, const QStringList &camino)
     return e;
 }
 
-QDomElement Elemento(const QDomDocument &documento, const QStringList &camino)
+QDomElement Elemento(const QDomDocument &documento, const QStringList &camino,
+                     const QString &espacio)
 {
-    if (camino.isEmpty())
-        return documento.documentElement();
     const QDomElement raiz = documento.documentElement();
-    const QString local = raiz.localName().isEmpty() ? raiz.tagName().section(QLatin1Char(':'), -1)
-                                                     : raiz.localName();
-    if (local != camino.first())
+    if (camino.isEmpty())
+        return raiz;
+    if (local(raiz) != camino.first())
         return {};
-    return Elemento(raiz, camino.mid(1));
+    if (local(raiz) != QLatin1String("Envelope"))
+        return Elemento(raiz, camino.mid(1));
+    if (raiz.namespaceURI() != kSoap)
+        return {};
+    QDomElement e = raiz;
+    for (int i = 1; i < camino.size(); ++i) {
+        // The body in the envelope's namespace, the element in it in the service's.
+        const QString esperado = i == 1 ? kSoap : espacio;
+        QDomElement hallado;
+        for (QDomElement h = e.firstChildElement(); !h.isNull(); h = h.nextSiblingElement())
+            if (local(h) == camino[i] && h.namespaceURI() == esperado) {
+                hallado = h;
+                break;
+            }
+        if (hallado.isNull())
+            return {};
+        e = hallado;
+        if (i == 2)
+            return Elemento(e, camino.mid(3));
+    }
+    return e;
 }
 
 QString Texto(const QDomElement &desde, const QStringList &camino)
@@ -204,6 +233,19 @@ QString Texto(const QDomElement &desde, const QStringList &camino)
 
 bool Leo(const QString &texto, QDomDocument &documento, QString &error)
 {
+    // A SOAP message carries no document type declaration: an answer with one is refused
+    // before it is parsed, so that no entity it declares is expanded and no outside one read.
+    QXmlStreamReader previo(texto);
+    while (!previo.atEnd()) {
+        const QXmlStreamReader::TokenType t = previo.readNext();
+        if (t == QXmlStreamReader::DTD) {
+            error = QStringLiteral("La respuesta declara un tipo de documento (DTD), que un "
+                                   "mensaje del servicio no lleva: no se lee.");
+            return false;
+        }
+        if (t == QXmlStreamReader::StartElement || t == QXmlStreamReader::Invalid)
+            break;
+    }
     QString mensaje;
     int linea = 0;
     int columna = 0;
@@ -226,7 +268,7 @@ QString LeoMensajeFalla(const QString &respuesta)
           QStringList{QStringLiteral("html"), QStringLiteral("body"), QStringLiteral("h1")},
           QStringList{QStringLiteral("Envelope"), QStringLiteral("Body"), QStringLiteral("Fault"),
                       QStringLiteral("faultstring")}}) {
-        const QDomElement e = Elemento(d, camino);
+        const QDomElement e = Elemento(d, camino, kSoap);
         if (!e.isNull())
             return e.text().trimmed();
     }

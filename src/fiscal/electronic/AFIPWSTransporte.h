@@ -12,8 +12,8 @@ class QXmlStreamWriter;
 // The tax authority's services and the one way their messages travel: the endpoints by service
 // and mode (installation settings, the paths fixed), the envelope every request is written in,
 // the transport (HTTPS POST, chain and host always checked against the system's authorities
-// and the installation's authority file, with a time-out), the reading of answers by the local
-// names of their elements, and the fault text of an answer that is no answer.
+// and the installation's authority file, with a time-out), the reading of answers by their
+// elements' names and namespaces, and the fault text of an answer that is no answer.
 namespace AFIPWS {
 
 enum class Servicio { LoginCms, Wsfe, Wsfex };
@@ -56,13 +56,17 @@ Intercambio Envio(const QString &direccion, const QString &accion, const QString
 bool ConsumoWebService(const QString &selector, const QString &accion, const QString &sobre,
                        QString &respuesta, int &numeroError, QString &descripcionError);
 
-// The answer's element reached by the local names given from the document element's children
-// down (prefixes and namespaces ignored); a null element when there is none.
-QDomElement Elemento(const QDomDocument &documento, const QStringList &camino);
+// The element reached by the local names given, from the document element down, each of its
+// parent's namespace or of none; a null element when there is none. Through a SOAP envelope,
+// Envelope and Body are of the envelope's namespace and the element in the body of `espacio`
+// (the service's, or the envelope's for a fault).
+QDomElement Elemento(const QDomDocument &documento, const QStringList &camino,
+                     const QString &espacio);
 QDomElement Elemento(const QDomElement &desde, const QStringList &camino);
 // Its text, trimmed; empty when there is none.
 QString Texto(const QDomElement &desde, const QStringList &camino);
-// Parses the answer with namespaces; false with the parser's message when it is not XML.
+// Parses the answer with namespaces; false with the parser's message when it is not XML or
+// declares a document type.
 bool Leo(const QString &texto, QDomDocument &documento, QString &error);
 
 // The text of an error page's h1 or a SOAP fault's faultstring; empty for any other answer.

@@ -4,11 +4,6 @@
 
 namespace TablasAfipWs {
 
-namespace {
-// The long texts: messages and answers of a few kilobytes, an error description.
-constexpr int kLargo = 32000;
-} // namespace
-
 void Registro()
 {
     using Esquema::De;
@@ -26,8 +21,8 @@ void Registro()
         {{QStringLiteral("AFIPWSAA"),
           {De("UNIQUEID", Tipo::Autonumerico), requerida(Texto("MODO", 1)),
            De("GENERATIONTIME", Tipo::FechaHora), De("EXPIRATIONTIME", Tipo::FechaHora),
-           Texto("XMLENVIADO", kLargo), Texto("XMLDEVUELTO", kLargo),
-           cero(De("CODIGOERROR", Tipo::Entero)), Texto("DESCRIPCIONERROR", kLargo),
+           Texto("XMLENVIADO", kLargoTexto), Texto("XMLDEVUELTO", kLargoTexto),
+           cero(De("CODIGOERROR", Tipo::Entero)), Texto("DESCRIPCIONERROR", kLargoTexto),
            Texto("USUARIO", 8), Texto("COMPUTADORA", 15),
            requerida(De("FECHAALTA", Tipo::FechaHora)), Texto("SERVICIO", 10)},
           {QStringLiteral("UNIQUEID")},
@@ -38,10 +33,10 @@ void Registro()
           {De("ID", Tipo::Autonumerico), requerida(cero(De("IDWSAA", Tipo::Entero))),
            requerida(Texto("MODO", 1)), requerida(Texto("LETRA", 1)),
            requerida(Texto("COMPROBANTE", 12)), requerida(Texto("CODIGO", 2)),
-           requerida(Texto("CODIGOAFIP", 2)), Texto("XMLENVIADO", kLargo),
-           Texto("XMLDEVUELTO", kLargo), Texto("RESULTADO", 1), Texto("MOTIVO", 10),
+           requerida(Texto("CODIGOAFIP", 2)), Texto("XMLENVIADO", kLargoTexto),
+           Texto("XMLDEVUELTO", kLargoTexto), Texto("RESULTADO", 1), Texto("MOTIVO", 10),
            Texto("REPROCESO", 1), cero(De("CODIGOERROR", Tipo::Entero)),
-           Texto("DESCRIPCIONERROR", kLargo), Texto("USUARIO", 8), Texto("COMPUTADORA", 15),
+           Texto("DESCRIPCIONERROR", kLargoTexto), Texto("USUARIO", 8), Texto("COMPUTADORA", 15),
            requerida(De("FECHAALTA", Tipo::FechaHora))},
           {QStringLiteral("ID")},
           {{QStringLiteral("CODIGOAFIP"), QStringLiteral("COMPROBANTE")},

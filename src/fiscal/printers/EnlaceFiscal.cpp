@@ -124,7 +124,7 @@ Respuesta LeoRespuesta(PuertoFiscal &puerto, const Esperas &esperas)
             break;
         if (*c == NAK)
             continue;
-        if (*c == STX) {
+        if (*c == STX || r.cuerpo.size() >= kCuerpoMaximo) {
             lector.descarto();
             r.resultado = Resultado::Protocolo;
             r.cuerpo.clear();

@@ -16,6 +16,12 @@ inline constexpr char NAK = 0x15;
 inline constexpr char DC2 = 0x12;
 inline constexpr char VACIO = 0x7F; // an empty field
 
+// The longest answer body taken. A packet's frame holds at most 2048 characters of fields; an
+// answer's body is its sequence and command bytes, the two status words and the fields
+// returned, so twice that leaves room for every answer and a printer that sends without end
+// is refused past it instead of filling the memory.
+inline constexpr int kCuerpoMaximo = 4096;
+
 // Four upper-case hexadecimal digits of the low 16 bits of the byte sum, plus `mas`.
 QByteArray Suma(const QByteArray &bytes, int mas = 0);
 QByteArray ArmoPaquete(quint8 secuencia, quint8 comando, const QByteArray &datos);
@@ -34,7 +40,7 @@ Esperas EsperasConfiguradas();
 enum class Resultado {
     Aceptada,      // a whole answer came in
     TiempoAgotado, // silence past the deadline, or the line lost
-    Protocolo,     // refused (NAK), or framed wrong
+    Protocolo,     // refused (NAK), framed wrong, or a body past kCuerpoMaximo
 };
 struct Respuesta
 {

@@ -5,7 +5,6 @@
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "EncriptaBarras.h"
-#include "FRMFormatoCampos.h"
 #include "FRMFormatoLetra.h"
 #include "FRMSalida.h"
 #include "ImpresionWindows.h"
@@ -37,11 +36,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-const QString kTituloFormato = QStringLiteral("Formato de Comprobante");
 const QString kTituloPrueba = QStringLiteral("Prueba de Impresión");
 // The tax authority's barcode the test print samples: tax id, voucher type, point of sale,
 // authorisation code, expiry and check digit.
@@ -63,63 +60,31 @@ int numeroDe(const QLineEdit *campo)
 } // namespace
 
 FRMFormato::FRMFormato(QWidget *padre)
-    : QDialog(padre), m_pestanias(new QTabWidget(this)), m_lista(new QTreeWidget),
+    : DisenadorFormato(QStringLiteral("FRMFormato"), QStringLiteral("Formato de Comprobante"),
+                       {PanelFormato::Clase::Prefijo, PanelFormato::Clase::Numerico,
+                        PanelFormato::Clase::Alfanumerico, PanelFormato::Clase::Literal},
+                       padre),
       m_formato(new QLineEdit), m_tipo(new ComboMultiColumna), m_imagen(new QLineEdit),
       m_x(new QLineEdit), m_y(new QLineEdit), m_copias(new QComboBox),
       m_cargarImagen(new QPushButton(QStringLiteral("Cargar Imagen"))),
       m_cargarComprobante(new QPushButton(QStringLiteral("Cargar Comprobante"))),
-      m_imprimirComprobante(new QPushButton(QStringLiteral("Imprimir Comprobante"))),
-      m_coordenadas(new QLabel(this)),
-      m_leyenda(LeyendaColores({PanelFormato::Clase::Prefijo, PanelFormato::Clase::Numerico,
-                                PanelFormato::Clase::Alfanumerico, PanelFormato::Clase::Literal},
-                               this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this))
+      m_imprimirComprobante(new QPushButton(QStringLiteral("Imprimir Comprobante")))
 {
-    setObjectName(QStringLiteral("FRMFormato"));
-    setWindowTitle(kTituloFormato);
-    m_pestanias->setObjectName(QStringLiteral("TABDatos"));
-    m_lista->setObjectName(QStringLiteral("ListView1"));
     m_lista->setHeaderLabels({QStringLiteral("Formato"), QStringLiteral("Comprobante")});
-    m_lista->setRootIsDecorated(false);
     m_formato->setObjectName(QStringLiteral("TXTFormato"));
     m_formato->setMaxLength(1);
     m_tipo->setObjectName(QStringLiteral("COMTipoComp"));
     RutinasDorsel::CargoComboClaseFormato(*m_tipo);
-    m_coordenadas->setObjectName(QStringLiteral("LBLCoordenadas"));
-    m_leyenda->setObjectName(QStringLiteral("PNLLeyenda"));
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
 
-    auto *comprobante = new QWidget;
     auto *datos = new QFormLayout;
     datos->addRow(QStringLiteral("Comprobantes Existentes"), m_lista);
     datos->addRow(QStringLiteral("Formato"), m_formato);
     datos->addRow(QStringLiteral("Tipo de Comprobante"), m_tipo);
-    auto *botonesLista = new QHBoxLayout;
-    for (const auto &[nombre, rotulo] : {std::pair{"CMDNuevo", "&Nuevo"},
-                                         {"CMDModificar", "&Modificar"},
-                                         {"CMDEliminar", "&Eliminar"},
-                                         {"CMDCopiar", "C&opiar"}}) {
-        auto *b = new QPushButton(QString::fromLatin1(rotulo));
-        const QString n = QString::fromLatin1(nombre);
-        b->setObjectName(n);
-        botonesLista->addWidget(b);
-        if (n != QLatin1String("CMDNuevo"))
-            m_conLista.append(b);
-        connect(b, &QPushButton::clicked, this, [this, n] {
-            if (n == QLatin1String("CMDNuevo"))
-                Nuevo();
-            else if (n == QLatin1String("CMDModificar"))
-                Modificar();
-            else if (n == QLatin1String("CMDEliminar"))
-                Eliminar();
-            else
-                Copiar();
-        });
-    }
-    auto *columna = new QVBoxLayout(comprobante);
-    columna->addLayout(datos);
-    columna->addLayout(botonesLista);
-    m_pestanias->addTab(comprobante, QStringLiteral("Comprobante"));
+    AgregoPaginaLista(datos, {Boton::Nuevo, Boton::Modificar, Boton::Eliminar, Boton::Copiar},
+                      QStringLiteral("Comprobante"), [this](const QTreeWidgetItem &item) {
+                          m_formato->setText(item.text(0));
+                          m_tipo->setValor(item.text(1).left(2));
+                      });
 
     const QString pestanias[] = {QStringLiteral("Cabeza"), QStringLiteral("Items"),
                                  QStringLiteral("Pié")};
@@ -179,27 +144,7 @@ FRMFormato::FRMFormato(QWidget *padre)
     filaFondo->addLayout(grillaFondo, 1);
     m_pestanias->addTab(fondo, QStringLiteral("Fondo"));
 
-    auto *cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *pie = new QHBoxLayout;
-    pie->addWidget(m_coordenadas);
-    pie->addWidget(m_leyenda);
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    pie->addWidget(cancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(m_pestanias, 1);
-    todo->addLayout(pie);
-
-    connect(m_aceptar, &QPushButton::clicked, this, [this] { Aceptar(); });
-    connect(cancelar, &QPushButton::clicked, this, &FRMFormato::Cancelar);
-    connect(m_lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
-        if (item == nullptr)
-            return;
-        m_formato->setText(item->text(0));
-        m_tipo->setValor(item->text(1).left(2));
-    });
-    connect(m_lista, &QTreeWidget::itemDoubleClicked, this, [this] { Modificar(); });
+    ArmoPie();
     connect(m_pestanias, &QTabWidget::currentChanged, this, [this](int pestania) {
         deselecciono();
         m_seccion = std::max(pestania - 1, 0);
@@ -244,11 +189,8 @@ FRMFormato::FRMFormato(QWidget *padre)
             connect(l, &LienzoFormato::MenuPedido, this,
                     [this, origen, s](QPoint global, int linea, int columna) {
                         m_seccion = s;
-                        QMenu *menu = ArmoMenu(origen, this);
-                        if (const QAction *a = menu->exec(global);
-                            a != nullptr && !a->data().isNull())
-                            Procesar(origen, a->data().toString(), linea, columna);
-                        delete menu;
+                        EjecutoMenu(ArmoMenu(origen, this), global,
+                                    [&](const QString &c) { Procesar(origen, c, linea, columna); });
                     });
             connect(l, &LienzoFormato::Propiedades, this, [this, l, origen](int indice) {
                 l->Selecciono(indice);
@@ -257,9 +199,7 @@ FRMFormato::FRMFormato(QWidget *padre)
             });
             connect(l, &LienzoFormato::Coordenadas, this,
                     [this, origen](const QString &texto, bool fuera) {
-                        m_coordenadas->setText(origen == u'C' ? texto : QString());
-                        m_coordenadas->setStyleSheet(fuera ? QStringLiteral("color: rgb(255,0,0)")
-                                                           : QString());
+                        MuestroCoordenadas(origen == u'C' ? texto : QString(), fuera);
                     });
             connect(l, &LienzoFormato::Soltado, this,
                     [this, origen, s, l](int indice, int linea, int columna, int ancho) {
@@ -270,13 +210,8 @@ FRMFormato::FRMFormato(QWidget *padre)
                             }
                             return;
                         }
-                        if (s == 3 || indice <= 0 || indice >= m_modelo.Elementos.size())
-                            return;
-                        DisenoFormato::ElementoFormato &e = m_modelo.Elementos[indice];
-                        e.linea = linea;
-                        e.columna = columna;
-                        e.longitud = ancho;
-                        l->Panel(indice)->setToolTip(e.ayuda());
+                        if (s < 3)
+                            SueltoElemento(m_modelo.Elementos, l, indice, linea, columna, ancho);
                     });
         }
     }
@@ -293,11 +228,6 @@ FRMFormato::FRMFormato(QWidget *padre)
 
 FRMFormato::~FRMFormato() = default;
 
-bool FRMFormato::Editando() const
-{
-    return m_aceptar->isEnabled();
-}
-
 QString FRMFormato::nombreTipo() const
 {
     const int i = m_tipo->currentIndex();
@@ -306,13 +236,10 @@ QString FRMFormato::nombreTipo() const
 
 void FRMFormato::refrescoLista()
 {
-    m_lista->clear();
+    QList<QStringList> filas;
     for (const DisenoFormato::FormatoListado &f : DisenoFormato::ListoFormatos())
-        m_lista->addTopLevelItem(new QTreeWidgetItem({f.codigo, f.comprobante}));
-    for (QPushButton *b : std::as_const(m_conLista))
-        b->setEnabled(m_lista->topLevelItemCount() > 0);
-    if (m_lista->topLevelItemCount() > 0)
-        m_lista->setCurrentItem(m_lista->topLevelItem(0));
+        filas.append({f.codigo, f.comprobante});
+    LlenoLista(filas);
 }
 
 void FRMFormato::agregoConReglas(QGridLayout *grilla, int seccion, int columna)
@@ -323,10 +250,7 @@ void FRMFormato::agregoConReglas(QGridLayout *grilla, int seccion, int columna)
         QStringLiteral("LBLReglaHorizontal%1").arg(seccion));
     m_reglasVerticales[seccion] = ReglaLienzo::Vertical(lienzo, kLineasRegla);
     m_reglasVerticales[seccion]->setObjectName(QStringLiteral("LBLReglaVertical%1").arg(seccion));
-    grilla->addWidget(m_reglasHorizontales[seccion], 0, columna + 1);
-    grilla->addWidget(m_reglasVerticales[seccion], 1, columna);
-    grilla->addWidget(lienzo, 1, columna + 1);
-    grilla->setColumnStretch(columna + 1, 1);
+    ConReglas(grilla, lienzo, m_reglasHorizontales[seccion], m_reglasVerticales[seccion], columna);
 }
 
 void FRMFormato::inicializoSegunRenglon()
@@ -383,29 +307,21 @@ bool FRMFormato::controloCodigo(QString &codigo)
         return false;
     }
     codigo = m_formato->text().trimmed().left(1);
-    if (codigo.isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Ingrese el Formato"), Dialogos::Icono::Informacion,
-                         windowTitle());
-        m_formato->setFocus();
-        return false;
-    }
-    if (DisenoFormato::ExisteFormato(codigo)) {
-        Dialogos::MsgBox(QStringLiteral("Ya existe el Formato de Comprobante ") + codigo,
-                         Dialogos::Icono::Informacion, windowTitle());
-        m_formato->setFocus();
-        return false;
-    }
-    return true;
+    if (codigo.isEmpty())
+        return RechazoCodigo(m_formato, QStringLiteral("Ingrese el Formato"));
+    return !DisenoFormato::ExisteFormato(codigo) ||
+           RechazoCodigo(m_formato,
+                         QStringLiteral("Ya existe el Formato de Comprobante ") + codigo);
 }
 
-void FRMFormato::Nuevo()
+void FRMFormato::blanqueoModelo()
 {
-    QString codigo;
-    if (!controloCodigo(codigo))
-        return;
     m_modelo.BlanqueoVector();
-    m_codigo = codigo;
-    entroEdicion();
+}
+
+void FRMFormato::cargoCopia(const QString &origen)
+{
+    AvisoSuperposiciones(m_modelo.CargoComprobante(origen, m_tipo->Valor()));
 }
 
 void FRMFormato::Modificar()
@@ -415,22 +331,7 @@ void FRMFormato::Modificar()
         return;
     m_codigo = item->text(0);
     m_tipo->setValor(item->text(1).left(2));
-    for (const QString &aviso : m_modelo.CargoComprobante(m_codigo, m_tipo->Valor()))
-        Dialogos::MsgBox(aviso, Dialogos::Icono::Informacion,
-                         QStringLiteral("Superposición de Campos"));
-    entroEdicion();
-}
-
-void FRMFormato::Copiar()
-{
-    const QTreeWidgetItem *origen = m_lista->currentItem();
-    QString codigo;
-    if (origen == nullptr || !controloCodigo(codigo))
-        return;
-    for (const QString &aviso : m_modelo.CargoComprobante(origen->text(0), m_tipo->Valor()))
-        Dialogos::MsgBox(aviso, Dialogos::Icono::Informacion,
-                         QStringLiteral("Superposición de Campos"));
-    m_codigo = codigo;
+    AvisoSuperposiciones(m_modelo.CargoComprobante(m_codigo, m_tipo->Valor()));
     entroEdicion();
 }
 
@@ -439,11 +340,9 @@ void FRMFormato::Eliminar()
     const QTreeWidgetItem *item = m_lista->currentItem();
     if (item == nullptr)
         return;
-    if (Dialogos::MsgBox(
-            QStringLiteral("Está seguro que desea eliminar el Formato del Comprobante ") +
-                item->text(0) + QStringLiteral(" ?."),
-            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+    if (ConfirmoEliminar(
+            QStringLiteral("Está seguro que desea eliminar el Formato del Comprobante "),
+            item->text(0))) {
         DisenoFormato::EliminoFormato(item->text(0), windowTitle());
         refrescoLista();
     }
@@ -453,13 +352,7 @@ void FRMFormato::Eliminar()
 void FRMFormato::entroEdicion()
 {
     m_tipoEditado = m_tipo->Valor();
-    m_aceptar->setEnabled(true);
-    for (int p = 1; p <= kPestaniaFondo; ++p)
-        m_pestanias->setTabEnabled(p, true);
-    m_pestanias->setCurrentIndex(1);
-    m_pestanias->setTabEnabled(0, false);
-    m_coordenadas->show();
-    m_leyenda->show();
+    EntroEdicion(kPestaniaFondo, nombreTipo());
     // Delivery notes and shipping forms have a header only.
     const bool soloCabeza =
         m_tipoEditado == QLatin1String("DC") || m_tipoEditado == QLatin1String("FR");
@@ -467,7 +360,6 @@ void FRMFormato::entroEdicion()
         m_lienzos[s]->setEnabled(!soloCabeza);
         m_letras[s]->setEnabled(!soloCabeza);
     }
-    setWindowTitle(kTituloFormato + u' ' + m_codigo + u' ' + nombreTipo());
     m_imagen->setText(m_modelo.Fondo.imagen);
     for (QWidget *w : std::initializer_list<QWidget *>{m_cargarImagen, m_x, m_y})
         w->setEnabled(!m_modelo.Fondo.imagen.trimmed().isEmpty());
@@ -529,26 +421,16 @@ bool FRMFormato::Aceptar()
     m_modelo.Fondo.y = numeroDe(m_y);
     if (!m_modelo.Grabo(m_codigo, m_tipoEditado, nombreTipo(), windowTitle()))
         return false;
-    refrescoLista();
-    m_lista->setFocus();
-    Cancelar();
+    TerminoGrabacion();
     return true;
 }
 
 void FRMFormato::Cancelar()
 {
-    setWindowTitle(kTituloFormato);
     deselecciono();
-    if (!Editando() && isVisible()) {
-        reject();
+    if (CierroSiNoEdita())
         return;
-    }
-    m_coordenadas->hide();
-    m_leyenda->hide();
-    m_pestanias->setTabEnabled(0, true);
-    m_pestanias->setCurrentIndex(0);
-    for (int p = 1; p <= kPestaniaFondo; ++p)
-        m_pestanias->setTabEnabled(p, false);
+    VuelvoALista(kPestaniaFondo);
     m_modelo.BlanqueoVector();
     m_elementoCopiado.reset();
     m_letraCopiada.reset();
@@ -560,96 +442,56 @@ void FRMFormato::Cancelar()
     m_cargarComprobante->setEnabled(false);
     m_imprimirComprobante->setEnabled(false);
     colocoTodo();
-    m_aceptar->setEnabled(false);
     m_lista->setFocus();
 }
 
 QMenu *FRMFormato::ArmoMenu(QChar origen, QWidget *padre)
 {
     auto *menu = new QMenu(QStringLiteral("PopUpCampo"), padre);
-    const auto accion = [](QMenu *m, const QString &rotulo, const QString &comando) {
-        QAction *a = m->addAction(rotulo);
-        a->setData(comando);
-        return a;
-    };
     const bool fondo = m_seccion == 3;
     LienzoFormato *superficie =
         origen == u'L' ? m_letras[std::min(m_seccion, 2)] : m_lienzos[m_seccion];
     const bool seleccion = !fondo && m_seleccion == superficie && superficie->Seleccionado() > 0;
-    if (!fondo && origen == u'C') {
-        QMenu *nuevo = menu->addMenu(QStringLiteral("Nuevo"));
-        QMenu *alfa = nuevo->addMenu(QStringLiteral("Alfanumérico"));
-        for (int i = 0; i < m_textos.size(); ++i)
-            accion(alfa, m_textos.at(i).section(u';', 0, 0), QStringLiteral("NA%1").arg(i));
-        QMenu *nume = nuevo->addMenu(QStringLiteral("Numérico"));
-        for (int i = 0; i < m_numericos.size(); ++i)
-            accion(nume, m_numericos.at(i).section(u';', 0, 0), QStringLiteral("NN%1").arg(i));
-        if (m_numericos.isEmpty())
-            nume->addAction(QStringLiteral("Vacio"))->setEnabled(false);
-    }
+    if (!fondo && origen == u'C')
+        MenuNuevo(menu, m_textos, m_numericos);
     if (!fondo && origen == u'L')
-        accion(menu, QStringLiteral("Nuevo"), QStringLiteral("N"));
-    if (!fondo) {
-        const bool hayCopia =
-            origen == u'L' ? m_letraCopiada.has_value() : m_elementoCopiado.has_value();
-        accion(menu, QStringLiteral("Copiar"), QStringLiteral("C"))->setEnabled(seleccion);
-        accion(menu, QStringLiteral("Pegar"), QStringLiteral("P"))->setEnabled(hayCopia);
-        accion(menu, QStringLiteral("Eliminar"), QStringLiteral("E"))->setEnabled(seleccion);
-        accion(menu, QStringLiteral("Propiedades"), QStringLiteral("M"))->setEnabled(seleccion);
-        accion(menu, QStringLiteral("Alinear"), QStringLiteral("7"))
-            ->setEnabled(!superficie->Indices().isEmpty());
-    }
-    if (!fondo && origen == u'C') {
-        QMenu *desplazar = menu->addMenu(QStringLiteral("Desplazar"));
-        desplazar->setEnabled(!seleccion);
-        accion(desplazar, QStringLiteral("Derecha"), QStringLiteral("DD"));
-        accion(desplazar, QStringLiteral("Izquierda"), QStringLiteral("DI"));
-        accion(desplazar, QStringLiteral("Arriba"), QStringLiteral("DA"));
-        accion(desplazar, QStringLiteral("Abajo"), QStringLiteral("DB"));
-    }
+        Accion(menu, QStringLiteral("Nuevo"), QStringLiteral("N"));
+    if (!fondo)
+        MenuEdicion(menu, seleccion,
+                    origen == u'L' ? m_letraCopiada.has_value() : m_elementoCopiado.has_value(),
+                    !superficie->Indices().isEmpty());
+    if (!fondo && origen == u'C')
+        MenuDesplazar(menu, !seleccion);
     if (origen == u'C') {
-        menu->addSeparator();
-        const LienzoFormato *muestra = m_lienzos[fondo ? 3 : 0];
-        for (const auto &[rotulo, comando, activo] :
-             {std::tuple{"Cuadricula", "10", muestra->Cuadricula()},
-              {"Bordes", "11", muestra->Bordes()},
-              {"Color", "12", muestra->Color()}}) {
-            QAction *a = accion(menu, QString::fromLatin1(rotulo), QString::fromLatin1(comando));
-            a->setCheckable(true);
-            a->setChecked(activo);
-        }
+        MenuAspecto(menu, *m_lienzos[fondo ? 3 : 0]);
         menu->addSeparator();
         QMenu *renglon = menu->addMenu(QStringLiteral("Renglón"));
         for (const auto &[rotulo, comando, alto] :
              {std::tuple{"Alto 1/6\"", "R6", 240}, {"Alto 1/8\"", "R8", 180}}) {
-            QAction *a = accion(renglon, QString::fromLatin1(rotulo), QString::fromLatin1(comando));
+            QAction *a = Accion(renglon, QString::fromLatin1(rotulo), QString::fromLatin1(comando));
             a->setCheckable(true);
             a->setChecked(m_altoLinea == alto);
         }
-        accion(menu, QStringLiteral("Letra"), QStringLiteral("15"));
+        Accion(menu, QStringLiteral("Letra"), QStringLiteral("15"));
     }
     return menu;
 }
 
 void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int columna)
 {
-    using DisenoFormato::Direccion;
     const QChar letraSeccion = DisenoFormato::LetraSeccion(std::min(m_seccion, 2));
     LienzoFormato *superficie =
         origen == u'L' ? m_letras[std::min(m_seccion, 2)] : m_lienzos[m_seccion];
     const int seleccionado = m_seleccion == superficie ? superficie->Seleccionado() : 0;
-    QString error;
-    const auto creo = [this, &error](const DisenoFormato::ElementoFormato &e) {
-        const int i = m_modelo.CreaCampo(e, error);
-        if (i == 0)
-            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
-        else
+    const auto creo = [this](const DisenoFormato::ElementoFormato &e) {
+        if (const int i = CreoCampo(m_modelo, e); i > 0)
             colocoElemento(i);
     };
     const auto creoLetra = [&](const DisenoFormato::LetraFormato *copia) {
+        QString error;
         const int i = m_modelo.CreaLetra(letraSeccion, linea, error);
         if (i == 0) {
-            Dialogos::MsgBox(error, Dialogos::Icono::Exclamacion, windowTitle());
+            AvisoNoCreado(error);
             return;
         }
         if (copia != nullptr) {
@@ -665,12 +507,10 @@ void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int c
         else
             creo(DisenoFormato::ModeloFormato::LiteralNuevo(m_tipoEditado, letraSeccion, linea,
                                                             columna));
-    } else if (comando.startsWith(QLatin1String("NA")) || comando.startsWith(QLatin1String("NN"))) {
+    } else if (EsDelCatalogo(comando)) {
         deselecciono();
-        const QStringList &lista = comando.at(1) == u'A' ? m_textos : m_numericos;
-        const int item = comando.mid(2).toInt();
-        if (item >= 0 && item < lista.size())
-            creo(DisenoFormato::ModeloFormato::CampoDelCatalogo(lista.at(item), m_tipoEditado,
+        if (const QString *entrada = EntradaPedida(comando, m_textos, m_numericos))
+            creo(DisenoFormato::ModeloFormato::CampoDelCatalogo(*entrada, m_tipoEditado,
                                                                 letraSeccion, linea, columna));
     } else if (comando == QLatin1String("C") && seleccionado > 0) {
         if (origen == u'L')
@@ -696,8 +536,7 @@ void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int c
             if (dialogo.exec() == QDialog::Accepted)
                 superficie->ColocoLetra(seleccionado, m_modelo.Letras.at(seleccionado));
         } else {
-            FRMFormatoCampos dialogo(m_modelo.Elementos, seleccionado, this);
-            if (dialogo.exec() == QDialog::Accepted)
+            if (EditoPropiedades(m_modelo.Elementos, seleccionado))
                 colocoElemento(seleccionado);
         }
     } else if (comando == QLatin1String("7")) {
@@ -705,34 +544,15 @@ void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int c
         colocoTodo();
         if (m_seccion == 3)
             CargarComprobante();
-    } else if (comando.size() == 2 && comando.at(0) == u'D' && m_seccion < 3) {
-        const Direccion d = comando == QLatin1String("DD")   ? Direccion::Derecha
-                            : comando == QLatin1String("DI") ? Direccion::Izquierda
-                            : comando == QLatin1String("DA") ? Direccion::Arriba
-                                                             : Direccion::Abajo;
-        if (const std::optional<QString> m = m_modelo.ControlDesplazar(m_seccion, d)) {
+    } else if (const std::optional<DisenoFormato::Direccion> d = Desplazamiento(comando)) {
+        if (m_seccion == 3)
+            return;
+        if (const std::optional<QString> m = m_modelo.ControlDesplazar(m_seccion, *d)) {
             Dialogos::MsgBox(*m, Dialogos::Icono::Critico, windowTitle());
             return;
         }
-        m_modelo.Desplazar(m_seccion, d);
+        m_modelo.Desplazar(m_seccion, *d);
         colocoTodo();
-    } else if (comando == QLatin1String("10") || comando == QLatin1String("11") ||
-               comando == QLatin1String("12")) {
-        const bool fondo = m_seccion == 3;
-        QList<LienzoFormato *> afectados;
-        if (fondo)
-            afectados = {m_lienzos[3]};
-        else
-            afectados = {m_lienzos[0], m_lienzos[1], m_lienzos[2],
-                         m_letras[0],  m_letras[1],  m_letras[2]};
-        for (LienzoFormato *l : afectados) {
-            if (comando == QLatin1String("10"))
-                l->setCuadricula(!l->Cuadricula());
-            else if (comando == QLatin1String("11"))
-                l->setBordes(!l->Bordes());
-            else
-                l->setColor(!l->Color());
-        }
     } else if (comando == QLatin1String("R6") || comando == QLatin1String("R8")) {
         m_altoLinea = comando == QLatin1String("R6") ? 240 : 180;
         inicializoSegunRenglon();
@@ -747,6 +567,12 @@ void FRMFormato::Procesar(QChar origen, const QString &comando, int linea, int c
             m_modelo.Fuente = {elegida->family(), elegida->bold(), elegida->pointSizeF()};
             inicializoSegunRenglon();
         }
+    } else {
+        // The display switches act on the background alone, or on every section's canvases.
+        CambioAspecto(comando, m_seccion == 3 ? QList<LienzoFormato *>{m_lienzos[3]}
+                                              : QList<LienzoFormato *>{m_lienzos[0], m_lienzos[1],
+                                                                       m_lienzos[2], m_letras[0],
+                                                                       m_letras[1], m_letras[2]});
     }
 }
 

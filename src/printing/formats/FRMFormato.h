@@ -1,8 +1,7 @@
 #pragma once
 
+#include "DisenadorFormato.h"
 #include "ModeloFormato.h"
-
-#include <QDialog>
 
 #include <array>
 #include <optional>
@@ -12,17 +11,14 @@ class LienzoFormato;
 class ReglaLienzo;
 class QComboBox;
 class QGridLayout;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTabWidget;
-class QTreeWidget;
 
 // "Formato de Comprobante": the voucher print formats, listed, created, changed, copied and
 // deleted; a format's header, items and foot are laid out on character grids, each with its
 // column of line fonts, and the "Fondo" tab previews a copy of the voucher over its picture.
-class FRMFormato final : public QDialog
+class FRMFormato final : public DisenadorFormato
 {
     Q_OBJECT
 
@@ -30,8 +26,6 @@ public:
     explicit FRMFormato(QWidget *padre = nullptr);
     ~FRMFormato() override;
 
-    QTabWidget *TABDatos() const { return m_pestanias; }
-    QTreeWidget *ListView1() const { return m_lista; }
     ComboMultiColumna *COMTipoComp() const { return m_tipo; }
     QComboBox *COMCopiasComprobante() const { return m_copias; }
     // The element canvas and the font column of a section (0 header, 1 items, 2 foot); the
@@ -40,17 +34,13 @@ public:
     LienzoFormato *Letras(int seccion) const { return m_letras.at(seccion); }
     ReglaLienzo *ReglaHorizontal(int seccion) const { return m_reglasHorizontales.at(seccion); }
     ReglaLienzo *ReglaVertical(int seccion) const { return m_reglasVerticales.at(seccion); }
-    QLabel *LBLCoordenadas() const { return m_coordenadas; }
     DisenoFormato::ModeloFormato &Modelo() { return m_modelo; }
-    bool Editando() const;
     int Seccion() const { return m_seccion; }
 
-    void Nuevo();
-    void Modificar();
-    void Copiar();
-    void Eliminar();
-    bool Aceptar();
-    void Cancelar();
+    void Modificar() override;
+    void Eliminar() override;
+    bool Aceptar() override;
+    void Cancelar() override;
     // A command of the menu on the element canvas ("C") or the font column ("L") of the
     // current section at a cell; the commands are those the menu's actions carry.
     void Procesar(QChar origen, const QString &comando, int linea = 1, int columna = 1);
@@ -66,8 +56,11 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void refrescoLista();
-    void entroEdicion();
+    void refrescoLista() override;
+    void entroEdicion() override;
+    bool controloCodigo(QString &codigo) override;
+    void blanqueoModelo() override;
+    void cargoCopia(const QString &origen) override;
     void colocoTodo();
     void colocoElemento(int indice);
     void cargoCampos();
@@ -75,11 +68,9 @@ private:
     void inicializoSegunRenglon();
     // The section's canvas at the column given of the grid, its rulers above and beside it.
     void agregoConReglas(QGridLayout *grilla, int seccion, int columna);
-    bool controloCodigo(QString &codigo);
     QString nombreTipo() const;
 
     DisenoFormato::ModeloFormato m_modelo;
-    QString m_codigo;
     QString m_tipoEditado;
     int m_seccion = 0;
     int m_altoLinea = 240;
@@ -88,8 +79,6 @@ private:
     std::optional<DisenoFormato::LetraFormato> m_letraCopiada;
     // The canvas and panel selected: a section's element canvas or font column.
     LienzoFormato *m_seleccion = nullptr;
-    QTabWidget *m_pestanias;
-    QTreeWidget *m_lista;
     QLineEdit *m_formato;
     ComboMultiColumna *m_tipo;
     std::array<LienzoFormato *, 4> m_lienzos{};
@@ -103,8 +92,4 @@ private:
     QPushButton *m_cargarImagen;
     QPushButton *m_cargarComprobante;
     QPushButton *m_imprimirComprobante;
-    QLabel *m_coordenadas;
-    QWidget *m_leyenda;
-    QPushButton *m_aceptar;
-    QList<QPushButton *> m_conLista;
 };

@@ -1,21 +1,16 @@
 #pragma once
 
+#include "DisenadorFormato.h"
 #include "ModeloCheque.h"
-
-#include <QDialog>
 
 class LienzoFormato;
 class ReglaLienzo;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTabWidget;
-class QTreeWidget;
 
 // "Formato de Cheques": the cheque print formats (models) of the company, listed, created,
 // copied, changed and deleted; a model is laid out on a grid of 132 columns by 24 lines.
-class FRMFormatoCheque final : public QDialog
+class FRMFormatoCheque final : public DisenadorFormato
 {
     Q_OBJECT
 
@@ -23,21 +18,15 @@ public:
     explicit FRMFormatoCheque(QWidget *padre = nullptr);
     ~FRMFormatoCheque() override;
 
-    QTabWidget *TABDatos() const { return m_pestanias; }
-    QTreeWidget *ListView1() const { return m_lista; }
     LienzoFormato *Lienzo() const { return m_lienzo; }
     ReglaLienzo *ReglaHorizontal() const { return m_reglaHorizontal; }
     ReglaLienzo *ReglaVertical() const { return m_reglaVertical; }
-    QLabel *LBLCoordenadas() const { return m_coordenadas; }
     DisenoCheque::ModeloCheque &Modelo() { return m_modelo; }
-    bool Editando() const;
 
-    void Nuevo();
-    void Copiar();
-    void Modificar();
-    void Eliminar();
-    bool Aceptar();
-    void Cancelar();
+    void Modificar() override;
+    void Eliminar() override;
+    bool Aceptar() override;
+    void Cancelar() override;
     // A command of the sheet's menu at a cell: "NA" or "NN" + the item's number in the
     // alphanumeric or numeric list, "C" copy, "E" delete, "M" properties, "7" align, "DD",
     // "DI", "DA", "DB" shift, "10" grid, "11" borders, "12" colours.
@@ -49,26 +38,21 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void refrescoLista();
-    void entroEdicion();
+    void refrescoLista() override;
+    void entroEdicion() override;
+    bool controloCodigo(QString &codigo) override;
+    void blanqueoModelo() override;
+    void cargoCopia(const QString &origen) override;
     void colocoTodo();
-    bool controloCodigo(QString &codigo);
     void colocoNuevo(const DisenoFormato::ElementoFormato &e);
 
     DisenoCheque::ModeloCheque m_modelo;
     QStringList m_alfanumericos;
     QStringList m_numericos;
-    QString m_codigo;
     QString m_descripcion;
-    QTabWidget *m_pestanias;
-    QTreeWidget *m_lista;
     QLineEdit *m_formato;
     QLineEdit *m_nombre;
     LienzoFormato *m_lienzo;
     ReglaLienzo *m_reglaHorizontal = nullptr;
     ReglaLienzo *m_reglaVertical = nullptr;
-    QLabel *m_coordenadas;
-    QWidget *m_leyenda;
-    QPushButton *m_aceptar;
-    QList<QPushButton *> m_conLista;
 };

@@ -962,8 +962,17 @@ DefinicionImpresora FRMImpresoras::tomo() const
 
 void FRMImpresoras::Acepto()
 {
-    const auto falta = [this](QWidget *control, const QString &mensaje = {}) {
+    // A refusal names what is missing, by its caption when no message is given: a definition
+    // that does not save without a word leaves the user nothing to mend.
+    const auto falta = [this](QWidget *control, QString mensaje = {}) {
         TABDatos->setCurrentIndex(1);
+        for (const Campos::Tabla *t :
+             {m_codigo.get(), m_windows.get(), m_directa.get(), m_fiscal.get()})
+            if (const Campo *c = mensaje.isEmpty() ? t->Definicion(control) : nullptr;
+                c != nullptr && !c->etiqueta.isEmpty())
+                mensaje = QStringLiteral("Falta completar \"") +
+                          QString(c->etiqueta).remove(QLatin1Char('&')) +
+                          QStringLiteral("\" de la impresora.");
         if (!mensaje.isEmpty())
             Dialogos::MsgBox(mensaje, Dialogos::Icono::Exclamacion, kTitulo);
         RutinasGenerales::DoyFoco(control);

@@ -5,6 +5,7 @@
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "CajaProveedor.h"
+#include "CamposDeSiempre.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "ComprobantePendiente.h"
@@ -86,24 +87,6 @@ const QString kOpcionesProveedores = QStringLiteral("Movimientos Proveedores");
 QString Uprov(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-Campos::Campo campoProv(const char *nombre, const char *etiqueta, Tipo tipo,
-                        const char *mascara = "")
-{
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = Uprov(etiqueta),
-            .tipo = tipo,
-            .mascara = QString::fromLatin1(mascara),
-            .modos = Campos::kSiempre};
-}
-
-Campos::Campo textoProv(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
-{
-    Campos::Campo c = campoProv(nombre, etiqueta, Tipo::Texto);
-    c.largo = largo;
-    c.alLado = alLado;
-    return c;
 }
 
 QString nombreImporteProv(Moneda moneda, int i)
@@ -214,14 +197,14 @@ void FRMCtaCteProveedores::devuelvoTomado()
 void FRMCtaCteProveedores::armoLista()
 {
     std::vector<Campos::Campo> campos = {
-        textoProv("TXTDHProveedor(0)", "&Desde", 15),
-        textoProv("TXTDHProveedor(1)", "&Hasta", 15, true),
-        campoProv("TXTDesde", "&Desde", Tipo::Fecha),
-        campoProv("TXTHasta", "&Hasta", Tipo::Fecha),
-        campoProv("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
-        campoProv("CMDContinuar", "&Aceptar", Tipo::Boton),
-        campoProv("CMDNuevo", "&Nuevo", Tipo::Boton),
-        campoProv("CMDCancelar", "&Cancelar", Tipo::Boton),
+        Campos::TextoSiempre("TXTDHProveedor(0)", "&Desde", 15),
+        Campos::TextoSiempre("TXTDHProveedor(1)", "&Hasta", 15, true),
+        Campos::Siempre("TXTDesde", "&Desde", Tipo::Fecha),
+        Campos::Siempre("TXTHasta", "&Hasta", Tipo::Fecha),
+        Campos::Siempre("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
+        Campos::Siempre("CMDContinuar", "&Aceptar", Tipo::Boton),
+        Campos::Siempre("CMDNuevo", "&Nuevo", Tipo::Boton),
+        Campos::Siempre("CMDCancelar", "&Cancelar", Tipo::Boton),
     };
     campos[3].alLado = true;
     campos[6].alLado = true;
@@ -361,27 +344,12 @@ void FRMCtaCteProveedores::armoLista()
     }
     columnas(*m_comp, {{"COMENTARIO", "Comentario"}});
     RutinasGrilla::BloqueoGrilla(*m_comp);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla,
-                                                  QStringLiteral("Cta. Cte. Proveedores"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
-                                                  QStringLiteral("Comprobantes Proveedores"));
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM CTAPRO "),
-                     .orden = OrdenLibro(),
-                     .nombre = QStringLiteral("Cta. Cte. Proveedores")};
-    QStringList datos;
-    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
-        datos << m_unicos->Columna(i).DataField;
-    m_estadoUnicos = {.grilla = m_unicos,
-                      .conexion = ConexionGestionData.get(),
-                      .select = QStringLiteral("SELECT ") + datos.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM CTAPROCOMP "),
-                      .orden = OrdenComprobantes(false),
-                      .nombre = QStringLiteral("Comprobantes Proveedores")};
-    m_estadoComp = {.grilla = m_comp,
-                    .conexion = ConexionGestionData.get(),
-                    .select = QStringLiteral("SELECT * FROM CTAPROCOMP ")};
+    m_grillas.Armo({.libro = QStringLiteral("CTAPRO"),
+                    .comprobantes = QStringLiteral("CTAPROCOMP"),
+                    .nombreLibro = QStringLiteral("Cta. Cte. Proveedores"),
+                    .nombreComprobantes = QStringLiteral("Comprobantes Proveedores"),
+                    .ordenLibro = OrdenLibro(),
+                    .ordenComprobantes = OrdenComprobantes(false)});
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
     // The range's dates: a double click puts the supplier date-control range's own, as does
     // an invalid date left. The shared date rules go on last, so that they run first: the
@@ -399,20 +367,10 @@ void FRMCtaCteProveedores::armoLista()
             QStringLiteral("Haga Click Derecho para cambiar el orden del rango de fechas"));
         etiqueta->installEventFilter(this);
     }
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
-        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
-        connect(e->grilla, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
-            if (conShift)
-                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
-            else
-                MenuLista(QCursor::pos());
-        });
-        e->grilla->Vista()->installEventFilter(this);
-        // A double click opens the row, or starts a new voucher on an empty list.
-        connect(e->grilla->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
-            Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
-        });
-    }
+    // A double click opens the row, or starts a new voucher on an empty list.
+    m_grillas.Conecto(
+        *this, [this] { MenuLista(QCursor::pos()); },
+        [this] { Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M")); });
     // The list the user left shown: the vouchers unless he chose the ledger.
     auto *checkComprobantes = control<QCheckBox>("CHKComprobantes");
     const bool comprobantes = RutinasGenerales::LeoOpcionUsuario(
@@ -442,18 +400,17 @@ void FRMCtaCteProveedores::armoLista()
 
 BrowseGrid *FRMCtaCteProveedores::GrillaVisible() const
 {
-    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+    return m_grillas.Visible(control<QCheckBox>("CHKComprobantes")->isChecked());
 }
 
 EstadoGrilla &FRMCtaCteProveedores::estadoVisible()
 {
-    return GrillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+    return m_grillas.EstadoVisible(GrillaVisible() == m_unicos);
 }
 
 void FRMCtaCteProveedores::ArmoLista()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
-    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    m_grillas.LimpioSelecciones();
     const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("P"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHProveedor(0)")->text();
@@ -464,33 +421,26 @@ void FRMCtaCteProveedores::ArmoLista()
     const QString nivel = PerfilUsuario.mid(8, 1);
     m_whereLista = WhereLista(r, largo, true, nivel);
     const CondicionLista comprobantes = WhereLista(r, largo, false, nivel);
-    m_estadoUnicos.where = comprobantes.texto;
-    m_estadoUnicos.valoresWhere = comprobantes.valores;
-    m_estadoUnicos.orden =
+    m_grillas.EstadoUnicos().where = comprobantes.texto;
+    m_grillas.EstadoUnicos().valoresWhere = comprobantes.valores;
+    m_grillas.EstadoUnicos().orden =
         OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
     m_soloCabezas = m_soloConSaldo = false;
     m_listaCargada = true;
     reabroLibro();
     if (GrillaVisible() == m_unicos)
-        RutinasGrilla::AbroGrilla(*this, m_estadoUnicos);
+        RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoUnicos());
     GrillaVisible()->Vista()->setFocus();
 }
 
 void FRMCtaCteProveedores::reabroLibro()
 {
     const CondicionLista w = WhereLibro(m_whereLista, m_soloCabezas, m_soloConSaldo);
-    m_estadoTabla.where = w.texto;
-    m_estadoTabla.valoresWhere = w.valores;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = !m_soloCabezas;
-            m_tabla->setColumna(i, c);
-        }
-    }
+    m_grillas.EstadoLibro().where = w.texto;
+    m_grillas.EstadoLibro().valoresWhere = w.valores;
+    m_grillas.MuestroAplicaciones(!m_soloCabezas);
     if (GrillaVisible() == m_tabla) {
-        RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+        RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
         sigoFilaLibro(m_tabla->FilaActual());
     }
@@ -498,7 +448,8 @@ void FRMCtaCteProveedores::reabroLibro()
 
 void FRMCtaCteProveedores::sigoFilaLibro(int fila)
 {
-    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("PROVEEDOR"));
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_grillas.EstadoComp(),
+                                 QStringLiteral("PROVEEDOR"));
 }
 
 void FRMCtaCteProveedores::menuFechas()
@@ -754,7 +705,7 @@ void FRMCtaCteProveedores::reaplico(const ClsCtapro &f, bool multiple)
                                       f.CODAPLICAD(),
                                   QString(), QStringLiteral("CTAPRO"));
     if (m_listaCargada) {
-        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
     }
 }
@@ -794,7 +745,7 @@ void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)
     Ventanas::AbroDialogo(this, QStringLiteral("FRMRevertirOrdenPago"));
     RutinasGenerales::LimpioParametros();
     if (RespuestaConsulta == QLatin1String("Aceptar") && m_listaCargada) {
-        RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+        RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         RutinasGrilla::MarcoFilasLibro(*m_tabla, m_marcaCabezas, m_marcaNegativos);
     }
 }
@@ -802,9 +753,9 @@ void FRMCtaCteProveedores::revierto(const FilaProveedor &fila, bool anulada)
 void FRMCtaCteProveedores::armoEntrada()
 {
     std::vector<Campos::Campo> cabeza = {
-        textoProv("TXTProveedor", "&Proveedor", 15),
-        campoProv("COMCodMov", "&Movimiento", Tipo::Combo),
-        campoProv("CMDContinua", "C&ontinuar", Tipo::Boton),
+        Campos::TextoSiempre("TXTProveedor", "&Proveedor", 15),
+        Campos::Siempre("COMCodMov", "&Movimiento", Tipo::Combo),
+        Campos::Siempre("CMDContinua", "C&ontinuar", Tipo::Boton),
     };
     cabeza[2].alLado = true;
     m_cabeza = std::make_unique<Campos::Tabla>(m_panelCabeza, std::move(cabeza));
@@ -829,63 +780,66 @@ void FRMCtaCteProveedores::armoEntrada()
         return c;
     };
     std::vector<Campos::Campo> datos = {
-        en(campoProv("TXTFecContabilizacion", "C&ontabilización", Tipo::Fecha), 0, "Fechas"),
-        en(campoProv("TXTFecEmision", "&Emisión", Tipo::Fecha), 0, "Fechas"),
-        en(campoProv("TXTFecVencimiento", "&Vencimiento", Tipo::Fecha), 0, "Fechas"),
-        en(campoProv("COMCondCompra", "C&ondición Compra", Tipo::Combo), 0, "Fechas"),
-        en(campoProv("TXTFecDeveng", "Fecha Devengamiento", Tipo::Fecha), 0, "Fechas"),
-        alLado(en(campoProv("OPTMonedaO", "&Origen", Tipo::Opciones), 0, "Moneda")),
-        en(campoProv("OPTMonedaI", "&Impresión", Tipo::Opciones), 0, "Moneda"),
-        en(campoProv("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), 0, "Moneda"),
-        en(campoProv("OPTLetra", "Le&tra", Tipo::Opciones), 0, "Comprobante"),
-        en(textoProv("TXTNroRealS", "&Número", 4), 0, "Comprobante"),
-        en(textoProv("TXTNroReal", "", 8, true), 0, "Comprobante"),
-        en(campoProv("SPNHojas", "&Hojas", Tipo::Giro), 0, "Comprobante"),
-        en(campoProv("COMFiscal", "", Tipo::Combo), 0, "Comprobante"),
-        en(campoProv("TXTImporteML", "&Importe", Tipo::Moneda), 0, "Moneda Local"),
-        en(campoProv("TXTSaldoML", "&Saldo", Tipo::Moneda), 0, "Moneda Local"),
-        alLado(en(campoProv("TXTImporteME", "&Importe", Tipo::Moneda), 0, "Moneda Extranjera")),
-        en(campoProv("TXTSaldoME", "&Saldo", Tipo::Moneda), 0, "Moneda Extranjera"),
-        en(campoProv("COMOperacion", "&Operación", Tipo::Combo), 0),
-        en(campoProv("COMClasificacion", "Cla&sificación", Tipo::Combo), 0),
-        en(textoProv("TXTObra", "&Obra", 15), 0),
-        en(textoProv("TXTDestinatario", "D&estinatario", 30, true), 0),
-        en(textoProv("TXTRemitoS", "R&emito", 4), 0, "Referencias"),
-        en(textoProv("TXTRemito", "", 8, true), 0, "Referencias"),
-        en(textoProv("TXTOrdenCompraS", "&Orden Compra", 4), 0, "Referencias"),
-        en(textoProv("TXTOrdenCompra", "", 8, true), 0, "Referencias"),
-        en(textoProv("TXTReferencia", "&Referencia", 15), 0, "Referencias"),
-        alLado(en(textoProv("TXTCAI", "&Número", 40), 0, "C.A.I./C.A.E.")),
-        en(campoProv("TXTVTOCAI", "&Vencimiento", Tipo::Fecha), 0, "C.A.I./C.A.E."),
-        en(textoProv("TXTNOrden", "Control", 10), 0, "C.A.I./C.A.E."),
+        en(Campos::Siempre("TXTFecContabilizacion", "C&ontabilización", Tipo::Fecha), 0, "Fechas"),
+        en(Campos::Siempre("TXTFecEmision", "&Emisión", Tipo::Fecha), 0, "Fechas"),
+        en(Campos::Siempre("TXTFecVencimiento", "&Vencimiento", Tipo::Fecha), 0, "Fechas"),
+        en(Campos::Siempre("COMCondCompra", "C&ondición Compra", Tipo::Combo), 0, "Fechas"),
+        en(Campos::Siempre("TXTFecDeveng", "Fecha Devengamiento", Tipo::Fecha), 0, "Fechas"),
+        alLado(en(Campos::Siempre("OPTMonedaO", "&Origen", Tipo::Opciones), 0, "Moneda")),
+        en(Campos::Siempre("OPTMonedaI", "&Impresión", Tipo::Opciones), 0, "Moneda"),
+        en(Campos::Siempre("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), 0,
+           "Moneda"),
+        en(Campos::Siempre("OPTLetra", "Le&tra", Tipo::Opciones), 0, "Comprobante"),
+        en(Campos::TextoSiempre("TXTNroRealS", "&Número", 4), 0, "Comprobante"),
+        en(Campos::TextoSiempre("TXTNroReal", "", 8, true), 0, "Comprobante"),
+        en(Campos::Siempre("SPNHojas", "&Hojas", Tipo::Giro), 0, "Comprobante"),
+        en(Campos::Siempre("COMFiscal", "", Tipo::Combo), 0, "Comprobante"),
+        en(Campos::Siempre("TXTImporteML", "&Importe", Tipo::Moneda), 0, "Moneda Local"),
+        en(Campos::Siempre("TXTSaldoML", "&Saldo", Tipo::Moneda), 0, "Moneda Local"),
+        alLado(
+            en(Campos::Siempre("TXTImporteME", "&Importe", Tipo::Moneda), 0, "Moneda Extranjera")),
+        en(Campos::Siempre("TXTSaldoME", "&Saldo", Tipo::Moneda), 0, "Moneda Extranjera"),
+        en(Campos::Siempre("COMOperacion", "&Operación", Tipo::Combo), 0),
+        en(Campos::Siempre("COMClasificacion", "Cla&sificación", Tipo::Combo), 0),
+        en(Campos::TextoSiempre("TXTObra", "&Obra", 15), 0),
+        en(Campos::TextoSiempre("TXTDestinatario", "D&estinatario", 30, true), 0),
+        en(Campos::TextoSiempre("TXTRemitoS", "R&emito", 4), 0, "Referencias"),
+        en(Campos::TextoSiempre("TXTRemito", "", 8, true), 0, "Referencias"),
+        en(Campos::TextoSiempre("TXTOrdenCompraS", "&Orden Compra", 4), 0, "Referencias"),
+        en(Campos::TextoSiempre("TXTOrdenCompra", "", 8, true), 0, "Referencias"),
+        en(Campos::TextoSiempre("TXTReferencia", "&Referencia", 15), 0, "Referencias"),
+        alLado(en(Campos::TextoSiempre("TXTCAI", "&Número", 40), 0, "C.A.I./C.A.E.")),
+        en(Campos::Siempre("TXTVTOCAI", "&Vencimiento", Tipo::Fecha), 0, "C.A.I./C.A.E."),
+        en(Campos::TextoSiempre("TXTNOrden", "Control", 10), 0, "C.A.I./C.A.E."),
     };
     const ColumnaGrilla sinColumna;
     for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
         const int ficha = m == Moneda::Local ? kFichaLocal : kFichaExtranjera;
         for (int i = 0; i < kImportes; ++i) {
-            Campos::Campo c = en(campoProv("", "", Tipo::Moneda), ficha);
+            Campos::Campo c = en(Campos::Siempre("", "", Tipo::Moneda), ficha);
             c.nombre = nombreImporteProv(m, i);
             c.etiqueta = QStringLiteral("Importe %1").arg(i);
             c.bloque = i < 9 ? 0 : 1;
             datos.push_back(std::move(c));
         }
         GrillaArreglo *g = m == Moneda::Local ? m_tasasML : m_tasasME;
-        Campos::Campo grilla = en(campoProv("", "", Tipo::Propio), ficha);
+        Campos::Campo grilla = en(Campos::Siempre("", "", Tipo::Propio), ficha);
         grilla.nombre = g->objectName();
         grilla.crear = [g] { return g; };
         grilla.celdas = 3;
         datos.push_back(std::move(grilla));
-        Campos::Campo recalculo = en(campoProv("", "R&ecalcular", Tipo::Boton), ficha);
+        Campos::Campo recalculo = en(Campos::Siempre("", "R&ecalcular", Tipo::Boton), ficha);
         recalculo.nombre = m == Moneda::Local ? QStringLiteral("CMDRecalculoML")
                                               : QStringLiteral("CMDRecalculoME");
         datos.push_back(std::move(recalculo));
-        Campos::Campo items = alLado(en(campoProv("", "Items Recibidos", Tipo::Boton), ficha));
+        Campos::Campo items =
+            alLado(en(Campos::Siempre("", "Items Recibidos", Tipo::Boton), ficha));
         items.nombre =
             m == Moneda::Local ? QStringLiteral("CMDItems(0)") : QStringLiteral("CMDItems(1)");
         datos.push_back(std::move(items));
     }
-    datos.push_back(en(campoProv("COMCodRetGan", "&Código", Tipo::Combo), kFichaRetencionesProv,
-                       " Ganancias "));
+    datos.push_back(en(Campos::Siempre("COMCodRetGan", "&Código", Tipo::Combo),
+                       kFichaRetencionesProv, " Ganancias "));
     const struct
     {
         const char *marco;
@@ -894,22 +848,22 @@ void FRMCtaCteProveedores::armoEntrada()
                        {" Constructoras (R.G. 4052) ", 1, 1},
                        {" Servicio Limpieza (R.G. 1556) ", 2, 2}};
     for (const auto &r : retenciones) {
-        Campos::Campo base =
-            en(campoProv("", "&Base Imponible", Tipo::Moneda), kFichaRetencionesProv, r.marco);
+        Campos::Campo base = en(Campos::Siempre("", "&Base Imponible", Tipo::Moneda),
+                                kFichaRetencionesProv, r.marco);
         base.nombre = QStringLiteral("TXTOtrasRet(%1)").arg(r.base);
         datos.push_back(std::move(base));
-        Campos::Campo porcentaje = en(campoProv("", "&Porcentaje", Tipo::Numero, "##0.00"),
+        Campos::Campo porcentaje = en(Campos::Siempre("", "&Porcentaje", Tipo::Numero, "##0.00"),
                                       kFichaRetencionesProv, r.marco);
         porcentaje.nombre = QStringLiteral("TXTPorcRet(%1)").arg(r.porcentaje);
         datos.push_back(std::move(porcentaje));
         if (r.base == 1) {
-            Campos::Campo segunda = en(campoProv("", "Base Imponible Arq.", Tipo::Moneda),
+            Campos::Campo segunda = en(Campos::Siempre("", "Base Imponible Arq.", Tipo::Moneda),
                                        kFichaRetencionesProv, r.marco);
             segunda.nombre = QStringLiteral("TXTOtrasRet(3)");
             datos.push_back(std::move(segunda));
         }
     }
-    Campos::Campo asiento = en(campoProv("TDBImputaciones", "", Tipo::Propio), 4);
+    Campos::Campo asiento = en(Campos::Siempre("TDBImputaciones", "", Tipo::Propio), 4);
     asiento.crear = [this] { return m_imputaciones; };
     asiento.celdas = 4;
     datos.push_back(std::move(asiento));
@@ -921,7 +875,7 @@ void FRMCtaCteProveedores::armoEntrada()
           std::tuple{"TXTFechaDespacho", "&Fecha Despacho", Tipo::Fecha},
           std::tuple{"COMAduana", "Aduana &Ingreso", Tipo::Combo},
           std::tuple{"COMOrigen", "&Origen", Tipo::Combo}})
-        datos.push_back(en(campoProv(nombre, titulo, tipo), kFichaDespachoProv));
+        datos.push_back(en(Campos::Siempre(nombre, titulo, tipo), kFichaDespachoProv));
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(datos), m_tabs);
     for (const char *o : {"OPTMonedaO", "OPTMonedaI"}) {
         auto *opciones = control<ListaOpciones>(o);

@@ -7,6 +7,7 @@
 #include "ClsProveedo.h"
 #include "ImportesProveedor.h"
 #include "ItemsRecibidos.h"
+#include "ListaCuentaCorriente.h"
 #include "PosteoProveedor.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -206,9 +207,7 @@ private:
     BrowseGrid *m_tabla;
     BrowseGrid *m_unicos;
     BrowseGrid *m_comp;
-    EstadoGrilla m_estadoTabla;
-    EstadoGrilla m_estadoUnicos;
-    EstadoGrilla m_estadoComp;
+    ListaCuentaCorriente m_grillas{*m_tabla, *m_unicos, *m_comp};
     CtaCteProveedores::DetalleProveedor m_detalle;
     CtaCteProveedores::CondicionLista m_whereLista;
     QString m_columnaFecha = QStringLiteral("FECCONTAB");

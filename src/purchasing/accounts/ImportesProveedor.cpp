@@ -23,39 +23,27 @@ using RutinasGenerales::TextoNumero;
 
 namespace {
 
-bool esPais(const char *pais)
-{
-    return DatosGenerales.PAIS == QLatin1String(pais);
-}
-
-double numeroCeldaProveedor(const ArregloLineas &tabla, int fila, int columna)
-{
-    return ApoyoRutinas::Numero(tabla, fila, columna);
-}
-
-// The share of the base attributed to a jurisdiction, in percent: a line that gives none
-// takes the whole base.
-double coeficientePercepcion(const ArregloLineas &tabla, int fila)
-{
-    const double c = numeroCeldaProveedor(tabla, fila, kPercCoeficiente);
-    return c == 0 ? 100 : c;
-}
+// The supplier's total adds the nets, the taxes and every perception (VAT, gross income,
+// customs, vouchers, others); the rate lines carry the four amount columns into the other
+// currency.
+const RecorridoImpuestos::Variante kVariante{kTotal, kPercepcionOtras, kTasaNoInscripto};
 
 } // namespace
 
-ImportesProveedor::ImportesProveedor()
-    : tasasML(TablaTasasVacia()), tasasME(TablaTasasVacia()), percepciones(0, kColumnasPercepciones)
+ImportesProveedor::ImportesProveedor() : RecorridoImpuestos(kVariante)
 {
 }
 
-qint16 ImportesProveedor::decimales(Moneda moneda)
+RecorridoImpuestos::Figuras ImportesProveedor::FigurasDelTercero() const
 {
-    return moneda == Moneda::Local ? DatosGenerales.DecimalImporte : qint16(2);
-}
-
-double ImportesProveedor::redondeo(Moneda moneda, double valor)
-{
-    return moneda == Moneda::Local ? RedondeoImportes(valor) : RedondeoDosDecimales(valor);
+    return {datos.letras.mid(1, 1),
+            datos.tasas[1],
+            datos.tasas[2],
+            datos.tasas[3],
+            datos.letras.mid(3, 1),
+            false,
+            datos.percepcionIvaAplicada,
+            datos.calculoPercepciones};
 }
 
 void ImportesProveedor::Limpio()
@@ -97,12 +85,7 @@ void ImportesProveedor::SalgoDeImporte(Moneda moneda, int importe)
 
 void ImportesProveedor::CalculoS(Moneda moneda)
 {
-    const ImportesTasa t = TotalizoTasas(tasas(moneda), decimales(moneda));
-    auto &v = importes(moneda);
-    v[kGravado] = t.gravado;
-    v[kNoGravado] = t.noGravado;
-    v[kIva] = t.iva;
-    v[kNoInscripto] = t.noInscripto;
+    Subtotales(moneda, importes(moneda));
 }
 
 void ImportesProveedor::Calculo(Moneda moneda)
@@ -111,126 +94,43 @@ void ImportesProveedor::Calculo(Moneda moneda)
     if (!m[kGravado] && !m[kNoGravado])
         return;
     auto &v = importes(moneda);
-    // Bolivia's internal taxes are charged on the base with its tax.
-    const double base = esPais("B") ? v[kGravado] + v[kIva] : v[kGravado];
-    v[kInternos] = redondeo(moneda, base * datos.tasas[2]);
-    v[kGravadoGanancias] = redondeo(moneda, v[kGravado] + v[kNoGravado]);
+    Internos(moneda, v, datos.tasas[2]);
+    v[kGravadoGanancias] = Redondeo(moneda, v[kGravado] + v[kNoGravado]);
 }
 
 void ImportesProveedor::CalculoP(Moneda moneda)
 {
+    // The supplier's VAT is not a base of its perceptions: only the nets count.
     const auto &m = modificados(moneda);
-    if (!m[kGravado] && !m[kNoGravado])
-        return;
-    auto &v = importes(moneda);
-    const bool local = moneda == Moneda::Local;
-    if (datos.letras.mid(3, 1) == QLatin1String("C")) {
-        v[kPercepcionIva] = 0;
-    } else {
-        v[kPercepcionIva] = redondeo(moneda, v[kGravado] * datos.tasas[3]);
-        // The minimum is a local amount and must be exceeded; a voucher applied to one that
-        // bore the perception bears it whatever its size.
-        const double enLocal =
-            local ? v[kPercepcionIva] : RedondeoImportes(v[kPercepcionIva] * cotizacion);
-        if (datos.percepcionIvaAplicada == 0 && enLocal <= DatosGenerales.MinimoPerc)
-            v[kPercepcionIva] = 0;
-    }
-    if (datos.calculoPercepciones == QLatin1String("N"))
-        return;
-    const int columna = local ? kPercImporte : kPercImporteME;
-    const double base = v[kGravado] + v[kNoGravado];
-    const double baseLocal = local ? base : base * cotizacion;
-    double suma = 0;
-    for (int f = 0; f < percepciones.Filas(); ++f) {
-        if (percepciones.Vacia(f))
-            continue;
-        const double coeficiente = coeficientePercepcion(percepciones, f);
-        const double minimo = RedondeoImportes(numeroCeldaProveedor(percepciones, f, kPercMinimo));
-        if (minimo >= RedondeoImportes(baseLocal * coeficiente / 100)) {
-            percepciones(f, columna) = TextoNumero(0);
-            continue;
-        }
-        const double alicuota = numeroCeldaProveedor(percepciones, f, kPercAlicuota);
-        const double importe = redondeo(moneda, base * alicuota / 100 * coeficiente / 100);
-        percepciones(f, columna) = TextoNumero(importe);
-        suma += importe;
-    }
-    v[kPercepcionIB] = redondeo(moneda, suma);
+    if (m[kGravado] || m[kNoGravado])
+        Percepciones(moneda, importes(moneda), FigurasDelTercero());
 }
 
 void ImportesProveedor::CalculoT(Moneda moneda)
 {
     auto &v = importes(moneda);
-    double suma = 0;
-    // Brazil's total is its base and its exempt amount; its taxes are not charged apart.
-    const int hasta = esPais("Z") ? kNoGravado : kPercepcionOtras;
-    for (int p = kGravado; p <= hasta; ++p)
-        suma += v[std::size_t(p)];
-    if (DatosGenerales.NMOD == QLatin1String("SOVU"))
-        suma += v[kDescuento] + v[kExtra1] + v[kExtra2];
-    v[kTotal] = redondeo(moneda, suma);
+    Totalizo(moneda, v,
+             DatosGenerales.NMOD == QLatin1String("SOVU") ? v[kDescuento] + v[kExtra1] + v[kExtra2]
+                                                          : 0);
 }
 
-QString ImportesProveedor::DesglosoTotal(Moneda moneda, int fila, const QString &tecleado)
+void ImportesProveedor::CambioPorTasa(Moneda moneda, int importe)
 {
-    desglosePendiente = true;
-    return DesglosoTotalTasa(tasas(moneda), decimales(moneda), fila, tecleado);
-}
-
-void ImportesProveedor::ActualizoTasa(Moneda moneda, int fila, int columna)
-{
-    // Paraguay's split leaves the tax as it was; any other base typed recomputes it.
-    if (columna == kTasaGravado && !(desglosePendiente && esPais("P")))
-        RecalculoIvaTasa(tasas(moneda), datos.letras.mid(1, 1), datos.tasas[1], decimales(moneda),
-                         fila);
-    desglosePendiente = false;
-    CalculoS(moneda);
-    if (columna >= kTasaGravado && columna <= kTasaNoInscripto) {
-        const int importe = columna - kTasaGravado;
-        Modifico(moneda, importe);
-        SalgoDeImporte(moneda, importe);
-    }
+    Modifico(moneda, importe);
+    SalgoDeImporte(moneda, importe);
 }
 
 bool ImportesProveedor::SalgoDeTotalComprobante(Moneda moneda, const ClsCtaprocomp &aplicado)
 {
-    if (moneda == Moneda::Local) {
-        if (monedaOrigen == QLatin1String("L") && cotizacion != 0)
-            importeME = RedondeoDosDecimales(importeML / cotizacion);
-    } else if (monedaOrigen == QLatin1String("E")) {
-        importeML = RedondeoImportes(importeME * cotizacion);
-    }
+    DerivoImporteOtraMoneda(moneda);
     return ProporcionaValores(aplicado);
-}
-
-void ImportesProveedor::primeraLineaDesdeTotal(Moneda moneda)
-{
-    ArregloLineas &t = tasas(moneda);
-    if (t.Filas() == 0)
-        return;
-    const double tasa1 = datos.tasas[0];
-    const QString alicuota = TextoNumero(RutinasGenerales::RedondeoDecimales(tasa1 * 100, 2));
-    tasasML(0, kTasaAlicuota) = alicuota;
-    tasasME(0, kTasaAlicuota) = alicuota;
-    const double bruto = total(moneda);
-    double base = 0;
-    if (esPais("B")) {
-        // Bolivia's rate applies to the tax-included amount.
-        const double iva = redondeo(moneda, bruto * tasa1);
-        t(0, kTasaIva) = TextoNumero(iva);
-        base = bruto - iva;
-    } else {
-        base = bruto / (1 + tasa1);
-    }
-    t(0, kTasaGravado) = TextoNumero(redondeo(moneda, base));
-    ActualizoTasa(moneda, 0, kTasaGravado);
 }
 
 void ImportesProveedor::copioAplicado(Moneda moneda, const ClsCtaprocomp &a, double factor)
 {
     auto &v = importes(moneda);
     const bool local = moneda == Moneda::Local;
-    auto escalo = [&](double valor) { return redondeo(moneda, valor * factor); };
+    auto escalo = [&](double valor) { return Redondeo(moneda, valor * factor); };
     CalculoS(moneda);
     v[kInternos] = escalo(local ? a.IMPINTML() : a.IMPINTME());
     v[kPercepcionIva] = escalo(local ? a.PERCIVAML() : a.PERCIVAME());
@@ -281,12 +181,8 @@ bool ImportesProveedor::ProporcionaValores(const ClsCtaprocomp &aplicado)
     const QString &accion = datos.accion;
     if (accion == QLatin1String("N") &&
         (datos.tipo == QLatin1String("FP") || datos.tipo == QLatin1String("CP") ||
-         datos.tipo == QLatin1String("DP")) &&
-        (esPais("P") || esPais("B"))) {
-        for (Moneda moneda : {Moneda::Local, Moneda::Extranjera})
-            if (habilitado(moneda) && total(moneda) != 0)
-                primeraLineaDesdeTotal(moneda);
-    }
+         datos.tipo == QLatin1String("DP")))
+        TotalEnPrimeraLinea(datos.habilitadoML, datos.habilitadoME, datos.tasas[0]);
     if (accion == QLatin1String("N")) {
         ml[kTotal] = importeML;
         me[kTotal] = importeME;
@@ -298,14 +194,8 @@ bool ImportesProveedor::ProporcionaValores(const ClsCtaprocomp &aplicado)
     const double factorML = aplicado.TOTALML() != 0 ? importeML / aplicado.TOTALML() : 0;
     const double factorME = aplicado.TOTALME() != 0 ? importeME / aplicado.TOTALME() : 0;
     if (datos.habilitadoML || datos.habilitadoME) {
-        CargoTasasConFactor(QStringLiteral("P"), aplicado.Proveedor(), aplicado.NROINTERNO(),
-                            aplicado.CODIGO(), tasasML, tasasME, factorML, factorME);
-        double totalML = 0, totalME = 0;
-        CargoPercepcionesConFactor(QStringLiteral("P"), aplicado.Proveedor(), aplicado.NROINTERNO(),
-                                   aplicado.CODIGO(), percepciones, factorML, factorME, totalML,
-                                   totalME);
-        ml[kPercepcionIB] = totalML;
-        me[kPercepcionIB] = totalME;
+        CargoAplicado(QStringLiteral("P"), aplicado.Proveedor(), aplicado.NROINTERNO(),
+                      aplicado.CODIGO(), factorML, factorME, false, ml, me);
     }
     if (datos.habilitadoML)
         copioAplicado(Moneda::Local, aplicado, factorML);
@@ -321,69 +211,20 @@ bool ImportesProveedor::ProporcionaValores(const ClsCtaprocomp &aplicado)
     return true;
 }
 
-void ImportesProveedor::recalculo(Moneda destino)
-{
-    const bool aExtranjera = destino == Moneda::Extranjera;
-    const Moneda origen = aExtranjera ? Moneda::Local : Moneda::Extranjera;
-    const ArregloLineas &desde = tasas(origen);
-    ArregloLineas &hacia = tasas(destino);
-    // No division by a zero rate: the foreign side is left as it is.
-    auto convierto = [&](double valor) {
-        return aExtranjera ? RedondeoDosDecimales(valor / cotizacion)
-                           : RedondeoImportes(valor * cotizacion);
-    };
-    hacia.AmplioFilas(desde.Filas());
-    for (int f = 0; f < desde.Filas(); ++f)
-        for (int c = kTasaGravado; c <= kTasaNoInscripto; ++c)
-            hacia(f, c) = desde(f, c).trimmed().isEmpty()
-                              ? QString()
-                              : TextoNumero(convierto(numeroCeldaProveedor(desde, f, c)));
-    if (esPais("P")) {
-        // Paraguay splits the converted gross amount again, so that base and tax keep their
-        // rate in the other currency.
-        for (int f = 0; f < desde.Filas(); ++f) {
-            const double alicuota = numeroCeldaProveedor(hacia, f, kTasaAlicuota);
-            if (alicuota == 0 || (desde(f, kTasaGravado).trimmed().isEmpty() &&
-                                  desde(f, kTasaIva).trimmed().isEmpty()))
-                continue;
-            const double bruto = convierto(numeroCeldaProveedor(desde, f, kTasaGravado) +
-                                           numeroCeldaProveedor(desde, f, kTasaIva));
-            const double base = redondeo(destino, bruto / (1 + alicuota / 100));
-            hacia(f, kTasaGravado) = TextoNumero(base);
-            hacia(f, kTasaIva) = TextoNumero(redondeo(destino, base * alicuota / 100));
-        }
-    }
-    const auto &vo = importes(origen);
-    auto &vd = importes(destino);
-    for (std::size_t p = 0; p < std::size_t(kImportes); ++p)
-        vd[p] = convierto(vo[p]);
-    CalculoS(destino);
-    const int columnaDesde = aExtranjera ? kPercImporte : kPercImporteME;
-    const int columnaHacia = aExtranjera ? kPercImporteME : kPercImporte;
-    double suma = 0;
-    for (int f = 0; f < percepciones.Filas(); ++f) {
-        if (percepciones.Vacia(f))
-            continue;
-        const double importe = convierto(numeroCeldaProveedor(percepciones, f, columnaDesde));
-        percepciones(f, columnaHacia) = TextoNumero(importe);
-        suma += importe;
-    }
-    vd[kPercepcionIB] = redondeo(destino, suma);
-    CalculoT(destino);
-}
-
 void ImportesProveedor::RecalculoME()
 {
     otraMonedaRecalculada = true;
     if (cotizacion == 0)
         return;
-    recalculo(Moneda::Extranjera);
+    Convierto(Moneda::Extranjera, ml, me);
+    CalculoT(Moneda::Extranjera);
 }
 
 void ImportesProveedor::RecalculoML()
 {
     otraMonedaRecalculada = true;
-    recalculo(Moneda::Local);
+    Convierto(Moneda::Local, me, ml);
+    CalculoT(Moneda::Local);
 }
 
 void ImportesProveedor::RecalculoOtraMoneda()

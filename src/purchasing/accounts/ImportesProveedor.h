@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "RecorridoImpuestos.h"
 
 #include <QDate>
 #include <QString>
@@ -18,14 +19,10 @@ class ClsCtaprocomp;
 namespace CtaCteProveedores {
 
 inline constexpr int kImportes = 17;
+// Amounts 0 to 6 (the nets, the taxes, the VAT and gross-income perceptions) are those of the
+// tax walk.
+using enum RecorridoImpuestos::Posicion;
 enum Importe : int {
-    kGravado = 0,
-    kNoGravado = 1,
-    kIva = 2,
-    kNoInscripto = 3,
-    kInternos = 4,
-    kPercepcionIva = 5,
-    kPercepcionIB = 6,
     kPercepcionAduana = 7,
     kPercepcionVales = 8,
     kPercepcionOtras = 9,
@@ -44,7 +41,7 @@ inline constexpr const char *kColumnasImporte[kImportes] = {
     "PERCIB", "PERCADU",  "PERCVA",  "PERCOTR",  "TOTAL",  "GRAVGAN",
     "RECFIN", "DESCART",  "BONIFIC", "",         ""};
 
-enum class Moneda { Local, Extranjera };
+using Moneda = RecorridoImpuestos::Moneda;
 
 // The tabs of the entry panel that the amounts care about.
 inline constexpr int kFichaDatos = 0;
@@ -76,7 +73,7 @@ struct CambioFicha
     bool sugieroAsiento = false;     // the imputations tab: the entry suggestion runs
 };
 
-class ImportesProveedor
+class ImportesProveedor : public RecorridoImpuestos
 {
 public:
     ImportesProveedor();
@@ -87,19 +84,12 @@ public:
     // field is left, so that the derived amounts are computed once per edit.
     std::array<bool, kImportes> modificadoML{};
     std::array<bool, kImportes> modificadoME{};
-    ArregloLineas tasasML, tasasME;
-    ArregloLineas percepciones;
     // TXTOtrasRet(0..3): services, construction, cleaning and the second construction base;
     // TXTPorcRet(0..2) their percentages.
     std::array<double, 4> basesRetencion{};
     std::array<double, 3> porcentajesRetencion{};
-    double cotizacion = 0;
-    double importeML = 0, importeME = 0; // the voucher total typed in tab 0
-    QString monedaOrigen = QStringLiteral("L");
     // The other currency was derived (or the voucher was read): a tab change leaves it alone.
     bool otraMonedaRecalculada = false;
-    // Raised by the gross split until the next cell update.
-    bool desglosePendiente = false;
     DatosImportes datos;
 
     // A blank voucher: every amount, flag and line cleared, the rate lines rebuilt from the
@@ -115,13 +105,6 @@ public:
     void Calculo(Moneda moneda);
     void CalculoP(Moneda moneda);
     void CalculoT(Moneda moneda);
-
-    // "I" typed in a rate cell: the number typed so far is a gross amount of the row, split
-    // into base (answered, for the cell) and tax.
-    QString DesglosoTotal(Moneda moneda, int fila, const QString &tecleado);
-    // A rate cell of the column updated: the row's taxes from its base, the rate totals and
-    // the chain of the amount the column feeds.
-    void ActualizoTasa(Moneda moneda, int fila, int columna);
 
     // The voucher total of a currency left: the other currency's total derived when this is
     // the origin, then ProporcionaValores. True when the entry suggestion is due.
@@ -161,23 +144,16 @@ public:
     {
         return moneda == Moneda::Local ? ml : me;
     }
-    ArregloLineas &tasas(Moneda moneda) { return moneda == Moneda::Local ? tasasML : tasasME; }
 
 private:
     std::array<bool, kImportes> &modificados(Moneda moneda)
     {
         return moneda == Moneda::Local ? modificadoML : modificadoME;
     }
-    bool habilitado(Moneda moneda) const
-    {
-        return moneda == Moneda::Local ? datos.habilitadoML : datos.habilitadoME;
-    }
-    double &total(Moneda moneda) { return moneda == Moneda::Local ? importeML : importeME; }
-    static qint16 decimales(Moneda moneda);
-    static double redondeo(Moneda moneda, double valor);
-    void primeraLineaDesdeTotal(Moneda moneda);
+    std::span<double> Valores(Moneda moneda) override { return importes(moneda); }
+    Figuras FigurasDelTercero() const override;
+    void CambioPorTasa(Moneda moneda, int importe) override;
     void copioAplicado(Moneda moneda, const ClsCtaprocomp &aplicado, double factor);
-    void recalculo(Moneda destino);
 };
 
 } // namespace CtaCteProveedores

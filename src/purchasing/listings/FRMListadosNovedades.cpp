@@ -1,34 +1,25 @@
 #include "FRMListadosNovedades.h"
 
-#include "Botonera.h"
 #include "CajaDeTexto.h"
-#include "ClicDerecho.h"
 #include "CodigosMovimiento.h"
 #include "ComboMultiColumna.h"
 #include "ConsultaContable.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RutinasDorselListas.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
-#include "TablasCombos.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -39,92 +30,42 @@ const QString kMarcoOrden = QStringLiteral("&Orden");
 } // namespace
 
 FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+    : VentanaListado(padre, QStringLiteral("FRMListadosNovedades"), ListadosNovedades::kTitulo)
 {
-    setObjectName(QStringLiteral("FRMListadosNovedades"));
-    setWindowTitle(ListadosNovedades::kTitulo);
-    Panel->setObjectName(QStringLiteral("Panel"));
     using Campos::Tipo;
-    const QString proveedor = QStringLiteral("Número de Proveedor");
-    const QString fecha = QStringLiteral("Fecha");
-    const QString opciones = QStringLiteral("Opciones");
-    std::vector<Campos::Campo> campos{
-        {.nombre = QStringLiteral("COMTipo"),
-         .etiqueta = QStringLiteral("&Tipo de Listado"),
-         .tipo = Tipo::Combo},
-        {.nombre = QStringLiteral("CHKDetallado"),
-         .etiqueta = QStringLiteral("&Listado Detallado"),
-         .tipo = Tipo::Casilla,
-         .alLado = true},
-        {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = kMarcoOrden},
-        {.nombre = QStringLiteral("OPTMoneda"),
-         .etiqueta = QStringLiteral("&Moneda Impresión"),
-         .tipo = Tipo::Opciones,
-         .letras = QStringLiteral("12")},
-        {.nombre = QStringLiteral("TXTCampo0"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .largo = 20,
-         .marco = proveedor},
-        {.nombre = QStringLiteral("TXTCampo1"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .largo = 20,
-         .alLado = true,
-         .marco = proveedor},
-        {.nombre = QStringLiteral("TXTImputacion0"),
-         .etiqueta = QStringLiteral("Desde"),
-         .largo = 12,
-         .marco = kMarcoCuentas},
-        {.nombre = QStringLiteral("TXTImputacion1"),
-         .etiqueta = QStringLiteral("Hasta"),
-         .largo = 12,
-         .alLado = true,
-         .marco = kMarcoCuentas},
-        {.nombre = QStringLiteral("TXTCostos0"),
-         .etiqueta = QStringLiteral("Desde"),
-         .largo = 12,
-         .marco = kMarcoCentros},
-        {.nombre = QStringLiteral("TXTCostos1"),
-         .etiqueta = QStringLiteral("Hasta"),
-         .largo = 12,
-         .alLado = true,
-         .marco = kMarcoCentros},
-        {.nombre = QStringLiteral("TXTDesdeFecha"),
-         .etiqueta = QStringLiteral("&Desde"),
-         .tipo = Tipo::Fecha,
-         .marco = fecha},
-        {.nombre = QStringLiteral("TXTHastaFecha"),
-         .etiqueta = QStringLiteral("&Hasta"),
-         .tipo = Tipo::Fecha,
-         .alLado = true,
-         .marco = fecha},
-        {.nombre = QStringLiteral("COMSucursal"),
-         .etiqueta = QStringLiteral("&Sucursal"),
-         .tipo = Tipo::Combo},
-        CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
-        {.nombre = QStringLiteral("SPNNivel"),
-         .etiqueta = QStringLiteral("&Nivel de Información"),
-         .tipo = Tipo::Giro},
-        {.nombre = QStringLiteral("CHKListaImputaciones"),
-         .etiqueta = QStringLiteral("Listar &Imputaciones"),
-         .tipo = Tipo::Casilla,
-         .marco = opciones},
-        {.nombre = QStringLiteral("CHKSinBalanceo"),
-         .etiqueta = QStringLiteral("Sin &Balanceo"),
-         .tipo = Tipo::Casilla,
-         .alLado = true,
-         .marco = opciones}};
-    m_campos = std::make_unique<Campos::Tabla>(Panel, std::move(campos));
-    m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(Panel);
-    datos->setContentsMargins(0, 0, 0, 0);
-    datos->addLayout(m_campos->Disposicion());
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    ArmoCampos({{{.nombre = QStringLiteral("COMTipo"),
+                  .etiqueta = QStringLiteral("&Tipo de Listado"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("CHKDetallado"),
+                  .etiqueta = QStringLiteral("&Listado Detallado"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true},
+                 {.nombre = QStringLiteral("COMOrden"), .tipo = Tipo::Combo, .marco = kMarcoOrden},
+                 {.nombre = QStringLiteral("OPTMoneda"),
+                  .etiqueta = QStringLiteral("&Moneda Impresión"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("12")}},
+                CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
+                            QStringLiteral("Número de Proveedor"), 20),
+                CamposRango(QStringLiteral("TXTImputacion0"), QStringLiteral("TXTImputacion1"),
+                            kMarcoCuentas, 12, false),
+                CamposRango(QStringLiteral("TXTCostos0"), QStringLiteral("TXTCostos1"),
+                            kMarcoCentros, 12, false),
+                CamposPeriodo(),
+                {CampoSucursal(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Movimiento")),
+                 CampoNivel(),
+                 {.nombre = QStringLiteral("CHKListaImputaciones"),
+                  .etiqueta = QStringLiteral("Listar &Imputaciones"),
+                  .tipo = Tipo::Casilla,
+                  .marco = QStringLiteral("Opciones")},
+                 {.nombre = QStringLiteral("CHKSinBalanceo"),
+                  .etiqueta = QStringLiteral("Sin &Balanceo"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true,
+                  .marco = QStringLiteral("Opciones")}}});
 
-    auto *tipo = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
+    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
     for (const char *t : {"F", "C", "I"})
         tipo->AddItem(QLatin1String(t) + QLatin1Char(';') +
                       ListadosNovedades::Caption(QLatin1String(t)));
@@ -132,7 +73,7 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
     if (DatosGenerales.PAIS.trimmed().isEmpty())
         tipo->AddItem(QStringLiteral("P;") + ListadosNovedades::Caption(QStringLiteral("P")));
     tipo->setListIndex(0);
-    auto *orden = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMOrden"));
+    auto *orden = Campos().Control<ComboMultiColumna>(QStringLiteral("COMOrden"));
     orden->AddItem(QStringLiteral("I;Imputación-Costos"));
     orden->AddItem(QStringLiteral("C;Costos-Imputación"));
     // Business areas are kept only in the accounting program's accounts.
@@ -141,38 +82,27 @@ FRMListadosNovedades::FRMListadosNovedades(QWidget *padre)
         orden->AddItem(QStringLiteral("A;Area Negocio-Imputación"));
     }
     orden->setListIndex(0);
-    auto *moneda = m_campos->Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
-    moneda->AddItem(QStringLiteral("Moneda Origen"));
-    moneda->AddItem(QStringLiteral("Ambas Monedas"));
-    moneda->setListIndex(0);
-    auto *nivel = m_campos->Control<QSpinBox>(QStringLiteral("SPNNivel"));
-    nivel->setRange(1, 9);
-    nivel->setValue(1);
-    auto *sucursal = m_campos->Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
-    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20, QString());
-    sucursal->AddItem(QStringLiteral(";Todas"));
-    sucursal->setListIndex(0);
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Origen"), QStringLiteral("Ambas Monedas")});
+    PreparoNivel(QStringLiteral("SPNNivel"), 9);
+    CargoSucursales();
 
-    CorridaListado::PreparoPeriodo(*this,
-                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
-                                   *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")),
-                                   CMDCancelar);
-    CorridaListado::PreparoProveedores(
-        *this, *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo0")),
-        *m_campos->Control<EditTexto>(QStringLiteral("TXTCampo1")), true);
+    PreparoPeriodo(DatosGenerales.PeriodoProveedores);
+    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                                   CorridaListado::kProveedores, true);
     PreparoRangosContables();
     CambioTipo();
     CambioOrden();
     // Prepared once its lists are filled, so that it is placed at its full size.
     RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosNovedades::Acepto);
     connect(tipo, &QComboBox::currentIndexChanged, this, [this] { CambioTipo(); });
     connect(orden, &QComboBox::currentIndexChanged, this, [this] { CambioOrden(); });
-    connect(m_campos->Control<QCheckBox>(QStringLiteral("CHKListaImputaciones")),
+    connect(Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones")),
             &QCheckBox::toggled, this, [this](bool marcada) {
-                m_campos->Control(QStringLiteral("CHKSinBalanceo"))->setEnabled(marcada);
+                Campos().Control(QStringLiteral("CHKSinBalanceo"))->setEnabled(marcada);
             });
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosNovedades::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosNovedades::Cancelo);
 }
 
 FRMListadosNovedades::~FRMListadosNovedades() = default;
@@ -181,65 +111,67 @@ void FRMListadosNovedades::PreparoRangosContables()
 {
     // A right click opens the accounting lookup of the field's kind; a code chosen is put in
     // and the focus moves on. A double click on an upper bound copies its lower bound.
-    for (const char *campo : {"TXTImputacion", "TXTCostos"})
+    for (const char *campo : {"TXTImputacion", "TXTCostos"}) {
+        const bool cuenta = QLatin1String(campo) == QLatin1String("TXTImputacion");
         for (int i = 0; i < 2; ++i) {
-            auto *c = m_campos->Control<EditTexto>(QLatin1String(campo) + QString::number(i));
-            const bool cuenta = QLatin1String(campo) == QLatin1String("TXTImputacion");
-            AlClicDerecho(c, [this, c, cuenta](Qt::KeyboardModifiers) {
-                const QString orden = m_campos->Valor(QStringLiteral("COMOrden")).toString();
+            auto *c = Campos().Control<EditTexto>(QLatin1String(campo) + QString::number(i));
+            CorridaListado::AlConsultar(*this, *c, [this, c, cuenta]() -> std::optional<QString> {
+                const QString orden = Campos().Valor(QStringLiteral("COMOrden")).toString();
                 const bool area = DatosGenerales.ImpProv == QLatin1String("C") &&
                                   (orden == QLatin1String("M") || orden == QLatin1String("A"));
                 const QString elegido =
                     RutinasPemrin::ConsultoCuentasContables(cuenta ? QStringLiteral("CTA")
                                                             : area ? QStringLiteral("AN")
                                                                    : QStringLiteral("CC"),
-                                                            c);
-                if (elegido.trimmed().isEmpty())
-                    return;
-                c->setText(elegido.trimmed());
-                RutinasGenerales::PasoSiguienteControl(this);
+                                                            c)
+                        .trimmed();
+                if (elegido.isEmpty())
+                    return std::nullopt;
+                return elegido;
             });
-            if (i == 1)
-                c->installEventFilter(this);
         }
+        PreparoRango(QLatin1String(campo) + QLatin1Char('0'),
+                     QLatin1String(campo) + QLatin1Char('1'));
+    }
 }
 
 void FRMListadosNovedades::CambioTipo()
 {
-    const QString tipo = m_campos->Valor(QStringLiteral("COMTipo")).toString();
+    const QString tipo = Campos().Valor(QStringLiteral("COMTipo")).toString();
     const bool imputaciones = tipo == QLatin1String("I");
     const bool comprobantes = tipo == QLatin1String("F") || tipo == QLatin1String("C");
     for (const QString &marco : {kMarcoCuentas, kMarcoCentros, kMarcoOrden})
-        m_campos->Marco(marco)->setEnabled(imputaciones);
+        Campos().Marco(marco)->setEnabled(imputaciones);
     // The perceptions are in local currency only.
-    auto *moneda = m_campos->Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
+    auto *moneda = Campos().Control<ListaOpciones>(QStringLiteral("OPTMoneda"));
     moneda->setEnabled(tipo != QLatin1String("P"));
     if (!moneda->isEnabled())
         moneda->setListIndex(0);
-    auto *detallado = m_campos->Control<QCheckBox>(QStringLiteral("CHKDetallado"));
-    auto *lista = m_campos->Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"));
-    auto *balanceo = m_campos->Control<QCheckBox>(QStringLiteral("CHKSinBalanceo"));
+    auto *detallado = Campos().Control<QCheckBox>(QStringLiteral("CHKDetallado"));
+    auto *lista = Campos().Control<QCheckBox>(QStringLiteral("CHKListaImputaciones"));
+    auto *balanceo = Campos().Control<QCheckBox>(QStringLiteral("CHKSinBalanceo"));
     for (QCheckBox *c : {detallado, lista, balanceo})
         c->setChecked(false);
     detallado->setEnabled(comprobantes);
     lista->setEnabled(comprobantes);
     detallado->setChecked(comprobantes && DatosGenerales.PAIS == QLatin1String("P"));
     balanceo->setEnabled(comprobantes && lista->isChecked());
-    CodigosMovimiento::Cargo(*m_campos->Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+    CodigosMovimiento::Cargo(*Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
                              imputaciones ? QStringLiteral("AP") : QStringLiteral("PM"));
 }
 
 void FRMListadosNovedades::CambioOrden()
 {
-    const QString orden = m_campos->Valor(QStringLiteral("COMOrden")).toString();
+    const QString orden = Campos().Valor(QStringLiteral("COMOrden")).toString();
     const bool area = orden == QLatin1String("M") || orden == QLatin1String("A");
-    m_campos->Marco(kMarcoCentros)
+    Campos()
+        .Marco(kMarcoCentros)
         ->setTitle(area ? QStringLiteral("Area de Negocio") : kMarcoCentros);
 }
 
 ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
 {
-    const Campos::Tabla &c = *m_campos;
+    const Campos::Tabla &c = Campos();
     const auto texto = [&c](const char *nombre) {
         return c.Valor(QLatin1String(nombre)).toString().trimmed();
     };
@@ -272,56 +204,17 @@ ListadosNovedades::Pedido FRMListadosNovedades::Pedido() const
     return p;
 }
 
-void FRMListadosNovedades::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-bool FRMListadosNovedades::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick)
-        for (const char *campo : {"TXTImputacion", "TXTCostos"}) {
-            auto *hasta = m_campos->Control<EditTexto>(QLatin1String(campo) + QLatin1Char('1'));
-            if (objeto == hasta) {
-                hasta->setText(
-                    m_campos->Control<EditTexto>(QLatin1String(campo) + QLatin1Char('0'))->text());
-                RutinasGenerales::PasoSiguienteControl(this);
-                return true;
-            }
-        }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void FRMListadosNovedades::Acepto()
 {
     ListadosNovedades::Pedido p = Pedido();
-    CorridaListado::Corro(
-        *this, *m_campos->Control<EditFecha>(QStringLiteral("TXTDesdeFecha")),
-        *m_campos->Control<EditFecha>(QStringLiteral("TXTHastaFecha")), m_corrida,
-        [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
-            if (ListadosNovedades::ConPelicula())
-                p.pelicula =
-                    Dialogos::InputBox(QStringLiteral("Ingrese el Nombre de la Pelicula a Listar"),
-                                       QStringLiteral("Pelicula"), QString())
-                        .value_or(QString())
-                        .trimmed()
-                        .toUpper();
-            ListadosNovedades::Imprimo(r, p, cancelo);
-        });
-}
-
-void FRMListadosNovedades::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMListadosNovedades::reject()
-{
-    // The close box and Escape during a listing ask to stop it, as the button does.
-    Cancelo();
+    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+        if (ListadosNovedades::ConPelicula())
+            p.pelicula =
+                Dialogos::InputBox(QStringLiteral("Ingrese el Nombre de la Pelicula a Listar"),
+                                   QStringLiteral("Pelicula"), QString())
+                    .value_or(QString())
+                    .trimmed()
+                    .toUpper();
+        ListadosNovedades::Imprimo(r, p, cancelo);
+    });
 }

@@ -3,7 +3,6 @@
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "Esquema.h"
 #include "PaginasListado.h"
 #include "PerfilUsuario.h"
@@ -334,7 +333,7 @@ std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString 
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
-             const std::function<bool()> &cancelacionPedida)
+             const std::function<bool()> &cancelo)
 {
     const int d = p.moneda == QLatin1String("2") ? 2 : DatosGenerales.DecimalImporte;
     const bool local = p.moneda != QLatin1String("2");
@@ -422,10 +421,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const Cubetas &c,
         const std::vector<FilaProyeccion> filas = filasDeProveedor(numero, p);
         bool conCabecera = false;
         for (std::size_t i = 0; bien && i < filas.size(); ++i) {
-            if (cancelacionPedida && cancelacionPedida() &&
-                Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
-                                 Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                                 Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+            if (cancelo && cancelo()) {
                 bien = false;
                 break;
             }

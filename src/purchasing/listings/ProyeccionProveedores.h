@@ -64,9 +64,10 @@ struct Abierto
 std::array<double, 7> Reparto(const Abierto &a, const Cubetas &c, const QString &tipo,
                               int decimales);
 
-// The listing on the output already opened, which it ends; false when nothing was listed, the
-// user stopped it or the output was aborted.
+// The listing on the output already opened, which it ends, asking `cancelo` before each row
+// (true: the user confirmed he stops it); false when nothing was listed, the user stopped it or
+// the output was aborted.
 bool Imprimo(RegistroListado &r, const Pedido &pedido, const Cubetas &cubetas,
-             const std::function<bool()> &cancelacionPedida = {});
+             const std::function<bool()> &cancelo = {});
 
 } // namespace ProyeccionProveedores

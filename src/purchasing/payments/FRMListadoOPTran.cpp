@@ -1,43 +1,28 @@
 #include "FRMListadoOPTran.h"
 
-#include "Botonera.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EditFecha.h"
-#include "FRMSalida.h"
 #include "ListaOpciones.h"
-#include "ParametrosConsulta.h"
-#include "RegistroListado.h"
-#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
-#include "RutinasImpresionListado.h"
-#include "Ventanas.h"
 
-#include <QApplication>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
-    : QDialog(padre), PANEL(new QWidget(this)), TXTDesdeFecha(new EditFecha),
-      TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit), OPTOrden(new ListaOpciones(PANEL)),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+    : VentanaListado(padre, QStringLiteral("FRMListadoOPTran"),
+                     QStringLiteral("Ordenes de Pago Transitorias")),
+      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha), TXTSucursal(new QLineEdit),
+      OPTOrden(new ListaOpciones(m_panel))
 {
-    setObjectName(QStringLiteral("FRMListadoOPTran"));
-    setWindowTitle(QStringLiteral("Ordenes de Pago Transitorias"));
-    PANEL->setObjectName(QStringLiteral("PANEL"));
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
     }
-    CorridaListado::PreparoProveedores(*this, *TXTCampo[0], *TXTCampo[1], false);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kProveedores,
+                                   false);
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     TXTSucursal->setObjectName(QStringLiteral("TXTSucursal"));
@@ -47,11 +32,9 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     for (const char *item : {"Número de Proveedor", "Razón Social", "Agrupación"})
         OPTOrden->AddItem(QString::fromUtf8(item));
     OPTOrden->setListIndex(0);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
 
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     const auto fila = [enPanel](int f, const char *texto, QWidget *desde, QWidget *hasta) {
         enPanel->addWidget(RutinasGenerales::Rotulo(QString::fromUtf8(texto), desde), f, 0);
         enPanel->addWidget(desde, f, 1);
@@ -62,19 +45,11 @@ FRMListadoOPTran::FRMListadoOPTran(QWidget *padre)
     fila(1, "&Fecha", TXTDesdeFecha, TXTHastaFecha);
     fila(2, "&Sucursal", TXTSucursal, nullptr);
     enPanel->addWidget(OPTOrden, 3, 1, 1, 2);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
 
     RutinasGenerales::InicializoFormulario(this);
-    TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
-    TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
-    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
-                                   [] { return DatosGenerales.PeriodoProveedores.IngresoDesde; });
-    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
-                                   [] { return DatosGenerales.PeriodoProveedores.IngresoHasta; });
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoOPTran::Cancelar);
+    CorridaListado::PreparoPeriodo(*this, *TXTDesdeFecha, *TXTHastaFecha, m_cancelar,
+                                   DatosGenerales.PeriodoProveedores);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoOPTran::Aceptar);
 }
 
 ListadoOPTran::Pedido FRMListadoOPTran::Pedido() const
@@ -96,15 +71,4 @@ void FRMListadoOPTran::Aceptar()
                           [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
                               ListadoOPTran::Imprimo(r, p, cancelo);
                           });
-}
-
-void FRMListadoOPTran::Cancelar()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMListadoOPTran::reject()
-{
-    Cancelar();
 }

@@ -17,6 +17,7 @@
 #include "clsConexion.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <cmath>
 #include <optional>
@@ -179,21 +180,12 @@ public:
         return m_bien;
     }
 
-    // The file's bytes, through the open routine (which tells why it cannot open one).
-    std::optional<QByteArray> leoArchivo()
+    // What the list's reader tells while it goes: the progress, and a cancel asked since.
+    PR::Progreso progreso()
     {
-        qint16 numero = -1;
-        qint32 largo = 0;
-        if (!RutinasGenerales::AbroArchivo(m_pedido.archivo, QStringLiteral("I"), numero, largo,
-                                           false, true)
-                 .isEmpty()) {
-            m_cancelado = true;
-            return std::nullopt;
-        }
-        QFile *f = RutinasGenerales::ArchivoAbierto(numero);
-        QByteArray bytes = f->readAll();
-        RutinasGenerales::CierroArchivo(numero);
-        return bytes;
+        return [this](qint64 leido, qint64 total) {
+            return paso(QStringLiteral("Cargando Archivo"), QString(), leido, total);
+        };
     }
     // Tells why the list was refused and cancels the run; false when it was.
     bool acepto(PR::Rechazo rechazo, const PR::Fallo &falla = {})
@@ -220,6 +212,9 @@ public:
             aviso(QStringLiteral("Error Nº: ") + QString::number(falla.numero) +
                       QStringLiteral("\n\n") + falla.descripcion,
                   Dialogos::Icono::Critico);
+            break;
+        case PR::Rechazo::Interrumpido:
+            // The user's cancel, or a failed write, already said why.
             break;
         }
         m_cancelado = true;
@@ -297,6 +292,33 @@ private:
     int m_modificados = 0;
 };
 
+// The list file opened through the open routine (which tells why it cannot open one), closed
+// when this ends; read from where it lies, never loaded whole.
+class ArchivoDeLista final
+{
+public:
+    explicit ArchivoDeLista(const QString &ruta)
+    {
+        qint32 largo = 0;
+        if (RutinasGenerales::AbroArchivo(ruta, QStringLiteral("I"), m_numero, largo, false, true)
+                .isEmpty())
+            m_archivo = RutinasGenerales::ArchivoAbierto(m_numero);
+    }
+    ~ArchivoDeLista()
+    {
+        if (m_archivo != nullptr)
+            RutinasGenerales::CierroArchivo(m_numero);
+    }
+    ArchivoDeLista(const ArchivoDeLista &) = delete;
+    ArchivoDeLista &operator=(const ArchivoDeLista &) = delete;
+
+    QIODevice *archivo() const { return m_archivo; }
+
+private:
+    qint16 m_numero = -1;
+    QIODevice *m_archivo = nullptr;
+};
+
 std::vector<ProveedorPadron> proveedoresPadron(const QString &porcentaje, const QString &fecha)
 {
     Recordset rst;
@@ -334,16 +356,29 @@ bool actualizoExclusion(const QString &porcentaje, const QString &fecha, const Q
 void corroGanancias(CorridaPadron &c)
 {
     c.muestro(QStringLiteral("Cargando Archivo"), QString());
-    const std::optional<QByteArray> bytes = c.leoArchivo();
-    if (!bytes)
+    const ArchivoDeLista archivo(c.pedido().archivo);
+    if (archivo.archivo() == nullptr) {
+        c.cancelo();
         return;
-    PR::ListaGanancias lista;
-    PR::Fallo falla;
-    if (!c.acepto(PR::LeoListaGanancias(*bytes, lista, falla), falla) || !c.audito() ||
-        !c.sostengo())
+    }
+    // The suppliers are read, and held, before the list: of a list of millions only their
+    // lines are kept. Any line that does not read refuses the list before anything is written.
+    if (!c.sostengo())
         return;
     const std::vector<ProveedorPadron> proveedores =
         proveedoresPadron(QStringLiteral("EXCLUSIONGAN"), QStringLiteral("FECVTOEXG"));
+    QSet<QString> claves;
+    for (const ProveedorPadron &p : proveedores)
+        claves.insert(PR::ClaveCuit(p.cuit));
+    PR::ListaGanancias lista;
+    PR::Fallo falla;
+    if (!c.acepto(PR::LeoListaGanancias(
+                      *archivo.archivo(), lista, falla,
+                      [&claves](const QString &clave) { return claves.contains(clave); },
+                      c.progreso()),
+                  falla) ||
+        !c.audito())
+        return;
     for (std::size_t n = 0; n < proveedores.size(); ++n) {
         const ProveedorPadron &p = proveedores[n];
         if (!c.paso(p.numero + QStringLiteral(" / ") + p.cuit, p.nombre, qint64(n),
@@ -377,20 +412,12 @@ void corroGanancias(CorridaPadron &c)
 
 void corroExclusionIva(CorridaPadron &c)
 {
-    qint16 numero = -1;
-    qint32 largo = 0;
-    if (!RutinasGenerales::AbroArchivo(c.pedido().archivo, QStringLiteral("I"), numero, largo,
-                                       false, true)
-             .isEmpty()) {
+    const ArchivoDeLista archivo(c.pedido().archivo);
+    if (archivo.archivo() == nullptr) {
         c.cancelo();
         return;
     }
-    struct Cierre
-    {
-        qint16 n;
-        ~Cierre() { RutinasGenerales::CierroArchivo(n); }
-    } cierre{numero};
-    PR::ListaExclusionIva lista(*RutinasGenerales::ArchivoAbierto(numero));
+    PR::ListaExclusionIva lista(*archivo.archivo());
     if (!c.audito() || !c.sostengo())
         return;
     const std::vector<ProveedorPadron> proveedores =
@@ -467,35 +494,44 @@ void corroAgentes(CorridaPadron &c)
 {
     if (!c.audito())
         return;
-    const std::optional<QByteArray> bytes = c.leoArchivo();
-    if (!bytes)
+    const ArchivoDeLista archivo(c.pedido().archivo);
+    if (archivo.archivo() == nullptr) {
+        c.cancelo();
         return;
-    QStringList cuits;
-    if (!c.acepto(PR::LeoListaAgentes(*bytes, cuits)) || !c.sostengo())
+    }
+    if (!c.sostengo())
         return;
+    QIODevice &lista = *archivo.archivo();
     ClsProveedo p;
     p.setConexionActiva(*ConexionGestion);
-    for (qsizetype n = 0; n < cuits.size(); ++n) {
-        const QString conGuiones = PR::CuitConGuiones(cuits[n]);
-        if (!c.paso(conGuiones, QString(), n, cuits.size()))
-            return;
-        QString usado;
-        const QString numero = proveedorDeCuit(conGuiones, cuits[n], usado);
-        if (numero.isEmpty() || !p.Leer(numero))
-            continue;
-        c.muestro(conGuiones, p.RAZONSOC().trimmed());
-        const QString anterior = p.RETIVA().trimmed();
-        if (anterior == QLatin1String("A"))
-            continue;
-        p.setRETIVA(QStringLiteral("A"));
-        if (!p.Grabar(QStringLiteral("U"))) {
-            c.fallo();
-            return;
-        }
-        const QString observacion = QStringLiteral("Cambio de Regimen");
-        c.listo(lineaRegimen(p, conGuiones, anterior, QStringLiteral("A"), observacion),
-                celdasRegimen(p, conGuiones, anterior, QStringLiteral("A"), observacion));
-    }
+    // Each agent is marked as its line is read; the header is taken before the first.
+    PR::Fallo falla;
+    const PR::Rechazo rechazo = PR::LeoListaAgentes(
+        lista,
+        [&](const QString &cuit) {
+            const QString conGuiones = PR::CuitConGuiones(cuit);
+            if (!c.paso(conGuiones, QString(), lista.pos(), lista.size()))
+                return false;
+            QString usado;
+            const QString numero = proveedorDeCuit(conGuiones, cuit, usado);
+            if (numero.isEmpty() || !p.Leer(numero))
+                return true;
+            c.muestro(conGuiones, p.RAZONSOC().trimmed());
+            const QString anterior = p.RETIVA().trimmed();
+            if (anterior == QLatin1String("A"))
+                return true;
+            p.setRETIVA(QStringLiteral("A"));
+            if (!p.Grabar(QStringLiteral("U"))) {
+                c.fallo();
+                return false;
+            }
+            const QString observacion = QStringLiteral("Cambio de Regimen");
+            c.listo(lineaRegimen(p, conGuiones, anterior, QStringLiteral("A"), observacion),
+                    celdasRegimen(p, conGuiones, anterior, QStringLiteral("A"), observacion));
+            return c.sigue();
+        },
+        falla);
+    c.acepto(rechazo, falla);
 }
 
 // The regime the list's code gives; empty for a code that leaves the supplier alone.
@@ -514,28 +550,31 @@ void corroRegimenes(CorridaPadron &c)
 {
     if (!c.audito())
         return;
-    const std::optional<QByteArray> bytes = c.leoArchivo();
-    if (!bytes)
+    const ArchivoDeLista archivo(c.pedido().archivo);
+    if (archivo.archivo() == nullptr) {
+        c.cancelo();
         return;
-    std::vector<PR::LineaRegimen> lineas;
+    }
+    QIODevice &lista = *archivo.archivo();
+    // Read once to refuse a list that does not read before any supplier is touched, then again
+    // to apply it line by line.
     PR::Fallo falla;
-    if (!c.acepto(PR::LeoListaRegimenes(*bytes, lineas, falla), falla) || !c.sostengo())
+    if (!c.acepto(PR::LeoListaRegimenes(lista, {}, falla, c.progreso()), falla) || !lista.seek(0) ||
+        !c.sostengo())
         return;
     ClsProveedo p;
     p.setConexionActiva(*ConexionGestion);
-    const qint64 total = qint64(lineas.size());
-    for (std::size_t n = 0; n < lineas.size(); ++n) {
-        const PR::LineaRegimen &l = lineas[n];
-        if (!c.paso(l.cuit, QString(), qint64(n), total))
-            return;
+    const auto aplico = [&](const PR::LineaRegimen &l) {
+        if (!c.paso(l.cuit, QString(), lista.pos(), lista.size()))
+            return false;
         QString usado;
         const QString numero = proveedorDeCuit(l.cuit, PR::CuitConGuiones(l.cuit), usado);
         if (numero.isEmpty() || !p.Leer(numero))
-            continue;
+            return true;
         const QString anterior = p.RETIVA().trimmed();
         const QString nuevo = regimenDeCodigo(l.codigo);
         if (anterior == QLatin1String("A") || nuevo.isEmpty())
-            continue;
+            return true;
         QString observacion;
         if (l.codigo == QLatin1String("3") &&
             RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021P") + p.IMPUESTO().trimmed())
@@ -553,14 +592,16 @@ void corroRegimenes(CorridaPadron &c)
             }
             if (!p.Grabar(QStringLiteral("U"))) {
                 c.fallo();
-                return;
+                return false;
             }
             c.cuento();
         }
         if (!observacion.trimmed().isEmpty())
             c.listoSinCambio(lineaRegimen(p, usado, anterior, l.codigo, observacion),
                              celdasRegimen(p, usado, anterior, l.codigo, observacion));
-    }
+        return c.sigue();
+    };
+    c.acepto(PR::LeoListaRegimenes(lista, aplico, falla), falla);
 }
 
 } // namespace

@@ -50,7 +50,8 @@ FRMEmisionCertificados::FRMEmisionCertificados(QWidget *padre)
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
     }
-    CorridaListado::PreparoProveedores(*this, *TXTCampo[0], *TXTCampo[1], true);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1], CorridaListado::kProveedores,
+                                   true);
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     COMTipo->setObjectName(QStringLiteral("COMTipo"));

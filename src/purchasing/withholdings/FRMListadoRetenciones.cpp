@@ -1,6 +1,5 @@
 #include "FRMListadoRetenciones.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "CorridaListado.h"
 #include "DatosGenerales.h"
@@ -19,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -45,21 +43,16 @@ ListaOpciones *opcionesRetenciones(const char *nombre, std::initializer_list<con
 } // namespace
 
 FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
-    : QDialog(padre), PANEL(new QWidget), COMTipo(new ComboMultiColumna),
-      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
+    : VentanaListado(padre, QStringLiteral("FRMListadoRetenciones"),
+                     QStringLiteral("Listado Retenciones")),
+      COMTipo(new ComboMultiColumna), TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
       COMSucursal(new ComboMultiColumna), COMJurisdiccion(new ComboMultiColumna),
       TXTCodigos(new QLineEdit),
       OPTCondicion(opcionesRetenciones("OPTCondicion",
                                        {"Con y Sin Retención", "Con Retención", "Sin Retención"})),
       SPNNivel(new QSpinBox),
-      OPTSalto(opcionesRetenciones("OPTSalto", {"Sin Salto", "Por Proveedor", "Por Mes"})),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+      OPTSalto(opcionesRetenciones("OPTSalto", {"Sin Salto", "Por Proveedor", "Por Mes"}))
 {
-    setObjectName(QStringLiteral("FRMListadoRetenciones"));
-    setWindowTitle(QStringLiteral("Listado Retenciones"));
-    PANEL->setObjectName(QStringLiteral("PANEL"));
     for (int i = 0; i < 2; ++i) {
         TXTCampo[i] = new QLineEdit;
         TXTCampo[i]->setObjectName(QStringLiteral("TXTCampo") + QString::number(i));
@@ -72,15 +65,13 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     TXTCodigos->setObjectName(QStringLiteral("TXTCodigos"));
     SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
     SPNNivel->setRange(1, 4);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
     };
     FRAJurisdiccion = marcoRetenciones(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
     FRACodigos = marcoRetenciones(QStringLiteral("Códigos &Retenciones"), {TXTCodigos});
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Tipo de Retención"), {COMTipo}), 0, 0);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Sucursal"), {COMSucursal}), 0, 1);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("Fecha"),
@@ -97,9 +88,6 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
                        0);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Salto de Hoja"), {OPTSalto}), 4, 1);
     enPanel->addWidget(marcoRetenciones(QStringLiteral("&Nivel de Información"), {SPNNivel}), 5, 0);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTiposRetencion(*COMTipo, false);
@@ -116,12 +104,11 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
     for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
         f->installEventFilter(this);
-    TXTCampo[1]->installEventFilter(this);
+    CorridaListado::CopioDesde(*this, *TXTCampo[0], *TXTCampo[1]);
     CambioTipo();
 
     connect(COMTipo, &QComboBox::currentIndexChanged, this, &FRMListadoRetenciones::CambioTipo);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadoRetenciones::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadoRetenciones::Cancelar);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoRetenciones::Aceptar);
 }
 
 void FRMListadoRetenciones::CambioTipo()
@@ -160,29 +147,16 @@ void FRMListadoRetenciones::Aceptar()
                           });
 }
 
-void FRMListadoRetenciones::Cancelar()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMListadoRetenciones::reject()
-{
-    Cancelar();
-}
-
 bool FRMListadoRetenciones::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() != QEvent::MouseButtonDblClick)
-        return QDialog::eventFilter(objeto, evento);
-    if (objeto == TXTCampo[1])
-        TXTCampo[1]->setText(TXTCampo[0]->text());
-    else if (objeto == TXTDesdeFecha)
+        return VentanaListado::eventFilter(objeto, evento);
+    if (objeto == TXTDesdeFecha)
         TXTDesdeFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoDesde);
     else if (objeto == TXTHastaFecha)
         TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.IngresoHasta);
     else
-        return QDialog::eventFilter(objeto, evento);
+        return VentanaListado::eventFilter(objeto, evento);
     RutinasGenerales::PasoSiguienteControl(this);
     return true;
 }

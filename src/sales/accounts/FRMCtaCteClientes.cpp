@@ -4,6 +4,7 @@
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
 #include "BusquedaFiscal.h"
+#include "CamposDeSiempre.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -82,24 +83,6 @@ using SesionFacturacion::EsUno;
 QString Ucta(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-Campos::Campo campoCta(const char *nombre, const char *etiqueta, Tipo tipo,
-                       const char *mascara = "")
-{
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = Ucta(etiqueta),
-            .tipo = tipo,
-            .mascara = QString::fromLatin1(mascara),
-            .modos = Campos::kSiempre};
-}
-
-Campos::Campo textoCta(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
-{
-    Campos::Campo c = campoCta(nombre, etiqueta, Tipo::Texto);
-    c.largo = largo;
-    c.alLado = alLado;
-    return c;
 }
 
 void columnas(BrowseGrid &g, std::initializer_list<std::pair<const char *, const char *>> cols)
@@ -471,13 +454,13 @@ FRMCtaCteClientes::~FRMCtaCteClientes() = default;
 void FRMCtaCteClientes::armoListas()
 {
     std::vector<Campos::Campo> campos = {
-        textoCta("TXTDHCliente(0)", "&Desde", 15),
-        textoCta("TXTDHCliente(1)", "&Hasta", 15, true),
-        campoCta("TXTDesde", "&Desde", Tipo::Fecha),
-        campoCta("TXTHasta", "&Hasta", Tipo::Fecha),
-        campoCta("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
-        campoCta("CMDContinuar", "&Aceptar", Tipo::Boton),
-        campoCta("CMDCancelar", "&Cancelar", Tipo::Boton),
+        Campos::TextoSiempre("TXTDHCliente(0)", "&Desde", 15),
+        Campos::TextoSiempre("TXTDHCliente(1)", "&Hasta", 15, true),
+        Campos::Siempre("TXTDesde", "&Desde", Tipo::Fecha),
+        Campos::Siempre("TXTHasta", "&Hasta", Tipo::Fecha),
+        Campos::Siempre("CHKComprobantes", "&Ver Comprobantes", Tipo::Casilla),
+        Campos::Siempre("CMDContinuar", "&Aceptar", Tipo::Boton),
+        Campos::Siempre("CMDCancelar", "&Cancelar", Tipo::Boton),
     };
     campos[3].alLado = true;
     campos[6].alLado = true;
@@ -521,42 +504,15 @@ void FRMCtaCteClientes::armoListas()
     for (BrowseGrid *g : {m_tabla, m_unicos})
         RutinasDorsel::AdaptoColumnasGrilla(QStringLiteral("CC"), DatosGenerales.PAIS, *g);
     RutinasGrilla::BloqueoGrilla(*m_comp);
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Cta. Cte. Clientes"));
-    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_unicos,
-                                                  QStringLiteral("Comprobantes Clientes"));
-
-    m_estadoTabla = {.grilla = m_tabla,
-                     .conexion = ConexionGestionData.get(),
-                     .select = QStringLiteral("SELECT * FROM CTACLI "),
-                     .orden = OrdenLibro(),
-                     .nombre = QStringLiteral("Cta. Cte. Clientes")};
-    QStringList campos2;
-    for (int i = 0; i < m_unicos->CantidadColumnas(); ++i)
-        campos2 << m_unicos->Columna(i).DataField;
-    m_estadoUnicos = {.grilla = m_unicos,
-                      .conexion = ConexionGestionData.get(),
-                      .select = QStringLiteral("SELECT ") + campos2.join(QLatin1Char(',')) +
-                                QStringLiteral(" FROM CTACLICOMP "),
-                      .orden = OrdenComprobantes(false),
-                      .nombre = QStringLiteral("Comprobantes Clientes")};
-    m_estadoComp = {.grilla = m_comp,
-                    .conexion = ConexionGestionData.get(),
-                    .select = QStringLiteral("SELECT * FROM CTACLICOMP ")};
-
-    for (EstadoGrilla *e : {&m_estadoTabla, &m_estadoUnicos}) {
-        RutinasGrilla::ConectoOrdenYFiltro(*this, *e);
-        BrowseGrid *g = e->grilla;
-        connect(g, &BrowseGrid::MenuPedido, this, [this, e](bool conShift) {
-            if (conShift)
-                RutinasGrilla::ProcesoMenuGrilla(*this, *e);
-            else
-                MenuLista(QCursor::pos());
-        });
-        connect(g->Vista(), &QAbstractItemView::doubleClicked, this, [this] {
-            Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M"));
-        });
-        g->Vista()->installEventFilter(this);
-    }
+    m_grillas.Armo({.libro = QStringLiteral("CTACLI"),
+                    .comprobantes = QStringLiteral("CTACLICOMP"),
+                    .nombreLibro = QStringLiteral("Cta. Cte. Clientes"),
+                    .nombreComprobantes = QStringLiteral("Comprobantes Clientes"),
+                    .ordenLibro = OrdenLibro(),
+                    .ordenComprobantes = OrdenComprobantes(false)});
+    m_grillas.Conecto(
+        *this, [this] { MenuLista(QCursor::pos()); },
+        [this] { Procesar(filaActual().Vacia() ? QStringLiteral("N") : QStringLiteral("M")); });
     connect(m_tabla, &BrowseGrid::FilaActualCambiada, this, [this](int f) { sigoFilaLibro(f); });
     // Over the voucher list, the concept and the comment show whole in a tip.
     RutinasGrilla::AyudaEnColumnas(*m_unicos,
@@ -605,10 +561,10 @@ void FRMCtaCteClientes::armoListas()
 void FRMCtaCteClientes::armoEntrada()
 {
     std::vector<Campos::Campo> cabeza = {
-        textoCta("TXTCliente", "C&liente", 15),
-        campoCta("COMCodMov", "&Movimiento", Tipo::Combo),
-        campoCta("COMSucursal", "&Sucursal", Tipo::Combo),
-        campoCta("CMDContinua", "C&ontinuar", Tipo::Boton),
+        Campos::TextoSiempre("TXTCliente", "C&liente", 15),
+        Campos::Siempre("COMCodMov", "&Movimiento", Tipo::Combo),
+        Campos::Siempre("COMSucursal", "&Sucursal", Tipo::Combo),
+        Campos::Siempre("CMDContinua", "C&ontinuar", Tipo::Boton),
     };
     cabeza[2].alLado = true;
     cabeza[3].alLado = true;
@@ -636,68 +592,71 @@ void FRMCtaCteClientes::armoEntrada()
     };
     const char *general = "&Datos Generales";
     std::vector<Campos::Campo> datos = {
-        en(campoCta("COMCondCompra", "C&ond.Venta", Tipo::Combo), general),
-        en(campoCta("COMVendedor", "&Vendedor", Tipo::Combo), general),
-        en(campoCta("OPTMonedaO", "&Origen", Tipo::Opciones), general, "Moneda"),
-        en(campoCta("OPTMonedaImp", "&Impresión", Tipo::Opciones), general, "Moneda"),
-        en(campoCta("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), general,
+        en(Campos::Siempre("COMCondCompra", "C&ond.Venta", Tipo::Combo), general),
+        en(Campos::Siempre("COMVendedor", "&Vendedor", Tipo::Combo), general),
+        en(Campos::Siempre("OPTMonedaO", "&Origen", Tipo::Opciones), general, "Moneda"),
+        en(Campos::Siempre("OPTMonedaImp", "&Impresión", Tipo::Opciones), general, "Moneda"),
+        en(Campos::Siempre("TXTCotizacion", "Coti&zación", Tipo::Numero, "#####0.0000"), general,
            "Moneda"),
-        beside(en(campoCta("TXTFecEmision", "&Emision", Tipo::Fecha), general, "Fechas")),
-        en(campoCta("TXTFecVto", "&Vencimiento", Tipo::Fecha), general, "Fechas"),
-        en(campoCta("TXTFecEntrega", "&Entrega", Tipo::Fecha), general, "Fechas"),
-        en(textoCta("TXTNroRealS", "Número", 4), general, "Comprobante"),
-        en(textoCta("TXTNroReal", "", 8, true), general, "Comprobante"),
-        en(textoCta("TXTHastaNumero", "&Hasta Número", 8), general, "Comprobante"),
-        en(campoCta("COMFiscal", "", Tipo::Combo), general, "Comprobante"),
-        en(textoCta("TXTImputacion", "&Imputación", 20), general),
-        en(textoCta("TXTCCostos", "Centro C&ostos", 10), general),
-        en(textoCta("TXTANegocio", "Area de Negocio", 10), general),
-        en(campoCta("COMOperacion", "&Tipo de Operación", Tipo::Combo), general),
-        en(textoCta("TXTRemitoS", "R&emito", 4), general),
-        en(textoCta("TXTRemito", "", 8, true), general),
-        en(textoCta("TXTPedidoS", "&Pedido", 4), general),
-        en(textoCta("TXTPedido", "", 8, true), general),
-        en(textoCta("TXTReferencia", "&Referencia", 20), general),
-        en(textoCta("TXTPartida", "&Partida Presupuestaria", 10), general),
-        en(campoCta("TXTImporteML", "&Importe", Tipo::Moneda), general, "Moneda Local"),
-        en(campoCta("TXTSaldoML", "&Saldo", Tipo::Moneda), general, "Moneda Local"),
-        beside(
-            en(campoCta("TXTImporteME", "&Importe", Tipo::Moneda), general, "Moneda Extranjera")),
-        en(campoCta("TXTSaldoME", "&Saldo", Tipo::Moneda), general, "Moneda Extranjera"),
+        beside(en(Campos::Siempre("TXTFecEmision", "&Emision", Tipo::Fecha), general, "Fechas")),
+        en(Campos::Siempre("TXTFecVto", "&Vencimiento", Tipo::Fecha), general, "Fechas"),
+        en(Campos::Siempre("TXTFecEntrega", "&Entrega", Tipo::Fecha), general, "Fechas"),
+        en(Campos::TextoSiempre("TXTNroRealS", "Número", 4), general, "Comprobante"),
+        en(Campos::TextoSiempre("TXTNroReal", "", 8, true), general, "Comprobante"),
+        en(Campos::TextoSiempre("TXTHastaNumero", "&Hasta Número", 8), general, "Comprobante"),
+        en(Campos::Siempre("COMFiscal", "", Tipo::Combo), general, "Comprobante"),
+        en(Campos::TextoSiempre("TXTImputacion", "&Imputación", 20), general),
+        en(Campos::TextoSiempre("TXTCCostos", "Centro C&ostos", 10), general),
+        en(Campos::TextoSiempre("TXTANegocio", "Area de Negocio", 10), general),
+        en(Campos::Siempre("COMOperacion", "&Tipo de Operación", Tipo::Combo), general),
+        en(Campos::TextoSiempre("TXTRemitoS", "R&emito", 4), general),
+        en(Campos::TextoSiempre("TXTRemito", "", 8, true), general),
+        en(Campos::TextoSiempre("TXTPedidoS", "&Pedido", 4), general),
+        en(Campos::TextoSiempre("TXTPedido", "", 8, true), general),
+        en(Campos::TextoSiempre("TXTReferencia", "&Referencia", 20), general),
+        en(Campos::TextoSiempre("TXTPartida", "&Partida Presupuestaria", 10), general),
+        en(Campos::Siempre("TXTImporteML", "&Importe", Tipo::Moneda), general, "Moneda Local"),
+        en(Campos::Siempre("TXTSaldoML", "&Saldo", Tipo::Moneda), general, "Moneda Local"),
+        beside(en(Campos::Siempre("TXTImporteME", "&Importe", Tipo::Moneda), general,
+                  "Moneda Extranjera")),
+        en(Campos::Siempre("TXTSaldoME", "&Saldo", Tipo::Moneda), general, "Moneda Extranjera"),
     };
     for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
         const char *pestania = m == Moneda::Local ? "Moneda &Local" : "Moneda &Extranjera";
         for (int i = 0; i < kCamposImporte; ++i) {
-            Campos::Campo c = en(campoCta("", kTitulosImporte[i], Tipo::Moneda), pestania);
+            Campos::Campo c = en(Campos::Siempre("", kTitulosImporte[i], Tipo::Moneda), pestania);
             c.nombre = nombreImporte(m, i);
             c.bloque = i < 8 ? 0 : 1;
             datos.push_back(std::move(c));
         }
         GrillaArreglo *g = m == Moneda::Local ? m_tasasML : m_tasasME;
-        Campos::Campo grilla = en(campoCta("", "", Tipo::Propio), pestania);
+        Campos::Campo grilla = en(Campos::Siempre("", "", Tipo::Propio), pestania);
         grilla.nombre = g->objectName();
         grilla.crear = [g] { return g; };
         grilla.celdas = 3;
         datos.push_back(std::move(grilla));
-        Campos::Campo boton = en(campoCta("", "R&ecalcular", Tipo::Boton), pestania);
+        Campos::Campo boton = en(Campos::Siempre("", "R&ecalcular", Tipo::Boton), pestania);
         boton.nombre = m == Moneda::Local ? QStringLiteral("CMDRecalculoML")
                                           : QStringLiteral("CMDRecalculoME");
         datos.push_back(std::move(boton));
     }
     const char *retenciones = "&Retenciones";
-    datos.push_back(en(textoCta("TXTOrdenPagoS", "Orden de &Pago", 4), retenciones));
-    datos.push_back(en(textoCta("TXTOrdenPago", "", 8, true), retenciones));
-    datos.push_back(en(campoCta("TXTFecODP", "&Fecha de Emisión", Tipo::Fecha), retenciones));
-    Campos::Campo grilla = en(campoCta("TDBRetenciones", "", Tipo::Propio), retenciones);
+    datos.push_back(en(Campos::TextoSiempre("TXTOrdenPagoS", "Orden de &Pago", 4), retenciones));
+    datos.push_back(en(Campos::TextoSiempre("TXTOrdenPago", "", 8, true), retenciones));
+    datos.push_back(
+        en(Campos::Siempre("TXTFecODP", "&Fecha de Emisión", Tipo::Fecha), retenciones));
+    Campos::Campo grilla = en(Campos::Siempre("TDBRetenciones", "", Tipo::Propio), retenciones);
     grilla.crear = [this] { return m_retenciones; };
     grilla.celdas = 4;
     datos.push_back(std::move(grilla));
     const char *exportacion = "Datos de la &Exportación";
+    datos.push_back(en(Campos::Siempre("COMTipoExportacion", "&Tipo de Exportación", Tipo::Combo),
+                       exportacion));
     datos.push_back(
-        en(campoCta("COMTipoExportacion", "&Tipo de Exportación", Tipo::Combo), exportacion));
-    datos.push_back(en(campoCta("COMIncoterms", "Cláusula de &Venta", Tipo::Combo), exportacion));
+        en(Campos::Siempre("COMIncoterms", "Cláusula de &Venta", Tipo::Combo), exportacion));
     datos.push_back(
-        en(textoCta("TXTDespacho", "Código de Despacho o Permiso de Embarque", 20), exportacion));
+        en(Campos::TextoSiempre("TXTDespacho", "Código de Despacho o Permiso de Embarque", 20),
+           exportacion));
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(datos), m_tabs);
     for (const char *o : {"OPTMonedaO", "OPTMonedaImp"}) {
         auto *opciones = control<ListaOpciones>(o);
@@ -1092,18 +1051,17 @@ void FRMCtaCteClientes::muestroEntrada(bool entrada)
 
 BrowseGrid *FRMCtaCteClientes::grillaVisible() const
 {
-    return control<QCheckBox>("CHKComprobantes")->isChecked() ? m_unicos : m_tabla;
+    return m_grillas.Visible(control<QCheckBox>("CHKComprobantes")->isChecked());
 }
 
 EstadoGrilla &FRMCtaCteClientes::estadoVisible()
 {
-    return grillaVisible() == m_unicos ? m_estadoUnicos : m_estadoTabla;
+    return m_grillas.EstadoVisible(grillaVisible() == m_unicos);
 }
 
 void FRMCtaCteClientes::ArmoLista()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*m_tabla, m_estadoTabla.orden);
-    RutinasGrilla::LimpioSeleccionGrilla(*m_unicos, m_estadoUnicos.orden);
+    m_grillas.LimpioSelecciones();
     const int largo = RangoCodigos::LongitudCodigo(QStringLiteral("C"));
     RangoLista r;
     r.desde = control<QLineEdit>("TXTDHCliente(0)")->text();
@@ -1113,22 +1071,15 @@ void FRMCtaCteClientes::ArmoLista()
     r.columnaFecha = m_columnaFecha;
     m_whereLista = WhereLista(r, largo, true);
     const Condicion comprobantes = WhereLista(r, largo, false);
-    m_estadoTabla.where = m_whereLista.texto;
-    m_estadoTabla.valoresWhere = m_whereLista.valores;
-    m_estadoTabla.orden = OrdenLibro();
-    m_estadoUnicos.where = comprobantes.texto;
-    m_estadoUnicos.valoresWhere = comprobantes.valores;
-    m_estadoUnicos.orden =
+    m_grillas.EstadoLibro().where = m_whereLista.texto;
+    m_grillas.EstadoLibro().valoresWhere = m_whereLista.valores;
+    m_grillas.EstadoLibro().orden = OrdenLibro();
+    m_grillas.EstadoUnicos().where = comprobantes.texto;
+    m_grillas.EstadoUnicos().valoresWhere = comprobantes.valores;
+    m_grillas.EstadoUnicos().orden =
         OrdenComprobantes(!r.desde.trimmed().isEmpty() || !r.hasta.trimmed().isEmpty());
     m_marcas.soloCabezas = m_marcas.soloConSaldo = false;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = true;
-            m_tabla->setColumna(i, c);
-        }
-    }
+    m_grillas.MuestroAplicaciones(true);
     RutinasGrilla::AbroGrilla(*this, estadoVisible());
     estilosLibro();
     grillaVisible()->Vista()->setFocus();
@@ -1140,17 +1091,10 @@ void FRMCtaCteClientes::ArmoLista()
 void FRMCtaCteClientes::reabroLibro()
 {
     const Condicion w = WhereLibro(m_whereLista, m_marcas.soloCabezas, m_marcas.soloConSaldo);
-    m_estadoTabla.where = w.texto;
-    m_estadoTabla.valoresWhere = w.valores;
-    for (int i = 0; i < m_tabla->CantidadColumnas(); ++i) {
-        ColumnaGrilla c = m_tabla->Columna(i);
-        if (c.DataField == QLatin1String("APLICADO") ||
-            c.DataField == QLatin1String("CODAPLICAD")) {
-            c.Visible = !m_marcas.soloCabezas;
-            m_tabla->setColumna(i, c);
-        }
-    }
-    RutinasGrilla::AbroGrilla(*this, m_estadoTabla);
+    m_grillas.EstadoLibro().where = w.texto;
+    m_grillas.EstadoLibro().valoresWhere = w.valores;
+    m_grillas.MuestroAplicaciones(!m_marcas.soloCabezas);
+    RutinasGrilla::AbroGrilla(*this, m_grillas.EstadoLibro());
     estilosLibro();
 }
 
@@ -1161,7 +1105,8 @@ void FRMCtaCteClientes::estilosLibro()
 
 void FRMCtaCteClientes::sigoFilaLibro(int fila)
 {
-    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_estadoComp, QStringLiteral("CLIENTE"));
+    RutinasGrilla::SigoFilaLibro(*this, *m_tabla, fila, m_grillas.EstadoComp(),
+                                 QStringLiteral("CLIENTE"));
 }
 
 FilaLista FRMCtaCteClientes::filaActual() const
@@ -1358,7 +1303,7 @@ void FRMCtaCteClientes::Procesar(const QString &pedido)
                                           l.CLIENTE() + l.Cabeza() + l.CODCABEZA() + l.APLICADO() +
                                               l.CODAPLICAD(),
                                           QString(), QStringLiteral("CTACLI"));
-            RutinasGrilla::RefrescoGrilla(m_estadoTabla);
+            RutinasGrilla::RefrescoGrilla(m_grillas.EstadoLibro());
         }
         RutinasGenerales::LimpioParametros();
     } else if (modo == QLatin1String("7")) {

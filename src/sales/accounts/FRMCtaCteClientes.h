@@ -2,6 +2,7 @@
 
 #include "AceptacionCtaCte.h"
 #include "ImpresionFiscalFactura.h"
+#include "ListaCuentaCorriente.h"
 #include "RegistroListado.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGrilla.h"
@@ -80,8 +81,8 @@ public:
     {
         return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));
     }
-    const EstadoGrilla &EstadoTabla() const { return m_estadoTabla; }
-    const EstadoGrilla &EstadoUnicos() const { return m_estadoUnicos; }
+    const EstadoGrilla &EstadoTabla() const { return m_grillas.EstadoLibro(); }
+    const EstadoGrilla &EstadoUnicos() const { return m_grillas.EstadoUnicos(); }
     bool ListaCargada() const { return m_listaCargada; }
     const CtaCteClientes::Marcas &MarcasLista() const { return m_marcas; }
     const QString &ColumnaFechaLista() const { return m_columnaFecha; }
@@ -159,8 +160,6 @@ private:
     QLabel *m_esquema;
     QPushButton *m_aceptar2;
     QPushButton *m_cancelar2;
-    EstadoGrilla m_estadoTabla;
-    EstadoGrilla m_estadoUnicos;
-    EstadoGrilla m_estadoComp;
+    ListaCuentaCorriente m_grillas{*m_tabla, *m_unicos, *m_comp};
     EstadoGrilla m_estadoConsulta;
 };

@@ -35,11 +35,15 @@ double celdaImporte(const ArregloLineas &t, int fila, int columna)
     return ApoyoRutinas::Numero(t, fila, columna);
 }
 
+// The customer's total adds the nets, the taxes and the two perceptions; the rate lines carry
+// their last column into the other currency too.
+const RecorridoImpuestos::Variante kVariante{kTotal, kPercepcionIB,
+                                             RutinasDorsel::kColumnasTasas - 1};
+
 } // namespace
 
 ImportesCtaCte::ImportesCtaCte()
-    : tasasML(RutinasDorsel::TablaTasasVacia()), tasasME(RutinasDorsel::TablaTasasVacia()),
-      percepciones(0, RutinasDorsel::kColumnasPercepciones),
+    : RecorridoImpuestos(kVariante),
       retenciones(DatosGenerales.PAIS.trimmed().isEmpty() ? 31 : 11, 8)
 {
 }
@@ -58,18 +62,19 @@ void ImportesCtaCte::Limpio()
     retenciones = ArregloLineas(DatosGenerales.PAIS.trimmed().isEmpty() ? 31 : 11, 8);
     importeML = importeME = 0;
     comprobanteLeido = false;
-    desgloseTotal = false;
+    desglosePendiente = false;
 }
 
-qint16 ImportesCtaCte::decimales(Moneda moneda) const
+RecorridoImpuestos::Figuras ImportesCtaCte::FigurasDelTercero() const
 {
-    return moneda == Moneda::Local ? DatosGenerales.DecimalImporte : qint16(2);
-}
-
-double ImportesCtaCte::redondeo(Moneda moneda, double valor) const
-{
-    return moneda == Moneda::Local ? RutinasGenerales::RedondeoImportes(valor)
-                                   : RutinasGenerales::RedondeoDosDecimales(valor);
+    return {datos.letra2,
+            datos.tasa2,
+            datos.tasa3,
+            datos.tasa4,
+            datos.letra4,
+            datos.condicionIvaAfip == QLatin1String("07"),
+            datos.percepcionIvaAplicado,
+            datos.calculoPercepciones};
 }
 
 void ImportesCtaCte::SalgoDeCampo(Moneda moneda, int campo)
@@ -89,96 +94,42 @@ void ImportesCtaCte::SalgoDeCampo(Moneda moneda, int campo)
 
 void ImportesCtaCte::calculoSubtotales(Moneda moneda)
 {
-    const RutinasDorsel::ImportesTasa t =
-        RutinasDorsel::TotalizoTasas(tasas(moneda), decimales(moneda));
-    auto &c = campos(moneda);
-    c[kGravado] = t.gravado;
-    c[kNoGravado] = t.noGravado;
-    c[kIva] = t.iva;
-    c[kNoInscripto] = t.noInscripto;
+    Subtotales(moneda, campos(moneda));
 }
 
 void ImportesCtaCte::calculoInternos(Moneda moneda)
 {
-    if (!modificado[kGravado] && !modificado[kNoGravado])
-        return;
-    auto &c = campos(moneda);
-    const double base = pais("B") ? c[kGravado] + c[kIva] : c[kGravado];
-    c[kInternos] = redondeo(moneda, base * datos.tasa3);
+    if (modificado[kGravado] || modificado[kNoGravado])
+        Internos(moneda, campos(moneda), datos.tasa3);
 }
 
 void ImportesCtaCte::calculoPercepciones(Moneda moneda)
 {
+    // Those installations use the perception boxes for charges of their own. A typed VAT
+    // counts here as the nets do, since the second minimum's base holds it.
     if (InstalacionEs({"SOGA", "PIFI", "BUFT"}))
         return;
-    if (!modificado[kGravado] && !modificado[kNoGravado] && !modificado[kIva])
-        return;
-    auto &c = campos(moneda);
-    const bool local = moneda == Moneda::Local;
-    // What a foreign amount is worth in local currency, for the local minimums; a rate of 0
-    // makes every foreign amount worth nothing.
-    const auto enLocal = [&](double v) {
-        return local ? v : RutinasGenerales::RedondeoImportes(v * cotizacion);
-    };
-
-    if (datos.letra4 == QLatin1String("C")) {
-        c[kPercepcionIva] = 0;
-    } else {
-        const bool segundo = datos.condicionIvaAfip == QLatin1String("07");
-        const double base = segundo ? c[kGravado] + c[kIva] : c[kGravado];
-        const double minimo = segundo ? DatosGenerales.MinimoIVARG212 : DatosGenerales.MinimoPerc;
-        c[kPercepcionIva] = redondeo(moneda, base * datos.tasa4);
-        // A voucher applied to one that bore the perception keeps it under the minimum.
-        if (minimo >= enLocal(c[kPercepcionIva]) && datos.percepcionIvaAplicado == 0)
-            c[kPercepcionIva] = 0;
-    }
-
-    if (datos.calculoPercepciones.trimmed() == QLatin1String("N"))
-        return;
-    const double base = c[kGravado] + c[kNoGravado];
-    const int columna = local ? RutinasDorsel::kPercImporte : RutinasDorsel::kPercImporteME;
-    double suma = 0;
-    for (int f = 0; f < percepciones.Filas(); ++f) {
-        if (percepciones.Vacia(f))
-            continue;
-        const double minimo = RutinasGenerales::RedondeoImportes(celdaImporte(percepciones, f, 3));
-        const double coeficiente = celdaImporte(percepciones, f, RutinasDorsel::kPercCoeficiente);
-        const double parte = RutinasGenerales::RedondeoImportes(enLocal(base) * coeficiente / 100);
-        if (minimo >= parte) {
-            percepciones(f, columna) = QStringLiteral("0");
-            continue;
-        }
-        const double alicuota = celdaImporte(percepciones, f, RutinasDorsel::kPercAlicuota);
-        const double importe = redondeo(moneda, base * alicuota / 100 * coeficiente / 100);
-        percepciones(f, columna) = TextoNumero(importe);
-        suma += importe;
-    }
-    c[kPercepcionIB] = redondeo(moneda, suma);
+    if (modificado[kGravado] || modificado[kNoGravado] || modificado[kIva])
+        Percepciones(moneda, campos(moneda), FigurasDelTercero());
 }
 
 void ImportesCtaCte::calculoTotal(Moneda moneda)
 {
     auto &c = campos(moneda);
-    double total = 0;
-    const auto sumo = [&](int desde, int hasta) {
-        for (int i = desde; i <= hasta; ++i)
-            total += c[std::size_t(i)];
-    };
-    if (pais("Z")) {
-        total = c[kGravado] + c[kNoGravado];
+    if (pais("Z") || !InstalacionEs({"ZOFE", "SOGA", "PIFI", "BUFT"})) {
+        Totalizo(moneda, c);
     } else if (InstalacionEs({"ZOFE"})) {
-        sumo(kGravado, kPercepcionIB);
-        total += c[kExtra1] + c[kExtra2];
+        Totalizo(moneda, c, c[kExtra1] + c[kExtra2]);
     } else if (InstalacionEs({"SOGA", "PIFI"})) {
-        total = c[kGravado] + c[kNoGravado] + c[kIva] + c[kNoInscripto] - c[kInternos] -
-                c[kBonificacion] - c[kDescuento] - c[kPercepcionIva] - c[kRecargo];
-    } else if (InstalacionEs({"BUFT"})) {
-        total = c[kGravado] - c[kNoGravado] + c[kIva] + c[kNoInscripto] - c[kBonificacion] -
-                c[kDescuento] - c[kPercepcionIva] - c[kInternos];
+        // Their boxes 4, 5 and 8 to 10 are charges and retentions taken off the total.
+        c[kTotal] = Redondeo(moneda, c[kGravado] + c[kNoGravado] + c[kIva] + c[kNoInscripto] -
+                                         c[kInternos] - c[kBonificacion] - c[kDescuento] -
+                                         c[kPercepcionIva] - c[kRecargo]);
     } else {
-        sumo(kGravado, kPercepcionIB);
+        c[kTotal] = Redondeo(moneda, c[kGravado] - c[kNoGravado] + c[kIva] + c[kNoInscripto] -
+                                         c[kBonificacion] - c[kDescuento] - c[kPercepcionIva] -
+                                         c[kInternos]);
     }
-    c[kTotal] = redondeo(moneda, total);
 }
 
 void ImportesCtaCte::CalculoComision(Moneda moneda)
@@ -202,86 +153,35 @@ void ImportesCtaCte::CalculoComision(Moneda moneda)
         if (modo == QLatin1String("F") && datos.modo == QLatin1String("A"))
             return;
     }
-    c[kComision] = redondeo(moneda, comision);
+    c[kComision] = Redondeo(moneda, comision);
 }
 
-void ImportesCtaCte::ActualizoTasa(Moneda moneda, int fila, int columna)
+void ImportesCtaCte::CambioPorTasa(Moneda moneda, int campo)
 {
-    if (columna == RutinasDorsel::kTasaGravado && !(desgloseTotal && pais("P")))
-        RutinasDorsel::RecalculoIvaTasa(tasas(moneda), datos.letra2, datos.tasa2, decimales(moneda),
-                                        fila);
-    desgloseTotal = false;
-    calculoSubtotales(moneda);
-    if (columna >= RutinasDorsel::kTasaGravado && columna <= RutinasDorsel::kTasaNoInscripto) {
-        const int campo = columna - RutinasDorsel::kTasaGravado;
-        modificado[std::size_t(campo)] = true;
-        SalgoDeCampo(moneda, campo);
-    }
-}
-
-QString ImportesCtaCte::DesglosoTotal(Moneda moneda, int fila, const QString &tecleado)
-{
-    desgloseTotal = true;
-    return RutinasDorsel::DesglosoTotalTasa(tasas(moneda), decimales(moneda), fila, tecleado);
+    modificado[std::size_t(campo)] = true;
+    SalgoDeCampo(moneda, campo);
 }
 
 void ImportesCtaCte::SalgoDeImporte(Moneda moneda)
 {
-    if (moneda == Moneda::Local) {
-        if (monedaOrigen == QLatin1String("L") && cotizacion != 0)
-            importeME = RutinasGenerales::RedondeoDosDecimales(importeML / cotizacion);
-    } else if (monedaOrigen == QLatin1String("E")) {
-        importeML = RutinasGenerales::RedondeoImportes(importeME * cotizacion);
-    }
+    DerivoImporteOtraMoneda(moneda);
 }
 
 void ImportesCtaCte::ProporcionaValores(const ClsCtaclicomp *aplicado,
                                         const QString &clienteAplicado)
 {
     const QString &modo = datos.modo;
-    if ((pais("B") || pais("P")) && modo == QLatin1String("N") &&
-        EsUno(datos.tipo, {"FC", "NC", "ND", "FO"})) {
-        for (const Moneda m : {Moneda::Local, Moneda::Extranjera}) {
-            const bool local = m == Moneda::Local;
-            const double importe = local ? importeML : importeME;
-            if (!(local ? datos.habilitadoML : datos.habilitadoME) || importe == 0)
-                continue;
-            const QString alicuota =
-                TextoNumero(RutinasGenerales::RedondeoDosDecimales(datos.tasa1 * 100));
-            tasasML(0, RutinasDorsel::kTasaAlicuota) = alicuota;
-            tasasME(0, RutinasDorsel::kTasaAlicuota) = alicuota;
-            ArregloLineas &t = tasas(m);
-            if (pais("B")) {
-                const double iva = redondeo(m, importe * datos.tasa1);
-                t(0, RutinasDorsel::kTasaIva) = TextoNumero(iva);
-                t(0, RutinasDorsel::kTasaGravado) = TextoNumero(importe - iva);
-            } else {
-                t(0, RutinasDorsel::kTasaGravado) =
-                    TextoNumero(redondeo(m, importe / (1 + datos.tasa1)));
-            }
-            ActualizoTasa(m, 0, RutinasDorsel::kTasaGravado);
-        }
-    }
+    if (modo == QLatin1String("N") && EsUno(datos.tipo, {"FC", "NC", "ND", "FO"}))
+        TotalEnPrimeraLinea(datos.habilitadoML, datos.habilitadoME, datos.tasa1);
 
     if (modo == QLatin1String("A") && aplicado != nullptr) {
         const ClsCtaclicomp &a = *aplicado;
         const double factorML = a.TOTALML() == 0 ? 0 : importeML / a.TOTALML();
         const double factorME = a.TOTALME() == 0 ? 0 : importeME / a.TOTALME();
         if (datos.habilitadoML || datos.habilitadoME) {
-            RutinasDorsel::CargoTasasConFactor(QStringLiteral("C"), clienteAplicado, a.NROINTERNO(),
-                                               a.CODIGO(), tasasML, tasasME, factorML, factorME);
-            double totalML = 0, totalME = 0;
-            ArregloLineas propias = percepciones;
-            RutinasDorsel::CargoPercepcionesConFactor(QStringLiteral("C"), clienteAplicado,
-                                                      a.NROINTERNO(), a.CODIGO(), percepciones,
-                                                      factorML, factorME, totalML, totalME);
-            bool alguna = false;
-            for (int f = 0; f < percepciones.Filas(); ++f)
-                alguna = alguna || !percepciones.Vacia(f);
-            if (!alguna)
-                percepciones = propias; // none stored: the customer's defaults
-            ml[kPercepcionIB] = RutinasGenerales::RedondeoImportes(totalML);
-            me[kPercepcionIB] = RutinasGenerales::RedondeoDosDecimales(totalME);
+            // None stored: the customer's defaults stay.
+            CargoAplicado(QStringLiteral("C"), clienteAplicado, a.NROINTERNO(), a.CODIGO(),
+                          factorML, factorME, true, ml, me);
         }
         struct Origen
         {
@@ -300,7 +200,7 @@ void ImportesCtaCte::ProporcionaValores(const ClsCtaclicomp *aplicado,
              a.RECFINME(), a.DESCARTME(), a.BONIFICME(), a.COMISIONME()}};
         for (const Origen &o : origenes) {
             auto &c = campos(o.moneda);
-            const auto parte = [&](double v) { return redondeo(o.moneda, o.factor * v); };
+            const auto parte = [&](double v) { return Redondeo(o.moneda, o.factor * v); };
             if (o.habilitado) {
                 calculoSubtotales(o.moneda);
                 c[kInternos] = parte(o.internos);
@@ -340,85 +240,24 @@ void ImportesCtaCte::RecalculoME()
     comprobanteLeido = true;
     if (cotizacion == 0)
         return;
-    const auto r2 = [&](double v) { return RutinasGenerales::RedondeoDosDecimales(v); };
     if (soloComision(datos.tipo)) {
-        me[kComision] = r2(ml[kComision] / cotizacion);
+        me[kComision] = RutinasGenerales::RedondeoDosDecimales(ml[kComision] / cotizacion);
         me[kTotal] = importeME;
         return;
     }
-    for (int f = 0; f < tasasML.Filas() && f < tasasME.Filas(); ++f) {
-        for (int c = RutinasDorsel::kTasaGravado; c < RutinasDorsel::kColumnasTasas; ++c) {
-            const QString &local = tasasML(f, c);
-            tasasME(f, c) = local.trimmed().isEmpty()
-                                ? QString()
-                                : TextoNumero(r2(celdaImporte(tasasML, f, c) / cotizacion));
-        }
-        const double alicuota = celdaImporte(tasasME, f, RutinasDorsel::kTasaAlicuota);
-        if (pais("P") && alicuota != 0) {
-            // Net and VAT from the converted gross, so that they add up to it exactly.
-            const double bruto = r2((celdaImporte(tasasML, f, RutinasDorsel::kTasaGravado) +
-                                     celdaImporte(tasasML, f, RutinasDorsel::kTasaIva)) /
-                                    cotizacion);
-            const double neto = r2(bruto / (1 + alicuota / 100));
-            tasasME(f, RutinasDorsel::kTasaGravado) = TextoNumero(neto);
-            tasasME(f, RutinasDorsel::kTasaIva) = TextoNumero(r2(neto * alicuota / 100));
-        }
-    }
-    for (int i = 0; i < kCamposImporte; ++i)
-        me[std::size_t(i)] = r2(ml[std::size_t(i)] / cotizacion);
-    calculoSubtotales(Moneda::Extranjera);
-    double suma = 0;
-    for (int f = 0; f < percepciones.Filas(); ++f) {
-        if (percepciones.Vacia(f))
-            continue;
-        const double v =
-            r2(celdaImporte(percepciones, f, RutinasDorsel::kPercImporte) / cotizacion);
-        percepciones(f, RutinasDorsel::kPercImporteME) = TextoNumero(v);
-        suma += v;
-    }
-    me[kPercepcionIB] = r2(suma);
+    Convierto(Moneda::Extranjera, ml, me);
     calculoTotal(Moneda::Extranjera);
 }
 
 void ImportesCtaCte::RecalculoML()
 {
     comprobanteLeido = true;
-    const auto rl = [](double v) { return RutinasGenerales::RedondeoImportes(v); };
     if (soloComision(datos.tipo)) {
-        ml[kComision] = rl(me[kComision] * cotizacion);
+        ml[kComision] = RutinasGenerales::RedondeoImportes(me[kComision] * cotizacion);
         ml[kTotal] = importeML;
         return;
     }
-    for (int f = 0; f < tasasML.Filas() && f < tasasME.Filas(); ++f) {
-        for (int c = RutinasDorsel::kTasaGravado; c < RutinasDorsel::kColumnasTasas; ++c) {
-            const QString &extranjero = tasasME(f, c);
-            tasasML(f, c) = extranjero.trimmed().isEmpty()
-                                ? QString()
-                                : TextoNumero(rl(celdaImporte(tasasME, f, c) * cotizacion));
-        }
-        const double alicuota = celdaImporte(tasasML, f, RutinasDorsel::kTasaAlicuota);
-        if (pais("P") && alicuota != 0) {
-            const double bruto = rl((celdaImporte(tasasME, f, RutinasDorsel::kTasaGravado) +
-                                     celdaImporte(tasasME, f, RutinasDorsel::kTasaIva)) *
-                                    cotizacion);
-            const double neto = rl(bruto / (1 + alicuota / 100));
-            tasasML(f, RutinasDorsel::kTasaGravado) = TextoNumero(neto);
-            tasasML(f, RutinasDorsel::kTasaIva) = TextoNumero(rl(neto * alicuota / 100));
-        }
-    }
-    for (int i = 0; i < kCamposImporte; ++i)
-        ml[std::size_t(i)] = rl(me[std::size_t(i)] * cotizacion);
-    calculoSubtotales(Moneda::Local);
-    double suma = 0;
-    for (int f = 0; f < percepciones.Filas(); ++f) {
-        if (percepciones.Vacia(f))
-            continue;
-        const double v =
-            rl(celdaImporte(percepciones, f, RutinasDorsel::kPercImporteME) * cotizacion);
-        percepciones(f, RutinasDorsel::kPercImporte) = TextoNumero(v);
-        suma += v;
-    }
-    ml[kPercepcionIB] = rl(suma);
+    Convierto(Moneda::Local, me, ml);
     calculoTotal(Moneda::Local);
 }
 

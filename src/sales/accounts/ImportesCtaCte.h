@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "RecorridoImpuestos.h"
 
 #include <QString>
 
@@ -18,14 +19,9 @@ class ClsCtaclicomp;
 namespace CtaCteClientes {
 
 inline constexpr int kCamposImporte = 16;
+// Boxes 0 to 6 (the nets, the taxes and the two perceptions) are those of the tax walk.
+using enum RecorridoImpuestos::Posicion;
 enum CampoImporte : int {
-    kGravado = 0,
-    kNoGravado = 1,
-    kIva = 2,
-    kNoInscripto = 3,
-    kInternos = 4,
-    kPercepcionIva = 5,
-    kPercepcionIB = 6,
     kTotal = 7,
     kRecargo = 8,
     kDescuento = 9,
@@ -37,7 +33,7 @@ enum CampoImporte : int {
     kTasaIngresosBrutos = 15
 };
 
-enum class Moneda { Local, Extranjera };
+using Moneda = RecorridoImpuestos::Moneda;
 
 // The retention lines: 8 columns, a line is in use when its type code (column 6) is not blank.
 enum ColumnaRetencion : int {
@@ -72,7 +68,7 @@ struct DatosImportes
     bool habilitadoME = true;
 };
 
-class ImportesCtaCte
+class ImportesCtaCte : public RecorridoImpuestos
 {
 public:
     // Empty lines, without reading anything: Limpio prepares them for a voucher.
@@ -83,15 +79,9 @@ public:
     // Raised by typing into a box (or an edit of its rate column); cleared after each
     // lost-focus chain, so the derived amounts are computed once per edit.
     std::array<bool, kCamposImporte> modificado{};
-    ArregloLineas tasasML, tasasME;
-    ArregloLineas percepciones;
     ArregloLineas retenciones;
-    double cotizacion = 0;
-    double importeML = 0, importeME = 0; // "&Importe" of tab 0
-    QString monedaOrigen = QStringLiteral("L");
     // The second currency has been derived (or the voucher was read): see the window.
     bool comprobanteLeido = false;
-    bool desgloseTotal = false;
     DatosImportes datos;
 
     // Every amount, line and flag back to a blank voucher, the rate lines rebuilt from the
@@ -110,13 +100,6 @@ public:
     void CalculoTML() { calculoTotal(Moneda::Local); }
     void CalculoTME() { calculoTotal(Moneda::Extranjera); }
     void CalculoComision(Moneda moneda);
-
-    // A rate line's column updated: the line's taxes from its taxed net (column 2), the
-    // column totals, and the chain of the amount box the column feeds.
-    void ActualizoTasa(Moneda moneda, int fila, int columna);
-    // Key "I" on a rate line: the typed amount is a tax-included total, split into its net
-    // (answered, for the cell) until the next column update.
-    QString DesglosoTotal(Moneda moneda, int fila, const QString &tecleado);
 
     // The lost focus of "&Importe" of a currency: the other currency derived when the origin is
     // this one, then the amount spread.
@@ -158,9 +141,9 @@ private:
     {
         return moneda == Moneda::Local ? ml : me;
     }
-    ArregloLineas &tasas(Moneda moneda) { return moneda == Moneda::Local ? tasasML : tasasME; }
-    double redondeo(Moneda moneda, double valor) const;
-    qint16 decimales(Moneda moneda) const;
+    std::span<double> Valores(Moneda moneda) override { return campos(moneda); }
+    Figuras FigurasDelTercero() const override;
+    void CambioPorTasa(Moneda moneda, int campo) override;
     void calculoSubtotales(Moneda moneda);
     void calculoInternos(Moneda moneda);
     void calculoPercepciones(Moneda moneda);

@@ -1,22 +1,16 @@
 #include "FRMListadosVendedores.h"
 
-#include "Botonera.h"
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
-#include "FRMSalida.h"
 #include "ListaOpciones.h"
-#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
-#include "RegistroListado.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
-#include "RutinasImpresionListado.h"
 #include "TablasCombos.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -26,7 +20,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -53,19 +46,16 @@ QGroupBox *Marco(const QString &titulo, std::initializer_list<QWidget *> control
 } // namespace
 
 FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
-    : QDialog(padre), PANEL(new QWidget(this)), COMDesdeVendedor(new ComboMultiColumna),
-      COMHastaVendedor(new ComboMultiColumna), TXTDesdeFecha(new EditFecha),
-      TXTHastaFecha(new EditFecha),
-      OPTTipo(Opciones(PANEL, "OPTTipo",
+    : VentanaListado(padre, QStringLiteral("FRMListadosVendedores"),
+                     QStringLiteral("Listados de Vendedores")),
+      COMDesdeVendedor(new ComboMultiColumna), COMHastaVendedor(new ComboMultiColumna),
+      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
+      OPTTipo(Opciones(m_panel, "OPTTipo",
                        {"Listado Maestro", "Comisiones por Ventas", "Comisiones por Cobranzas"})),
-      OPTMoneda(Opciones(PANEL, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
-      OPTOrden(Opciones(PANEL, "OPTOrden", {"Número", "Apellido y Nombre"})),
-      CHKSalto(new QCheckBox(QStringLiteral("&Salto de Hoja por Vendedor"))),
-      SPNNivel(new QSpinBox), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+      OPTMoneda(Opciones(m_panel, "OPTMoneda", {"Moneda Local", "Moneda Extranjera"})),
+      OPTOrden(Opciones(m_panel, "OPTOrden", {"Número", "Apellido y Nombre"})),
+      CHKSalto(new QCheckBox(QStringLiteral("&Salto de Hoja por Vendedor"))), SPNNivel(new QSpinBox)
 {
-    setObjectName(QStringLiteral("FRMListadosVendedores"));
-    setWindowTitle(QStringLiteral("Listados de Vendedores"));
     COMDesdeVendedor->setObjectName(QStringLiteral("COMDesdeVendedor"));
     COMHastaVendedor->setObjectName(QStringLiteral("COMHastaVendedor"));
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
@@ -73,7 +63,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CHKSalto->setObjectName(QStringLiteral("CHKSalto"));
     SPNNivel->setObjectName(QStringLiteral("SPNNivel"));
     SPNNivel->setRange(1, 3);
-    CMDCancelar->setProperty("Tag", QStringLiteral("EXIT"));
+    m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
 
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
@@ -84,7 +74,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
                                                rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha});
     FRAMoneda = Marco(QStringLiteral("&Moneda Impresión"), {OPTMoneda});
     FRANivel = Marco(QStringLiteral("&Nivel de Información"), {SPNNivel});
-    auto *enPanel = new QGridLayout(PANEL);
+    auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(FRAVendedor, 0, 0, 1, 2);
     enPanel->addWidget(FRAFecha, 1, 0, 1, 2);
     enPanel->addWidget(Marco(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 2, 0);
@@ -92,9 +82,6 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     enPanel->addWidget(Marco(QStringLiteral("&Ordenado Por "), {OPTOrden}), 3, 0);
     enPanel->addWidget(FRANivel, 3, 1);
     enPanel->addWidget(CHKSalto, 4, 0, 1, 2);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
 
     RutinasGenerales::InicializoFormulario(this);
     TXTDesdeFecha->setValor(QDate::currentDate());
@@ -118,8 +105,7 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     CambioTipo();
 
     connect(OPTTipo, &ListaOpciones::Cambio, this, &FRMListadosVendedores::CambioTipo);
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMListadosVendedores::Aceptar);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMListadosVendedores::Cancelar);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosVendedores::Aceptar);
 }
 
 void FRMListadosVendedores::CambioTipo()
@@ -148,64 +134,17 @@ ListadoVendedores::Pedido FRMListadosVendedores::Pedido() const
 void FRMListadosVendedores::Aceptar()
 {
     const ListadoVendedores::Pedido p = Pedido();
-    for (EditFecha *f : {TXTDesdeFecha, TXTHastaFecha})
-        if (!f->Valor().isValid()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            RutinasGenerales::DoyFoco(f);
-            return;
-        }
-    if (!RutinasGenerales::ControloRangoFechas(p.desde, p.hasta)) {
-        RutinasGenerales::DoyFoco(TXTHastaFecha);
-        return;
-    }
-    CodigoConsulta.clear();
-    FRMSalida::Muestro(this);
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
-    PANEL->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    RutinasGenerales::DoyFoco(CMDCancelar);
-    RegistroListado r = ListadoGlobal;
-    RutinasImpresion::AbroListado(r);
-    if (!r.Cancelado)
-        ListadoVendedores::Imprimo(r, p, [this] { return PreguntoCancelar(); });
-    m_cancelacion = false;
-    PANEL->setEnabled(true);
-    CMDAceptar->setEnabled(true);
-}
-
-bool FRMListadosVendedores::PreguntoCancelar()
-{
-    QApplication::processEvents();
-    if (!m_cancelacion)
-        return false;
-    m_cancelacion = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
-void FRMListadosVendedores::Cancelar()
-{
-    // From the moment the options are taken, opening the output included, a click asks to stop
-    // the listing rather than closing the window under it.
-    if (CMDAceptar->isEnabled())
-        QDialog::reject();
-    else
-        m_cancelacion = true;
-}
-
-void FRMListadosVendedores::reject()
-{
-    Cancelar();
+    CorridaListado::Corro(*this, *TXTDesdeFecha, *TXTHastaFecha, m_corrida,
+                          [&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+                              ListadoVendedores::Imprimo(r, p, cancelo);
+                          });
 }
 
 bool FRMListadosVendedores::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *fecha = qobject_cast<EditFecha *>(objeto);
     if (fecha == nullptr)
-        return QDialog::eventFilter(objeto, evento);
+        return VentanaListado::eventFilter(objeto, evento);
     if (evento->type() == QEvent::MouseButtonDblClick) {
         fecha->setValor(QDate::currentDate());
         RutinasGenerales::PasoSiguienteControl(this);
@@ -216,12 +155,12 @@ bool FRMListadosVendedores::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     // A date left invalid keeps the focus, unless the user is leaving.
-    if (evento->type() == QEvent::FocusOut && !CMDCancelar->hasFocus() && fecha->Completa() &&
+    if (evento->type() == QEvent::FocusOut && !m_cancelar->hasFocus() && fecha->Completa() &&
         !fecha->Valor().isValid())
         QTimer::singleShot(0, this, [this, fecha] {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                              windowTitle());
             fecha->setFocus();
         });
-    return QDialog::eventFilter(objeto, evento);
+    return VentanaListado::eventFilter(objeto, evento);
 }

@@ -1,29 +1,25 @@
 #pragma once
 
 #include "ListadoVendedores.h"
-
-#include <QDialog>
+#include "VentanaListado.h"
 
 class ComboMultiColumna;
 class EditFecha;
 class ListaOpciones;
 class QCheckBox;
 class QGroupBox;
-class QPushButton;
 class QSpinBox;
-class QWidget;
 
 // "Listados de Vendedores": the seller master and the commissions on sales or collections of a
 // range of sellers and a period, through the output options and the listing output
 // (ListadoVendedores). A user bound to a seller lists only that seller.
-class FRMListadosVendedores final : public QDialog
+class FRMListadosVendedores final : public VentanaListado
 {
     Q_OBJECT
 public:
     explicit FRMListadosVendedores(QWidget *padre = nullptr);
 
     void Aceptar();
-    void Cancelar();
     // The request as the options stand.
     ListadoVendedores::Pedido Pedido() const;
 
@@ -38,14 +34,11 @@ public:
     QCheckBox *Salto() const { return CHKSalto; }
 
 protected:
-    void reject() override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void CambioTipo();
-    bool PreguntoCancelar();
 
-    QWidget *PANEL;
     QGroupBox *FRAVendedor;
     ComboMultiColumna *COMDesdeVendedor;
     ComboMultiColumna *COMHastaVendedor;
@@ -59,7 +52,4 @@ private:
     QCheckBox *CHKSalto;
     QGroupBox *FRANivel;
     QSpinBox *SPNNivel;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    bool m_cancelacion = false;
 };

@@ -36,6 +36,7 @@ struct Cabecera
     QString fiscal; // COMFiscal: "N", "E" or the fiscal printer's kind
     QString tipoExportacion, incoterms, paisEntrega;
     double pmp = 0, bonif1 = 0, bonif2 = 0, cotizacion = 0, comision = 0;
+    QString tipoFacturacion; // OPTTipoFacturacion: "M" labour, "V" sale, "" none chosen
     QString referencia, lugarEntrega, lugParami;
     QString monedaOrigen = QStringLiteral("L");    // OPTMonedaO
     QString monedaImpresion = QStringLiteral("L"); // OPTMonedaImp

@@ -1,6 +1,7 @@
 #include "ConfirmacionFactura.h"
 
 #include "AFIPWSAutorizacion.h"
+#include "ClsArticulo.h"
 #include "ClsClientes.h"
 #include "ClsCtacliWSFE.h"
 #include "Conexiones.h"
@@ -69,12 +70,14 @@ bool pideCobro(const DatosPosteo &d)
 }
 
 // A sale on credit of a customer who takes credit invoices prints them with the voucher: always
-// ("S"), or ("V") above the company's minimum when due more than 30 days after its issue.
-bool llevaFacturasCredito(const DatosPosteo &d)
+// ("S"), or ("V") above the company's minimum when due more than 30 days after its issue. A
+// voucher the fiscal printer issued takes none, nor their numbers: they go with a voucher printed
+// on forms.
+bool llevaFacturasCredito(const DatosPosteo &d, ModoNumeracion modo)
 {
-    if (d.comprobante.codigo.tipo != QLatin1String("FC") || !conFormato(d) ||
-        DatosGenerales.CodDoc.trimmed().isEmpty() || !d.cabecera.aplicacion.trimmed().isEmpty() ||
-        d.condicion.saldoCero != QLatin1String("N") ||
+    if (modo == ModoNumeracion::Fiscal || d.comprobante.codigo.tipo != QLatin1String("FC") ||
+        !conFormato(d) || DatosGenerales.CodDoc.trimmed().isEmpty() ||
+        !d.cabecera.aplicacion.trimmed().isEmpty() || d.condicion.saldoCero != QLatin1String("N") ||
         d.condicion.ingresaFormaPago != QLatin1String("N") ||
         !d.condicion.documento.trimmed().isEmpty())
         return false;
@@ -91,6 +94,26 @@ bool llevaFacturasCredito(const DatosPosteo &d)
                                                     qint16(DatosGenerales.DecimalImporte));
     return genera == QLatin1String("V") && total > DatosGenerales.MinimoFC &&
            d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
+}
+
+// Every article the posting writes is still there, each read as the posting reads it (with its
+// message when it is gone): a voucher the fiscal printer issued cannot be taken back, so one
+// whose article was deleted meanwhile is refused before it is sent to the printer.
+bool articulosVigentes(const DatosPosteo &d)
+{
+    const LineasComprobante &l = d.lineas;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        const QString codigo = l.MatrizItems(fila, kItemArticulo).trimmed();
+        if (!l.EnUso(fila) || codigo.isEmpty() ||
+            (l.FilasItems[std::size_t(fila)].Unidades == 0 &&
+             l.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N")))
+            continue;
+        ClsArticulo articulo;
+        articulo.setConexionActiva(*ConexionGestion);
+        if (!articulo.LeerParaVenta(codigo, true))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -354,6 +377,7 @@ void ConfirmacionFactura::Suelto()
 {
     m_fila.Suelto();
     m_impresoGuardado = false;
+    m_solicitado = false;
     m_etapa = Etapa::Libre;
     m_control.clear();
     m_clave.clear();
@@ -569,9 +593,31 @@ bool ConfirmacionFactura::Cancelo(const QString &titulo)
 {
     if (m_etapa == Etapa::Libre)
         return true;
-    if (m_etapa == Etapa::Numerado) {
+    if (m_etapa == Etapa::Numerado && !m_solicitado) {
         DatosPosteo d = m_retenido;
         return devuelvo(d);
+    }
+    if (m_etapa == Etapa::Numerado) {
+        // Its authorisation was asked and went unanswered: the authority may have granted the
+        // number, so it is asked again, and only a refusal gives the number back.
+        DatosPosteo d = m_retenido;
+        FinConfirmacion fin = FinConfirmacion::Retenida;
+        if (autorizo(d, fin)) {
+            armoCodigoBarras(d);
+            m_retenido = d;
+        }
+        m_registradoPorOtro = false;
+        if (m_etapa == Etapa::Libre)
+            return true; // refused and given back, or posted by another workstation
+        if (m_etapa == Etapa::Numerado) {
+            Dialogos::MsgBox(QStringLiteral("La autorización del comprobante ") +
+                                 m_retenido.confirmacion.numeroComprobante +
+                                 QStringLiteral(" no tuvo respuesta: el número queda reservado "
+                                                "hasta que el servicio responda. Acepte de nuevo "
+                                                "para pedirla."),
+                             Dialogos::Icono::Exclamacion, titulo);
+            return false;
+        }
     }
     Dialogos::MsgBox(QStringLiteral("El comprobante ") + m_retenido.confirmacion.numeroComprobante +
                          QStringLiteral(" ya fue emitido: no puede cancelarse, se registra con "
@@ -614,6 +660,7 @@ bool ConfirmacionFactura::autorizo(DatosPosteo &d, FinConfirmacion &fin)
         m_retenido = d;
         return false;
     }
+    m_solicitado = true;
     if (m_dialogos.MuestroNumero)
         m_dialogos.MuestroNumero(d);
     QString motivo;
@@ -706,16 +753,16 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
     ConfirmacionComprobante &c = d.confirmacion;
     QString clave = ClaveNumeracion(d);
     int casilla = d.comprobante.codigo.numerador;
-    const auto duplicado = [&](bool real) {
+    const auto duplicado = [&](bool real, bool avisa = true) {
         if (RutinasDorsel::ControloNumeroDuplicado(
                 QStringLiteral("C"), d.cliente.cuenta, c.numeroComprobante, d.cabecera.codigo,
                 d.cabecera.aplicacionS + d.cabecera.aplicacion, d.comprobante.codigoAplicado,
                 d.cabecera.cliente, d.cabecera.fechaEmision, d.cliente.letra,
-                d.comprobante.codigo.tipo, true, DatosGenerales.PAIS))
+                d.comprobante.codigo.tipo, avisa, DatosGenerales.PAIS))
             return true;
         return real && RutinasDorsel::ControloNumeroRealDuplicado(
                            d.cliente.cuenta, c.numeroComprobante,
-                           d.comprobante.codigo.tipoImpresion, d.cliente.letra, true);
+                           d.comprobante.codigo.tipoImpresion, d.cliente.letra, avisa);
     };
     switch (modo) {
     case ModoNumeracion::Fiscal:
@@ -725,16 +772,27 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
     case ModoNumeracion::TomadoAhora: {
         // The number and the pending row that keeps it go in one short transaction: a crash
         // right after it leaves the row, which the next opening gives back or posts.
-        Transaccion t(*ConexionGestion);
-        if (!t.Iniciada())
-            return false;
-        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-        if (numero.isEmpty())
-            return false;
-        c.numeroComprobante =
-            d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
-        // A duplicate rolls the number back with the transaction: the counter stays as it was.
-        if (duplicado(true) || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
+        bool repetido = false;
+        bool tomado = false;
+        {
+            Transaccion t(*ConexionGestion);
+            if (!t.Iniciada())
+                return false;
+            const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+            if (numero.isEmpty())
+                return false;
+            c.numeroComprobante =
+                d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
+            // A duplicate rolls the number back with the transaction: the counter stays as it
+            // was.
+            repetido = duplicado(true, false);
+            tomado = !repetido && escriboPendiente(d, clave, casilla, kNumerado) && t.commit();
+        }
+        if (!tomado) {
+            // Told once the numbering row is let go: other workstations' numbering does not
+            // wait on the user's answer.
+            if (repetido)
+                duplicado(true);
             c.numeroComprobante.clear();
             m_fila.Suelto();
             return false;
@@ -883,6 +941,10 @@ bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfir
     if (!conFormato(d))
         return true;
     if (modo == ModoNumeracion::Fiscal) {
+        if (!articulosVigentes(d)) {
+            fin = FinConfirmacion::Detenida;
+            return false;
+        }
         const bool remito = !(DatosGenerales.NMOD == QLatin1String("HOLV") &&
                               d.comprobante.codigo.tipo == QLatin1String("FC")) ||
                             m_impresion.ImprimoRemitoFiscal(d);
@@ -1076,7 +1138,7 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
         // Printed, the voucher is held as such whatever a write does: the next Accept retries
         // the write, then the credit invoices alone, and never prints it again.
         if (!guardoImpreso(d, modo) ||
-            (llevaFacturasCredito(d) && !m_impresion.ImprimoFacturasCredito(d)))
+            (llevaFacturasCredito(d, modo) && !m_impresion.ImprimoFacturasCredito(d)))
             return termino(d, FinConfirmacion::Retenida);
         m_etapa = Etapa::ConFacturasCredito;
         m_retenido = d;
@@ -1107,7 +1169,8 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     return registro(d);
 }
 
-int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
+int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos,
+                                           const ServiciosImpresionFactura &impresion)
 {
     clsConexion &cn = *ConexionGestion;
     const QString titulo = tituloConfirmacion();
@@ -1133,7 +1196,7 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
             quedan << f.numero;
             continue;
         }
-        ConfirmacionFactura c({}, {});
+        ConfirmacionFactura c(impresion, {});
         c.m_fila = std::move(*fila);
         c.m_control = f.control;
         c.m_clave = f.clave;
@@ -1149,6 +1212,18 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
                 continue;
             }
             c.armoCodigoBarras(*d);
+        }
+        if (EsUno(f.estado, {"N", "S", "A"}) && conFormato(*d)) {
+            // Numbered (and perhaps authorised) but not printed: printed now on its forms,
+            // whatever printer this workstation has, before it is posted.
+            c.m_etapa = d->confirmacion.cai.isEmpty() ? Etapa::Numerado : Etapa::Autorizado;
+            FinConfirmacion fin = FinConfirmacion::Retenida;
+            if (!c.imprimo(*d, ModoNumeracion::TomadoAhora, fin) ||
+                !c.guardoImpreso(*d, ModoNumeracion::TomadoAhora)) {
+                if (c.m_fila.Tiene())
+                    quedan << f.numero;
+                continue;
+            }
         }
         if (f.estado != kCobrado && pideCobro(*d)) {
             // Never posted with what the payment dialog was handed: the payment is taken now,
@@ -1167,8 +1242,8 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos)
             quedan << f.numero;
     }
     if (registradas > 0)
-        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que este puesto había "
-                                        "dejado pendientes.")
+        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que habían quedado "
+                                        "pendientes.")
                              .arg(registradas),
                          Dialogos::Icono::Informacion, titulo);
     if (!quedan.isEmpty())

@@ -127,20 +127,25 @@ public:
     // The voucher held let go.
     void Suelto();
     // Cancel on the voucher in hand. One only numbered gives its number back with its pending
-    // row and is let go; one printed or authorised has used its number, so it stays held for
-    // the next Accept to post, and the user is told. True when nothing is held any longer.
+    // row and is let go; one whose authorisation went unanswered is asked again, and only a
+    // refusal gives its number back; one printed or authorised has used its number, so it
+    // stays held for the next Accept to post, and the user is told. True when nothing is held
+    // any longer.
     bool Cancelo(const QString &titulo);
     // The focus the last stop asked for, and the tab first; empty for the Accept button.
     const QString &Foco() const { return m_foco; }
     int Pestania() const { return m_pestania; }
 
-    // The pending rows this computer left whose owner is gone (its window closed, its program
-    // ended or crashed); a row a live confirmation holds is left alone. A voucher only numbered
+    // The pending rows any workstation left whose owner is gone (its window closed, its program
+    // ended or crashed), one taker at a time; a row a live confirmation holds, here or on
+    // another workstation, is left alone. A voucher only numbered
     // gives its number back while its counter still holds it; one whose authorisation was
     // asked is asked again for the same number, and only a refusal gives it back; one that
-    // waits for its payment takes it in `dialogos.PidoCobro` or stays; every other is posted
-    // as it was left. What was posted and what stays is told; how many were posted.
-    static int ReanudoPendientes(const DialogosConfirmacion &dialogos = {});
+    // waits for its payment takes it in `dialogos.PidoCobro` or stays; one not printed yet is
+    // printed through `impresion` first; every other is posted as it was left. What was posted
+    // and what stays is told; how many were posted.
+    static int ReanudoPendientes(const DialogosConfirmacion &dialogos = {},
+                                 const ServiciosImpresionFactura &impresion = {});
 
 private:
     enum class Etapa { Libre, Numerado, Autorizado, Impreso, ConFacturasCredito, ConCai, Cobrado };
@@ -186,6 +191,8 @@ private:
     int m_casilla = 1;
     bool m_prorrateo = false;
     bool m_impresoGuardado = false;
+    // Its authorisation asked (and perhaps granted): the number goes back only on a refusal.
+    bool m_solicitado = false;
     bool m_registradoPorOtro = false;
     QString m_foco;
     int m_pestania = -1;

@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "FRMContrasenia.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ImpresoraFiscal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -41,7 +42,6 @@
 #include "TablasFilas.h"
 #include "Ventanas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +50,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -224,16 +223,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
         m_campos->Oculto(QString::fromLatin1(oculto));
 
     // The sizes: a caption column, then one per size; only the units row takes typing.
-    m_grillaTalles->AgregoColumna({.DataField = QStringLiteral("Tipo"),
-                                   .Caption = QStringLiteral("Tipo"),
-                                   .Width = 1400,
-                                   .Locked = true});
-    for (int i = 0; i < kTallesItem; ++i)
-        m_grillaTalles->AgregoColumna({.DataField = QStringLiteral("T%1").arg(i),
-                                       .Width = 700,
-                                       .NumberFormat = DatosGenerales.FormatoCantidades,
-                                       .Alignment = Qt::AlignRight});
-    m_grillaTalles->Enlazo(&m_talles);
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_talles, kTallesItem);
     for (int c = 0; c < kColumnasSerie; ++c)
         m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
                                        .Caption = U8("Número de Serie"),
@@ -242,14 +232,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     m_grillaTalles->setMinimumHeight(150);
     m_grillaSeries->setMinimumHeight(200);
 
-    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { EligoDeTablaConsulta(); });
+    GrillasItem::PreparoConsulta(*m_tablaConsulta, m_consulta, [this] { EligoDeTablaConsulta(); });
 
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
     RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *txtArticulo);
@@ -291,28 +274,18 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
                         QStringLiteral("Comprometido"), QStringLiteral("Pendiente")}[f];
 
     // Grids: the keys their cells take, their menus, their checks.
-    RutinasGrilla::FiltroNumericoEnCeldas(*m_grillaTalles);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaTalles,
-                                     QStringLiteral("Facturacion Items Talles"));
+    GrillasItem::ConectoTalles(*this, *m_grillaTalles, QStringLiteral("Facturacion Items Talles"),
+                               [this](int talle, double valor) {
+                                   if (!ControlesItem::ControloCeldaTalle(TallesDeLinea(), talle,
+                                                                          valor, m_opciones,
+                                                                          windowTitle()))
+                                       return false;
+                                   TomoTalles(talle + 1, valor);
+                                   return true;
+                               });
     RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaSeries,
                                      QStringLiteral("Facturacion Items Series"),
                                      [this] { ConsultaSeries(); });
-    connect(m_grillaTalles->Vista()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &actual) {
-                m_grillaTalles->Vista()->setEditTriggers(actual.row() == 0
-                                                             ? QAbstractItemView::AllEditTriggers
-                                                             : QAbstractItemView::NoEditTriggers);
-            });
-    m_grillaTalles->setControlCelda([this](int fila, int columna, const QString &texto) {
-        if (fila != 0 || columna < 1)
-            return false;
-        const double valor = RutinasGenerales::ConviertoNumero(texto);
-        if (!ControlesItem::ControloCeldaTalle(TallesDeLinea(), columna - 1, valor, m_opciones,
-                                               windowTitle()))
-            return false;
-        TomoTalles(columna, valor);
-        return true;
-    });
     m_grillaSeries->setControlCelda([this](int fila, int columna, const QString &texto) {
         return AceptoSerie(fila * kColumnasSerie + columna, texto);
     });
@@ -775,14 +748,8 @@ EfectoEnter FRMArtFacCarga::AlEnter(QWidget *control)
         return EfectoEnter::DelControl;
     if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
         // A cell being edited takes Enter; otherwise on to the next size shown.
-        if (m_grillaTalles->Vista()->viewport()->isAncestorOf(QApplication::focusWidget()))
-            return EfectoEnter::DelControl;
-        bool cancelo = false;
-        int tecla = 13;
-        RutinasGrilla::AvanzoGrillaTalles(*m_grillaTalles, cancelo, tecla);
-        if (!cancelo)
-            m_grillaTalles->setCeldaActual(0, m_grillaTalles->ColumnaActual() + 1);
-        return EfectoEnter::Queda;
+        return GrillasItem::EnterEnTalles(*m_grillaTalles).has_value() ? EfectoEnter::Queda
+                                                                       : EfectoEnter::DelControl;
     }
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {
@@ -928,38 +895,22 @@ void FRMArtFacCarga::ConsultaArticulos()
 
 void FRMArtFacCarga::EligoDeTablaConsulta()
 {
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
+    const QString numero = GrillasItem::Elegido(*m_tablaConsulta);
     if (numero.isEmpty())
         return;
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
     txtArticulo->setEnabled(true);
     txtArticulo->setText(numero);
     m_articuloLeido = false;
-    CierroTablaConsulta();
+    GrillasItem::CierroConsulta(*m_tablaConsulta);
     txtArticulo->setFocus(Qt::OtherFocusReason);
     if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
-void FRMArtFacCarga::CierroTablaConsulta()
-{
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
-}
-
 bool FRMArtFacCarga::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            CierroTablaConsulta();
-        return false;
-    }
     auto *despacho = Control(QStringLiteral("TXTDespacho"));
     auto *partida = Control(QStringLiteral("TXTPartida"));
     if (objeto == despacho || objeto == partida) {
@@ -1040,15 +991,10 @@ void FRMArtFacCarga::CargoTalles()
             }
         }
     }
-    for (int i = 0; i < kTallesItem; ++i) {
-        ColumnaGrilla c = m_grillaTalles->Columna(i + 1);
-        c.Caption = nombres.mid(4 * i, 4).trimmed();
-        c.Visible = !c.Caption.isEmpty();
-        c.Locked = c.Caption.isEmpty();
-        m_grillaTalles->setColumna(i + 1, c);
-    }
-    m_grillaTalles->Refresco();
-    m_grillaTalles->setCeldaActual(0, 1);
+    QStringList rotulos;
+    for (int i = 0; i < kTallesItem; ++i)
+        rotulos << nombres.mid(4 * i, 4).trimmed();
+    GrillasItem::MuestroTalles(*m_grillaTalles, kTallesItem, rotulos);
 }
 
 void FRMArtFacCarga::TomoTalles(int columna, double valor)
@@ -1312,14 +1258,8 @@ void FRMArtFacCarga::Aceptar()
 
 void FRMArtFacCarga::reject()
 {
-    if (m_tablaConsulta->isVisible()) {
-        CierroTablaConsulta();
-        auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-        txtArticulo->setEnabled(true);
-        txtArticulo->clear();
-        txtArticulo->setFocus(Qt::OtherFocusReason);
+    if (GrillasItem::CanceloConsulta(*m_tablaConsulta, *control<QLineEdit>("TXTArticulo")))
         return;
-    }
     CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();
 }

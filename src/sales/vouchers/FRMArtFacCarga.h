@@ -86,7 +86,6 @@ private:
     bool ControloDespachoPartida();
     void ConsultaArticulos();
     void EligoDeTablaConsulta();
-    void CierroTablaConsulta();
 
     // Sizes.
     void CargoTalles();

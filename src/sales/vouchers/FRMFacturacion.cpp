@@ -354,12 +354,13 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         SesionFacturacion::ImpresionConVentanas();
     SesionFacturacion::ConImpresoraFiscal(impresion, m_fiscal,
                                           SesionFacturacion::DriverFiscal(m_salida));
+    const SesionFacturacion::ServiciosImpresionFactura reanudacion = impresion;
     m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(std::move(impresion),
                                                                               dialogosPropios());
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacion::CMDAceptar_Click);
     connect(CMDCancelar, &QPushButton::clicked, this, &FRMFacturacion::CMDCancelar_Click);
     // What a crash of this workstation left numbered and not posted is taken up first.
-    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(dialogosPropios());
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(dialogosPropios(), reanudacion);
     resize(1000, 600);
 }
 
@@ -598,6 +599,9 @@ SesionFacturacion::Cabecera FRMFacturacion::Leo() const
     c.bonif2 = numero("TXTBonif2");
     c.cotizacion = numero("TXTCotizacion");
     c.comision = numero("TXTComision");
+    static const QStringList tiposFacturacion = {QStringLiteral("M"), QStringLiteral("V")};
+    c.tipoFacturacion =
+        tiposFacturacion.value(control<ListaOpciones>("OPTTipoFacturacion")->ListIndex());
     c.referencia = texto("TXTNroReferencia");
     c.lugarEntrega = texto("TXTLugarEnt");
     c.lugParami = texto("TXTLugParami");
@@ -657,6 +661,10 @@ void FRMFacturacion::Muestro(const SesionFacturacion::Cabecera &c)
     numero("TXTBonif2", c.bonif2);
     numero("TXTCotizacion", c.cotizacion);
     numero("TXTComision", c.comision);
+    control<ListaOpciones>("OPTTipoFacturacion")
+        ->setListIndex(c.tipoFacturacion == QLatin1String("M")   ? 0
+                       : c.tipoFacturacion == QLatin1String("V") ? 1
+                                                                 : -1);
     texto("TXTNroReferencia", c.referencia);
     texto("TXTLugarEnt", c.lugarEntrega);
     texto("TXTLugParami", c.lugParami);

@@ -268,8 +268,12 @@ bool GrabacionComprobante::graboCabecera(ClsItcabeza &h)
     h.setPAIS(k.paisEntrega);
     h.setCUIT(k.cuit);
     h.setIGRBRT(k.ingresosBrutos);
-    if (DatosGenerales.PAIS == QLatin1String("Z") && instalacionDelPosteo("BOKS"))
+    // The box shows the package count in country "Z" and in installation "BOKS", each on its
+    // own; the later of these values wins.
+    if (DatosGenerales.PAIS == QLatin1String("Z") || instalacionDelPosteo("BOKS"))
         h.setFILLER(RutinasGenerales::TextoNumero(c.comision).trimmed());
+    if (instalacionDelPosteo("DULI"))
+        h.setFILLER(c.tipoFacturacion);
     if (instalacionDelPosteo("DOZE"))
         h.setFILLER(v.fillerPedido);
     if (instalacionDelPosteo("DEZU")) {

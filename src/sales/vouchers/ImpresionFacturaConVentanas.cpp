@@ -32,6 +32,7 @@ ServiciosImpresionFactura ImpresionConVentanas()
         pedido.orden = OrdenoItems(d.lineas, DatosGenerales.Orden);
         pedido.motivoElectronico = d.confirmacion.motivoCae;
         pedido.comentarioExportacion = d.confirmacion.comentarioExportacion;
+        pedido.tipoFacturacion = d.cabecera.tipoFacturacion;
         const ResultadoCorrida corrida =
             ImprimoComprobante(d, pedido, ServiciosImpresionConVentanas());
         if (!corrida.numeroRemito.isEmpty())

@@ -94,6 +94,7 @@ template <class V> void visito(V &v, Cabecera &c)
     v("bonif2", c.bonif2);
     v("cotizacion", c.cotizacion);
     v("comision", c.comision);
+    v("tipoFacturacion", c.tipoFacturacion);
     v("referencia", c.referencia);
     v("lugarEntrega", c.lugarEntrega);
     v("lugParami", c.lugParami);

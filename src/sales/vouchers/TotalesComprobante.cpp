@@ -4,6 +4,7 @@
 #include "ClsVendedor.h"
 #include "DatosGenerales.h"
 #include "NumerosYParametros.h"
+#include "RecorridoImpuestos.h"
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselRedondeo.h"
@@ -307,10 +308,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         double local = totales.TotalPercIva;
         if (reglas.monedaExtranjera)
             local = R(local * reglas.cotizacion);
-        const double minimo = reglas.condicionIvaAfip == QLatin1String("07")
-                                  ? DatosGenerales.MinimoIVARG212
-                                  : DatosGenerales.MinimoPerc;
-        if (local <= minimo) {
+        if (!RecorridoImpuestos::PercepcionIvaSobreMinimo(local, reglas.condicionIvaAfip ==
+                                                                     QLatin1String("07"))) {
             totales.TotalRecalculado = R(totales.TotalRecalculado - cajas[7]);
             cajas[7] = 0;
             cajas[9] = totales.TotalRecalculado;
@@ -319,7 +318,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     if (!(reglas.notaAplicada && reglas.percepcionIibbAplicada != 0)) {
         double base = R(totales.SubtotalNeto + totales.TotalRecFin - totales.TotalBonific);
         if (reglas.monedaExtranjera)
-            base = RutinasGenerales::RedondeoImportes(base * reglas.cotizacion);
+            base = RecorridoImpuestos::AOtraMoneda(RecorridoImpuestos::Moneda::Local, base,
+                                                   reglas.cotizacion);
         totales.TotalRecalculado = R(totales.TotalRecalculado - cajas[8]);
         cajas[8] = 0;
         totales.TotalLinea[5] =
@@ -333,11 +333,13 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     double totalLocal = 0;
     double totalExtranjero = 0;
     if (reglas.monedaExtranjera) {
-        cajas[12] = RutinasGenerales::RedondeoImportes(cajas[9] * reglas.cotizacion);
+        cajas[12] = RecorridoImpuestos::AOtraMoneda(RecorridoImpuestos::Moneda::Local, cajas[9],
+                                                    reglas.cotizacion);
         totalLocal = cajas[12];
         totalExtranjero = cajas[9];
     } else {
-        cajas[12] = RutinasGenerales::RedondeoDosDecimales(cajas[9] / reglas.cotizacion);
+        cajas[12] = RecorridoImpuestos::AOtraMoneda(RecorridoImpuestos::Moneda::Extranjera,
+                                                    cajas[9], reglas.cotizacion);
         totalLocal = cajas[9];
         totalExtranjero = cajas[12];
     }
@@ -393,8 +395,10 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
                         AcumuladosComprobante &acumulados, ArregloLineas &tasasML,
                         ArregloLineas &tasasME)
 {
-    using RutinasGenerales::RedondeoDosDecimales;
-    using RutinasGenerales::RedondeoImportes;
+    using Moneda = RecorridoImpuestos::Moneda;
+    const auto aOtraMoneda = [&](Moneda destino, double valor) {
+        return RecorridoImpuestos::AOtraMoneda(destino, valor, reglas.cotizacion);
+    };
     // Each amount with its twin in the other currency, in one order for both directions.
     double *const propios[] = {&item.Total,    &item.GravT1,  &item.NoGravT1, &item.IvaT1,
                                &item.IvaNoIT1, &item.Bonific, &item.Comision, &item.PercIb,
@@ -416,7 +420,7 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
         item.PrecioImME =
             RutinasDorsel::RedondeoPreciosME(item.PrecioIm / reglas.cotizacion, decimales);
         for (std::size_t i = 0; i < std::size(propios); ++i)
-            *gemelos[i] = RedondeoDosDecimales(*propios[i] / reglas.cotizacion);
+            *gemelos[i] = aOtraMoneda(Moneda::Extranjera, *propios[i]);
         desgloso(item.TotalME, item.GravT1ME, item.NoGravT1ME, item.IvaT1ME, item.IvaNoIT1ME,
                  item.ImpIntME, item.PercIvaME, item.PercIbME, 2);
     } else {
@@ -427,7 +431,7 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
             RedondeoDecimales(item.PrecioIm * reglas.cotizacion, reglas.decimalesPrecio);
         for (std::size_t i = 0; i < std::size(propios); ++i) {
             *gemelos[i] = *propios[i];
-            *propios[i] = RedondeoImportes(*gemelos[i] * reglas.cotizacion);
+            *propios[i] = aOtraMoneda(Moneda::Local, *gemelos[i]);
         }
         desgloso(item.Total, item.GravT1, item.NoGravT1, item.IvaT1, item.IvaNoIT1, item.ImpInt,
                  item.PercIva, item.PercIb, DatosGenerales.DecimalImporte);
@@ -438,8 +442,8 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
                                {item.GravT1ME, item.NoGravT1ME, item.IvaT1ME, item.IvaNoIT1ME});
 
     const auto suma = [](double &acumulado, double valor, bool local) {
-        acumulado =
-            local ? RedondeoImportes(acumulado + valor) : RedondeoDosDecimales(acumulado + valor);
+        acumulado = RecorridoImpuestos::Redondeo(local ? Moneda::Local : Moneda::Extranjera,
+                                                 acumulado + valor);
     };
     AcumuladosComprobante &a = acumulados;
     suma(a.GravadoML, item.GravT1, true);

@@ -160,52 +160,68 @@ QDate FechaDeArchivo(const QVariant &valor)
     return QDate(anio, t.mid(2, 2).toInt(), t.left(2).toInt());
 }
 
-bool LeoArchivo(const QString &ruta, std::vector<Linea> &lineas, QString &error)
+bool ArchivoDeConteos::Abro(const QString &ruta, bool talles, QString &error)
 {
-    lineas.clear();
+    m_talles = talles;
     const QString sufijo = QFileInfo(ruta).suffix().toUpper();
     if (sufijo == QLatin1String("XLS") || sufijo == QLatin1String("XLSX")) {
         LibroDeCalculo libro;
-        LibroDeCalculo::Celdas celdas;
         if (!libro.abro(ruta) || libro.hojas().isEmpty() ||
-            !libro.leoHoja(libro.hojas().first(), celdas)) {
+            !libro.leoHoja(libro.hojas().first(), m_filas)) {
             error = libro.error().isEmpty() ? QStringLiteral("El archivo no es una planilla.")
                                             : libro.error();
             return false;
         }
-        // A sheet's units and packages columns stand before its sizes, and are not read
-        // while the sizes make the units.
-        const bool talles = ConexionGestion->Talle;
-        for (const QList<QVariant> &fila : celdas) {
-            Linea l = fila.mid(0, 5);
-            while (l.size() < 5)
-                l << QVariant();
-            l += talles ? fila.mid(7) : fila.mid(5, 2);
-            lineas.push_back(l);
-        }
         return true;
     }
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) {
+    m_archivo.setFileName(ruta);
+    if (!m_archivo.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Archivo ") + ruta + QStringLiteral(" Vacio o Inexistente.");
         return false;
     }
     ArchivoDelimitado::Formato formato;
     formato.encabezado = false;
-    ArchivoDelimitado::Tabla tabla;
-    if (!ArchivoDelimitado::leo(archivo.readAll(), formato, tabla, error))
-        return false;
-    lineas = std::move(tabla.filas);
+    m_lector.emplace(m_archivo, formato);
     return true;
+}
+
+bool ArchivoDeConteos::Siguiente(Linea &linea, QString &error)
+{
+    if (m_lector) {
+        if (m_lector->siguiente(linea))
+            return true;
+        error = m_lector->error();
+        return false;
+    }
+    if (m_fila >= m_filas.size())
+        return false;
+    // A sheet's units and packages columns stand before its sizes, and are not read while the
+    // sizes make the units.
+    const QList<QVariant> fila = std::exchange(m_filas[m_fila++], {});
+    linea = fila.mid(0, 5);
+    while (linea.size() < 5)
+        linea << QVariant();
+    linea += m_talles ? fila.mid(7) : fila.mid(5, 2);
+    return true;
+}
+
+qint64 ArchivoDeConteos::Hecho() const
+{
+    return m_lector ? m_lector->leidos() : qint64(m_fila);
+}
+
+qint64 ArchivoDeConteos::Total() const
+{
+    return m_lector ? m_lector->total() : qint64(m_filas.size());
 }
 
 Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avance &avance)
 {
     clsConexion &cn = *ConexionGestion;
     Resultado res;
-    std::vector<Linea> lineas;
+    ArchivoDeConteos archivo;
     QString error;
-    if (!LeoArchivo(pedido.archivo, lineas, error)) {
+    if (!archivo.Abro(pedido.archivo, cn.Talle, error)) {
         Dialogos::MsgBox(error, Dialogos::Icono::Informacion, kTitulo);
         if (listado != nullptr)
             PaginasListado::Termino(*listado, false);
@@ -219,12 +235,20 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
     const bool talles = cn.Talle;
     Transaccion transaccion(cn);
     bool bien = transaccion.Iniciada();
-    for (std::size_t n = 0; bien && n < lineas.size(); ++n) {
+    while (bien) {
         if (avance.cancelacionPedida && avance.cancelacionPedida() && confirmoCancelacionAlta()) {
             bien = false;
             break;
         }
-        const Linea &l = lineas[n];
+        Linea l;
+        if (!archivo.Siguiente(l, error)) {
+            // A file that stops reading partway loads none of it.
+            if (!error.isEmpty()) {
+                Dialogos::MsgBox(error, Dialogos::Icono::Informacion, kTitulo);
+                bien = false;
+            }
+            break;
+        }
         QString articulo = textoDeLinea(l, 0);
         QString deposito = pedido.deposito.isEmpty() ? textoDeLinea(l, 1) : pedido.deposito;
         QString despacho = textoDeLinea(l, 2);
@@ -234,8 +258,8 @@ Resultado ProcesoAlta(const Pedido &pedido, RegistroListado *listado, const Avan
                                        ? fecha.toString(QStringLiteral("dd/MM/yyyy"))
                                        : textoDeLinea(l, 4);
         if (avance.linea)
-            avance.linea(articulo + QStringLiteral(" / ") + deposito, int(n) + 1,
-                         int(lineas.size()));
+            avance.linea(articulo + QStringLiteral(" / ") + deposito, archivo.Hecho(),
+                         archivo.Total());
         std::array<double, 15> cantidades{};
         double unidades = 0, bultos = 0;
         bool numerosBien = true;

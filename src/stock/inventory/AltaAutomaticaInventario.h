@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ArchivoDelimitado.h"
+
 #include <QDate>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct RegistroListado;
@@ -40,8 +44,29 @@ struct Pedido
 // The fields of a line as the file gives them, in the order of a text file's: article, deposit,
 // dispatch, lot, date and the quantities.
 using Linea = QList<QVariant>;
-// The lines of the file; false, with the reason, when it cannot be read.
-bool LeoArchivo(const QString &ruta, std::vector<Linea> &lineas, QString &error);
+
+// The lines of the chosen file, one at a time: a workbook's first sheet as the workbook reader
+// gives it, any other file as comma-separated text read as it goes, so that a text file of any
+// size takes the memory of one line.
+class ArchivoDeConteos final
+{
+public:
+    // False, with the reason, when the file cannot be opened or is no workbook. `talles`: the
+    // sheet's columns are the fifteen sizes after the units and packages, which are not read.
+    bool Abro(const QString &ruta, bool talles, QString &error);
+    // The next line; false at the end, or on a failure (with the reason in `error`).
+    bool Siguiente(Linea &linea, QString &error);
+    // How far the reading went, over its whole: a sheet's rows, a text file's bytes.
+    qint64 Hecho() const;
+    qint64 Total() const;
+
+private:
+    bool m_talles = false;
+    std::vector<QList<QVariant>> m_filas;
+    std::size_t m_fila = 0;
+    QFile m_archivo;
+    std::optional<ArchivoDelimitado::Lector> m_lector;
+};
 
 // A date as the files write it: day first, with or without "/" between its parts, the year in
 // four digits or two, or a date cell. Invalid when it does not read as a day of the calendar.
@@ -49,7 +74,8 @@ QDate FechaDeArchivo(const QVariant &valor);
 
 struct Avance
 {
-    std::function<void(const QString &linea, int leidas, int total)> linea;
+    // The line in progress and how far the file was read (ArchivoDeConteos::Hecho, Total).
+    std::function<void(const QString &linea, qint64 hecho, qint64 total)> linea;
     std::function<bool()> cancelacionPedida;
 };
 

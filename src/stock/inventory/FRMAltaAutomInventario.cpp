@@ -172,13 +172,16 @@ void FRMAltaAutomInventario::Acepto()
     }
     ProgressBar1->setValue(0);
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
-        AltaAutomaticaInventario::ProcesoAlta(p, listo ? &r : nullptr,
-                                              {[this](const QString &linea, int leidas, int total) {
-                                                   Label1->setText(linea);
-                                                   RutinasDorsel::AvanzoProgreso(*ProgressBar1,
-                                                                                 total, leidas);
-                                               },
-                                               cancelacionPedida});
+        AltaAutomaticaInventario::ProcesoAlta(
+            p, listo ? &r : nullptr,
+            {[this](const QString &linea, qint64 hecho, qint64 total) {
+                 Label1->setText(linea);
+                 // In thousandths: a file's bytes pass what
+                 // the bar counts.
+                 RutinasDorsel::AvanzoProgreso(*ProgressBar1, total > 0 ? 1000 : 0,
+                                               total > 0 ? qint32(hecho * 1000 / total) : 0);
+             },
+             cancelacionPedida});
     });
     Label1->clear();
 }

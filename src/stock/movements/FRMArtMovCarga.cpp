@@ -12,6 +12,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
+#include "GrillasItem.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -35,7 +36,6 @@
 #include "Ventanas.h"
 #include "clsConexion.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,7 +43,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -161,16 +160,7 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
 
-    m_grillaTalles->AgregoColumna({.DataField = QStringLiteral("Tipo"),
-                                   .Caption = QStringLiteral("Tipo"),
-                                   .Width = 1400,
-                                   .Locked = true});
-    for (int i = 0; i < kTalles; ++i)
-        m_grillaTalles->AgregoColumna({.DataField = QStringLiteral("T%1").arg(i),
-                                       .Width = 700,
-                                       .NumberFormat = DatosGenerales.FormatoCantidades,
-                                       .Alignment = Qt::AlignRight});
-    m_grillaTalles->Enlazo(&m_talles.grilla);
+    GrillasItem::ArmoTalles(*m_grillaTalles, m_talles.grilla, kTalles);
     for (int c = 0; c < 4; ++c)
         m_grillaSeries->AgregoColumna({.DataField = QStringLiteral("S%1").arg(c),
                                        .Caption = c % 2 == 0 ? QStringLiteral("Número de Serie")
@@ -180,14 +170,7 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     m_grillaTalles->setMinimumHeight(140);
     m_grillaSeries->setMinimumHeight(200);
 
-    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { EligoDeTablaConsulta(); });
+    GrillasItem::PreparoConsulta(*m_tablaConsulta, m_consulta, [this] { EligoDeTablaConsulta(); });
 
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
     RutinasGenerales::PongoAyudaBusqueda(QStringLiteral("A"), *txtArticulo);
@@ -232,30 +215,20 @@ FRMArtMovCarga::FRMArtMovCarga(RegItemMovimiento &registro, const Movimiento &mo
     RutinasSarvel::CargoComboListas(*valoriza);
 
     // Grids: the keys their cells take, their menus, their checks.
-    RutinasGrilla::FiltroNumericoEnCeldas(*m_grillaTalles);
-    RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaTalles,
-                                     QStringLiteral("Movimientos Articulos Items Items Talles"));
+    GrillasItem::ConectoTalles(
+        *this, *m_grillaTalles, QStringLiteral("Movimientos Articulos Items Items Talles"),
+        [this](int talle, double valor) {
+            if (!CargaMovimiento::ControloTalle(m_talles, talle, valor, m_registro.sentido,
+                                                m_opciones, windowTitle()))
+                return false;
+            CargaMovimiento::TomoTalle(m_talles, talle, valor, m_registro);
+            control<EditNumero>("TXTCantidad")->setValor(m_registro.unidades);
+            control<EditNumero>("TXTBultos")->setValor(m_registro.bultos);
+            return true;
+        });
     RutinasGrilla::ConectoMenuGrilla(*this, *m_grillaSeries,
                                      QStringLiteral("Movimientos Articulos Items Items Series"),
                                      [this] { ConsultaSeries(); });
-    connect(m_grillaTalles->Vista()->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &actual) {
-                m_grillaTalles->Vista()->setEditTriggers(actual.row() == 0
-                                                             ? QAbstractItemView::AllEditTriggers
-                                                             : QAbstractItemView::NoEditTriggers);
-            });
-    m_grillaTalles->setControlCelda([this](int fila, int columna, const QString &texto) {
-        if (fila != 0 || columna < 1)
-            return false;
-        const double valor = RutinasGenerales::ConviertoNumero(texto);
-        if (!CargaMovimiento::ControloTalle(m_talles, columna - 1, valor, m_registro.sentido,
-                                            m_opciones, windowTitle()))
-            return false;
-        CargaMovimiento::TomoTalle(m_talles, columna - 1, valor, m_registro);
-        control<EditNumero>("TXTCantidad")->setValor(m_registro.unidades);
-        control<EditNumero>("TXTBultos")->setValor(m_registro.bultos);
-        return true;
-    });
     m_grillaSeries->setControlCelda([this](int fila, int columna, QString &texto) {
         const bool aceptada =
             CargaMovimiento::ControloCeldaSerie(m_series, fila, columna, texto, ItemDeSerie());
@@ -571,14 +544,10 @@ EfectoEnter FRMArtMovCarga::AlEnter(QWidget *control)
         control == m_grillaSeries || m_grillaSeries->isAncestorOf(control))
         return EfectoEnter::DelControl;
     if (control == m_grillaTalles || m_grillaTalles->isAncestorOf(control)) {
-        if (m_grillaTalles->Vista()->viewport()->isAncestorOf(QApplication::focusWidget()))
+        const std::optional<bool> sinMas = GrillasItem::EnterEnTalles(*m_grillaTalles);
+        if (!sinMas)
             return EfectoEnter::DelControl;
-        bool cancelo = false;
-        int tecla = 13;
-        RutinasGrilla::AvanzoGrillaTalles(*m_grillaTalles, cancelo, tecla);
-        if (!cancelo)
-            m_grillaTalles->setCeldaActual(0, m_grillaTalles->ColumnaActual() + 1);
-        return cancelo ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+        return *sinMas ? EfectoEnter::Siguiente : EfectoEnter::Queda;
     }
     auto *txtArticulo = this->control<QLineEdit>("TXTArticulo");
     if (control == txtArticulo) {
@@ -642,15 +611,13 @@ void FRMArtMovCarga::ConsultaArticulos()
 
 void FRMArtMovCarga::EligoDeTablaConsulta()
 {
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
+    const QString numero = GrillasItem::Elegido(*m_tablaConsulta);
     if (numero.isEmpty())
         return;
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
     txtArticulo->setEnabled(true);
     txtArticulo->setText(numero);
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
+    GrillasItem::CierroConsulta(*m_tablaConsulta);
     txtArticulo->setFocus(Qt::OtherFocusReason);
     if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
         RutinasGenerales::PasoSiguienteControl(this);
@@ -674,15 +641,7 @@ void FRMArtMovCarga::CargoTalles()
     m_grillaTalles->setEnabled(!m_talles.rotulos.isEmpty());
     // A curve row missing keeps the captions shown before.
     const QStringList rotulos = m_talles.rotulos.isEmpty() ? antes : m_talles.rotulos;
-    for (int i = 0; i < kTalles; ++i) {
-        ColumnaGrilla c = m_grillaTalles->Columna(i + 1);
-        c.Caption = rotulos.value(i);
-        c.Visible = !c.Caption.isEmpty();
-        c.Locked = c.Caption.isEmpty();
-        m_grillaTalles->setColumna(i + 1, c);
-    }
-    m_grillaTalles->Refresco();
-    m_grillaTalles->setCeldaActual(0, 1);
+    GrillasItem::MuestroTalles(*m_grillaTalles, kTalles, rotulos);
 }
 
 void FRMArtMovCarga::CargoSeries()
@@ -796,15 +755,8 @@ void FRMArtMovCarga::Aceptar()
 
 void FRMArtMovCarga::reject()
 {
-    if (m_tablaConsulta->isVisible()) {
-        m_tablaConsulta->hide();
-        m_tablaConsulta->TomoModelo();
-        auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-        txtArticulo->setEnabled(true);
-        txtArticulo->clear();
-        txtArticulo->setFocus(Qt::OtherFocusReason);
+    if (GrillasItem::CanceloConsulta(*m_tablaConsulta, *control<QLineEdit>("TXTArticulo")))
         return;
-    }
     CodigoConsulta = QStringLiteral("Cancelar");
     QDialog::reject();
 }
@@ -812,18 +764,6 @@ void FRMArtMovCarga::reject()
 bool FRMArtMovCarga::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut &&
-            !m_tablaConsulta->isAncestorOf(QApplication::focusWidget())) {
-            m_tablaConsulta->hide();
-            m_tablaConsulta->TomoModelo();
-        }
-        return false;
-    }
     auto *despacho = Control(QStringLiteral("TXTDespacho"));
     auto *partida = Control(QStringLiteral("TXTPartida"));
     if (objeto == despacho || objeto == partida) {

@@ -1,7 +1,9 @@
 #include "RangoDeCodigos.h"
 
+#include "ClicDerecho.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasPemrinConsultas.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -53,4 +55,45 @@ bool RangoDeCodigos::Enter()
         return false;
     RutinasGenerales::PasoSiguienteControl(&m_ventana);
     return true;
+}
+
+namespace {
+
+// Watches the two boxes for the window as a range of codes does; it lives as the window's child.
+class CamposDeRango final : public QObject
+{
+public:
+    CamposDeRango(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta, QPushButton *cancelar,
+                  const QString &tipo)
+        : QObject(ventana), m_rango(*ventana, *desde, *hasta, *cancelar, tipo)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        return m_rango.Evento(objeto, evento);
+    }
+
+private:
+    RangoDeCodigos m_rango;
+};
+
+} // namespace
+
+void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta,
+                             QPushButton *cancelar, const QString &tipo)
+{
+    auto *filtro = new CamposDeRango(ventana, desde, hasta, cancelar, tipo);
+    for (QLineEdit *campo : {desde, hasta}) {
+        campo->installEventFilter(filtro);
+        AlClicDerecho(campo, [ventana, campo, tipo](Qt::KeyboardModifiers) {
+            campo->setEnabled(false);
+            const bool elegido = RutinasPemrin::ConsultoGeneral(*campo, tipo);
+            campo->setEnabled(true);
+            campo->setFocus();
+            if (elegido)
+                RutinasGenerales::PasoSiguienteControl(ventana);
+        });
+    }
 }

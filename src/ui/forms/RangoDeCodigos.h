@@ -35,3 +35,10 @@ private:
     const QWidget &m_cancelar;
     QString m_tipo;
 };
+
+// The two party boxes of a range in a batch or listing window, of that kind of codes ("C",
+// "P"): a right click opens the lookup (the box disabled meanwhile) and a chosen code moves on;
+// leaving a box completes its code as RangoDeCodigos does, and a double click on the upper
+// bound copies the lower one and moves on.
+void PreparoRangoConConsulta(QWidget *ventana, QLineEdit *desde, QLineEdit *hasta,
+                             QPushButton *cancelar, const QString &tipo);

@@ -11,6 +11,7 @@
 #include "SalidaListado.h"
 #include "Sistema.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,18 @@ QString mensajeImpresora(const RegistroListado &r, const QString &error)
 {
     return error + QStringLiteral("\n\nImpresora: ") + r.NombreImpresora.trimmed() +
            QStringLiteral("\n\nPuerto: ") + r.Puerto.trimmed();
+}
+
+// A name for a document its printer did not name, of no file in the folder yet: the moment it
+// ended.
+QString nombreLibre(const QString &carpeta)
+{
+    const QString base = QStringLiteral("Tmox7-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString nombre = base;
+    for (int otro = 2; QFileInfo::exists(carpeta + nombre + QStringLiteral(".pdf")); ++otro)
+        nombre = base + QLatin1Char('-') + QString::number(otro);
+    return nombre;
 }
 
 // Retry repeats the step; Cancel gives up.
@@ -82,12 +95,12 @@ public:
         r.EsPDF = EsImpresoraPDF(r.Dispositivo);
         if (!r.EsPDF)
             r.PDFAutomatico = r.EnviarMail = r.UsarServicioPDF = false;
-        if (r.PDFAutomatico && r.PDFCarpeta.trimmed().isEmpty())
+        if (r.EsPDF && r.PDFCarpeta.trimmed().isEmpty())
             r.PDFCarpeta =
                 RutaImagenes.trimmed().isEmpty() ? DirectorioEmpresaActual : RutaImagenes;
         if (r.EsPDF) {
-            // The document printer names the automatic file only after the document begins:
-            // it is written aside and takes its name when it ends.
+            // The document printer names the file only after the document begins: it is
+            // written aside and takes its place in the printer's folder when it ends.
             QTemporaryFile aparte(QDir::temp().filePath(QStringLiteral("Tmox7-XXXXXX.pdf")));
             aparte.setAutoRemove(false);
             if (!aparte.open())
@@ -424,25 +437,23 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
     Sistema::DejoProcesarEventos();
     if (!documento->EsPdf())
         return;
-    if (!r.PDFAutomatico || r.PDFArchivo.trimmed().isEmpty()) {
-        // The program's PDF printer without a file named: the document opens for the user.
-        if (terminado)
-            AbroConEscritorio(documento->Ruta());
-        else
-            QFile::remove(documento->Ruta());
-        return;
-    }
-    r.AsuntoMail = reemplazoDatos(r, r.Asunto);
-    r.TextoMail = reemplazoDatos(r, r.Texto);
     r.PDFArchivo = r.PDFArchivo.trimmed();
-    const QString archivo = r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf");
+    // A file produced without asking, under the name its printer gave, is only checked; any
+    // other is opened for the user from the folder where it stays.
+    const bool sinPreguntar = r.PDFAutomatico && !r.PDFArchivo.isEmpty();
+    if (sinPreguntar) {
+        r.AsuntoMail = reemplazoDatos(r, r.Asunto);
+        r.TextoMail = reemplazoDatos(r, r.Texto);
+    }
+    const QString nombre = r.PDFArchivo.isEmpty() ? nombreLibre(r.PDFCarpeta) : r.PDFArchivo;
+    const QString archivo = r.PDFCarpeta + nombre + QStringLiteral(".pdf");
     if (terminado) {
         QFile::remove(archivo);
         QFile::rename(documento->Ruta(), archivo);
     }
     QFile::remove(documento->Ruta());
     if (!QFileInfo::exists(archivo)) {
-        Dialogos::MsgBox(QStringLiteral("No se pudo generar el archivo ") + r.PDFArchivo +
+        Dialogos::MsgBox(QStringLiteral("No se pudo generar el archivo ") + nombre +
                              QStringLiteral(".pdf\nen: ") + r.PDFCarpeta +
                              QStringLiteral("\n\nSi esta emitiendo un comprobante seleccione 'No' "
                                             "ante la pregunta 'Impresión Correcta ?' para volver "
@@ -450,6 +461,11 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
                          Dialogos::Icono::Informacion,
                          QStringLiteral("Generación del archivo PDF"));
         r.Cancelado = true;
+        return;
+    }
+    if (!sinPreguntar) {
+        // The user sees the file where it was kept, opened from there by the desktop.
+        AbroConEscritorio(archivo);
         return;
     }
     EnvioMailPDF(r);

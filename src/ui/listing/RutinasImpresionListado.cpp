@@ -95,10 +95,10 @@ void pasoDefinicion(const DefinicionImpresora &d, RegistroListado &r)
     if (windows) {
         r.Dispositivo = d.dispositivo;
         r.PDFAutomatico = d.pdfAutomatico;
-        if (r.PDFAutomatico) {
-            r.PDFCarpeta = d.pdfCarpeta;
+        // A PDF printer's folder holds its files whether or not it asks for them.
+        r.PDFCarpeta = d.pdfCarpeta;
+        if (r.PDFAutomatico)
             r.EnviarMail = d.enviarMail;
-        }
         if (r.EnviarMail) {
             r.Para = d.para;
             r.Asunto = d.asunto;

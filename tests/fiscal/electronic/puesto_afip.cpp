@@ -1,8 +1,11 @@
 // One workstation of the company asking the double of the tax authority for the authorisation
-// of one voucher (or, with "ticket", only for its login ticket) and printing the code it got:
-// the recovery tests kill it mid-way and start it again, and two of them share one login.
+// of one voucher (or, with "ticket", only for its login ticket; with "consulta", the last
+// voucher number) and printing the code it got, and at its end the peak of its resident memory
+// ("PICO" and kilobytes): the recovery tests kill it mid-way and start it again, two of them
+// share one login, and the hostile services' tests bound what it takes.
 
 #include "AFIPWSAutorizacion.h"
+#include "AFIPWSConsultas.h"
 #include "AFIPWSTicket.h"
 #include "BaseDePrueba.h"
 #include "ClsCtacliWSFE.h"
@@ -16,13 +19,20 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
+namespace {
+// What the workstation was asked for; the exit code.
+int pedido(QTextStream &salida);
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 6) {
-        QTextStream(stderr)
-            << "uso: puesto_afip sqlite|postgres archivo carpeta certificado cae|ticket\n";
+        QTextStream(stderr) << "uso: puesto_afip sqlite|postgres archivo carpeta certificado "
+                               "cae|ticket|consulta\n";
         return 2;
     }
     ConstantesInicio::CreoConexiones();
@@ -57,10 +67,29 @@ int main(int argc, char **argv)
             salida << "PID " << rst.Fields(0).toString() << "\n";
         salida.flush();
     }
-    if (args[5] == QLatin1String("ticket")) {
+    const int resultado = pedido(salida);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    salida << "PICO " << uso.ru_maxrss << "\n";
+    return resultado;
+}
+
+namespace {
+
+int pedido(QTextStream &salida)
+{
+    const QString que = QCoreApplication::arguments().at(5);
+    if (que == QLatin1String("ticket")) {
         if (!AFIPWS::ObtengoTicketAcceso(QStringLiteral("wsfe")))
             return 1;
         salida << "TICKET " << AFIPWS::TicketEnMemoria().uniqueId << "\n";
+        return 0;
+    }
+    if (que == QLatin1String("consulta")) {
+        QString numero;
+        if (!AFIPWS::UltimoComprobante(QStringLiteral("0002"), QStringLiteral("01"), false, numero))
+            return 1;
+        salida << "NUMERO " << numero << "\n";
         return 0;
     }
     // As the company's opening does, then the voucher the window would ask for.
@@ -81,3 +110,5 @@ int main(int argc, char **argv)
     salida << "CAE " << r.Cai << "\n";
     return 0;
 }
+
+} // namespace

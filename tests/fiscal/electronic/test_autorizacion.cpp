@@ -12,6 +12,7 @@
 #include "Transaccion.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_P(Autorizacion, UnComprobanteAutorizadoTomaSuCodigoYNoSePideDosVeces)
 
     const QStringList pedidos = pedidosWsfe();
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>20000000315</id>")));
     EXPECT_TRUE(servidor->pedidos().last().contains(
         QStringLiteral("SOAPAction: http://wsfe.prueba/FEAutRequest")));
     EXPECT_TRUE(servidor->pedidos().last().contains(
@@ -234,15 +235,125 @@ TEST_P(Autorizacion, UnaAutorizacionQueElControlDeReprocesoRechazoNoSeTomaDespue
                             "Control de Datos de Reproceso: La fecha de emisión del comprobante "
                             "informado no coincide con el registrado en la AFIP.")});
     // Asked again, neither the row nor the answer file stands for an authorisation of this
-    // voucher: the service is asked, and its answer is checked again.
+    // voucher: the voucher is still pending, the service is asked for the answer it kept and
+    // then sent the request, and its answer is checked again.
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT RESULTADO FROM AFIPWSFE")),
+              QStringLiteral("E"));
     servidor->ordeno({});
     r.Cai.clear();
     EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
     EXPECT_EQ(textos().size(), 1);
-    EXPECT_EQ(pedidosWsfe().size(), 2);
+    EXPECT_EQ(pedidosWsfe().size(), 3);
     AFIPWS::RecuperoPendientes();
     r.Cai.clear();
     EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+}
+
+TEST_P(Autorizacion, UnaRespuestaDeOtroComprobanteEsUnRechazoYElComprobanteSigueEnEspera)
+{
+    const QString numero =
+        QStringLiteral("El número de comprobante informado no coincide con el registrado en la "
+                       "AFIP.");
+    const struct
+    {
+        const char *caso;
+        QJsonObject orden;
+        bool exportacion;
+        QString mensaje;
+    } casos[] = {
+        {"number + 7", {{"responde_numero", "00000132"}}, false, numero},
+        {"range to another number", {{"responde_hasta", "00000126"}}, false, numero},
+        {"another point of sale", {{"responde_punto", "0003"}}, false, numero},
+        {"another date",
+         {{"responde_fecha", "20000101"}},
+         false,
+         QStringLiteral("La fecha de emisión del comprobante informado no coincide con el "
+                        "registrado en la AFIP.")},
+        {"another type",
+         {{"responde_tipo", "06"}},
+         false,
+         QStringLiteral("El Tipo de Comprobante de la AFIP informado no coincide con el "
+                        "registrado en la AFIP.")},
+        {"another document",
+         {{"responde_documento", "20999999990"}},
+         false,
+         QStringLiteral("El número de documento o C.U.I.T. informado no coincide con el "
+                        "registrado en la AFIP.")},
+        {"a refusal of another number",
+         {{"wsfe", "R"}, {"responde_numero", "00000132"}},
+         false,
+         numero},
+        {"export, number + 7", {{"responde_numero", "00000132"}}, true, numero},
+        {"export, another date",
+         {{"responde_fecha", "20000101"}},
+         true,
+         QStringLiteral("La fecha de emisión del comprobante informado no coincide con el "
+                        "registrado en la AFIP.")},
+    };
+    int n = 200;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        servidor->ordeno(c.orden);
+        r.NroReal = QStringLiteral("0002") + QString::number(++n).rightJustified(8, u'0');
+        r.Letra = c.exportacion ? QStringLiteral("E") : QStringLiteral("A");
+        r.CodigoAFIP = c.exportacion ? QStringLiteral("19") : QStringLiteral("01");
+        r.Cai = QStringLiteral("previo");
+        EXPECT_FALSE(c.exportacion ? AFIPWS::SolicitoCAEExportacion(r) : AFIPWS::SolicitoCAE(r));
+        EXPECT_TRUE(r.Cai.isEmpty()) << r.Cai.toStdString();
+        const QStringList vistos = textos();
+        ASSERT_EQ(vistos.size(), 1) << vistos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vistos[0], QStringLiteral("Error al Solicitar el CAE: ") + c.mensaje);
+        // Pending: its row neither authorised nor refused, so that its number is kept, and no
+        // answer to be taken later for it.
+        Recordset f =
+            LecturaDe(*ConexionGestion,
+                      QStringLiteral("SELECT * FROM AFIPWSFE WHERE COMPROBANTE=?"), {r.NroReal});
+        ASSERT_EQ(f.RecordCount(), 1);
+        EXPECT_EQ(f.Texto(QStringLiteral("RESULTADO")), QStringLiteral("E"));
+        EXPECT_EQ(f.Texto(QStringLiteral("DESCRIPCIONERROR")),
+                  QStringLiteral("La respuesta del servicio es de otro comprobante."));
+    }
+    EXPECT_EQ(AFIPWS::RecuperoPendientes(), 0);
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM AFIPWSFE WHERE RESULTADO<>'E'")),
+              0);
+}
+
+TEST_P(Autorizacion, UnaRespuestaMasLargaQueLaColumnaQuedaEnLaFilaComoEnElComprobante)
+{
+    // Past the log's column and within the answers taken: authorised, and its row says so.
+    servidor->ordeno({{"relleno", 100000}});
+    ASSERT_TRUE(AFIPWS::SolicitoCAE(r)) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.Cai.size(), 14);
+    EXPECT_TRUE(textos().isEmpty());
+    Recordset f = filas();
+    ASSERT_EQ(f.RecordCount(), 1);
+    EXPECT_EQ(f.Texto(QStringLiteral("RESULTADO")), QStringLiteral("A"));
+    const QString id = f.Texto(QStringLiteral("ID"));
+    EXPECT_TRUE(archivo(QStringLiteral("WSFEResp") + id + QStringLiteral(".xml")).contains(r.Cai));
+    // Asked again, the authorisation is taken from its file, not from the service.
+    const QString cae = r.Cai;
+    r.Cai.clear();
+    ASSERT_TRUE(AFIPWS::SolicitoCAE(r));
+    EXPECT_EQ(r.Cai, cae);
+    EXPECT_EQ(pedidosWsfe().size(), 1);
+
+    // Past the bound: refused with its message, and the voucher not authorised.
+    servidor->ordeno({{"relleno", 5 * 1024 * 1024}});
+    r.NroReal = QStringLiteral("000200000126");
+    r.Cai.clear();
+    EXPECT_FALSE(AFIPWS::SolicitoCAE(r));
+    EXPECT_TRUE(r.Cai.isEmpty());
+    const QStringList vistos = textos();
+    ASSERT_EQ(vistos.size(), 1);
+    EXPECT_TRUE(vistos[0].startsWith(QStringLiteral("Consumiendo Web Service: Error Nº: ")));
+    EXPECT_TRUE(vistos[0].endsWith(
+        QStringLiteral("La respuesta del servicio supera los 4 MB que se aceptan.")))
+        << vistos[0].toStdString();
+    EXPECT_EQ(ValorDe(*ConexionGestion,
+                      QStringLiteral("SELECT RESULTADO FROM AFIPWSFE WHERE COMPROBANTE=?"),
+                      {r.NroReal}),
+              QStringLiteral("E"));
 }
 
 TEST_P(Autorizacion, UnTicketVencidoSeRenuevaYElPedidoSeReenviaUnaVez)
@@ -279,7 +390,7 @@ TEST_P(Autorizacion, SinRespuestaTrasProcesarSeRecuperaLaAutorizacionGuardada)
               QStringLiteral("A"));
 }
 
-TEST_P(Autorizacion, UnaFilaDeOtroModoOUnIdentificadorDemasiadoGrandeNoSeMezclan)
+TEST_P(Autorizacion, UnaFilaDeOtroModoNoSeMezcla)
 {
     ASSERT_TRUE(AFIPWS::SolicitoCAE(r));
     DatosGenerales.WSModo = QStringLiteral("P");
@@ -288,15 +399,27 @@ TEST_P(Autorizacion, UnaFilaDeOtroModoOUnIdentificadorDemasiadoGrandeNoSeMezclan
     ASSERT_TRUE(AFIPWS::SolicitoCAE(otro));
     EXPECT_NE(otro.Cai, r.Cai);
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AFIPWSFE")), 2);
+}
 
-    numeroDeFila(999999);
-    const int antes = servidor->pedidos().size();
-    otro.NroReal = QStringLiteral("999900000001");
-    EXPECT_FALSE(AFIPWS::SolicitoCAE(otro));
-    EXPECT_EQ(servidor->pedidos().size(), antes);
-    const QStringList vistos = textos();
-    ASSERT_EQ(vistos.size(), 1);
-    EXPECT_TRUE(vistos[0].contains(QStringLiteral("32 bits"))) << vistos[0].toStdString();
+// Point of sale 0013 with log row 15 and point of sale 0001 with row 315: each request is its
+// own, and the second is not answered from the first one's kept answer (which, for another
+// number, failed the repeat check on every retry).
+TEST_P(Autorizacion, DosPuntosDeVentaNuncaMandanElMismoIdentificador)
+{
+    numeroDeFila(15);
+    r.NroReal = QStringLiteral("001300000125");
+    ASSERT_TRUE(AFIPWS::SolicitoCAE(r)) << textos().join(QLatin1Char('|')).toStdString();
+    numeroDeFila(315);
+    ClsCtacliWSFE otro = r;
+    otro.Cai.clear();
+    otro.NroReal = QStringLiteral("000100000125");
+    EXPECT_TRUE(AFIPWS::SolicitoCAE(otro)) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(otro.Reproceso, QStringLiteral("N"));
+    EXPECT_NE(otro.Cai, r.Cai);
+    const QStringList pedidos = pedidosWsfe();
+    ASSERT_EQ(pedidos.size(), 2);
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>130000000015</id>")));
+    EXPECT_TRUE(pedidos[1].contains(QStringLiteral("<id>10000000315</id>")));
 }
 
 TEST_P(Autorizacion, ElTipoSeDerivaDelCodigoYUnaReservaSeRegistraUnaVez)
@@ -341,8 +464,10 @@ TEST_P(Autorizacion, LaExportacionVaAlServicioDeExportacionConSuEvento)
     QString error;
     ASSERT_TRUE(AFIPWS::Leo(pedidos[0], d, error));
     const QDomElement cmp =
-        AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                             QStringLiteral("FEXAuthorize"), QStringLiteral("Cmp")});
+        AFIPWS::Elemento(d,
+                         {QStringLiteral("Envelope"), QStringLiteral("Body"),
+                          QStringLiteral("FEXAuthorize"), QStringLiteral("Cmp")},
+                         QLatin1String(ServidorAfip::kEspacioWsfex));
     EXPECT_EQ(Texto(cmp, {"Moneda_ctz"}), QStringLiteral("1"));
     EXPECT_EQ(Texto(cmp, {"Cliente"}), QStringLiteral("O'Brien & Hijos <Ltd>"));
     EXPECT_EQ(Texto(cmp, {"Items", "Item", "Pro_codigo"}), QStringLiteral("ART&1"));
@@ -392,10 +517,16 @@ TEST_P(Autorizacion, UnaRespuestaGuardadaSinSuFilaSeCompletaAlAbrir)
 class PuestoAfip : public Autorizacion
 {
 protected:
-    QProcess *inicio(const QString &que)
+    // `zona`, when given, is the TZ the process runs in.
+    QProcess *inicio(const QString &que, const QString &zona = {})
     {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::SeparateChannels);
+        if (!zona.isEmpty()) {
+            QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+            entorno.insert(QStringLiteral("TZ"), zona);
+            p->setProcessEnvironment(entorno);
+        }
         p->start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_afip")),
                  {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
                                                       : QStringLiteral("postgres"),
@@ -451,7 +582,9 @@ TEST_P(PuestoAfip, MuertoEntreLaRespuestaYLaFilaAlVolverTomaElMismoCodigo)
     ASSERT_TRUE(p->waitForFinished(30000));
     if (GetParam() == MotorDePrueba::Postgres) {
         // The server would still run an update the process had sent, waiting for the row: it
-        // goes with its workstation, as when the update never left it.
+        // goes with its workstation, as when the update never left it. The blocking
+        // connection is inside a transaction, which sees the server's activity as it stood at
+        // its first look; the test's own connection sees it as it is now.
         QString pid;
         for (const QByteArray &l : p->readAllStandardOutput().split('\n'))
             if (l.startsWith("PID "))
@@ -459,8 +592,9 @@ TEST_P(PuestoAfip, MuertoEntreLaRespuestaYLaFilaAlVolverTomaElMismoCodigo)
         ASSERT_FALSE(pid.isEmpty());
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                cb.Execute(QStringLiteral("SELECT PG_TERMINATE_BACKEND(%1)").arg(pid));
-                return CuentaDe(cb,
+                ConexionGestion->Execute(
+                    QStringLiteral("SELECT PG_TERMINATE_BACKEND(%1)").arg(pid));
+                return CuentaDe(*ConexionGestion,
                                 QStringLiteral("SELECT COUNT(*) FROM PG_STAT_ACTIVITY WHERE PID=") +
                                     pid) == 0;
             },
@@ -483,6 +617,84 @@ TEST_P(PuestoAfip, MuertoEntreLaRespuestaYLaFilaAlVolverTomaElMismoCodigo)
     EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT RESULTADO FROM AFIPWSFE WHERE ID=?"),
                       {fila}),
               QStringLiteral("A"));
+}
+
+TEST_P(PuestoAfip, UnPuestoDeCualquierZonaHorariaObtieneSuTicket)
+{
+    // The double, as the service, refuses a generation time in the future or an expiry past.
+    const char *zonas[] = {"UTC", "Asia/Tokyo", "America/Argentina/Buenos_Aires",
+                           "America/Los_Angeles"};
+    for (const char *zona : zonas) {
+        SCOPED_TRACE(zona);
+        ejecuto(QStringLiteral("DELETE FROM AFIPWSAA"));
+        QProcess *p = inicio(QStringLiteral("ticket"), QLatin1String(zona));
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(servidor->cuenta(QStringLiteral("login")), 4);
+}
+
+// The peak of resident memory the process printed, in kilobytes; -1 when it printed none.
+qint64 picoDe(const QByteArray &salida)
+{
+    for (const QByteArray &l : salida.split('\n'))
+        if (l.startsWith("PICO "))
+            return l.mid(5).toLongLong();
+    return -1;
+}
+
+TEST_P(PuestoAfip, UnServicioHostilSeCortaConSuMensajeEnTiempoYMemoriaAcotados)
+{
+    constexpr int kEspera = 3;
+    servidor->apunto(kEspera);
+    // What a workstation takes asking for an ordinary answer, the measure of the rest.
+    QProcess *normal = inicio(QStringLiteral("ticket"));
+    ASSERT_TRUE(normal->waitForFinished(120000));
+    ASSERT_EQ(normal->exitCode(), 0) << normal->readAllStandardError().toStdString();
+    const qint64 base = picoDe(normal->readAllStandardOutput());
+    ASSERT_GT(base, 0);
+    const QString grande =
+        QStringLiteral("La respuesta del servicio supera los 4 MB que se aceptan.");
+    const QString dtd = QStringLiteral("declara un tipo de documento (DTD)");
+    const struct
+    {
+        const char *caso;
+        QJsonObject orden;
+        QString mensaje;
+    } casos[] = {
+        {"a byte a second",
+         {{"hostil", "goteo"}},
+         QStringLiteral("El servicio no completó su respuesta en 3 segundos.")},
+        {"a body of 256 MB", {{"hostil", "enorme"}}, grande},
+        {"a body that says it has 1.5 GB",
+         {{"hostil", "enorme"}, {"declarado", 1500000000LL}},
+         grande},
+        {"entities that expand", {{"hostil", "entidades"}}, dtd},
+        {"an outside entity", {{"hostil", "externa"}}, dtd},
+    };
+    for (const char *que : {"cae", "consulta"}) {
+        for (const auto &c : casos) {
+            SCOPED_TRACE(std::string(que) + ", " + c.caso);
+            servidor->ordeno(c.orden);
+            QElapsedTimer reloj;
+            reloj.start();
+            QProcess *p = inicio(QLatin1String(que));
+            // The start, the login and one exchange cut at its time-out at most.
+            if (!p->waitForFinished(1000 * (kEspera + 30))) {
+                ADD_FAILURE() << "still waiting after " << reloj.elapsed() << " ms";
+                p->kill();
+                p->waitForFinished();
+                continue;
+            }
+            EXPECT_EQ(p->exitCode(), 1);
+            const QString error = QString::fromUtf8(p->readAllStandardError());
+            EXPECT_TRUE(error.contains(c.mensaje)) << error.toStdString();
+            const qint64 pico = picoDe(p->readAllStandardOutput());
+            ASSERT_GT(pico, 0);
+            // The answer taken at most: its bytes, its text twice over and the document read.
+            EXPECT_LT(pico - base, 64 * 1024) << pico << " kB against " << base << " kB";
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(Autorizacion);

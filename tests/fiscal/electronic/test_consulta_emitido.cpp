@@ -73,10 +73,11 @@ TEST_P(ConsultaEmitido, LaFilaElegidaSeConsultaConSuIdentificador)
     const QString mostrado =
         v.findChild<QTextEdit *>(QStringLiteral("TXTXMLDevuelto"))->toPlainText();
     EXPECT_TRUE(mostrado.contains(r.Cai)) << mostrado.toStdString();
-    EXPECT_TRUE(servidor->pedidosA(QStringLiteral("/wsfe/"))
-                    .last()
-                    .contains(QStringLiteral("<id>%1</id>")
-                                  .arg(QString(QStringLiteral("0002") + id).toLongLong())));
+    EXPECT_TRUE(
+        servidor->pedidosA(QStringLiteral("/wsfe/"))
+            .last()
+            .contains(
+                QStringLiteral("<id>%1</id>").arg(2 * AFIPWS::kAnchoFilaPedido + id.toLongLong())));
 
     // No identifier: "Consultar" only goes to its field.
     v.findChild<EditTexto *>(QStringLiteral("TXTID"))->clear();

@@ -162,7 +162,7 @@ TEST_P(Consultas, CadaConsultaLlevaSusElementosDondeLosLeeElServicio)
         QString error;
         ASSERT_TRUE(AFIPWS::Leo(servidor->pedidosA(QLatin1String(c.servicio)).last(), d, error));
         const QDomElement op =
-            AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body")})
+            AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body")}, {})
                 .firstChildElement();
         EXPECT_EQ(AFIPWS::Texto(op, c.camino), QLatin1String(c.valor));
         EXPECT_TRUE(AFIPWS::Elemento(op, c.ausente).isNull());
@@ -199,7 +199,7 @@ TEST_P(Consultas, LaRespuestaGuardadaSePideAlServicioDeFacturasConElMismoIdentif
     EXPECT_FALSE(AFIPWS::ConsultoComprobanteEmitido(r, 315, respuesta));
     const QStringList pedidos = servidor->pedidosA(QStringLiteral("/wsfe/service.asmx"));
     ASSERT_EQ(pedidos.size(), 1);
-    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>2315</id>")));
+    EXPECT_TRUE(pedidos[0].contains(QStringLiteral("<id>20000000315</id>")));
     EXPECT_TRUE(respuesta.contains(QStringLiteral("No existe un pedido")));
     EXPECT_EQ(textos(), QStringList{QStringLiteral(
                             "Consultar Comprobante en la AFIP: Codigo de Error = 10\n\n"

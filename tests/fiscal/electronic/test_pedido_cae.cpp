@@ -9,6 +9,8 @@
 #include "DatosGenerales.h"
 
 #include <QDomDocument>
+#include <QTimeZone>
+#include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,9 @@ TEST(PedidoCae, LosTextosMarcadosSeLeenEscapadosYSeGuardanComoVinieron)
 TEST(PedidoTicket, ElPedidoSeEscribeByteAByte)
 {
     DatosGenerales.WSCambioHorario = 1;
-    AFIPWS::InstaloReloj([] { return QDateTime(QDate(2011, 5, 20), QTime(10, 0, 0)); });
+    AFIPWS::InstaloReloj([] {
+        return QDateTime(QDate(2011, 5, 20), QTime(10, 0, 0), Qt::OffsetFromUTC, -3 * 3600);
+    });
     const QDateTime b = AFIPWS::Ahora().addSecs(3600);
     const QString t =
         AFIPWS::TextoPedidoTicket(315, b.addSecs(-300), b.addSecs(300), QStringLiteral(" wsfe "));
@@ -86,6 +90,25 @@ TEST(PedidoTicket, ElPedidoSeEscribeByteAByte)
               "   </header>\r\n"
               "   <service>wsfe</service>\r\n"
               "</loginTicketRequest>");
+}
+
+TEST(PedidoTicket, LasHorasDelPedidoSonLasDelServicioEnCualquierZona)
+{
+    // One instant, 13:00 UTC, as workstations of three zones read it: the request says 10:00
+    // at -03:00 in each.
+    const QDateTime instante(QDate(2011, 5, 20), QTime(13, 0, 0), Qt::UTC);
+    for (const QDateTime &t :
+         {instante, instante.toOffsetFromUtc(9 * 3600), instante.toOffsetFromUtc(-3 * 3600),
+          instante.toTimeZone(QTimeZone("Europe/Madrid"))}) {
+        SCOPED_TRACE(t.toString(Qt::ISODate).toStdString());
+        const QString pedido =
+            AFIPWS::TextoPedidoTicket(1, t, t.addSecs(600), QStringLiteral("wsfe"));
+        EXPECT_TRUE(pedido.contains(
+            QStringLiteral("<generationTime>2011-05-20T10:00:00-03:00</generationTime>")))
+            << pedido.toStdString();
+        EXPECT_TRUE(pedido.contains(
+            QStringLiteral("<expirationTime>2011-05-20T10:10:00-03:00</expirationTime>")));
+    }
 }
 
 TEST(PedidoTicket, LasHorasDeLaRespuestaDejanFraccionYZona)
@@ -106,22 +129,45 @@ TEST(PedidoCae, LosImportesSeEscribenComoLosLeeElServicio)
     {
         double valor;
         const char *texto;
-    } casos[] = {{1210, "1210"},   {173.55, "173.55"}, {0, "0"},
-                 {-0.0, "0"},      {13.5, "13.5"},     {1234567.891, "1234567.891"},
-                 {-21.1, "-21.1"}, {0.1 + 0.2, "0.3"}};
+    } casos[] = {{1210, "1210"},
+                 {173.55, "173.55"},
+                 {0, "0"},
+                 {-0.0, "0"},
+                 {13.5, "13.5"},
+                 {1234567.891, "1234567.89"},
+                 {-21.1, "-21.1"},
+                 {0.1 + 0.2, "0.3"},
+                 {1.005, "1.01"},
+                 {2.675, "2.68"},
+                 {-2.675, "-2.68"},
+                 {0.004, "0"},
+                 {1210.4999999, "1210.5"}};
     for (const auto &c : casos)
         EXPECT_EQ(AFIPWS::Importe(c.valor), QLatin1String(c.texto)) << c.texto;
+    // Quantities, unit prices and the exchange rate, at the six decimals the export service
+    // takes, by the same rule.
+    EXPECT_EQ(AFIPWS::Importe(1.0 / 3, AFIPWS::kDecimalesCantidadPrecio),
+              QStringLiteral("0.333333"));
+    EXPECT_EQ(AFIPWS::Importe(12.3456785, AFIPWS::kDecimalesCantidadPrecio),
+              QStringLiteral("12.345679"));
+    EXPECT_EQ(AFIPWS::Importe(5.2, AFIPWS::kDecimalesCantidadPrecio), QStringLiteral("5.2"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("30-71234567-1")), QStringLiteral("30712345671"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("1234567")), QStringLiteral("00001234567"));
     EXPECT_EQ(AFIPWS::Documento11(QStringLiteral("9930712345671")), QStringLiteral("30712345671"));
 }
 
-TEST(PedidoCae, ElIdentificadorQueNoCabeEn32BitsNoSeArma)
+// Each point of sale and log row give their own identifier: written one after the other, 0001
+// with row 315 and 0013 with row 15 both gave 1315. None is one the narrower form could give
+// (at most 2147483647), so a request never meets an answer kept for an older one.
+TEST(PedidoCae, CadaPuntoDeVentaYFilaDanSuPropioIdentificador)
 {
-    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("000200000125"), 315), 2315);
-    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 99999), 999999999);
-    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 999999));
-    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("000200000001"), 2147483647));
+    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("000200000125"), 315), 20000000315);
+    EXPECT_NE(AFIPWS::IdentificadorPedido(QStringLiteral("000100000001"), 315),
+              AFIPWS::IdentificadorPedido(QStringLiteral("001300000001"), 15));
+    EXPECT_EQ(AFIPWS::IdentificadorPedido(QStringLiteral("999900000001"), 2147483647),
+              99992147483647);
+    EXPECT_GT(AFIPWS::IdentificadorPedido(QStringLiteral("000100000001"), 1), 2147483647);
+    EXPECT_FALSE(AFIPWS::IdentificadorPedido(QStringLiteral("00A100000001"), 1));
 }
 
 // The envelope's operation element, parsed back.
@@ -130,7 +176,10 @@ QDomElement operacion(const QString &sobre, const QString &nombre)
     QDomDocument d;
     QString error;
     EXPECT_TRUE(AFIPWS::Leo(sobre, d, error)) << error.toStdString();
-    return AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"), nombre});
+    const AFIPWS::Servicio servicio =
+        nombre.startsWith(QLatin1String("FEX")) ? AFIPWS::Servicio::Wsfex : AFIPWS::Servicio::Wsfe;
+    return AFIPWS::Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"), nombre},
+                            AFIPWS::EspacioNombres(servicio));
 }
 
 class SobresCae : public testing::Test
@@ -310,6 +359,87 @@ TEST(Transporte, LaFallaSeLeeDeUnaPaginaODeUnSobre)
         EXPECT_TRUE(AFIPWS::LeoMensajeFalla(QString::fromLatin1(nada)).isEmpty()) << nada;
     EXPECT_EQ(AFIPWS::SinCredenciales(QStringLiteral("<Token>abc</Token><x/><Sign>d+/=</Sign>")),
               QStringLiteral("<Token>********</Token><x/><Sign>********</Sign>"));
+}
+
+TEST(Transporte, UnSaltoDeLineaDentroDeUnValorSaleUnaVez)
+{
+    const QString sobre =
+        AFIPWS::Sobre(AFIPWS::Servicio::Wsfe, QStringLiteral("Prueba"), [](QXmlStreamWriter &w) {
+            w.writeTextElement(QStringLiteral("dos"), QStringLiteral("uno\r\ndos"));
+            w.writeTextElement(QStringLiteral("solo"), QStringLiteral("uno\ndos"));
+        });
+    // Every line of the envelope ends in CR LF, the values' own included, and no CR is doubled.
+    EXPECT_FALSE(sobre.contains(QStringLiteral("\r\r"))) << sobre.toStdString();
+    EXPECT_EQ(sobre.count(QLatin1Char('\n')), sobre.count(QStringLiteral("\r\n")));
+    const QDomElement op = operacion(sobre, QStringLiteral("Prueba"));
+    EXPECT_EQ(AFIPWS::Elemento(op, {QStringLiteral("dos")}).text(), QStringLiteral("uno\ndos"));
+    EXPECT_EQ(AFIPWS::Elemento(op, {QStringLiteral("solo")}).text(), QStringLiteral("uno\ndos"));
+}
+
+TEST(Transporte, LasRespuestasSeLeenConSusEspaciosDeNombresYSinDeclaraciones)
+{
+    const QString ns = AFIPWS::EspacioNombres(AFIPWS::Servicio::Wsfe);
+    const auto sobre = [](const QString &cuerpo) {
+        return QStringLiteral("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                              "<s:Body>%1</s:Body></s:Envelope>")
+            .arg(cuerpo);
+    };
+    const QStringList camino{QStringLiteral("Envelope"), QStringLiteral("Body"),
+                             QStringLiteral("XResponse"), QStringLiteral("XResult"),
+                             QStringLiteral("v")};
+    const struct
+    {
+        const char *caso;
+        QString texto;
+        const char *leido; // nullptr: nothing read
+    } casos[] = {
+        {"the service's namespace, by default",
+         sobre(QStringLiteral("<XResponse xmlns=\"%1\"><XResult><v>1</v></XResult></XResponse>")
+                   .arg(ns)),
+         "1"},
+        {"the service's namespace, prefixed; values unqualified",
+         sobre(QStringLiteral("<n:XResponse xmlns:n=\"%1\"><XResult><v>2</v></XResult>"
+                              "</n:XResponse>")
+                   .arg(ns)),
+         "2"},
+        {"another namespace",
+         sobre(QStringLiteral("<XResponse xmlns=\"urn:otro\"><XResult><v>3"
+                              "</v></XResult></XResponse>")),
+         nullptr},
+        {"a value of another namespace",
+         sobre(QStringLiteral("<XResponse xmlns=\"%1\"><XResult><o:v xmlns:o=\"urn:otro\">4"
+                              "</o:v></XResult></XResponse>")
+                   .arg(ns)),
+         nullptr},
+        {"an envelope of another namespace",
+         QStringLiteral("<s:Envelope xmlns:s=\"urn:otro\"><s:Body><XResponse xmlns=\"%1\">"
+                        "<XResult><v>5</v></XResult></XResponse></s:Body></s:Envelope>")
+             .arg(ns),
+         nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDomDocument d;
+        QString error;
+        ASSERT_TRUE(AFIPWS::Leo(c.texto, d, error)) << error.toStdString();
+        const QDomElement e = AFIPWS::Elemento(d, camino, ns);
+        if (c.leido == nullptr)
+            EXPECT_TRUE(e.isNull());
+        else
+            EXPECT_EQ(e.text(), QLatin1String(c.leido));
+    }
+    // A document type, with entities of its own or outside ones, is never read.
+    for (const QString &dtd :
+         {QStringLiteral("<!DOCTYPE s:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
+                         "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"),
+          QStringLiteral("<!DOCTYPE s:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>")}) {
+        QDomDocument d;
+        QString error;
+        EXPECT_FALSE(AFIPWS::Leo(QStringLiteral("<?xml version=\"1.0\"?>") + dtd +
+                                     sobre(QStringLiteral("<v>&b;&x;</v>")),
+                                 d, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("DTD"))) << error.toStdString();
+    }
 }
 
 } // namespace

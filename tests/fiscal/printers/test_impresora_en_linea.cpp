@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 namespace {
 
 struct Familia
@@ -147,6 +149,38 @@ TEST_P(ImpresoraEnLinea, APrinterThatNeverFinishesIsGivenUpAtTheUpperBound)
         EXPECT_TRUE(
             textos().contains(QStringLiteral(" Hay error de Comunicacion. Puede ser un Time OUT")));
     }
+}
+
+// The peak of this process's resident memory so far, in kilobytes.
+long picoResidente()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return uso.ru_maxrss;
+}
+
+TEST_P(ImpresoraEnLinea, AnAnswerWithoutEndIsRefusedPastTheFrameWithoutFillingTheMemory)
+{
+    // Each part of an answer waited for three seconds: the time a printer that sends without
+    // end would have to fill the memory.
+    Registry::GraboRegistro(QStringLiteral("Impresora Fiscal"), QStringLiteral("Espera"),
+                            QStringLiteral("3"));
+    Registry::GraboRegistro(QStringLiteral("Impresora Fiscal"), QStringLiteral("EsperaMaxima"),
+                            QStringLiteral("3"));
+    ASSERT_TRUE(m_impresora->ordeno(QStringLiteral("sinfin 4")));
+    const long antes = picoResidente();
+    QElapsedTimer reloj;
+    reloj.start();
+    EXPECT_FALSE(llamo("S"));
+    // Refused once the body is past what a frame holds, not at the end of the wait.
+    EXPECT_LT(reloj.elapsed(), 1500);
+    EXPECT_LT(picoResidente() - antes, 16 * 1024) << "kB more at the peak";
+    EXPECT_TRUE(textos().contains(epson()
+                                      ? QStringLiteral(" Hay error en Protocolo, Se debe "
+                                                       "retransmitir ")
+                                      : QStringLiteral("El comando se ejecuto incorrectamente")))
+        << unidos().toStdString();
+    EXPECT_EQ(m_llamada->r.ManejadorFiscal, -1);
 }
 
 TEST_P(ImpresoraEnLinea, PaperOutInAnItemLeavesTheVoucherOpenUntilItIsCancelled)

@@ -267,7 +267,9 @@ TEST_P(VentanaImpresoras, DamagedRowsAndValuesLoadAsTheirDefaultsAndSaveNothingW
     const QString antes = funcionTablas(QStringLiteral("LPTS1032"));
     QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
     EXPECT_TRUE(fiscal->hasFocus());
-    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Falta completar \"Tipo de Comprobante\" de la impresora."));
     EXPECT_EQ(
         RutinasImpresion::LeoRegistroImpresora(QStringLiteral("03"), QStringLiteral("Comprobante")),
         QStringLiteral("Z"));
@@ -297,12 +299,56 @@ TEST_P(VentanaImpresoras, ADirectPrinterNeedsItsLinesAndKeepsThemInTwoDigits)
         EXPECT_TRUE(lineas->hasFocus()) << tecleado;
         EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 0) << tecleado;
     }
+    // Each refusal said what was missing.
+    ASSERT_EQ(dialogos.mostrados().size(), 2);
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        EXPECT_EQ(m.texto, QStringLiteral("Falta completar \"Cantidad Líneas\" de la impresora."));
+    dialogos.olvido();
     lineas->clear();
     QTest::keyClicks(lineas, QStringLiteral("7"));
     QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
     EXPECT_EQ(cuentaTablas(QStringLiteral("LPTS120")), 4);
     EXPECT_EQ(funcionTablas(QStringLiteral("LPTS1200")).mid(33, 3), QStringLiteral("071"));
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+// A True Type printer changed without one of the settings that kind needs is not saved, and
+// the window says which one is missing instead of only moving the focus there.
+TEST_P(VentanaImpresoras, UnaTrueTypeSinUnDatoQueNecesitaDiceCualFaltaYNoSeGraba)
+{
+    DefinicionImpresora w;
+    w.codigo = QStringLiteral("02");
+    w.tipo = QStringLiteral("W");
+    w.descripcion = QStringLiteral("PDF");
+    w.dispositivo = QStringLiteral("PDF");
+    w.forma = QStringLiteral("T");
+    w.orientacion = QStringLiteral("P");
+    w.saltoRenglon = QStringLiteral("6");
+    w.carro = QStringLiteral("A");
+    w.lineas = QStringLiteral("66");
+    w.fuenteNormal = w.fuenteComprimida = QFontDatabase::families().value(0);
+    w.tamanoNormal = QStringLiteral("10");
+    w.tamanoComprimida = QStringLiteral("8");
+    ASSERT_TRUE(RutinasImpresion::GraboDefinicionImpresora(w, true, true));
+    for (const auto &[nombre, rotulo] : {std::pair{"COMSizeNormal", "Font Size Normal"},
+                                         std::pair{"COMSizeComprimida", "Font Size Comprimida"}}) {
+        SCOPED_TRACE(nombre);
+        dialogos.olvido();
+        FRMImpresoras v;
+        v.show();
+        elijo(v, QStringLiteral("02"));
+        QTest::keyClick(control<GrillaArreglo>(&v, "Tabla")->Vista(), Qt::Key_Return);
+        auto *tamano = control<ComboMultiColumna>(&v, nombre);
+        tamano->setValor(QString());
+        QTest::mouseClick(control<QPushButton>(&v, "CMDAceptar"), Qt::LeftButton);
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Falta completar \"") +
+                                                     QString::fromLatin1(rotulo) +
+                                                     QStringLiteral("\" de la impresora."));
+        EXPECT_TRUE(control<QPushButton>(&v, "CMDAceptar")->isEnabled());
+        EXPECT_EQ(RutinasImpresion::LeoDefinicionImpresora(QStringLiteral("02"))->tamanoNormal,
+                  QStringLiteral("10"));
+    }
 }
 
 TEST_P(VentanaImpresoras, TheRightButtonOffersTheListMenuForTheCurrentPrinter)

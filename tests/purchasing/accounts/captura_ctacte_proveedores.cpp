@@ -1,8 +1,9 @@
 // Draws the supplier movements window over a small SQLite company: a new invoice's header taken
 // to its tabs, its general data (tab 0), its local amounts after a gross amount split on the
 // 21 % line (tab 1), the entry its code's model suggests (tab 4) and the items of a reception
-// in their dialog with their totals; and saves them as PNG images: captura_ctacte_proveedores
-// <folder>. Run it under a display (Xvfb) to look at the real drawing.
+// in their dialog with their totals, and the notes for unpaid balances; and saves them as PNG
+// images: captura_ctacte_proveedores <folder>. Run it under a display (Xvfb) to look at the real
+// drawing.
 
 #include "ArregloLineas.h"
 #include "Conexiones.h"
@@ -12,6 +13,7 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMCtaCteItems.h"
 #include "FRMCtaCteProveedores.h"
+#include "FRMNCNDSaldosImpPro.h"
 #include "GrillaArreglo.h"
 #include "ItemsRecibidos.h"
 #include "RutinasDorselTasas.h"
@@ -149,6 +151,12 @@ int main(int argc, char *argv[])
     dialogo.TABDatos()->setCurrentIndex(1);
     if (!GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMCtaCteItems-Totales.png")))
         estado = 1;
+    {
+        FRMNCNDSaldosImpPro notas;
+        notas.show();
+        if (!GuardoCaptura(notas, carpeta + QStringLiteral("FRMNCNDSaldosImpPro.png")))
+            estado = 1;
+    }
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

@@ -386,6 +386,11 @@ TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
         nueveLineas += "A;20123456789;B;50,00;E;F;G;H;I;31/12/2030\r\n";
     QByteArray ancha = nueveLineas + "A;20123456789;B;50,00;E\r\n";
     ancha += "A;20123456789;B;50,00;E;F;G;H;I;31/12/2030;EXTRA\r\n";
+    // The supplier's own line, last, with a percentage or an expiry that does not read: it was
+    // written as 0 % or as the year 10007, and the run said "Proceso Terminado".
+    const auto conUltima = [&nueveLineas](const char *porcentaje, const char *vence) -> QByteArray {
+        return nueveLineas + "A;20123456789;B;" + porcentaje + ";E;F;G;H;I;" + vence + "\r\n";
+    };
     const QString falta = m_dir.filePath(QStringLiteral("no_existe.txt"));
     const struct
     {
@@ -402,6 +407,12 @@ TEST_P(ActualizacionDePadrones, UnaListaRechazadaNoDejaNada)
                         "a 3.")},
         {AP::Lista::ExcGanancias, ancha, "ancha.txt",
          QStringLiteral("Error Nº: 9\n\nLa línea 11 tiene más campos que las seis primeras.")},
+        {AP::Lista::ExcGanancias, conUltima("5O,00", "31/12/2030"), "porcentaje.txt",
+         QStringLiteral("Error Nº: 13\n\nLa línea 10 no tiene un porcentaje de 0 a 100 en el "
+                        "campo 4: \"5O,00\".")},
+        {AP::Lista::ExcGanancias, conUltima("50,00", "99/99/9999"), "vencimiento.txt",
+         QStringLiteral("Error Nº: 13\n\nLa línea 10 no tiene una fecha de vencimiento "
+                        "(día/mes/año) en el campo 10: \"99/99/9999\".")},
         {AP::Lista::AgenteRetIVA, "CUIT;AGENTE;FECHA ALTA;FECHA BAJA;INCISO\n", "agentes.txt",
          QStringLiteral("El archivo ") + m_dir.filePath(QStringLiteral("agentes.txt")) +
              QStringLiteral(" está dañado o no corresponde al generado por la AFIP.")},

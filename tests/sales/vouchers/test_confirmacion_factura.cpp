@@ -6,6 +6,7 @@
 #include "AFIPWSTicket.h"
 #include "ConexionQueFalla.h"
 #include "ConfirmacionFactura.h"
+#include "DialogosEnTransaccion.h"
 #include "GrabacionDePrueba.h"
 #include "ImpresoraFiscal.h"
 #include "RutasDePrueba.h"
@@ -13,8 +14,15 @@
 #include "SesionGuardada.h"
 #include "Transaccion.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -236,7 +244,14 @@ TEST_P(ConfirmacionDePrueba, UnNumeroYaUsadoDejaElContadorComoEstaba)
     ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '00000000' WHERE CLAVE = 'SI091FC0001A'"));
     d = sinNumero();
-    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+    {
+        // Told once the numbering row is let go: no other workstation's numbering waits on the
+        // user's answer.
+        DialogosEnTransaccion enTransaccion(dialogos);
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+        EXPECT_TRUE(mostrado("duplicado en")) << mensajes();
+        EXPECT_FALSE(enTransaccion.enTransaccion.contains(true));
+    }
     EXPECT_EQ(contador(), QStringLiteral("00000000"));
     EXPECT_EQ(pendientes(), 0);
     EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
@@ -669,16 +684,19 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         const char *doc; // the company's credit-invoice document code
         bool pago;       // the sale condition takes the payment at invoicing
         bool imprime;
+        bool fiscal = false; // the fiscal printer issues the voucher
     };
     const Caso casos[] = {
-        {"S", 10, 0, "FE", false, true},    {"N", 90, 0, "FE", false, false},
-        {"V", 31, 100, "FE", false, true},  {"V", 30, 100, "FE", false, false},
-        {"V", 90, 242, "FE", false, false}, {"S", 10, 0, "", false, false},
-        {"S", 10, 0, "FE", true, false},
+        {"S", 10, 0, "FE", false, true},          {"N", 90, 0, "FE", false, false},
+        {"V", 31, 100, "FE", false, true},        {"V", 30, 100, "FE", false, false},
+        {"V", 90, 242, "FE", false, false},       {"S", 10, 0, "", false, false},
+        {"S", 10, 0, "FE", true, false},          {"S", 10, 0, "FE", false, false, true},
+        {"V", 90, 100, "FE", false, false, true},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.genera) + " " + std::to_string(k.dias) + " " +
-                     std::to_string(k.minimo) + " " + k.doc);
+                     std::to_string(k.minimo) + " " + k.doc + (k.fiscal ? " fiscal" : ""));
+        ImpresoraFiscalTerminal = k.fiscal;
         Transaccion exterior(*ConexionGestion);
         ejecuto(QStringLiteral("UPDATE CLIENTES SET GENERAFC = '%1'").arg(QLatin1String(k.genera)));
         DatosGenerales.MinimoFC = k.minimo;
@@ -688,6 +706,10 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         s.ImprimoFacturasCredito = [&impresas](DatosPosteo &) {
             ++impresas;
             return true;
+        };
+        s.AbroDocumentoFiscal = [](DatosPosteo &) { return true; };
+        s.ImprimoFiscal = [](DatosPosteo &) {
+            return ResultadoFiscal{true, QStringLiteral("000100000031"), {}};
         };
         DialogosConfirmacion pago;
         pago.PidoCobro = [](DatosPosteo &p) {
@@ -706,6 +728,34 @@ TEST_P(ConfirmacionDePrueba, LasFacturasDeCreditoSeImprimenSegunElCliente)
         exterior.rollback();
         dialogos.olvido();
     }
+    ImpresoraFiscalTerminal = false;
+}
+
+// An article deleted after the voucher was entered: the fiscal printer is never asked to issue a
+// voucher that cannot be posted; the user is told, and nothing is taken.
+TEST_P(ConfirmacionDePrueba, UnArticuloBorradoNoLlegaALaImpresoraFiscal)
+{
+    ImpresoraFiscalTerminal = true;
+    int fiscales = 0;
+    ServiciosImpresionFactura s;
+    s.AbroDocumentoFiscal = [&](DatosPosteo &) {
+        ++fiscales;
+        return true;
+    };
+    s.ImprimoFiscal = [&](DatosPosteo &) {
+        ++fiscales;
+        return ResultadoFiscal{true, QStringLiteral("000100000031"), {}};
+    };
+    ConfirmacionFactura c(s, {});
+    DatosPosteo d = sinNumero();
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'"));
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida) << mensajes();
+    EXPECT_EQ(fiscales, 0);
+    EXPECT_FALSE(dialogos.mostrados().empty());
+    EXPECT_FALSE(c.Retenido());
+    EXPECT_EQ(pendientes(), 0);
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+    ImpresoraFiscalTerminal = false;
 }
 
 // A customer who takes copies of the delivery note gets one printed with the invoice, numbered
@@ -958,6 +1008,52 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
     EXPECT_EQ(pendientes(), 0);
 }
 
+// A voucher another workstation holds (its window open, its number taken) is never taken up by
+// an opening, not when the row names another computer nor, on PostgreSQL, when a cleaner of the
+// runtime folder removed every lock file there (on SQLite every workstation is on the
+// database's computer, where that file is the owner's mark); once that workstation is gone, the
+// opening of any workstation takes it up (here it gives back the number only taken).
+TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
+{
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    QProcess puesto;
+    puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                      : QStringLiteral("postgres"),
+                  base->archivoSqlite(), QStringLiteral("1"), QStringLiteral("--retengo")});
+    ASSERT_TRUE(puesto.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return puesto.waitForReadyRead(100) || puesto.state() == QProcess::NotRunning; },
+        120000));
+    ASSERT_EQ(puesto.readLine().trimmed(), QByteArray("retenido"))
+        << puesto.readAllStandardError().toStdString();
+    ASSERT_EQ(pendientes(), 1);
+    ASSERT_EQ(contador(), QStringLiteral("00000001"));
+
+    ejecuto(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = 'OTRA'"));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 1) << "a live window's voucher taken up";
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    if (GetParam() == MotorDePrueba::Postgres) {
+        ASSERT_TRUE(
+            ConexionGestion->Execute(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = ?"),
+                                     {QSysInfo::machineHostName().left(15)}));
+        const QDir carpeta(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+        for (const QString &archivo :
+             carpeta.entryList({QStringLiteral("facpendientes-*.lock")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(carpeta.filePath(archivo)));
+    }
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 1);
+
+    puesto.kill();
+    ASSERT_TRUE(puesto.waitForFinished(60000));
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
+    EXPECT_EQ(pendientes(), 0) << "a gone workstation's voucher left pending";
+    EXPECT_EQ(contador(), QStringLiteral("00000000"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionDePrueba);
 
 // Electronic vouchers authorised by the tax authority's double while the user waits.
@@ -1114,6 +1210,72 @@ TEST_P(ConfirmacionElectronica, UnaAutorizacionSinRespuestaNoDevuelveSuNumeroAlA
     EXPECT_EQ(pendientes(), 0);
 }
 
+// Cancel on a voucher whose authorisation went unanswered: the authority may have granted the
+// number, so it is kept with its pending row until the service answers; the next voucher takes
+// the next number with a request of its own, never the first one's authorisation.
+TEST_P(ConfirmacionElectronica, CancelarUnaAutorizacionSinRespuestaNoDevuelveSuNumero)
+{
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio_tras_proceso")}});
+    ConfirmacionFactura c({}, {});
+    DatosPosteo d = electronica();
+    ASSERT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    servidor->ordeno({{"wsfe", QStringLiteral("silencio")}});
+    dialogos.olvido();
+    EXPECT_FALSE(c.Cancelo(QStringLiteral("Facturación")));
+    EXPECT_TRUE(c.Retenido());
+    EXPECT_TRUE(mostrado("no tuvo respuesta")) << mensajes();
+    EXPECT_EQ(contador(), QStringLiteral("00000001"));
+    EXPECT_EQ(pendientes(), 1);
+
+    // Answered, the repeat brings the authorisation granted: the voucher is posted with it.
+    servidor->ordeno({});
+    dialogos.olvido();
+    EXPECT_FALSE(c.Cancelo(QStringLiteral("Facturación")));
+    EXPECT_TRUE(mostrado("000100000001 ya fue emitido")) << mensajes();
+    d = electronica();
+    EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Registrada) << mensajes();
+
+    ConfirmacionFactura siguiente({}, {});
+    DatosPosteo otra = electronica();
+    otra.cabecera.cliente = QStringLiteral("0000002");
+    EXPECT_EQ(siguiente.Confirmo(otra), FinConfirmacion::Registrada) << mensajes();
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP || '/' || CLIENTE FROM ITCABEZA ORDER BY "
+                                     "NROCOMP")),
+              (QStringList{QStringLiteral("000100000001/0000001"),
+                           QStringLiteral("000100000002/0000002")}));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(DISTINCT CAI) FROM CTACLICOMP WHERE "
+                                      "LENGTH(CAI) = 14")),
+              2);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Authorised and then not printed, the window gone: the next opening prints it before posting
+// it, with the authorisation it was granted and no new request.
+TEST_P(ConfirmacionElectronica, LoAutorizadoYNoImpresoSeImprimeAlAbrirAntesDeRegistrarse)
+{
+    int impresiones = 0;
+    bool imprime = false;
+    ServiciosImpresionFactura impresion;
+    impresion.Imprimo = [&](DatosPosteo &p) {
+        ++impresiones;
+        EXPECT_EQ(p.confirmacion.cai.size(), 14);
+        return ResultadoImpresion{imprime, {}, {}, {}};
+    };
+    {
+        ConfirmacionFactura c(impresion, {});
+        DatosPosteo d = electronica();
+        EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Retenida) << mensajes();
+    }
+    ASSERT_EQ(impresiones, 1);
+    imprime = true;
+    EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes({}, impresion), 1) << mensajes();
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(pedidos(), 1);
+    EXPECT_EQ(pendientes(), 0);
+}
+
 // Asked again at the opening, a refusal is the one answer that gives the number back.
 TEST_P(ConfirmacionElectronica, UnaAutorizacionRechazadaAlAbrirDevuelveSuNumero)
 {
@@ -1178,6 +1340,108 @@ TEST_P(ConfirmacionElectronica, ElNumeroTecleadoQuedaRegistradoParaAutorizarDesp
     EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE || '/' || RESULTADO FROM AFIPWSFE")),
               QStringList{QStringLiteral("000100000009/G")});
     EXPECT_EQ(pedidos(), 0);
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// A workstation accepting electronic invoices killed at random points of their confirmation,
+// with a service that answers, refuses or authorises without its answer arriving, and started
+// again until it is done: after every kill no number is posted twice, each voucher posted
+// carries the code the service granted to its own number and to no other voucher, and every
+// number the counter gave is posted or the one still pending. The suite runs a few rounds; more
+// are run by hand with TMOX_MUERTES.
+TEST_P(ConfirmacionElectronica, UnPuestoMuertoAlAzarNoDaUnaAutorizacionAOtroComprobante)
+{
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    // Enough vouchers that every round is killed before the last is posted.
+    const int facturas = 3 * vueltasMatadas + 4;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    // The number and the total each code was granted to, from the answers the service kept.
+    struct Concedido
+    {
+        int numero = 0;
+        double total = 0;
+    };
+    const auto concedidos = [&] {
+        QHash<QString, Concedido> numeros;
+        const QDir d(base->carpeta() + QStringLiteral("afip/respuestas"));
+        static const QRegularExpression cae(QStringLiteral("<cae>([0-9]{14})</cae>"));
+        static const QRegularExpression desde(QStringLiteral("<cbt_desde>([0-9]+)</cbt_desde>"));
+        static const QRegularExpression total(QStringLiteral("<imp_total>([0-9.]+)</imp_total>"));
+        for (const QString &n : d.entryList({QStringLiteral("wsfe_*.xml")}, QDir::Files)) {
+            QFile f(d.filePath(n));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString texto = QString::fromUtf8(f.readAll());
+            const auto c = cae.match(texto);
+            const auto h = desde.match(texto);
+            const auto t = total.match(texto);
+            if (c.hasMatch() && h.hasMatch() && t.hasMatch())
+                numeros.insert(c.captured(1), {h.captured(1).toInt(), t.captured(1).toDouble()});
+        }
+        return numeros;
+    };
+    const char *modos[] = {"A", "A", "silencio_tras_proceso", "R"};
+    int muertes = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas; ++vuelta) {
+        if (FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")) >= facturas && pendientes() == 0)
+            break;
+        const bool ultima = vuelta == vueltasMatadas;
+        servidor->ordeno(
+            {{"wsfe",
+              QLatin1String(ultima ? "A" : modos[QRandomGenerator::global()->bounded(4)])}});
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                     : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(facturas), QStringLiteral("--electronica"),
+                 base->carpeta(), ServidorAfip::certificados().firmaP12,
+                 QLatin1String(ServidorAfip::kClaveFirma)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(30, 1200))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        const int posteados = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(CuentaDe(*ConexionGestion,
+                           QStringLiteral("SELECT COUNT(DISTINCT NROCOMP) FROM ITCABEZA")),
+                  posteados);
+        const QHash<QString, Concedido> granted = concedidos();
+        Recordset r = LecturaDe(
+            *ConexionGestion,
+            QStringLiteral("SELECT C.NROREAL AS NROREAL, C.CAI AS CAI, I.TOTALML AS TOTALML FROM "
+                           "CTACLICOMP C JOIN ITITEMS I ON I.NROCOMP = C.NROREAL"));
+        QSet<QString> codigos;
+        int cuentas = 0;
+        for (; !r.Eof(); r.MoveNext(), ++cuentas) {
+            const QString numero = r.Texto(QStringLiteral("NROREAL"));
+            const QString cai = r.Texto(QStringLiteral("CAI")).trimmed();
+            EXPECT_EQ(granted.value(cai).numero, numero.mid(4).toInt())
+                << numero.toStdString() << " carries " << cai.toStdString();
+            // The request carries the total before its rounding to the cent; two vouchers'
+            // totals lie at least 0.0242 apart.
+            EXPECT_NEAR(granted.value(cai).total, r.Fields(QStringLiteral("TOTALML")).toDouble(),
+                        0.01)
+                << numero.toStdString() << " carries the code of another voucher's request";
+            EXPECT_FALSE(codigos.contains(cai)) << cai.toStdString() << " posted twice";
+            codigos.insert(cai);
+        }
+        EXPECT_EQ(cuentas, posteados);
+        const int enEspera = pendientes();
+        EXPECT_LE(enEspera, 1);
+        EXPECT_EQ(contador().toInt(), posteados + enEspera);
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), facturas);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
     EXPECT_EQ(pendientes(), 0);
 }
 

@@ -259,6 +259,41 @@ TEST_P(GrabacionDePrueba, ElItemLlevaLaComisionYLasColumnasDeCadaInstalacion)
     ConexionGestion->NMOD.clear();
 }
 
+// The header's FILLER: the package count typed where the box shows it (country "Z", installation
+// "BOKS", each on its own), the billing kind of installation "DULI", the source order's of
+// "DOZE".
+TEST_P(GrabacionDePrueba, LaCabeceraGuardaLosBultosYElTipoDeFacturacionDondeSeMuestran)
+{
+    struct Caso
+    {
+        const char *pais;
+        const char *instalacion;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {"Z", "", "12"}, {"", "BOKS", "12"}, {"Z", "BOKS", "12"},
+        {"", "", ""},    {"", "DULI", "M"},  {"", "DOZE", "P7"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.pais) + "/" + k.instalacion);
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosGenerales.PAIS = QLatin1String(k.pais);
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        ConexionGestion->NMOD = DatosGenerales.NMOD;
+        DatosPosteo d = factura();
+        d.cabecera.comision = 12;
+        d.cabecera.tipoFacturacion = QStringLiteral("M");
+        d.comprobante.fillerPedido = QStringLiteral("P7");
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT COALESCE(FILLER, '') FROM ITCABEZA")),
+                  QStringList{QLatin1String(k.esperado)});
+    }
+    DatosGenerales.PAIS.clear();
+    DatosGenerales.NMOD.clear();
+    ConexionGestion->NMOD.clear();
+}
+
 TEST_P(GrabacionDePrueba, LoQueNoSePuedeRegistrarNoDejaNadaEscrito)
 {
     struct Caso
@@ -1177,9 +1212,9 @@ TEST_P(GrabacionDePrueba, LasFilasDeImpuestoYDeListaSeLeenUnaVezPorComprobante)
     };
     const int deUnItem = posteo("000100000001", {QStringLiteral("A1")});
     EXPECT_GT(deUnItem, 0);
-    EXPECT_EQ(posteo("000100000002",
-                     {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A1")}),
-              deUnItem)
+    EXPECT_EQ(
+        posteo("000100000002", {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A1")}),
+        deUnItem)
         << "items of one tax code and one list read their rows once";
 
     clsConexion otra;
@@ -1190,9 +1225,10 @@ TEST_P(GrabacionDePrueba, LasFilasDeImpuestoYDeListaSeLeenUnaVezPorComprobante)
         {filaCodificada({{1, "IVA 10.5"}, {19, "DAA D"}, {26, "  10.50"}, {61, "1"}})}));
     posteo("000100000003", {QStringLiteral("A1")});
     ConexionGestion->setInterceptor({});
-    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, PRECVTAML FROM ITITEMS ORDER BY NROCOMP, ITEM")),
-              (QStringList{"000100000001|100", "000100000002|100", "000100000002|100",
-                           "000100000002|100", "000100000003|109.5"}));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT NROCOMP, PRECVTAML FROM ITITEMS ORDER BY NROCOMP, ITEM")),
+        (QStringList{"000100000001|100", "000100000002|100", "000100000002|100", "000100000002|100",
+                     "000100000003|109.5"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(GrabacionDePrueba);

@@ -14,6 +14,7 @@
 #include "Transaccion.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -222,13 +223,35 @@ TEST_P(AltaInventario, UnArchivoQueFaltaONoEsLibroNoCargaNada)
     EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
 }
 
+// The text file is read as the counts are loaded: one that stops reading after its first lines
+// (a quote never closed) loads none of them, and says why.
+TEST_P(AltaInventario, UnTextoQueDejaDeLeersePorLaMitadNoCargaNada)
+{
+    const QString archivo =
+        texto("A1,01,,,30/06/2026,5,0\r\nA2,01,,,30/06/2026,4,0\r\n\"A1,02,,,30/06/2026,1,0\r\n");
+    qint64 ultimo = 0, total = 0;
+    AI::Avance avance;
+    avance.linea = [&](const QString &, qint64 hecho, qint64 de) {
+        EXPECT_GE(hecho, ultimo);
+        ultimo = hecho;
+        total = de;
+    };
+    EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr, avance).terminado);
+    ASSERT_GE(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados().at(dialogos.mostrados().size() - 2).texto,
+              QStringLiteral("Las comillas abiertas en la línea 3 no se cierran."));
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Interrumpido"));
+    EXPECT_EQ(CuentaDe(*ConexionGestion, QStringLiteral("SELECT COUNT(*) FROM INVENTAR")), 0);
+    EXPECT_EQ(total, QFileInfo(archivo).size());
+}
+
 TEST_P(AltaInventario, UnaCancelacionOUnaEscrituraQueFallaDeshaceTodaLaCarga)
 {
     const QString archivo = texto("A1,01,,,30/06/2026,5,0\r\nA2,01,,,30/06/2026,4,0\r\n");
     // A cancel confirmed at the second line takes back the first.
     int lineas = 0;
     AI::Avance avance;
-    avance.linea = [&lineas](const QString &, int, int) { ++lineas; };
+    avance.linea = [&lineas](const QString &, qint64, qint64) { ++lineas; };
     avance.cancelacionPedida = [&lineas] { return lineas == 1; };
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_FALSE(AI::ProcesoAlta(pedido(archivo), nullptr, avance).terminado);

@@ -19,18 +19,17 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include <optional>
 #include <utility>
 
 namespace CorridaListado {
 
 namespace {
 
-// The double click on the "to" supplier field: the "from" code is copied into it.
-class CopiaProveedorDesde final : public QObject
+// The double click on the upper bound of a range: the lower bound is copied into it.
+class CopiaDesde final : public QObject
 {
 public:
-    CopiaProveedorDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
+    CopiaDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
         : QObject(&hasta), m_ventana(ventana), m_desde(desde), m_hasta(hasta), m_avanzo(avanzo)
     {
         hasta.installEventFilter(this);
@@ -54,24 +53,24 @@ private:
 
 } // namespace
 
-void Corro(
-    QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
-    const std::function<void(RegistroListado &, const std::function<bool()> &cancelo)> &listado,
-    const std::function<bool()> &controlo, const QString &destinos)
+bool ControloPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta)
 {
     for (EditFecha *f : {&desde, &hasta})
         if (!f->Valor().isValid()) {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                              ventana.windowTitle());
             RutinasGenerales::DoyFoco(f);
-            return;
+            return false;
         }
     if (!RutinasGenerales::ControloRangoFechas(desde.Valor(), hasta.Valor())) {
         RutinasGenerales::DoyFoco(&hasta);
-        return;
+        return false;
     }
-    if (controlo && !controlo())
-        return;
+    return true;
+}
+
+bool PidoSalida(QWidget &ventana, const QString &destinos)
+{
     CodigoConsulta = destinos;
     {
         FRMSalida salida(&ventana);
@@ -79,10 +78,15 @@ void Corro(
             salida.SinOpcionesDeHoja();
         salida.exec();
     }
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
+    return CodigoConsulta == QLatin1String("ACEPTAR");
+}
+
+void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado)
+{
     corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        // Each run opens its own copy, with no abort left from an earlier one.
         RegistroListado r = ListadoGlobal;
+        r.Cancelado = false;
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
             return;
@@ -96,46 +100,73 @@ void Corro(
     });
 }
 
-void ConsultoProveedor(QWidget &ventana, QLineEdit &campo)
+void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
+           const Listado &listado, const std::function<bool()> &controlo, const QString &destinos)
+{
+    if (!ControloPeriodo(ventana, desde, hasta) || (controlo && !controlo()) ||
+        !PidoSalida(ventana, destinos))
+        return;
+    Listo(ventana, corrida, listado);
+}
+
+void AlConsultar(QWidget &ventana, QLineEdit &campo,
+                 std::function<std::optional<QString>()> consulta)
+{
+    AlClicDerecho(&campo,
+                  [&ventana, &campo, consulta = std::move(consulta)](Qt::KeyboardModifiers) {
+                      if (const std::optional<QString> elegido = consulta()) {
+                          campo.setText(*elegido);
+                          RutinasGenerales::PasoSiguienteControl(&ventana);
+                      }
+                  });
+}
+
+void CopioDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
+{
+    new CopiaDesde(ventana, desde, hasta, avanzo);
+}
+
+void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase)
 {
     campo.setEnabled(false);
-    CodigoConsulta = QStringLiteral("P");
-    Ventanas::AbroDialogo(&ventana, QStringLiteral("FRMConsultaProveedores"));
+    CodigoConsulta = clase.tipo;
+    Ventanas::AbroDialogo(&ventana, clase.consulta);
     const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
     campo.setEnabled(true);
     campo.setFocus(Qt::OtherFocusReason);
-    if (!codigo.isEmpty() && codigo != u"P") {
+    if (!codigo.isEmpty() && codigo != clase.tipo) {
         campo.setText(codigo);
         RutinasGenerales::PasoSiguienteControl(&ventana);
     }
 }
 
-void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar)
+void PreparoCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,
+                    const ClaseDeCodigo &clase, bool avanzo)
+{
+    CopioDesde(ventana, desde, hasta, avanzo);
+    for (QLineEdit *campo : {&desde, &hasta}) {
+        AlClicDerecho(campo, [&ventana, campo, clase](Qt::KeyboardModifiers) {
+            ConsultoCodigo(ventana, *campo, clase);
+        });
+        RutinasGenerales::AlDejarCampo(*campo, [campo, tipo = clase.tipo] {
+            if (campo->text().trimmed().isEmpty())
+                return;
+            if (const std::optional<QString> completo =
+                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), tipo))
+                campo->setText(*completo);
+        });
+    }
+}
+
+void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar,
+                    const PeriodoArea &periodo)
 {
     const std::pair<EditFecha *, QDate PeriodoArea::*> fechas[] = {
         {&desde, &PeriodoArea::IngresoDesde}, {&hasta, &PeriodoArea::IngresoHasta}};
     for (const auto &[campo, dato] : fechas) {
-        campo->setValor(DatosGenerales.PeriodoProveedores.*dato);
-        RutinasGenerales::PreparoFecha(
-            ventana, *campo, cancelar, Dialogos::Icono::Exclamacion,
-            [dato = dato] { return DatosGenerales.PeriodoProveedores.*dato; });
-    }
-}
-
-void PreparoProveedores(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo)
-{
-    new CopiaProveedorDesde(ventana, desde, hasta, avanzo);
-    for (QLineEdit *campo : {&desde, &hasta}) {
-        AlClicDerecho(campo, [&ventana, campo](Qt::KeyboardModifiers) {
-            ConsultoProveedor(ventana, *campo);
-        });
-        RutinasGenerales::AlDejarCampo(*campo, [campo] {
-            if (campo->text().trimmed().isEmpty())
-                return;
-            if (const std::optional<QString> completo =
-                    RutinasSarvel::CompletoCodigoNiveles(campo->text(), QStringLiteral("P")))
-                campo->setText(*completo);
-        });
+        campo->setValor(periodo.*dato);
+        RutinasGenerales::PreparoFecha(ventana, *campo, cancelar, Dialogos::Icono::Exclamacion,
+                                       [&periodo, dato = dato] { return periodo.*dato; });
     }
 }
 

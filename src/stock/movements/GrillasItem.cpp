@@ -1,0 +1,145 @@
+#include "GrillasItem.h"
+
+#include "ArregloLineas.h"
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesFormularios.h"
+#include "RutinasGrilla.h"
+#include "RutinasGrillaArreglo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace GrillasItem {
+
+namespace {
+
+// Enter on the lookup list picks its row; leaving it for a widget outside it closes it.
+class FiltroConsulta final : public QObject
+{
+public:
+    FiltroConsulta(BrowseGrid &tabla, std::function<void()> elijo)
+        : QObject(&tabla), m_tabla(tabla), m_elijo(std::move(elijo))
+    {
+    }
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
+            m_elijo();
+            return true;
+        }
+        if (evento->type() == QEvent::FocusOut &&
+            !m_tabla.isAncestorOf(QApplication::focusWidget()))
+            CierroConsulta(m_tabla);
+        return false;
+    }
+
+private:
+    BrowseGrid &m_tabla;
+    std::function<void()> m_elijo;
+};
+
+} // namespace
+
+void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles)
+{
+    grilla.AgregoColumna({.DataField = QStringLiteral("Tipo"),
+                          .Caption = QStringLiteral("Tipo"),
+                          .Width = 1400,
+                          .Locked = true});
+    for (int i = 0; i < talles; ++i)
+        grilla.AgregoColumna({.DataField = QStringLiteral("T%1").arg(i),
+                              .Width = 700,
+                              .NumberFormat = DatosGenerales.FormatoCantidades,
+                              .Alignment = Qt::AlignRight});
+    grilla.Enlazo(&filas);
+}
+
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
+                   std::function<bool(int talle, double valor)> tomo)
+{
+    RutinasGrilla::FiltroNumericoEnCeldas(grilla);
+    RutinasGrilla::ConectoMenuGrilla(ventana, grilla, configuracion);
+    QObject::connect(grilla.Vista()->selectionModel(), &QItemSelectionModel::currentChanged,
+                     &ventana, [&grilla](const QModelIndex &actual) {
+                         grilla.Vista()->setEditTriggers(actual.row() == 0
+                                                             ? QAbstractItemView::AllEditTriggers
+                                                             : QAbstractItemView::NoEditTriggers);
+                     });
+    grilla.setControlCelda([tomo = std::move(tomo)](int fila, int columna, const QString &texto) {
+        if (fila != 0 || columna < 1)
+            return false;
+        return tomo(columna - 1, RutinasGenerales::ConviertoNumero(texto));
+    });
+}
+
+void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos)
+{
+    for (int i = 0; i < talles; ++i) {
+        ColumnaGrilla c = grilla.Columna(i + 1);
+        c.Caption = rotulos.value(i);
+        c.Visible = !c.Caption.isEmpty();
+        c.Locked = c.Caption.isEmpty();
+        grilla.setColumna(i + 1, c);
+    }
+    grilla.Refresco();
+    grilla.setCeldaActual(0, 1);
+}
+
+std::optional<bool> EnterEnTalles(GrillaArreglo &grilla)
+{
+    if (grilla.Vista()->viewport()->isAncestorOf(QApplication::focusWidget()))
+        return std::nullopt;
+    bool cancelo = false;
+    int tecla = 13;
+    RutinasGrilla::AvanzoGrillaTalles(grilla, cancelo, tecla);
+    if (!cancelo)
+        grilla.setCeldaActual(0, grilla.ColumnaActual() + 1);
+    return cancelo;
+}
+
+void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo)
+{
+    tabla.setObjectName(QStringLiteral("TablaConsulta"));
+    tabla.hide();
+    tabla.resize(520, 220);
+    estado.grilla = &tabla;
+    estado.conexion = &Gestion();
+    tabla.Vista()->installEventFilter(new FiltroConsulta(tabla, elijo));
+    QObject::connect(tabla.Vista(), &QAbstractItemView::doubleClicked, &tabla,
+                     [elijo = std::move(elijo)] { elijo(); });
+}
+
+QString Elegido(const BrowseGrid &tabla)
+{
+    const int fila = tabla.FilaActual();
+    return fila >= 0 ? tabla.Texto(fila, 0).trimmed() : QString();
+}
+
+void CierroConsulta(BrowseGrid &tabla)
+{
+    tabla.hide();
+    tabla.TomoModelo();
+}
+
+bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo)
+{
+    if (!tabla.isVisible())
+        return false;
+    CierroConsulta(tabla);
+    articulo.setEnabled(true);
+    articulo.clear();
+    articulo.setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+} // namespace GrillasItem

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ArregloLineas;
+class BrowseGrid;
+class GrillaArreglo;
+class QLineEdit;
+class QWidget;
+struct EstadoGrilla;
+
+// What the item dialogs of the goods vouchers (the stock movement's and the invoice's) share of
+// their grids: the sizes grid, whose first row takes the units of each size, and the article
+// lookup list that a search by description opens under the article's box.
+namespace GrillasItem {
+
+// The sizes grid over its rows: a locked caption column "Tipo", then a column a size.
+void ArmoTalles(GrillaArreglo &grilla, ArregloLineas &filas, int talles);
+// Its typing: numbers only, and in the units row alone; its menu under the layout name given.
+// A value typed in a size's cell goes to `tomo` with the size (from 0), which refuses it by
+// answering false.
+void ConectoTalles(QWidget &ventana, GrillaArreglo &grilla, const QString &configuracion,
+                   std::function<bool(int talle, double valor)> tomo);
+// The sizes of the article as captions: a size with no name is hidden and locked; the cursor
+// goes to the first size.
+void MuestroTalles(GrillaArreglo &grilla, int talles, const QStringList &rotulos);
+// Enter on the sizes grid: nothing while a cell is being edited (the cell takes it); else the
+// next size shown becomes current, and the answer says whether there was none to go to.
+std::optional<bool> EnterEnTalles(GrillaArreglo &grilla);
+
+// The lookup list, hidden until a search fills it: Enter or a double click on it picks a row
+// (`elijo`), and it closes when the focus leaves it.
+void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void()> elijo);
+// The code of the row picked, or empty.
+QString Elegido(const BrowseGrid &tabla);
+void CierroConsulta(BrowseGrid &tabla);
+// "Cancelar" while the list shows: the list closes and the article's box is cleared for
+// another search, and true is returned; false when the list was not showing.
+bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo);
+
+} // namespace GrillasItem

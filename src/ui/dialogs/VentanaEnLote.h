@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CorridaEnLote.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class ComboMultiColumna;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace Campos {
+class Tabla;
+struct Campo;
+} // namespace Campos
+
+// What the batch windows over a range of customers or suppliers do alike: their fields above a
+// frame "En Proceso" that shows the party and the voucher being processed, "&Aceptar" and
+// "&Cancelar" below; Enter moves to the next control, and "&Cancelar", the close box or Escape
+// during a run ask whether to stop it instead of closing. Each window keeps its fields, its
+// checks and its run, and tells its side here.
+class VentanaEnLote : public QDialog
+{
+public:
+    struct Lado
+    {
+        QString formulario, titulo;
+        // The caption of the party's line in the frame ("Cliente", "Proveedor").
+        QString parte;
+        // The object names of the party's and the voucher's labels.
+        QString rotuloParte, rotuloComprobante;
+    };
+
+    ~VentanaEnLote() override;
+
+    Campos::Tabla &Campos() const { return *m_campos; }
+    bool EnProceso() const { return m_corrida.EnProceso(); }
+    // "&Aceptar": the window's checks, then its run.
+    virtual void Acepto() = 0;
+    void Cancelo();
+
+protected:
+    VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campos::Campo> campos);
+
+    // The branch box "COMSucursal": the branches but the restricted electronic ones, the
+    // company's chosen, enabled only when the general data let the user pick one.
+    void CargoSucursal();
+    // A box of voucher codes, those of the coded table's filter ("NCASC", "RC").
+    ComboMultiColumna &CargoCodigos(const char *nombre, const QString &filtro);
+    // The range's two party boxes of that kind of codes ("C", "P"): a right click opens the
+    // lookup, leaving a box completes its code, a double click on the upper copies the lower.
+    void PreparoRango(const QString &tipo, QLineEdit *desde, QLineEdit *hasta);
+    // The focus on the field of the check that refused (`rechazo`), found among `focos`; true
+    // when one refused.
+    template <class Rechazo, std::size_t N>
+    bool Refuso(Rechazo rechazo, const std::pair<Rechazo, const char *> (&focos)[N]) const
+    {
+        for (const auto &[campo, nombre] : focos)
+            if (campo == rechazo) {
+                enfoco(nombre);
+                return true;
+            }
+        return false;
+    }
+    // The run, its labels cleared first; it is handed what shows each party and voucher, and
+    // whether a cancel was asked since the last one.
+    using Muestra = std::function<void(const QString &parte, const QString &comprobante)>;
+    void Corro(const std::function<void(const Muestra &muestra,
+                                        const std::function<bool()> &cancelacionPedida)> &corrida);
+
+    void keyPressEvent(QKeyEvent *evento) override;
+    void reject() override;
+
+    QPushButton *CMDAceptar;
+    QPushButton *CMDCancelar;
+
+private:
+    void enfoco(const char *nombre) const;
+
+    QWidget *Panel;
+    std::unique_ptr<Campos::Tabla> m_campos;
+    QLabel *m_parte;
+    QLabel *m_comprobante;
+    CorridaEnLote m_corrida;
+};

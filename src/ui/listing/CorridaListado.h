@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class CorridaEnLote;
+class EditFecha;
+class QLineEdit;
+class QWidget;
+struct PeriodoArea;
+struct RegistroListado;
+
+// The run of a listing window and the fields it is asked by: the period checked, the output
+// options asked, the listing opened on the shared output record and run with "&Cancelar" as a
+// request that the user confirms at the next row. A window built from a fields table has all of
+// it through `VentanaListado`; a window that lays out its own controls calls these directly.
+namespace CorridaListado {
+
+// What the listing does on the opened output, asking `cancelo` before each row.
+using Listado = std::function<void(RegistroListado &, const std::function<bool()> &cancelo)>;
+
+// Both dates valid ("Fecha inválida" and the focus on the wrong one) and in order (the focus on
+// the upper one).
+bool ControloPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta);
+// The output options asked; `destinos`, when given, are the only destinations offered, without
+// page options. True when the user accepted them.
+bool PidoSalida(QWidget &ventana, const QString &destinos = {});
+// The listing opened on a copy of the shared output record and run, the window's panel and
+// "&Aceptar" off meanwhile; a cancel asked is confirmed ("Está seguro que desea cancelar el
+// listado ?") before `cancelo` answers true.
+void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado);
+
+// The whole run: the period, then `controlo` (the window's other fields; false: nothing more
+// happens), the output options and the listing.
+void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &corrida,
+           const Listado &listado, const std::function<bool()> &controlo = {},
+           const QString &destinos = {});
+
+// A kind of code that a range holds: the levels its codes complete to (the kind letter, also
+// the look-up's mode) and the look-up window that chooses one.
+struct ClaseDeCodigo
+{
+    QString tipo;
+    QString consulta;
+};
+inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
+                                        QStringLiteral("FRMConsultaProveedores")};
+
+// A right click on the field runs `consulta`: a text it returns goes into the field and the
+// focus moves on.
+void AlConsultar(QWidget &ventana, QLineEdit &campo,
+                 std::function<std::optional<QString>()> consulta);
+// A double click on `hasta` copies `desde` into it, also an empty one (and the focus moves on
+// when `avanzo`).
+void CopioDesde(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta, bool avanzo = true);
+
+// The look-up window of the kind for a code field, disabled meanwhile: the code chosen is put
+// into the field and the focus moves on.
+void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &clase);
+// A range of codes of the kind: a right click on either field opens its look-up; a double click
+// on `hasta` copies `desde` (and the focus moves on when `avanzo`); leaving a field with a code
+// typed completes its levels.
+void PreparoCodigos(QWidget &ventana, QLineEdit &desde, QLineEdit &hasta,
+                    const ClaseDeCodigo &clase, bool avanzo);
+
+// The period of a listing window: both dates start at the area's period, a double click puts
+// the period's own date back, and a wrong date is told with an exclamation. `periodo` is read
+// again at each double click.
+void PreparoPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta, const QWidget *cancelar,
+                    const PeriodoArea &periodo);
+
+} // namespace CorridaListado

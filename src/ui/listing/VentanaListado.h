@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CorridaEnLote.h"
+#include "CorridaListado.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class EditFecha;
+class QPushButton;
+class QWidget;
+struct PeriodoArea;
+namespace Campos {
+struct Campo;
+class Tabla;
+} // namespace Campos
+
+// The frame of a listing window: the selection panel `PANEL` over "&Aceptar" and "&Cancelar",
+// Enter moving between the fields, and the run (`CorridaListado`) during which the panel and
+// "&Aceptar" are off and "&Cancelar", the close box and Escape ask to stop it instead of closing
+// the window. A window declares its fields (`ArmoCampos`), fills its lists with the frame's
+// helpers (options, level, branches, ranges, period) and connects "&Aceptar" to its own run,
+// which hands `Corro` what it lists.
+class VentanaListado : public QDialog
+{
+    Q_OBJECT
+public:
+    ~VentanaListado() override;
+
+    Campos::Tabla &Campos() const { return *m_campos; }
+    bool EnProceso() const { return m_corrida.EnProceso(); }
+    // "&Cancelar", the close box or Escape: during a run a request to stop it, otherwise the
+    // window closes.
+    void Cancelo();
+
+protected:
+    VentanaListado(QWidget *padre, const QString &nombre, const QString &titulo);
+
+    // The panel's fields, laid out from their table, declared in parts one after the other.
+    void ArmoCampos(std::initializer_list<std::vector<Campos::Campo>> partes);
+    // The two bounds of a range side by side in the frame `marco`, captioned "&Desde" and
+    // "&Hasta" (without the mnemonics when `atajos` is false), `largo` characters at the most.
+    static std::vector<Campos::Campo> CamposRango(const QString &desde, const QString &hasta,
+                                                  const QString &marco, int largo,
+                                                  bool atajos = true);
+    // The period's fields `TXTDesdeFecha` and `TXTHastaFecha`, side by side in the frame "Fecha".
+    static std::vector<Campos::Campo> CamposPeriodo();
+    // The branch combo `COMSucursal` and the level of information `SPNNivel`.
+    static Campos::Campo CampoSucursal();
+    static Campos::Campo CampoNivel();
+    // An option list's entries, the first one chosen.
+    void LlenoOpciones(const QString &nombre, const QStringList &textos);
+    // The level of information from 1 (the one set) to `maximo`.
+    void PreparoNivel(const QString &nombre, int maximo);
+    // The branch combo `COMSucursal`: the branches of the coded table and "Todas", the first
+    // branch chosen.
+    void CargoSucursales();
+    // A range of two text fields of the table (`desde`, `hasta`): a double click on the upper
+    // bound copies the lower one and moves on.
+    void PreparoRango(const QString &desde, const QString &hasta);
+    // The period `TXTDesdeFecha` to `TXTHastaFecha`, started at the area's period.
+    void PreparoPeriodo(const PeriodoArea &periodo);
+    EditFecha &Fecha(const QString &nombre) const;
+    // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
+    void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
+               const QString &destinos = {});
+
+    void keyPressEvent(QKeyEvent *evento) override;
+    void reject() override;
+
+    QWidget *m_panel;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    CorridaEnLote m_corrida;
+
+private:
+    std::unique_ptr<Campos::Tabla> m_campos;
+};

@@ -1,0 +1,75 @@
+#include "ListaCuentaCorriente.h"
+
+#include "BrowseGrid.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+
+#include <QAbstractItemView>
+#include <QStringList>
+#include <QWidget>
+
+ListaCuentaCorriente::ListaCuentaCorriente(BrowseGrid &libro, BrowseGrid &unicos, BrowseGrid &comp)
+    : m_libro(libro), m_unicos(unicos), m_comp(comp)
+{
+}
+
+void ListaCuentaCorriente::Armo(const Lado &lado)
+{
+    ConfiguracionGrilla::CargoConfiguracionGrilla(m_libro, lado.nombreLibro);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(m_unicos, lado.nombreComprobantes);
+    m_estadoLibro = {.grilla = &m_libro,
+                     .conexion = ConexionGestionData.get(),
+                     .select = QStringLiteral("SELECT * FROM ") + lado.libro + QLatin1Char(' '),
+                     .orden = lado.ordenLibro,
+                     .nombre = lado.nombreLibro};
+    // The vouchers' list reads only its columns.
+    QStringList datos;
+    for (int i = 0; i < m_unicos.CantidadColumnas(); ++i)
+        datos << m_unicos.Columna(i).DataField;
+    m_estadoUnicos = {.grilla = &m_unicos,
+                      .conexion = ConexionGestionData.get(),
+                      .select = QStringLiteral("SELECT ") + datos.join(QLatin1Char(',')) +
+                                QStringLiteral(" FROM ") + lado.comprobantes + QLatin1Char(' '),
+                      .orden = lado.ordenComprobantes,
+                      .nombre = lado.nombreComprobantes};
+    m_estadoComp = {.grilla = &m_comp,
+                    .conexion = ConexionGestionData.get(),
+                    .select =
+                        QStringLiteral("SELECT * FROM ") + lado.comprobantes + QLatin1Char(' ')};
+}
+
+void ListaCuentaCorriente::Conecto(QWidget &ventana, const std::function<void()> &menu,
+                                   const std::function<void()> &abro)
+{
+    for (EstadoGrilla *e : {&m_estadoLibro, &m_estadoUnicos}) {
+        RutinasGrilla::ConectoOrdenYFiltro(ventana, *e);
+        QObject::connect(e->grilla, &BrowseGrid::MenuPedido, &ventana,
+                         [&ventana, e, menu](bool conShift) {
+                             if (conShift)
+                                 RutinasGrilla::ProcesoMenuGrilla(ventana, *e);
+                             else
+                                 menu();
+                         });
+        QObject::connect(e->grilla->Vista(), &QAbstractItemView::doubleClicked, &ventana,
+                         [abro] { abro(); });
+        e->grilla->Vista()->installEventFilter(&ventana);
+    }
+}
+
+void ListaCuentaCorriente::LimpioSelecciones()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(m_libro, m_estadoLibro.orden);
+    RutinasGrilla::LimpioSeleccionGrilla(m_unicos, m_estadoUnicos.orden);
+}
+
+void ListaCuentaCorriente::MuestroAplicaciones(bool visibles)
+{
+    for (int i = 0; i < m_libro.CantidadColumnas(); ++i) {
+        ColumnaGrilla c = m_libro.Columna(i);
+        if (c.DataField == QLatin1String("APLICADO") ||
+            c.DataField == QLatin1String("CODAPLICAD")) {
+            c.Visible = visibles;
+            m_libro.setColumna(i, c);
+        }
+    }
+}

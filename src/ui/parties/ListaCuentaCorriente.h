@@ -1,0 +1,65 @@
+#pragma once
+
+#include "RutinasGrilla.h"
+
+#include <QString>
+
+#include <functional>
+
+class BrowseGrid;
+class QWidget;
+
+// What the customer and supplier movements windows do alike with their list panel's three
+// grids: the ledger, the vouchers, and the voucher of the ledger's current row. Their states
+// over the side's two tables, the saved layouts, the grids hooked to the window, the grid shown
+// by "Ver Comprobantes" and the ledger's application columns shown or hidden. Each window keeps
+// its columns, its ranges, its menu and its actions, and tells its side here.
+class ListaCuentaCorriente final
+{
+public:
+    struct Lado
+    {
+        // The ledger's table ("CTACLI", "CTAPRO") and the vouchers' ("CTACLICOMP").
+        QString libro, comprobantes;
+        // The names of the two lists' saved layouts and states ("Cta. Cte. Clientes",
+        // "Comprobantes Clientes").
+        QString nombreLibro, nombreComprobantes;
+        // The ledger's order and the vouchers' without a party range.
+        QString ordenLibro, ordenComprobantes;
+    };
+
+    ListaCuentaCorriente(BrowseGrid &libro, BrowseGrid &unicos, BrowseGrid &comp);
+
+    // The saved layouts of the two lists and the three states; once the columns are in.
+    void Armo(const Lado &lado);
+    // The two lists hooked to the window: their order and filter; the menu asked, with Shift
+    // the grid's own, else `menu`; a double click runs `abro`; their keys through the window's
+    // event filter.
+    void Conecto(QWidget &ventana, const std::function<void()> &menu,
+                 const std::function<void()> &abro);
+    // Both lists' selections and orders cleared, before their conditions are built again.
+    void LimpioSelecciones();
+    // The ledger's applied voucher and code columns shown, or hidden while only heads show.
+    void MuestroAplicaciones(bool visibles);
+
+    // The vouchers when "Ver Comprobantes" is ticked, else the ledger.
+    BrowseGrid *Visible(bool comprobantes) const { return comprobantes ? &m_unicos : &m_libro; }
+    EstadoGrilla &EstadoVisible(bool comprobantes)
+    {
+        return comprobantes ? m_estadoUnicos : m_estadoLibro;
+    }
+
+    EstadoGrilla &EstadoLibro() { return m_estadoLibro; }
+    EstadoGrilla &EstadoUnicos() { return m_estadoUnicos; }
+    EstadoGrilla &EstadoComp() { return m_estadoComp; }
+    const EstadoGrilla &EstadoLibro() const { return m_estadoLibro; }
+    const EstadoGrilla &EstadoUnicos() const { return m_estadoUnicos; }
+
+private:
+    BrowseGrid &m_libro;
+    BrowseGrid &m_unicos;
+    BrowseGrid &m_comp;
+    EstadoGrilla m_estadoLibro;
+    EstadoGrilla m_estadoUnicos;
+    EstadoGrilla m_estadoComp;
+};
