@@ -7,11 +7,11 @@
 // "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
 // with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077,
-// each loaded with its invoice's balance just before; it prints "OP", the number, and the
-// certificate of each order posted, "VALOR" when its value went with it, and stops when no
-// invoice has a balance left. An order whose invoice the other workstation paid after it was
-// loaded is not posted, and the invoice is loaded again. "alta": posts one order paying
-// 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
+// each loaded once, with its invoice's balance, before it is numbered; it prints "OP", the
+// number, and the certificate of each order posted, "VALOR" when its value went with it, and
+// stops when no invoice has a balance left. An order whose invoice the other workstation paid
+// after it was loaded is not posted, and the invoice is loaded again. "alta": posts one order
+// paying 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
 // standard input. "retener": accepts one definitive cash order of the branch given, withholding
 // 0.10 of income tax with its certificate, and stops it at the stage given in place of the
 // options, "T" inside the transaction that takes its numbers, once the counters are raised, "N"
@@ -147,10 +147,10 @@ void formatoDelPuesto()
     DatosGenerales.FormatoImportes2 = DatosGenerales.FormatoImportes;
 }
 
-// One order of the branch paying the invoice, numbered as the dialog numbers it: 500.00 by the
-// value, or 1.00 by cash, withholding 0.10 with its certificate when `retengo`. Empty when it
-// took no number; false in `posteada` when the posting rolled back.
-QString ordenPosteada(const QString &sucursal, const QString &factura, bool conValor, bool retengo,
+// The order loaded by ordenDelPuesto, numbered as the dialog numbers it and posted under the
+// branch: 500.00 by the value, or 1.00 by cash, withholding 0.10 with its certificate when
+// `retengo`. Empty when it took no number; false in `posteada` when the posting rolled back.
+QString ordenPosteada(const QString &sucursal, EstadoOrdenPago e, bool conValor, bool retengo,
                       bool &posteada, QString &carta)
 {
     PosteoOrdenPago::OrdenAceptada o;
@@ -174,7 +174,6 @@ QString ordenPosteada(const QString &sucursal, const QString &factura, bool conV
     } else if (!conValor) {
         o.difML = importe;
     }
-    EstadoOrdenPago e = ordenDelPuesto(factura, importe, conValor, retengo);
     posteada = PosteoOrdenPago::Posteo(o, e, QStringLiteral("Puesto"));
     carta = o.cartas.ganancias;
     return o.Interno();
@@ -189,16 +188,17 @@ int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
     for (int i = 0; i < cantidad && factura < 10; ++i) {
         const QString cabeza =
             QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0'));
-        // An invoice paid whole is not offered to pay, as the window's list offers none.
+        // The order keeps the balance read as it is loaded here, once: an invoice paid whole is
+        // not offered to pay, as the window's list offers none.
+        const EstadoOrdenPago e = ordenDelPuesto(cabeza, conValor ? 500 : 1, conValor, true);
         if (!conValor && RutinasGenerales::ConviertoNumeroPunto(
-                             ordenDelPuesto(cabeza, 1, false, false)
-                                 .DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
+                             e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
             ++factura;
             continue;
         }
         bool posteada = false;
         QString carta;
-        const QString interno = ordenPosteada(sucursal, cabeza, conValor, true, posteada, carta);
+        const QString interno = ordenPosteada(sucursal, e, conValor, true, posteada, carta);
         if (interno.isEmpty())
             return 4;
         if (posteada) {
@@ -222,7 +222,8 @@ int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &
     QTextStream(stdin).readLine();
     bool posteada = false;
     QString carta;
-    const QString interno = ordenPosteada(sucursal, factura, false, false, posteada, carta);
+    const QString interno = ordenPosteada(sucursal, ordenDelPuesto(factura, 1, false, false), false,
+                                          false, posteada, carta);
     if (interno.isEmpty())
         return 4;
     if (!posteada) {
