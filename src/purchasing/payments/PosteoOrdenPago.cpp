@@ -5,6 +5,7 @@
 #include "ClsMovfdosc.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
+#include "ConsultaGestion.h"
 #include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -357,6 +358,52 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
                                   o.proveedor + o.Interno() + QStringLiteral("OPT=") + e.NumeroOPT,
                                   {}, QStringLiteral("CTAPROCOMP"));
     return true;
+}
+
+bool GraboOrdenAnulada(const OrdenAceptada &o)
+{
+    const QString interno = o.Interno();
+    Recordset usado;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            usado,
+            QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE NROINTERNO=? AND CODIGO=?"),
+            {interno, o.codMov}))
+        return true;
+    ClsCtaprocomp k;
+    k.setConexionActiva(Gestion());
+    k.Limpiar();
+    k.setProveedor(o.proveedor);
+    k.setNROINTERNO(interno);
+    k.setNroReal(interno);
+    k.setCODIGO(o.codMov);
+    k.setMONEDAIMP(QStringLiteral("L"));
+    k.setMONEDAORIG(QStringLiteral("L"));
+    k.setFECVENC(o.emision);
+    k.setFECCONTAB(o.emision);
+    k.setFECEMISION(o.emision);
+    k.setRAZSOCIAL(o.razonSocial);
+    k.setCuit(o.cuit);
+    k.setLetra(o.letra);
+    if (!k.Grabar(QStringLiteral("I")) || !k.Anular(o.proveedor, interno, o.codMov))
+        return false;
+    ClsCtapro h;
+    h.setConexionActiva(Gestion());
+    h.Limpiar();
+    h.setProveedor(o.proveedor);
+    h.setNROINTERNO(interno);
+    h.setNroReal(interno);
+    h.setCabeza(interno);
+    h.setCODCABEZA(o.codMov);
+    h.setAPLICADO(kSinAplicarOP);
+    h.setCODAPLICAD(o.codMov);
+    h.setMONEDAORIG(QStringLiteral("L"));
+    h.setFECCONTAB(o.emision);
+    h.setFECEMISION(o.emision);
+    h.setFECVENC(o.emision);
+    h.setRAZSOCIAL(o.razonSocial);
+    h.setLetra(o.letra);
+    return h.Grabar(QStringLiteral("I")) &&
+           h.Anular(o.proveedor, interno, o.codMov, kSinAplicarOP, o.codMov);
 }
 
 bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,

@@ -1121,13 +1121,30 @@ TEST_P(PosteoDeOrdenPago, APartnerChangedAfterTheNumbersAreTakenLeavesTheOrdersP
 
 // From its number to its posting a definitive order is held by its pending row: posted, the row
 // goes with the posting; let go by Cancel, by its window closing or by the workstation's crash,
-// the row goes and the number, once printed, stays issued; one killed before printing gives its
-// number back.
+// the row goes and the number, once printed, stays issued and is recorded as an annulled order
+// of the supplier; one killed before printing gives its number back and records nothing.
 TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithItsNumberKept)
 {
     const QString pendientes =
         QStringLiteral("SELECT ORIGEN,CLAVE,CASILLA,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    // The order's voucher and head rows as an annulment leaves them: stamped, every amount and
+    // sign 0, the order's identification and issue date kept.
+    const auto anulada = [](const char *interno) {
+        return filas(QStringLiteral("SELECT C.PROVEEDOR,C.NROREAL,C.LETRA,C.FECEMISION,C.RAZSOCIAL,"
+                                    "C.TOTALML,C.SIGNO,C.SIGNOSALDO,H.TOTALML,H.SALDOML,H.SIGNO "
+                                    "FROM CTAPROCOMP C JOIN CTAPRO H ON H.PROVEEDOR=C.PROVEEDOR "
+                                    "AND H.CABEZA=C.NROINTERNO AND H.CODCABEZA=C.CODIGO AND "
+                                    "H.APLICADO='000000000000' AND H.CODAPLICAD=C.CODIGO WHERE "
+                                    "C.CODIGO='OP' AND C.NROINTERNO='%1' AND C.FECANULACION IS "
+                                    "NOT NULL AND H.FECANULACION IS NOT NULL")
+                         .arg(QLatin1String(interno)));
+    };
+    const auto enCuenta = [](const char *interno) {
+        return filas(
+            QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE NROINTERNO='%1' OR CABEZA='%1'")
+                .arg(QLatin1String(interno)));
+    };
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
     ClsOpcabeza leida;
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
@@ -1186,6 +1203,15 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         if (fin != Fin::VentanaCerrada) {
             EXPECT_TRUE(textos().filter(QStringLiteral("sin registrar")).isEmpty());
         }
+        if (fin == Fin::Posteada) {
+            EXPECT_EQ(anulada("000200000009"), QStringList());
+        } else {
+            EXPECT_EQ(anulada("000200000009"),
+                      QStringList{QStringLiteral("0000010|000200000009|X|2026-12-15|Diez "
+                                                 "S.A.|0|0|0|0|0|0")});
+            EXPECT_EQ(enCuenta("000200000009"), QStringList{QStringLiteral("1")})
+                << "the order's head row alone: nothing of it is applied";
+        }
     }
 
     // A workstation killed while it holds an order withholding income tax: inside the taking of
@@ -1217,8 +1243,16 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
                           : QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
                                         QLatin1String(etapa)});
         if (!tomando) {
-            EXPECT_EQ(filas(QStringLiteral("SELECT SESION FROM FACPENDIENTES")),
-                      QStringList{QStringLiteral("SI091CG0002\t1\t000200000021")});
+            // Whose order it is, as its numbers were taken, and its certificate's number.
+            EXPECT_EQ(
+                filas(QStringLiteral("SELECT SESION FROM FACPENDIENTES")),
+                QStringList{
+                    QStringLiteral(
+                        "PROVEEDOR\t0000010\nEMISION\t2026-12-15\nRAZSOCIAL\t%1\nCUIT\t%2\n"
+                        "SI091CG0002\t1\t000200000021")
+                        .arg(qstrcmp(etapa, "I") == 0 ? QStringLiteral("Diez S.A.") : QString(),
+                             qstrcmp(etapa, "I") == 0 ? QStringLiteral("30712345671")
+                                                      : QString())});
         }
         // While it lives its order is not this window's to let go.
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
@@ -1232,9 +1266,46 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
                   QStringList{impresa ? QStringLiteral("00000010") : QStringLiteral("00000009")});
         EXPECT_EQ(filas(certificados),
                   QStringList{impresa ? QStringLiteral("00000021") : QStringLiteral("00000020")});
-        EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
+        EXPECT_EQ(textos()
+                      .filter(QStringLiteral("0002-00000010 quedó sin registrar al cerrarse "
+                                             "su ventana y se registró anulada"))
+                      .size(),
                   impresa ? 1 : 0);
+        EXPECT_EQ(anulada("000200000010").size(), impresa ? 1 : 0);
+        EXPECT_EQ(enCuenta("000200000010"),
+                  QStringList{impresa ? QStringLiteral("1") : QStringLiteral("0")});
     }
+}
+
+// A printed order held because another workstation posted an order under its number while it
+// printed: let go, its number stands on that other order, and nothing is recorded as annulled.
+TEST_P(PosteoDeOrdenPago, AnOrderLetGoWhoseNumberAnotherPostedRecordsNothingAnnulled)
+{
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    s.Imprimo = [this](OrdenAceptada &) {
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML) "
+                               "VALUES ('0000010','000200000009','OP',5)"));
+    };
+    ClsOpcabeza leida;
+    AceptacionOrdenPago::Aceptacion a(s);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    a.Suelto(QStringLiteral("T"));
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT PROVEEDOR,TOTALML,FECANULACION FROM CTAPROCOMP WHERE "
+                                   "NROINTERNO='000200000009'")),
+              QStringList{QStringLiteral("0000010|5|")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE NROINTERNO='000200000009' "
+                                   "OR CABEZA='000200000009'")),
+              QStringList{QStringLiteral("0")});
 }
 
 // A rewrite of the pending row whose commit fails leaves the row as the database holds it:
