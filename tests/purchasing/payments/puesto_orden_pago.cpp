@@ -21,7 +21,9 @@
 // options as the last used with the code "OP"'s funds key. "transitoria": saves one new
 // transitory order of the branch given, numbered as the window's dialog numbers it, and stops
 // inside its save, once the counter is raised and as its header is written, saying "RETENIDA"
-// and its number, to be killed there.
+// and its number, to be killed there. "campania": accepts definitive orders of the branch given
+// as the window does until that many are posted, writing each number to the file given in place
+// of the options as it prints, for the test that kills it at random.
 
 #include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
@@ -44,6 +46,7 @@
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QTextStream>
@@ -301,6 +304,71 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
     return aceptoEnElPuesto(s, o, e);
 }
 
+// Accepts definitive orders as the window does until the supplier's account holds `cantidad`
+// posted, each paying 1.00 of the first invoice with a balance and withholding 0.10 of income
+// tax with its certificate, after taking up what an earlier run left pending, as the window does
+// when it opens. An order held is accepted again, as the user would. Each order's number is
+// written to the file `impresas` as it prints, so that the test knows every number that reached
+// paper. The exit code says what went wrong.
+int campaniaDelPuesto(const QString &sucursal, const QString &impresas, int cantidad)
+{
+    formatoDelPuesto();
+    QFile papel(impresas);
+    if (!papel.open(QIODevice::Append | QIODevice::Text))
+        return 4;
+    AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("Puesto"));
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    if (!proveedor.Leer(QStringLiteral("0000010")))
+        return 4;
+    const auto posteadas = [] {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) AS N FROM CTAPROCOMP WHERE CODIGO='OP' AND "
+                           "FECANULACION IS NULL"),
+            rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    QString numero;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = dialogoDelPuesto(sucursal, numero);
+    s.Imprimo = [&papel](PosteoOrdenPago::OrdenAceptada &o) {
+        papel.write(o.Interno().toLatin1() + '\n');
+        papel.flush();
+    };
+    AceptacionOrdenPago::Aceptacion a(s);
+    int factura = 1;
+    while (posteadas() < cantidad) {
+        const QString cabeza = QStringLiteral("0001%1").arg(factura, 8, 10, QLatin1Char(u'0'));
+        EstadoOrdenPago e = ordenDelPuesto(cabeza, 1, false, true);
+        if (RutinasGenerales::ConviertoNumeroPunto(
+                e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
+            if (++factura > 10)
+                return 6;
+            continue;
+        }
+        e.TipoImputacion = QStringLiteral("F");
+        PosteoOrdenPago::OrdenAceptada o;
+        o.proveedor = QStringLiteral("0000010");
+        o.codMov = QStringLiteral("OP");
+        o.letra = QStringLiteral("X");
+        o.emision = QDate(2026, 12, 15);
+        o.imputacion = QStringLiteral("211001");
+        o.codRetGan = QStringLiteral("5");
+        o.difML = 0.90;
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Fin fin = AceptacionOrdenPago::Fin::Retenido;
+        for (int intento = 0; intento < 3 && fin == AceptacionOrdenPago::Fin::Retenido; ++intento)
+            fin = a.Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
+        if (fin != AceptacionOrdenPago::Fin::Registrado) {
+            QTextStream(stderr) << "no se registró la orden " << o.Interno() << ": "
+                                << ConexionGestion->ErrDescription() << '\n';
+            return 5;
+        }
+    }
+    return 0;
+}
+
 // Stops one new transitory order inside its save, as its header is written, until it is
 // killed; a run that goes on (its standard input closed) ends with 8.
 int transitoriaDelPuesto(const QString &sucursal, QTextStream &salida)
@@ -333,8 +401,9 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
         QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo "
-                               "aprobar|numerar|pagar|alta|retener|monedas|transitoria "
-                               "usuario|sucursal opciones|factura|etapa|monedas|- cantidad\n";
+                               "aprobar|numerar|pagar|alta|retener|monedas|transitoria|campania "
+                               "usuario|sucursal opciones|factura|etapa|monedas|impresas|- "
+                               "cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -398,6 +467,8 @@ int main(int argc, char **argv)
         }
     } else if (args[3] == u"retener") {
         codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
+    } else if (args[3] == u"campania") {
+        codigoSalida = campaniaDelPuesto(args[4], args[5], cantidad);
     } else if (args[3] == u"transitoria") {
         codigoSalida = transitoriaDelPuesto(args[4], salida);
     } else {

@@ -27,6 +27,7 @@
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "Instalacion.h"
+#include "IntegridadDePrueba.h"
 #include "MediosOrdenPago.h"
 #include "NumeroElegidoComoElDialogo.h"
 #include "NumerosYParametros.h"
@@ -53,6 +54,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -1904,6 +1906,115 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
               QStringList{QStringLiteral("1")});
+}
+
+// A workstation accepting payment orders killed at random and started again until it has
+// posted them all: after every kill the database is sound, every order number the counter gave
+// is there once, posted, recorded as annulled (printed, then let go by the next opening) or
+// held by the one pending row, every number that reached paper is posted or annulled, each
+// certificate and register number is the posted orders' or the held one's, and every balance is
+// what its ledger rows leave. The suite runs a few rounds; more are run by hand with
+// TMOX_MUERTES.
+TEST_P(PosteoDeOrdenPago, AWorkstationKilledAtRandomLeavesEveryOrderNumberPostedOrAnnulled)
+{
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    // Enough orders that a round is seldom done before it is killed.
+    const int ordenes = 60 * vueltasMatadas + 10;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    for (int i = 1; i <= 10; ++i)
+        factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 10000);
+    for (const char *cuenta : {"111001", "215011", "211001", "111005"})
+        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
+                               "('%1','Y','Cuenta','L','S','N','N','N')")
+                    .arg(QLatin1String(cuenta)));
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
+        filaTablas(QLatin1String(clave), QString());
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const auto contador = [](const char *clave) {
+        return ValorDe(*ConexionGestion, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                       {QLatin1String(clave)})
+            .toString()
+            .toInt();
+    };
+    const QString impresas = base->carpeta() + QStringLiteral("impresas.txt");
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, anuladasVistas = 0, posteadas = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < ordenes; ++vuelta) {
+        const bool ultima = vuelta == vueltasMatadas;
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("campania"), QStringLiteral("0002"),
+                 impresas, QString::number(ordenes)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        posteadas =
+            uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND FECANULACION IS NULL");
+        const int anuladas = uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND "
+                                 "FECANULACION IS NOT NULL AND TOTALML=0 AND SIGNO=0");
+        const int enEspera = FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES"));
+        anuladasVistas = anuladas;
+        EXPECT_LE(enEspera, p.exitStatus() == QProcess::NormalExit ? 0 : 1);
+        // Every number given once: posted, annulled or held, and no other order row.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'"), posteadas + anuladas);
+        EXPECT_EQ(contador("SI091OP0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' "
+                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
+                  posteadas + anuladas + enEspera);
+        // One certificate per order, posted with it or kept by the annulled or held one; the
+        // register numbers are taken by the posting alone.
+        EXPECT_EQ(contador("SI091CG0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT CARTA) FROM RETENCIO WHERE TIPO='G'"), posteadas);
+        EXPECT_EQ(contador("SI091RG0002"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM RETENCIO"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO<>'000000000000'"),
+                  posteadas);
+        // Every balance is what its rows leave.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO H WHERE H.APLICADO='000000000000' AND "
+                      "H.SALDOML <> H.TOTALML*H.SIGNO*H.SIGNOSALDO - COALESCE((SELECT "
+                      "SUM(A.TOTALML) FROM CTAPRO A WHERE A.PROVEEDOR=H.PROVEEDOR AND "
+                      "A.CABEZA=H.CABEZA AND A.CODCABEZA=H.CODCABEZA AND "
+                      "A.APLICADO<>'000000000000'), 0)"),
+                  0);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO='000000000000'"),
+                  10);
+        EXPECT_DOUBLE_EQ(
+            ValorDe(*ConexionGestion, QStringLiteral("SELECT SUM(SALDOML) FROM CTAPRO WHERE "
+                                                     "CODCABEZA='FC' AND APLICADO='000000000000'"))
+                .toDouble(),
+            100000.0 - posteadas);
+        // What reached paper is posted or annulled, or held by its pending row.
+        QSet<QString> conRastro;
+        for (const QString &numero :
+             filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' UNION "
+                                  "ALL SELECT NUMERO FROM FACPENDIENTES")))
+            conRastro.insert(numero);
+        QFile papel(impresas);
+        if (papel.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &numero :
+                 QString::fromLatin1(papel.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(conRastro.contains(numero)) << numero.toStdString();
+    }
+    EXPECT_EQ(posteadas, ordenes);
+    EXPECT_GT(muertes, 0);
+    // For a run by hand (--gtest_output=xml): the kills, and how many fell between an order's
+    // print and its posting.
+    RecordProperty("muertes", muertes);
+    RecordProperty("anuladas", anuladasVistas);
 }
 
 // Two workstations post their first orders at the same moment, each paying an invoice of its
