@@ -19,8 +19,11 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "Transaccion.h"
 
+#include <QDate>
+#include <QHash>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,9 +57,9 @@ QString claveNumeroOP(const QString &sucursal)
     return QStringLiteral("SI091OP") + sucursal;
 }
 
-// The certificate numbers a pending row holds as its session text: one line per number, its
-// numbering row, slot and number, in the order they were taken. This is the whole session text
-// of a payment order's row; a resume that keeps the order there too must still read it.
+// The certificate numbers a pending row holds in its session text: one line per number, its
+// numbering row, slot and number, in the order they were taken, after the order's own values
+// (sesionDeOrden), which have two fields a line where these have three.
 QByteArray sesionDeCartas(const std::vector<CertificadosOrdenPago::NumeroTomado> &tomados)
 {
     QStringList lineas;
@@ -76,13 +79,61 @@ std::vector<CertificadosOrdenPago::NumeroTomado> cartasDeSesion(const QByteArray
     return tomados;
 }
 
+// The order's own values a pending row keeps in its session text, one line each (its name, a
+// tab and the value) before the certificates' lines: what a printed order let go unposted needs
+// to be recorded as annulled. A tab or line end in a value becomes a space, so that no value
+// reads as another line. An occasional party's order keeps none: it has no supplier account.
+QByteArray sesionDeOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                         const QByteArray &cartas)
+{
+    if (e.Ocasional())
+        return cartas;
+    const auto linea = [](const char *nombre, QString valor) -> QString {
+        valor.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+        return QLatin1String(nombre) + u'\t' + valor + u'\n';
+    };
+    const QString orden = linea("PROVEEDOR", o.proveedor) +
+                          linea("EMISION", o.emision.toString(Qt::ISODate)) +
+                          linea("RAZSOCIAL", o.razonSocial) + linea("CUIT", o.cuit);
+    return orden.toUtf8() + cartas;
+}
+
+// The order a pending row stands for, as its row and session keep it; none when the session
+// keeps no supplier (an occasional party's order, or a row written before they were kept).
+std::optional<PosteoOrdenPago::OrdenAceptada> ordenDeSesion(const ComprobantePendiente::Datos &d)
+{
+    QHash<QString, QString> valores;
+    for (const QString &linea : QString::fromUtf8(d.sesion).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = linea.split(u'\t');
+        if (c.size() == 2)
+            valores.insert(c[0], c[1]);
+    }
+    PosteoOrdenPago::OrdenAceptada o;
+    o.proveedor = valores.value(QStringLiteral("PROVEEDOR"));
+    o.emision = QDate::fromString(valores.value(QStringLiteral("EMISION")), Qt::ISODate);
+    if (o.proveedor.isEmpty() || !o.emision.isValid() || d.numero.size() != 12)
+        return std::nullopt;
+    o.razonSocial = valores.value(QStringLiteral("RAZSOCIAL"));
+    o.cuit = valores.value(QStringLiteral("CUIT"));
+    o.codMov = d.codigo;
+    o.sucursal = d.numero.left(4);
+    o.numero = d.numero.mid(4);
+    o.letra = d.letra;
+    return o;
+}
+
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
 // it, its number and its certificates' numbers given back, the last taken first, each while it
 // is still the last one its row issued. What goes back is what the deleted row held: a rewrite
-// rolled back may have left this window's copy ahead of it. False when the row stays (the
-// statement failed: a later opening lets it go).
-bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
+// rolled back may have left this window's copy ahead of it. A number another window numbered
+// after stays issued, unused: the user is told of each, so that none is lost without a word.
+// An order printed is recorded as annulled with the row's deletion, when its row keeps whose it
+// is (`anulada` says so), so that its printed number leaves no hole. False when the row stays
+// (a statement failed: a later opening lets it go).
+bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo, bool *anulada = nullptr)
 {
+    QStringList sinDevolver;
+    bool registrada = false;
     {
         Transaccion t(Gestion());
         if (!t.Iniciada())
@@ -97,16 +148,37 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo)
         ComprobantePendiente::Datos d = p.Leido();
         if (d.estado == kNumeradaOP) {
             const auto cartas = cartasDeSesion(d.sesion);
+            const QString pais = DatosGenerales.PAIS.trimmed();
             for (auto c = cartas.rbegin(); c != cartas.rend(); ++c) {
                 QString clave = c->clave;
-                RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0);
+                if (!RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0))
+                    sinDevolver.prepend(QStringLiteral("el certificado ") +
+                                        RutinasDorsel::FormateoNumeroCorto(c->numero, pais));
             }
-            RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0);
+            if (!RutinasDorsel::DevuelvoNumero(d.clave, d.casilla, d.numero, 0))
+                sinDevolver.prepend(QStringLiteral("la Orden de Pago ") +
+                                    RutinasDorsel::FormateoNumeroCorto(d.numero, pais));
+        } else if (d.estado == kImpresaOP) {
+            if (const auto orden = ordenDeSesion(d)) {
+                if (!PosteoOrdenPago::GraboOrdenAnulada(*orden))
+                    return false;
+                registrada = true;
+            }
         }
         if (Gestion().Fallo() || !t.commit())
             return false;
     }
     p.Suelto();
+    if (anulada)
+        *anulada = registrada;
+    if (!sinDevolver.isEmpty())
+        avisoAceptacion(
+            QStringLiteral("Ya se numeraron otros comprobantes, así que no pueden devolverse a "
+                           "su numeración: ") +
+                sinDevolver.join(QStringLiteral(" y ")) +
+                (sinDevolver.size() > 1 ? QStringLiteral(" quedan sin usar.")
+                                        : QStringLiteral(" queda sin usar.")),
+            titulo);
     return true;
 }
 
@@ -146,12 +218,17 @@ void Aceptacion::SueltoHuerfanas(const QString &titulo)
 {
     for (auto &p : ComprobantePendiente::Huerfanos(ComprobantePendiente::OrdenPago)) {
         const ComprobantePendiente::Datos d = p->Leido();
-        if (sueltoPendienteOP(*p, titulo) && d.estado == kImpresaOP)
+        bool anulada = false;
+        if (sueltoPendienteOP(*p, titulo, &anulada) && d.estado == kImpresaOP)
             avisoAceptacion(
                 QStringLiteral("La Orden de Pago ") +
                     RutinasDorsel::FormateoNumeroCorto(d.numero, DatosGenerales.PAIS.trimmed()) +
-                    QStringLiteral(" quedó sin registrar al cerrarse su ventana: la orden y los "
-                                   "certificados impresos no tienen validez."),
+                    (anulada ? QStringLiteral(" quedó sin registrar al cerrarse su ventana y se "
+                                              "registró anulada: la orden y los certificados "
+                                              "impresos no tienen validez.")
+                             : QStringLiteral(" quedó sin registrar al cerrarse su ventana: la "
+                                              "orden y los certificados impresos no tienen "
+                                              "validez.")),
                 titulo);
     }
 }
@@ -169,7 +246,7 @@ ComprobantePendiente::Datos Aceptacion::datosPendiente(const PosteoOrdenPago::Or
     d.letra = o.letra.left(1);
     d.estado = estado;
     d.control = o.control;
-    d.sesion = cartas;
+    d.sesion = sesionDeOrden(o, e, cartas);
     return d;
 }
 
@@ -441,6 +518,14 @@ bool Aceptacion::Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoO
             return false;
     if (!asientoCheck(e, titulo))
         return detengo(4, "TDBImputaciones");
+    // A voucher paid by another workstation since it was loaded is told now, before the order
+    // takes a number.
+    if (const QString pagado = PosteoOrdenPago::ComprobantePagadoPorOtro(o, e); !pagado.isEmpty()) {
+        avisoAceptacion(PosteoOrdenPago::AvisoPagadoPorOtro(
+                            pagado, QStringLiteral("después de cargarlo en la orden")),
+                        titulo);
+        return detengo(0, "Tabla1");
+    }
     return true;
 }
 

@@ -205,6 +205,10 @@ void CargoVarios(EstadoOrdenPago &e, const QString &codRetGan, const QList<Candi
         d(libre, 9) = texto(comp.Fields(QStringLiteral("RETCONS")).toDouble());
         d(libre, 17) = texto(comp.Fields(QStringLiteral("COTIZACION")).toDouble());
         d(libre, 18) = texto(comp.Fields(QStringLiteral("RETCONSARQ")).toDouble());
+        d(libre, EstadoOrdenPago::kDatoSaldoML) =
+            texto(cabeza.Fields(QStringLiteral("SALDOML")).toDouble());
+        d(libre, EstadoOrdenPago::kDatoSaldoME) =
+            texto(cabeza.Fields(QStringLiteral("SALDOME")).toDouble());
         ++libre;
     }
 }
@@ -214,6 +218,22 @@ void EliminoTodos(EstadoOrdenPago &e)
     e.Comprobantes.Redimensiono(EstadoOrdenPago::kFilas, EstadoOrdenPago::kColumnasComprobantes);
     e.DatosComprobantes.Redimensiono(EstadoOrdenPago::kFilas,
                                      EstadoOrdenPago::kColumnasDatosComprobantes);
+}
+
+void TomoSaldo(EstadoOrdenPago &e, int fila)
+{
+    const QString codigo = e.Comprobantes(fila, 0).trimmed();
+    Recordset cabeza;
+    if (!abro(cabeza,
+              QStringLiteral("SELECT SALDOML,SALDOME FROM CTAPRO WHERE PROVEEDOR = ? AND CABEZA = "
+                             "? AND CODCABEZA = ? AND APLICADO = '000000000000' AND CODAPLICAD = "
+                             "?"),
+              {txt(e.Proveedor), txt(e.Comprobantes(fila, 2).trimmed()), txt(codigo), txt(codigo)}))
+        return;
+    e.DatosComprobantes(fila, EstadoOrdenPago::kDatoSaldoML) =
+        texto(cabeza.Fields(QStringLiteral("SALDOML")).toDouble());
+    e.DatosComprobantes(fila, EstadoOrdenPago::kDatoSaldoME) =
+        texto(cabeza.Fields(QStringLiteral("SALDOME")).toDouble());
 }
 
 bool Escribo(EstadoOrdenPago &e, int fila, bool nueva, const Respuesta &r, const Avisos &avisos)
@@ -232,6 +252,11 @@ bool Escribo(EstadoOrdenPago &e, int fila, bool nueva, const Respuesta &r, const
         return false;
     ArregloLineas &v = e.Comprobantes;
     ArregloLineas &d = e.DatosComprobantes;
+    if (nueva || v(fila, 2) != cabeza || d(fila, 0) != r.codCabeza) {
+        const bool enCuenta = r.numero == u"00000000";
+        d(fila, EstadoOrdenPago::kDatoSaldoML) = enCuenta ? QString() : texto(r.saldoML);
+        d(fila, EstadoOrdenPago::kDatoSaldoME) = enCuenta ? QString() : texto(r.saldoME);
+    }
     v(fila, 0) = r.codigo;
     v(fila, 1) = r.descripcion;
     v(fila, 2) = cabeza;

@@ -26,13 +26,15 @@ struct Candidato
     QString cabeza, codigo;
 };
 
-// The answer of the voucher-to-pay dialog.
+// The answer of the voucher-to-pay dialog, with the voucher's balances as the dialog read them
+// (none for an amount on account).
 struct Respuesta
 {
     QString codigo, descripcion, sucursal, numero, moneda, codCabeza, nroReal, monedaOrigen;
     QString letra, clase;
     double importe = 0, sujeto = 0, ivaContenido = 0, retconspor = 0, retcons = 0, retconsarq = 0,
            total = 0, cotizacion = 0;
+    double saldoML = 0, saldoME = 0;
 };
 
 // The last row a grid of the order may hold is row 400 (rows 0 to 400).
@@ -54,7 +56,11 @@ QList<Candidato> Impagos(const EstadoOrdenPago &estado);
 void CargoVarios(EstadoOrdenPago &estado, const QString &codRetGan,
                  const QList<Candidato> &candidatos, const Avisos &avisos);
 void EliminoTodos(EstadoOrdenPago &estado);
-// The dialog's answer into the row: false, nothing written, when a check refuses it.
+// The row's voucher balances as its account holds them now, kept with the row as loaded (a
+// transitory order's rows, read back); nothing when its head is not there.
+void TomoSaldo(EstadoOrdenPago &estado, int fila);
+// The dialog's answer into the row: false, nothing written, when a check refuses it. A row
+// modified keeps the balances of its loading unless it now names another voucher.
 bool Escribo(EstadoOrdenPago &estado, int fila, bool nueva, const Respuesta &respuesta,
              const Avisos &avisos);
 

@@ -52,7 +52,11 @@ struct EstadoOrdenPago
     // Array-backed grids hold rows 0 to 400, packed from row 0; the first blank key ends them.
     static constexpr int kFilas = 401;
     static constexpr int kColumnasComprobantes = 7;
-    static constexpr int kColumnasDatosComprobantes = 19;
+    // DatosComprobantes keeps, beside what the withholdings and the posting read, the voucher's
+    // balances in its account as read when its row was loaded: what tells another
+    // workstation's payment meanwhile. Empty for an amount on account.
+    static constexpr int kDatoSaldoML = 19, kDatoSaldoME = 20;
+    static constexpr int kColumnasDatosComprobantes = 21;
     static constexpr int kColumnasMedios = 19;
     static constexpr int kColumnasImputacion = 12;
     static constexpr int kJurisdicciones = 6;

@@ -472,7 +472,8 @@ void FRMOPCarga1::Aceptar()
     };
     if (cabeza != kCeros) {
         QString sentencia = QStringLiteral(
-            "SELECT CTAPRO.LETRA,CTAPRO.TOTALML,TABLAS.ALFA01,TABLAS.ALFA02 FROM CTAPRO,TABLAS "
+            "SELECT CTAPRO.LETRA,CTAPRO.TOTALML,CTAPRO.SALDOML,CTAPRO.SALDOME,TABLAS.ALFA01,"
+            "TABLAS.ALFA02 FROM CTAPRO,TABLAS "
             "WHERE CTAPRO.PROVEEDOR = ? AND CTAPRO.CABEZA = ? AND CTAPRO.CODCABEZA = ? AND "
             "CTAPRO.APLICADO = '000000000000' AND CTAPRO.CODAPLICAD = ? AND (CTAPRO.SALDOML <> 0 "
             "OR CTAPRO.SALDOME <> 0)");
@@ -525,6 +526,8 @@ void FRMOPCarga1::Aceptar()
             return;
         }
         m_letra = rst.Texto(QStringLiteral("LETRA")).trimmed();
+        m_saldoML = rst.Fields(QStringLiteral("SALDOML")).toDouble();
+        m_saldoME = rst.Fields(QStringLiteral("SALDOME")).toDouble();
         m_codigo = m_codCabeza;
         m_descripcion = rst.Texto(QStringLiteral("ALFA01")).trimmed();
     } else {
@@ -550,6 +553,7 @@ void FRMOPCarga1::Aceptar()
         m_totalML = m_totalME = m_cotizacionComprobante = 0;
         m_clase = QStringLiteral("OP");
         m_proporcionIva = 0;
+        m_saldoML = m_saldoME = 0;
     }
     setEnabled(false);
     Encontrado = true;
@@ -572,6 +576,8 @@ void FRMOPCarga1::Aceptar()
     ParametrosNumero[9] = m_retconsarq;
     ParametrosNumero[7] = Moneda() == u"E" ? m_totalME : m_totalML;
     ParametrosNumero[8] = m_cotizacionComprobante;
+    ParametrosNumero[10] = m_saldoML;
+    ParametrosNumero[11] = m_saldoME;
     accept();
 }
 

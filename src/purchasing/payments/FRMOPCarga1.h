@@ -16,7 +16,8 @@ class QPushButton;
 // paid and the part subject to income-tax withholding; all zeros is an amount paid on account.
 // It takes and hands back the shared parameters as the vouchers tab fills them (texts 0 to 9,
 // 19, 21 and, for the installations that keep a film, 22 the order's film; numbers 0, 1, 5 to 9
-// and 20 to 22; CodigoConsulta "N" or "M"); Encontrado is true when it was accepted.
+// and 20 to 22, and hands back in 10 and 11 the voucher's balances as read on accepting it;
+// CodigoConsulta "N" or "M"); Encontrado is true when it was accepted.
 class FRMOPCarga1 final : public QDialog
 {
     Q_OBJECT
@@ -81,4 +82,5 @@ private:
     double m_retconspor = 0, m_retcons = 0, m_retconsarq = 0, m_cotizacionComprobante = 0;
     double m_cotizacion = 0, m_saldoOrden = 0, m_minimoNoImponible = 0;
     double m_proporcionIva = 0;
+    double m_saldoML = 0, m_saldoME = 0; // the voucher's balances as Accept read them
 };

@@ -709,6 +709,8 @@ void FRMOrdenPago::CargoUno(const QString &opcion)
     r.total = ParametrosNumero[7];
     r.cotizacion = ParametrosNumero[8];
     r.retconsarq = ParametrosNumero[9];
+    r.saldoML = ParametrosNumero[10];
+    r.saldoME = ParametrosNumero[11];
     const ComprobantesOrdenPago::Avisos avisos = avisosOrdenPago();
     if (!ComprobantesOrdenPago::Escribo(m_estado, fila, nueva, r, avisos))
         return;
@@ -1209,6 +1211,7 @@ bool FRMOrdenPago::LeeOPT()
         }
         if (!m_ctaprocomp.Leer(m_opcabeza.Proveedor(), m_opitems.NROCOMP(), m_opitems.CodComp()))
             continue;
+        ComprobantesOrdenPago::TomoSaldo(m_estado, k);
         const auto columna = [this](const char *nombre) {
             return m_ctaprocomp.Propiedad(QString::fromLatin1(nombre));
         };

@@ -5,6 +5,7 @@
 #include "ClsMovfdosc.h"
 #include "ComprobantePendiente.h"
 #include "Conexiones.h"
+#include "ConsultaGestion.h"
 #include "ConsultasRetenciones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -78,24 +79,72 @@ QString monedaOrigenOP(const EstadoOrdenPago &e)
     return alguna ? QStringLiteral("E") : QStringLiteral("L");
 }
 
-// The paid voucher's head: its balances, locked by the caller. A head that is not there, or
-// whose balance in the row's currency does not cover what the order pays, was paid meanwhile.
-bool conSaldoOP(const OrdenAceptada &o, const EstadoOrdenPago &e, int fila, double &saldoML,
-                double &saldoME)
+// The paid voucher's head: its balances (locked when the caller holds the heads' locks).
+// False when the head is not there.
+bool saldoOP(const QString &proveedor, const EstadoOrdenPago &e, int fila, double &saldoML,
+             double &saldoME)
 {
     ClsCtapro cabeza;
     cabeza.setConexionActiva(Gestion());
     const QString codigo = e.Comprobantes(fila, 0).trimmed();
     saldoML = saldoME = 0;
-    if (!cabeza.Leer(o.proveedor, e.Comprobantes(fila, 2).trimmed(), codigo, kSinAplicarOP, codigo))
+    if (!cabeza.Leer(proveedor, e.Comprobantes(fila, 2).trimmed(), codigo, kSinAplicarOP, codigo))
         return false;
     saldoML = cabeza.SALDOML();
     saldoME = cabeza.SALDOME();
-    const double saldo = std::abs(e.Comprobantes(fila, 3).trimmed() == u"E" ? saldoME : saldoML);
-    return saldo != 0 && saldo + 0.005 >= std::abs(importeFilaOP(e, fila));
+    return true;
+}
+
+bool conSaldoCargado(const EstadoOrdenPago &e, int fila)
+{
+    return !e.DatosComprobantes(fila, EstadoOrdenPago::kDatoSaldoML).trimmed().isEmpty();
+}
+
+// Whether the voucher's head is gone, or its balances now differ from those its row was loaded
+// with: another workstation paid it, or changed it, meanwhile. What the order pays may be more
+// than the balance. A row that kept no balances (an order saved by an older version) has
+// nothing to compare: the posting holds it to a balance left.
+bool pagadoPorOtro(const QString &proveedor, const EstadoOrdenPago &e, int fila)
+{
+    if (e.Comprobantes(fila, 2).trimmed() == kSinAplicarOP || !conSaldoCargado(e, fila))
+        return false;
+    double saldoML = 0, saldoME = 0;
+    if (!saldoOP(proveedor, e, fila, saldoML, saldoME))
+        return true;
+    const auto cargado = [&](int columna) {
+        return RutinasGenerales::ConviertoNumeroPunto(e.DatosComprobantes(fila, columna));
+    };
+    return std::abs(saldoML - cargado(EstadoOrdenPago::kDatoSaldoML)) > 0.005 ||
+           std::abs(saldoME - cargado(EstadoOrdenPago::kDatoSaldoME)) > 0.005;
+}
+
+// The first voucher row paid by another workstation since it was loaded, or -1.
+int filaPagadaPorOtro(const QString &proveedor, const EstadoOrdenPago &e)
+{
+    if (e.Ocasional())
+        return -1;
+    for (int i = 0, n = filasOrdenPago(e); i < n; ++i)
+        if (pagadoPorOtro(proveedor, e, i))
+            return i;
+    return -1;
 }
 
 } // namespace
+
+QString AvisoPagadoPorOtro(const QString &cabeza, const QString &cuando)
+{
+    return QStringLiteral("Otro puesto pagó el comprobante ") +
+           RutinasDorsel::FormateoNumeroCorto(cabeza, DatosGenerales.PAIS.trimmed()) + u' ' +
+           cuando +
+           QStringLiteral(": su saldo ya no es el cargado. Elimínelo, cárguelo de nuevo y "
+                          "acepte otra vez.");
+}
+
+QString ComprobantePagadoPorOtro(const OrdenAceptada &o, const EstadoOrdenPago &e)
+{
+    const int fila = filaPagadaPorOtro(o.proveedor, e);
+    return fila < 0 ? QString() : e.Comprobantes(fila, 2).trimmed();
+}
 
 RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e)
 {
@@ -233,12 +282,15 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
         e.DatosComprobantes(i, 3).clear();
         e.DatosComprobantes(i, 4).clear();
         double saldoML = 0, saldoME = 0;
-        if (!enCuenta) {
-            if (!conSaldoOP(o, e, i, saldoML, saldoME)) {
-                informoOP(QStringLiteral("No existe el comprobante seleccionado o no tiene saldo."),
-                          QStringLiteral("Orden de Pago"));
-                return false;
-            }
+        const auto sinSaldo = [&] {
+            if (!saldoOP(o.proveedor, e, i, saldoML, saldoME))
+                return true;
+            return !conSaldoCargado(e, i) && (moneda == u"E" ? saldoME : saldoML) == 0;
+        };
+        if (!enCuenta && sinSaldo()) {
+            informoOP(QStringLiteral("No existe el comprobante seleccionado o no tiene saldo."),
+                      QStringLiteral("Orden de Pago"));
+            return false;
         }
         ClsCtapro l;
         l.setConexionActiva(cn);
@@ -308,6 +360,52 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
     return true;
 }
 
+bool GraboOrdenAnulada(const OrdenAceptada &o)
+{
+    const QString interno = o.Interno();
+    Recordset usado;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            usado,
+            QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE NROINTERNO=? AND CODIGO=?"),
+            {interno, o.codMov}))
+        return true;
+    ClsCtaprocomp k;
+    k.setConexionActiva(Gestion());
+    k.Limpiar();
+    k.setProveedor(o.proveedor);
+    k.setNROINTERNO(interno);
+    k.setNroReal(interno);
+    k.setCODIGO(o.codMov);
+    k.setMONEDAIMP(QStringLiteral("L"));
+    k.setMONEDAORIG(QStringLiteral("L"));
+    k.setFECVENC(o.emision);
+    k.setFECCONTAB(o.emision);
+    k.setFECEMISION(o.emision);
+    k.setRAZSOCIAL(o.razonSocial);
+    k.setCuit(o.cuit);
+    k.setLetra(o.letra);
+    if (!k.Grabar(QStringLiteral("I")) || !k.Anular(o.proveedor, interno, o.codMov))
+        return false;
+    ClsCtapro h;
+    h.setConexionActiva(Gestion());
+    h.Limpiar();
+    h.setProveedor(o.proveedor);
+    h.setNROINTERNO(interno);
+    h.setNroReal(interno);
+    h.setCabeza(interno);
+    h.setCODCABEZA(o.codMov);
+    h.setAPLICADO(kSinAplicarOP);
+    h.setCODAPLICAD(o.codMov);
+    h.setMONEDAORIG(QStringLiteral("L"));
+    h.setFECCONTAB(o.emision);
+    h.setFECEMISION(o.emision);
+    h.setFECVENC(o.emision);
+    h.setRAZSOCIAL(o.razonSocial);
+    h.setLetra(o.letra);
+    return h.Grabar(QStringLiteral("I")) &&
+           h.Anular(o.proveedor, interno, o.codMov, kSinAplicarOP, o.codMov);
+}
+
 bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
             ComprobantePendiente *pendiente)
 {
@@ -327,9 +425,16 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         if (!cabezas.empty() && !bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas)))
             return false;
     }
-    // Checked again under the locks: another workstation may have posted the number meanwhile.
+    // Checked again under the locks: another workstation may have posted the number, or paid a
+    // voucher, meanwhile.
     if (!VerificaDup(o, e, titulo))
         return false;
+    if (const int fila = filaPagadaPorOtro(o.proveedor, e); fila >= 0) {
+        informoOP(AvisoPagadoPorOtro(e.Comprobantes(fila, 2).trimmed(),
+                                     QStringLiteral("mientras se imprimía la orden")),
+                  titulo);
+        return false;
+    }
     // A conversion takes its transitory order first: a second workstation converting the same
     // one waits for this delete and then finds nothing to take.
     if (e.ModoProceso == u"C") {

@@ -72,6 +72,22 @@ RutinasDorsel::TablaImputaciones TablaDeImputacion(const EstadoOrdenPago &e);
 bool VerificaDup(const OrdenAceptada &o, const EstadoOrdenPago &e, const QString &titulo,
                  bool informo = true);
 
+// The first voucher the order pays whose head is gone or whose balance is no longer the one its
+// row was loaded with (another workstation paid it meanwhile); empty when there is none. Read
+// without locks, for the checks to refuse before anything is numbered; the posting checks it
+// again under its locks. What the order pays may exceed the balance.
+QString ComprobantePagadoPorOtro(const OrdenAceptada &o, const EstadoOrdenPago &e);
+// What the user is told of such a voucher, `cuando` saying when it was paid.
+QString AvisoPagadoPorOtro(const QString &cabeza, const QString &cuando);
+
+// An order whose number was printed and that is let go unposted, recorded as annulled in the
+// supplier's account so that the printed number is accounted for: its voucher row and its own
+// head row, written as the posting writes an order on account but with no amounts, then
+// annulled (stamped, amounts and signs 0). Nothing is written when a voucher of the order's code
+// already stands under that number (another workstation posted it meanwhile). Inside the
+// caller's transaction; false when a row cannot be written (told by the record class).
+bool GraboOrdenAnulada(const OrdenAceptada &o);
+
 // The real number and code of the paid voucher when the order pays exactly one with a number.
 void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e);
 

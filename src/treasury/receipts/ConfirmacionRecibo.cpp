@@ -547,11 +547,12 @@ bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList
 
 void ConfirmacionRecibo::dejoNumero(const ReciboAceptado &r, const QString &motivo)
 {
-    // The receipt stays held, to be voided on the next Accept, unless its rows are gone.
+    // The receipt stays held, to be voided on the next Accept, unless its rows are gone; its
+    // printed number goes into the account as annulled with them, so that it leaves no hole.
     {
         Transaccion t(Gestion());
         if (!t.Iniciada() || (m_pendiente && !m_pendiente->Borro(r.titulo)) ||
-            !RutinasDorsel::BorroControl(r.control) || !t.commit())
+            !RutinasDorsel::BorroControl(r.control) || !GraboReciboAnulado(r) || !t.commit())
             return;
     }
     Suelto();

@@ -156,6 +156,54 @@ QString ComprobanteCobradoPorOtro(const SesionRecibo &s)
     return {};
 }
 
+bool GraboReciboAnulado(const ReciboAceptado &r)
+{
+    const SesionRecibo &s = r.sesion;
+    const QString interno = r.Interno();
+    const QString &codigo = s.CodigoRecibo.codigo;
+    // A number another workstation posted meanwhile stands on that receipt: nothing to record.
+    Recordset usado;
+    if (RutinasBaseDatos::AbroRecordsetGestion(
+            usado,
+            QStringLiteral("SELECT NROINTERNO FROM CTACLICOMP WHERE NROINTERNO=? AND CODIGO=?"),
+            {interno, codigo}))
+        return true;
+    ClsCtaclicomp c;
+    c.setConexionActiva(Gestion());
+    c.Limpiar();
+    c.setCLIENTE(s.ClienteCuenta);
+    c.setNROINTERNO(interno);
+    c.setNroReal(interno);
+    c.setCODIGO(codigo);
+    c.setFECEMISION(s.Emision);
+    c.setFECENTREGA(s.Emision);
+    c.setFECVENC(s.Emision);
+    c.setLetra(s.LetraRecibo);
+    c.setPropiedad(QStringLiteral("RAZSOCIAL"), s.NombreCliente);
+    c.setPropiedad(QStringLiteral("NROREALCLI"), s.ClienteReal.trimmed());
+    c.setMONEDAORIG(QStringLiteral("L"));
+    c.setMONEDAIMP(QStringLiteral("L"));
+    c.setFECANULACION(s.Emision);
+    ClsCtacli h;
+    h.setConexionActiva(Gestion());
+    h.Limpiar();
+    h.setCLIENTE(s.ClienteCuenta);
+    h.setNROREALCLI(s.ClienteReal.trimmed());
+    h.setCabeza(interno);
+    h.setCODCABEZA(codigo);
+    h.setAPLICADO(SesionRecibo::kAnticipo);
+    h.setCODAPLICAD(codigo);
+    h.setNROINTERNO(interno);
+    h.setNroReal(interno);
+    h.setFECEMISION(s.Emision);
+    h.setFECVENC(s.Emision);
+    h.setLetra(s.LetraRecibo);
+    h.setRAZSOCIAL(s.NombreCliente);
+    h.setMONEDAORIG(QStringLiteral("L"));
+    h.setFECANULACION(s.Emision);
+    return c.Grabar(QStringLiteral("I")) && h.Grabar(QStringLiteral("I"));
+}
+
 double ReciboAceptado::OtrosMedios() const
 {
     const double c = sesion.Cotizacion;

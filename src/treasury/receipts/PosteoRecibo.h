@@ -58,6 +58,12 @@ struct ReciboAceptado
 // Read without locks, for the confirmation to refuse before anything is numbered.
 QString ComprobanteCobradoPorOtro(const SesionRecibo &s);
 
+// A receipt voided after its number was printed, recorded as annulled in the customer's
+// account: its voucher row and its head row with no amounts, dated annulled on its issue date,
+// so that the printed number is accounted for. Inside the caller's transaction; false when a
+// row cannot be written (told by the record class).
+bool GraboReciboAnulado(const ReciboAceptado &r);
+
 // The three postings of a confirmed receipt, each run inside the confirmation's transaction and
 // answering False at the first row that cannot be written (the writer has shown why): the
 // customer account (an application row per voucher or the advance head, the commissions, the

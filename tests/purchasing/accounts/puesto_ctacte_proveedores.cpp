@@ -10,7 +10,8 @@
 // round), posts an invoice of the reception at a price of its own and a credit note of 1.00
 // applied to invoice 000900000001, both numbered from their counters as the dialog numbers them;
 // it answers "FA", the invoice's number, its reception's number, day and price, and the time of
-// its commit, then "NC" and the note's number.
+// its commit, then "NC" and the note's number. With "campania" it posts invoices, numbered from
+// their counter, until that many are there, for the test that kills it at random.
 
 #include "BaseDePrueba.h"
 #include "ComprobantesDePrueba.h"
@@ -20,6 +21,7 @@
 #include "EliminacionProveedor.h"
 #include "NumeracionSugerida.h"
 #include "PosteoProveedor.h"
+#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "Sistema.h"
 
@@ -121,6 +123,35 @@ int posteoEnRondas(int rondas)
     return 0;
 }
 
+// "campania": invoices of 2 x 100.00, each numbered from its counter as the dialog numbers it,
+// posted until the supplier's account holds that many, after giving back what an earlier run
+// left numbered, as the window does when it opens; the exit code says what went wrong.
+int campania(int cantidad)
+{
+    using namespace PruebasProveedores;
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DevuelvoHuerfanos(QStringLiteral("Puesto"));
+    const auto hechas = [] {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) AS N FROM CTAPROCOMP WHERE CODIGO='FA'"), rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    while (hechas() < cantidad) {
+        ComprobanteProveedor c = factura();
+        DialogosPosteo d;
+        d.PidoNumero = [](const ComprobanteProveedor &) { return elegidoDelContador(); };
+        if (Posteo(c, importes(200, 42, 6), asiento(248), {}, false, d, QStringLiteral("Puesto")) !=
+            FinPosteo::Registrado) {
+            QTextStream(stderr) << "no se registró: " << ConexionGestion->ErrDescription() << '\n';
+            return 7;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -129,7 +160,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5) {
         QTextStream(stderr) << "uso: puesto_ctacte_proveedores sqlite|postgres archivo "
-                               "eliminar|anular|numerar|postear rondas\n";
+                               "eliminar|anular|numerar|postear|campania rondas\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -141,6 +172,11 @@ int main(int argc, char **argv)
     DialogosDePrueba dialogos;
     if (args[3] == QLatin1String("numerar"))
         return numeroYEspero();
+    if (args[3] == QLatin1String("campania")) {
+        const int fin = campania(args[4].toInt());
+        ConstantesInicio::CierroConexiones();
+        return fin;
+    }
     if (args[3] == QLatin1String("postear")) {
         // A fatal end says what the program told, for the test to show.
         Sistema::reemplazoFinDelPrograma([&dialogos](int codigo) {

@@ -11,6 +11,7 @@
 #include "DialogosEnTransaccion.h"
 #include "EliminacionProveedor.h"
 #include "ImportesProveedor.h"
+#include "IntegridadDePrueba.h"
 #include "ItemsRecibidos.h"
 #include "OtroPuesto.h"
 #include "PosteoDePrueba.h"
@@ -19,6 +20,7 @@
 
 #include <QDate>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -1195,6 +1197,67 @@ TEST_P(PosteoDeProveedor, TheNoticeOfANewInvoiceGoesOnlyWhenItLeavesABalance)
                            QStringLiteral("000100000001|000100000002|0"),
                            QStringLiteral("000100000001|000100000003|0"),
                            QStringLiteral("000100000004|000000000000|248")}));
+}
+
+// A workstation posting invoices killed at random and started again until it has posted them
+// all: after every kill the database is sound, every number the counter gave is one invoice or
+// the one pending row (given back by the next opening), and every invoice there is whole, its
+// head at its total, its rates, perception and entry lines with it. The suite runs a few rounds;
+// more are run by hand with TMOX_MUERTES.
+TEST_P(PosteoDeProveedor, AWorkstationKilledAtRandomLeavesNoInvoiceInPartNorANumberLost)
+{
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    // Enough invoices that a round is seldom done before it is killed.
+    const int facturas = 200 * vueltasMatadas + 10;
+    for (const char *tabla :
+         {"CTAPRO", "CTAPROCOMP", "CTAPROTASAS", "CTAPROPERCEP", "IMPUTAC", "FACPENDIENTES"})
+        ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+    filaTablas(QStringLiteral("SI091FA0001A"), QStringLiteral("00000000"));
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, posteadas = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < facturas; ++vuelta) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_ctacte_proveedores")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("campania"), QString::number(facturas)});
+        ASSERT_TRUE(p.waitForStarted());
+        const bool ultima = vuelta == vueltasMatadas;
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        posteadas = uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='FA'");
+        const int enEspera = uno("SELECT COUNT(*) FROM FACPENDIENTES");
+        EXPECT_LE(enEspera, p.exitStatus() == QProcess::NormalExit ? 0 : 1);
+        EXPECT_EQ(filas(QStringLiteral("SELECT SUBSTR(FUNCION,1,8) FROM TABLAS WHERE "
+                                       "CLAVE='SI091FA0001A'")),
+                  QStringList{NumeracionSugerida::OchoCifras(posteadas + enEspera)});
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='FA' "
+                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
+                  posteadas + enEspera);
+        // Each invoice whole: its head at its total, its rates, its perception, its entry.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FA' AND "
+                      "APLICADO='000000000000' AND ABS(SALDOML-248)<0.005 AND "
+                      "ABS(TOTALML-248)<0.005"),
+                  posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROINTERNO) FROM CTAPROTASAS WHERE CODIGO='FA'"),
+                  posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPROPERCEP"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT NROINTERNO) FROM IMPUTAC WHERE CODIGO='FA'"),
+                  posteadas);
+    }
+    EXPECT_GT(muertes, 0);
+    EXPECT_EQ(posteadas, facturas);
+    RecordProperty("muertes", muertes);
 }
 
 // Two workstations post 500 rounds each at once: a reception of ART1, its invoice numbered from

@@ -6,10 +6,12 @@
 // numbers of the row of "PT" and the branch given as a save takes them, printing each.
 // "pagar": posts definitive orders of supplier 0000010 under the branch given, each paying
 // 1.00 of the first of its invoices that still has a balance (withholding 0.10 of income tax
-// with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077;
-// it prints "OP", the number, and the certificate of each order posted, "VALOR" when its value
-// went with it, and stops when no invoice has a balance left. "alta": posts one order paying
-// 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
+// with its certificate), the first one paying 500.00 with the portfolio value CT 0001-00000077,
+// each loaded once, with its invoice's balance, before it is numbered; it prints "OP", the
+// number, and the certificate of each order posted, "VALOR" when its value went with it, and
+// stops when no invoice has a balance left. An order whose invoice the other workstation paid
+// after it was loaded is not posted, and the invoice is loaded again. "alta": posts one order
+// paying 1.00 of the invoice given in place of the options, by cash alone, once told to go on its
 // standard input. "retener": accepts one definitive cash order of the branch given, withholding
 // 0.10 of income tax with its certificate, and stops it at the stage given in place of the
 // options, "T" inside the transaction that takes its numbers, once the counters are raised, "N"
@@ -19,18 +21,22 @@
 // options as the last used with the code "OP"'s funds key. "transitoria": saves one new
 // transitory order of the branch given, numbered as the window's dialog numbers it, and stops
 // inside its save, once the counter is raised and as its header is written, saying "RETENIDA"
-// and its number, to be killed there.
+// and its number, to be killed there. "campania": accepts definitive orders of the branch given
+// as the window does until that many are posted, writing each number to the file given in place
+// of the options as it prints, for the test that kills it at random.
 
 #include "AceptacionOrdenPago.h"
 #include "BaseDePrueba.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
+#include "ComprobantesOrdenPago.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "NumeracionSugerida.h"
 #include "NumeroElegidoComoElDialogo.h"
+#include "NumerosYParametros.h"
 #include "OrdenesTransitorias.h"
 #include "PosteoOrdenPago.h"
 #include "Recordset.h"
@@ -40,6 +46,7 @@
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QTextStream>
@@ -117,6 +124,8 @@ EstadoOrdenPago ordenDelPuesto(const QString &factura, double importe, bool conV
     e.Comprobantes(0, 4) = texto(importe);
     e.DatosComprobantes(0, 5) = QStringLiteral("FP");
     e.TotalComprobantesML = e.TotalComprobantesME = importe;
+    // Loaded with the invoice's balance as it stands just before, as the window loads it.
+    ComprobantesOrdenPago::TomoSaldo(e, 0);
     if (conValor) {
         ArregloLineas &m = e.MediosPago;
         m(0, 0) = QStringLiteral("CT");
@@ -141,10 +150,10 @@ void formatoDelPuesto()
     DatosGenerales.FormatoImportes2 = DatosGenerales.FormatoImportes;
 }
 
-// One order of the branch paying the invoice, numbered as the dialog numbers it: 500.00 by the
-// value, or 1.00 by cash, withholding 0.10 with its certificate when `retengo`. Empty when it
-// took no number; false in `posteada` when the posting rolled back.
-QString ordenPosteada(const QString &sucursal, const QString &factura, bool conValor, bool retengo,
+// The order loaded by ordenDelPuesto, numbered as the dialog numbers it and posted under the
+// branch: 500.00 by the value, or 1.00 by cash, withholding 0.10 with its certificate when
+// `retengo`. Empty when it took no number; false in `posteada` when the posting rolled back.
+QString ordenPosteada(const QString &sucursal, EstadoOrdenPago e, bool conValor, bool retengo,
                       bool &posteada, QString &carta)
 {
     PosteoOrdenPago::OrdenAceptada o;
@@ -168,7 +177,6 @@ QString ordenPosteada(const QString &sucursal, const QString &factura, bool conV
     } else if (!conValor) {
         o.difML = importe;
     }
-    EstadoOrdenPago e = ordenDelPuesto(factura, importe, conValor, retengo);
     posteada = PosteoOrdenPago::Posteo(o, e, QStringLiteral("Puesto"));
     carta = o.cartas.ganancias;
     return o.Interno();
@@ -181,22 +189,28 @@ int pagoDelPuesto(const QString &sucursal, int cantidad, QTextStream &salida)
     int factura = 0;
     bool conValor = true;
     for (int i = 0; i < cantidad && factura < 10; ++i) {
+        const QString cabeza =
+            QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0'));
+        // The order keeps the balance read as it is loaded here, once: an invoice paid whole is
+        // not offered to pay, as the window's list offers none.
+        const EstadoOrdenPago e = ordenDelPuesto(cabeza, conValor ? 500 : 1, conValor, true);
+        if (!conValor && RutinasGenerales::ConviertoNumeroPunto(
+                             e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
+            ++factura;
+            continue;
+        }
         bool posteada = false;
         QString carta;
-        const QString interno = ordenPosteada(
-            sucursal,
-            QStringLiteral("0001%1").arg(conValor ? 11 : factura + 1, 8, 10, QLatin1Char(u'0')),
-            conValor, true, posteada, carta);
+        const QString interno = ordenPosteada(sucursal, e, conValor, true, posteada, carta);
         if (interno.isEmpty())
             return 4;
         if (posteada) {
             salida << "OP " << interno << ' ' << carta << '\n';
             if (conValor)
                 salida << "VALOR\n";
-        } else if (!conValor) {
-            // Paid whole meanwhile: on to the next invoice.
-            ++factura;
         }
+        // An order not posted found its invoice paid by the other workstation after it was
+        // loaded: the next one loads it again.
         conValor = false;
     }
     return 0;
@@ -211,7 +225,8 @@ int altaDelPuesto(const QString &sucursal, const QString &factura, QTextStream &
     QTextStream(stdin).readLine();
     bool posteada = false;
     QString carta;
-    const QString interno = ordenPosteada(sucursal, factura, false, false, posteada, carta);
+    const QString interno = ordenPosteada(sucursal, ordenDelPuesto(factura, 1, false, false), false,
+                                          false, posteada, carta);
     if (interno.isEmpty())
         return 4;
     if (!posteada) {
@@ -289,6 +304,71 @@ int retenidaDelPuesto(const QString &sucursal, const QString &etapa, QTextStream
     return aceptoEnElPuesto(s, o, e);
 }
 
+// Accepts definitive orders as the window does until the supplier's account holds `cantidad`
+// posted, each paying 1.00 of the first invoice with a balance and withholding 0.10 of income
+// tax with its certificate, after taking up what an earlier run left pending, as the window does
+// when it opens. An order held is accepted again, as the user would. Each order's number is
+// written to the file `impresas` as it prints, so that the test knows every number that reached
+// paper. The exit code says what went wrong.
+int campaniaDelPuesto(const QString &sucursal, const QString &impresas, int cantidad)
+{
+    formatoDelPuesto();
+    QFile papel(impresas);
+    if (!papel.open(QIODevice::Append | QIODevice::Text))
+        return 4;
+    AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("Puesto"));
+    ClsProveedo proveedor;
+    proveedor.setConexionActiva(*ConexionGestion);
+    if (!proveedor.Leer(QStringLiteral("0000010")))
+        return 4;
+    const auto posteadas = [] {
+        Recordset rst;
+        ConexionGestion->OpenRecordset(
+            QStringLiteral("SELECT COUNT(*) AS N FROM CTAPROCOMP WHERE CODIGO='OP' AND "
+                           "FECANULACION IS NULL"),
+            rst, 3, 2);
+        return rst.Fields(QStringLiteral("N")).toInt();
+    };
+    QString numero;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = dialogoDelPuesto(sucursal, numero);
+    s.Imprimo = [&papel](PosteoOrdenPago::OrdenAceptada &o) {
+        papel.write(o.Interno().toLatin1() + '\n');
+        papel.flush();
+    };
+    AceptacionOrdenPago::Aceptacion a(s);
+    int factura = 1;
+    while (posteadas() < cantidad) {
+        const QString cabeza = QStringLiteral("0001%1").arg(factura, 8, 10, QLatin1Char(u'0'));
+        EstadoOrdenPago e = ordenDelPuesto(cabeza, 1, false, true);
+        if (RutinasGenerales::ConviertoNumeroPunto(
+                e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML)) <= 0) {
+            if (++factura > 10)
+                return 6;
+            continue;
+        }
+        e.TipoImputacion = QStringLiteral("F");
+        PosteoOrdenPago::OrdenAceptada o;
+        o.proveedor = QStringLiteral("0000010");
+        o.codMov = QStringLiteral("OP");
+        o.letra = QStringLiteral("X");
+        o.emision = QDate(2026, 12, 15);
+        o.imputacion = QStringLiteral("211001");
+        o.codRetGan = QStringLiteral("5");
+        o.difML = 0.90;
+        ClsOpcabeza leida;
+        AceptacionOrdenPago::Fin fin = AceptacionOrdenPago::Fin::Retenido;
+        for (int intento = 0; intento < 3 && fin == AceptacionOrdenPago::Fin::Retenido; ++intento)
+            fin = a.Acepto(o, e, leida, proveedor, QStringLiteral("Puesto"));
+        if (fin != AceptacionOrdenPago::Fin::Registrado) {
+            QTextStream(stderr) << "no se registró la orden " << o.Interno() << ": "
+                                << ConexionGestion->ErrDescription() << '\n';
+            return 5;
+        }
+    }
+    return 0;
+}
+
 // Stops one new transitory order inside its save, as its header is written, until it is
 // killed; a run that goes on (its standard input closed) ends with 8.
 int transitoriaDelPuesto(const QString &sucursal, QTextStream &salida)
@@ -321,8 +401,9 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 7) {
         QTextStream(stderr) << "uso: puesto_orden_pago sqlite|postgres archivo "
-                               "aprobar|numerar|pagar|alta|retener|monedas|transitoria "
-                               "usuario|sucursal opciones|factura|etapa|monedas|- cantidad\n";
+                               "aprobar|numerar|pagar|alta|retener|monedas|transitoria|campania "
+                               "usuario|sucursal opciones|factura|etapa|monedas|impresas|- "
+                               "cantidad\n";
         return 2;
     }
     const MotorDePrueba motor =
@@ -386,6 +467,8 @@ int main(int argc, char **argv)
         }
     } else if (args[3] == u"retener") {
         codigoSalida = retenidaDelPuesto(args[4], args[5], salida);
+    } else if (args[3] == u"campania") {
+        codigoSalida = campaniaDelPuesto(args[4], args[5], cantidad);
     } else if (args[3] == u"transitoria") {
         codigoSalida = transitoriaDelPuesto(args[4], salida);
     } else {

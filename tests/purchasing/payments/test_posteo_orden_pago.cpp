@@ -12,6 +12,7 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
+#include "ComprobantesOrdenPago.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "Correo.h"
@@ -26,6 +27,7 @@
 #include "ImpresorasEstacion.h"
 #include "ImputacionOrdenPago.h"
 #include "Instalacion.h"
+#include "IntegridadDePrueba.h"
 #include "MediosOrdenPago.h"
 #include "NumeroElegidoComoElDialogo.h"
 #include "NumerosYParametros.h"
@@ -46,12 +48,13 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
-#include <QFont>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -573,6 +576,119 @@ TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
     }
 }
 
+// A cash order paying `importe` of one invoice, with no withholdings, its row loaded with the
+// invoice's balance as the account holds it now.
+EstadoOrdenPago ordenEnEfectivo(const char *factura, double importe)
+{
+    EstadoOrdenPago e;
+    e.ModoProceso = QStringLiteral("7");
+    e.Proveedor = QStringLiteral("0000010");
+    e.TipoImputacion = QStringLiteral("F");
+    e.SignoComprobante = QStringLiteral("-");
+    e.NumeracionSecundaria = 1;
+    e.Comprobantes(0, 0) = e.DatosComprobantes(0, 0) = QStringLiteral("FC");
+    e.Comprobantes(0, 2) = QLatin1String(factura);
+    e.Comprobantes(0, 3) = e.DatosComprobantes(0, 2) = QStringLiteral("L");
+    e.Comprobantes(0, 4) = importeOP(importe);
+    e.DatosComprobantes(0, 5) = QStringLiteral("FP");
+    e.TotalComprobantesML = e.TotalComprobantesME = importe;
+    ComprobantesOrdenPago::TomoSaldo(e, 0);
+    return e;
+}
+
+// An order may pay more than a voucher's balance: 150 of a balance of 100 is posted at its
+// first Accept, under one number and with one print, and leaves the invoice 50 in favour.
+TEST_P(PosteoDeOrdenPago, AnOrderPayingMoreThanTheBalanceIsPostedOnceWithOneNumberAndOnePrint)
+{
+    factura("000100000003", 100);
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    EstadoOrdenPago e = ordenEnEfectivo("000100000003", 150);
+    ASSERT_EQ(e.DatosComprobantes(0, EstadoOrdenPago::kDatoSaldoML), QStringLiteral("100"));
+    OrdenAceptada o = orden();
+    o.cartas = {};
+    o.difML = 150;
+    int impresiones = 0;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = elegidoComoElDialogo;
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    AceptacionOrdenPago::Aceptacion a(s);
+    ClsOpcabeza leida;
+    EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000009")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000200000009'")),
+              QStringList{QStringLiteral("150")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000000000000'")),
+              QStringList{QStringLiteral("-50")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'")),
+              QStringList{QStringLiteral("00000009")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+}
+
+// Another workstation pays part of an invoice after this one loaded it in an order: the order
+// is stopped at its checks, before it takes a number or prints, and nothing of it is written;
+// loaded again, it is posted.
+TEST_P(PosteoDeOrdenPago, AnInvoicePaidByAnotherWorkstationAfterItWasLoadedIsToldBeforeNumbering)
+{
+    factura("000100000003", 100);
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    EstadoOrdenPago e = ordenEnEfectivo("000100000003", 100);
+    otro.actuo([&] {
+        OrdenAceptada o = orden();
+        o.numero = QStringLiteral("00000004");
+        o.cartas = {};
+        o.difML = 40;
+        EstadoOrdenPago delOtro = ordenEnEfectivo("000100000003", 40);
+        ASSERT_TRUE(PosteoOrdenPago::Posteo(o, delOtro, QStringLiteral("Otro")));
+    });
+    int impresiones = 0;
+    bool numerado = false;
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [&numerado](const QString &codigo) {
+        numerado = true;
+        return elegidoComoElDialogo(codigo);
+    };
+    s.Imprimo = [&](OrdenAceptada &) { ++impresiones; };
+    ClsOpcabeza leida;
+    OrdenAceptada o = orden();
+    o.cartas = {};
+    o.difML = 100;
+    AceptacionOrdenPago::Aceptacion a(s);
+    EXPECT_EQ(a.Acepto(o, e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Detenido);
+    EXPECT_FALSE(numerado) << "no number is asked for";
+    EXPECT_EQ(impresiones, 0);
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(a.Detencion(), (AceptacionOrdenPago::Parada{0, QStringLiteral("Tabla1"), -1}));
+    ASSERT_FALSE(textos().isEmpty());
+    EXPECT_TRUE(textos().last().startsWith(
+        QStringLiteral("Otro puesto pagó el comprobante 0001-00000003 después de cargarlo")))
+        << textos().last().toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP'")),
+              QStringList{QStringLiteral("000200000004")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'")),
+              QStringList{QStringLiteral("00000008")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+
+    EstadoOrdenPago cargada = ordenEnEfectivo("000100000003", 100);
+    EXPECT_EQ(a.Acepto(o, cargada, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << "its balance as it now stands";
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT SALDOML FROM CTAPRO WHERE CABEZA='000100000003' AND "
+                                   "APLICADO='000000000000'")),
+              QStringList{QStringLiteral("-40")});
+}
+
 // The checks of a definitive order stop at the first that refuses, with its message (or none)
 // and where the user goes to correct it.
 TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorrected)
@@ -1007,13 +1123,30 @@ TEST_P(PosteoDeOrdenPago, APartnerChangedAfterTheNumbersAreTakenLeavesTheOrdersP
 
 // From its number to its posting a definitive order is held by its pending row: posted, the row
 // goes with the posting; let go by Cancel, by its window closing or by the workstation's crash,
-// the row goes and the number, once printed, stays issued; one killed before printing gives its
-// number back.
+// the row goes and the number, once printed, stays issued and is recorded as an annulled order
+// of the supplier; one killed before printing gives its number back and records nothing.
 TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithItsNumberKept)
 {
     const QString pendientes =
         QStringLiteral("SELECT ORIGEN,CLAVE,CASILLA,NUMERO,CODIGO,ESTADO FROM FACPENDIENTES");
     const QString contador = QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI091OP0002'");
+    // The order's voucher and head rows as an annulment leaves them: stamped, every amount and
+    // sign 0, the order's identification and issue date kept.
+    const auto anulada = [](const char *interno) {
+        return filas(QStringLiteral("SELECT C.PROVEEDOR,C.NROREAL,C.LETRA,C.FECEMISION,C.RAZSOCIAL,"
+                                    "C.TOTALML,C.SIGNO,C.SIGNOSALDO,H.TOTALML,H.SALDOML,H.SIGNO "
+                                    "FROM CTAPROCOMP C JOIN CTAPRO H ON H.PROVEEDOR=C.PROVEEDOR "
+                                    "AND H.CABEZA=C.NROINTERNO AND H.CODCABEZA=C.CODIGO AND "
+                                    "H.APLICADO='000000000000' AND H.CODAPLICAD=C.CODIGO WHERE "
+                                    "C.CODIGO='OP' AND C.NROINTERNO='%1' AND C.FECANULACION IS "
+                                    "NOT NULL AND H.FECANULACION IS NOT NULL")
+                         .arg(QLatin1String(interno)));
+    };
+    const auto enCuenta = [](const char *interno) {
+        return filas(
+            QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE NROINTERNO='%1' OR CABEZA='%1'")
+                .arg(QLatin1String(interno)));
+    };
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
     ClsOpcabeza leida;
     m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
@@ -1072,6 +1205,15 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         if (fin != Fin::VentanaCerrada) {
             EXPECT_TRUE(textos().filter(QStringLiteral("sin registrar")).isEmpty());
         }
+        if (fin == Fin::Posteada) {
+            EXPECT_EQ(anulada("000200000009"), QStringList());
+        } else {
+            EXPECT_EQ(anulada("000200000009"),
+                      QStringList{QStringLiteral("0000010|000200000009|X|2026-12-15|Diez "
+                                                 "S.A.|0|0|0|0|0|0")});
+            EXPECT_EQ(enCuenta("000200000009"), QStringList{QStringLiteral("1")})
+                << "the order's head row alone: nothing of it is applied";
+        }
     }
 
     // A workstation killed while it holds an order withholding income tax: inside the taking of
@@ -1103,8 +1245,16 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
                           : QStringList{QStringLiteral("OP|SI091OP0002|1|000200000010|OP|") +
                                         QLatin1String(etapa)});
         if (!tomando) {
-            EXPECT_EQ(filas(QStringLiteral("SELECT SESION FROM FACPENDIENTES")),
-                      QStringList{QStringLiteral("SI091CG0002\t1\t000200000021")});
+            // Whose order it is, as its numbers were taken, and its certificate's number.
+            EXPECT_EQ(
+                filas(QStringLiteral("SELECT SESION FROM FACPENDIENTES")),
+                QStringList{
+                    QStringLiteral(
+                        "PROVEEDOR\t0000010\nEMISION\t2026-12-15\nRAZSOCIAL\t%1\nCUIT\t%2\n"
+                        "SI091CG0002\t1\t000200000021")
+                        .arg(qstrcmp(etapa, "I") == 0 ? QStringLiteral("Diez S.A.") : QString(),
+                             qstrcmp(etapa, "I") == 0 ? QStringLiteral("30712345671")
+                                                      : QString())});
         }
         // While it lives its order is not this window's to let go.
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
@@ -1118,9 +1268,46 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
                   QStringList{impresa ? QStringLiteral("00000010") : QStringLiteral("00000009")});
         EXPECT_EQ(filas(certificados),
                   QStringList{impresa ? QStringLiteral("00000021") : QStringLiteral("00000020")});
-        EXPECT_EQ(textos().filter(QStringLiteral("0002-00000010 quedó sin registrar")).size(),
+        EXPECT_EQ(textos()
+                      .filter(QStringLiteral("0002-00000010 quedó sin registrar al cerrarse "
+                                             "su ventana y se registró anulada"))
+                      .size(),
                   impresa ? 1 : 0);
+        EXPECT_EQ(anulada("000200000010").size(), impresa ? 1 : 0);
+        EXPECT_EQ(enCuenta("000200000010"),
+                  QStringList{impresa ? QStringLiteral("1") : QStringLiteral("0")});
     }
+}
+
+// A printed order held because another workstation posted an order under its number while it
+// printed: let go, its number stands on that other order, and nothing is recorded as annulled.
+TEST_P(PosteoDeOrdenPago, AnOrderLetGoWhoseNumberAnotherPostedRecordsNothingAnnulled)
+{
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    m_e.DatosComprobantes(0, 12) = m_e.DatosComprobantes(1, 12) = QStringLiteral("001");
+    AceptacionOrdenPago::Servicios s;
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>{
+            {QStringLiteral("0002"), QStringLiteral("00000009"), QStringLiteral("0000000000")}};
+    };
+    s.Imprimo = [this](OrdenAceptada &) {
+        ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,TOTALML) "
+                               "VALUES ('0000010','000200000009','OP',5)"));
+    };
+    ClsOpcabeza leida;
+    AceptacionOrdenPago::Aceptacion a(s);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido);
+    a.Suelto(QStringLiteral("T"));
+    EXPECT_FALSE(a.Retenida());
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT PROVEEDOR,TOTALML,FECANULACION FROM CTAPROCOMP WHERE "
+                                   "NROINTERNO='000200000009'")),
+              QStringList{QStringLiteral("0000010|5|")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CTAPRO WHERE NROINTERNO='000200000009' "
+                                   "OR CABEZA='000200000009'")),
+              QStringList{QStringLiteral("0")});
 }
 
 // A rewrite of the pending row whose commit fails leaves the row as the database holds it:
@@ -1128,8 +1315,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
 // not what the rolled-back rewrite said.
 TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatItsRowHolds)
 {
-    const QString contadores = QStringLiteral(
-        "SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
+    const QString contadores =
+        QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' ORDER BY CLAVE");
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000008"));
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     filaTablas(QStringLiteral("SI091CI0002"), QStringLiteral("00000030"));
@@ -1179,6 +1366,49 @@ TEST_P(PosteoDeOrdenPago, AnOrderLetGoAfterARewriteFailedToCommitGivesBackWhatIt
     EXPECT_EQ(impresiones, 0) << "nothing prints under a state the row does not hold";
     EXPECT_EQ(pendientes, QStringList());
     EXPECT_EQ(despues, antes) << "the unprinted numbers go back, every one";
+}
+
+// A workstation killed while it holds an order numbered but not printed, after another window
+// numbered an order and a certificate of its own: its numbers can no longer go back, and the
+// next opening tells the user each one that stays unused rather than dropping them unseen.
+TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNextOpening)
+{
+    filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
+    filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    QProcess p;
+    p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+            {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"), base->archivoSqlite(),
+             QStringLiteral("retener"), QStringLiteral("0002"), QStringLiteral("N"),
+             QStringLiteral("1")});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(p.readLine().trimmed(), QByteArray("RETENIDA 000200000010"))
+        << p.readAllStandardError().toStdString();
+    // Another window numbers an order and a certificate after those the dead one holds.
+    auto elegido = NumeroElegidoComoElDialogo(QStringLiteral("OP"), QStringLiteral("0002"));
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(elegido->numero, QStringLiteral("00000011"));
+    EXPECT_EQ(NumeracionSugerida::TomoNumero(
+                  elegido->eleccion, [] { return false; }, [] { return true; }),
+              NumeracionSugerida::Toma::Tomado);
+    EXPECT_EQ(
+        RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("G"), QStringLiteral("0002"), 1, {}),
+        QStringLiteral("000200000022"));
+    p.kill();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    dialogos.olvido();
+    AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(textos(), QStringList{QStringLiteral(
+                            "Ya se numeraron otros comprobantes, así que no pueden devolverse a "
+                            "su numeración: la Orden de Pago 0002-00000010 y el certificado "
+                            "0002-00000021 quedan sin usar.")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLAVE,FUNCION FROM TABLAS WHERE CLAVE LIKE 'SI091%' "
+                                   "ORDER BY CLAVE")),
+              (QStringList{QStringLiteral("SI091CG0002|00000022"),
+                           QStringLiteral("SI091OP0002|00000011")}));
 }
 
 // A transitory order: born approved up to the last level its author may approve without gaps,
@@ -1605,9 +1835,10 @@ TEST_P(PosteoDeOrdenPago, ANumberKeptForATransitoryOrderIsNeverTakenForADefiniti
 
 // Two workstations post orders for one supplier at once, some 300 each, paying the same
 // invoices 1.00 at a time until none has a balance, and both starting with the one portfolio
-// value: no order, register or certificate
-// number twice, every head equal to its rows, no invoice paid beyond its balance, and the value
-// delivered once.
+// value. Each order is loaded with its invoice's balance just before, and one whose invoice the
+// other workstation paid after that is not posted (the invoice is loaded again): no order,
+// register or certificate number twice, every head equal to its rows, no invoice paid beyond
+// its balance, and the value delivered once.
 TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
 {
     constexpr int kIntentosPorPuesto = 1000;
@@ -1675,6 +1906,115 @@ TEST_P(PosteoDeOrdenPago, TwoWorkstationsPayingTheSameInvoicesNeverPayOneTwice)
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM VALOR WHERE CDE='E'")),
               QStringList{QStringLiteral("1")});
+}
+
+// A workstation accepting payment orders killed at random and started again until it has
+// posted them all: after every kill the database is sound, every order number the counter gave
+// is there once, posted, recorded as annulled (printed, then let go by the next opening) or
+// held by the one pending row, every number that reached paper is posted or annulled, each
+// certificate and register number is the posted orders' or the held one's, and every balance is
+// what its ledger rows leave. The suite runs a few rounds; more are run by hand with
+// TMOX_MUERTES.
+TEST_P(PosteoDeOrdenPago, AWorkstationKilledAtRandomLeavesEveryOrderNumberPostedOrAnnulled)
+{
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    // Enough orders that a round is seldom done before it is killed.
+    const int ordenes = 60 * vueltasMatadas + 10;
+    ejecuto(QStringLiteral("DELETE FROM CTAPRO"));
+    ejecuto(QStringLiteral("DELETE FROM CTAPROCOMP"));
+    for (int i = 1; i <= 10; ++i)
+        factura(QStringLiteral("0001%1").arg(i, 8, 10, QLatin1Char(u'0')), 10000);
+    for (const char *cuenta : {"111001", "215011", "211001", "111005"})
+        ejecuto(QStringLiteral("INSERT INTO PLANCTAS (NROCUENTA,TIPOCUENTA,NOMCUENTA,CODMONEDA,"
+                               "IMPUTABLE,GENCCOSTO,GENANEGOC,CTAEFE) VALUES "
+                               "('%1','Y','Cuenta','L','S','N','N','N')")
+                    .arg(QLatin1String(cuenta)));
+    for (const char *clave : {"SI091OP0002", "SI091RG0002", "SI091CG0002"})
+        filaTablas(QLatin1String(clave), QString());
+    const auto uno = [](const char *sql) { return CuentaDe(*ConexionGestion, QLatin1String(sql)); };
+    const auto contador = [](const char *clave) {
+        return ValorDe(*ConexionGestion, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE=?"),
+                       {QLatin1String(clave)})
+            .toString()
+            .toInt();
+    };
+    const QString impresas = base->carpeta() + QStringLiteral("impresas.txt");
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, anuladasVistas = 0, posteadas = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas && posteadas < ordenes; ++vuelta) {
+        const bool ultima = vuelta == vueltasMatadas;
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QStringLiteral("campania"), QStringLiteral("0002"),
+                 impresas, QString::number(ordenes)});
+        ASSERT_TRUE(p.waitForStarted());
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        posteadas =
+            uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND FECANULACION IS NULL");
+        const int anuladas = uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP' AND "
+                                 "FECANULACION IS NOT NULL AND TOTALML=0 AND SIGNO=0");
+        const int enEspera = FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES"));
+        anuladasVistas = anuladas;
+        EXPECT_LE(enEspera, p.exitStatus() == QProcess::NormalExit ? 0 : 1);
+        // Every number given once: posted, annulled or held, and no other order row.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPROCOMP WHERE CODIGO='OP'"), posteadas + anuladas);
+        EXPECT_EQ(contador("SI091OP0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' "
+                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
+                  posteadas + anuladas + enEspera);
+        // One certificate per order, posted with it or kept by the annulled or held one; the
+        // register numbers are taken by the posting alone.
+        EXPECT_EQ(contador("SI091CG0002"), posteadas + anuladas + enEspera);
+        EXPECT_EQ(uno("SELECT COUNT(DISTINCT CARTA) FROM RETENCIO WHERE TIPO='G'"), posteadas);
+        EXPECT_EQ(contador("SI091RG0002"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM RETENCIO"), posteadas);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO<>'000000000000'"),
+                  posteadas);
+        // Every balance is what its rows leave.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO H WHERE H.APLICADO='000000000000' AND "
+                      "H.SALDOML <> H.TOTALML*H.SIGNO*H.SIGNOSALDO - COALESCE((SELECT "
+                      "SUM(A.TOTALML) FROM CTAPRO A WHERE A.PROVEEDOR=H.PROVEEDOR AND "
+                      "A.CABEZA=H.CABEZA AND A.CODCABEZA=H.CODCABEZA AND "
+                      "A.APLICADO<>'000000000000'), 0)"),
+                  0);
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM CTAPRO WHERE CODCABEZA='FC' AND "
+                      "APLICADO='000000000000'"),
+                  10);
+        EXPECT_DOUBLE_EQ(
+            ValorDe(*ConexionGestion, QStringLiteral("SELECT SUM(SALDOML) FROM CTAPRO WHERE "
+                                                     "CODCABEZA='FC' AND APLICADO='000000000000'"))
+                .toDouble(),
+            100000.0 - posteadas);
+        // What reached paper is posted or annulled, or held by its pending row.
+        QSet<QString> conRastro;
+        for (const QString &numero :
+             filas(QStringLiteral("SELECT NROINTERNO FROM CTAPROCOMP WHERE CODIGO='OP' UNION "
+                                  "ALL SELECT NUMERO FROM FACPENDIENTES")))
+            conRastro.insert(numero);
+        QFile papel(impresas);
+        if (papel.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &numero :
+                 QString::fromLatin1(papel.readAll()).split(u'\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(conRastro.contains(numero)) << numero.toStdString();
+    }
+    EXPECT_EQ(posteadas, ordenes);
+    EXPECT_GT(muertes, 0);
+    // For a run by hand (--gtest_output=xml): the kills, and how many fell between an order's
+    // print and its posting.
+    RecordProperty("muertes", muertes);
+    RecordProperty("anuladas", anuladasVistas);
 }
 
 // Two workstations post their first orders at the same moment, each paying an invoice of its
@@ -2383,9 +2723,14 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     // One copy on the mailing PDF printer "02", its header the order's number.
     QString copia(100, u' ');
     copia.replace(0, 8, QStringLiteral("ORIGINAL"));
-    for (const auto &[posicion, texto] :
-         {std::pair{17, "02"}, {19, "10"}, {21, "02"}, {23, "1"}, {24, "1"}, {25, "0"}, {26, "S"},
-          {72, "2"}})
+    for (const auto &[posicion, texto] : {std::pair{17, "02"},
+                                          {19, "10"},
+                                          {21, "02"},
+                                          {23, "1"},
+                                          {24, "1"},
+                                          {25, "0"},
+                                          {26, "S"},
+                                          {72, "2"}})
         copia.replace(posicion - 1, int(qstrlen(texto)), QLatin1String(texto));
     filaTablas(QStringLiteral("SI141OP11"), copia);
     filaTablas(QStringLiteral("SI6411C001"), QStringLiteral("1001A1514  "));
@@ -2411,7 +2756,8 @@ TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
     // The held order's row keeps the control row its printout registered.
     ASSERT_FALSE(m_o.control.isEmpty());
     EXPECT_EQ(filas(QStringLiteral("SELECT CONTROL FROM FACPENDIENTES")), QStringList{m_o.control});
-    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM CONTROL")),
+              QStringList{QStringLiteral("1")});
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
     // Printed wrong once, then right.
@@ -2476,9 +2822,10 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
                                      QStringLiteral("A|0000011|000200000054"),
                                      QStringLiteral("A|0000012|000200000055"),
                                      QStringLiteral("A|0000013|000200000056")}));
-    const QHash<QString, QString> nombres{{QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
-                                          {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
-                                          {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
+    const QHash<QString, QString> nombres{
+        {QStringLiteral("0000011"), QStringLiteral("Socio Uno")},
+        {QStringLiteral("0000012"), QStringLiteral("INEXISTENTE")},
+        {QStringLiteral("0000013"), QStringLiteral("Socio Tres")}};
     for (const QString &fila : registro) {
         const QStringList f = fila.split(u'|');
         const QString pdf =
@@ -2488,7 +2835,8 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
         EXPECT_TRUE(texto.contains(nombres[f[1]])) << fila.toStdString() << '\n'
                                                    << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("0002-") + f[2].mid(4)))
-            << fila.toStdString() << '\n' << texto.toStdString();
+            << fila.toStdString() << '\n'
+            << texto.toStdString();
     }
     EXPECT_EQ(QDir(m_carpeta).entryList({QStringLiteral("CRS-*.pdf")}).size(), 6);
 }

@@ -27,6 +27,7 @@
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "Ventanas.h"
+#include "VentanasCompras.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -926,8 +927,8 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
     Ventanas::Registro(QStringLiteral("FRMImputacionCarga"), [&](QWidget *padre) {
         return new CargaDePrueba(padre, respuesta, recibidas);
     });
-    const QString formatoExtranjero = std::exchange(DatosGenerales.FormatoImportes2,
-                                                    QStringLiteral("#,##0.0000"));
+    const QString formatoExtranjero =
+        std::exchange(DatosGenerales.FormatoImportes2, QStringLiteral("#,##0.0000"));
     struct Caso
     {
         const char *proveedor;
@@ -962,7 +963,8 @@ TEST_P(VentanaOrdenPago, TheImputationLinesAreEditedThroughTheLineDialog)
             });
             ventana->Tabla1()->setFocus();
             QTest::keyClick(ventana->Tabla1()->Vista(), Qt::Key_Return);
-            Ventanas::Retiro(QStringLiteral("FRMOPCarga1"));
+            // The real dialog back, for the tests that run after this one.
+            VentanasCompras::Registro();
             EXPECT_EQ(pedidos, QStringList{QStringLiteral("N")});
         }
         GrillaArreglo *grilla = ventana->TDBImputaciones();

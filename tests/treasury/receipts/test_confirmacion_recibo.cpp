@@ -886,7 +886,17 @@ TEST_P(ConfirmacionDeRecibos, UnaFacturaCobradaPorOtroPuestoMientrasSeImprimeNoS
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000100000010' AND "
                                     "APLICADO<>'000000000000'")),
               1);
-    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000900")), 0);
+    // The printed number stays accounted for: the receipt annulled, with no amounts, its voucher
+    // and head rows and nothing else.
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000900")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                    "NROINTERNO='000100000900' AND FECANULACION IS NOT NULL AND "
+                                    "TOTALML=0")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CABEZA='000100000900' AND "
+                                    "CODCABEZA='RC' AND APLICADO='000000000000' AND "
+                                    "FECANULACION IS NOT NULL AND TOTALML=0 AND SALDOML=0")),
+              1);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
     EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("CONTROL")), 0);
     ASSERT_FALSE(dialogos.mostrados().isEmpty());
@@ -1216,11 +1226,17 @@ TEST_P(ConfirmacionDeRecibos, DosPuestosRegistranSinRepetirNumeroNiCobrarDosVece
     EXPECT_EQ(registrados + detenidos, 2 * kPorPuesto);
     EXPECT_LE(registrados, 500);
     EXPECT_GT(registrados, 0);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")),
+    // A receipt voided after it printed keeps its number as an annulled row: every number is
+    // there once, posted or annulled.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                    "FECANULACION IS NULL")),
               registrados);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NROINTERNO) FROM CTACLICOMP WHERE "
                                     "CODIGO='RC'")),
-              registrados);
+              cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC'")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE CODIGO='RC' AND "
+                                    "FECANULACION IS NOT NULL AND TOTALML<>0")),
+              0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MOVFDOSC")), registrados);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CTACLI WHERE CODCABEZA='FA' AND "
                                     "APLICADO<>'000000000000'")),
