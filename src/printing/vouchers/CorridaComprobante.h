@@ -1,0 +1,125 @@
+#pragma once
+
+#include "RutinasDorselFormatos.h"
+#include "TablasBusquedas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct RegistroListado;
+
+// The one print run of every voucher printed through the formats its users design. A document
+// says which copy rows of the code table it prints, where each row's output goes and what each
+// field of its header, items and foot holds; the run reads the rows and their formats, opens
+// each row's output (printer, PDF, raw port, spool, or the lines of a mail), prints the copies,
+// breaks the items into sheets with the carried totals ("Transporte") between them, closes each
+// copy with the company's name when no line printed it, and prints everything again while the
+// user says the printing was wrong.
+namespace CorridaComprobante {
+
+// A copy row of the document's code as the run prints it.
+struct FilaCopia
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    RutinasDorsel::FormatoComprobante formato;
+
+    bool Valorizada() const { return copia.valorizada == QLatin1String("S"); }
+};
+
+// The rows a document prints: "SI141" + tipo + formato, read for the voucher's letter (a "B"
+// voucher reads the second half of each row). A row's name "#DC#" is the name of the voucher
+// kind `tipoComprobante`; an empty one is `nombre`.
+struct CopiasDocumento
+{
+    QString tipo;
+    QString formato;
+    QString letra;
+    QString tipoComprobante;
+    QString nombre;
+};
+
+// The sheet of the copy being printed.
+struct Hoja
+{
+    const FilaCopia *fila = nullptr;
+    int numero = 1;
+    int de = 1;
+};
+
+// "Hoja n de m."
+QString TextoHoja(int numero, int de);
+
+// What a document gives the run. The field slots a section fills are element n of its texts and
+// numbers (an element the lists do not reach prints blanks).
+class Documento
+{
+public:
+    virtual ~Documento() = default;
+
+    virtual CopiasDocumento Copias() const = 0;
+    // Whether a row read prints at all (on paper and by mail).
+    virtual bool Imprime(const FilaCopia &) const { return true; }
+    // The title of the prompts.
+    virtual QString Titulo() const = 0;
+
+    // Before the output of a row on paper opens.
+    virtual void AntesDeFila(const FilaCopia &) {}
+    // The row's output once open: the mail data and the PDF's name by the document's rule.
+    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) const {}
+    // How many times each copy of the row prints on paper (the party's copies), before the
+    // row's own count.
+    virtual int VecesPorCopia(const FilaCopia &) const { return 1; }
+    // What follows the copy's name in "Coloque el formulario".
+    virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
+
+    // A copy starts: the sums its items gather start again.
+    virtual void EmpiezoCopia(const FilaCopia &fila) = 0;
+    virtual void CamposCabecera(const Hoja &hoja, QStringList &textos, QList<double> &numeros) = 0;
+    virtual int CantidadItems() const = 0;
+    virtual void CamposItem(int item, QStringList &textos, QList<double> &numeros) = 0;
+    // The lines of an item that print: by default those of 1 to `maximo` that are not blank.
+    virtual QList<int> LineasItem(int item, const RutinasDorsel::LineasImpresion &lineas,
+                                  int maximo) const;
+    // The item printed joins the copy's sums.
+    virtual void AcumuloItem(int /*item*/, const QList<double> & /*numeros*/) {}
+    // The line that carries the sums of a full sheet to the next one.
+    virtual void CamposTransporte(QStringList & /*textos*/, QList<double> & /*numeros*/) {}
+    virtual void CamposPie(QStringList &textos, QList<double> &numeros) = 0;
+
+    // The user said the printing was wrong: everything prints again.
+    virtual void Reimpresion() {}
+};
+
+// How the paper ended.
+enum class Final {
+    Correcta,  // the user said the printing was right
+    SinSalida, // a row's output did not open: nothing after it printed
+    Cortada,   // a line could not be written (the output was cancelled while printing)
+};
+
+struct Resultado
+{
+    Final final = Final::Correcta;
+    bool enPapel = false; // a line reached the paper
+    int hojas = 1;        // the sheets of the last row printed
+    int reimpresiones = 0;
+};
+
+// The rows of the document on paper, or those that go by mail, with their formats read.
+std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
+
+// Every row on paper, and again after each "No" to "Impresión Correcta ?".
+Resultado ImprimoEnPapel(Documento &documento);
+
+// Each copy of the rows marked for mail, as a mail of its lines to the recipients (joined by
+// ";"); none when there are none.
+void EnvioPorMail(Documento &documento, const QString &destinatarios);
+
+// The paper, then the mail unless the output failed.
+Resultado Imprimo(Documento &documento, const QString &destinatarios);
+
+} // namespace CorridaComprobante
