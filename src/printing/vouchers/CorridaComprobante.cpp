@@ -108,7 +108,8 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
                 return false;
         if (continua)
             conNombre = true;
-        if (!destino.Linea(conNombre ? QString() : empresa))
+        if ((fila.copia.lineasPie > 0 || documento.CierreSinHueco()) &&
+            !destino.Linea(conNombre ? QString() : empresa))
             return false;
         return blancos(fila.copia.lineasPie - 1);
     };
@@ -170,13 +171,23 @@ QList<int> Documento::LineasItem(int, const LineasImpresion &lineas, int maximo)
     return numeros;
 }
 
+QString Documento::NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const
+{
+    const CopiasDocumento c = Copias();
+    const QString nombre =
+        RutinasSarvel::ReemplazoNombreComprobante(copia.nombre, c.tipoComprobante);
+    return nombre.isEmpty() ? c.nombre.trimmed() : nombre;
+}
+
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();
+    std::vector<FilaCopia> filas;
+    if (mail && !c.mail)
+        return filas;
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
                                    QStringLiteral("SI141") + c.tipo + c.formato);
-    std::vector<FilaCopia> filas;
     for (; !rst.Eof(); rst.MoveNext()) {
         FilaCopia fila;
         fila.copia = RutinasSarvel::DesarmoCopiaComprobante(

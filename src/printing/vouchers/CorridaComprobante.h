@@ -32,7 +32,8 @@ struct FilaCopia
 
 // The rows a document prints: "SI141" + tipo + formato, read for the voucher's letter (a "B"
 // voucher reads the second half of each row). A row's name "#DC#" is the name of the voucher
-// kind `tipoComprobante`; an empty one is `nombre`.
+// kind `tipoComprobante`; an empty one is `nombre`. The rows marked for mail go by mail and not
+// to paper, but for a document that mails nothing (`mail` false), which prints them all.
 struct CopiasDocumento
 {
     QString tipo;
@@ -40,6 +41,7 @@ struct CopiasDocumento
     QString letra;
     QString tipoComprobante;
     QString nombre;
+    bool mail = true;
 };
 
 // The sheet of the copy being printed.
@@ -61,6 +63,8 @@ public:
     virtual ~Documento() = default;
 
     virtual CopiasDocumento Copias() const = 0;
+    // The name a row prints under, by the rule of CopiasDocumento.
+    virtual QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const;
     // Whether a row read prints at all (on paper and by mail).
     virtual bool Imprime(const FilaCopia &) const { return true; }
     // The title of the prompts.
@@ -89,6 +93,8 @@ public:
     // The line that carries the sums of a full sheet to the next one.
     virtual void CamposTransporte(QStringList & /*textos*/, QList<double> & /*numeros*/) {}
     virtual void CamposPie(QStringList &textos, QList<double> &numeros) = 0;
+    // Whether a row without a foot gap still closes its copy with the company's line.
+    virtual bool CierreSinHueco() const { return true; }
 
     // The user said the printing was wrong: everything prints again.
     virtual void Reimpresion() {}
