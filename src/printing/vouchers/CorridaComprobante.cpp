@@ -47,7 +47,7 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
 {
     Paginado p;
     p.porHoja = fila.copia.lineasItems;
-    if (p.porHoja == 0)
+    if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija)
         return p;
     documento.EmpiezoCopia(fila);
     int cuenta = 0;
@@ -94,7 +94,8 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         QList<double> numeros;
         documento.CamposCabecera(hoja, textos, numeros);
         ++hoja.numero;
-        destino.Fondo(formato);
+        if (documento.ConFondo())
+            destino.Fondo(formato);
         const LineasImpresion l = armo(formato, "C", numeros, textos);
         for (int n = 1; n <= formato.MaximoCabeza; ++n)
             if (!imprimo(l, n))
@@ -131,6 +132,21 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         return true;
     };
 
+    // With a fixed area the carried line stands in the area's last lines, and blank lines in
+    // place of the foot.
+    const auto salto = [&]() {
+        QStringList textos;
+        QList<double> numeros;
+        documento.CamposTransporte(textos, numeros);
+        const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
+        if (!imprimo(arrastre, 1) || !blancos(fila.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
+            !cabecera() || !imprimo(arrastre, 1))
+            return false;
+        lineas = 1;
+        return true;
+    };
+    const bool fija = documento.Hojas() == Paginacion::AreaFija;
+
     documento.EmpiezoCopia(fila);
     if (!cabecera())
         return false;
@@ -140,7 +156,9 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         documento.CamposItem(i, textos, numeros);
         const LineasImpresion l = armo(formato, "I", numeros, textos);
         for (int n : documento.LineasItem(i, l, formato.MaximoItems)) {
-            if (p.porHoja != 0 && lineas > p.porHoja && !transporte())
+            const bool llena = fija ? documento.CortaHoja(i) && lineas >= p.porHoja - 2
+                                    : p.porHoja != 0 && lineas > p.porHoja;
+            if (llena && !(fija ? salto() : transporte()))
                 return false;
             if (!imprimo(l, n))
                 return false;
@@ -204,6 +222,14 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
         filas.push_back(std::move(fila));
     }
     return filas;
+}
+
+std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila)
+{
+    std::vector<LineaImpresa> lineas;
+    DestinoComprobante destino(lineas);
+    imprimoCopia(documento, destino, fila, paginado(documento, fila));
+    return lineas;
 }
 
 Resultado ImprimoEnPapel(Documento &documento)

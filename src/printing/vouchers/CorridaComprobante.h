@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DestinoComprobante.h"
 #include "RutinasDorselFormatos.h"
 #include "TablasBusquedas.h"
 
@@ -55,6 +56,20 @@ struct Hoja
 // "Hoja n de m."
 QString TextoHoja(int numero, int de);
 
+// How a copy's items break into sheets.
+enum class Paginacion {
+    // The sheets are counted first, for "Hoja n de m.": a sheet is full once its item lines
+    // pass the row's, less the two that every sheet but the first keeps for the carried line
+    // when the items need more than one; between sheets the carried line, the foot of a sheet
+    // that goes on, the next header and the carried line again; the last sheet's item area is
+    // filled with blank lines before the foot.
+    Contada,
+    // A sheet is full once its item lines reach the row's less two; between sheets the carried
+    // line, blank lines in place of the foot and its gap, the next header and the carried line
+    // again; the item area is filled with blank lines before the foot.
+    AreaFija,
+};
+
 // What a document gives the run. The field slots a section fills are element n of its texts and
 // numbers (an element the lists do not reach prints blanks).
 class Documento
@@ -80,14 +95,23 @@ public:
     // What follows the copy's name in "Coloque el formulario".
     virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
 
+    virtual Paginacion Hojas() const { return Paginacion::Contada; }
+    // Whether the format's background picture goes under each sheet on a printer that draws
+    // pages.
+    virtual bool ConFondo() const { return true; }
+
     // A copy starts: the sums its items gather start again.
     virtual void EmpiezoCopia(const FilaCopia &fila) = 0;
     virtual void CamposCabecera(const Hoja &hoja, QStringList &textos, QList<double> &numeros) = 0;
+    // Asked before each item: the count may grow with what the items filled so far.
     virtual int CantidadItems() const = 0;
     virtual void CamposItem(int item, QStringList &textos, QList<double> &numeros) = 0;
     // The lines of an item that print: by default those of 1 to `maximo` that are not blank.
     virtual QList<int> LineasItem(int item, const RutinasDorsel::LineasImpresion &lineas,
                                   int maximo) const;
+    // Whether the item's lines may open a new sheet (with Paginacion::AreaFija); those that may
+    // not follow the area, however full.
+    virtual bool CortaHoja(int /*item*/) const { return true; }
     // The item printed joins the copy's sums.
     virtual void AcumuloItem(int /*item*/, const QList<double> & /*numeros*/) {}
     // The line that carries the sums of a full sheet to the next one.
@@ -117,6 +141,9 @@ struct Resultado
 
 // The rows of the document on paper, or those that go by mail, with their formats read.
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
+
+// The lines of one copy of a row, as a direct printer takes them.
+std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
 
 // Every row on paper, and again after each "No" to "Impresión Correcta ?".
 Resultado ImprimoEnPapel(Documento &documento);
