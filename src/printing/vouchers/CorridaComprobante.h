@@ -95,6 +95,7 @@ public:
     // What follows the copy's name in "Coloque el formulario".
     virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
 
+    // How the copy's items break into sheets.
     virtual Paginacion Hojas() const { return Paginacion::Contada; }
     // Whether the format's background picture goes under each sheet on a printer that draws
     // pages.
