@@ -6,6 +6,10 @@
 
 bool DestinoComprobante::Linea(const QString &texto, const QString &inicio, const QString &fin)
 {
+    if (m_impresas) {
+        m_impresas->push_back({texto, inicio, fin});
+        return true;
+    }
     if (m_lineas) {
         if (m_maximo < 0 || m_lineas->size() < m_maximo)
             m_lineas->append(texto);

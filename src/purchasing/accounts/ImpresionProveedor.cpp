@@ -5,6 +5,7 @@
 #include "CabeceraProveedor.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "ImportesProveedor.h"
@@ -44,13 +45,7 @@ using RutinasDorsel::FormatoComprobante;
 using RutinasDorsel::LineasImpresion;
 namespace Imp = RutinasDorsel::Imputacion;
 
-// A copy row of the voucher's kind and format as the print takes it.
-struct CopiaProveedor
-{
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    FormatoComprobante formato;
-};
+using CopiaProveedor = CorridaComprobante::FilaCopia;
 
 // What the voucher prints of its supplier, read once per print.
 struct ProveedorImpreso
@@ -311,71 +306,77 @@ void textosPieProveedor(const ComprobanteProveedor &c, const ProveedorImpreso &p
     }
 }
 
-// One copy of the voucher: header, spacing lines, the legend lines (the amounts on the first
-// only), foot and the trailing lines. False once the output was cancelled.
-bool imprimoCopiaProveedor(RegistroListado &r, const ComprobanteProveedor &c,
-                           const ImportesProveedor &importes, const ProveedorImpreso &p,
-                           const CopiaProveedor &fila, const CondicionCompra &condicion,
-                           const QStringList &leyenda)
+// The voucher as the one print run sees it: the valued copy rows of its kind and format (those
+// marked for mail too: nothing is mailed), its header, the legend lines (the amounts on the
+// first only) and its foot.
+class DocumentoProveedor final : public CorridaComprobante::Documento
 {
-    const FormatoComprobante &f = fila.formato;
-    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
-    bool conEmpresa = false;
-    const auto imprimo = [&](const LineasImpresion &l, int n) {
-        const QString &linea = l.Lineas[std::size_t(n)];
-        conEmpresa = conEmpresa || (!empresa.isEmpty() && linea.contains(empresa));
-        return RutinasImpresion::ImprimoLineaFormato(r, linea, l.Control[1][std::size_t(n)],
-                                                     l.Control[2][std::size_t(n)]);
-    };
-    const auto blancos = [&](int n) {
-        for (int k = 0; k < n; ++k)
-            if (!RutinasImpresion::ImprimoLineaFormato(r, QString(), {}, {}))
-                return false;
-        return true;
-    };
-    if (r.TipoImpresora == QLatin1String("W") && !f.Imagen.isEmpty())
-        RutinasImpresion::ImprimoImagenFondo(r, f.Imagen, int(f.ImagenX), int(f.ImagenY));
-    const MonedasProveedor m = monedasProveedor(c, importes);
-    const double d = p.discrimina ? 1 : 0;
-
-    LineasImpresion cabeza;
-    QString seccion = QStringLiteral("C");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Cabeza.size()), seccion, f, cabeza, {}, {},
-                                       textosCabeceraProveedor(c, p, fila, condicion));
-    for (int n = 1; n <= f.MaximoCabeza; ++n)
-        if (!imprimo(cabeza, n))
-            return false;
-    if (!blancos(fila.copia.lineasCabecera))
-        return false;
-
-    QList<double> numeros = importesItemProveedor(m, d);
-    for (int n = 0; n < fila.copia.lineasItems; ++n) {
-        QStringList textos(40);
-        textos[2] = textos[39] = leyenda.value(n);
-        LineasImpresion item;
-        seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(f.Items.size()), seccion, f, item, {}, numeros,
-                                           textos);
-        numeros.fill(0);
-        if (!imprimo(item, 1))
-            return false;
+public:
+    DocumentoProveedor(const ComprobanteProveedor &c, const ImportesProveedor &importes,
+                       const QString &titulo)
+        : m_c(c), m_importes(importes), m_titulo(titulo),
+          m_proveedor(leoProveedorImpreso(c.proveedor)), m_condicion(LeoCondCompra(c.condicion)),
+          m_leyenda(LineasLeyenda(c.concepto)), m_monedas(monedasProveedor(c, importes))
+    {
     }
 
-    QStringList textos(40);
-    const QList<double> pie = importesPieProveedor(c, importes, m, d, condicion, textos);
-    textosPieProveedor(c, p, fila, condicion, pie[10], textos);
-    LineasImpresion lineas;
-    seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Pie.size()), seccion, f, lineas, pie, {}, textos);
-    for (int n = 1; n <= f.MaximoPie; ++n)
-        if (!imprimo(lineas, n))
-            return false;
-    // The company's name closes a copy that did not print it.
-    if (fila.copia.lineasPie > 0 &&
-        !RutinasImpresion::ImprimoLineaFormato(r, conEmpresa ? QString() : empresa, {}, {}))
-        return false;
-    return blancos(fila.copia.lineasPie - 1);
-}
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {m_c.tipo.tipo, m_c.tipo.formato.trimmed(), m_c.letra,
+                m_c.tipo.tipo, m_c.tipo.descripcion,       false};
+    }
+    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
+    {
+        return copia.nombre.trimmed().isEmpty() ? m_c.tipo.descripcion.trimmed() : copia.nombre;
+    }
+    bool Imprime(const CopiaProveedor &fila) const override { return fila.Valorizada(); }
+    QString Titulo() const override { return m_titulo; }
+    void PreparoSalida(const CopiaProveedor &fila, RegistroListado &r) const override
+    {
+        if (m_c.numero.trimmed().isEmpty())
+            return;
+        r.DatosMail[0] = fila.nombre;
+        r.PDFArchivo = QStringLiteral("CP") + m_c.proveedor + QLatin1Char('-') + m_c.Interno() +
+                       QLatin1Char('-') + m_c.codigo;
+    }
+    void EmpiezoCopia(const CopiaProveedor &fila) override { m_fila = &fila; }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &textos,
+                        QList<double> &) override
+    {
+        textos = textosCabeceraProveedor(m_c, m_proveedor, *m_fila, m_condicion);
+    }
+    int CantidadItems() const override { return m_fila->copia.lineasItems; }
+    void CamposItem(int item, QStringList &textos, QList<double> &numeros) override
+    {
+        textos = QStringList(40);
+        textos[2] = textos[39] = m_leyenda.value(item);
+        numeros = importesItemProveedor(m_monedas, discrimina());
+        if (item > 0)
+            numeros.fill(0);
+    }
+    QList<int> LineasItem(int, const LineasImpresion &, int) const override { return {1}; }
+    void CamposPie(QStringList &textos, QList<double> &numeros) override
+    {
+        textos = QStringList(40);
+        numeros =
+            importesPieProveedor(m_c, m_importes, m_monedas, discrimina(), m_condicion, textos);
+        textosPieProveedor(m_c, m_proveedor, *m_fila, m_condicion, numeros[10], textos);
+    }
+    // A row without a foot gap closes with nothing.
+    bool CierreSinHueco() const override { return false; }
+
+private:
+    double discrimina() const { return m_proveedor.discrimina ? 1 : 0; }
+
+    const ComprobanteProveedor &m_c;
+    const ImportesProveedor &m_importes;
+    const QString m_titulo;
+    const ProveedorImpreso m_proveedor;
+    const CondicionCompra m_condicion;
+    const QStringList m_leyenda;
+    const MonedasProveedor m_monedas;
+    const CopiaProveedor *m_fila = nullptr;
+};
 
 // The output of one copy row on its logical printer; false when it could not be opened.
 bool abroSalidaProveedor(RegistroListado &r, const CopiaProveedor &fila)
@@ -572,36 +573,8 @@ void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
         return;
     if (!preguntoReimpresion(c, titulo))
         return;
-    const ProveedorImpreso proveedor = leoProveedorImpreso(c.proveedor);
-    const CondicionCompra condicion = LeoCondCompra(c.condicion);
-    const QStringList leyenda = LineasLeyenda(c.concepto);
-    const std::vector<CopiaProveedor> copias = copiasProveedor(
-        QStringLiteral("SI141") + c.tipo.tipo + formato, false, c.letra, c.tipo.descripcion, false);
-    for (;;) {
-        for (const CopiaProveedor &fila : copias) {
-            RegistroListado r;
-            if (!abroSalidaProveedor(r, fila))
-                return;
-            if (!c.numero.trimmed().isEmpty()) {
-                r.DatosMail[0] = fila.nombre;
-                r.PDFArchivo = QStringLiteral("CP") + c.proveedor + QLatin1Char('-') + c.Interno() +
-                               QLatin1Char('-') + c.codigo;
-            }
-            bool cancelado = false;
-            for (int n = 0; !cancelado && n < fila.copia.copias; ++n) {
-                RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre, {}, titulo,
-                                                      r);
-                const Sistema::RelojDeArena reloj;
-                cancelado =
-                    !imprimoCopiaProveedor(r, c, importes, proveedor, fila, condicion, leyenda);
-            }
-            RutinasImpresion::PreparoImpresoraWindows(r, false);
-            if (cancelado || r.Cancelado)
-                return;
-        }
-        if (RutinasDorsel::PreguntoImpresionCorrecta(titulo))
-            return;
-    }
+    DocumentoProveedor documento(c, importes, titulo);
+    CorridaComprobante::ImprimoEnPapel(documento);
 }
 
 void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &importes,

@@ -1,122 +1,116 @@
 #include "ImpresionCtaCte.h"
 
 #include "CamposImpresionCtaCte.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
-#include "DestinoComprobante.h"
-#include "ImpresionWindows.h"
-#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
-#include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionListado.h"
-#include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "TextoComentario.h"
 
 #include <QTime>
 
-#include <vector>
-
 namespace CtaCteClientes {
 
 namespace {
 
-using RutinasDorsel::FormatoComprobante;
-using RutinasDorsel::LineasImpresion;
+using CorridaComprobante::FilaCopia;
 
-// A copy row of the voucher's code as the run takes it.
-struct CopiaCtaCte
+// The voucher as the one print run sees it: the valued copy rows of its code and the fields of
+// its header, its concept lines (the amounts on the first only) and its foot.
+class DocumentoCtaCte final : public CorridaComprobante::Documento
 {
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    FormatoComprobante formato;
+public:
+    DocumentoCtaCte(SesionCtaCteClientes &s, const Cabecera &c, const CopiaImpresionCtaCte &datos,
+                    const QStringList &concepto)
+        : m_s(s), m_c(c), m_datos(datos), m_concepto(concepto),
+          m_copiasCliente(s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt()),
+          m_email(
+              s.clientes
+                  .LeerEmail(s.SucursalElectronica ? QStringLiteral("FE") : QStringLiteral("CO"))
+                  .trimmed())
+    {
+    }
+
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {m_s.SucursalElectronica ? QStringLiteral("CE") : m_s.codigo.tipo,
+                m_s.codigo.formato.left(1), m_s.LetraComprobante, m_s.codigo.tipo,
+                m_s.codigo.descripcion};
+    }
+    bool Imprime(const FilaCopia &fila) const override { return fila.Valorizada(); }
+    QString Titulo() const override { return kTitulo; }
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) const override
+    {
+        if (m_c.numero.trimmed().isEmpty())
+            return;
+        const QString numero = m_c.numeroS + m_c.numero;
+        r.DatosMail[0] = fila.nombre;
+        r.DatosMail[1] = RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
+        r.DatosMail[2] = m_c.emision.toString(QStringLiteral("dd/MM/yy"));
+        r.DatosMail[3] = m_c.cliente;
+        r.DatosMail[4] = m_s.ocasional.razonSocial;
+        r.MailDestinatarios = m_email;
+        r.PDFArchivo = QStringLiteral("CC") + m_s.ClienteCuenta + QLatin1Char('-') + numero +
+                       QLatin1Char('-') + m_c.codigo;
+    }
+    // The customer's number of copies, none for one that takes none on paper.
+    int VecesPorCopia(const FilaCopia &) const override { return m_copiasCliente; }
+    QString AvisoFormulario(const FilaCopia &) const override
+    {
+        return QLatin1Char('\'') + m_s.LetraComprobante + QLatin1Char('\'');
+    }
+    void EmpiezoCopia(const FilaCopia &fila) override
+    {
+        m_fila = &fila;
+        m_datos.nombre = fila.nombre;
+        m_datos.leyenda = fila.copia.leyenda;
+        m_datos.claveFormato = fila.copia.formato;
+    }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &textos,
+                        QList<double> &) override
+    {
+        textos = TextosCabeceraCtaCte(m_s, m_c, m_datos);
+    }
+    // One line of the concept per item line of the row.
+    int CantidadItems() const override { return m_fila->copia.lineasItems; }
+    void CamposItem(int item, QStringList &textos, QList<double> &numeros) override
+    {
+        textos = TextosItemCtaCte(m_concepto.value(item));
+        numeros = ImportesItemCtaCte(m_s, m_c);
+        if (item > 0)
+            numeros.fill(0);
+    }
+    QList<int> LineasItem(int, const RutinasDorsel::LineasImpresion &, int) const override
+    {
+        return {1};
+    }
+    void CamposPie(QStringList &textos, QList<double> &numeros) override
+    {
+        textos = TextosPieCtaCte(m_s, m_c, m_datos);
+        numeros = ImportesPieCtaCte(m_s, m_c);
+    }
+    void Reimpresion() override
+    {
+        ++m_datos.reimpresion;
+        ++m_s.CantidadReimpresiones;
+    }
+
+    const QString &Email() const { return m_email; }
+
+private:
+    SesionCtaCteClientes &m_s;
+    const Cabecera &m_c;
+    CopiaImpresionCtaCte m_datos;
+    const QStringList &m_concepto;
+    const int m_copiasCliente;
+    const QString m_email;
+    const FilaCopia *m_fila = nullptr;
 };
-
-// The valued copy rows of the code that go to paper, or those that go by mail.
-std::vector<CopiaCtaCte> copiasCtaCte(const SesionCtaCteClientes &s, bool mail)
-{
-    const QString tipo = s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + tipo + s.codigo.formato.left(1));
-    std::vector<CopiaCtaCte> copias;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        CopiaCtaCte c;
-        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), s.LetraComprobante);
-        if (c.copia.valorizada != QLatin1String("S") ||
-            (c.copia.mail == QLatin1String("S")) != mail)
-            continue;
-        c.nombre = RutinasSarvel::ReemplazoNombreComprobante(c.copia.nombre, s.codigo.tipo);
-        if (c.nombre.trimmed().isEmpty())
-            c.nombre = s.codigo.descripcion.trimmed();
-        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        copias.push_back(std::move(c));
-    }
-    return copias;
-}
-
-// One copy: header, blank lines, the concept lines (the amounts on the first only), foot and
-// the closing lines. False once the user cancelled the output.
-bool imprimoCopiaCtaCte(const SesionCtaCteClientes &s, const Cabecera &c, const CopiaCtaCte &fila,
-                        CopiaImpresionCtaCte datos, DestinoComprobante &destino,
-                        const QStringList &concepto)
-{
-    const FormatoComprobante &f = fila.formato;
-    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
-    bool conEmpresa = false;
-    datos.nombre = fila.nombre;
-    datos.leyenda = fila.copia.leyenda;
-    datos.claveFormato = fila.copia.formato;
-    const auto imprimo = [&](const LineasImpresion &l, int n) {
-        conEmpresa =
-            conEmpresa || (!empresa.isEmpty() && l.Lineas[std::size_t(n)].contains(empresa));
-        return destino.Linea(l.Lineas[std::size_t(n)], l.Control[1][std::size_t(n)],
-                             l.Control[2][std::size_t(n)]);
-    };
-    const auto blancos = [&](int n) {
-        for (int i = 0; i < n; ++i)
-            if (!destino.Linea(QString(), {}, {}))
-                return false;
-        return true;
-    };
-    destino.Fondo(f);
-    LineasImpresion cabeza;
-    QString seccion = QStringLiteral("C");
-    const QStringList textos = TextosCabeceraCtaCte(s, c, datos);
-    RutinasDorsel::ArmoLineasImpresion(int(f.Cabeza.size()), seccion, f, cabeza, {}, {}, textos);
-    for (int n = 1; n <= f.MaximoCabeza; ++n)
-        if (!imprimo(cabeza, n))
-            return false;
-    if (!blancos(fila.copia.lineasCabecera))
-        return false;
-    QList<double> importes = ImportesItemCtaCte(s, c);
-    for (int n = 0; n < fila.copia.lineasItems; ++n) {
-        LineasImpresion item;
-        seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(f.Items.size()), seccion, f, item, {}, importes,
-                                           TextosItemCtaCte(concepto.value(n)));
-        importes.fill(0);
-        if (!imprimo(item, 1))
-            return false;
-    }
-    LineasImpresion pie;
-    seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Pie.size()), seccion, f, pie, ImportesPieCtaCte(s, c),
-                                       {}, TextosPieCtaCte(s, c, datos));
-    for (int n = 1; n <= f.MaximoPie; ++n)
-        if (!imprimo(pie, n))
-            return false;
-    // The company's name closes a copy that did not print it.
-    if (!destino.Linea(conEmpresa ? QString() : empresa, {}, {}))
-        return false;
-    return blancos(fila.copia.lineasPie - 1);
-}
 
 } // namespace
 
@@ -129,13 +123,9 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     const QString tipo = s.SucursalElectronica ? QStringLiteral("CE") : s.codigo.tipo;
     if (!RutinasDorsel::ExistenCopiasComprobante(tipo, s.codigo.formato.left(1)))
         return;
-    const QString email =
-        s.clientes.LeerEmail(s.SucursalElectronica ? QStringLiteral("FE") : QStringLiteral("CO"))
-            .trimmed();
-    const QString numero = c.numeroS + c.numero;
     s.NumeroControlImpresion = RutinasDorsel::GraboControl(
         c.codigo, s.codigo.descripcion, QStringLiteral("Cuenta Corriente"), c.emision,
-        s.codigo.tipo, s.LetraComprobante, numero, c.cliente, s.ocasional.razonSocial,
+        s.codigo.tipo, s.LetraComprobante, c.numeroS + c.numero, c.cliente, s.ocasional.razonSocial,
         s.importes.ml[kTotal], s.importes.me[kTotal]);
     CopiaImpresionCtaCte datos;
     QStringList auxiliares;
@@ -147,57 +137,10 @@ void Impresion(SesionCtaCteClientes &s, Cabecera &c)
     // The lines the concept dialog gave, else those of the concept stored.
     const QStringList concepto =
         s.LineasLeyenda.isEmpty() ? s.ConceptoLeido.split(QStringLiteral("\r\n")) : s.LineasLeyenda;
-    // The customer's number of copies, none for one that takes none on paper.
-    const int copiasCliente = s.clientes.Propiedad(QStringLiteral("COPIASFACT")).toInt();
-    const QString titulo = kTitulo;
-    for (;;) {
-        bool cancelado = false;
-        for (const CopiaCtaCte &fila : copiasCtaCte(s, false)) {
-            RegistroListado r;
-            r.Destino = QStringLiteral("I");
-            r.Impresora = fila.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return; // no copy, no question, no mail
-            if (!c.numero.trimmed().isEmpty()) {
-                r.DatosMail[0] = fila.nombre;
-                r.DatosMail[1] =
-                    RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
-                r.DatosMail[2] = c.emision.toString(QStringLiteral("dd/MM/yy"));
-                r.DatosMail[3] = c.cliente;
-                r.DatosMail[4] = s.ocasional.razonSocial;
-                r.MailDestinatarios = email;
-                r.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') + numero +
-                               QLatin1Char('-') + c.codigo;
-            }
-            DestinoComprobante destino(r);
-            for (int cc = 0; !cancelado && cc < copiasCliente; ++cc)
-                for (int n = 0; !cancelado && n < fila.copia.copias; ++n) {
-                    const Sistema::RelojDeArena reloj;
-                    RutinasDorsel::AvisoColocarFormulario(
-                        fila.copia.continuo, fila.nombre,
-                        QLatin1Char('\'') + s.LetraComprobante + QLatin1Char('\''), titulo, r);
-                    cancelado = !imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
-                }
-            RutinasImpresion::PreparoImpresoraWindows(r, false);
-            if (cancelado)
-                break;
-        }
-        // Output cancelled while printing: the mail pass still runs.
-        if (cancelado || RutinasDorsel::PreguntoImpresionCorrecta(titulo))
-            break;
-        ++datos.reimpresion;
-        ++s.CantidadReimpresiones;
-    }
-    if (email.isEmpty())
-        return;
-    for (const CopiaCtaCte &fila : copiasCtaCte(s, true))
-        for (int n = 0; n < fila.copia.copias; ++n) {
-            QStringList lineas;
-            DestinoComprobante destino(lineas);
-            imprimoCopiaCtaCte(s, c, fila, datos, destino, concepto);
-            RutinasDorsel::EnvioComprobanteMail(email, fila.nombre, lineas);
-        }
+    DocumentoCtaCte documento(s, c, datos, concepto);
+    // A line refused while printing still lets the mail go; an output that does not open ends
+    // everything.
+    CorridaComprobante::Imprimo(documento, documento.Email());
 }
 
 QString ConceptoConComentario(const QString &concepto, const std::array<QString, 4> &comentario)

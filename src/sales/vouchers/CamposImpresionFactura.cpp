@@ -5,6 +5,7 @@
 #include "ClsPditems.h"
 #include "Conexiones.h"
 #include "ConsultaGestion.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "EncriptaBarras.h"
 #include "NumerosYParametros.h"
@@ -435,7 +436,7 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     textos[35] = contexto.direccionTransporte;
     textos[36] = contexto.cuitTransporte;
     textos[37] = copia.leyenda;
-    textos[39] = QStringLiteral("Hoja %1 de %2.").arg(copia.hoja).arg(copia.hojas);
+    textos[39] = CorridaComprobante::TextoHoja(copia.hoja, copia.hojas);
     textos[40] = c.fechaEmision.toString(QStringLiteral("dd"));
     textos[41] = RutinasGenerales::NombreMes(c.fechaEmision.month());
     textos[42] = c.fechaEmision.toString(QStringLiteral("yy"));

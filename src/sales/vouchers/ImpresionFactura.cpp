@@ -4,25 +4,19 @@
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
-#include "DestinoComprobante.h"
 #include "Dialogos.h"
-#include "ImpresionWindows.h"
 #include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
-#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselDuplicados.h"
-#include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasBusquedas.h"
-#include "TablasFilas.h"
 
 #include <QTime>
 
@@ -32,20 +26,12 @@ namespace SesionFacturacion {
 
 namespace {
 
-using RutinasDorsel::FormatoComprobante;
+using CorridaComprobante::FilaCopia;
 using RutinasDorsel::LineasImpresion;
-using RutinasSarvel::CopiaComprobante;
 
-// A copy row of the voucher's code, as the run takes it.
-struct FilaCopia
-{
-    CopiaComprobante copia;
-    QString nombre;
-    bool valorizada = false;
-    FormatoComprobante formato;
-};
-
-class CorridaFactura final
+// The wholesale voucher as the one print run sees it: the copy rows of its code, the fields of
+// its header, items and foot, and the number it asks when the company numbers after printing.
+class CorridaFactura final : public CorridaComprobante::Documento
 {
 public:
     CorridaFactura(DatosPosteo &datos, const PedidoImpresion &pedido,
@@ -56,21 +42,30 @@ public:
 
     ResultadoCorrida Corro();
 
+    CorridaComprobante::CopiasDocumento Copias() const override;
+    bool Imprime(const FilaCopia &fila) const override;
+    QString Titulo() const override { return m_d.titulo; }
+    void AntesDeFila(const FilaCopia &fila) override;
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) const override;
+    int VecesPorCopia(const FilaCopia &fila) const override;
+    QString AvisoFormulario(const FilaCopia &fila) const override;
+    void EmpiezoCopia(const FilaCopia &fila) override;
+    void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
+                        QList<double> &numeros) override;
+    int CantidadItems() const override { return int(m_items.size()); }
+    void CamposItem(int item, QStringList &textos, QList<double> &numeros) override;
+    QList<int> LineasItem(int item, const LineasImpresion &lineas, int maximo) const override;
+    void AcumuloItem(int item, const QList<double> &numeros) override;
+    void CamposTransporte(QStringList &textos, QList<double> &numeros) override;
+    void CamposPie(QStringList &textos, QList<double> &numeros) override;
+    void Reimpresion() override;
+
 private:
     bool inicio();
     void material();
-    std::vector<FilaCopia> filas(bool mail) const;
-    bool salteo(const FilaCopia &fila) const;
-    bool pasadaPapel();
-    bool imprimoFila(const FilaCopia &fila);
     void numeroRemito();
-    void numeroImpreso();
-    void pasadaMail();
-    // The sheets that the copy's items need with the row's item lines per page, which comes
-    // back reduced by the lines kept for the carried totals.
-    int hojas(const FilaCopia &fila, int &porHoja, int &reservadas);
-    bool imprimoCopia(DestinoComprobante &destino, const FilaCopia &fila, int porHoja,
-                      int reservadas, int hojas);
+    // `hojas`: the sheets of the last row printed.
+    void numeroImpreso(int hojas);
 
     // The rows that print, in print order, with their articles read.
     struct ItemImpreso
@@ -79,10 +74,6 @@ private:
         std::unique_ptr<ClsArticulo> articulo; // a record class is not moved
     };
     std::vector<ItemImpreso> items() const;
-    // The item lines of one item that print: none for freight and insurance of an export
-    // voucher, none of an article left out of a resumed print.
-    QList<int> lineasDelItem(const ItemImpreso &item, const LineasImpresion &lineas,
-                             int maximo) const;
     QString letraDe(const FilaCopia &fila) const;
 
     DatosPosteo &m_d;
@@ -92,15 +83,8 @@ private:
     ResultadoCorrida m_resultado;
     bool m_resumida = false;
     bool m_pidioRemito = false;
-    bool m_enPapel = false; // a line of this run went to paper
-    int m_hojasUltimaFila = 1;
-};
-
-// The state of the page being printed.
-struct PaginaFactura
-{
-    int lineas = 0;
-    bool conNombre = false;
+    CopiaEnCurso m_copia;
+    std::vector<ItemImpreso> m_items;
 };
 
 QString numeroDeRespuesta(const NumeroTomado &n)
@@ -188,49 +172,29 @@ void CorridaFactura::material()
         RutinasGenerales::RedondeoDecimales(unidades + m_contexto.movimientoMaterial, decimales);
 }
 
-std::vector<FilaCopia> CorridaFactura::filas(bool mail) const
+CorridaComprobante::CopiasDocumento CorridaFactura::Copias() const
 {
     const Comprobante &k = m_d.comprobante;
-    const QString tipo =
-        k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2);
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + tipo + k.codigo.formato.left(1));
-    std::vector<FilaCopia> leidas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        FilaCopia fila;
-        fila.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), m_d.cliente.letra);
-        if ((fila.copia.mail == QLatin1String("S")) != mail)
-            continue;
-        fila.nombre = RutinasSarvel::ReemplazoNombreComprobante(fila.copia.nombre, k.codigo.tipo);
-        if (fila.nombre.isEmpty())
-            fila.nombre = k.codigo.nombre.trimmed();
-        fila.valorizada = fila.copia.valorizada == QLatin1String("S");
-        if (salteo(fila))
-            continue;
-        RutinasDorsel::LeoFormatoComprobante(fila.copia.formato, fila.formato);
-        leidas.push_back(std::move(fila));
-    }
-    return leidas;
+    return {k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2),
+            k.codigo.formato.left(1), m_d.cliente.letra, k.codigo.tipo, k.codigo.nombre};
 }
 
 // A delivery-note copy goes with an invoice that is not made from a delivery note, not cash
 // (but for a delivery note itself) and not electronic.
-bool CorridaFactura::salteo(const FilaCopia &fila) const
+bool CorridaFactura::Imprime(const FilaCopia &fila) const
 {
-    if (fila.valorizada)
-        return false;
+    if (fila.Valorizada())
+        return true;
     const Comprobante &k = m_d.comprobante;
-    return k.origenItems == QLatin1String("FR") ||
-           (m_d.condicion.saldoCero == QLatin1String("S") &&
-            k.codigo.tipoImpresion != QLatin1String("RE")) ||
-           k.comprobanteElectronico;
+    return !(k.origenItems == QLatin1String("FR") ||
+             (m_d.condicion.saldoCero == QLatin1String("S") &&
+              k.codigo.tipoImpresion != QLatin1String("RE")) ||
+             k.comprobanteElectronico);
 }
 
 QString CorridaFactura::letraDe(const FilaCopia &fila) const
 {
-    return fila.valorizada ? m_d.cliente.letra : m_contexto.letraRemito;
+    return fila.Valorizada() ? m_d.cliente.letra : m_contexto.letraRemito;
 }
 
 std::vector<CorridaFactura::ItemImpreso> CorridaFactura::items() const
@@ -257,161 +221,76 @@ std::vector<CorridaFactura::ItemImpreso> CorridaFactura::items() const
     return impresos;
 }
 
-QList<int> CorridaFactura::lineasDelItem(const ItemImpreso &item, const LineasImpresion &lineas,
-                                         int maximo) const
+void CorridaFactura::EmpiezoCopia(const FilaCopia &fila)
 {
-    QList<int> numeros;
-    if (CargoDeExportacion(m_d, item.fila) != CargoExportacion::Ninguno)
-        return numeros;
-    if (m_resumida && item.articulo->MODIFDESCR() != QLatin1String("S"))
-        return numeros;
-    for (int n = 1; n <= maximo; ++n)
-        if (!lineas.Lineas[std::size_t(n)].trimmed().isEmpty())
-            numeros << n;
-    return numeros;
+    m_copia = {};
+    m_copia.nombre = fila.nombre;
+    m_copia.valorizada = fila.Valorizada();
+    m_copia.leyenda = fila.copia.leyenda;
+    m_copia.claveFormato = fila.copia.formato;
+    m_items = items();
 }
 
-int CorridaFactura::hojas(const FilaCopia &fila, int &porHoja, int &reservadas)
+void CorridaFactura::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &textos,
+                                    QList<double> &numeros)
 {
-    porHoja = fila.copia.lineasItems;
-    reservadas = 0;
-    int hojas = 1;
-    if (porHoja == 0)
-        return hojas;
-    CopiaEnCurso copia;
-    copia.valorizada = fila.valorizada;
-    copia.claveFormato = fila.copia.formato;
-    int cuenta = 0;
-    for (const ItemImpreso &item : items()) {
-        QStringList textos;
-        QList<double> numeros;
-        LlenoItem(m_contexto, copia, item.fila, item.fila + 1, *item.articulo, textos, numeros);
-        LineasImpresion lineas;
-        QString seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(fila.formato.Items.size()), seccion, fila.formato,
-                                           lineas, {}, numeros, textos);
-        cuenta += int(lineasDelItem(item, lineas, fila.formato.MaximoItems).size());
-    }
-    RutinasDorsel::CalculoHojasImpresion(cuenta, porHoja, reservadas, hojas);
-    return hojas;
+    m_copia.hoja = hoja.numero;
+    m_copia.hojas = hoja.de;
+    LlenoCabecera(m_contexto, m_copia, textos, numeros);
 }
 
-bool CorridaFactura::imprimoCopia(DestinoComprobante &destino, const FilaCopia &fila, int porHoja,
-                                  int reservadas, int hojas)
+void CorridaFactura::CamposItem(int item, QStringList &textos, QList<double> &numeros)
 {
-    const FormatoComprobante &formato = fila.formato;
-    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
-    CopiaEnCurso copia;
-    copia.nombre = fila.nombre;
-    copia.valorizada = fila.valorizada;
-    copia.leyenda = fila.copia.leyenda;
-    copia.claveFormato = fila.copia.formato;
-    copia.hoja = 1;
-    copia.hojas = hojas;
-    PaginaFactura pagina;
+    const ItemImpreso &i = m_items[std::size_t(item)];
+    LlenoItem(m_contexto, m_copia, i.fila, i.fila + 1, *i.articulo, textos, numeros);
+}
 
-    const auto imprimo = [&](const LineasImpresion &lineas, int n) {
-        const QString &texto = lineas.Lineas[std::size_t(n)];
-        if (!empresa.isEmpty() && texto.contains(empresa))
-            pagina.conNombre = true;
-        return destino.Linea(texto, lineas.Control[1][std::size_t(n)],
-                             lineas.Control[2][std::size_t(n)]);
-    };
-    const auto blancos = [&](int cuantos) {
-        for (int i = 0; i < cuantos; ++i)
-            if (!destino.Linea(QString()))
-                return false;
-        return true;
-    };
-    const auto cabecera = [&]() {
-        pagina = {};
-        QStringList textos;
-        QList<double> numeros;
-        LlenoCabecera(m_contexto, copia, textos, numeros);
-        ++copia.hoja;
-        destino.Fondo(formato);
-        LineasImpresion lineas;
-        QString seccion = QStringLiteral("C");
-        RutinasDorsel::ArmoLineasImpresion(int(formato.Cabeza.size()), seccion, formato, lineas,
-                                           numeros, numeros, textos);
-        for (int n = 1; n <= formato.MaximoCabeza; ++n)
-            if (!imprimo(lineas, n))
-                return false;
-        return blancos(fila.copia.lineasCabecera);
-    };
-    // The foot's lines, the final line and the foot gap; `continua` for the foot of a page
-    // that goes on, with no values.
-    const auto pie = [&](const LineasImpresion &lineas, bool continua) {
-        for (int n = 1; n <= formato.MaximoPie; ++n)
-            if (!imprimo(lineas, n))
-                return false;
-        if (continua)
-            pagina.conNombre = true;
-        if (!destino.Linea(pagina.conNombre ? QString() : empresa))
-            return false;
-        return blancos(fila.copia.lineasPie - 1);
-    };
-    const auto transporte = [&]() {
-        QStringList textos(kTextosImpresion + 1);
-        textos[2] = textos[39] = QStringLiteral("Transporte");
-        QList<double> numeros(kNumerosItemImpresion + 1, 0.0);
-        numeros[10] = copia.acumulados[10];
-        numeros[15] = copia.acumulados[15];
-        if (DatosGenerales.PAIS == QLatin1String("P"))
-            for (int i = 16; i <= 30; ++i)
-                numeros[i] = copia.acumulados[std::size_t(i)];
-        LineasImpresion arrastre;
-        QString seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(formato.Items.size()), seccion, formato, arrastre,
-                                           {}, numeros, textos);
-        if (!imprimo(arrastre, 1))
-            return false;
-        ++pagina.lineas;
-        if (copia.valorizada) {
-            double neto = copia.gravado + copia.noGravado;
-            if (m_d.cabecera.monedaOrigen != QLatin1String("L"))
-                neto *= m_d.cabecera.cotizacion;
-            neto = RutinasGenerales::RedondeoDecimales(neto, DatosGenerales.DecimalImporte);
-            m_d.confirmacion.transporteML = std::max(m_d.confirmacion.transporteML, neto);
-        }
-        LineasImpresion continuacion;
-        QString seccionPie = QStringLiteral("T");
-        RutinasDorsel::ArmoLineasImpresion(int(formato.Pie.size()), seccionPie, formato,
-                                           continuacion, {}, {}, {});
-        if (!pie(continuacion, true) || !cabecera() || !imprimo(arrastre, 1))
-            return false;
-        ++pagina.lineas;
-        return true;
-    };
+// No line for freight and insurance of an export voucher, none of an article left out of a
+// resumed print.
+QList<int> CorridaFactura::LineasItem(int item, const LineasImpresion &lineas, int maximo) const
+{
+    const ItemImpreso &i = m_items[std::size_t(item)];
+    if (CargoDeExportacion(m_d, i.fila) != CargoExportacion::Ninguno)
+        return {};
+    if (m_resumida && i.articulo->MODIFDESCR() != QLatin1String("S"))
+        return {};
+    return Documento::LineasItem(item, lineas, maximo);
+}
 
-    if (!cabecera())
-        return false;
-    copia.EmpiezoItems();
-    for (const ItemImpreso &item : items()) {
-        QStringList textos;
-        QList<double> numeros;
-        LlenoItem(m_contexto, copia, item.fila, item.fila + 1, *item.articulo, textos, numeros);
-        LineasImpresion lineas;
-        QString seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(formato.Items.size()), seccion, formato, lineas, {},
-                                           numeros, textos);
-        for (int n : lineasDelItem(item, lineas, formato.MaximoItems)) {
-            if (porHoja != 0 && pagina.lineas > porHoja && !transporte())
-                return false;
-            if (!imprimo(lineas, n))
-                return false;
-            ++pagina.lineas;
-        }
-        AcumuloItem(m_contexto, copia, item.fila, numeros);
+void CorridaFactura::AcumuloItem(int item, const QList<double> &numeros)
+{
+    SesionFacturacion::AcumuloItem(m_contexto, m_copia, m_items[std::size_t(item)].fila, numeros);
+}
+
+// The carried totals, and the largest net carried in local currency for the posting.
+void CorridaFactura::CamposTransporte(QStringList &textos, QList<double> &numeros)
+{
+    textos = QStringList(kTextosImpresion + 1);
+    textos[2] = textos[39] = QStringLiteral("Transporte");
+    numeros = QList<double>(kNumerosItemImpresion + 1, 0.0);
+    numeros[10] = m_copia.acumulados[10];
+    numeros[15] = m_copia.acumulados[15];
+    if (DatosGenerales.PAIS == QLatin1String("P"))
+        for (int i = 16; i <= 30; ++i)
+            numeros[i] = m_copia.acumulados[std::size_t(i)];
+    if (m_copia.valorizada) {
+        double neto = m_copia.gravado + m_copia.noGravado;
+        if (m_d.cabecera.monedaOrigen != QLatin1String("L"))
+            neto *= m_d.cabecera.cotizacion;
+        neto = RutinasGenerales::RedondeoDecimales(neto, DatosGenerales.DecimalImporte);
+        m_d.confirmacion.transporteML = std::max(m_d.confirmacion.transporteML, neto);
     }
-    QStringList textos;
-    QList<double> numeros;
-    LlenoPie(m_contexto, copia, textos, numeros);
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(formato.Pie.size()), seccion, formato, lineas, numeros,
-                                       {}, textos);
-    return blancos(porHoja + reservadas - pagina.lineas) && pie(lineas, false);
+}
+
+void CorridaFactura::CamposPie(QStringList &textos, QList<double> &numeros)
+{
+    LlenoPie(m_contexto, m_copia, textos, numeros);
+}
+
+void CorridaFactura::Reimpresion()
+{
+    m_pidioRemito = false;
+    m_contexto.reimpresiones = ++m_d.confirmacion.reimpresiones;
 }
 
 void CorridaFactura::numeroRemito()
@@ -436,71 +315,49 @@ void CorridaFactura::numeroRemito()
     m_pidioRemito = true;
 }
 
-bool CorridaFactura::imprimoFila(const FilaCopia &fila)
+void CorridaFactura::AntesDeFila(const FilaCopia &fila)
 {
-    const Comprobante &k = m_d.comprobante;
-    const Cabecera &c = m_d.cabecera;
-    const int copiasCliente =
-        m_contexto.cliente
-            .Propiedad(fila.valorizada ? QStringLiteral("COPIASFACT") : QStringLiteral("COPIASREM"))
-            .toInt();
-    if (fila.valorizada && DatosGenerales.VariosPre != QLatin1String("S") &&
+    if (fila.Valorizada() && DatosGenerales.VariosPre != QLatin1String("S") &&
         DatosGenerales.FactNum == QLatin1String("N") && m_pedido.imprimeRemito && !m_pidioRemito)
         numeroRemito();
-    int porHoja = 0, reservadas = 0;
-    const int hojasFila = hojas(fila, porHoja, reservadas);
-    m_hojasUltimaFila = hojasFila;
+}
 
-    RegistroListado r;
-    r.Destino = QStringLiteral("I");
-    r.Impresora = fila.copia.impresora.trimmed();
-    RutinasImpresion::AbroListado(r);
-    if (r.Cancelado)
-        return false;
-    const QString &tipo = k.codigo.tipoImpresion;
+void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r) const
+{
+    const QString &tipo = m_d.comprobante.codigo.tipoImpresion;
     const QString &numero = m_d.confirmacion.numeroComprobante;
-    const bool comprobante = fila.valorizada && !EsUno(tipo, {"RE", "RP", "DR"});
+    const Cabecera &c = m_d.cabecera;
+    const bool comprobante = fila.Valorizada() && !EsUno(tipo, {"RE", "RP", "DR"});
     const bool remito =
         tipo == QLatin1String("RE") ||
         (tipo == QLatin1String("RP") && DatosGenerales.FacSoloPedidos != QLatin1String("S"));
-    if ((comprobante || remito) && !numero.trimmed().isEmpty()) {
-        r.DatosMail[0] = fila.nombre;
-        r.DatosMail[1] = RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
-        r.DatosMail[2] = c.fechaEmision.toString(QStringLiteral("dd/MM/yy"));
-        r.DatosMail[3] = c.cliente;
-        r.DatosMail[4] = m_d.cliente.razonSocial;
-        r.MailDestinatarios = m_d.cliente.email;
-        r.PDFArchivo =
-            QStringLiteral("%1%2-%3").arg(comprobante ? "CC" : "RE", m_d.cliente.cuenta, numero);
-        if (comprobante)
-            r.PDFArchivo += QLatin1Char('-') + c.codigo;
-    }
-    DestinoComprobante destino(r);
-    bool impresa = true;
-    for (int cc = 0; impresa && cc < copiasCliente; ++cc)
-        for (int n = 0; impresa && n < fila.copia.copias; ++n) {
-            const Sistema::RelojDeArena reloj;
-            RutinasDorsel::AvisoColocarFormulario(
-                fila.copia.continuo, fila.nombre,
-                QLatin1Char('\'') + letraDe(fila) + QLatin1Char('\''), m_d.titulo, r);
-            impresa = imprimoCopia(destino, fila, porHoja, reservadas, hojasFila);
-        }
-    m_enPapel = m_enPapel || destino.Escribio();
-    // The output is closed even after a failure, so that the port or document is not left open.
-    RutinasImpresion::PreparoImpresoraWindows(r, false);
-    return impresa;
+    if (!(comprobante || remito) || numero.trimmed().isEmpty())
+        return;
+    r.DatosMail[0] = fila.nombre;
+    r.DatosMail[1] = RutinasDorsel::FormateoNumeroComprobante(numero, DatosGenerales.PAIS);
+    r.DatosMail[2] = c.fechaEmision.toString(QStringLiteral("dd/MM/yy"));
+    r.DatosMail[3] = c.cliente;
+    r.DatosMail[4] = m_d.cliente.razonSocial;
+    r.MailDestinatarios = m_d.cliente.email;
+    r.PDFArchivo =
+        QStringLiteral("%1%2-%3").arg(comprobante ? "CC" : "RE", m_d.cliente.cuenta, numero);
+    if (comprobante)
+        r.PDFArchivo += QLatin1Char('-') + c.codigo;
 }
 
-bool CorridaFactura::pasadaPapel()
+int CorridaFactura::VecesPorCopia(const FilaCopia &fila) const
 {
-    m_pidioRemito = false;
-    for (const FilaCopia &fila : filas(false))
-        if (!imprimoFila(fila))
-            return false;
-    return true;
+    return m_contexto.cliente
+        .Propiedad(fila.Valorizada() ? QStringLiteral("COPIASFACT") : QStringLiteral("COPIASREM"))
+        .toInt();
 }
 
-void CorridaFactura::numeroImpreso()
+QString CorridaFactura::AvisoFormulario(const FilaCopia &fila) const
+{
+    return QLatin1Char('\'') + letraDe(fila) + QLatin1Char('\'');
+}
+
+void CorridaFactura::numeroImpreso(int hojas)
 {
     const Comprobante &k = m_d.comprobante;
     const Cabecera &c = m_d.cabecera;
@@ -518,9 +375,7 @@ void CorridaFactura::numeroImpreso()
     pedido.sucursal = c.sucursal;
     pedido.grupoFacturas = k.codigo.grupoFacturas;
     pedido.casilla = k.codigo.numerador;
-    pedido.hojas = k.codigo.tipoImpresion != QLatin1String("RE") && m_hojasUltimaFila != 1
-                       ? m_hojasUltimaFila
-                       : 0;
+    pedido.hojas = k.codigo.tipoImpresion != QLatin1String("RE") && hojas != 1 ? hojas : 0;
     for (;;) {
         const NumeroTomado n = m_servicios.pidoNumero(pedido);
         const QString numero = numeroDeRespuesta(n);
@@ -542,46 +397,27 @@ void CorridaFactura::numeroImpreso()
     }
 }
 
-void CorridaFactura::pasadaMail()
-{
-    const QString destinatario = m_d.cliente.email.trimmed();
-    if (destinatario.isEmpty())
-        return;
-    for (const FilaCopia &fila : filas(true)) {
-        int porHoja = 0, reservadas = 0;
-        const int hojasFila = hojas(fila, porHoja, reservadas);
-        for (int n = 0; n < fila.copia.copias; ++n) {
-            const Sistema::RelojDeArena reloj;
-            QStringList lineas;
-            DestinoComprobante destino(lineas);
-            imprimoCopia(destino, fila, porHoja, reservadas, hojasFila);
-            RutinasDorsel::EnvioComprobanteMail(destinatario, fila.nombre, lineas);
-        }
-    }
-}
-
 ResultadoCorrida CorridaFactura::Corro()
 {
     const bool imprime = inicio();
-    if (imprime)
-        for (;;) {
-            if (!pasadaPapel()) {
-                // Not issued: when nothing went to paper the control row goes, so that none is
-                // left for a voucher that was not printed; the next run registers it again.
-                // Forms already printed keep theirs, the only trace of them.
-                if (!m_enPapel && RutinasDorsel::BorroControl(m_resultado.numeroControl))
-                    m_resultado.numeroControl.clear();
-                m_resultado.abortada = true;
-                m_resultado.numeroRemito = m_contexto.numeroRemito;
-                return m_resultado;
-            }
-            if (RutinasDorsel::PreguntoImpresionCorrecta(m_d.titulo))
-                break;
-            m_contexto.reimpresiones = ++m_d.confirmacion.reimpresiones;
+    int hojas = 1;
+    if (imprime) {
+        const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(*this);
+        hojas = papel.hojas;
+        if (papel.final != CorridaComprobante::Final::Correcta) {
+            // Not issued: when nothing went to paper the control row goes, so that none is left
+            // for a voucher that was not printed; the next run registers it again. Forms
+            // already printed keep theirs, the only trace of them.
+            if (!papel.enPapel && RutinasDorsel::BorroControl(m_resultado.numeroControl))
+                m_resultado.numeroControl.clear();
+            m_resultado.abortada = true;
+            m_resultado.numeroRemito = m_contexto.numeroRemito;
+            return m_resultado;
         }
-    numeroImpreso();
+    }
+    numeroImpreso(hojas);
     if (imprime)
-        pasadaMail();
+        CorridaComprobante::EnvioPorMail(*this, m_d.cliente.email);
     m_resultado.numeroRemito = m_contexto.numeroRemito;
     return m_resultado;
 }

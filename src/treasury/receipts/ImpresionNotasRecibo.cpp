@@ -6,10 +6,10 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
 #include "ConsultaGestion.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
-#include "ImpresionWindows.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -28,9 +28,7 @@
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "Transaccion.h"
@@ -155,45 +153,29 @@ double neto(const Nota &n, const QString &c)
            (v("IMPINT") + v("IVAT1") + v("IVANOIT1") + v("PERCIVA")) * (1 - n.t);
 }
 
-// The copy rows of the note's code, in key order.
-struct CopiaNota
-{
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    RutinasDorsel::FormatoComprobante formato;
-};
+using CopiaNota = CorridaComprobante::FilaCopia;
 
-std::vector<CopiaNota> copiasNota(const Nota &n, const QString &letra)
+// The copy key of the note's code: its kind ("CE" when electronic) and its copy letter, the
+// currency it is in or is printed in for "O" and "I".
+QString claveCopias(const Nota &n)
 {
-    std::vector<CopiaNota> copias;
     QString copia = n.codigo.copias;
     if (copia == QLatin1String("O"))
         copia = n.comprobante.MONEDAORIG().left(1);
     else if (copia == QLatin1String("I"))
         copia = n.comprobante.Propiedad(QStringLiteral("MONEDAIMP")).toString().left(1);
-    const QString tipo = n.electronica ? QStringLiteral("CE") : n.codigo.tipo;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + tipo + copia);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        CopiaNota c;
-        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), letra);
-        const QString nombre = c.copia.nombre.trimmed();
-        c.nombre = nombre.isEmpty()
-                       ? n.codigo.descripcion
-                       : RutinasSarvel::ReemplazoNombreComprobante(nombre, n.codigo.tipo);
-        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        copias.push_back(std::move(c));
-    }
-    return copias;
+    return (n.electronica ? QStringLiteral("CE") : n.codigo.tipo) + copia;
 }
 
-class PapelNota final
+// The note as the one print run sees it: the valued copy rows of its code that are not for mail
+// (none is mailed), the header, a line of its legend on each item line of the row (the nets on
+// the first) and the foot; its sheets draw no background.
+class DocumentoNota final : public CorridaComprobante::Documento
 {
 public:
-    PapelNota(const ReciboAceptado &r, const Nota &n, const CopiaNota &c, int reimpresion)
-        : m_r(r), m_n(n), m_c(c), m_reimpresion(reimpresion),
+    DocumentoNota(const ReciboAceptado &r, const Nota &n, int copiasCliente, bool conMail,
+                  const QString &email)
+        : m_r(r), m_n(n), m_copiasCliente(copiasCliente), m_conMail(conMail), m_email(email),
           m_empresa(DatosGenerales.NombreEmpresa.trimmed())
     {
         m_cliente.setConexionActiva(Gestion());
@@ -205,24 +187,55 @@ public:
         m_o = local ? QStringLiteral("ME") : QStringLiteral("ML");
     }
 
-    std::vector<std::array<QString, 3>> Lineas();
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        const QString clave = claveCopias(m_n);
+        return {clave.left(2), clave.mid(2), m_r.sesion.LetraCliente, m_n.codigo.tipo,
+                m_n.codigo.descripcion};
+    }
+    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
+    {
+        const QString nombre = copia.nombre.trimmed();
+        return nombre.isEmpty()
+                   ? m_n.codigo.descripcion
+                   : RutinasSarvel::ReemplazoNombreComprobante(nombre, m_n.codigo.tipo);
+    }
+    bool Imprime(const CopiaNota &fila) const override { return fila.Valorizada(); }
+    QString Titulo() const override { return m_n.tituloCorrecta; }
+    void PreparoSalida(const CopiaNota &fila, RegistroListado &listado) const override
+    {
+        if (!m_conMail)
+            return;
+        const SesionRecibo &s = m_r.sesion;
+        listado.DatosMail[0] = fila.nombre;
+        listado.DatosMail[1] =
+            RutinasDorsel::FormateoNumeroComprobante(m_n.Numero(), DatosGenerales.PAIS);
+        listado.DatosMail[2] = fechaNota(s.Emision);
+        listado.DatosMail[3] = m_r.clienteTipeado;
+        listado.DatosMail[4] = s.NombreCliente;
+        listado.MailDestinatarios = m_email;
+        listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +
+                             m_n.Numero() + QLatin1Char('-') + m_n.codigo.codigo;
+    }
+    int VecesPorCopia(const CopiaNota &) const override { return m_copiasCliente; }
+    QString AvisoFormulario(const CopiaNota &) const override
+    {
+        return QLatin1Char('\'') + m_r.sesion.LetraCliente + QLatin1Char('\'');
+    }
+    bool ConFondo() const override { return false; }
+    void EmpiezoCopia(const CopiaNota &fila) override { m_c = &fila; }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                        QList<double> &n) override;
+    int CantidadItems() const override { return m_c->copia.lineasItems; }
+    void CamposItem(int linea, QStringList &a, QList<double> &n) override;
+    QList<int> LineasItem(int, const LineasImpresion &, int) const override { return {1}; }
+    void CamposPie(QStringList &a, QList<double> &n) override;
+    void Reimpresion() override { ++m_reimpresion; }
 
 private:
     double columna(const char *nombre, const QString &moneda) const
     {
         return columnaNota(m_n.comprobante, QLatin1String(nombre) + moneda);
-    }
-    void imprimo(const LineasImpresion &l, int i)
-    {
-        const QString &texto = l.Lineas[std::size_t(i)];
-        if (!m_empresa.isEmpty() && texto.contains(m_empresa))
-            m_conNombre = true;
-        m_lineas.push_back({texto, l.Control[1][std::size_t(i)], l.Control[2][std::size_t(i)]});
-    }
-    void blancos(int cuantos)
-    {
-        for (int i = 0; i < cuantos; ++i)
-            m_lineas.push_back({});
     }
     // Country "P" prints the net split into its exempt part and its two rates, each rate with
     // its VAT when the taxes are not apart.
@@ -231,24 +244,23 @@ private:
         double exento = 0, tasa1 = 0, tasa2 = 0;
     };
     PartesNeto partes(const QString &moneda) const;
-    void cabecera();
-    void cuerpo();
-    void pie();
     void autorizacion(QStringList &a, int codigo, int vencimiento, const QString &lado) const;
 
     const ReciboAceptado &m_r;
     const Nota &m_n;
-    const CopiaNota &m_c;
-    int m_reimpresion;
+    const int m_copiasCliente;
+    const bool m_conMail;
+    const QString m_email;
+    const CopiaNota *m_c = nullptr;
+    int m_reimpresion = 0;
     QString m_empresa;
     QString m_p, m_o;
     ClsClientes m_cliente;
     ClsVendedor m_vendedor;
-    std::vector<std::array<QString, 3>> m_lineas;
-    bool m_conNombre = false;
 };
 
-void PapelNota::autorizacion(QStringList &a, int codigo, int vencimiento, const QString &lado) const
+void DocumentoNota::autorizacion(QStringList &a, int codigo, int vencimiento,
+                                 const QString &lado) const
 {
     if (m_n.electronica) {
         a[codigo] = m_n.autorizacion.cai;
@@ -266,7 +278,7 @@ void PapelNota::autorizacion(QStringList &a, int codigo, int vencimiento, const 
     a[vencimiento] = vto;
 }
 
-PapelNota::PartesNeto PapelNota::partes(const QString &moneda) const
+DocumentoNota::PartesNeto DocumentoNota::partes(const QString &moneda) const
 {
     using RutinasDorsel::SumoTasa;
     const ArregloLineas &tasas = moneda == QLatin1String("ML") ? m_n.tasasML : m_n.tasasME;
@@ -279,10 +291,12 @@ PapelNota::PartesNeto PapelNota::partes(const QString &moneda) const
             tasa(2)};
 }
 
-void PapelNota::cabecera()
+void DocumentoNota::CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                                   QList<double> &n)
 {
     const SesionRecibo &s = m_r.sesion;
-    QStringList a(kTextosNota);
+    a = QStringList(kTextosNota);
+    n = QList<double>(kNumerosNota, 0.0);
     a[0] = m_empresa;
     a[1] = m_r.clienteTipeado;
     a[2] = s.NombreCliente;
@@ -292,7 +306,7 @@ void PapelNota::cabecera()
     a[6] = s.NombreProvincia;
     a[7] = m_cliente.Cuit();
     a[8] = m_cliente.IGRBRT();
-    a[14] = m_c.nombre;
+    a[14] = m_c->nombre;
     a[15] = RutinasDorsel::FormateoNumeroComprobante(m_n.Numero(), DatosGenerales.PAIS);
     a[17] = a[18] = fechaNota(s.Emision);
     RutinasDorsel::MarcoContadoCtaCte(a);
@@ -302,7 +316,7 @@ void PapelNota::cabecera()
     a[26] = m_vendedor.APEYNOM();
     a[27] = DatosGenerales.MonedaLocal.trimmed();
     a[28] = s.LetraCliente;
-    a[37] = m_c.copia.leyenda;
+    a[37] = m_c->copia.leyenda;
     a[38] = m_n.aplicado;
     a[39] = QStringLiteral("Hoja 1 de 1.");
     a[40] = s.Emision.toString(QStringLiteral("dd"));
@@ -321,22 +335,13 @@ void PapelNota::cabecera()
                 m_n.comprobante.Propiedad(QStringLiteral("OPERACION")).toString().trimmed())
                 .trimmed();
     a[65] = m_cliente.PAIS();
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("C");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Cabeza.size()), seccion, f, lineas,
-                                       QList<double>(kNumerosNota, 0.0), {}, a);
-    for (int i = 1; i <= f.MaximoCabeza; ++i)
-        imprimo(lineas, i);
-    blancos(m_c.copia.lineasCabecera);
 }
 
-void PapelNota::cuerpo()
+void DocumentoNota::CamposItem(int linea, QStringList &a, QList<double> &n)
 {
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    for (int linea = 0; linea < m_c.copia.lineasItems; ++linea) {
-        QStringList a(kTextosNota);
-        QList<double> n(24, 0.0);
+    {
+        a = QStringList(kTextosNota);
+        n = QList<double>(24, 0.0);
         if (linea < m_n.leyenda.size())
             a[2] = a[39] = lineaConNumero(m_n.leyenda[linea], m_n.aplicado);
         if (linea == 0) {
@@ -356,18 +361,14 @@ void PapelNota::cuerpo()
                 }
             }
         }
-        LineasImpresion lineas;
-        QString seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(f.Items.size()), seccion, f, lineas, {}, n, a);
-        imprimo(lineas, 1);
     }
 }
 
-void PapelNota::pie()
+void DocumentoNota::CamposPie(QStringList &a, QList<double> &n)
 {
     const SesionRecibo &s = m_r.sesion;
-    QStringList a(kTextosNota);
-    QList<double> n(kNumerosNota, 0.0);
+    a = QStringList(kTextosNota);
+    n = QList<double>(kNumerosNota, 0.0);
     const double t = m_n.t;
     // The twelve amounts of one currency from the given slot on.
     const auto importes = [&](const QString &c, int desde) {
@@ -439,11 +440,11 @@ void PapelNota::pie()
     a[10] = m_cliente.AUXILIAR2();
     a[11] = m_cliente.AUXILIAR3();
     a[12] = m_cliente.AUXILIAR4();
-    a[21] = m_c.nombre;
-    a[25] = m_c.copia.leyenda;
+    a[21] = m_c->nombre;
+    a[25] = m_c->copia.leyenda;
     {
         std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-            m_c.copia.formato + QLatin1Char('P'), QStringLiteral("262728"));
+            m_c->copia.formato + QLatin1Char('P'), QStringLiteral("262728"));
         std::array<QString, 4> palabras;
         RutinasDorsel::ArmoImporteEnLetras(n[10], {}, anchos, palabras, m_cliente.IDIOMACOMP());
         for (int i = 0; i < 3; ++i)
@@ -453,27 +454,6 @@ void PapelNota::pie()
     a[30] = s.NombreCliente;
     a[31] = m_n.barras;
     autorizacion(a, 38, 39, QStringLiteral("P"));
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Pie.size()), seccion, f, lineas, n, {}, a);
-    for (int i = 1; i <= f.MaximoPie; ++i)
-        imprimo(lineas, i);
-    m_lineas.push_back({m_conNombre ? QString() : m_empresa, {}, {}});
-    blancos(m_c.copia.lineasPie - 1);
-}
-
-std::vector<std::array<QString, 3>> PapelNota::Lineas()
-{
-    cabecera();
-    cuerpo();
-    pie();
-    return std::move(m_lineas);
-}
-
-bool lineaNota(RegistroListado &listado, const std::array<QString, 3> &linea)
-{
-    return RutinasImpresion::ImprimoLineaFormato(listado, linea[0], linea[1], linea[2]);
 }
 
 // The pre-printed form's number asked until the user gives one not used or cancels.
@@ -519,8 +499,9 @@ Impresa imprimoNota(ReciboAceptado &r, Nota &n, const Servicios &servicios)
         columnaNota(n.comprobante, QStringLiteral("COTIZACION")), QStringLiteral("L"),
         n.comprobante.Propiedad(QStringLiteral("MONEDAIMP")).toString(), n.autorizacion.cai,
         n.autorizacion.vencimiento, DatosGenerales.PAIS, RutinasGenerales::DecimalesDeLaEmpresa());
-    const std::vector<CopiaNota> copias = copiasNota(n, s.LetraCliente);
-    if (copias.empty())
+    Recordset filas;
+    if (!RutinasPemrin::AbroFilasTablas(filas, QStringLiteral("FUNCION"),
+                                        QStringLiteral("SI141") + claveCopias(n)))
         return Impresa::SinCopias;
     n.control = RutinasDorsel::GraboControl(
         n.codigo.codigo, n.codigo.descripcion, QStringLiteral("Recibos"), s.Emision, n.codigo.tipo,
@@ -530,53 +511,14 @@ Impresa imprimoNota(ReciboAceptado &r, Nota &n, const Servicios &servicios)
     ClsClientes cliente;
     cliente.setConexionActiva(Gestion());
     cliente.Leer(s.ClienteReal);
-    const int copiasCliente = cliente.COPIASFACT().trimmed().toInt();
     const bool conMail = antes || !preimpresa;
-    bool hubo = false;
-    for (int reimpresion = 0;; ++reimpresion) {
-        for (const CopiaNota &c : copias) {
-            if (c.copia.valorizada != QLatin1String("S") || c.copia.mail == QLatin1String("S"))
-                continue;
-            hubo = true;
-            RegistroListado listado;
-            listado.Destino = QStringLiteral("I");
-            listado.Impresora = c.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(listado);
-            if (listado.Cancelado)
-                return Impresa::Cancelada;
-            if (conMail) {
-                listado.DatosMail[0] = c.nombre;
-                listado.DatosMail[1] =
-                    RutinasDorsel::FormateoNumeroComprobante(n.Numero(), DatosGenerales.PAIS);
-                listado.DatosMail[2] = fechaNota(s.Emision);
-                listado.DatosMail[3] = r.clienteTipeado;
-                listado.DatosMail[4] = s.NombreCliente;
-                listado.MailDestinatarios =
-                    cliente.LeerEmail(n.electronica ? QStringLiteral("FE") : QStringLiteral("CO"));
-                listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +
-                                     n.Numero() + QLatin1Char('-') + n.codigo.codigo;
-            }
-            bool escrita = true;
-            for (int vez = 0; escrita && vez < copiasCliente * c.copia.copias; ++vez) {
-                if (!listado.Impresora.isEmpty())
-                    RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre,
-                                                          QLatin1Char('\'') + s.LetraCliente +
-                                                              QLatin1Char('\''),
-                                                          n.tituloCorrecta, listado);
-                const Sistema::RelojDeArena reloj;
-                for (const auto &l : PapelNota(r, n, c, reimpresion).Lineas())
-                    if (!(escrita = lineaNota(listado, l)))
-                        break;
-            }
-            RutinasImpresion::PreparoImpresoraWindows(listado, false);
-            if (!escrita)
-                return Impresa::Cancelada;
-        }
-        if (!hubo)
-            return Impresa::SinCopias;
-        if (RutinasDorsel::PreguntoImpresionCorrecta(n.tituloCorrecta))
-            break;
-    }
+    DocumentoNota documento(
+        r, n, cliente.COPIASFACT().trimmed().toInt(), conMail,
+        cliente.LeerEmail(n.electronica ? QStringLiteral("FE") : QStringLiteral("CO")));
+    if (CorridaComprobante::Filas(documento, false).empty())
+        return Impresa::SinCopias;
+    if (CorridaComprobante::ImprimoEnPapel(documento).final != CorridaComprobante::Final::Correcta)
+        return Impresa::Cancelada;
     // A form's number not given leaves the note posted with its control row: the print is
     // there to be found and numbered later.
     if (preimpresa && !antes) {

@@ -5,7 +5,6 @@
 #include "ClsVendedor.h"
 #include "ConsultaGestion.h"
 #include "DatosGenerales.h"
-#include "ImpresionWindows.h"
 #include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RegistroListado.h"
@@ -16,9 +15,6 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
-#include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
 #include "TablasFilas.h"
 
 #include <QTime>
@@ -69,13 +65,18 @@ RutinasDorsel::EfectivoImpreso efectivoImpreso(const ReciboAceptado &r)
     return m;
 }
 
-class CopiaEnPapel final
+// The receipt as the one print run sees it: every copy row of its code (none is mailed), the
+// header, a body item per applied voucher or imputation with the value of its row or else the
+// next cash means, the cash means the rows had no room for after them (whatever the area's
+// capacity), and the foot; its sheets hold a fixed area and draw no background.
+class DocumentoRecibo final : public CorridaComprobante::Documento
 {
 public:
-    CopiaEnPapel(const ReciboAceptado &r, const CopiaRecibo &c, int reimpresion,
-                 const QString &hora, double saldoCuenta)
-        : m_r(r), m_c(c), m_reimpresion(reimpresion), m_hora(hora), m_saldo(saldoCuenta),
-          m_empresa(DatosGenerales.NombreEmpresa.trimmed())
+    DocumentoRecibo(const ReciboAceptado &r, int reimpresion, const QString &hora,
+                    double saldoCuenta, const QString &mail = {})
+        : m_r(r), m_reimpresion(reimpresion), m_hora(hora), m_saldo(saldoCuenta), m_mail(mail),
+          m_empresa(DatosGenerales.NombreEmpresa.trimmed()),
+          m_filas(std::max(r.cantidadItems, r.cantidadComprobantes) + 1)
     {
         m_cliente.setConexionActiva(Gestion());
         m_vendedor.setConexionActiva(Gestion());
@@ -84,56 +85,107 @@ public:
         m_vendedor.Leer(r.sesion.Cobrador);
     }
 
-    std::vector<LineaRecibo> Lineas();
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        const SesionRecibo::Codigo &k = m_r.sesion.CodigoRecibo;
+        return {k.tipo, k.formato, QStringLiteral("A"), k.tipo, k.nombre, false};
+    }
+    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
+    {
+        return copia.nombre.trimmed().isEmpty() ? m_r.sesion.CodigoRecibo.nombre
+                                                : copia.nombre.trimmed();
+    }
+    QString Titulo() const override { return m_r.titulo; }
+    void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) const override
+    {
+        const SesionRecibo &s = m_r.sesion;
+        listado.DatosMail[0] = fila.nombre;
+        listado.MailDestinatarios = m_mail;
+        listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +
+                             m_r.Interno() + QLatin1Char('-') + s.CodigoRecibo.codigo;
+    }
+    CorridaComprobante::Paginacion Hojas() const override
+    {
+        return CorridaComprobante::Paginacion::AreaFija;
+    }
+    bool ConFondo() const override { return false; }
+    void EmpiezoCopia(const CopiaRecibo &fila) override
+    {
+        m_c = &fila;
+        m_cobrado = m_valores = m_descuento = 0;
+        m_pendientes = RutinasDorsel::MediosEfectivo(efectivoImpreso(m_r));
+        m_siguiente = 0;
+        m_extras = 0;
+    }
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                        QList<double> &n) override;
+    int CantidadItems() const override
+    {
+        const bool otra = m_siguiente < m_pendientes.size() && m_extras < kExtras;
+        return m_filas + m_extras + (otra ? 1 : 0);
+    }
+    void CamposItem(int item, QStringList &a, QList<double> &n) override;
+    QList<int> LineasItem(int, const LineasImpresion &lineas, int) const override
+    {
+        if (m_usada && !lineas.Lineas[1].trimmed().isEmpty())
+            return {1};
+        return {};
+    }
+    bool CortaHoja(int item) const override { return item < m_filas; }
+    void AcumuloItem(int, const QList<double> &) override
+    {
+        m_cobrado += m_cobradoItem;
+        m_valores += m_valorItem;
+    }
+    void CamposTransporte(QStringList &a, QList<double> &n) override
+    {
+        a = QStringList(kTextos);
+        a[1] = a[6] = QStringLiteral("Transporte");
+        n = QList<double>(kNumerosCuerpo, 0.0);
+        n[1] = m_cobrado;
+        n[2] = m_valores;
+    }
+    void CamposPie(QStringList &a, QList<double> &n) override;
+    void Reimpresion() override { ++m_reimpresion; }
 
 private:
-    void imprimo(const LineasImpresion &l, int n);
-    void blancos(int cuantos);
-    void cabecera();
-    void transporte();
-    void pie();
+    // The cash means printed after the rows, at most.
+    static constexpr int kExtras = 5;
+
     QString numero() const;
+    // The next cash means not yet printed into the means side of a body line.
+    double extraPendiente(QStringList &a, QList<double> &n);
 
     const ReciboAceptado &m_r;
-    const CopiaRecibo &m_c;
     int m_reimpresion;
     QString m_hora;
     double m_saldo;
+    QString m_mail;
     QString m_empresa;
+    int m_filas;
     ClsClientes m_cliente;
     ClsVendedor m_vendedor;
     QStringList m_auxiliares;
-    std::vector<LineaRecibo> m_lineas;
-    bool m_conNombre = false;
-    int m_contador = 0;
+    const CopiaRecibo *m_c = nullptr;
+    std::vector<RutinasDorsel::MedioImpreso> m_pendientes;
+    std::size_t m_siguiente = 0;
+    int m_extras = 0;
+    bool m_usada = false;
+    double m_cobradoItem = 0, m_valorItem = 0;
     double m_cobrado = 0, m_valores = 0, m_descuento = 0;
 };
 
-QString CopiaEnPapel::numero() const
+QString DocumentoRecibo::numero() const
 {
     return RutinasDorsel::FormateoNumeroComprobante(m_r.Interno(), DatosGenerales.PAIS);
 }
 
-void CopiaEnPapel::imprimo(const LineasImpresion &l, int n)
-{
-    const QString &texto = l.Lineas[std::size_t(n)];
-    if (!m_empresa.isEmpty() && texto.contains(m_empresa))
-        m_conNombre = true;
-    m_lineas.push_back({texto, l.Control[1][std::size_t(n)], l.Control[2][std::size_t(n)]});
-}
-
-void CopiaEnPapel::blancos(int cuantos)
-{
-    for (int i = 0; i < cuantos; ++i)
-        m_lineas.push_back({});
-}
-
-void CopiaEnPapel::cabecera()
+void DocumentoRecibo::CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                                     QList<double> &n)
 {
     const SesionRecibo &s = m_r.sesion;
-    m_conNombre = false;
-    QStringList a(kTextos);
-    QList<double> n(kNumeros, 0.0);
+    a = QStringList(kTextos);
+    n = QList<double>(kNumeros, 0.0);
     const double total = m_r.totalAplicado;
     const double totalME = s.Cotizacion != 0 ? RedondeoDosDecimales(total / s.Cotizacion) : 0;
     a[0] = m_empresa;
@@ -155,7 +207,7 @@ void CopiaEnPapel::cabecera()
             .trimmed();
     for (int i = 0; i < 4; ++i)
         a[10 + i] = m_auxiliares.value(i);
-    a[14] = m_c.nombre;
+    a[14] = m_c->nombre;
     a[15] = numero();
     a[16] = fechaCorta(s.Emision);
     a[17] = m_vendedor.NUMERO();
@@ -164,9 +216,9 @@ void CopiaEnPapel::cabecera()
     a[20] = m_r.concepto;
     a[21] = RutinasImpresion::FormateoImporte(DatosGenerales.DecimalImporte, total, 16).trimmed();
     a[22] = s.LetraRecibo;
-    a[23] = m_c.copia.leyenda;
+    a[23] = m_c->copia.leyenda;
     const QString idioma = m_cliente.IDIOMACOMP();
-    const QString clave = m_c.copia.formato + QLatin1Char('C');
+    const QString clave = m_c->copia.formato + QLatin1Char('C');
     RutinasDorsel::ImporteEnLetrasFormato(total, {}, idioma, clave, "24252627", a, 24);
     a[28] = RutinasImpresion::FormateoImporte(2, totalME, 16).trimmed();
     RutinasDorsel::ImporteEnLetrasFormato(totalME, {}, idioma, clave, "29303132", a, 29);
@@ -193,30 +245,9 @@ void CopiaEnPapel::cabecera()
         n[9] = columna("PERCIBML");
         n[10] = columna("TOTALML");
     }
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("C");
-    RutinasDorsel::ArmoLineasImpresion(int(f.Cabeza.size()), seccion, f, lineas, n, {}, a);
-    for (int i = 1; i <= f.MaximoCabeza; ++i)
-        imprimo(lineas, i);
-    blancos(m_c.copia.lineasCabecera);
 }
 
-void CopiaEnPapel::transporte()
-{
-    QStringList a(kTextos);
-    a[1] = a[6] = QStringLiteral("Transporte");
-    QList<double> n(kNumerosCuerpo, 0.0);
-    n[1] = m_cobrado;
-    n[2] = m_valores;
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("I");
-    RutinasDorsel::ArmoLineasImpresion(int(m_c.formato.Items.size()), seccion, m_c.formato, lineas,
-                                       {}, n, a);
-    imprimo(lineas, 1);
-}
-
-void CopiaEnPapel::pie()
+void DocumentoRecibo::CamposPie(QStringList &a, QList<double> &n)
 {
     const SesionRecibo &s = m_r.sesion;
     const ArregloLineas &ret = s.MatrizRetenciones;
@@ -224,12 +255,12 @@ void CopiaEnPapel::pie()
         return RutinasDorsel::SumoRetencionesTipo(ret, QLatin1String(tipo),
                                                   QLatin1String(jurisdiccion));
     };
-    QStringList a(kTextos);
-    QList<double> n(kNumeros, 0.0);
+    a = QStringList(kTextos);
+    n = QList<double>(kNumeros, 0.0);
     const double total = m_r.totalAplicado;
     const double totalME = s.Cotizacion != 0 ? RedondeoDosDecimales(total / s.Cotizacion) : 0;
     const QString idioma = m_cliente.IDIOMACOMP();
-    const QString clave = m_c.copia.formato + QLatin1Char('P');
+    const QString clave = m_c->copia.formato + QLatin1Char('P');
     a[0] = m_empresa;
     a[1] = fechaCorta(s.Emision);
     a[2] = m_vendedor.NUMERO();
@@ -239,9 +270,9 @@ void CopiaEnPapel::pie()
     for (int i = 0; i < 4; ++i)
         a[6 + i] = m_auxiliares.value(i);
     RutinasDorsel::ImporteEnLetrasFormato(total, {}, idioma, clave, "10111213", a, 10);
-    a[14] = m_c.nombre;
+    a[14] = m_c->nombre;
     a[15] = numero();
-    a[16] = m_c.copia.leyenda;
+    a[16] = m_c->copia.leyenda;
     a[17] = DatosGenerales.MonedaExt.trimmed();
     RutinasDorsel::ImporteEnLetrasFormato(totalME, {}, idioma, clave, "18192021", a, 18);
     n[1] = m_r.totalValores;
@@ -262,146 +293,99 @@ void CopiaEnPapel::pie()
     n[16] = retencion("L");
     n[17] = retencion("D");
     n[18] = n[1] + n[2];
-    blancos(m_c.copia.lineasItems - m_contador);
-    LineasImpresion lineas;
-    QString seccion = QStringLiteral("P");
-    RutinasDorsel::ArmoLineasImpresion(int(m_c.formato.Pie.size()), seccion, m_c.formato, lineas, n,
-                                       {}, a);
-    for (int i = 1; i <= m_c.formato.MaximoPie; ++i)
-        imprimo(lineas, i);
-    m_lineas.push_back({m_conNombre ? QString() : m_empresa, {}, {}});
-    blancos(m_c.copia.lineasPie - 1);
 }
 
-std::vector<LineaRecibo> CopiaEnPapel::Lineas()
+double DocumentoRecibo::extraPendiente(QStringList &a, QList<double> &n)
+{
+    if (m_siguiente >= m_pendientes.size())
+        return 0.0;
+    const RutinasDorsel::MedioImpreso &e = m_pendientes[m_siguiente++];
+    a[6] = e.a06;
+    a[7] = e.a07;
+    a[8] = e.a08;
+    n[2] = e.importe;
+    return e.importe;
+}
+
+void DocumentoRecibo::CamposItem(int item, QStringList &a, QList<double> &n)
 {
     const SesionRecibo &s = m_r.sesion;
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    const int items = m_c.copia.lineasItems;
-    const std::vector<RutinasDorsel::MedioImpreso> pendientes =
-        RutinasDorsel::MediosEfectivo(efectivoImpreso(m_r));
-    std::size_t siguiente = 0;
-    const auto extraPendiente = [&](QStringList &a, QList<double> &n) {
-        if (siguiente >= pendientes.size())
-            return 0.0;
-        const RutinasDorsel::MedioImpreso &e = pendientes[siguiente++];
-        a[6] = e.a06;
-        a[7] = e.a07;
-        a[8] = e.a08;
-        n[2] = e.importe;
-        return e.importe;
-    };
-    const auto lineaCuerpo = [&](const QStringList &a, const QList<double> &n) {
-        LineasImpresion lineas;
-        QString seccion = QStringLiteral("I");
-        RutinasDorsel::ArmoLineasImpresion(int(f.Items.size()), seccion, f, lineas, {}, n, a);
-        return lineas;
-    };
-
-    cabecera();
-    const int filas = std::max(m_r.cantidadItems, m_r.cantidadComprobantes);
-    for (int fila = 0; fila <= filas; ++fila) {
-        QStringList a(kTextos);
-        QList<double> n(kNumerosCuerpo, 0.0);
-        bool usada = false;
-        double cobrado = 0, valor = 0;
-        if (!s.Ocasional() && fila < s.MatrizComprobantes.Filas() &&
-            !s.MatrizComprobantes.Vacia(fila)) {
-            usada = true;
-            const ArregloLineas &mc = s.MatrizComprobantes;
-            const ArregloLineas &md = s.MatrizDatosComprobantes;
-            const QString interno = mc(fila, Col::CNumero);
-            const bool extranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
-            cobrado = numeroImpreso(mc(fila, Col::CImporte));
-            if (interno != SesionRecibo::kAnticipo) {
-                if (extranjera)
-                    cobrado = RedondeoImportes(cobrado * numeroImpreso(md(fila, Col::DCotizacion)));
-                ClsCtacli cabeza;
-                cabeza.setConexionActiva(Gestion());
-                const QString codigo = mc(fila, Col::CCodigo);
-                if (cabeza.Leer(s.ClienteCuenta, interno, codigo, SesionRecibo::kAnticipo,
-                                codigo)) {
-                    const QString real = RutinasDorsel::FormateoNumeroComprobante(
-                        cabeza.NroReal(), DatosGenerales.PAIS);
-                    a[1] = DatosGenerales.PAIS == QLatin1String("B") ? real.right(8) : real;
-                    a[2] = fechaCorta(cabeza.FECEMISION());
-                    a[3] = fechaCorta(cabeza.FECVENC());
-                    if (s.CodigoRecibo.tipo == QLatin1String("RR"))
-                        a[4] = cabeza.Letra();
-                    const QString modo = md(fila, Col::DModoNota);
-                    if (modo == QLatin1String("S"))
-                        m_descuento += RedondeoImportes(cabeza.TOTALML() - cobrado);
-                    else if (modo == QLatin1String("P"))
-                        m_descuento += RedondeoImportes(
-                            cabeza.TOTALML() * numeroImpreso(md(fila, Col::DPorcentaje)) / 100);
-                } else {
-                    a[1] = RutinasDorsel::FormateoNumeroComprobante(QString(12, QLatin1Char('*')),
-                                                                    DatosGenerales.PAIS);
-                    a[2] = a[3] = QStringLiteral("******");
-                }
+    a = QStringList(kTextos);
+    n = QList<double>(kNumerosCuerpo, 0.0);
+    if (item >= m_filas) {
+        // What the rows had no room for follows them.
+        ++m_extras;
+        m_usada = true;
+        m_cobradoItem = 0;
+        m_valorItem = extraPendiente(a, n);
+        return;
+    }
+    const int fila = item;
+    bool usada = false;
+    double cobrado = 0, valor = 0;
+    if (!s.Ocasional() && fila < s.MatrizComprobantes.Filas() &&
+        !s.MatrizComprobantes.Vacia(fila)) {
+        usada = true;
+        const ArregloLineas &mc = s.MatrizComprobantes;
+        const ArregloLineas &md = s.MatrizDatosComprobantes;
+        const QString interno = mc(fila, Col::CNumero);
+        const bool extranjera = mc(fila, Col::CMoneda) == QLatin1String("E");
+        cobrado = numeroImpreso(mc(fila, Col::CImporte));
+        if (interno != SesionRecibo::kAnticipo) {
+            if (extranjera)
+                cobrado = RedondeoImportes(cobrado * numeroImpreso(md(fila, Col::DCotizacion)));
+            ClsCtacli cabeza;
+            cabeza.setConexionActiva(Gestion());
+            const QString codigo = mc(fila, Col::CCodigo);
+            if (cabeza.Leer(s.ClienteCuenta, interno, codigo, SesionRecibo::kAnticipo, codigo)) {
+                const QString real =
+                    RutinasDorsel::FormateoNumeroComprobante(cabeza.NroReal(), DatosGenerales.PAIS);
+                a[1] = DatosGenerales.PAIS == QLatin1String("B") ? real.right(8) : real;
+                a[2] = fechaCorta(cabeza.FECEMISION());
+                a[3] = fechaCorta(cabeza.FECVENC());
+                if (s.CodigoRecibo.tipo == QLatin1String("RR"))
+                    a[4] = cabeza.Letra();
+                const QString modo = md(fila, Col::DModoNota);
+                if (modo == QLatin1String("S"))
+                    m_descuento += RedondeoImportes(cabeza.TOTALML() - cobrado);
+                else if (modo == QLatin1String("P"))
+                    m_descuento += RedondeoImportes(
+                        cabeza.TOTALML() * numeroImpreso(md(fila, Col::DPorcentaje)) / 100);
             } else {
-                if (extranjera)
-                    cobrado = RedondeoImportes(cobrado * s.Cotizacion);
-                a[1] = QStringLiteral("A CUENTA");
+                a[1] = RutinasDorsel::FormateoNumeroComprobante(QString(12, QLatin1Char('*')),
+                                                                DatosGenerales.PAIS);
+                a[2] = a[3] = QStringLiteral("******");
             }
-        } else if (s.Ocasional() && fila < s.MatrizImputaciones.Filas() &&
-                   !s.MatrizImputaciones.Vacia(fila)) {
-            usada = true;
-            cobrado = numeroImpreso(s.MatrizImputaciones(fila, Col::IImporteML));
-            a[4] = s.MatrizImputaciones(fila, Col::ICuenta);
-            a[5] = s.MatrizImputaciones(fila, Col::INombre);
+        } else {
+            if (extranjera)
+                cobrado = RedondeoImportes(cobrado * s.Cotizacion);
+            a[1] = QStringLiteral("A CUENTA");
         }
-        n[1] = cobrado;
-        const ArregloLineas &v = s.MatrizValores;
-        if (fila < v.Filas() && !v.Vacia(fila)) {
-            usada = true;
-            a[6] = v(fila, Col::VTalon);
-            a[7] = v(fila, Col::VNombre);
-            a[8] = v(fila, Col::VVencimiento);
-            if (v(fila, Col::VFamilia) == QLatin1String("SI34") &&
-                v(fila, Col::VProcedencia) == QLatin1String("C"))
-                a[9] = v(fila, Col::VCuitFirmante);
-            valor = n[2] = numeroImpreso(v(fila, Col::VImporteML));
-        } else if (siguiente < pendientes.size()) {
-            usada = true;
-            valor = extraPendiente(a, n);
-        }
-        const LineasImpresion lineas = lineaCuerpo(a, n);
-        if (usada && !lineas.Lineas[1].trimmed().isEmpty()) {
-            if (m_contador >= items - 2) {
-                // The page is full: its totals carried to the next one, which opens with them.
-                transporte();
-                blancos(m_c.copia.lineasPie - 1 + f.MaximoPie + 2);
-                cabecera();
-                transporte();
-                m_contador = 1;
-            }
-            imprimo(lineas, 1);
-            ++m_contador;
-        }
-        m_cobrado += cobrado;
-        m_valores += valor;
+    } else if (s.Ocasional() && fila < s.MatrizImputaciones.Filas() &&
+               !s.MatrizImputaciones.Vacia(fila)) {
+        usada = true;
+        cobrado = numeroImpreso(s.MatrizImputaciones(fila, Col::IImporteML));
+        a[4] = s.MatrizImputaciones(fila, Col::ICuenta);
+        a[5] = s.MatrizImputaciones(fila, Col::INombre);
     }
-    // What the rows had no room for follows them, whatever the body's capacity.
-    for (int vez = 0; vez < 5; ++vez) {
-        QStringList a(kTextos);
-        QList<double> n(kNumerosCuerpo, 0.0);
-        if (siguiente >= pendientes.size())
-            break;
-        m_valores += extraPendiente(a, n);
-        const LineasImpresion lineas = lineaCuerpo(a, n);
-        if (!lineas.Lineas[1].trimmed().isEmpty()) {
-            imprimo(lineas, 1);
-            ++m_contador;
-        }
+    n[1] = cobrado;
+    const ArregloLineas &v = s.MatrizValores;
+    if (fila < v.Filas() && !v.Vacia(fila)) {
+        usada = true;
+        a[6] = v(fila, Col::VTalon);
+        a[7] = v(fila, Col::VNombre);
+        a[8] = v(fila, Col::VVencimiento);
+        if (v(fila, Col::VFamilia) == QLatin1String("SI34") &&
+            v(fila, Col::VProcedencia) == QLatin1String("C"))
+            a[9] = v(fila, Col::VCuitFirmante);
+        valor = n[2] = numeroImpreso(v(fila, Col::VImporteML));
+    } else if (m_siguiente < m_pendientes.size()) {
+        usada = true;
+        valor = extraPendiente(a, n);
     }
-    pie();
-    return std::move(m_lineas);
-}
-
-bool imprimoLinea(RegistroListado &listado, const LineaRecibo &linea)
-{
-    return RutinasImpresion::ImprimoLineaFormato(listado, linea.texto, linea.inicio, linea.fin);
+    m_usada = usada;
+    m_cobradoItem = cobrado;
+    m_valorItem = valor;
 }
 
 } // namespace
@@ -409,34 +393,22 @@ bool imprimoLinea(RegistroListado &listado, const LineaRecibo &linea)
 std::vector<LineaRecibo> LineasCopia(const ReciboAceptado &r, const CopiaRecibo &copia,
                                      int reimpresion, const QString &hora, double saldoCuenta)
 {
-    return CopiaEnPapel(r, copia, reimpresion, hora, saldoCuenta).Lineas();
+    DocumentoRecibo documento(r, reimpresion, hora, saldoCuenta);
+    return CorridaComprobante::LineasDeCopia(documento, copia);
 }
 
 std::vector<CopiaRecibo> Copias(const ReciboAceptado &r)
 {
     const SesionRecibo::Codigo &k = r.sesion.CodigoRecibo;
-    std::vector<CopiaRecibo> copias;
     if (k.formato.isEmpty() || !RutinasDorsel::ExistenCopiasComprobante(k.tipo, k.formato))
-        return copias;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + k.tipo + k.formato);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        CopiaRecibo c;
-        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), QStringLiteral("A"));
-        c.nombre = c.copia.nombre.trimmed().isEmpty() ? k.nombre : c.copia.nombre.trimmed();
-        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        copias.push_back(std::move(c));
-    }
-    return copias;
+        return {};
+    return CorridaComprobante::Filas(DocumentoRecibo(r, 0, {}, 0), false);
 }
 
 void Impresion(ReciboAceptado &r)
 {
     const SesionRecibo &s = r.sesion;
-    const std::vector<CopiaRecibo> copias = Copias(r);
-    if (copias.empty())
+    if (Copias(r).empty())
         return;
     r.control = RutinasDorsel::GraboControl(
         s.CodigoRecibo.codigo, s.CodigoRecibo.nombre, QStringLiteral("Recibos"), s.Emision,
@@ -457,35 +429,8 @@ void Impresion(ReciboAceptado &r)
         if (cliente.Leer(s.ClienteReal))
             mail = cliente.LeerEmail(QStringLiteral("CO"));
     }
-    for (int reimpresion = 0;; ++reimpresion) {
-        for (const CopiaRecibo &c : copias) {
-            RegistroListado listado;
-            listado.Destino = QStringLiteral("I");
-            listado.Impresora = c.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(listado);
-            if (listado.Cancelado)
-                return;
-            listado.DatosMail[0] = c.nombre;
-            listado.MailDestinatarios = mail;
-            listado.PDFArchivo = QStringLiteral("CC") + s.ClienteCuenta + QLatin1Char('-') +
-                                 r.Interno() + QLatin1Char('-') + s.CodigoRecibo.codigo;
-            bool escrita = true;
-            for (int vez = 0; escrita && vez < c.copia.copias; ++vez) {
-                if (c.copia.continuo != QLatin1String("S") && !listado.Impresora.isEmpty())
-                    RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, r.titulo,
-                                                          listado);
-                const Sistema::RelojDeArena reloj;
-                for (const LineaRecibo &l : LineasCopia(r, c, reimpresion, hora, saldoCuenta))
-                    if (!(escrita = imprimoLinea(listado, l)))
-                        break;
-            }
-            RutinasImpresion::PreparoImpresoraWindows(listado, false);
-            if (!escrita)
-                return;
-        }
-        if (RutinasDorsel::PreguntoImpresionCorrecta(r.titulo))
-            return;
-    }
+    DocumentoRecibo documento(r, 0, hora, saldoCuenta, mail);
+    CorridaComprobante::ImprimoEnPapel(documento);
 }
 
 } // namespace ImpresionRecibo

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CorridaComprobante.h"
 #include "PosteoRecibo.h"
-#include "RutinasDorselFormatos.h"
-#include "TablasBusquedas.h"
 
 #include <QString>
 
@@ -17,18 +16,10 @@
 namespace ImpresionRecibo {
 
 // One copy row as the print reads it.
-struct CopiaRecibo
-{
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    RutinasDorsel::FormatoComprobante formato;
-};
+using CopiaRecibo = CorridaComprobante::FilaCopia;
 
 // A printed line with the printer control strings sent before and after it.
-struct LineaRecibo
-{
-    QString texto, inicio, fin;
-};
+using LineaRecibo = LineaImpresa;
 
 // What one repetition of a copy prints, page after page: the reprint counter and the time the
 // print started go into the header (A37, A38), the customer's account balance before the

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "DestinoComprobante.h"
+#include "RutinasDorselFormatos.h"
+#include "TablasBusquedas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct RegistroListado;
+
+// The one print run of every voucher printed through the formats its users design. A document
+// says which copy rows of the code table it prints, where each row's output goes and what each
+// field of its header, items and foot holds; the run reads the rows and their formats, opens
+// each row's output (printer, PDF, raw port, spool, or the lines of a mail), prints the copies,
+// breaks the items into sheets with the carried totals ("Transporte") between them, closes each
+// copy with the company's name when no line printed it, and prints everything again while the
+// user says the printing was wrong.
+namespace CorridaComprobante {
+
+// A copy row of the document's code as the run prints it.
+struct FilaCopia
+{
+    RutinasSarvel::CopiaComprobante copia;
+    QString nombre;
+    RutinasDorsel::FormatoComprobante formato;
+
+    bool Valorizada() const { return copia.valorizada == QLatin1String("S"); }
+};
+
+// The rows a document prints: "SI141" + tipo + formato, read for the voucher's letter (a "B"
+// voucher reads the second half of each row). A row's name "#DC#" is the name of the voucher
+// kind `tipoComprobante`; an empty one is `nombre`. The rows marked for mail go by mail and not
+// to paper, but for a document that mails nothing (`mail` false), which prints them all.
+struct CopiasDocumento
+{
+    QString tipo;
+    QString formato;
+    QString letra;
+    QString tipoComprobante;
+    QString nombre;
+    bool mail = true;
+};
+
+// The sheet of the copy being printed.
+struct Hoja
+{
+    const FilaCopia *fila = nullptr;
+    int numero = 1;
+    int de = 1;
+};
+
+// "Hoja n de m."
+QString TextoHoja(int numero, int de);
+
+// How a copy's items break into sheets.
+enum class Paginacion {
+    // The sheets are counted first, for "Hoja n de m.": a sheet is full once its item lines
+    // pass the row's, less the two that every sheet but the first keeps for the carried line
+    // when the items need more than one; between sheets the carried line, the foot of a sheet
+    // that goes on, the next header and the carried line again; the last sheet's item area is
+    // filled with blank lines before the foot.
+    Contada,
+    // A sheet is full once its item lines reach the row's less two; between sheets the carried
+    // line, blank lines in place of the foot and its gap, the next header and the carried line
+    // again; the item area is filled with blank lines before the foot.
+    AreaFija,
+};
+
+// What a document gives the run. The field slots a section fills are element n of its texts and
+// numbers (an element the lists do not reach prints blanks).
+class Documento
+{
+public:
+    virtual ~Documento() = default;
+
+    virtual CopiasDocumento Copias() const = 0;
+    // The name a row prints under, by the rule of CopiasDocumento.
+    virtual QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const;
+    // Whether a row read prints at all (on paper and by mail).
+    virtual bool Imprime(const FilaCopia &) const { return true; }
+    // The title of the prompts.
+    virtual QString Titulo() const = 0;
+
+    // Before the output of a row on paper opens.
+    virtual void AntesDeFila(const FilaCopia &) {}
+    // The row's output once open: the mail data and the PDF's name by the document's rule.
+    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) const {}
+    // How many times each copy of the row prints on paper (the party's copies), before the
+    // row's own count.
+    virtual int VecesPorCopia(const FilaCopia &) const { return 1; }
+    // What follows the copy's name in "Coloque el formulario".
+    virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
+
+    // How the copy's items break into sheets.
+    virtual Paginacion Hojas() const { return Paginacion::Contada; }
+    // Whether the format's background picture goes under each sheet on a printer that draws
+    // pages.
+    virtual bool ConFondo() const { return true; }
+
+    // A copy starts: the sums its items gather start again.
+    virtual void EmpiezoCopia(const FilaCopia &fila) = 0;
+    virtual void CamposCabecera(const Hoja &hoja, QStringList &textos, QList<double> &numeros) = 0;
+    // Asked before each item: the count may grow with what the items filled so far.
+    virtual int CantidadItems() const = 0;
+    virtual void CamposItem(int item, QStringList &textos, QList<double> &numeros) = 0;
+    // The lines of an item that print: by default those of 1 to `maximo` that are not blank.
+    virtual QList<int> LineasItem(int item, const RutinasDorsel::LineasImpresion &lineas,
+                                  int maximo) const;
+    // Whether the item's lines may open a new sheet (with Paginacion::AreaFija); those that may
+    // not follow the area, however full.
+    virtual bool CortaHoja(int /*item*/) const { return true; }
+    // The item printed joins the copy's sums.
+    virtual void AcumuloItem(int /*item*/, const QList<double> & /*numeros*/) {}
+    // The line that carries the sums of a full sheet to the next one.
+    virtual void CamposTransporte(QStringList & /*textos*/, QList<double> & /*numeros*/) {}
+    virtual void CamposPie(QStringList &textos, QList<double> &numeros) = 0;
+    // Whether a row without a foot gap still closes its copy with the company's line.
+    virtual bool CierreSinHueco() const { return true; }
+
+    // The user said the printing was wrong: everything prints again.
+    virtual void Reimpresion() {}
+};
+
+// How the paper ended.
+enum class Final {
+    Correcta,  // the user said the printing was right
+    SinSalida, // a row's output did not open: nothing after it printed
+    Cortada,   // a line could not be written (the output was cancelled while printing)
+};
+
+struct Resultado
+{
+    Final final = Final::Correcta;
+    bool enPapel = false; // a line reached the paper
+    int hojas = 1;        // the sheets of the last row printed
+    int reimpresiones = 0;
+};
+
+// The rows of the document on paper, or those that go by mail, with their formats read.
+std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
+
+// The lines of one copy of a row, as a direct printer takes them.
+std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
+
+// Every row on paper, and again after each "No" to "Impresión Correcta ?".
+Resultado ImprimoEnPapel(Documento &documento);
+
+// Each copy of the rows marked for mail, as a mail of its lines to the recipients (joined by
+// ";"); none when there are none.
+void EnvioPorMail(Documento &documento, const QString &destinatarios);
+
+// The paper, then the mail unless the output failed.
+Resultado Imprimo(Documento &documento, const QString &destinatarios);
+
+} // namespace CorridaComprobante
