@@ -6,16 +6,22 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMConsultaSQL.h"
+#include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 
+#include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -133,18 +139,102 @@ TEST_P(VentanaConsultaSQL, ElHistorialVuelveAlAbrirYSinCambios)
         v.CMDGuardar()->click();
         v.TXTSQL()->setPlainText(QStringLiteral("@@DELETE FROM TABLAS"));
         v.CMDGuardar()->click();
-        EXPECT_EQ(v.UltimasSQL()->item(1, 1)->text(), QStringLiteral("@@DELETE FROM TABLAS"));
+        EXPECT_EQ(v.UltimasSQL()->Texto(1, 1), QStringLiteral("@@DELETE FROM TABLAS"));
         v.close();
     }
     EXPECT_TRUE(
         Registry::LeoRegistro(QStringLiteral("ANA\\Consultas Sql"), QStringLiteral("Ultima"))
             .isEmpty());
     FRMConsultaSQL otra;
-    EXPECT_EQ(otra.UltimasSQL()->item(0, 1)->text(), QStringLiteral("SELECT 1 AS UNO"));
-    EXPECT_TRUE(otra.UltimasSQL()->item(1, 1)->text().isEmpty());
+    EXPECT_EQ(otra.UltimasSQL()->Texto(0, 1), QStringLiteral("SELECT 1 AS UNO"));
+    EXPECT_TRUE(otra.UltimasSQL()->Texto(1, 1).isEmpty());
     otra.CargoDeHistorial(0);
     EXPECT_EQ(otra.TXTSQL()->toPlainText(), QStringLiteral("SELECT 1 AS UNO"));
     EXPECT_EQ(otra.TABDatos()->currentIndex(), 0);
+}
+
+// The right button (or the menu key) on the history offers the record menu as "Ejecutar" and
+// "Eliminar", only on a statement: "Ejecutar" runs it into the grid, "Eliminar" empties its slot.
+TEST_P(VentanaConsultaSQL, ElMenuDelHistorialEjecutaOEliminaLaSentencia)
+{
+    // The main window holds the menu; it takes the workstation's one instance in a run-time
+    // folder of the test's own.
+    QTemporaryDir ejecucion;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    {
+        MDIMenuPrincipal principal;
+        ASSERT_TRUE(principal.Cargada());
+        QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+        ASSERT_NE(menu, nullptr);
+        FRMConsultaSQL v;
+        v.show();
+        v.TXTSQL()->setPlainText(
+            QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SIW%'"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->setPlainText(QStringLiteral("SELECT 2 AS DOS"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->clear();
+        QTableView *vista = v.UltimasSQL()->Vista();
+        // The menu is answered once it shows.
+        const auto eligo = [&](const QString &item, bool conTecla = false) {
+            QStringList vistos;
+            std::function<void()> respondo = [&] {
+                if (!menu->isVisible()) {
+                    QTimer::singleShot(10, menu, respondo);
+                    return;
+                }
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            };
+            QTimer::singleShot(0, menu, respondo);
+            if (conTecla)
+                QTest::keyClick(vista, Qt::Key_Menu);
+            else
+                QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                                  vista->visualRect(vista->currentIndex()).center());
+            return vistos;
+        };
+        v.TABDatos()->setCurrentIndex(1);
+        v.UltimasSQL()->setFilaActual(0);
+        EXPECT_EQ(eligo(QStringLiteral("Ejecutar")), (QStringList{"Ejecutar", "Eliminar"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+        EXPECT_EQ(v.TXTSQL()->toPlainText(),
+                  QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SIW%'"));
+        EXPECT_EQ(filasDeLaGrilla(v), 3);
+
+        v.TABDatos()->setCurrentIndex(1);
+        v.UltimasSQL()->setFilaActual(1);
+        dialogos.respondo(Respuesta::Si);
+        eligo(QStringLiteral("Eliminar"), true);
+        EXPECT_TRUE(v.Historial().Sentencia(1).isEmpty());
+        EXPECT_TRUE(v.UltimasSQL()->Texto(1, 1).isEmpty());
+        // On an empty slot nothing can be chosen.
+        EXPECT_EQ(eligo(QStringLiteral("Ejecutar")), (QStringList{"Ejecutar(no)", "Eliminar(no)"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        // The menu is as the other windows find it.
+        EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Nuevo"));
+        EXPECT_TRUE(menu->actions().at(4)->isVisible());
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// The date boxes: a double click puts today's date back and moves on.
+TEST_P(VentanaConsultaSQL, UnDobleClicEnUnaFechaPoneLaDeHoy)
+{
+    FRMConsultaSQL v;
+    v.show();
+    for (EditFecha *f : {v.TXTDesdeFecha(), v.TXTHastaFecha()}) {
+        f->setValor(QDate(2020, 1, 1));
+        f->setFocus();
+        QTest::mouseDClick(f, Qt::LeftButton);
+        EXPECT_EQ(f->Valor(), QDate::currentDate());
+    }
 }
 
 TEST_P(VentanaConsultaSQL, LosDerechosDelUsuarioYLaVersionesFueraDelPrograma)

@@ -6,7 +6,9 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "GrillaArreglo.h"
 #include "LecturaSegura.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -30,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -146,13 +149,7 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
 
     for (EditFecha *d : {m_desde, m_hasta}) {
         d->setValor(QDate::currentDate());
-        RutinasGenerales::AlDejarCampo(*d, [this, d] {
-            if (d->Completa() && !d->Valor().isValid() && !m_cancelar->hasFocus()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                d->setFocus();
-            }
-        });
+        RutinasGenerales::PreparoFecha(*this, *d, m_cancelar, Dialogos::Icono::Exclamacion);
     }
     connect(m_cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -225,16 +222,24 @@ void FRMConsultaSQL::armoSentencia(QWidget *tab)
 
 void FRMConsultaSQL::armoHistorial(QWidget *tab)
 {
-    m_ultimas = tablaDeTextos(QStringLiteral("UltimasSQL"), {QString(), QString()}, tab);
+    m_ultimas = new GrillaArreglo(tab);
+    m_ultimas->setObjectName(QStringLiteral("UltimasSQL"));
+    m_ultimas->AgregoColumna({.Caption = QStringLiteral("Nro."), .Width = 600});
+    m_ultimas->AgregoColumna({.Caption = QStringLiteral("Sentencia"), .Width = 9000});
+    m_ultimas->setSoloLectura(true);
+    m_ultimas->Vista()->horizontalHeader()->setStretchLastSection(true);
+    m_textosHistorial.Redimensiono(ConsolaSQL::Historial::kSlots, 2);
+    m_ultimas->Enlazo(&m_textosHistorial);
     auto *rotulo = new QLabel(
         QStringLiteral("Con Doble Click sobre la fila deseada se podrá ejecutar la sentencia "),
         tab);
     auto *v = new QVBoxLayout(tab);
     v->addWidget(rotulo);
     v->addWidget(m_ultimas, 1);
-    connect(m_ultimas, &QTableWidget::cellDoubleClicked, this,
-            [this](int fila) { CargoDeHistorial(fila); });
-    m_ultimas->installEventFilter(this);
+    connect(m_ultimas->Vista(), &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { CargoDeHistorial(i.row()); });
+    connect(m_ultimas, &GrillaArreglo::ClicDerecho, this, &FRMConsultaSQL::menuDelHistorial);
+    m_ultimas->Vista()->installEventFilter(this);
 }
 
 void FRMConsultaSQL::armoEstructura(QWidget *tab)
@@ -423,12 +428,35 @@ void FRMConsultaSQL::GuardoSQL()
 
 void FRMConsultaSQL::muestroHistorial()
 {
-    m_ultimas->setRowCount(0);
     for (int i = 0; i < ConsolaSQL::Historial::kSlots; ++i) {
-        agregoFila(*m_ultimas, {QString::number(i + 1), m_historial.Sentencia(i)});
-        m_ultimas->item(i, 1)->setToolTip(m_historial.Sentencia(i));
+        m_textosHistorial(i, 0) = QString::number(i + 1);
+        m_textosHistorial(i, 1) = m_historial.Sentencia(i);
     }
-    m_ultimas->resizeRowsToContents();
+    m_ultimas->Refresco();
+    m_ultimas->Vista()->resizeRowsToContents();
+}
+
+void FRMConsultaSQL::menuDelHistorial()
+{
+    const int fila = m_ultimas->FilaActual();
+    const bool hay = fila >= 0 && fila < ConsolaSQL::Historial::kSlots &&
+                     !m_historial.Sentencia(fila).trimmed().isEmpty();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hay, [hay](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items.at(0)->setText(QStringLiteral("Ejecutar"));
+        items.at(1)->setText(QStringLiteral("Eliminar"));
+        for (int i = 0; i < 5; ++i) {
+            items.at(i)->setEnabled(hay);
+            items.at(i)->setVisible(i < 2);
+        }
+    });
+    if (opcion == QLatin1String("N")) {
+        CargoDeHistorial(fila);
+        m_ejecutar->setFocus();
+        Ejecutar();
+    } else if (opcion == QLatin1String("E")) {
+        EliminoDeHistorial(fila);
+    }
 }
 
 void FRMConsultaSQL::CargoDeHistorial(int fila)
@@ -693,14 +721,14 @@ void FRMConsultaSQL::Agregar()
 
 bool FRMConsultaSQL::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_ultimas && evento->type() == QEvent::KeyPress) {
+    if (objeto == m_ultimas->Vista() && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Delete) {
-            EliminoDeHistorial(m_ultimas->currentRow());
+            EliminoDeHistorial(m_ultimas->FilaActual());
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            CargoDeHistorial(m_ultimas->currentRow());
+            CargoDeHistorial(m_ultimas->FilaActual());
             return true;
         }
     }

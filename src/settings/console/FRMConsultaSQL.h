@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActualizacionEmpresas.h"
+#include "ArregloLineas.h"
 #include "ConsolaSQL.h"
 #include "RutinasGrilla.h"
 
@@ -8,6 +9,7 @@
 
 class BrowseGrid;
 class EditFecha;
+class GrillaArreglo;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -50,7 +52,7 @@ public:
     QTabWidget *TABDatos() const { return m_tabs; }
     QPlainTextEdit *TXTSQL() const { return m_sql; }
     BrowseGrid *Tabla() const { return m_tabla; }
-    QTableWidget *UltimasSQL() const { return m_ultimas; }
+    GrillaArreglo *UltimasSQL() const { return m_ultimas; }
     QTableWidget *TBLTablas() const { return m_tablas; }
     QTableWidget *TBLCampos() const { return m_campos; }
     QTableWidget *TBLIndices() const { return m_indices; }
@@ -75,6 +77,8 @@ private:
     void armoConectados(QWidget *tab);
     void armoAgregar(QWidget *tab);
     void muestroHistorial();
+    // The main window's record menu over the history: "Ejecutar" and "Eliminar".
+    void menuDelHistorial();
     void aplicoDerechos();
     void consulto(const QString &texto);
     void cambio(const QString &texto);
@@ -86,7 +90,8 @@ private:
     QComboBox *m_comodines = nullptr;
     QPushButton *m_ejecutar = nullptr;
     QPushButton *m_guardar = nullptr;
-    QTableWidget *m_ultimas = nullptr;
+    GrillaArreglo *m_ultimas = nullptr;
+    ArregloLineas m_textosHistorial;
     QTableWidget *m_tablas = nullptr;
     QTableWidget *m_campos = nullptr;
     QTableWidget *m_indices = nullptr;
