@@ -16,7 +16,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 
 // "Consultas SQL": what the user types run against the open company (queries into the result
@@ -53,10 +52,10 @@ public:
     QPlainTextEdit *TXTSQL() const { return m_sql; }
     BrowseGrid *Tabla() const { return m_tabla; }
     GrillaArreglo *UltimasSQL() const { return m_ultimas; }
-    QTableWidget *TBLTablas() const { return m_tablas; }
-    QTableWidget *TBLCampos() const { return m_campos; }
-    QTableWidget *TBLIndices() const { return m_indices; }
-    QTableWidget *TBLConectados() const { return m_conectados; }
+    GrillaArreglo *TBLTablas() const { return m_tablas; }
+    GrillaArreglo *TBLCampos() const { return m_campos; }
+    GrillaArreglo *TBLIndices() const { return m_indices; }
+    GrillaArreglo *TBLConectados() const { return m_conectados; }
     QListWidget *LSTCampos() const { return m_versiones; }
     QListWidget *LSTEmpresas() const { return m_empresas; }
     QPushButton *CMDEjecutar() const { return m_ejecutar; }
@@ -79,6 +78,9 @@ private:
     void muestroHistorial();
     // The main window's record menu over the history: "Ejecutar" and "Eliminar".
     void menuDelHistorial();
+    // The main window's grid menu over the tables or the columns: the statements built on the
+    // current table.
+    void menuDeEstructura(bool enCampos);
     void aplicoDerechos();
     void consulto(const QString &texto);
     void cambio(const QString &texto);
@@ -92,13 +94,17 @@ private:
     QPushButton *m_guardar = nullptr;
     GrillaArreglo *m_ultimas = nullptr;
     ArregloLineas m_textosHistorial;
-    QTableWidget *m_tablas = nullptr;
-    QTableWidget *m_campos = nullptr;
-    QTableWidget *m_indices = nullptr;
+    GrillaArreglo *m_tablas = nullptr;
+    GrillaArreglo *m_campos = nullptr;
+    GrillaArreglo *m_indices = nullptr;
+    ArregloLineas m_textosTablas;
+    ArregloLineas m_textosCampos;
+    ArregloLineas m_textosIndices;
+    ArregloLineas m_textosConectados;
     QLabel *m_rotuloTablas = nullptr;
     QLabel *m_rotuloCampos = nullptr;
     QLabel *m_rotuloIndices = nullptr;
-    QTableWidget *m_conectados = nullptr;
+    GrillaArreglo *m_conectados = nullptr;
     QLabel *m_rotuloConectados = nullptr;
     QListWidget *m_versiones = nullptr;
     QListWidget *m_empresas = nullptr;
