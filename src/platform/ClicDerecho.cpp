@@ -12,16 +12,19 @@ namespace {
 class FiltroClicDerecho final : public QObject
 {
 public:
-    FiltroClicDerecho(QObject *padre, std::function<void(Qt::KeyboardModifiers)> accion,
-                      bool conTeclaDeMenu)
-        : QObject(padre), m_accion(std::move(accion)), m_conTeclaDeMenu(conTeclaDeMenu)
+    FiltroClicDerecho(QObject *padre, QObject *raton,
+                      std::function<void(Qt::KeyboardModifiers)> accion, bool conTeclaDeMenu)
+        : QObject(padre), m_raton(raton), m_accion(std::move(accion)),
+          m_conTeclaDeMenu(conTeclaDeMenu)
     {
     }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::MouseButtonPress) {
+        // A press the viewport leaves unaccepted (a list disabled by the action it opened)
+        // goes on to the list itself: that is the same press, acted on once.
+        if (evento->type() == QEvent::MouseButtonPress && objeto == m_raton) {
             const auto *raton = static_cast<QMouseEvent *>(evento);
             if (raton->button() == Qt::RightButton)
                 m_accion(raton->modifiers());
@@ -37,6 +40,7 @@ protected:
     }
 
 private:
+    QObject *m_raton;
     std::function<void(Qt::KeyboardModifiers)> m_accion;
     bool m_conTeclaDeMenu;
 };
@@ -48,7 +52,7 @@ void Instalo(QWidget *control, std::function<void(Qt::KeyboardModifiers)> accion
         return;
     QWidget *destino = DestinoDelRaton(control);
     // Mouse presses reach the viewport of a list, keys the list itself.
-    auto *filtro = new FiltroClicDerecho(control, std::move(accion), conTeclaDeMenu);
+    auto *filtro = new FiltroClicDerecho(control, destino, std::move(accion), conTeclaDeMenu);
     destino->installEventFilter(filtro);
     if (conTeclaDeMenu && destino != control)
         control->installEventFilter(filtro);

@@ -6,16 +6,22 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMConsultaSQL.h"
+#include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "Registro.h"
 
+#include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -133,18 +139,102 @@ TEST_P(VentanaConsultaSQL, ElHistorialVuelveAlAbrirYSinCambios)
         v.CMDGuardar()->click();
         v.TXTSQL()->setPlainText(QStringLiteral("@@DELETE FROM TABLAS"));
         v.CMDGuardar()->click();
-        EXPECT_EQ(v.UltimasSQL()->item(1, 1)->text(), QStringLiteral("@@DELETE FROM TABLAS"));
+        EXPECT_EQ(v.UltimasSQL()->Texto(1, 1), QStringLiteral("@@DELETE FROM TABLAS"));
         v.close();
     }
     EXPECT_TRUE(
         Registry::LeoRegistro(QStringLiteral("ANA\\Consultas Sql"), QStringLiteral("Ultima"))
             .isEmpty());
     FRMConsultaSQL otra;
-    EXPECT_EQ(otra.UltimasSQL()->item(0, 1)->text(), QStringLiteral("SELECT 1 AS UNO"));
-    EXPECT_TRUE(otra.UltimasSQL()->item(1, 1)->text().isEmpty());
+    EXPECT_EQ(otra.UltimasSQL()->Texto(0, 1), QStringLiteral("SELECT 1 AS UNO"));
+    EXPECT_TRUE(otra.UltimasSQL()->Texto(1, 1).isEmpty());
     otra.CargoDeHistorial(0);
     EXPECT_EQ(otra.TXTSQL()->toPlainText(), QStringLiteral("SELECT 1 AS UNO"));
     EXPECT_EQ(otra.TABDatos()->currentIndex(), 0);
+}
+
+// The right button (or the menu key) on the history offers the record menu as "Ejecutar" and
+// "Eliminar", only on a statement: "Ejecutar" runs it into the grid, "Eliminar" empties its slot.
+TEST_P(VentanaConsultaSQL, ElMenuDelHistorialEjecutaOEliminaLaSentencia)
+{
+    // The main window holds the menu; it takes the workstation's one instance in a run-time
+    // folder of the test's own.
+    QTemporaryDir ejecucion;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    {
+        MDIMenuPrincipal principal;
+        ASSERT_TRUE(principal.Cargada());
+        QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+        ASSERT_NE(menu, nullptr);
+        FRMConsultaSQL v;
+        v.show();
+        v.TXTSQL()->setPlainText(
+            QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SIW%'"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->setPlainText(QStringLiteral("SELECT 2 AS DOS"));
+        v.CMDGuardar()->click();
+        v.TXTSQL()->clear();
+        QTableView *vista = v.UltimasSQL()->Vista();
+        // The menu is answered once it shows.
+        const auto eligo = [&](const QString &item, bool conTecla = false) {
+            QStringList vistos;
+            std::function<void()> respondo = [&] {
+                if (!menu->isVisible()) {
+                    QTimer::singleShot(10, menu, respondo);
+                    return;
+                }
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            };
+            QTimer::singleShot(0, menu, respondo);
+            if (conTecla)
+                QTest::keyClick(vista, Qt::Key_Menu);
+            else
+                QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                                  vista->visualRect(vista->currentIndex()).center());
+            return vistos;
+        };
+        v.TABDatos()->setCurrentIndex(1);
+        v.UltimasSQL()->setFilaActual(0);
+        EXPECT_EQ(eligo(QStringLiteral("Ejecutar")), (QStringList{"Ejecutar", "Eliminar"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+        EXPECT_EQ(v.TXTSQL()->toPlainText(),
+                  QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SIW%'"));
+        EXPECT_EQ(filasDeLaGrilla(v), 3);
+
+        v.TABDatos()->setCurrentIndex(1);
+        v.UltimasSQL()->setFilaActual(1);
+        dialogos.respondo(Respuesta::Si);
+        eligo(QStringLiteral("Eliminar"), true);
+        EXPECT_TRUE(v.Historial().Sentencia(1).isEmpty());
+        EXPECT_TRUE(v.UltimasSQL()->Texto(1, 1).isEmpty());
+        // On an empty slot nothing can be chosen.
+        EXPECT_EQ(eligo(QStringLiteral("Ejecutar")), (QStringList{"Ejecutar(no)", "Eliminar(no)"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        // The menu is as the other windows find it.
+        EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Nuevo"));
+        EXPECT_TRUE(menu->actions().at(4)->isVisible());
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// The date boxes: a double click puts today's date back and moves on.
+TEST_P(VentanaConsultaSQL, UnDobleClicEnUnaFechaPoneLaDeHoy)
+{
+    FRMConsultaSQL v;
+    v.show();
+    for (EditFecha *f : {v.TXTDesdeFecha(), v.TXTHastaFecha()}) {
+        f->setValor(QDate(2020, 1, 1));
+        f->setFocus();
+        QTest::mouseDClick(f, Qt::LeftButton);
+        EXPECT_EQ(f->Valor(), QDate::currentDate());
+    }
 }
 
 TEST_P(VentanaConsultaSQL, LosDerechosDelUsuarioYLaVersionesFueraDelPrograma)
@@ -162,24 +252,115 @@ TEST_P(VentanaConsultaSQL, LosDerechosDelUsuarioYLaVersionesFueraDelPrograma)
     EXPECT_FALSE(v.CMDAgregar()->isEnabled());
 }
 
+// The row of the grid whose column holds the text; -1 when none.
+int filaDe(const Grilla &g, const QString &texto, int columna = 0)
+{
+    for (int f = 0; f < g.CantidadFilas(); ++f)
+        if (g.Texto(f, columna).trimmed() == texto)
+            return f;
+    return -1;
+}
+
 TEST_P(VentanaConsultaSQL, LaEstructuraArmaSentencias)
 {
     FRMConsultaSQL v;
-    const QList<QTableWidgetItem *> tablas =
-        v.TBLTablas()->findItems(QStringLiteral("TABLAS"), Qt::MatchExactly);
-    ASSERT_EQ(tablas.size(), 1);
-    v.TBLTablas()->setCurrentItem(tablas.front());
-    ASSERT_FALSE(v.TBLCampos()->findItems(QStringLiteral("CLAVE"), Qt::MatchExactly).isEmpty());
-    EXPECT_FALSE(v.TBLIndices()->findItems(QStringLiteral("CLAVE"), Qt::MatchExactly).isEmpty());
+    const int tablas = filaDe(*v.TBLTablas(), QStringLiteral("TABLAS"));
+    ASSERT_GE(tablas, 0);
+    v.TBLTablas()->setFilaActual(tablas);
+    ASSERT_GE(filaDe(*v.TBLCampos(), QStringLiteral("CLAVE")), 0);
+    EXPECT_GE(filaDe(*v.TBLIndices(), QStringLiteral("CLAVE"), 1), 0);
     v.ArmarSQL(QStringLiteral("C"));
     EXPECT_EQ(v.TXTSQL()->toPlainText(), QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM TABLAS"));
-    v.TBLCampos()->clearSelection();
+    QItemSelectionModel *seleccion = v.TBLCampos()->Vista()->selectionModel();
+    seleccion->clearSelection();
     for (const char *c : {"FUNCION", "CLAVE"})
-        v.TBLCampos()->findItems(QLatin1String(c), Qt::MatchExactly).front()->setSelected(true);
+        seleccion->select(
+            v.TBLCampos()->Vista()->model()->index(filaDe(*v.TBLCampos(), QLatin1String(c)), 0),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     v.ArmarSQL(QStringLiteral("B"));
     EXPECT_EQ(v.TXTSQL()->toPlainText(),
               QStringLiteral("SELECT TABLAS.FUNCION,TABLAS.CLAVE FROM TABLAS"));
     EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+}
+
+// The right button on the tables or the columns offers the main window's grid menu as the
+// statements it builds, each only where it has what to build on; a typed letter moves to the next
+// name that starts with it; the columns show the description a column keeps, its only tip.
+TEST_P(VentanaConsultaSQL, LosMenusDeLaEstructuraYLasDescripcionesDeLasColumnas)
+{
+    if (GetParam() == MotorDePrueba::Postgres)
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("COMMENT ON COLUMN TABLAS.FUNCION IS 'Registro de la familia'")));
+    QTemporaryDir ejecucion;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    {
+        MDIMenuPrincipal principal;
+        ASSERT_TRUE(principal.Cargada());
+        QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpGrilla"));
+        ASSERT_NE(menu, nullptr);
+        FRMConsultaSQL v;
+        v.show();
+        v.TABDatos()->setCurrentIndex(2);
+        const auto eligo = [&](QTableView *vista, const QString &item) {
+            QStringList vistos;
+            std::function<void()> respondo = [&] {
+                if (!menu->isVisible()) {
+                    QTimer::singleShot(10, menu, respondo);
+                    return;
+                }
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            };
+            QTimer::singleShot(0, menu, respondo);
+            QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                              vista->visualRect(vista->currentIndex()).center());
+            return vistos;
+        };
+        QTableView *tablas = v.TBLTablas()->Vista();
+        QTableView *campos = v.TBLCampos()->Vista();
+        v.TBLTablas()->setFilaActual(filaDe(*v.TBLTablas(), QStringLiteral("TABLAS")));
+        EXPECT_EQ(
+            eligo(tablas, QStringLiteral("Armar SQL para contar registros")),
+            (QStringList{"Armar SQL para todas las columnas", "Armar SQL para contar registros"}));
+        EXPECT_EQ(v.TXTSQL()->toPlainText(),
+                  QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM TABLAS"));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+        // The menu is as the other windows find it.
+        EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("&Ordenar"));
+        EXPECT_TRUE(menu->actions().at(12)->isVisible());
+
+        v.TABDatos()->setCurrentIndex(2);
+        const int funcion = filaDe(*v.TBLCampos(), QStringLiteral("FUNCION"));
+        ASSERT_GE(funcion, 0);
+        v.TBLCampos()->setFilaActual(funcion);
+        campos->selectionModel()->select(campos->model()->index(funcion, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        EXPECT_EQ(eligo(campos, QStringLiteral("Armar SQL para las columnas seleccionadas")),
+                  (QStringList{"Armar SQL para todas las columnas",
+                               "Armar SQL para las columnas seleccionadas"}));
+        EXPECT_EQ(v.TXTSQL()->toPlainText(), QStringLiteral("SELECT TABLAS.FUNCION FROM TABLAS"));
+
+        const QString descripcion = GetParam() == MotorDePrueba::Postgres
+                                        ? QStringLiteral("Registro de la familia")
+                                        : QString();
+        EXPECT_EQ(v.TBLCampos()->Texto(funcion, 3), descripcion);
+        const QAbstractItemModel *modelo = campos->model();
+        EXPECT_EQ(modelo->data(modelo->index(funcion, 3), Qt::ToolTipRole).toString(), descripcion);
+        EXPECT_FALSE(modelo->data(modelo->index(funcion, 0), Qt::ToolTipRole).isValid());
+
+        // A typed letter: the next table whose name starts with it.
+        v.TABDatos()->setCurrentIndex(2);
+        v.TBLTablas()->setFilaActual(0);
+        QTest::keyClick(tablas, Qt::Key_T);
+        EXPECT_TRUE(v.TBLTablas()->Texto(v.TBLTablas()->FilaActual(), 0).startsWith(u'T'));
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaConsultaSQL);

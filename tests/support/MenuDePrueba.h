@@ -45,12 +45,12 @@ inline void EligoDelProximoMenu(const QString &codigo, QString &menu, QString *m
 // Widens the grid's column as the user does with the mouse and saves the layout from the grid's
 // own menu ("Guardar Configuración"), opened by the right button with the keys given; the box
 // that says it was saved under the layout's name is checked and forgotten.
-inline void GuardoAnchoDesdeSuMenu(GrillaArreglo &grilla, int columna, int ancho,
+inline void GuardoAnchoDesdeSuMenu(GrillaConfigurable &grilla, int columna, int ancho,
                                    const QString &diseno, DialogosDePrueba &dialogos,
                                    Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
-    grilla.Vista()->horizontalHeader()->resizeSection(columna,
-                                                      Twips::APixeles(ancho, grilla.logicalDpiX()));
+    grilla.Vista()->horizontalHeader()->resizeSection(
+        columna, Twips::APixeles(ancho, grilla.Control()->logicalDpiX()));
     dialogos.olvido();
     QString menu;
     EligoDelProximoMenu(QStringLiteral("G"), menu);

@@ -1,18 +1,23 @@
 #include "FRMValidezCompbte.h"
 
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
 #include "NumerosYParametros.h"
+#include "PaginasListado.h"
+#include "RegistroListado.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasImpresionListado.h"
 #include "Sistema.h"
 #include "TablasFilas.h"
 #include "ValidezComprobantes.h"
 #include "Ventanas.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +32,7 @@ const QString kParametroCarpeta = QStringLiteral("00148");
 FRMValidezCompbte::FRMValidezCompbte(QWidget *parent)
     : QDialog(parent), m_panel(new QWidget(this)), m_desde(new EditFecha(m_panel)),
       m_hasta(new EditFecha(m_panel)), m_carpeta(new QLineEdit(m_panel)),
+      m_listar(new QCheckBox(QStringLiteral("&Listar Soporte"), m_panel)),
       m_estado(new QLabel(this)), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), this)),
       m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
 {
@@ -36,6 +42,7 @@ FRMValidezCompbte::FRMValidezCompbte(QWidget *parent)
     m_desde->setObjectName(QStringLiteral("TXTDesdeFecha"));
     m_hasta->setObjectName(QStringLiteral("TXTHastaFecha"));
     m_carpeta->setObjectName(QStringLiteral("TXTPath"));
+    m_listar->setObjectName(QStringLiteral("CHKListaAsiento"));
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     auto *g = new QGridLayout(m_panel);
@@ -45,6 +52,7 @@ FRMValidezCompbte::FRMValidezCompbte(QWidget *parent)
     g->addWidget(m_hasta, 0, 3);
     g->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Ubicación"), m_carpeta, m_panel), 1, 0);
     g->addWidget(m_carpeta, 1, 1, 1, 3);
+    g->addWidget(m_listar, 2, 1, 1, 3);
     auto *botones = new QHBoxLayout;
     botones->addWidget(m_estado, 1);
     botones->addWidget(m_aceptar);
@@ -55,13 +63,7 @@ FRMValidezCompbte::FRMValidezCompbte(QWidget *parent)
     connect(m_aceptar, &QPushButton::clicked, this, &FRMValidezCompbte::Aceptar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMValidezCompbte::Cancelar);
     for (EditFecha *d : {m_desde, m_hasta})
-        RutinasGenerales::AlDejarCampo(*d, [this, d] {
-            if (d->Completa() && !d->Valor().isValid() && !m_cancelar->hasFocus()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                d->setFocus();
-            }
-        });
+        RutinasGenerales::PreparoFecha(*this, *d, m_cancelar, Dialogos::Icono::Exclamacion);
 
     RutinasGenerales::InicializoFormulario(this);
     const QString carpeta = RutinasGenerales::LeoParametro(kParametroCarpeta);
@@ -88,33 +90,70 @@ void FRMValidezCompbte::Aceptar()
         carpeta += QLatin1Char('/');
     carpeta.replace(QLatin1Char('\\'), QLatin1Char('/'));
     m_carpeta->setText(carpeta);
+    const bool listar = m_listar->isChecked();
+    if (listar && !CorridaListado::PidoSalida(*this, QStringLiteral("PAWI")))
+        return;
     RutinasGenerales::GraboParametro(kParametroCarpeta, carpeta);
     m_panel->setEnabled(false);
     m_aceptar->setEnabled(false);
     m_cancelar->setFocus();
+    const auto termino = [this] {
+        m_estado->clear();
+        m_panel->setEnabled(true);
+        m_aceptar->setEnabled(true);
+    };
+    // Each run opens its own copy of the output, with no abort left from an earlier one.
+    RegistroListado r = ListadoGlobal;
+    r.Cancelado = false;
+    if (listar) {
+        RutinasImpresion::AbroListado(r);
+        if (r.Cancelado) {
+            termino();
+            return;
+        }
+    }
+    const QString periodo =
+        QStringLiteral("Periodo : ") + m_desde->Valor().toString(QStringLiteral("dd/MM/yyyy")) +
+        QStringLiteral(" - ") + m_hasta->Valor().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString guiones(131, QLatin1Char('-'));
+    PaginasListado paginas(r, QStringLiteral("Lote de Comprobantes a Validar"), [&](bool) {
+        paginas.linea(QString((132 - periodo.size()) / 2, QLatin1Char(' ')) + periodo);
+        paginas.linea(guiones);
+        paginas.linea(QStringLiteral("Proveedor Razon Social                   C.U.I.T.        "
+                                     "C.A.I./C.A.E.    Fecha    Tipo Descripcion     "
+                                     "Comprobante"));
+        paginas.linea(guiones);
+    });
+    const QString pais = DatosGenerales.PAIS;
+    const auto listo = [&](const ValidezComprobantes::Comprobante &c) {
+        return paginas.lugar() && paginas.linea(ValidezComprobantes::LineaLista(c, pais));
+    };
     m_enProceso = true;
     m_estado->setText(QStringLiteral("Generando Archivo de Lote"));
-    ValidezComprobantes::Resultado r;
+    ValidezComprobantes::Resultado resultado;
     const bool escrito = ValidezComprobantes::Genero(
         carpeta, m_desde->Valor(), m_hasta->Valor(), DatosGenerales.DecimalImporte,
-        [this] { return cancelo(); }, r);
+        [this] { return cancelo(); }, resultado,
+        listar ? std::function<bool(const ValidezComprobantes::Comprobante &)>(listo)
+               : std::function<bool(const ValidezComprobantes::Comprobante &)>());
     m_enProceso = false;
-    m_estado->clear();
-    if (escrito && !r.cancelado) {
+    const bool bien = escrito && !resultado.cancelado;
+    if (listar)
+        PaginasListado::Termino(r, bien);
+    if (bien) {
         using RutinasGenerales::ParametrosEntero;
         using RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
         ParametrosTexto[1] = ValidezComprobantes::kNoElectronicos;
         ParametrosTexto[51] = QStringLiteral("Lote de Comprobantes No Electrónicos");
-        ParametrosEntero[1] = r.noElectronicos;
+        ParametrosEntero[1] = resultado.noElectronicos;
         ParametrosTexto[2] = ValidezComprobantes::kElectronicos;
         ParametrosTexto[52] = QStringLiteral("Lote de Comprobantes Electrónicos");
-        ParametrosEntero[2] = r.electronicos;
+        ParametrosEntero[2] = resultado.electronicos;
         Ventanas::AbroDialogo(this, QStringLiteral("FRMSoporteMagneticoResumen"));
         RutinasGenerales::LimpioParametros();
     }
-    m_panel->setEnabled(true);
-    m_aceptar->setEnabled(true);
+    termino();
 }
 
 void FRMValidezCompbte::Cancelar()

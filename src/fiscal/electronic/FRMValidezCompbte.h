@@ -3,13 +3,15 @@
 #include <QDialog>
 
 class EditFecha;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 // "Validez de Comprobantes Emitidos por Lote": the validity-check files of the suppliers'
-// vouchers of a period, written into a folder the company keeps.
+// vouchers of a period, written into a folder the company keeps, with the printed list of what
+// went into them when asked for.
 class FRMValidezCompbte final : public QDialog
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     EditFecha *TXTDesdeFecha() const { return m_desde; }
     EditFecha *TXTHastaFecha() const { return m_hasta; }
     QLineEdit *TXTPath() const { return m_carpeta; }
+    QCheckBox *CHKListaAsiento() const { return m_listar; }
     QPushButton *CMDAceptar() const { return m_aceptar; }
     QPushButton *CMDCancelar() const { return m_cancelar; }
 
@@ -33,6 +36,7 @@ private:
     EditFecha *m_desde;
     EditFecha *m_hasta;
     QLineEdit *m_carpeta;
+    QCheckBox *m_listar;
     QLabel *m_estado;
     QPushButton *m_aceptar;
     QPushButton *m_cancelar;

@@ -9,6 +9,8 @@
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasFilas.h"
 
 #include <QSaveFile>
 
@@ -57,9 +59,7 @@ QString Registro(const Comprobante &c, int decimales, bool &electronico)
         c.clasificacion.trimmed());
     if (tipo.isEmpty())
         return {};
-    // An occasional supplier's vouchers carry the issuer's own tax number.
-    const QString cuit = c.proveedor.startsWith(QLatin1String("99")) ? c.cuit : c.cuitProveedor;
-    QString r = digitosAlAncho(cuit, 11) + digitosAlAncho(c.cai, 14) +
+    QString r = digitosAlAncho(CuitDelEmisor(c), 11) + digitosAlAncho(c.cai, 14) +
                 c.emision.toString(QStringLiteral("yyyyMMdd")) + tipo.rightJustified(2, u'0') +
                 c.nroReal.trimmed().rightJustified(12, QLatin1Char('0'));
     if (electronico) {
@@ -73,8 +73,36 @@ QString Registro(const Comprobante &c, int decimales, bool &electronico)
     return r;
 }
 
+QString CuitDelEmisor(const Comprobante &c)
+{
+    return c.proveedor.startsWith(QLatin1String("99")) ? c.cuit : c.cuitProveedor;
+}
+
+QString LineaLista(const Comprobante &c, const QString &pais)
+{
+    using RutinasPemrin::CompletoEspacios;
+    const bool propia =
+        c.proveedor.startsWith(QLatin1String("99")) && !c.razonSocial.trimmed().isEmpty();
+    const QString tipo = RutinasDorsel::TraduzcoComprobanteAfip(
+        c.configurado.trimmed(), c.tipo.trimmed(), c.letra.trimmed(), c.fiscal.left(1),
+        c.clasificacion.trimmed());
+    QString l = CompletoEspacios(c.proveedor, 10) +
+                CompletoEspacios((propia ? c.razonSocial : c.razonProveedor).trimmed(), 30) +
+                QLatin1Char(' ') + CompletoEspacios(CuitDelEmisor(c).trimmed(), 15) +
+                QLatin1Char(' ') + digitosAlAncho(c.cai, 14) + QLatin1Char(' ') +
+                c.emision.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("  ") +
+                tipo.rightJustified(2, u'0') + QStringLiteral("  ") +
+                CompletoEspacios(c.descripcion.trimmed(), 15) + QLatin1Char(' ') +
+                c.letra.trimmed() + QLatin1Char(' ') +
+                RutinasDorsel::FormateoNumeroComprobante(c.nroReal.trimmed(), pais);
+    if (c.fiscal.startsWith(QLatin1Char('E')))
+        l += QStringLiteral(" Electronico");
+    return l;
+}
+
 bool Genero(const QString &carpeta, const QDate &desde, const QDate &hasta, int decimales,
-            const std::function<bool()> &cancelo, Resultado &resultado)
+            const std::function<bool()> &cancelo, Resultado &resultado,
+            const std::function<bool(const Comprobante &)> &listo)
 {
     resultado = Resultado();
     QSaveFile noElectronicos(carpeta + kNoElectronicos);
@@ -92,8 +120,9 @@ bool Genero(const QString &carpeta, const QDate &desde, const QDate &hasta, int 
         QStringLiteral(
             "SELECT CTAPROCOMP.PROVEEDOR, CTAPROCOMP.CODIGO, CTAPROCOMP.NROREAL, "
             "CTAPROCOMP.LETRA, CTAPROCOMP.FISCAL, CTAPROCOMP.CAI, CTAPROCOMP.FECEMISION, "
-            "CTAPROCOMP.CUIT, CTAPROCOMP.TOTALML, CTAPROCOMP.CLASIFICACION, TABLAS.ALFA02, "
-            "TABLAS.ALFA14, PROVEEDO.CUIT AS CUITPROVEEDOR FROM CTAPROCOMP, TABLAS, PROVEEDO "
+            "CTAPROCOMP.CUIT, CTAPROCOMP.TOTALML, CTAPROCOMP.CLASIFICACION, "
+            "CTAPROCOMP.RAZSOCIAL, TABLAS.ALFA01, TABLAS.ALFA02, TABLAS.ALFA14, PROVEEDO.CUIT AS "
+            "CUITPROVEEDOR, PROVEEDO.RAZONSOC FROM CTAPROCOMP, TABLAS, PROVEEDO "
             "WHERE TABLAS.CLAVE = ") +
         clave +
         QStringLiteral(
@@ -124,6 +153,9 @@ bool Genero(const QString &carpeta, const QDate &desde, const QDate &hasta, int 
         c.tipo = rst.Texto(QStringLiteral("ALFA02"));
         c.configurado = rst.Texto(QStringLiteral("ALFA14"));
         c.cuitProveedor = rst.Texto(QStringLiteral("CUITPROVEEDOR"));
+        c.razonSocial = rst.Texto(QStringLiteral("RAZSOCIAL"));
+        c.razonProveedor = rst.Texto(QStringLiteral("RAZONSOC"));
+        c.descripcion = rst.Texto(QStringLiteral("ALFA01"));
         bool electronico = false;
         const QString registro = Registro(c, decimales, electronico);
         if (registro.isEmpty())
@@ -131,6 +163,10 @@ bool Genero(const QString &carpeta, const QDate &desde, const QDate &hasta, int 
         (electronico ? electronicos : noElectronicos)
             .write(CodePage::aWindows1252(registro + QStringLiteral("\r\n")));
         ++(electronico ? resultado.electronicos : resultado.noElectronicos);
+        if (listo && !listo(c)) {
+            resultado.cancelado = true;
+            return true;
+        }
     }
     for (QSaveFile *f : {&noElectronicos, &electronicos})
         if (!f->commit()) {

@@ -4,15 +4,20 @@
 #include "BrowseGrid.h"
 #include "ComodinesSQL.h"
 #include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "FRMReportesSQLComodines.h"
+#include "GrillaArreglo.h"
+#include "MenuABM.h"
 #include "PerfilUsuario.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 
 #include <QComboBox>
@@ -21,6 +26,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,6 +37,8 @@ namespace {
 
 const QString kTituloReportes = QStringLiteral("Reportes SQL");
 const QString kSuper = QStringLiteral("SUPER");
+const QString kDisenoLista = QStringLiteral("REPORTES SQL");
+const QString kDisenoLineas = QStringLiteral("REPORTES SQL ITEMS");
 
 QTableWidget *tablaReportes(const QString &nombre, const QStringList &titulos, QWidget *padre)
 {
@@ -140,10 +148,13 @@ FRMReportesSQL::FRMReportesSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
     m_numero->setReadOnly(true);
     m_titulo = new QLineEdit(definicion);
     m_titulo->setObjectName(QStringLiteral("TXTTitulo"));
-    m_lineas = tablaReportes(
-        QStringLiteral("Tabla1"),
-        {QStringLiteral("Concepto"), QStringLiteral("Sentencia 1"), QStringLiteral("Sentencia 2")},
-        definicion);
+    m_lineas = new GrillaArreglo(definicion);
+    m_lineas->setObjectName(QStringLiteral("Tabla1"));
+    for (const char *titulo : {"Concepto", "Sentencia 1", "Sentencia 2"})
+        m_lineas->AgregoColumna({.Caption = QString::fromLatin1(titulo), .Width = 3000});
+    m_lineas->setSoloLectura(true);
+    m_textosLineas.Redimensiono(ReportesSQL::kLineas, 3);
+    m_lineas->Enlazo(&m_textosLineas);
     auto *g = new QGridLayout(definicion);
     g->addWidget(RutinasGenerales::Rotulo(QStringLiteral("&Usuario"), m_usuario, definicion), 0, 0);
     g->addWidget(m_usuario, 0, 1);
@@ -193,8 +204,18 @@ FRMReportesSQL::FRMReportesSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
     connect(m_ejecutar, &QPushButton::clicked, this, &FRMReportesSQL::Ejecutar);
     connect(m_cancelar, &QPushButton::clicked, this, &FRMReportesSQL::Cancelar);
     m_lista->installEventFilter(this);
-    m_lineas->installEventFilter(this);
-    connect(m_lineas, &QTableWidget::cellDoubleClicked, this, [this] { EditoLinea(false); });
+    m_lineas->Vista()->installEventFilter(this);
+    connect(m_lineas->Vista(), &QTableView::doubleClicked, this, [this] { EditoLinea(false); });
+    connect(m_lista->Vista(), &QTableView::doubleClicked, this, [this] {
+        if (hayReporte())
+            Modificar();
+    });
+    connect(m_lista, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            menuDeLaLista();
+    });
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_lineas, kDisenoLineas,
+                                     [this] { menuDeLasLineas(); });
     connect(m_lista, &BrowseGrid::FilaActualCambiada, this, [this] {
         ReportesSQL::Reporte r;
         if (m_tabs->isTabEnabled(0) && leoActual(r)) {
@@ -207,15 +228,29 @@ FRMReportesSQL::FRMReportesSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
     RutinasGenerales::CargoComboUsuarios(m_usuario, true, true, true, false);
     QString usuario;
     m_derechos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("RP"), PerfilUsuario);
-    m_desde->setValor(DatosGenerales.PeriodoClientes.IngresoDesde.isValid()
-                          ? DatosGenerales.PeriodoClientes.IngresoDesde
-                          : QDate::currentDate());
-    m_hasta->setValor(DatosGenerales.PeriodoClientes.IngresoHasta.isValid()
-                          ? DatosGenerales.PeriodoClientes.IngresoHasta
-                          : QDate::currentDate());
+    // The period starts as the company's data-entry one, which a double click puts back.
+    const auto desdeIngreso = [] {
+        return DatosGenerales.PeriodoClientes.IngresoDesde.isValid()
+                   ? DatosGenerales.PeriodoClientes.IngresoDesde
+                   : QDate::currentDate();
+    };
+    const auto hastaIngreso = [] {
+        return DatosGenerales.PeriodoClientes.IngresoHasta.isValid()
+                   ? DatosGenerales.PeriodoClientes.IngresoHasta
+                   : QDate::currentDate();
+    };
+    m_desde->setValor(desdeIngreso());
+    m_hasta->setValor(hastaIngreso());
+    RutinasGenerales::PreparoFecha(*this, *m_desde, m_cancelar, Dialogos::Icono::Exclamacion,
+                                   desdeIngreso);
+    RutinasGenerales::PreparoFecha(*this, *m_hasta, m_cancelar, Dialogos::Icono::Exclamacion,
+                                   hastaIngreso);
     m_estado.grilla = m_lista;
     m_estado.conexion = ConexionGestionData.get();
-    m_estado.nombre = QStringLiteral("REPORTES SQL");
+    m_estado.nombre = kDisenoLista;
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_lista, kDisenoLista);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*m_lineas, kDisenoLineas);
+    RutinasGrilla::ConectoGrilla(*this, m_estado, true);
     m_estado.select = QStringLiteral("SELECT DISTINCT USUARIO,REPORTE,TITULO FROM REPORTESSQL ");
     m_estado.orden = QStringLiteral("ORDER BY USUARIO,REPORTE");
     if (usuarioActual() != kSuper) {
@@ -246,15 +281,65 @@ bool FRMReportesSQL::leoActual(ReportesSQL::Reporte &reporte)
                             reporte);
 }
 
+bool FRMReportesSQL::hayReporte() const
+{
+    const int fila = m_lista->FilaActual();
+    return fila >= 0 && fila < m_lista->CantidadFilas() && m_lista->Texto(fila, 1).toInt() > 0;
+}
+
 void FRMReportesSQL::muestroLineas()
 {
-    m_lineas->setRowCount(ReportesSQL::kLineas);
     for (int i = 0; i < ReportesSQL::kLineas; ++i) {
         const ReportesSQL::Linea &l = m_reporte.lineas[std::size_t(i)];
-        pongoCelda(*m_lineas, i, 0, l.concepto);
-        pongoCelda(*m_lineas, i, 1, l.sql1);
-        pongoCelda(*m_lineas, i, 2, l.sql2);
+        m_textosLineas(i, 0) = l.concepto;
+        m_textosLineas(i, 1) = l.sql1;
+        m_textosLineas(i, 2) = l.sql2;
     }
+    m_lineas->Refresco();
+}
+
+void FRMReportesSQL::menuDeLaLista()
+{
+    const bool hay = hayReporte();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hay, [hay](QMenu &menu) {
+        // The pictures item has no meaning here; the separator leads to the window's own run.
+        const QList<QAction *> items = menu.actions();
+        items.at(4)->setVisible(false);
+        items.at(5)->setVisible(true);
+        menu.addAction(QStringLiteral("Ejecutar"))->setEnabled(hay);
+    });
+    if (opcion == QLatin1String("N"))
+        Nuevo();
+    else if (opcion == QLatin1String("E"))
+        Eliminar();
+    else if (opcion == QLatin1String("M"))
+        Modificar();
+    else if (opcion == QLatin1String("C"))
+        Copiar();
+    else if (opcion == QLatin1String("7"))
+        AbroEjecucion();
+}
+
+void FRMReportesSQL::menuDeLasLineas()
+{
+    if (!m_lineas->isEnabled())
+        return;
+    const int fila = m_lineas->FilaActual();
+    const bool conSentencia =
+        fila >= 0 && !m_reporte.lineas[std::size_t(fila)].sql1.trimmed().isEmpty();
+    const QString opcion =
+        MenuABM::Muestro(QCursor::pos(), conSentencia, [conSentencia](QMenu &menu) {
+            const QList<QAction *> items = menu.actions();
+            items.at(0)->setEnabled(!conSentencia);
+            items.at(3)->setVisible(false);
+            items.at(4)->setVisible(false);
+        });
+    if (opcion == QLatin1String("N"))
+        EditoLinea(true);
+    else if (opcion == QLatin1String("E"))
+        EliminoLineas();
+    else if (opcion == QLatin1String("M"))
+        EditoLinea(false);
 }
 
 void FRMReportesSQL::muestroReporte()
@@ -355,7 +440,7 @@ void FRMReportesSQL::Eliminar()
 
 void FRMReportesSQL::EditoLinea(bool nueva)
 {
-    const int fila = nueva ? m_reporte.cantidad : m_lineas->currentRow();
+    const int fila = nueva ? m_reporte.cantidad : m_lineas->FilaActual();
     if (fila < 0 || fila >= ReportesSQL::kLineas)
         return;
     FRMReportesSQLItems dialogo(m_reporte.lineas[std::size_t(fila)], this);
@@ -373,12 +458,12 @@ void FRMReportesSQL::EditoLinea(bool nueva)
     if (!tenia)
         ++m_reporte.cantidad;
     muestroLineas();
-    m_lineas->setCurrentCell(std::min(destino + (tenia ? 0 : 1), ReportesSQL::kLineas - 1), 0);
+    m_lineas->setFilaActual(std::min(destino + (tenia ? 0 : 1), ReportesSQL::kLineas - 1));
 }
 
 void FRMReportesSQL::EliminoLineas()
 {
-    const int fila = m_lineas->currentRow();
+    const int fila = m_lineas->FilaActual();
     if (fila < 0 || m_reporte.lineas[std::size_t(fila)].sql1.trimmed().isEmpty())
         return;
     if (Dialogos::MsgBox(
@@ -387,9 +472,9 @@ void FRMReportesSQL::EliminoLineas()
             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return;
     QList<int> filas{fila};
-    for (const QModelIndex &i : m_lineas->selectionModel()->selectedRows())
-        if (!filas.contains(i.row()))
-            filas << i.row();
+    for (int f : m_lineas->FilasSeleccionadas())
+        if (!filas.contains(f))
+            filas << f;
     for (int f : filas)
         m_reporte.lineas[std::size_t(f)] = {};
     muestroLineas();
@@ -561,7 +646,7 @@ bool FRMReportesSQL::eventFilter(QObject *objeto, QEvent *evento)
             return QWidget::eventFilter(objeto, evento);
         return true;
     }
-    if (objeto == m_lineas) {
+    if (objeto == m_lineas->Vista()) {
         if (tecla == Qt::Key_Insert)
             EditoLinea(true);
         else if (enter)

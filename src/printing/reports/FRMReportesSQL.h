@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArregloLineas.h"
 #include "ReportesSQL.h"
 #include "RutinasGrilla.h"
 
@@ -9,6 +10,7 @@
 class BrowseGrid;
 class EditFecha;
 class FRMReportesSQLComodines;
+class GrillaArreglo;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -65,7 +67,7 @@ public:
 
     QTabWidget *TABDatos() const { return m_tabs; }
     BrowseGrid *Tabla() const { return m_lista; }
-    QTableWidget *Tabla1() const { return m_lineas; }
+    GrillaArreglo *Tabla1() const { return m_lineas; }
     QTableWidget *Tabla2() const { return m_resultados; }
     QComboBox *COMUsuario() const { return m_usuario; }
     QLineEdit *TXTTitulo() const { return m_titulo; }
@@ -84,6 +86,10 @@ protected:
 
 private:
     bool leoActual(ReportesSQL::Reporte &reporte);
+    bool hayReporte() const;
+    // The main window's record menu over the list and over the lines.
+    void menuDeLaLista();
+    void menuDeLasLineas();
     void muestroLineas();
     void muestroReporte();
     void empiezoDefinicion(bool cargado);
@@ -93,7 +99,8 @@ private:
 
     QTabWidget *m_tabs;
     BrowseGrid *m_lista = nullptr;
-    QTableWidget *m_lineas = nullptr;
+    GrillaArreglo *m_lineas = nullptr;
+    ArregloLineas m_textosLineas;
     QTableWidget *m_resultados = nullptr;
     QComboBox *m_usuario = nullptr;
     QLineEdit *m_numero = nullptr;

@@ -6,7 +6,10 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "GrillaArreglo.h"
 #include "LecturaSegura.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "PerfilUsuario.h"
 #include "Recordset.h"
@@ -16,6 +19,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasGrillaArreglo.h"
 #include "Sistema.h"
 #include "VersionesEsquema.h"
 #include "clsConexion.h"
@@ -26,10 +30,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -37,7 +43,6 @@
 #include <QSqlIndex>
 #include <QSqlRecord>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,24 +50,29 @@ namespace {
 const QString kTitulo = QStringLiteral("Consultas SQL");
 const QString kAgregar = QStringLiteral("Agregar Campos");
 
-QTableWidget *tablaDeTextos(const QString &nombre, const QStringList &titulos, QWidget *padre)
+// A grid of texts over its lines, read-only, its columns as given.
+GrillaArreglo *grillaDeTextos(const QString &nombre, const QStringList &titulos,
+                              ArregloLineas &lineas, QWidget *padre)
 {
-    auto *t = new QTableWidget(0, int(titulos.size()), padre);
-    t->setObjectName(nombre);
-    t->setHorizontalHeaderLabels(titulos);
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->horizontalHeader()->setStretchLastSection(true);
-    t->verticalHeader()->setVisible(false);
-    return t;
+    auto *g = new GrillaArreglo(padre);
+    g->setObjectName(nombre);
+    for (const QString &t : titulos)
+        g->AgregoColumna({.Caption = t, .Width = 1800});
+    g->setSoloLectura(true);
+    g->Vista()->horizontalHeader()->setStretchLastSection(true);
+    lineas.Redimensiono(0, int(titulos.size()));
+    g->Enlazo(&lineas);
+    return g;
 }
 
-void agregoFila(QTableWidget &t, const QStringList &textos)
+// The rows given into the grid's lines, shown.
+void lleno(GrillaArreglo &g, ArregloLineas &lineas, const QList<QStringList> &filas)
 {
-    const int fila = t.rowCount();
-    t.insertRow(fila);
-    for (int c = 0; c < textos.size(); ++c)
-        t.setItem(fila, c, new QTableWidgetItem(textos[c]));
+    lineas.Redimensiono(int(filas.size()), lineas.Columnas());
+    for (int f = 0; f < filas.size(); ++f)
+        for (int c = 0; c < filas[f].size() && c < lineas.Columnas(); ++c)
+            lineas(f, c) = filas[f][c];
+    g.Enlazo(&lineas);
 }
 
 // The kind of a column as the structure tab names it.
@@ -146,13 +156,7 @@ FRMConsultaSQL::FRMConsultaSQL(QWidget *parent) : QWidget(parent), m_tabs(new QT
 
     for (EditFecha *d : {m_desde, m_hasta}) {
         d->setValor(QDate::currentDate());
-        RutinasGenerales::AlDejarCampo(*d, [this, d] {
-            if (d->Completa() && !d->Valor().isValid() && !m_cancelar->hasFocus()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                d->setFocus();
-            }
-        });
+        RutinasGenerales::PreparoFecha(*this, *d, m_cancelar, Dialogos::Icono::Exclamacion);
     }
     connect(m_cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -225,29 +229,40 @@ void FRMConsultaSQL::armoSentencia(QWidget *tab)
 
 void FRMConsultaSQL::armoHistorial(QWidget *tab)
 {
-    m_ultimas = tablaDeTextos(QStringLiteral("UltimasSQL"), {QString(), QString()}, tab);
+    m_ultimas = new GrillaArreglo(tab);
+    m_ultimas->setObjectName(QStringLiteral("UltimasSQL"));
+    m_ultimas->AgregoColumna({.Caption = QStringLiteral("Nro."), .Width = 600});
+    m_ultimas->AgregoColumna({.Caption = QStringLiteral("Sentencia"), .Width = 9000});
+    m_ultimas->setSoloLectura(true);
+    m_ultimas->Vista()->horizontalHeader()->setStretchLastSection(true);
+    m_textosHistorial.Redimensiono(ConsolaSQL::Historial::kSlots, 2);
+    m_ultimas->Enlazo(&m_textosHistorial);
     auto *rotulo = new QLabel(
         QStringLiteral("Con Doble Click sobre la fila deseada se podrá ejecutar la sentencia "),
         tab);
     auto *v = new QVBoxLayout(tab);
     v->addWidget(rotulo);
     v->addWidget(m_ultimas, 1);
-    connect(m_ultimas, &QTableWidget::cellDoubleClicked, this,
-            [this](int fila) { CargoDeHistorial(fila); });
-    m_ultimas->installEventFilter(this);
+    connect(m_ultimas->Vista(), &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { CargoDeHistorial(i.row()); });
+    connect(m_ultimas, &GrillaArreglo::ClicDerecho, this, &FRMConsultaSQL::menuDelHistorial);
+    m_ultimas->Vista()->installEventFilter(this);
 }
 
 void FRMConsultaSQL::armoEstructura(QWidget *tab)
 {
-    m_tablas = tablaDeTextos(QStringLiteral("TBLTablas"), {QStringLiteral("Tablas")}, tab);
-    m_campos = tablaDeTextos(QStringLiteral("TBLCampos"),
-                             {QStringLiteral("Campo"), QStringLiteral("Tipo"),
-                              QStringLiteral("Longitud"), QStringLiteral("Descripción")},
-                             tab);
-    m_campos->setSelectionMode(QAbstractItemView::MultiSelection);
-    m_indices = tablaDeTextos(
+    m_tablas = grillaDeTextos(QStringLiteral("TBLTablas"), {QStringLiteral("Tablas")},
+                              m_textosTablas, tab);
+    m_campos = grillaDeTextos(QStringLiteral("TBLCampos"),
+                              {QStringLiteral("Campo"), QStringLiteral("Tipo"),
+                               QStringLiteral("Longitud"), QStringLiteral("Descripción")},
+                              m_textosCampos, tab);
+    m_campos->Vista()->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_campos->setAyudaEnColumnas({3});
+    m_indices = grillaDeTextos(
         QStringLiteral("TBLIndices"),
-        {QStringLiteral("Indice"), QStringLiteral("Campo"), QStringLiteral("Primaria")}, tab);
+        {QStringLiteral("Indice"), QStringLiteral("Campo"), QStringLiteral("Primaria")},
+        m_textosIndices, tab);
     m_rotuloTablas = new QLabel(QStringLiteral("Tablas:"), tab);
     m_rotuloTablas->setObjectName(QStringLiteral("Label1"));
     m_rotuloCampos = new QLabel(QStringLiteral("Campos:"), tab);
@@ -261,20 +276,26 @@ void FRMConsultaSQL::armoEstructura(QWidget *tab)
     g->addWidget(m_campos, 1, 1);
     g->addWidget(m_rotuloIndices, 2, 1);
     g->addWidget(m_indices, 3, 1);
-    connect(m_tablas, &QTableWidget::currentCellChanged, this, [this] {
-        CargoCampos(tablaActual());
-        CargoIndices(tablaActual());
-    });
-    connect(m_tablas, &QTableWidget::cellDoubleClicked, this,
+    connect(m_tablas->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] {
+                CargoCampos(tablaActual());
+                CargoIndices(tablaActual());
+            });
+    connect(m_tablas->Vista(), &QTableView::doubleClicked, this,
             [this] { ArmarSQL(QStringLiteral("O")); });
+    connect(m_tablas, &GrillaArreglo::ClicDerecho, this, [this] { menuDeEstructura(false); });
+    connect(m_campos, &GrillaArreglo::ClicDerecho, this, [this] { menuDeEstructura(true); });
+    // A typed letter moves to the next name that starts with it.
+    for (GrillaArreglo *g : {m_tablas, m_campos})
+        g->Vista()->installEventFilter(this);
 }
 
 void FRMConsultaSQL::armoConectados(QWidget *tab)
 {
-    m_conectados = tablaDeTextos(QStringLiteral("TBLConectados"),
-                                 {QStringLiteral("Computadora"), QStringLiteral("Usuario"),
-                                  QStringLiteral("Conectado"), QStringLiteral("Estado")},
-                                 tab);
+    m_conectados = grillaDeTextos(QStringLiteral("TBLConectados"),
+                                  {QStringLiteral("Computadora"), QStringLiteral("Usuario"),
+                                   QStringLiteral("Conectado"), QStringLiteral("Estado")},
+                                  m_textosConectados, tab);
     m_rotuloConectados = new QLabel(QStringLiteral("Conexiones:"), tab);
     m_rotuloConectados->setObjectName(QStringLiteral("Label5"));
     auto *refrescar = new QPushButton(QStringLiteral("&Refrescar"), tab);
@@ -423,12 +444,35 @@ void FRMConsultaSQL::GuardoSQL()
 
 void FRMConsultaSQL::muestroHistorial()
 {
-    m_ultimas->setRowCount(0);
     for (int i = 0; i < ConsolaSQL::Historial::kSlots; ++i) {
-        agregoFila(*m_ultimas, {QString::number(i + 1), m_historial.Sentencia(i)});
-        m_ultimas->item(i, 1)->setToolTip(m_historial.Sentencia(i));
+        m_textosHistorial(i, 0) = QString::number(i + 1);
+        m_textosHistorial(i, 1) = m_historial.Sentencia(i);
     }
-    m_ultimas->resizeRowsToContents();
+    m_ultimas->Refresco();
+    m_ultimas->Vista()->resizeRowsToContents();
+}
+
+void FRMConsultaSQL::menuDelHistorial()
+{
+    const int fila = m_ultimas->FilaActual();
+    const bool hay = fila >= 0 && fila < ConsolaSQL::Historial::kSlots &&
+                     !m_historial.Sentencia(fila).trimmed().isEmpty();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), hay, [hay](QMenu &menu) {
+        const QList<QAction *> items = menu.actions();
+        items.at(0)->setText(QStringLiteral("Ejecutar"));
+        items.at(1)->setText(QStringLiteral("Eliminar"));
+        for (int i = 0; i < 5; ++i) {
+            items.at(i)->setEnabled(hay);
+            items.at(i)->setVisible(i < 2);
+        }
+    });
+    if (opcion == QLatin1String("N")) {
+        CargoDeHistorial(fila);
+        m_ejecutar->setFocus();
+        Ejecutar();
+    } else if (opcion == QLatin1String("E")) {
+        EliminoDeHistorial(fila);
+    }
 }
 
 void FRMConsultaSQL::CargoDeHistorial(int fila)
@@ -455,10 +499,47 @@ void FRMConsultaSQL::EliminoDeHistorial(int fila)
     m_ultimas->setFocus();
 }
 
+void FRMConsultaSQL::menuDeEstructura(bool enCampos)
+{
+    MDIMenuPrincipal *principal = MDIMenuPrincipal::Instancia();
+    QMenu *menu =
+        principal != nullptr ? principal->MenuContextual(QStringLiteral("PopUpGrilla")) : nullptr;
+    if (menu == nullptr)
+        return;
+    const bool hayTabla = !tablaActual().isEmpty();
+    const int fila = m_campos->FilaActual();
+    const bool hayCampo = fila >= 0 && fila < m_campos->CantidadFilas() &&
+                          !m_campos->Texto(fila, 0).trimmed().isEmpty();
+    // Only the first two items, re-captioned for the time the menu is open.
+    const QList<QAction *> items = menu->actions();
+    QStringList textos;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        textos << items.at(i)->text();
+        items.at(i)->setVisible(i < 2);
+    }
+    items.at(0)->setText(QStringLiteral("Armar SQL para todas las columnas"));
+    items.at(0)->setEnabled(hayTabla);
+    items.at(1)->setText(enCampos ? QStringLiteral("Armar SQL para las columnas seleccionadas")
+                                  : QStringLiteral("Armar SQL para contar registros"));
+    items.at(1)->setEnabled(enCampos ? hayCampo : hayTabla);
+    OpcionMenuContextual.clear();
+    menu->exec(QCursor::pos());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        items.at(i)->setText(textos.at(i));
+        items.at(i)->setVisible(true);
+        items.at(i)->setEnabled(true);
+    }
+    const QString opcion = std::exchange(OpcionMenuContextual, QString());
+    if (opcion == QLatin1String("O"))
+        ArmarSQL(QStringLiteral("O"));
+    else if (opcion == QLatin1String("B"))
+        ArmarSQL(enCampos ? QStringLiteral("B") : QStringLiteral("C"));
+}
+
 void FRMConsultaSQL::CargoTablas()
 {
     const Sistema::RelojDeArena reloj;
-    m_tablas->setRowCount(0);
+    lleno(*m_tablas, m_textosTablas, {});
     m_tablasCargadas = true;
     clsConexion &cn = *ConexionGestionData;
     QStringList nombres;
@@ -481,24 +562,27 @@ void FRMConsultaSQL::CargoTablas()
         const QSqlDatabase db = cn.ConexionActiva();
         nombres = db.tables(QSql::Tables) + db.tables(QSql::Views);
     }
+    QList<QStringList> filas;
     for (const QString &n : nombres) {
         const QString nombre = n.trimmed().toUpper();
         if (!nombre.isEmpty() && nombre != QLatin1String("DTPROPERTIES"))
-            agregoFila(*m_tablas, {nombre});
+            filas << QStringList{nombre};
     }
-    m_rotuloTablas->setText(QString::number(m_tablas->rowCount()) + QStringLiteral(" Tablas"));
+    lleno(*m_tablas, m_textosTablas, filas);
+    m_rotuloTablas->setText(QString::number(filas.size()) + QStringLiteral(" Tablas"));
 }
 
 QString FRMConsultaSQL::tablaActual() const
 {
-    const QTableWidgetItem *item = m_tablas->currentItem();
-    return item != nullptr ? item->text().trimmed() : QString();
+    const int fila = m_tablas->FilaActual();
+    return fila >= 0 && fila < m_tablas->CantidadFilas() ? m_tablas->Texto(fila, 0).trimmed()
+                                                         : QString();
 }
 
 void FRMConsultaSQL::CargoCampos(const QString &tabla)
 {
     const Sistema::RelojDeArena reloj;
-    m_campos->setRowCount(0);
+    lleno(*m_campos, m_textosCampos, {});
     m_rotuloCampos->clear();
     if (tabla.isEmpty())
         return;
@@ -507,6 +591,9 @@ void FRMConsultaSQL::CargoCampos(const QString &tabla)
     clsConexion &cn = *ConexionGestionData;
     const QSqlDatabase db = cn.ConexionActiva();
     QSqlRecord campos;
+    // The descriptions a column keeps: PostgreSQL's comments on the columns (SQLite keeps
+    // none).
+    QHash<QString, QString> descripciones;
     if (Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL")) {
         ModoConsultaSQL consola;
         Recordset rst;
@@ -514,21 +601,36 @@ void FRMConsultaSQL::CargoCampos(const QString &tabla)
                                         3, 3, cn);
         campos =
             db.record(rst.Texto(QStringLiteral("ESQUEMA")) + QLatin1Char('.') + tabla.toLower());
+        Recordset comentarios;
+        RutinasBaseDatos::AbroRecordset(
+            comentarios,
+            QStringLiteral("SELECT a.attname AS CAMPO, col_description(a.attrelid, a.attnum) AS "
+                           "DESCRIPCION FROM pg_attribute a JOIN pg_class t ON t.oid = "
+                           "a.attrelid WHERE t.relname = LOWER(?) AND t.relnamespace = "
+                           "current_schema()::regnamespace AND a.attnum > 0 AND NOT "
+                           "a.attisdropped"),
+            QVariantList{tabla}, 3, 3, cn);
+        for (; !comentarios.Eof(); comentarios.MoveNext())
+            descripciones.insert(comentarios.Texto(QStringLiteral("CAMPO")).toUpper(),
+                                 comentarios.Texto(QStringLiteral("DESCRIPCION")));
     } else {
         campos = db.record(tabla);
     }
+    QList<QStringList> filas;
     for (int i = 0; i < campos.count(); ++i) {
         const QSqlField f = campos.field(i);
-        agregoFila(*m_campos,
-                   {f.name().toUpper(), tipoDeCampo(f),
-                    f.length() > 0 ? QString::number(f.length()) : QString(), QString()});
+        const QString nombre = f.name().toUpper();
+        filas << QStringList{nombre, tipoDeCampo(f),
+                             f.length() > 0 ? QString::number(f.length()) : QString(),
+                             descripciones.value(nombre)};
     }
-    m_rotuloCampos->setText(QString::number(m_campos->rowCount()) + QStringLiteral(" Campos"));
+    lleno(*m_campos, m_textosCampos, filas);
+    m_rotuloCampos->setText(QString::number(filas.size()) + QStringLiteral(" Campos"));
 }
 
 void FRMConsultaSQL::CargoIndices(const QString &tabla)
 {
-    m_indices->setRowCount(0);
+    lleno(*m_indices, m_textosIndices, {});
     m_rotuloIndices->clear();
     if (tabla.isEmpty())
         return;
@@ -560,24 +662,25 @@ void FRMConsultaSQL::CargoIndices(const QString &tabla)
     }
     QString anterior;
     int cantidad = 0;
+    QList<QStringList> filas;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString indice = rst.Texto(QStringLiteral("INDICE"));
         const bool primero = indice != anterior;
         cantidad += primero ? 1 : 0;
-        agregoFila(
-            *m_indices,
-            {primero ? indice : QString(), rst.Texto(QStringLiteral("CAMPO")).toUpper(),
-             primero ? (rst.Fields(QStringLiteral("PRIMARIA")).toInt() != 0 ? QStringLiteral("Si")
-                                                                            : QStringLiteral("No"))
-                     : QString()});
+        filas << QStringList{
+            primero ? indice : QString(), rst.Texto(QStringLiteral("CAMPO")).toUpper(),
+            primero ? (rst.Fields(QStringLiteral("PRIMARIA")).toInt() != 0 ? QStringLiteral("Si")
+                                                                           : QStringLiteral("No"))
+                    : QString()};
         anterior = indice;
     }
+    lleno(*m_indices, m_textosIndices, filas);
     m_rotuloIndices->setText(QString::number(cantidad) + QStringLiteral(" Indices"));
 }
 
 void FRMConsultaSQL::ReturnUserRoster()
 {
-    m_conectados->setRowCount(0);
+    lleno(*m_conectados, m_textosConectados, {});
     m_rotuloConectados->setText(QStringLiteral("Conexiones:"));
     clsConexion &cn = *ConexionGestionData;
     if (Dialecto::Motor(cn.TipoDeBase) != QLatin1String("POSTGRESQL")) {
@@ -600,13 +703,14 @@ void FRMConsultaSQL::ReturnUserRoster()
                          Dialogos::Icono::Informacion, QStringLiteral("Usuarios Conectados"));
         return;
     }
+    QList<QStringList> filas;
     for (; !rst.Eof(); rst.MoveNext())
-        agregoFila(*m_conectados,
-                   {rst.Texto(QStringLiteral("COMPUTADORA")), rst.Texto(QStringLiteral("USUARIO")),
-                    QStringLiteral("Si"), QStringLiteral("Normal")});
-    if (m_conectados->rowCount() > 0)
-        m_rotuloConectados->setText(QString::number(m_conectados->rowCount()) +
-                                    QStringLiteral(" Conexiones"));
+        filas << QStringList{rst.Texto(QStringLiteral("COMPUTADORA")),
+                             rst.Texto(QStringLiteral("USUARIO")), QStringLiteral("Si"),
+                             QStringLiteral("Normal")};
+    lleno(*m_conectados, m_textosConectados, filas);
+    if (!filas.isEmpty())
+        m_rotuloConectados->setText(QString::number(filas.size()) + QStringLiteral(" Conexiones"));
 }
 
 void FRMConsultaSQL::ArmarSQL(const QString &tipo)
@@ -621,9 +725,8 @@ void FRMConsultaSQL::ArmarSQL(const QString &tipo)
         sentencia = QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM ") + t;
     } else {
         QStringList columnas;
-        for (const QTableWidgetItem *i : m_campos->selectedItems())
-            if (i->column() == 0)
-                columnas << t + QLatin1Char('.') + i->text();
+        for (int fila : m_campos->FilasEnOrdenDeSeleccion())
+            columnas << t + QLatin1Char('.') + m_campos->Texto(fila, 0).trimmed();
         if (columnas.isEmpty())
             return;
         sentencia = QStringLiteral("SELECT ") + columnas.join(QLatin1Char(',')) +
@@ -693,14 +796,23 @@ void FRMConsultaSQL::Agregar()
 
 bool FRMConsultaSQL::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_ultimas && evento->type() == QEvent::KeyPress) {
+    if ((objeto == m_tablas->Vista() || objeto == m_campos->Vista()) &&
+        evento->type() == QEvent::KeyPress) {
+        const QString texto = static_cast<QKeyEvent *>(evento)->text();
+        if (texto.size() == 1 && texto.at(0).isLetterOrNumber()) {
+            RutinasGrilla::BuscoPorInicial(texto.at(0),
+                                           objeto == m_tablas->Vista() ? *m_tablas : *m_campos);
+            return true;
+        }
+    }
+    if (objeto == m_ultimas->Vista() && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Delete) {
-            EliminoDeHistorial(m_ultimas->currentRow());
+            EliminoDeHistorial(m_ultimas->FilaActual());
             return true;
         }
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            CargoDeHistorial(m_ultimas->currentRow());
+            CargoDeHistorial(m_ultimas->FilaActual());
             return true;
         }
     }

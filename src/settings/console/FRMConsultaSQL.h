@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActualizacionEmpresas.h"
+#include "ArregloLineas.h"
 #include "ConsolaSQL.h"
 #include "RutinasGrilla.h"
 
@@ -8,13 +9,13 @@
 
 class BrowseGrid;
 class EditFecha;
+class GrillaArreglo;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 
 // "Consultas SQL": what the user types run against the open company (queries into the result
@@ -50,11 +51,11 @@ public:
     QTabWidget *TABDatos() const { return m_tabs; }
     QPlainTextEdit *TXTSQL() const { return m_sql; }
     BrowseGrid *Tabla() const { return m_tabla; }
-    QTableWidget *UltimasSQL() const { return m_ultimas; }
-    QTableWidget *TBLTablas() const { return m_tablas; }
-    QTableWidget *TBLCampos() const { return m_campos; }
-    QTableWidget *TBLIndices() const { return m_indices; }
-    QTableWidget *TBLConectados() const { return m_conectados; }
+    GrillaArreglo *UltimasSQL() const { return m_ultimas; }
+    GrillaArreglo *TBLTablas() const { return m_tablas; }
+    GrillaArreglo *TBLCampos() const { return m_campos; }
+    GrillaArreglo *TBLIndices() const { return m_indices; }
+    GrillaArreglo *TBLConectados() const { return m_conectados; }
     QListWidget *LSTCampos() const { return m_versiones; }
     QListWidget *LSTEmpresas() const { return m_empresas; }
     QPushButton *CMDEjecutar() const { return m_ejecutar; }
@@ -75,6 +76,11 @@ private:
     void armoConectados(QWidget *tab);
     void armoAgregar(QWidget *tab);
     void muestroHistorial();
+    // The main window's record menu over the history: "Ejecutar" and "Eliminar".
+    void menuDelHistorial();
+    // The main window's grid menu over the tables or the columns: the statements built on the
+    // current table.
+    void menuDeEstructura(bool enCampos);
     void aplicoDerechos();
     void consulto(const QString &texto);
     void cambio(const QString &texto);
@@ -86,14 +92,19 @@ private:
     QComboBox *m_comodines = nullptr;
     QPushButton *m_ejecutar = nullptr;
     QPushButton *m_guardar = nullptr;
-    QTableWidget *m_ultimas = nullptr;
-    QTableWidget *m_tablas = nullptr;
-    QTableWidget *m_campos = nullptr;
-    QTableWidget *m_indices = nullptr;
+    GrillaArreglo *m_ultimas = nullptr;
+    ArregloLineas m_textosHistorial;
+    GrillaArreglo *m_tablas = nullptr;
+    GrillaArreglo *m_campos = nullptr;
+    GrillaArreglo *m_indices = nullptr;
+    ArregloLineas m_textosTablas;
+    ArregloLineas m_textosCampos;
+    ArregloLineas m_textosIndices;
+    ArregloLineas m_textosConectados;
     QLabel *m_rotuloTablas = nullptr;
     QLabel *m_rotuloCampos = nullptr;
     QLabel *m_rotuloIndices = nullptr;
-    QTableWidget *m_conectados = nullptr;
+    GrillaArreglo *m_conectados = nullptr;
     QLabel *m_rotuloConectados = nullptr;
     QListWidget *m_versiones = nullptr;
     QListWidget *m_empresas = nullptr;

@@ -38,6 +38,7 @@ public:
     bool soloLectura = false;
     GrillaArreglo::ControlCelda control;
     GrillaArreglo::ColorFila colorFila;
+    QList<int> columnasConAyuda;
     // Told of a text the check refused.
     std::function<void(const QModelIndex &, const QString &)> alRechazar;
     // The text refused in a cell, which its editor opens with again.
@@ -79,8 +80,11 @@ public:
         if (!i.isValid())
             return {};
         switch (rol) {
-        case Qt::DisplayRole:
         case Qt::ToolTipRole:
+            if (!columnasConAyuda.isEmpty() && !columnasConAyuda.contains(i.column()))
+                return {};
+            return mostrado(i.row(), i.column());
+        case Qt::DisplayRole:
             return mostrado(i.row(), i.column());
         case Qt::EditRole:
             return valor(i.row(), i.column());
@@ -358,6 +362,11 @@ GrillaArreglo::GrillaArreglo(QWidget *parent)
 }
 
 GrillaArreglo::~GrillaArreglo() = default;
+
+void GrillaArreglo::setAyudaEnColumnas(const QList<int> &columnas)
+{
+    m_modelo->columnasConAyuda = columnas;
+}
 
 void GrillaArreglo::Enlazo(ArregloLineas *arreglo)
 {

@@ -44,6 +44,8 @@ public:
     // as the layout paints it.
     using ColorFila = std::function<QColor(int fila)>;
     void setColorFila(ColorFila color);
+    // Cell tips, each cell's whole text, only in those columns (every column when none).
+    void setAyudaEnColumnas(const QList<int> &columnas);
 
     QWidget *Control() override { return this; }
     QTableView *Vista() const override { return m_vista; }

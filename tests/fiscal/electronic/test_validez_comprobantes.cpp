@@ -63,6 +63,34 @@ TEST(ValidezComprobantesRegistro, CadaComprobanteSegunSuClase)
         EXPECT_TRUE(ValidezComprobantes::Registro(fuera, 2, electronico).isEmpty());
 }
 
+// The printed list's line: the supplier and his name, the tax number as stored, the
+// authorisation, date, type, the code's description, letter and number as shown; an occasional
+// supplier's voucher with its own name, an electronic one marked.
+TEST(ValidezComprobantesLista, LaLineaDeCadaComprobante)
+{
+    Comprobante c = comprobante();
+    c.razonProveedor = QStringLiteral("Proveedor SA");
+    c.razonSocial = QStringLiteral("No se usa");
+    c.descripcion = QStringLiteral("Factura");
+    EXPECT_EQ(ValidezComprobantes::LineaLista(c, {}).toStdString(),
+              "0000123   Proveedor SA                   30-71234567-1   00000061234567 "
+              "05/03/2024  01  Factura         A 0001-00000045");
+
+    Comprobante ocasional = c;
+    ocasional.proveedor = QStringLiteral("9900001");
+    ocasional.fiscal = QStringLiteral("E");
+    ocasional.razonSocial = QStringLiteral("Juan Perez");
+    const QString l = ValidezComprobantes::LineaLista(ocasional, {});
+    EXPECT_TRUE(l.startsWith(QLatin1String("9900001   Juan Perez                     "
+                                           "20-11111111-2   ")))
+        << l.toStdString();
+    EXPECT_TRUE(l.endsWith(QLatin1String(" Electronico"))) << l.toStdString();
+    // Without a name of its own, the supplier's.
+    ocasional.razonSocial.clear();
+    EXPECT_TRUE(ValidezComprobantes::LineaLista(ocasional, {})
+                    .startsWith(QLatin1String("9900001   Proveedor SA ")));
+}
+
 class ValidezComprobantesEnBase : public EmpresaDePrueba
 {
 protected:
@@ -73,8 +101,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(ConexionGestion->Execute(
-            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA02,ALFA05,ALFA11) VALUES "
-                           "('SI121FP','Factura','FC','S','+')")));
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA01,ALFA02,ALFA05,ALFA11) VALUES "
+                           "('SI121FP','Factura','Factura','FC','S','+')")));
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION,ALFA02,ALFA05,ALFA11) VALUES "
                            "('SI121IN','Interno','FC','N','+')")));
@@ -132,6 +160,27 @@ TEST_P(ValidezComprobantesEnBase, LosDosArchivosDelPeriodo)
         base->carpeta(), QDate(2024, 3, 1), QDate(2024, 3, 31), 2, [] { return true; }, r));
     EXPECT_TRUE(r.cancelado);
     EXPECT_EQ(lee(QStringLiteral("VALIDAR_CE.TXT")), QByteArray());
+
+    // Each voucher written is handed to the list; a list that stops stops the run as
+    // cancelled, the files as they were.
+    QStringList listados;
+    ASSERT_TRUE(ValidezComprobantes::Genero(base->carpeta(), QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                            2, {}, r, [&listados](const Comprobante &c) {
+                                                listados << c.nroReal.trimmed() + QLatin1Char('|') +
+                                                                c.razonProveedor.trimmed() +
+                                                                QLatin1Char('|') +
+                                                                c.descripcion.trimmed();
+                                                return true;
+                                            }));
+    EXPECT_FALSE(r.cancelado);
+    EXPECT_EQ(listados, (QStringList{QStringLiteral("000100000045|Proveedor|Factura"),
+                                     QStringLiteral("000200000046|Proveedor|Factura")}));
+    ASSERT_TRUE(ValidezComprobantes::Genero(base->carpeta(), QDate(2024, 1, 1), QDate(2024, 1, 31),
+                                            2, {}, r));
+    ASSERT_TRUE(ValidezComprobantes::Genero(base->carpeta(), QDate(2024, 3, 1), QDate(2024, 3, 31),
+                                            2, {}, r, [](const Comprobante &) { return false; }));
+    EXPECT_TRUE(r.cancelado);
+    EXPECT_EQ(lee(QStringLiteral("VALIDAR_NE.TXT")), QByteArray());
 
     // A folder that cannot be written is told and writes nothing.
     dialogos.olvido();

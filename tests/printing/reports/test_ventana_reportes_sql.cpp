@@ -3,14 +3,22 @@
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
+#include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
+#include "FRMCalendario.h"
 #include "FRMReportesSQL.h"
 #include "FRMReportesSQLComodines.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "MDIMenuPrincipal.h"
+#include "MenuDePrueba.h"
 #include "ModeloGrilla.h"
 #include "OtroPuesto.h"
 #include "PerfilUsuario.h"
+#include "VentanasDePrueba.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -18,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -326,3 +335,167 @@ TEST_P(VentanaReportesSQL, ElSelectorDeComodinesPoneCadaEntradaEnLaCajaQueTuvoEl
 TMOX_MOTORES_DE_PRUEBA(VentanaReportesSQL);
 
 } // namespace
+
+// The main window's record menu over the list and over the lines, each request done from it
+// only where it has a report or a line to act on; the menu key as the right button.
+TEST_P(VentanaReportesSQL, ElMenuDeLaListaYElDeLasLineasPidenSoloLoQueTieneSobreQueObrar)
+{
+    // The main window holds the menu; it takes the workstation's one instance in a run-time
+    // folder of the test's own.
+    QTemporaryDir ejecucion;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", ejecucion.path().toLocal8Bit());
+    {
+        MDIMenuPrincipal principal;
+        ASSERT_TRUE(principal.Cargada());
+        QMenu *menu = principal.MenuContextual(QStringLiteral("PopUpABM"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NO_FATAL_FAILURE(
+            graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}}}));
+        FRMReportesSQL v;
+        v.show();
+        // The menu is answered once it shows.
+        const auto eligo = [&](QTableView *vista, const QString &item, bool conTecla = false) {
+            QStringList vistos;
+            std::function<void()> respondo = [&] {
+                if (!menu->isVisible()) {
+                    QTimer::singleShot(10, menu, respondo);
+                    return;
+                }
+                for (QAction *a : menu->actions())
+                    if (a->isVisible() && !a->isSeparator())
+                        vistos << a->text() + (a->isEnabled() ? QString() : QStringLiteral("(no)"));
+                for (QAction *a : menu->actions())
+                    if (a->text() == item)
+                        a->trigger();
+                menu->close();
+            };
+            QTimer::singleShot(0, menu, respondo);
+            if (conTecla)
+                QTest::keyClick(vista, Qt::Key_Menu);
+            else
+                QTest::mouseClick(vista->viewport(), Qt::RightButton, {},
+                                  vista->visualRect(vista->currentIndex()).center());
+            return vistos;
+        };
+        QTableView *lista = v.Tabla()->Vista();
+        QTableView *lineas = v.Tabla1()->Vista();
+        v.Tabla()->VoyAFila(0);
+        EXPECT_EQ(eligo(lista, QStringLiteral("Ejecutar")),
+                  (QStringList{"Nuevo", "Eliminar", "Modificar", "Copiar", "Ejecutar"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 2);
+        v.Cancelar();
+        // The menu is as the other windows find it.
+        EXPECT_EQ(menu->actions().size(), 6);
+        EXPECT_TRUE(menu->actions().at(4)->isVisible());
+
+        eligo(lista, QStringLiteral("Copiar"), true);
+        ASSERT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_TRUE(v.TXTNumero()->text().isEmpty());
+        EXPECT_EQ(v.TXTTitulo()->text(), QStringLiteral("Propio"));
+        // A line with a statement is modified, not added to; an empty one is added after the
+        // last line in use.
+        v.Tabla1()->setFilaActual(0);
+        respondoLineas({{QStringLiteral("Dos"), QStringLiteral("SELECT 2"), {}},
+                        {QStringLiteral("Tres"), QStringLiteral("SELECT 3"), {}}});
+        EXPECT_EQ(eligo(lineas, QStringLiteral("Modificar")),
+                  (QStringList{"Nuevo(no)", "Eliminar", "Modificar"}));
+        EXPECT_EQ(v.Reporte().lineas[0].concepto, QStringLiteral("Dos"));
+        v.Tabla1()->setFilaActual(5);
+        EXPECT_EQ(eligo(lineas, QStringLiteral("Nuevo"), true),
+                  (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)"}));
+        EXPECT_EQ(v.Reporte().cantidad, 2);
+        EXPECT_EQ(v.Reporte().lineas[1].concepto, QStringLiteral("Tres"));
+        EXPECT_EQ(v.Tabla1()->Texto(1, 1), QStringLiteral("SELECT 3"));
+        v.Cancelar();
+
+        // A double click on the report modifies it.
+        v.Tabla()->VoyAFila(0);
+        lista->doubleClicked(lista->currentIndex());
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 1);
+        EXPECT_EQ(v.TXTNumero()->text(), QStringLiteral("1"));
+        v.Cancelar();
+
+        dialogos.respondo(Respuesta::Si);
+        eligo(lista, QStringLiteral("Eliminar"));
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), 0);
+        // With no report, only a new one.
+        EXPECT_EQ(
+            eligo(lista, QStringLiteral("Ejecutar")),
+            (QStringList{"Nuevo", "Eliminar(no)", "Modificar(no)", "Copiar(no)", "Ejecutar(no)"}));
+        EXPECT_EQ(v.TABDatos()->currentIndex(), 0);
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// With Shift the right button opens the grid toolkit's menu, whose layout each grid keeps under
+// its own name and shows again in the next window.
+TEST_P(VentanaReportesSQL, ConShiftLaListaYLasLineasGuardanSuDisenoBajoSuNombre)
+{
+    {
+        FRMReportesSQL v;
+        v.show();
+        ASSERT_NO_FATAL_FAILURE(GuardoAnchoDesdeSuMenu(
+            *v.Tabla(), 2, 4320, QStringLiteral("REPORTES SQL"), dialogos, Qt::ShiftModifier));
+        v.Nuevo();
+        ASSERT_NO_FATAL_FAILURE(GuardoAnchoDesdeSuMenu(*v.Tabla1(), 1, 5430,
+                                                       QStringLiteral("REPORTES SQL ITEMS"),
+                                                       dialogos, Qt::ShiftModifier));
+    }
+    FRMReportesSQL v;
+    EXPECT_EQ(v.Tabla()->Columna(2).Width, 4320);
+    EXPECT_EQ(v.Tabla1()->Columna(1).Width, 5430);
+}
+
+// The run's dates start as the data-entry period, which a double click puts back, the calendar
+// on the right button; an impossible date is told when left, except towards "&Cancelar".
+TEST_P(VentanaReportesSQL, LasFechasDeLaEjecucionVuelvenAlPeriodoDeIngresoYRechazanUnaInvalida)
+{
+    const PeriodoArea antes = DatosGenerales.PeriodoClientes;
+    DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2024, 1, 1);
+    DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2024, 6, 30);
+    ASSERT_NO_FATAL_FAILURE(graboPropio({{QStringLiteral("Uno"), QStringLiteral("SELECT 1"), {}}}));
+    {
+        FRMReportesSQL v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        EditFecha *desde = v.TXTDesdeFecha();
+        EditFecha *hasta = v.TXTHastaFecha();
+        EXPECT_EQ(desde->Valor(), QDate(2024, 1, 1));
+        EXPECT_EQ(hasta->Valor(), QDate(2024, 6, 30));
+        v.Tabla()->VoyAFila(0);
+        v.AbroEjecucion();
+        desde->setValor(QDate(2024, 3, 1));
+        hasta->setValor(QDate(2024, 3, 31));
+        desde->setFocus();
+        QTest::mouseDClick(desde, Qt::LeftButton);
+        EXPECT_EQ(desde->Valor(), QDate(2024, 1, 1));
+        EXPECT_NE(QApplication::focusWidget(), desde) << "and on to the next control";
+        hasta->setFocus();
+        QTest::mouseDClick(hasta, Qt::LeftButton);
+        EXPECT_EQ(hasta->Valor(), QDate(2024, 6, 30));
+
+        alMostrarse<FRMCalendario>([](FRMCalendario *c) {
+            c->Calendar1()->setSelectedDate(QDate(2024, 2, 9));
+            c->CMDAceptar()->click();
+        });
+        QTest::mousePress(desde, Qt::RightButton);
+        EXPECT_EQ(desde->Valor(), QDate(2024, 2, 9));
+
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        dialogos.olvido();
+        hasta->setFocus();
+        hasta->setText(QStringLiteral("31/02/2024"));
+        v.CMDEjecutar()->setFocus();
+        FocoDePrueba::CorroPendientes();
+        ASSERT_EQ(dialogos.mostrados().size(), 1);
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Fecha inválida"));
+        EXPECT_EQ(dialogos.mostrados()[0].icono, Dialogos::Icono::Exclamacion);
+        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Reportes SQL"));
+        EXPECT_EQ(QApplication::focusWidget(), hasta);
+        dialogos.olvido();
+        v.CMDCancelar()->setFocus();
+        FocoDePrueba::CorroPendientes();
+        EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    }
+    DatosGenerales.PeriodoClientes = antes;
+}
