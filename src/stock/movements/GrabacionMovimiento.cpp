@@ -13,6 +13,7 @@
 #include "Esquema.h"
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
@@ -1037,29 +1038,41 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         if (!RutinasDorsel::ActualizoControl(m_control, m.NumeroInterno(), m.numero))
             return Fin::Retenida;
     }
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return m.Nuevo() ? Fin::Retenida : Fin::Fallida;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = titulo;
     if (!m.Nuevo()) {
+        // Every attempt writes through the header as read, not as a rolled-back one left it.
         const RegistroBase::Conocido leida = cabeza.LoConocido();
-        if (GraboCabeza(m, cabeza, cabeza) && GraboItems(m, items) && t.commit())
+        posteo.escritores = {[&] {
+                                 cabeza.VuelvoA(leida);
+                                 return GraboCabeza(m, cabeza, cabeza);
+                             },
+                             [&] { return GraboItems(m, items); }};
+        if (PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado)
             return Fin::Grabada;
         cabeza.VuelvoA(leida);
         return Fin::Fallida;
     }
-    // The comment goes with the posting; rolled back, the header is known as it was again.
+    // The comment goes with the posting; rolled back, the header is known as it was again. So
+    // does the pending row: its row gone means another window posted the movement meanwhile.
     const RegistroBase::Conocido reservada = m_reservada.LoConocido();
-    m_reservada.setCOMENTARIO(m.comentario);
-    const bool bien = m_reservada.ActualizarComentario() && GraboItems(m, items) &&
-                      RutinasDorsel::BorroControl(m_control) &&
-                      (!m_pendiente || m_pendiente->Borro(titulo)) && t.commit();
-    if (!bien) {
-        t.rollback();
+    posteo.escritores = {[&] {
+                             m_reservada.VuelvoA(reservada);
+                             m_reservada.setCOMENTARIO(m.comentario);
+                             return m_reservada.ActualizarComentario();
+                         },
+                         [&] { return GraboItems(m, items); },
+                         [this] { return RutinasDorsel::BorroControl(m_control); }};
+    switch (PosteoDocumento::Registro(posteo, m_pendiente.get())) {
+    case PosteoDocumento::Fin::Registrado:
+        break;
+    case PosteoDocumento::Fin::PorOtroPuesto:
         m_reservada.VuelvoA(reservada);
-        return m_pendiente && m_pendiente->PorOtroPuesto() ? otroPuesto() : Fin::Retenida;
+        return otroPuesto();
+    case PosteoDocumento::Fin::Fallido:
+        m_reservada.VuelvoA(reservada);
+        return Fin::Retenida;
     }
-    if (m_pendiente)
-        m_pendiente->Suelto();
     m_pendiente.reset();
     m_reservado = m_impreso = false;
     m_control.clear();
