@@ -1012,8 +1012,22 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
 {
     const QString titulo = QStringLiteral("Movimientos de Artículos");
     if (!m_impreso) {
+        m.impresionCancelada = false;
         if (m_servicios.Imprimo)
             m_servicios.Imprimo(m, items, m_control);
+        if (m.Nuevo() && m.impresionCancelada) {
+            // Nothing was printed: posted now, the movement would stand with no document.
+            // Numbered, it stays held under its number (its pending row says so) for the next
+            // Accept, or its Cancel, to finish.
+            Dialogos::MsgBox(QStringLiteral("No se eligió el motivo de traslado: el remito no se "
+                                            "imprimió ni se grabó. Acepte de nuevo para "
+                                            "imprimirlo y grabarlo."),
+                             Dialogos::Icono::Exclamacion, titulo);
+            if (!m_reservado)
+                return detengo();
+            m_retenida = m;
+            return Fin::Retenida;
+        }
         if (m.Nuevo()) {
             m_impreso = true;
             m_retenida.comentario = m.comentario;
