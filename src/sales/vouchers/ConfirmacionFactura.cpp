@@ -1054,7 +1054,8 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
             Modificaciones::GraboInterfaceShopping(d.cliente.cuenta, c.numeroComprobante,
                                                    d.cabecera.codigo);
     };
-    switch (PosteoDocumento::Registro(posteo, &m_fila)) {
+    switch (CodigoConSigno(d) ? PosteoDocumento::Registro(posteo, &m_fila)
+                              : PosteoDocumento::Fin::Fallido) {
     case PosteoDocumento::Fin::Registrado:
         return FinConfirmacion::Registrada;
     case PosteoDocumento::Fin::PorOtroPuesto:

@@ -1451,15 +1451,6 @@ PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos)
     PosteoDocumento::Posteo posteo;
     posteo.titulo = datos.titulo;
     posteo.articulos = [&datos] { return articulosDeLaVenta(datos); };
-    // A code without a sign would post nothing and yet take a number: it is refused instead.
-    posteo.escritores.emplace_back([&datos] {
-        if (!datos.comprobante.codigo.signo.trimmed().isEmpty())
-            return true;
-        Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante "
-                                        "no se puede registrar."),
-                         Dialogos::Icono::Critico, datos.titulo);
-        return false;
-    });
     // Each attempt on a fresh copy of the voucher.
     posteo.escritores.emplace_back([&datos] {
         GrabacionComprobante grabacion(datos);
@@ -1471,9 +1462,20 @@ PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos)
     return posteo;
 }
 
+bool CodigoConSigno(const DatosPosteo &datos)
+{
+    if (!datos.comprobante.codigo.signo.trimmed().isEmpty())
+        return true;
+    Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante no "
+                                    "se puede registrar."),
+                     Dialogos::Icono::Critico, datos.titulo);
+    return false;
+}
+
 bool GraboFactura(const DatosPosteo &datos)
 {
-    return PosteoDocumento::Registro(PosteoDeFactura(datos)) == PosteoDocumento::Fin::Registrado;
+    return CodigoConSigno(datos) &&
+           PosteoDocumento::Registro(PosteoDeFactura(datos)) == PosteoDocumento::Fin::Registrado;
 }
 
 void ProrrateoBrindel(DatosPosteo &d, bool &hecho)

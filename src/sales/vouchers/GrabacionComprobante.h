@@ -196,15 +196,19 @@ private:
     mutable std::optional<ClienteDelPosteo> m_cliente;
 };
 
-// The wholesale voucher as the posting frame posts it: its articles locked first, a voucher code
-// without a sign refused before anything is written, then the posting on a fresh copy of the
-// voucher at each attempt. `datos` must outlive the posting.
+// The wholesale voucher as the posting frame posts it: its articles locked first, then the
+// posting on a fresh copy of the voucher at each attempt. `datos` must outlive the posting.
 PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos);
+
+// A voucher code without a sign would post nothing and yet take a number: false, told, for the
+// posting to be refused before anything is written.
+bool CodigoConSigno(const DatosPosteo &datos);
 
 // What Accept runs once the voucher is numbered: the posting through the frame, in one real
 // transaction whatever the company's transaction switch says; committed when every write
 // succeeded, else rolled back so that nothing of it stays; made again, up to three times in all,
-// while the server gives it up for another workstation's in a deadlock.
+// while the server gives it up for another workstation's in a deadlock. A voucher code without
+// a sign is refused before anything is written.
 bool GraboFactura(const DatosPosteo &datos);
 
 // Export vouchers of letters "E" and "Z" under an incoterm with carriage (CFR, CIF, CIP, CPT):
