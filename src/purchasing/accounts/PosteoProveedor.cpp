@@ -13,6 +13,7 @@
 #include "ErrorBaseDatos.h"
 #include "ModificacionesControles.h"
 #include "NumeracionSugerida.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RegistroBase.h"
 #include "RutinasBaseDatos.h"
@@ -1364,20 +1365,20 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
     double saldoML = 0;
     bool duplicado = false;
     bool ajeno = false;
-    // A posting that the server gave up for another workstation's (a deadlock) is made again
-    // from the beginning, a few times at most: its rollback leaves the voucher and its pending
-    // row as they were before it. One real transaction: the voucher is posted whole or not at
-    // all.
-    constexpr int kIntentos = 3;
-    const bool posteado = Transaccion::Reintentando(cnPosteo(), kIntentos, [&] {
+    // One real transaction, its pending row deleted first, made again from the beginning a few
+    // times at most when the server gives it up for another workstation's (a deadlock): its
+    // rollback leaves the voucher and its pending row as they were before it.
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = titulo;
+    posteo.escritores.emplace_back([&] {
         // Checked again inside: another workstation may have posted the number meanwhile.
         // It is told once this transaction has let go of what it holds.
         duplicado = c.Nuevo() && duplicadoPosteo(c, false);
-        bool bien = !duplicado && (!c.pendiente || c.pendiente->Borro(titulo));
-        bien = bien && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
-               CorrijoITCabeza(c) && AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
-               ActualizoFechaContable(c) &&
-               ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
+        bool bien = !duplicado && GrabaMovimiento(c, importes) && ActualizoCaiProveedor(c) &&
+                    CorrijoITCabeza(c) &&
+                    AsientoGraba(asiento, c.proveedor, c.Interno(), c.codigo) &&
+                    ActualizoFechaContable(c) &&
+                    ActualizoItems(c, importes.cotizacion, items, actualizaRecepciones);
         // Read before the rollback, which leaves the connection's error behind.
         ajeno = !bien && cnPosteo().ErrNumber() == NumeroError::kFilaCambiada;
         if (bien && c.Nuevo() && c.tipo.tipo == QLatin1String("FP")) {
@@ -1391,16 +1392,14 @@ FinPosteo Posteo(ComprobanteProveedor &c, const ImportesProveedor &importes,
         }
         return bien;
     });
+    const PosteoDocumento::Fin fin = PosteoDocumento::Registro(posteo, c.pendiente.get());
     if (duplicado)
         duplicadoPosteo(c);
-    if (!posteado) {
+    if (fin != PosteoDocumento::Fin::Registrado) {
         pendienteDesaparecido(c, titulo);
         return ajeno ? FinPosteo::Ajeno : FinPosteo::Detenido;
     }
-    if (c.pendiente) {
-        c.pendiente->Suelto();
-        c.pendiente.reset();
-    }
+    c.pendiente.reset();
     // The notice goes once the voucher stands, never for one rolled back.
     if (c.Nuevo() && c.tipo.tipo == QLatin1String("FP") && saldoML != 0 &&
         !bloqueoEs(c.bloqueos, 17, QLatin1Char('N')))

@@ -14,6 +14,7 @@
 #include "ModificacionesShopping.h"
 #include "NumeracionSugerida.h"
 #include "NumerosYParametros.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -1182,44 +1183,46 @@ FinAceptacion AceptacionCtaCte::registro(Cabecera &c)
     SesionCtaCteClientes &s = m_sesion;
     clsConexion &cn = *ConexionGestion;
     bool repetido = false;
-    bool otroPuesto = false;
-    {
-        // One real transaction, whatever the base ini says: the voucher is posted whole or not
-        // at all.
-        Transaccion t(cn);
-        bool bien = t.Iniciada();
-        if (bien && nuevo()) {
-            // The numbering row held until the commit, so that two workstations never post one
-            // typed number: the checks made when the number was taken are made again under it,
-            // once this voucher's own control row is gone.
-            const QString &fila = !m_bloqueo.isEmpty() ? m_bloqueo : m_clave;
-            RutinasPemrin::LeoFuncionTablasBloqueando(fila.isEmpty() ? claveNumeracion(c) : fila);
-            bien = !cn.Fallo() && RutinasDorsel::BorroControl(s.NumeroControlImpresion);
-            repetido = bien && duplicado(c, true, false);
-            bien = bien && !repetido;
-        } else if (bien) {
-            bien = RutinasDorsel::BorroControl(s.NumeroControlImpresion);
-        }
-        // The pending row goes with the posting: its delete touching no row means another
-        // window took the voucher up and posted it meanwhile.
-        if (bien && m_fila.Tiene() && !m_fila.Borro(kTitulo)) {
-            bien = false;
-            otroPuesto = m_fila.PorOtroPuesto();
-        }
-        bien = bien && GrabaMovimiento(c);
-        if (bien && t.commit()) {
-            m_fila.Suelto();
-            s.CantidadReimpresiones = 0;
-            s.NumeroControlImpresion.clear();
-            if (InstalacionEs({"ZIRM"}) && nuevo())
-                Modificaciones::GraboInterfaceShopping(s.ClienteCuenta, interno(c), c.codigo);
-            Suelto();
-            return FinAceptacion::Registrada;
-        }
-    }
-    if (otroPuesto) {
+    // A change writes through the records as read: every attempt starts from what they knew of
+    // the database, not from what a rolled-back attempt left them believing.
+    const RegistroBase::Conocido comprobante = s.comprobante.LoConocido();
+    const RegistroBase::Conocido cuenta = s.cuenta.LoConocido();
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = kTitulo;
+    posteo.escritores.emplace_back([&] {
+        s.comprobante.VuelvoA(comprobante);
+        s.cuenta.VuelvoA(cuenta);
+        repetido = false;
+        if (!nuevo())
+            return RutinasDorsel::BorroControl(s.NumeroControlImpresion);
+        // The numbering row held until the commit, so that two workstations never post one
+        // typed number: the checks made when the number was taken are made again under it,
+        // once this voucher's own control row is gone.
+        const QString &fila = !m_bloqueo.isEmpty() ? m_bloqueo : m_clave;
+        RutinasPemrin::LeoFuncionTablasBloqueando(fila.isEmpty() ? claveNumeracion(c) : fila);
+        if (cn.Fallo() || !RutinasDorsel::BorroControl(s.NumeroControlImpresion))
+            return false;
+        repetido = duplicado(c, true, false);
+        return !repetido;
+    });
+    posteo.escritores.emplace_back([this, &c] { return GrabaMovimiento(c); });
+    posteo.registrado = [this, &s, &c] {
+        s.CantidadReimpresiones = 0;
+        s.NumeroControlImpresion.clear();
+        if (InstalacionEs({"ZIRM"}) && nuevo())
+            Modificaciones::GraboInterfaceShopping(s.ClienteCuenta, interno(c), c.codigo);
+        Suelto();
+    };
+    // The pending row goes with the posting: its delete touching no row means another window
+    // took the voucher up and posted it meanwhile.
+    switch (PosteoDocumento::Registro(posteo, m_fila.Tiene() ? &m_fila : nullptr)) {
+    case PosteoDocumento::Fin::Registrado:
+        return FinAceptacion::Registrada;
+    case PosteoDocumento::Fin::PorOtroPuesto:
         registradoPorOtra(c);
         return FinAceptacion::Registrada;
+    case PosteoDocumento::Fin::Fallido:
+        break;
     }
     // Told once the posting's rows are let go.
     if (repetido)
@@ -1407,62 +1410,65 @@ FinAceptacion AceptacionCtaCte::Acepto(Cabecera &c)
 
 int AceptacionCtaCte::ReanudoPendientes(const ServiciosAceptacion &servicios)
 {
+    using PosteoDocumento::Reanudado;
     clsConexion &cn = *ConexionGestion;
-    int registradas = 0;
-    QStringList registrados, quedan;
-    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::CuentaCorriente)) {
-        const ComprobantePendiente::Datos f = fila->Leido();
-        if (f.estado == kNumeradoCC && !f.clave.isEmpty()) {
-            // Only numbered: its number goes back while the counter still holds it as its last.
-            Transaccion t(cn);
-            const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
-            QString clave = f.clave;
-            RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero.mid(4), 0);
-            if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
-                if (fila->Borro(kTitulo))
-                    t.commit();
-                continue;
+    PosteoDocumento::Documento documento;
+    documento.origen = ComprobantePendiente::CuentaCorriente;
+    documento.titulo = kTitulo;
+    documento.informo = [](const QStringList &registrados, const QStringList &quedan) {
+        QStringList texto;
+        if (!registrados.isEmpty())
+            texto << QStringLiteral("Se registraron los comprobantes pendientes ") +
+                         registrados.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (!quedan.isEmpty())
+            texto << QStringLiteral("Quedan pendientes los comprobantes ") +
+                         quedan.join(QStringLiteral(", ")) + QLatin1Char('.');
+        if (!texto.isEmpty())
+            avisoAceptacion(texto.join(QStringLiteral("\n\n")));
+    };
+    return PosteoDocumento::ReanudoPendientes(
+        documento, [&](std::unique_ptr<ComprobantePendiente> &fila) {
+            const ComprobantePendiente::Datos f = fila->Leido();
+            if (f.estado == kNumeradoCC && !f.clave.isEmpty()) {
+                // Only numbered: its number goes back while the counter still holds it as its last.
+                Transaccion t(cn);
+                const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
+                QString clave = f.clave;
+                RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero.mid(4), 0);
+                if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
+                    if (fila->Borro(kTitulo))
+                        t.commit();
+                    return Reanudado::Resuelto;
+                }
             }
-        }
-        SesionCtaCteClientes s;
-        Cabecera c;
-        if (!ComprobanteDeTexto(f.sesion, s, c) || !s.clientes.Leer(s.ClienteReal)) {
-            quedan << f.numero;
-            continue;
-        }
-        AceptacionCtaCte a(s, {}, servicios);
-        a.m_fila = std::move(*fila);
-        a.m_clave = f.clave;
-        a.m_casilla = f.casilla;
-        a.m_delContador = !f.clave.isEmpty();
-        // A number the dialog chose was raised on the row the dialog resolves, which its
-        // posting locks.
-        if (!a.m_delContador)
-            a.m_bloqueo =
-                NumeracionSugerida::ClaveQueNumera(s.codigo.tipo, c.numeroS, s.LetraComprobante);
-        a.m_etapa = f.estado == kImpresoCC ? Etapa::Impreso : Etapa::Numerado;
-        a.m_retenida = c;
-        // One numbered and not printed is taken from its first step not done.
-        const FinAceptacion fin = a.Acepto(c);
-        if (fin == FinAceptacion::Detenida)
-            continue; // refused: its number went back with its row
-        if (fin == FinAceptacion::Registrada) {
-            ++registradas;
-            registrados << f.numero;
-        } else {
-            quedan << f.numero;
-        }
-    }
-    QStringList texto;
-    if (!registrados.isEmpty())
-        texto << QStringLiteral("Se registraron los comprobantes pendientes ") +
-                     registrados.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (!quedan.isEmpty())
-        texto << QStringLiteral("Quedan pendientes los comprobantes ") +
-                     quedan.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (!texto.isEmpty())
-        avisoAceptacion(texto.join(QStringLiteral("\n\n")));
-    return registradas;
+            SesionCtaCteClientes s;
+            Cabecera c;
+            if (!ComprobanteDeTexto(f.sesion, s, c) || !s.clientes.Leer(s.ClienteReal))
+                return Reanudado::Queda;
+            AceptacionCtaCte a(s, {}, servicios);
+            a.m_fila = std::move(*fila);
+            a.m_clave = f.clave;
+            a.m_casilla = f.casilla;
+            a.m_delContador = !f.clave.isEmpty();
+            // A number the dialog chose was raised on the row the dialog resolves, which its
+            // posting locks.
+            if (!a.m_delContador)
+                a.m_bloqueo = NumeracionSugerida::ClaveQueNumera(s.codigo.tipo, c.numeroS,
+                                                                 s.LetraComprobante);
+            a.m_etapa = f.estado == kImpresoCC ? Etapa::Impreso : Etapa::Numerado;
+            a.m_retenida = c;
+            // One numbered and not printed is taken from its first step not done.
+            switch (a.Acepto(c)) {
+            case FinAceptacion::Detenida:
+                return Reanudado::Resuelto; // refused: its number went back with its row
+            case FinAceptacion::Registrada:
+                return Reanudado::Registrado;
+            case FinAceptacion::Retenida:
+            case FinAceptacion::SoloCancelar:
+                break;
+            }
+            return Reanudado::Queda;
+        });
 }
 
 } // namespace CtaCteClientes

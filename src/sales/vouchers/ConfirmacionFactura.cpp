@@ -10,6 +10,7 @@
 #include "ImpresoraFiscal.h"
 #include "ModificacionesControles.h"
 #include "ModificacionesShopping.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
@@ -565,12 +566,6 @@ ComprobantePendiente::Datos ConfirmacionFactura::filaPendiente(const DatosPosteo
             SesionEnTexto(d)};
 }
 
-bool ConfirmacionFactura::escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
-                                           const QString &estado)
-{
-    return m_fila.Escribo(filaPendiente(d, clave, casilla, estado), d.titulo);
-}
-
 bool ConfirmacionFactura::actualizoPendiente(const DatosPosteo &d, const QString &estado)
 {
     if (m_fila.Actualizo(filaPendiente(d, m_clave, m_casilla, estado), d.titulo))
@@ -773,28 +768,26 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
         // The number and the pending row that keeps it go in one short transaction: a crash
         // right after it leaves the row, which the next opening gives back or posts.
         bool repetido = false;
-        bool tomado = false;
-        {
-            Transaccion t(*ConexionGestion);
-            if (!t.Iniciada())
-                return false;
-            const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
-            if (numero.isEmpty())
-                return false;
-            c.numeroComprobante =
-                d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
-            // A duplicate rolls the number back with the transaction: the counter stays as it
-            // was.
-            repetido = duplicado(true, false);
-            tomado = !repetido && escriboPendiente(d, clave, casilla, kNumerado) && t.commit();
-        }
+        const bool tomado = PosteoDocumento::Numero(
+            m_fila,
+            [&] {
+                const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
+                if (numero.isEmpty())
+                    return false;
+                c.numeroComprobante =
+                    d.cabecera.sucursal.trimmed().rightJustified(4, QLatin1Char('0')) + numero;
+                // A duplicate rolls the number back with the transaction: the counter stays as
+                // it was.
+                repetido = duplicado(true, false);
+                return !repetido;
+            },
+            [&] { return filaPendiente(d, clave, casilla, kNumerado); }, d.titulo);
         if (!tomado) {
             // Told once the numbering row is let go: other workstations' numbering does not
             // wait on the user's answer.
             if (repetido)
                 duplicado(true);
             c.numeroComprobante.clear();
-            m_fila.Suelto();
             return false;
         }
         m_etapa = Etapa::Numerado;
@@ -869,9 +862,9 @@ bool ConfirmacionFactura::numero(DatosPosteo &d, ModoNumeracion modo, FinConfirm
             if (usaServicioElectronico(d))
                 RegistroWSFE(d);
         }
-        Transaccion t(*ConexionGestion);
-        if (!t.Iniciada() || !escriboPendiente(d, clave, casilla, kNumerado) || !t.commit()) {
-            m_fila.Suelto();
+        if (!PosteoDocumento::Numero(
+                m_fila, [] { return true; },
+                [&] { return filaPendiente(d, clave, casilla, kNumerado); }, d.titulo)) {
             c.numeroComprobante.clear();
             return false;
         }
@@ -1001,16 +994,16 @@ bool ConfirmacionFactura::guardoImpreso(DatosPosteo &d, ModoNumeracion modo)
     ConfirmacionComprobante &c = d.confirmacion;
     QString clave = ClaveNumeracion(d);
     const int casilla = d.comprobante.codigo.numerador;
-    Transaccion t(*ConexionGestion);
-    if (!t.Iniciada())
+    if (!PosteoDocumento::Numero(
+            m_fila,
+            [&] {
+                if (modo == ModoNumeracion::Fiscal)
+                    RutinasDorsel::ActualizoNumeroMayor(
+                        clave, casilla, c.numeroComprobante.right(8), c.numeroHasta, 1);
+                return true;
+            },
+            [&] { return filaPendiente(d, clave, casilla, kImpreso); }, d.titulo))
         return false;
-    if (modo == ModoNumeracion::Fiscal)
-        RutinasDorsel::ActualizoNumeroMayor(clave, casilla, c.numeroComprobante.right(8),
-                                            c.numeroHasta, 1);
-    if (!escriboPendiente(d, clave, casilla, kImpreso) || !t.commit()) {
-        m_fila.Suelto();
-        return false;
-    }
     m_impresoGuardado = true;
     return true;
 }
@@ -1047,36 +1040,30 @@ void ConfirmacionFactura::pidoCai(DatosPosteo &d)
 
 FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
 {
-    clsConexion &cn = *ConexionGestion;
     const ConfirmacionComprobante &c = d.confirmacion;
-    bool otroPuesto = false;
-    {
-        // The pending row goes with the posting: its delete touching no row means another
-        // workstation posted the voucher meanwhile, and nothing is written twice.
-        Transaccion t(cn);
-        if (t.Iniciada()) {
-            const bool borrada = m_fila.Borro(d.titulo);
-            otroPuesto = m_fila.PorOtroPuesto();
-            if (borrada && GraboFactura(d)) {
-                RutinasDorsel::BorroControl(m_control);
-                if (t.commit()) {
-                    Suelto();
-                    // After the commit: what another system reads of a voucher posted.
-                    RutinasDorsel::GeneroRemitoElectronico(d.cabecera.fechaEmision,
-                                                           d.cabecera.codigo, c.numeroComprobante,
-                                                           d.cliente.letra);
-                    if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
-                        Modificaciones::GraboInterfaceShopping(
-                            d.cliente.cuenta, c.numeroComprobante, d.cabecera.codigo);
-                    return FinConfirmacion::Registrada;
-                }
-            }
-        }
-    }
-    if (otroPuesto) {
-        this->otroPuesto(d);
+    // The pending row goes with the posting: its delete touching no row means another
+    // workstation posted the voucher meanwhile, and nothing is written twice.
+    PosteoDocumento::Posteo posteo = PosteoDeFactura(d);
+    posteo.escritores.emplace_back([this] { return RutinasDorsel::BorroControl(m_control); });
+    posteo.registrado = [this, &d, &c] {
+        Suelto();
+        // After the commit: what another system reads of a voucher posted.
+        RutinasDorsel::GeneroRemitoElectronico(d.cabecera.fechaEmision, d.cabecera.codigo,
+                                               c.numeroComprobante, d.cliente.letra);
+        if (DatosGenerales.NMOD == QLatin1String("ZIRM"))
+            Modificaciones::GraboInterfaceShopping(d.cliente.cuenta, c.numeroComprobante,
+                                                   d.cabecera.codigo);
+    };
+    switch (CodigoConSigno(d) ? PosteoDocumento::Registro(posteo, &m_fila)
+                              : PosteoDocumento::Fin::Fallido) {
+    case PosteoDocumento::Fin::Registrado:
+        return FinConfirmacion::Registrada;
+    case PosteoDocumento::Fin::PorOtroPuesto:
+        otroPuesto(d);
         m_registradoPorOtro = false;
         return FinConfirmacion::Registrada;
+    case PosteoDocumento::Fin::Fallido:
+        break;
     }
     QString que = QStringLiteral("numerado");
     if (m_etapa >= Etapa::Impreso)
@@ -1172,86 +1159,69 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
 int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos,
                                            const ServiciosImpresionFactura &impresion)
 {
+    using PosteoDocumento::Reanudado;
     clsConexion &cn = *ConexionGestion;
     const QString titulo = tituloConfirmacion();
-    int registradas = 0;
-    QStringList quedan;
-    for (auto &fila : ComprobantePendiente::Huerfanos(ComprobantePendiente::Facturacion)) {
-        const ComprobantePendiente::Datos f = fila->Leido();
-        if (f.estado == kNumerado) {
-            // Neither printed nor authorised: its number goes back while the counter still
-            // holds it as its last.
-            Transaccion t(cn);
-            const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
-            QString clave = f.clave;
-            RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero, 0);
-            if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
-                if (fila->Borro(titulo))
-                    t.commit();
-                continue;
+    const PosteoDocumento::Documento documento{ComprobantePendiente::Facturacion,
+                                               titulo,
+                                               {},
+                                               QStringLiteral("al abrir de nuevo la facturación"),
+                                               {}};
+    return PosteoDocumento::ReanudoPendientes(
+        documento, [&](std::unique_ptr<ComprobantePendiente> &fila) {
+            const ComprobantePendiente::Datos f = fila->Leido();
+            if (f.estado == kNumerado) {
+                // Neither printed nor authorised: its number goes back while the counter still
+                // holds it as its last.
+                Transaccion t(cn);
+                const QString antes = RutinasPemrin::LeoFuncionTablas(f.clave);
+                QString clave = f.clave;
+                RutinasDorsel::DevuelvoNumero(clave, f.casilla, f.numero, 0);
+                if (RutinasPemrin::LeoFuncionTablas(clave) != antes) {
+                    if (fila->Borro(titulo))
+                        t.commit();
+                    return Reanudado::Resuelto;
+                }
             }
-        }
-        std::optional<DatosPosteo> d = SesionDeTexto(f.sesion);
-        if (!d) {
-            quedan << f.numero;
-            continue;
-        }
-        ConfirmacionFactura c(impresion, {});
-        c.m_fila = std::move(*fila);
-        c.m_control = f.control;
-        c.m_clave = f.clave;
-        c.m_casilla = f.casilla;
-        if (f.estado == kSolicitado) {
-            // Asked and not answered: the same number is asked again (the log answers a
-            // repeat without a new request); a refusal gives it back, silence keeps the row.
-            c.m_etapa = Etapa::Numerado;
-            FinConfirmacion fin = FinConfirmacion::Retenida;
-            if (!c.autorizo(*d, fin)) {
-                if (fin != FinConfirmacion::Detenida && c.m_fila.Tiene())
-                    quedan << f.numero;
-                continue;
+            std::optional<DatosPosteo> d = SesionDeTexto(f.sesion);
+            if (!d)
+                return Reanudado::Queda;
+            ConfirmacionFactura c(impresion, {});
+            c.m_fila = std::move(*fila);
+            c.m_control = f.control;
+            c.m_clave = f.clave;
+            c.m_casilla = f.casilla;
+            if (f.estado == kSolicitado) {
+                // Asked and not answered: the same number is asked again (the log answers a
+                // repeat without a new request); a refusal gives it back, silence keeps the row.
+                c.m_etapa = Etapa::Numerado;
+                FinConfirmacion fin = FinConfirmacion::Retenida;
+                if (!c.autorizo(*d, fin))
+                    return fin != FinConfirmacion::Detenida && c.m_fila.Tiene()
+                               ? Reanudado::Queda
+                               : Reanudado::Resuelto;
+                c.armoCodigoBarras(*d);
             }
-            c.armoCodigoBarras(*d);
-        }
-        if (EsUno(f.estado, {"N", "S", "A"}) && conFormato(*d)) {
-            // Numbered (and perhaps authorised) but not printed: printed now on its forms,
-            // whatever printer this workstation has, before it is posted.
-            c.m_etapa = d->confirmacion.cai.isEmpty() ? Etapa::Numerado : Etapa::Autorizado;
-            FinConfirmacion fin = FinConfirmacion::Retenida;
-            if (!c.imprimo(*d, ModoNumeracion::TomadoAhora, fin) ||
-                !c.guardoImpreso(*d, ModoNumeracion::TomadoAhora)) {
-                if (c.m_fila.Tiene())
-                    quedan << f.numero;
-                continue;
+            if (EsUno(f.estado, {"N", "S", "A"}) && conFormato(*d)) {
+                // Numbered (and perhaps authorised) but not printed: printed now on its forms,
+                // whatever printer this workstation has, before it is posted.
+                c.m_etapa = d->confirmacion.cai.isEmpty() ? Etapa::Numerado : Etapa::Autorizado;
+                FinConfirmacion fin = FinConfirmacion::Retenida;
+                if (!c.imprimo(*d, ModoNumeracion::TomadoAhora, fin) ||
+                    !c.guardoImpreso(*d, ModoNumeracion::TomadoAhora))
+                    return c.m_fila.Tiene() ? Reanudado::Queda : Reanudado::Resuelto;
             }
-        }
-        if (f.estado != kCobrado && pideCobro(*d)) {
-            // Never posted with what the payment dialog was handed: the payment is taken now,
-            // or the voucher waits.
-            if (!dialogos.PidoCobro || !dialogos.PidoCobro(*d) ||
-                !c.actualizoPendiente(*d, kCobrado)) {
-                if (c.m_fila.Tiene())
-                    quedan << f.numero;
-                continue;
+            if (f.estado != kCobrado && pideCobro(*d)) {
+                // Never posted with what the payment dialog was handed: the payment is taken now,
+                // or the voucher waits.
+                if (!dialogos.PidoCobro || !dialogos.PidoCobro(*d) ||
+                    !c.actualizoPendiente(*d, kCobrado))
+                    return c.m_fila.Tiene() ? Reanudado::Queda : Reanudado::Resuelto;
             }
-        }
-        c.m_etapa = Etapa::Cobrado;
-        if (c.registro(*d) == FinConfirmacion::Registrada)
-            ++registradas;
-        else
-            quedan << f.numero;
-    }
-    if (registradas > 0)
-        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que habían quedado "
-                                        "pendientes.")
-                             .arg(registradas),
-                         Dialogos::Icono::Informacion, titulo);
-    if (!quedan.isEmpty())
-        Dialogos::MsgBox(QStringLiteral("Quedan pendientes sin registrar los comprobantes ") +
-                             quedan.join(QStringLiteral(", ")) +
-                             QStringLiteral(": se reintentan al abrir de nuevo la facturación."),
-                         Dialogos::Icono::Exclamacion, titulo);
-    return registradas;
+            c.m_etapa = Etapa::Cobrado;
+            return c.registro(*d) == FinConfirmacion::Registrada ? Reanudado::Registrado
+                                                                 : Reanudado::Queda;
+        });
 }
 
 ServiciosImpresionFactura ConImpresionNula(ServiciosImpresionFactura s)

@@ -167,8 +167,6 @@ private:
     void umbralesPercepcion(DatosPosteo &d);
     ComprobantePendiente::Datos filaPendiente(const DatosPosteo &d, const QString &clave,
                                               int casilla, const QString &estado) const;
-    bool escriboPendiente(const DatosPosteo &d, const QString &clave, int casilla,
-                          const QString &estado);
     bool actualizoPendiente(const DatosPosteo &d, const QString &estado);
     // The voucher printed kept in its pending row (with the counter raised to the fiscal
     // printer's number); retried by the next Accept until it is written.

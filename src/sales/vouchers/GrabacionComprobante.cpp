@@ -20,6 +20,7 @@
 #include "Dialogos.h"
 #include "ModificacionesControles.h"
 #include "NumerosYParametros.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
@@ -38,7 +39,6 @@
 #include "RutinasSarvelStock.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <algorithm>
@@ -85,15 +85,22 @@ void pongo(RegistroBase &registro,
     }
 }
 
-// Every article of the voucher's rows locked first, in article order, as the supplier posting
-// takes them: a sale and a purchase of shared articles then follow each other instead of each
-// holding one article the other waits for. The components of its kits are among them when the
-// kits write their slips, so that no slip locks them later, one kit after another. Nothing to do
-// where the engine's transaction holds the whole database.
-bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, const QString &entradaSalida)
+// Every article of the voucher's rows, which the frame locks first, in article order, as the
+// supplier posting takes them: a sale and a purchase of shared articles then follow each other
+// instead of each holding one article the other waits for. The components of its kits are among
+// them when the kits write their slips, so that no slip locks them later, one kit after another.
+// None where the engine's transaction holds the whole database, nor for installation "HOLV"'s
+// delivery notes, which write no goods voucher.
+QStringList articulosDeLaVenta(const DatosPosteo &d)
 {
-    if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty())
-        return true;
+    const QString &tipo = d.comprobante.codigo.tipo;
+    if (Dialecto::Bloqueando(ConexionGestion->TipoDeBase).isEmpty() ||
+        (instalacionDelPosteo("HOLV") &&
+         (tipo == QLatin1String("RE") || tipo == QLatin1String("RP") ||
+          tipo == QLatin1String("DR"))))
+        return {};
+    const LineasComprobante &lineas = d.lineas;
+    const QString &entradaSalida = d.comprobante.codigo.entradaSalida;
     std::set<QString> articulos;
     for (int fila = 0; fila <= lineas.UltimoItem; ++fila)
         if (lineas.EnUso(fila) && !lineas.MatrizItems(fila, kItemArticulo).trimmed().isEmpty())
@@ -112,10 +119,7 @@ bool bloqueoArticulosDeLaVenta(const LineasComprobante &lineas, const QString &e
                     articulos.insert(parte.first);
         }
     }
-    Recordset rst;
-    return RutinasDorsel::BloqueoArticulos(QStringList(articulos.begin(), articulos.end()),
-                                           QStringLiteral("NUMERO"), rst, *ConexionGestion,
-                                           QStringLiteral("Lee Artículos"));
+    return QStringList(articulos.begin(), articulos.end());
 }
 
 } // namespace
@@ -178,8 +182,7 @@ bool GrabacionComprobante::GraboComprobante()
 
     ClsItcabeza cabecera;
     cabecera.setConexionActiva(*ConexionGestion);
-    if (!graboCabecera(cabecera) ||
-        !bloqueoArticulosDeLaVenta(m_d.lineas, m_d.comprobante.codigo.entradaSalida))
+    if (!graboCabecera(cabecera))
         return false;
     int posteados = 0;
     for (int fila = 0; fila <= m_d.lineas.UltimoItem; ++fila) {
@@ -1443,27 +1446,36 @@ bool GrabacionComprobante::graboMovimientoFondos()
     return true;
 }
 
-bool GraboFactura(const DatosPosteo &datos)
+PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos)
 {
-    // A code without a sign would post nothing and yet take a number: it is refused instead.
-    if (datos.comprobante.codigo.signo.trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante "
-                                        "no se puede registrar."),
-                         Dialogos::Icono::Critico, datos.titulo);
-        return false;
-    }
-    // A posting that the server gave up for another workstation's (a deadlock) is made again
-    // from the beginning, on a fresh copy of the voucher, a few times at most. One real
-    // transaction whatever the company's transaction switch says: the voucher is posted whole
-    // or not at all.
-    constexpr int kIntentos = 3;
-    return Transaccion::Reintentando(*ConexionGestion, kIntentos, [&datos] {
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = datos.titulo;
+    posteo.articulos = [&datos] { return articulosDeLaVenta(datos); };
+    // Each attempt on a fresh copy of the voucher.
+    posteo.escritores.emplace_back([&datos] {
         GrabacionComprobante grabacion(datos);
         // The tax and price-list rows every item looks up, read once per attempt.
         const RutinasPemrin::FilasTablasRetenidas filas(
             {QStringLiteral("SI021"), QStringLiteral("SI201")});
         return grabacion.GraboComprobante();
     });
+    return posteo;
+}
+
+bool CodigoConSigno(const DatosPosteo &datos)
+{
+    if (!datos.comprobante.codigo.signo.trimmed().isEmpty())
+        return true;
+    Dialogos::MsgBox(QStringLiteral("El Código de Movimiento no tiene signo: el comprobante no "
+                                    "se puede registrar."),
+                     Dialogos::Icono::Critico, datos.titulo);
+    return false;
+}
+
+bool GraboFactura(const DatosPosteo &datos)
+{
+    return CodigoConSigno(datos) &&
+           PosteoDocumento::Registro(PosteoDeFactura(datos)) == PosteoDocumento::Fin::Registrado;
 }
 
 void ProrrateoBrindel(DatosPosteo &d, bool &hecho)

@@ -3,6 +3,7 @@
 #include "ArregloLineas.h"
 #include "CabeceraFacturacion.h"
 #include "LineasComprobante.h"
+#include "PosteoDocumento.h"
 #include "SesionFacturacion.h"
 #include "TotalesComprobante.h"
 
@@ -195,8 +196,16 @@ private:
     mutable std::optional<ClienteDelPosteo> m_cliente;
 };
 
-// What Accept runs once the voucher is numbered: the posting on a copy of the voucher, in one
-// real transaction whatever the company's transaction switch says; committed when every write
+// The wholesale voucher as the posting frame posts it: its articles locked first, then the
+// posting on a fresh copy of the voucher at each attempt. `datos` must outlive the posting.
+PosteoDocumento::Posteo PosteoDeFactura(const DatosPosteo &datos);
+
+// A voucher code without a sign would post nothing and yet take a number: false, told, for the
+// posting to be refused before anything is written.
+bool CodigoConSigno(const DatosPosteo &datos);
+
+// What Accept runs once the voucher is numbered: the posting through the frame, in one real
+// transaction whatever the company's transaction switch says; committed when every write
 // succeeded, else rolled back so that nothing of it stays; made again, up to three times in all,
 // while the server gives it up for another workstation's in a deadlock. A voucher code without
 // a sign is refused before anything is written.

@@ -13,6 +13,7 @@
 #include "Esquema.h"
 #include "ModificacionesServicioWeb.h"
 #include "PerfilUsuario.h"
+#include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
@@ -1011,8 +1012,22 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
 {
     const QString titulo = QStringLiteral("Movimientos de Artículos");
     if (!m_impreso) {
+        m.impresionCancelada = false;
         if (m_servicios.Imprimo)
             m_servicios.Imprimo(m, items, m_control);
+        if (m.Nuevo() && m.impresionCancelada) {
+            // Nothing was printed: posted now, the movement would stand with no document.
+            // Numbered, it stays held under its number (its pending row says so) for the next
+            // Accept, or its Cancel, to finish.
+            Dialogos::MsgBox(QStringLiteral("No se eligió el motivo de traslado: el remito no se "
+                                            "imprimió ni se grabó. Acepte de nuevo para "
+                                            "imprimirlo y grabarlo."),
+                             Dialogos::Icono::Exclamacion, titulo);
+            if (!m_reservado)
+                return detengo();
+            m_retenida = m;
+            return Fin::Retenida;
+        }
         if (m.Nuevo()) {
             m_impreso = true;
             m_retenida.comentario = m.comentario;
@@ -1037,29 +1052,41 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         if (!RutinasDorsel::ActualizoControl(m_control, m.NumeroInterno(), m.numero))
             return Fin::Retenida;
     }
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return m.Nuevo() ? Fin::Retenida : Fin::Fallida;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = titulo;
     if (!m.Nuevo()) {
+        // Every attempt writes through the header as read, not as a rolled-back one left it.
         const RegistroBase::Conocido leida = cabeza.LoConocido();
-        if (GraboCabeza(m, cabeza, cabeza) && GraboItems(m, items) && t.commit())
+        posteo.escritores = {[&] {
+                                 cabeza.VuelvoA(leida);
+                                 return GraboCabeza(m, cabeza, cabeza);
+                             },
+                             [&] { return GraboItems(m, items); }};
+        if (PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado)
             return Fin::Grabada;
         cabeza.VuelvoA(leida);
         return Fin::Fallida;
     }
-    // The comment goes with the posting; rolled back, the header is known as it was again.
+    // The comment goes with the posting; rolled back, the header is known as it was again. So
+    // does the pending row: its row gone means another window posted the movement meanwhile.
     const RegistroBase::Conocido reservada = m_reservada.LoConocido();
-    m_reservada.setCOMENTARIO(m.comentario);
-    const bool bien = m_reservada.ActualizarComentario() && GraboItems(m, items) &&
-                      RutinasDorsel::BorroControl(m_control) &&
-                      (!m_pendiente || m_pendiente->Borro(titulo)) && t.commit();
-    if (!bien) {
-        t.rollback();
+    posteo.escritores = {[&] {
+                             m_reservada.VuelvoA(reservada);
+                             m_reservada.setCOMENTARIO(m.comentario);
+                             return m_reservada.ActualizarComentario();
+                         },
+                         [&] { return GraboItems(m, items); },
+                         [this] { return RutinasDorsel::BorroControl(m_control); }};
+    switch (PosteoDocumento::Registro(posteo, m_pendiente.get())) {
+    case PosteoDocumento::Fin::Registrado:
+        break;
+    case PosteoDocumento::Fin::PorOtroPuesto:
         m_reservada.VuelvoA(reservada);
-        return m_pendiente && m_pendiente->PorOtroPuesto() ? otroPuesto() : Fin::Retenida;
+        return otroPuesto();
+    case PosteoDocumento::Fin::Fallido:
+        m_reservada.VuelvoA(reservada);
+        return Fin::Retenida;
     }
-    if (m_pendiente)
-        m_pendiente->Suelto();
     m_pendiente.reset();
     m_reservado = m_impreso = false;
     m_control.clear();

@@ -80,6 +80,10 @@ struct Movimiento
     QString opciones;                   // the user's options of form "ST"
     QString comentario;                 // captured by the print
     QString ordenImportacion;           // of a stored movement: the order its entry received
+    // Set by the print when the user cancelled what it needs before anything is printed (a
+    // Paraguayan delivery note's transfer reason): a new movement is then neither posted nor
+    // held as printed, and the next Accept prints it again.
+    bool impresionCancelada = false;
     // The header's party (a stored movement's, or a transfer's source's) as the print shows it:
     // its number, seller, name, address, locality, postcode, province, tax and gross-income ids.
     QString parte, vendedor, razonSocial, direccion, localidad, codPostal, provincia, cuit,

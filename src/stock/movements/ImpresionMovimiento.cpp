@@ -882,8 +882,10 @@ QString Corrida::Corro()
         return {};
     comentario();
     // Ends like a cancelled listing, before a control row is registered.
-    if (remito() && !datosRemito())
+    if (remito() && !datosRemito()) {
+        m_m.impresionCancelada = true;
         return {};
+    }
     if (nuevo)
         m_control = RutinasDorsel::GraboControl(
             m.codigoMovimiento, m.codigo.nombre, QStringLiteral("Movimiento de Stock"), m.emision,

@@ -1433,6 +1433,67 @@ TEST_P(AceptacionCtaCtePrueba, AWorkstationEndedWhileNumberingLeavesNoNumberNoth
 
 TMOX_MOTORES_DE_PRUEBA(AceptacionCtaCtePrueba);
 
+// A posting the server gives up for another workstation's (a deadlock; SQLite's transactions take
+// the whole database at their begin, so only the server has them) is made again from the
+// beginning: given up once, the voucher is posted under its one number; at every attempt, it
+// stays held with nothing written, the program going on, and the next Accept posts it.
+class InterbloqueoCtaCte : public AceptacionCtaCtePrueba
+{
+protected:
+    // The voucher's insert refused as a deadlock its first `rechazos` times; how many times it
+    // ran.
+    FinAceptacion acepto(AceptacionCtaCte &a, Cabecera &c, int rechazos, int &corridas)
+    {
+        corridas = 0;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (!s.startsWith(QLatin1String("INSERT INTO CTACLICOMP")) || ++corridas > rechazos)
+                return std::nullopt;
+            return QSqlError(QStringLiteral("deadlock detected"),
+                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
+                             QStringLiteral("40P01"));
+        });
+        const FinAceptacion fin = a.Acepto(c);
+        ConexionGestion->setInterceptor({});
+        return fin;
+    }
+};
+
+TEST_P(InterbloqueoCtaCte, AVoucherGivenUpForADeadlockIsPostedAgainUnderItsOneNumber)
+{
+    SesionCtaCteClientes s;
+    Cabecera c;
+    preparo(s, c, "FP");
+    AceptacionCtaCte a(s, {}, {});
+    int corridas = 0;
+    EXPECT_EQ(acepto(a, c, 1, corridas), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(corridas, 2);
+    EXPECT_EQ(filas("CTACLICOMP"), 1);
+    EXPECT_EQ(filas("CTACLI"), 1);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("no se registró")));
+    limpio();
+
+    SesionCtaCteClientes otra;
+    Cabecera k;
+    preparo(otra, k, "FP");
+    AceptacionCtaCte b(otra, {}, {});
+    EXPECT_EQ(acepto(b, k, 3, corridas), FinAceptacion::Retenida);
+    EXPECT_EQ(corridas, 3);
+    EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+    for (const char *t : {"CTACLICOMP", "CTACLI", "AUDITA"})
+        EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_EQ(filas("FACPENDIENTES"), 1);
+    const QString numero = k.numeroS + k.numero;
+    Cabecera siguiente;
+    EXPECT_EQ(b.Acepto(siguiente), FinAceptacion::Registrada) << mensajes().toStdString();
+    EXPECT_EQ(siguiente.numeroS + siguiente.numero, numero) << "no second number";
+    EXPECT_EQ(filas("CTACLICOMP"), 1);
+    EXPECT_EQ(filas("FACPENDIENTES"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoCtaCte, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
 class BloqueoNumeracionCtaCte : public AceptacionCtaCtePrueba
 {
 };

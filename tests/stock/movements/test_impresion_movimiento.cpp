@@ -5,6 +5,7 @@
 
 #include "ArchivoNoGrabable.h"
 #include "ClsArticulo.h"
+#include "ClsItcabeza.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "ExtremoDelPuerto.h"
@@ -676,6 +677,89 @@ TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMed
               QStringList{QStringLiteral("A1:3")});
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM CONTROL")), QStringList{"0"});
     EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
+}
+
+// A Paraguayan delivery note whose transfer reason the user leaves unpicked prints nothing, and so
+// is not posted either: numbered already (its counter numbers before printing), it stays held
+// under its number with its pending row, to be printed and posted by the next Accept; on
+// pre-printed forms (numbered after the print) nothing is taken. Either way the user is told.
+TEST_P(ImpresionMovimientoPrueba, UnRemitoSinMotivoDeTrasladoNoQuedaGrabadoSinImprimir)
+{
+    DatosGenerales.PAIS = QStringLiteral("P");
+    fila(QStringLiteral("SI121RE"), Codificada({{1, QStringLiteral("REMITO")},
+                                                {16, QStringLiteral("RE")},
+                                                {21, QStringLiteral("1")},
+                                                {22, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI24101"), QStringLiteral("TRASLADO ENTRE LOCALES"));
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE1"));
+    const QString aviso = QStringLiteral("No se eligió el motivo de traslado: el remito no se "
+                                         "imprimió ni se grabó. Acepte de nuevo para imprimirlo "
+                                         "y grabarlo.");
+    struct Caso
+    {
+        const char *nombre;
+        bool automatico; // numbered from its counter before the print
+        GrabacionMovimiento::Fin sinMotivo;
+        const char *pendientes;
+    };
+    for (const Caso &c :
+         {Caso{"numerado antes de imprimir", true, GrabacionMovimiento::Fin::Retenida, "1"},
+          Caso{"en formularios preimpresos", false, GrabacionMovimiento::Fin::Detenida, "0"}}) {
+        SCOPED_TRACE(c.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI00106'"));
+        fila(QStringLiteral("SI00106"),
+             Codificada({{55, c.automatico ? QStringLiteral("S") : QStringLiteral("N")}}));
+        QStringList motivos{QString(), QStringLiteral("01")};
+        int numerosPedidos = 0;
+        GrabacionMovimiento::Servicios s;
+        s.PidoNumero = [&numerosPedidos](const Movimiento &) -> std::optional<QString> {
+            ++numerosPedidos;
+            return QStringLiteral("000100000042");
+        };
+        s.Imprimo = [&motivos](Movimiento &m, const ItemsMovimiento &items, QString &control) {
+            Preguntas p;
+            p.EligoMotivoTraslado = [&motivos] {
+                return motivos.isEmpty() ? QString() : motivos.takeFirst();
+            };
+            control = ImprimoMovimiento(m, items, Motivo::Nuevo, p);
+        };
+        ItemsMovimiento items;
+        items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), 3, 12.5));
+        Movimiento m = movimiento(QStringLiteral("RE"));
+        m.letra = QStringLiteral("R");
+        m.sucursalNumero.clear();
+        m.numero.clear();
+        m.sucursal = QStringLiteral("0001");
+        m.parte = QStringLiteral("C0001");
+        m.razonSocial = QStringLiteral("LA NORTE");
+        GrabacionMovimiento::Grabacion g(s);
+        ClsItcabeza cabeza;
+        dialogos.olvido();
+        EXPECT_EQ(g.Acepto(m, items, cabeza), c.sinMotivo);
+        QStringList mensajes;
+        for (const auto &d : dialogos.mostrados())
+            mensajes << d.texto;
+        EXPECT_EQ(mensajes, QStringList{aviso});
+        EXPECT_EQ(numerosPedidos, 0);
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITITEMS")), QStringList{"0"});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
+                  QStringList{QLatin1String(c.pendientes)});
+
+        // The next Accept, the reason picked: printed and posted under one number.
+        dialogos.olvido();
+        for (int i = 0; i < 4; ++i)
+            dialogos.respondo(Dialogos::Respuesta::Si);
+        EXPECT_EQ(g.Acepto(m, items, cabeza), GrabacionMovimiento::Fin::Grabada);
+        EXPECT_TRUE(motivos.isEmpty());
+        EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) "
+                                         "FROM ITITEMS")),
+                  QStringList{QStringLiteral("A1:3")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ITCABEZA")), QStringList{"1"});
+        EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), QStringList{"0"});
+        for (const char *tabla : {"ITITEMS", "ITCABEZA", "CONTROL"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+    }
 }
 
 // Four serials of 16 characters to a field, at most 40, blank slots skipped: always ten fields,

@@ -1,0 +1,103 @@
+#include "PosteoDocumento.h"
+
+#include "Conexiones.h"
+#include "Dialogos.h"
+#include "RutinasDorselStock.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+#include <algorithm>
+
+namespace PosteoDocumento {
+
+Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
+{
+    clsConexion &cn = *ConexionGestion;
+    bool otroPuesto = false;
+    // One real transaction whatever the company's transaction switch says: the document is
+    // posted whole or not at all. An attempt the server gave up for another workstation's is
+    // rolled back and made again from the beginning, its pending row back in place.
+    const bool hecho = Transaccion::Reintentando(
+        cn, std::max(1, posteo.intentos), [&posteo, pendiente, &cn, &otroPuesto] {
+            if (pendiente && !pendiente->Borro(posteo.titulo)) {
+                otroPuesto = pendiente->PorOtroPuesto();
+                return false;
+            }
+            if (posteo.articulos &&
+                !RutinasDorsel::BloqueoArticulosDistintos(posteo.articulos(), cn, posteo.titulo))
+                return false;
+            return std::all_of(posteo.escritores.begin(), posteo.escritores.end(),
+                               [](const std::function<bool()> &escribo) { return escribo(); });
+        });
+    if (!hecho)
+        return otroPuesto ? Fin::PorOtroPuesto : Fin::Fallido;
+    if (pendiente)
+        pendiente->Suelto();
+    if (posteo.registrado)
+        posteo.registrado();
+    return Fin::Registrado;
+}
+
+bool Numero(ComprobantePendiente &pendiente, const std::function<bool()> &tomo,
+            const std::function<ComprobantePendiente::Datos()> &fila, const QString &titulo)
+{
+    bool tomado = false;
+    {
+        Transaccion t(*ConexionGestion);
+        tomado = t.Iniciada() && tomo() && pendiente.Escribo(fila(), titulo) && t.commit();
+    }
+    if (!tomado)
+        pendiente.Suelto();
+    return tomado;
+}
+
+int ReanudoPendientes(const Documento &documento, const Reanudacion &reanudo)
+{
+    const Reanudacion porOmision = [&documento](std::unique_ptr<ComprobantePendiente> &fila) {
+        const std::optional<Posteo> posteo =
+            documento.posteo ? documento.posteo(fila->Leido()) : std::nullopt;
+        if (!posteo)
+            return Reanudado::Queda;
+        switch (Registro(*posteo, fila.get())) {
+        case Fin::Registrado:
+            return Reanudado::Registrado;
+        case Fin::PorOtroPuesto:
+            return Reanudado::Resuelto;
+        case Fin::Fallido:
+            break;
+        }
+        return Reanudado::Queda;
+    };
+    QStringList registrados, quedan;
+    for (auto &fila : ComprobantePendiente::Huerfanos(documento.origen)) {
+        const QString numero = fila->Leido().numero;
+        switch ((reanudo ? reanudo : porOmision)(fila)) {
+        case Reanudado::Registrado:
+            registrados << numero;
+            break;
+        case Reanudado::Queda:
+            quedan << numero;
+            break;
+        case Reanudado::Resuelto:
+            break;
+        }
+    }
+    if (documento.informo) {
+        documento.informo(registrados, quedan);
+        return static_cast<int>(registrados.size());
+    }
+    if (!registrados.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Se registraron %1 comprobantes que habían quedado "
+                                        "pendientes.")
+                             .arg(registrados.size()),
+                         Dialogos::Icono::Informacion, documento.titulo);
+    if (!quedan.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Quedan pendientes sin registrar los comprobantes ") +
+                             quedan.join(QStringLiteral(", ")) +
+                             QStringLiteral(": se reintentan ") + documento.dondeSeReintenta +
+                             QLatin1Char('.'),
+                         Dialogos::Icono::Exclamacion, documento.titulo);
+    return static_cast<int>(registrados.size());
+}
+
+} // namespace PosteoDocumento
