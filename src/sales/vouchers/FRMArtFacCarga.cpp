@@ -884,13 +884,8 @@ void FRMArtFacCarga::ConsultaArticulos()
     SubtipoConsulta.clear();
     txtArticulo->setEnabled(true);
     txtArticulo->setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    txtArticulo->setText(codigo);
-    m_articuloLeido = false;
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
+                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
 }
 
 void FRMArtFacCarga::EligoDeTablaConsulta()

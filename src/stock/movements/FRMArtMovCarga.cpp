@@ -600,13 +600,8 @@ void FRMArtMovCarga::ConsultaArticulos()
     Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
     txtArticulo->setEnabled(true);
     txtArticulo->setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    txtArticulo->setText(codigo);
-    m_articuloLeido = false;
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
+                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
 }
 
 void FRMArtMovCarga::EligoDeTablaConsulta()

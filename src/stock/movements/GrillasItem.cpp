@@ -142,4 +142,15 @@ bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo)
     return true;
 }
 
+void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
+                  const QString &codigo, bool &leido)
+{
+    if (codigo.isEmpty())
+        return;
+    articulo.setText(codigo);
+    leido = false;
+    if (conEnter.AlEnter(&articulo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(&ventana);
+}
+
 } // namespace GrillasItem

@@ -12,6 +12,7 @@ class GrillaArreglo;
 class QLineEdit;
 class QWidget;
 struct EstadoGrilla;
+class VentanaConEnter;
 
 // What the item dialogs of the goods vouchers (the stock movement's and the invoice's) share of
 // their grids: the sizes grid, whose first row takes the units of each size, and the article
@@ -41,5 +42,10 @@ void CierroConsulta(BrowseGrid &tabla);
 // "Cancelar" while the list shows: the list closes and the article's box is cleared for
 // another search, and true is returned; false when the list was not showing.
 bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo);
+// The article a lookup chose (`codigo`; nothing when empty): put in the article's box, to be
+// read again (`leido` false), and taken on as if typed, moving to the next control when the
+// window's Enter lets it.
+void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
+                  const QString &codigo, bool &leido);
 
 } // namespace GrillasItem
