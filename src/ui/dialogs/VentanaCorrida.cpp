@@ -1,6 +1,7 @@
 #include "VentanaCorrida.h"
 
 #include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -24,6 +25,16 @@ void VentanaCorrida::Cancelo()
 {
     if (m_corrida.Cancelo())
         QDialog::reject();
+}
+
+bool VentanaCorrida::DepuracionConfirmada()
+{
+    QString pregunta;
+    QString titulo = windowTitle();
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) == 6)
+        return true;
+    m_cancelar->setFocus();
+    return false;
 }
 
 void VentanaCorrida::keyPressEvent(QKeyEvent *evento)

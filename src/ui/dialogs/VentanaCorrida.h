@@ -28,6 +28,10 @@ protected:
     VentanaCorrida(QWidget *padre, const QString &nombre, const QString &titulo,
                    const QString &panel);
 
+    // A purge's confirmation, asked under the window's caption: false, the focus on
+    // "&Cancelar", when the user does not confirm it.
+    bool DepuracionConfirmada();
+
     void keyPressEvent(QKeyEvent *evento) override;
     void reject() override;
 
