@@ -1,6 +1,6 @@
 #include "ClsItitems.h"
 
-#include "ColumnasItem.h"
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 
 #include <memory>
@@ -100,16 +100,16 @@ std::vector<Campo> camposItitems()
         {.nombre = QStringLiteral("CANTALLE13"), .tipo = T::Doble},
         {.nombre = QStringLiteral("CANTALLE14"), .tipo = T::Doble},
     };
-    ColumnasItem::Agrego(campos, ColumnasItem::RubroYSeccion());
-    ColumnasItem::Agrego(campos, {{.nombre = QStringLiteral("HUMEDAD"),
-                                   .tipo = T::Simple,
-                                   .instalacion = QStringLiteral("DULI"),
-                                   .auditoria = A::Fuera},
-                                  {.nombre = QStringLiteral("DIFPESO"),
-                                   .tipo = T::Simple,
-                                   .instalacion = QStringLiteral("DULI"),
-                                   .auditoria = A::Fuera}});
-    ColumnasItem::Agrego(campos, ColumnasItem::GuiaYMovimiento());
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::RubroYSeccion());
+    ColumnasDocumento::Agrego(campos, {{.nombre = QStringLiteral("HUMEDAD"),
+                                        .tipo = T::Simple,
+                                        .instalacion = QStringLiteral("DULI"),
+                                        .auditoria = A::Fuera},
+                                       {.nombre = QStringLiteral("DIFPESO"),
+                                        .tipo = T::Simple,
+                                        .instalacion = QStringLiteral("DULI"),
+                                        .auditoria = A::Fuera}});
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::GuiaYMovimiento());
     campos.push_back({.nombre = QStringLiteral("NPI"),
                       .largo = 15,
                       .instalacion = QStringLiteral("ZAPU"),

@@ -1,6 +1,6 @@
 #include "ClsPditems.h"
 
-#include "ColumnasItem.h"
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -124,8 +124,8 @@ std::vector<Campo> camposPditems()
         {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
         {.nombre = QStringLiteral("USUARIO"), .largo = 8, .auditoria = A::Fuera},
     };
-    ColumnasItem::Agrego(campos, ColumnasItem::RubroYSeccion());
-    ColumnasItem::Agrego(campos, ColumnasItem::GuiaYMovimiento());
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::RubroYSeccion());
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::GuiaYMovimiento());
     campos.push_back({.nombre = QStringLiteral("NPI"),
                       .largo = 20,
                       .instalacion = QStringLiteral("ZAPU"),

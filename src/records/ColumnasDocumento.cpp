@@ -1,13 +1,26 @@
-#include "ColumnasItem.h"
+#include "ColumnasDocumento.h"
 
 #include <iterator>
 #include <utility>
 
-namespace ColumnasItem {
+namespace ColumnasDocumento {
 
 using DescripcionTabla::Campo;
 using A = RegistroBase::Auditoria;
 using T = RegistroBase::Tipo;
+
+std::vector<Campo> DomicilioParte()
+{
+    return {
+        {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
+        {.nombre = QStringLiteral("LOCALIDAD"), .largo = 30},
+        {.nombre = QStringLiteral("CODPOSTAL"), .largo = 8},
+        {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
+        {.nombre = QStringLiteral("PAIS"), .largo = 20},
+        {.nombre = QStringLiteral("CUIT"), .largo = 15},
+        {.nombre = QStringLiteral("IGRBRT"), .largo = 15},
+    };
+}
 
 std::vector<Campo> RubroYSeccion()
 {
@@ -55,4 +68,4 @@ void Agrego(std::vector<Campo> &campos, std::vector<Campo> mas)
                   std::make_move_iterator(mas.end()));
 }
 
-} // namespace ColumnasItem
+} // namespace ColumnasDocumento

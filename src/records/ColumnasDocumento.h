@@ -4,15 +4,18 @@
 
 #include <vector>
 
-// The columns that the goods-voucher items (ITITEMS) and the order items (PDITEMS) keep alike,
-// each kept only by the installations named.
-namespace ColumnasItem {
+// The columns that the goods vouchers (ITCABEZA, ITITEMS) and the order documents (PDCABEZA,
+// PDITEMS) keep alike.
+namespace ColumnasDocumento {
 
-// The article's line and section (installation NANS).
+// The party's address and tax numbers a header keeps, after its name.
+std::vector<DescripcionTabla::Campo> DomicilioParte();
+
+// An item's article line and section (installation NANS).
 std::vector<DescripcionTabla::Campo> RubroYSeccion();
 // The transport guide (installation SARP) and the material movement (GISP).
 std::vector<DescripcionTabla::Campo> GuiaYMovimiento();
 // `mas` added at the end of `campos`.
 void Agrego(std::vector<DescripcionTabla::Campo> &campos, std::vector<DescripcionTabla::Campo> mas);
 
-} // namespace ColumnasItem
+} // namespace ColumnasDocumento
