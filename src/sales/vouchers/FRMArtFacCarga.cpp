@@ -882,20 +882,15 @@ void FRMArtFacCarga::ConsultaArticulos()
     RutinasGenerales::ParametrosNumero[0] = m_registro.Cotizacion;
     Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
     SubtipoConsulta.clear();
-    txtArticulo->setEnabled(true);
-    txtArticulo->setFocus(Qt::OtherFocusReason);
     GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
                               std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
 }
 
 void FRMArtFacCarga::EligoDeTablaConsulta()
 {
-    const QString numero = GrillasItem::Elegido(*m_tablaConsulta);
-    if (numero.isEmpty())
-        return;
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    txtArticulo->setEnabled(true);
-    txtArticulo->setText(numero);
+    if (!GrillasItem::PongoElegido(*m_tablaConsulta, *txtArticulo))
+        return;
     m_articuloLeido = false;
     GrillasItem::CierroConsulta(*m_tablaConsulta);
     txtArticulo->setFocus(Qt::OtherFocusReason);
