@@ -259,6 +259,23 @@ qint16 LeoEnGrabacion(Recordset &rst, const QString &sentencia, const QVariantLi
     return 0;
 }
 
+std::optional<std::vector<QVariantMap>> FilasEnGrabacion(const QString &sentencia,
+                                                         const QVariantList &valores,
+                                                         clsConexion &cn, const QString &titulo)
+{
+    Recordset rst;
+    if (LeoEnGrabacion(rst, sentencia, valores, cn, titulo) < 0 || cn.Fallo())
+        return std::nullopt;
+    std::vector<QVariantMap> filas;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        QVariantMap f;
+        for (int i = 0; i < rst.FieldCount(); ++i)
+            f.insert(rst.FieldName(i).toUpper(), rst.Fields(i));
+        filas.push_back(f);
+    }
+    return filas;
+}
+
 qint16 AbroRecordsetAsincronico(Recordset &rst, const QString &sentencia, qint16 tipoCursor,
                                 qint16 ubicacionCursor, clsConexion &cn)
 {

@@ -8,6 +8,10 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
 
 // The database module: the wrappers through which forms and routines run SQL under the
 // program's error convention, the literal and clause builders on the main database's dialect,
@@ -64,6 +68,11 @@ qint16 AbroRecordsetBookmark(Recordset &rst, const QString &sentencia, const QVa
 // on the connection, so that the save stops and rolls back what it wrote.
 qint16 LeoEnGrabacion(Recordset &rst, const QString &sentencia, const QVariantList &valores,
                       clsConexion &cn, const QString &titulo);
+// The rows of such a read taken whole before anything is written over them, each by its
+// columns' names in upper case; nothing when the database refused the read (shown).
+std::optional<std::vector<QVariantMap>> FilasEnGrabacion(const QString &sentencia,
+                                                         const QVariantList &valores,
+                                                         clsConexion &cn, const QString &titulo);
 
 // True when the statement ran; a failure is shown and offered by mail, and answers False.
 bool EjecutoSentencia(const QString &sentencia, clsConexion &cn, const QString &titulo);

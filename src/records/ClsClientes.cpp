@@ -5,8 +5,6 @@
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
-#include <QDateTime>
-
 namespace {
 
 std::vector<RegistroBase::Columna> columnasClientes()
@@ -131,19 +129,8 @@ std::vector<RegistroBase::Columna> columnasClientes()
 } // namespace
 
 ClsClientes::ClsClientes()
-    : RegistroBase(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnasClientes(),
-                   Sellos{})
+    : RegistroParte(QStringLiteral("CLIENTES"), QStringLiteral("Cliente"), columnasClientes())
 {
-}
-
-bool ClsClientes::Leer(const QString &IDNumero, bool MensajeInexistente, const QString &poClausula)
-{
-    return LeerPorClave({IDNumero}, MensajeInexistente, poClausula);
-}
-
-bool ClsClientes::Existe(const QString &IDNumero, bool MensajeExistente)
-{
-    return ExistePorClave({IDNumero}, MensajeExistente);
 }
 
 bool ClsClientes::Buscar(const QString &texto)
@@ -211,14 +198,4 @@ QString ClsClientes::LeerEmail(const QString &tipo)
     ClsEmailsclte emails;
     emails.setConexionActiva(*ConexionActiva());
     return emails.LeerEmail(NUMERO(), tipo);
-}
-
-bool ClsClientes::ActualizarFechaUltModificacion(const QString &IDNumero)
-{
-    return RutinasBaseDatos::EjecutoUnRegistro(
-        QStringLiteral("UPDATE CLIENTES SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
-        {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
-         QDateTime::currentDateTime(),
-         RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
-        *ConexionActiva(), Titulo(Operacion::Actualizar));
 }

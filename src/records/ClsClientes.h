@@ -1,38 +1,18 @@
 #pragma once
 
-#include "RegistroBase.h"
+#include "RegistroParte.h"
 
 // A customer of the company (table CLIENTES): what every sales document, receipt and account
 // statement reads of it, and the customer window writes. Its six bonus percentages belong to
 // the installation "KURV" alone: only there are they read, inserted and rewritten by every
 // update. The personal password (CLAVEPERSONAL) has no typed property, and the audit text
 // names its change without its values.
-class ClsClientes final : public RegistroBase
+class ClsClientes final : public RegistroParte
 {
 public:
     ClsClientes();
 
-    // Typed properties, in the order of the table's columns.
-    QString NUMERO() const { return textoDe(0); }
-    void setNUMERO(const QString &v) { asigno(0, v); }
-    QString RAZONSOC() const { return textoDe(1); }
-    void setRAZONSOC(const QString &v) { asigno(1, v); }
-    QString DIRECCION() const { return textoDe(2); }
-    void setDIRECCION(const QString &v) { asigno(2, v); }
-    QString LOCALIDAD() const { return textoDe(3); }
-    void setLOCALIDAD(const QString &v) { asigno(3, v); }
-    QString CODPOSTAL() const { return textoDe(4); }
-    void setCODPOSTAL(const QString &v) { asigno(4, v); }
-    QString PROVINCIA() const { return textoDe(5); }
-    void setPROVINCIA(const QString &v) { asigno(5, v); }
-    QString PAIS() const { return textoDe(6); }
-    void setPAIS(const QString &v) { asigno(6, v); }
-    QString IMPUESTO() const { return textoDe(7); }
-    void setIMPUESTO(const QString &v) { asigno(7, v); }
-    QString Cuit() const { return textoDe(8); }
-    void setCuit(const QString &v) { asigno(8, v); }
-    QString IGRBRT() const { return textoDe(9); }
-    void setIGRBRT(const QString &v) { asigno(9, v); }
+    // Typed properties, in the order of the table's columns, after those of every party.
     QString TELEFONOS() const { return textoDe(10); }
     void setTELEFONOS(const QString &v) { asigno(10, v); }
     float DESCUENTO() const { return valor(11).toFloat(); }
@@ -194,9 +174,6 @@ public:
     float KURVELBON06() const { return valor(90).toFloat(); }
     void setKURVELBON06(float v) { asigno(90, v); }
 
-    bool Leer(const QString &IDNumero = {}, bool MensajeInexistente = false,
-              const QString &poClausula = {});
-    bool Existe(const QString &IDNumero = {}, bool MensajeExistente = false);
     // The customer whose gross-income number, else tax number, else code in another system is
     // the text given, read without message; false when none is.
     bool Buscar(const QString &texto);
@@ -207,8 +184,4 @@ public:
     bool Eliminar(const QString &IDNumero = {});
     // The addresses of the current customer for one purpose, joined by ";".
     QString LeerEmail(const QString &tipo);
-    // Stamps the row as changed now by the logged-in user. A customer another workstation
-    // deleted meanwhile takes nothing and answers false (see RutinasBaseDatos::EjecutoUnRegistro),
-    // so that no child row is saved for it.
-    bool ActualizarFechaUltModificacion(const QString &IDNumero = {});
 };

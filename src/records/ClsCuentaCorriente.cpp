@@ -510,6 +510,11 @@ struct Libro
 constexpr Libro kLibroClientes{kCtacli, QLatin1StringView("CLIENTE"), false};
 constexpr Libro kLibroProveedores{kCtapro, QLatin1StringView("PROVEEDOR"), true};
 
+const Libro &libroDe(bool proveedores)
+{
+    return proveedores ? kLibroProveedores : kLibroClientes;
+}
+
 const QString &tituloSaldo()
 {
     static const QString titulo = QStringLiteral("Actualizando el Saldo en Cuenta Corriente");
@@ -861,23 +866,8 @@ public:
     }
 
 private:
-    static QString parteDe(const ClsCtacli &r) { return r.CLIENTE(); }
-    static QString parteDe(const ClsCtapro &r) { return r.Proveedor(); }
-
-    // What a new row of each side fills in before it is inserted.
-    static void completoAlta(ClsCtacli &r, bool /*aplicacion*/)
-    {
-        r.setFECMOD({});
-        r.setUSRMOD({});
-        if (r.NroReal().isEmpty())
-            r.setNroReal(r.NROINTERNO());
-        if (r.NROREALCLI().trimmed().isEmpty())
-            r.setNROREALCLI(r.CLIENTE());
-    }
-    static void completoAlta(ClsCtapro &r, bool aplicacion)
-    {
-        r.setSALDOMT(aplicacion ? 0 : r.TOTALMT() * r.Signo() * r.SIGNOSALDO());
-    }
+    // The party leads the key of both ledgers.
+    static QString parteDe(const FilaLibroCuenta &r) { return r.textoDe(0); }
 
     template <class Cuenta>
     static bool escriboFila(Cuenta &r, const QString &opcion, const QString &clausula)
@@ -888,7 +878,7 @@ private:
         const bool aplicacion = r.APLICADO() != kSinAplicar;
         if (r.NROINTERNO().isEmpty())
             r.setNROINTERNO(aplicacion ? r.APLICADO() : r.Cabeza());
-        completoAlta(r, aplicacion);
+        r.CompletoAlta(aplicacion);
         // The opening balance, which the recomputation right after replaces.
         r.setSALDOML(aplicacion ? 0 : r.TOTALML() * r.Signo() * r.SIGNOSALDO());
         r.setSALDOME(aplicacion ? 0 : r.TOTALME() * r.Signo() * r.SIGNOSALDO());
@@ -896,11 +886,38 @@ private:
     }
 };
 
+// --- ComprobanteDeCuenta ------------------------------------------------------------------
+
+ComprobanteDeCuenta::ComprobanteDeCuenta(QString tabla,
+                                         std::shared_ptr<const Descripcion> descripcion)
+    : RegistroBase(std::move(tabla), QStringLiteral("Comprobante"), std::move(descripcion),
+                   Sellos{})
+{
+}
+
+QString ComprobanteDeCuenta::TextoDeClave(const QStringList & /*claves*/) const
+{
+    // "Comprobante  Inexistente.": the warnings name no key.
+    return {};
+}
+
+bool ComprobanteDeCuenta::Leer(const QString &IDParte, const QString &IDNroInterno,
+                               const QString &IDCodigo, bool MensajeInexistente,
+                               const QString &Clausula)
+{
+    return LeerPorClave({IDParte, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
+}
+
+bool ComprobanteDeCuenta::Existe(const QString &IDParte, const QString &IDNroInterno,
+                                 const QString &IDCodigo, bool MensajeExistente)
+{
+    return ExistePorClave({IDParte, IDNroInterno, IDCodigo}, MensajeExistente);
+}
+
 // --- ClsCtaclicomp -------------------------------------------------------------------------
 
 ClsCtaclicomp::ClsCtaclicomp()
-    : RegistroBase(kCtaclicomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Compartidas<camposCtaclicomp>(), Sellos{})
+    : ComprobanteDeCuenta(kCtaclicomp, DescripcionTabla::Compartidas<camposCtaclicomp>())
 {
     static const std::vector<int> diferencias = ordenDiferenciasComprobante();
     setOrdenDeTabla(diferencias);
@@ -924,24 +941,6 @@ Esquema::Tabla ClsCtaclicomp::TablaPercepciones()
                                     texto("SITUACION", 1), doble("ALICUOTA"), doble("IMPORTEML"),
                                     doble("IMPORTEME"), doble("COEFICIENTE")},
                                    false);
-}
-
-QString ClsCtaclicomp::TextoDeClave(const QStringList & /*claves*/) const
-{
-    // "Comprobante  Inexistente.": the warnings name no key.
-    return {};
-}
-
-bool ClsCtaclicomp::Leer(const QString &IDCliente, const QString &IDNroInterno,
-                         const QString &IDCodigo, bool MensajeInexistente, const QString &Clausula)
-{
-    return LeerPorClave({IDCliente, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
-}
-
-bool ClsCtaclicomp::Existe(const QString &IDCliente, const QString &IDNroInterno,
-                           const QString &IDCodigo, bool MensajeExistente)
-{
-    return ExistePorClave({IDCliente, IDNroInterno, IDCodigo}, MensajeExistente);
 }
 
 bool ClsCtaclicomp::Grabar(const QString &opcion, const QString &clausula)
@@ -1096,8 +1095,7 @@ bool ClsCtaclicomp::ActualizaControl(const QString &cliente, const QString &nroI
 // --- ClsCtaprocomp -------------------------------------------------------------------------
 
 ClsCtaprocomp::ClsCtaprocomp()
-    : RegistroBase(kCtaprocomp, QStringLiteral("Comprobante"),
-                   DescripcionTabla::Compartidas<camposCtaprocomp>(), Sellos{})
+    : ComprobanteDeCuenta(kCtaprocomp, DescripcionTabla::Compartidas<camposCtaprocomp>())
 {
     setOrdenDeInsercion(insercionCtaprocomp(false, false));
 }
@@ -1110,11 +1108,6 @@ Esquema::Tabla ClsCtaprocomp::Descripcion()
 Esquema::Tabla ClsCtaprocomp::TablaPercepciones()
 {
     return DescripcionTabla::Tabla(QStringLiteral("CTAPROPERCEP"), camposCtapropercep(), false);
-}
-
-QString ClsCtaprocomp::TextoDeClave(const QStringList & /*claves*/) const
-{
-    return {};
 }
 
 bool ClsCtaprocomp::conNroOrden() const
@@ -1145,18 +1138,6 @@ int ClsCtaprocomp::indiceCtaprocomp(const char *nombre)
         if (campos[i].nombre == QLatin1String(nombre))
             return static_cast<int>(i);
     return -1;
-}
-
-bool ClsCtaprocomp::Leer(const QString &IDProveedor, const QString &IDNroInterno,
-                         const QString &IDCodigo, bool MensajeInexistente, const QString &Clausula)
-{
-    return LeerPorClave({IDProveedor, IDNroInterno, IDCodigo}, MensajeInexistente, Clausula);
-}
-
-bool ClsCtaprocomp::Existe(const QString &IDProveedor, const QString &IDNroInterno,
-                           const QString &IDCodigo, bool MensajeExistente)
-{
-    return ExistePorClave({IDProveedor, IDNroInterno, IDCodigo}, MensajeExistente);
 }
 
 bool ClsCtaprocomp::Grabar(const QString &opcion, const QString &clausula)
@@ -1216,6 +1197,73 @@ bool ClsCtaprocomp::Eliminar(const QString &proveedor, const QString &nroInterno
         clavesEfectivas({proveedor, nroInterno, codigo}));
 }
 
+// --- FilaLibroCuenta ----------------------------------------------------------------------
+
+FilaLibroCuenta::FilaLibroCuenta(bool deProveedores, QString tabla,
+                                 std::shared_ptr<const Descripcion> descripcion)
+    : RegistroBase(std::move(tabla), QStringLiteral("Cuenta Corriente"), std::move(descripcion),
+                   Sellos{}),
+      m_deProveedores(deProveedores)
+{
+}
+
+QString FilaLibroCuenta::TextoDeClave(const QStringList & /*claves*/) const
+{
+    return {};
+}
+
+bool FilaLibroCuenta::Leer(const QString &IDParte, const QString &IDCabeza,
+                           const QString &IDCodCabeza, const QString &IDAplicado,
+                           const QString &IDCodAplicad, bool MensajeInexistente,
+                           const QString &Clausula)
+{
+    return LeerPorClave({IDParte, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
+                        MensajeInexistente, Clausula);
+}
+
+bool FilaLibroCuenta::Existe(const QString &IDParte, const QString &IDCabeza,
+                             const QString &IDCodCabeza, const QString &IDAplicado,
+                             const QString &IDCodAplicad, bool MensajeExistente)
+{
+    return ExistePorClave({IDParte, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
+                          MensajeExistente);
+}
+
+bool FilaLibroCuenta::BloqueoCabezas(const QString &parte,
+                                     std::vector<std::pair<QString, QString>> cabezas)
+{
+    return LadoCuentaCorriente::bloqueoCabezas(*this, libroDe(m_deProveedores), parte,
+                                               std::move(cabezas));
+}
+
+bool FilaLibroCuenta::SaldosBloqueados(const QString &parte, const QString &cabeza,
+                                       const QString &codCabeza, double &ml, double &me,
+                                       const QDate &hasta)
+{
+    return LadoCuentaCorriente::saldosBloqueados(*this, libroDe(m_deProveedores), parte, cabeza,
+                                                 codCabeza, hasta, ml, me);
+}
+
+bool FilaLibroCuenta::ActualizarSaldo(const QString &parte, const QString &cabeza,
+                                      const QString &codCabeza)
+{
+    return LadoCuentaCorriente::actualizoSaldo(*this, libroDe(m_deProveedores), parte, cabeza,
+                                               codCabeza);
+}
+
+bool FilaLibroCuenta::Grabar(const QString &opcion, const QString &clausula)
+{
+    return LadoCuentaCorriente::grabo(*this, libroDe(m_deProveedores), opcion, clausula);
+}
+
+bool FilaLibroCuenta::Eliminar(const QString &parte, const QString &cabeza,
+                               const QString &codCabeza, const QString &aplicado,
+                               const QString &codAplicad)
+{
+    return LadoCuentaCorriente::eliminoFila(*this, libroDe(m_deProveedores),
+                                            {parte, cabeza, codCabeza, aplicado, codAplicad});
+}
+
 // --- ClsCtacli -----------------------------------------------------------------------------
 
 QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &prefijo)
@@ -1227,27 +1275,13 @@ QString ClsCtacli::CondicionSaldoAbierto(int decimalesImporte, const QString &pr
 }
 
 ClsCtacli::ClsCtacli()
-    : RegistroBase(kCtacli, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Compartidas<camposCtacli>(), Sellos{})
+    : FilaLibroCuenta(false, kCtacli, DescripcionTabla::Compartidas<camposCtacli>())
 {
 }
 
 Esquema::Tabla ClsCtacli::Descripcion()
 {
     return DescripcionTabla::Tabla(kCtacli, camposCtacli(), false);
-}
-
-QString ClsCtacli::TextoDeClave(const QStringList & /*claves*/) const
-{
-    return {};
-}
-
-bool ClsCtacli::Leer(const QString &IDCliente, const QString &IDCabeza, const QString &IDCodCabeza,
-                     const QString &IDAplicado, const QString &IDCodAplicad,
-                     bool MensajeInexistente, const QString &Clausula)
-{
-    return LeerPorClave({IDCliente, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
-                        MensajeInexistente, Clausula);
 }
 
 bool ClsCtacli::LeerPorInterno(const QString &IDCliente, const QString &IDNroInterno,
@@ -1271,44 +1305,14 @@ bool ClsCtacli::LeerPorInterno(const QString &IDCliente, const QString &IDNroInt
         *this, kLibroClientes, columnas, {IDCliente, IDNroInterno, IDCodigo}, MensajeInexistente);
 }
 
-bool ClsCtacli::Existe(const QString &IDCliente, const QString &IDCabeza,
-                       const QString &IDCodCabeza, const QString &IDAplicado,
-                       const QString &IDCodAplicad, bool MensajeExistente)
+void ClsCtacli::CompletoAlta(bool /*aplicacion*/)
 {
-    return ExistePorClave({IDCliente, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
-                          MensajeExistente);
-}
-
-bool ClsCtacli::BloqueoCabezas(const QString &cliente,
-                               std::vector<std::pair<QString, QString>> cabezas)
-{
-    return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroClientes, cliente, std::move(cabezas));
-}
-
-bool ClsCtacli::SaldosBloqueados(const QString &cliente, const QString &cabeza,
-                                 const QString &codCabeza, double &ml, double &me,
-                                 const QDate &hasta)
-{
-    return LadoCuentaCorriente::saldosBloqueados(*this, kLibroClientes, cliente, cabeza, codCabeza,
-                                                 hasta, ml, me);
-}
-
-bool ClsCtacli::ActualizarSaldo(const QString &cliente, const QString &cabeza,
-                                const QString &codCabeza)
-{
-    return LadoCuentaCorriente::actualizoSaldo(*this, kLibroClientes, cliente, cabeza, codCabeza);
-}
-
-bool ClsCtacli::Grabar(const QString &opcion, const QString &clausula)
-{
-    return LadoCuentaCorriente::grabo(*this, kLibroClientes, opcion, clausula);
-}
-
-bool ClsCtacli::Eliminar(const QString &cliente, const QString &cabeza, const QString &codCabeza,
-                         const QString &aplicado, const QString &codAplicad)
-{
-    return LadoCuentaCorriente::eliminoFila(*this, kLibroClientes,
-                                            {cliente, cabeza, codCabeza, aplicado, codAplicad});
+    setFECMOD({});
+    setUSRMOD({});
+    if (NroReal().isEmpty())
+        setNroReal(NROINTERNO());
+    if (NROREALCLI().trimmed().isEmpty())
+        setNROREALCLI(CLIENTE());
 }
 
 bool ClsCtacli::Anular(const QString &cliente, const QString &cabeza, const QString &codCabeza,
@@ -1419,8 +1423,7 @@ bool ClsCtaclireten::Eliminar(const QString &IDCliente, const QString &IDNrointe
 // --- ClsCtapro -----------------------------------------------------------------------------
 
 ClsCtapro::ClsCtapro()
-    : RegistroBase(kCtapro, QStringLiteral("Cuenta Corriente"),
-                   DescripcionTabla::Compartidas<camposCtapro>(), Sellos{})
+    : FilaLibroCuenta(true, kCtapro, DescripcionTabla::Compartidas<camposCtapro>())
 {
 }
 
@@ -1429,23 +1432,10 @@ Esquema::Tabla ClsCtapro::Descripcion()
     return DescripcionTabla::Tabla(kCtapro, con(camposCtapro(), ajenasCtapro()), false);
 }
 
-QString ClsCtapro::TextoDeClave(const QStringList & /*claves*/) const
-{
-    return {};
-}
-
 QString ClsCtapro::Aviso(bool existente, const QStringList & /*claves*/) const
 {
     return existente ? QStringLiteral("Movimiento Existente.")
                      : QStringLiteral("Movimiento Inexistente.");
-}
-
-bool ClsCtapro::Leer(const QString &IDProveedor, const QString &IDCabeza,
-                     const QString &IDCodCabeza, const QString &IDAplicado,
-                     const QString &IDCodAplicad, bool MensajeInexistente, const QString &Clausula)
-{
-    return LeerPorClave({IDProveedor, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
-                        MensajeInexistente, Clausula);
 }
 
 bool ClsCtapro::LeerPorInterno(const QString &IDProveedor, const QString &IDNroInterno,
@@ -1459,46 +1449,9 @@ bool ClsCtapro::LeerPorInterno(const QString &IDProveedor, const QString &IDNroI
                                               MensajeInexistente);
 }
 
-bool ClsCtapro::Existe(const QString &IDProveedor, const QString &IDCabeza,
-                       const QString &IDCodCabeza, const QString &IDAplicado,
-                       const QString &IDCodAplicad, bool MensajeExistente)
+void ClsCtapro::CompletoAlta(bool aplicacion)
 {
-    return ExistePorClave({IDProveedor, IDCabeza, IDCodCabeza, IDAplicado, IDCodAplicad},
-                          MensajeExistente);
-}
-
-bool ClsCtapro::BloqueoCabezas(const QString &proveedor,
-                               std::vector<std::pair<QString, QString>> cabezas)
-{
-    return LadoCuentaCorriente::bloqueoCabezas(*this, kLibroProveedores, proveedor,
-                                               std::move(cabezas));
-}
-
-bool ClsCtapro::SaldosBloqueados(const QString &proveedor, const QString &cabeza,
-                                 const QString &codCabeza, double &ml, double &me,
-                                 const QDate &hasta)
-{
-    return LadoCuentaCorriente::saldosBloqueados(*this, kLibroProveedores, proveedor, cabeza,
-                                                 codCabeza, hasta, ml, me);
-}
-
-bool ClsCtapro::ActualizarSaldo(const QString &proveedor, const QString &cabeza,
-                                const QString &codCabeza)
-{
-    return LadoCuentaCorriente::actualizoSaldo(*this, kLibroProveedores, proveedor, cabeza,
-                                               codCabeza);
-}
-
-bool ClsCtapro::Grabar(const QString &opcion, const QString &clausula)
-{
-    return LadoCuentaCorriente::grabo(*this, kLibroProveedores, opcion, clausula);
-}
-
-bool ClsCtapro::Eliminar(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
-                         const QString &aplicado, const QString &codAplicad)
-{
-    return LadoCuentaCorriente::eliminoFila(*this, kLibroProveedores,
-                                            {proveedor, cabeza, codCabeza, aplicado, codAplicad});
+    setSALDOMT(aplicacion ? 0 : TOTALMT() * Signo() * SIGNOSALDO());
 }
 
 bool ClsCtapro::Anular(const QString &proveedor, const QString &cabeza, const QString &codCabeza,

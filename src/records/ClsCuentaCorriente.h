@@ -18,10 +18,41 @@
 // them or none, so that a caller that goes on after a refusal never keeps half a renumbering or
 // a row whose head balance was not recomputed.
 
+// A voucher of either side's account (CTACLICOMP, CTAPROCOMP): the party, the internal number
+// and the code as its key, then its letter, printed number, terms and currencies in the same
+// places; the warnings name no key ("Comprobante  Inexistente.").
+class ComprobanteDeCuenta : public RegistroBase
+{
+public:
+    bool Leer(const QString &IDParte, const QString &IDNroInterno, const QString &IDCodigo,
+              bool MensajeInexistente = false, const QString &Clausula = {});
+    bool Existe(const QString &IDParte, const QString &IDNroInterno, const QString &IDCodigo,
+                bool MensajeExistente = false);
+
+    QString NROINTERNO() const { return textoDe(1); }
+    void setNROINTERNO(const QString &v) { asigno(1, v); }
+    QString CODIGO() const { return textoDe(2); }
+    void setCODIGO(const QString &v) { asigno(2, v); }
+    QString Letra() const { return textoDe(3); }
+    void setLetra(const QString &v) { asigno(3, v); }
+    QString NroReal() const { return textoDe(4); }
+    void setNroReal(const QString &v) { asigno(4, v); }
+    QString CONDCOMPRA() const { return textoDe(5); }
+    void setCONDCOMPRA(const QString &v) { asigno(5, v); }
+    QString MONEDAIMP() const { return textoDe(6); }
+    void setMONEDAIMP(const QString &v) { asigno(6, v); }
+    QString MONEDAORIG() const { return textoDe(7); }
+    void setMONEDAORIG(const QString &v) { asigno(7, v); }
+
+protected:
+    ComprobanteDeCuenta(QString tabla, std::shared_ptr<const Descripcion> descripcion);
+    QString TextoDeClave(const QStringList &claves) const override;
+};
+
 // A customer voucher (CTACLICOMP): its header with the amounts by tax concept in both
 // currencies. CONTROL is inserted only in country "B"; KURVELCOMEN and the four gross-income
 // amounts are read and written only in their installations.
-class ClsCtaclicomp final : public RegistroBase
+class ClsCtaclicomp final : public ComprobanteDeCuenta
 {
 public:
     ClsCtaclicomp();
@@ -31,10 +62,6 @@ public:
     // this class deletes and renumbers with the voucher.
     static Esquema::Tabla TablaPercepciones();
 
-    bool Leer(const QString &IDCliente, const QString &IDNroInterno, const QString &IDCodigo,
-              bool MensajeInexistente = false, const QString &Clausula = {});
-    bool Existe(const QString &IDCliente, const QString &IDNroInterno, const QString &IDCodigo,
-                bool MensajeExistente = false);
     // "I" inserts (a blank NROREALCLI takes CLIENTE, NROREAL the internal number, HASTAFAC the
     // last 8 characters of NROREAL), "U" writes the columns changed since the read; a clause
     // given is run instead.
@@ -71,20 +98,6 @@ public:
 
     QString CLIENTE() const { return textoDe(0); }
     void setCLIENTE(const QString &v) { asigno(0, v); }
-    QString NROINTERNO() const { return textoDe(1); }
-    void setNROINTERNO(const QString &v) { asigno(1, v); }
-    QString CODIGO() const { return textoDe(2); }
-    void setCODIGO(const QString &v) { asigno(2, v); }
-    QString Letra() const { return textoDe(3); }
-    void setLetra(const QString &v) { asigno(3, v); }
-    QString NroReal() const { return textoDe(4); }
-    void setNroReal(const QString &v) { asigno(4, v); }
-    QString CONDCOMPRA() const { return textoDe(5); }
-    void setCONDCOMPRA(const QString &v) { asigno(5, v); }
-    QString MONEDAIMP() const { return textoDe(6); }
-    void setMONEDAIMP(const QString &v) { asigno(6, v); }
-    QString MONEDAORIG() const { return textoDe(7); }
-    void setMONEDAORIG(const QString &v) { asigno(7, v); }
     QDate FECEMISION() const { return fechaDe(8); }
     void setFECEMISION(const QDate &v) { asigno(8, v); }
     QDate FECVENC() const { return fechaDe(9); }
@@ -238,9 +251,6 @@ public:
     double TINGBRUTOSME() const { return numeroDe(83); }
     void setTINGBRUTOSME(double v) { asigno(83, v); }
 
-protected:
-    QString TextoDeClave(const QStringList &claves) const override;
-
 private:
     // The deletion and annulment both sides share.
     friend class LadoCuentaCorriente;
@@ -250,7 +260,7 @@ private:
 // currencies and its total in a third. NROORDEN is written only in country "B", FECDEVENG only
 // in the installation YELB; both are read everywhere. Annulling it deletes its rate and
 // imputation rows and zeroes its amounts; deleting it takes its perceptions too.
-class ClsCtaprocomp final : public RegistroBase
+class ClsCtaprocomp final : public ComprobanteDeCuenta
 {
 public:
     ClsCtaprocomp();
@@ -260,10 +270,6 @@ public:
     // the tax routines write and this class deletes with the voucher.
     static Esquema::Tabla TablaPercepciones();
 
-    bool Leer(const QString &IDProveedor, const QString &IDNroInterno, const QString &IDCodigo,
-              bool MensajeInexistente = false, const QString &Clausula = {});
-    bool Existe(const QString &IDProveedor, const QString &IDNroInterno, const QString &IDCodigo,
-                bool MensajeExistente = false);
     // "I" inserts (a voucher with SIGNOSALDO 0 takes its accounting date as its subledger
     // date), "U" writes the columns changed since the read; a clause given is run instead.
     bool Grabar(const QString &opcion, const QString &clausula = {});
@@ -278,20 +284,6 @@ public:
 
     QString Proveedor() const { return textoDe(0); }
     void setProveedor(const QString &v) { asigno(0, v); }
-    QString NROINTERNO() const { return textoDe(1); }
-    void setNROINTERNO(const QString &v) { asigno(1, v); }
-    QString CODIGO() const { return textoDe(2); }
-    void setCODIGO(const QString &v) { asigno(2, v); }
-    QString Letra() const { return textoDe(3); }
-    void setLetra(const QString &v) { asigno(3, v); }
-    QString NroReal() const { return textoDe(4); }
-    void setNroReal(const QString &v) { asigno(4, v); }
-    QString CONDCOMPRA() const { return textoDe(5); }
-    void setCONDCOMPRA(const QString &v) { asigno(5, v); }
-    QString MONEDAIMP() const { return textoDe(6); }
-    void setMONEDAIMP(const QString &v) { asigno(6, v); }
-    QString MONEDAORIG() const { return textoDe(7); }
-    void setMONEDAORIG(const QString &v) { asigno(7, v); }
     QDate FECCONTAB() const { return fechaDe(8); }
     void setFECCONTAB(const QDate &v) { asigno(8, v); }
     QDate FECEMISION() const { return fechaDe(9); }
@@ -474,7 +466,6 @@ public:
     void setFECDEVENG(const QDate &v) { asigno(97, v); }
 
 protected:
-    QString TextoDeClave(const QStringList &claves) const override;
     bool EscriboEnActualizacion(int columna) const override;
 
 private:
@@ -484,62 +475,46 @@ private:
     friend class LadoCuentaCorriente;
 };
 
-// A row of the customer ledger (CTACLI): a voucher's head, which carries its open balance, or
-// one voucher applied to another's head. Every write recomputes the balance of the head it
-// touches, under the head row's lock taken before the write, so that two workstations applying
-// to one head follow each other and neither stores a balance without the other's row. A caller
-// that touches several heads in one transaction takes them in key order.
-class ClsCtacli final : public RegistroBase
+// A row of either side's ledger (CTACLI, CTAPRO): a voucher's head, which carries its open
+// balance, or one voucher applied to another's head. The party leads the key, and both keep the
+// voucher's columns from the head to its currency, its signs, totals, balances and stamps in the
+// same places. Every write recomputes the balance of the head it touches, under the head row's
+// lock taken before the write, so that two workstations applying to one head follow each other
+// and neither stores a balance without the other's row. A caller that touches several heads in
+// one transaction takes them in key order.
+class FilaLibroCuenta : public RegistroBase
 {
 public:
-    ClsCtacli();
-    static Esquema::Tabla Descripcion();
-    // The condition of a row with a balance open in its own currency: the local balance to the
-    // company's amount decimals, the foreign one to two; `prefijo` qualifies the columns
-    // ("CTACLI.").
-    static QString CondicionSaldoAbierto(int decimalesImporte, const QString &prefijo = {});
-
-    bool Leer(const QString &IDCliente, const QString &IDCabeza, const QString &IDCodCabeza,
+    bool Leer(const QString &IDParte, const QString &IDCabeza, const QString &IDCodCabeza,
               const QString &IDAplicado, const QString &IDCodAplicad,
               bool MensajeInexistente = false, const QString &Clausula = {});
-    // The voucher's first row by head and application (its own head before the heads it is
-    // applied to when its number is the lowest); NROREALCLI, REFERENCIA and KURVELCOMEN are
-    // not read.
-    bool LeerPorInterno(const QString &IDCliente, const QString &IDNroInterno,
-                        const QString &IDCodigo, bool MensajeInexistente = false);
-    bool Existe(const QString &IDCliente, const QString &IDCabeza, const QString &IDCodCabeza,
+    bool Existe(const QString &IDParte, const QString &IDCabeza, const QString &IDCodCabeza,
                 const QString &IDAplicado, const QString &IDCodAplicad,
                 bool MensajeExistente = false);
     // "I" inserts (a blank NROINTERNO takes the applied voucher's number, or the head's on a
-    // head row; NROREAL the internal number; NROREALCLI the customer; an application whose head
-    // row is not there is refused with "Aplicación Inexistente."), "U" writes the columns
-    // changed since the read, a clause given is run; then the head's balance is recomputed,
-    // also when nothing changed.
+    // head row, and each side fills in its own columns; an application whose head row is not
+    // there is refused with "Aplicación Inexistente."), "U" writes the columns changed since the
+    // read, a clause given is run; then the head's balance is recomputed, also when nothing
+    // changed.
     bool Grabar(const QString &opcion, const QString &clausula = {});
     // Deleting an application row recomputes its head; a head row goes alone.
-    bool Eliminar(const QString &cliente = {}, const QString &cabeza = {},
+    bool Eliminar(const QString &parte = {}, const QString &cabeza = {},
                   const QString &codCabeza = {}, const QString &aplicado = {},
                   const QString &codAplicad = {});
-    // Cancels the row (stamped, totals, balances and signs 0); cancelling an application gives
-    // its head the amount back, a head row keeps the rows under it as they are.
-    bool Anular(const QString &cliente = {}, const QString &cabeza = {},
-                const QString &codCabeza = {}, const QString &aplicado = {},
-                const QString &codAplicad = {});
     // The head's balance in each currency: the sum of TOTAL x SIGNO x SIGNOSALDO over its rows,
     // rounded to 2 decimals, stored on the head row (locked first). No head row: nothing, true.
-    bool ActualizarSaldo(const QString &cliente, const QString &cabeza, const QString &codCabeza);
-    // Locks the head rows of the customer, in key order, for the rest of the caller's
-    // transaction (see ClsCtapro::BloqueoCabezas).
-    bool BloqueoCabezas(const QString &cliente, std::vector<std::pair<QString, QString>> cabezas);
+    bool ActualizarSaldo(const QString &parte, const QString &cabeza, const QString &codCabeza);
+    // Locks the head rows of the party, in key order, for the rest of the caller's
+    // transaction: a document that touches several heads takes them all first, so that two
+    // documents crossing the same heads follow each other instead of waiting on each other.
+    bool BloqueoCabezas(const QString &parte, std::vector<std::pair<QString, QString>> cabezas);
     // The head's balances in each currency, read under its lock for the rest of the caller's
     // transaction: those stored on the head row, or with `hasta` the sum of TOTAL x SIGNO x
     // SIGNOSALDO over its rows booked up to that date (unrounded). False when the head is not
     // there or the read failed.
-    bool SaldosBloqueados(const QString &cliente, const QString &cabeza, const QString &codCabeza,
+    bool SaldosBloqueados(const QString &parte, const QString &cabeza, const QString &codCabeza,
                           double &ml, double &me, const QDate &hasta = {});
 
-    QString CLIENTE() const { return textoDe(0); }
-    void setCLIENTE(const QString &v) { asigno(0, v); }
     QString Cabeza() const { return textoDe(1); }
     void setCabeza(const QString &v) { asigno(1, v); }
     QString CODCABEZA() const { return textoDe(2); }
@@ -558,12 +533,6 @@ public:
     void setCONDCOMPRA(const QString &v) { asigno(8, v); }
     QString MONEDAORIG() const { return textoDe(9); }
     void setMONEDAORIG(const QString &v) { asigno(9, v); }
-    QDate FECEMISION() const { return fechaDe(10); }
-    void setFECEMISION(const QDate &v) { asigno(10, v); }
-    QDate FECVENC() const { return fechaDe(11); }
-    void setFECVENC(const QDate &v) { asigno(11, v); }
-    QString Vendedor() const { return textoDe(12); }
-    void setVendedor(const QString &v) { asigno(12, v); }
     int Signo() const { return valor(13).toInt(); }
     void setSigno(int v) { asigno(13, v); }
     int SIGNOSALDO() const { return valor(14).toInt(); }
@@ -594,6 +563,51 @@ public:
     void setFECTRANS(const QDate &v) { asigno(26, v); }
     QDate FECANULACION() const { return fechaDe(27); }
     void setFECANULACION(const QDate &v) { asigno(27, v); }
+
+protected:
+    FilaLibroCuenta(bool deProveedores, QString tabla,
+                    std::shared_ptr<const Descripcion> descripcion);
+    QString TextoDeClave(const QStringList &claves) const override;
+    // What a new row of the side fills in before it is inserted.
+    virtual void CompletoAlta(bool aplicacion) = 0;
+
+private:
+    // The writes, the head's lock and its balance, as both ledgers keep them.
+    friend class LadoCuentaCorriente;
+    bool m_deProveedores;
+};
+
+// A row of the customer ledger (CTACLI), with the seller, the customer's own number of the
+// voucher and the commissions.
+class ClsCtacli final : public FilaLibroCuenta
+{
+public:
+    ClsCtacli();
+    static Esquema::Tabla Descripcion();
+    // The condition of a row with a balance open in its own currency: the local balance to the
+    // company's amount decimals, the foreign one to two; `prefijo` qualifies the columns
+    // ("CTACLI.").
+    static QString CondicionSaldoAbierto(int decimalesImporte, const QString &prefijo = {});
+
+    // The voucher's first row by head and application (its own head before the heads it is
+    // applied to when its number is the lowest); NROREALCLI, REFERENCIA and KURVELCOMEN are
+    // not read.
+    bool LeerPorInterno(const QString &IDCliente, const QString &IDNroInterno,
+                        const QString &IDCodigo, bool MensajeInexistente = false);
+    // Cancels the row (stamped, totals, balances and signs 0); cancelling an application gives
+    // its head the amount back, a head row keeps the rows under it as they are.
+    bool Anular(const QString &cliente = {}, const QString &cabeza = {},
+                const QString &codCabeza = {}, const QString &aplicado = {},
+                const QString &codAplicad = {});
+
+    QString CLIENTE() const { return textoDe(0); }
+    void setCLIENTE(const QString &v) { asigno(0, v); }
+    QDate FECEMISION() const { return fechaDe(10); }
+    void setFECEMISION(const QDate &v) { asigno(10, v); }
+    QDate FECVENC() const { return fechaDe(11); }
+    void setFECVENC(const QDate &v) { asigno(11, v); }
+    QString Vendedor() const { return textoDe(12); }
+    void setVendedor(const QString &v) { asigno(12, v); }
     QString NROREALCLI() const { return textoDe(28); }
     void setNROREALCLI(const QString &v) { asigno(28, v); }
     QString REFERENCIA() const { return textoDe(29); }
@@ -607,12 +621,9 @@ public:
     double COMISIONME() const { return numeroDe(33); }
     void setCOMISIONME(double v) { asigno(33, v); }
 
-protected:
-    QString TextoDeClave(const QStringList &claves) const override;
-
 private:
-    // The writes, the head's lock and its balance, as both ledgers keep them.
-    friend class LadoCuentaCorriente;
+    // NROREAL the internal number, NROREALCLI the customer, no change stamps.
+    void CompletoAlta(bool aplicacion) override;
 };
 
 // A voucher's amounts at one tax rate, in both currencies, as each side keeps them (CTACLITASAS,
@@ -712,108 +723,31 @@ protected:
     QString Aviso(bool existente, const QStringList &claves) const override;
 };
 
-// A row of the supplier ledger (CTAPRO): a voucher's head, which carries its open balance in
-// the three currencies, or one voucher applied to another's head. Every write recomputes the
-// balance of the head it touches, under the head row's lock taken before the write, so that
-// two workstations applying to one head follow each other and neither stores a balance without
-// the other's row.
-class ClsCtapro final : public RegistroBase
+// A row of the supplier ledger (CTAPRO), with its booking date and a third currency.
+class ClsCtapro final : public FilaLibroCuenta
 {
 public:
     ClsCtapro();
     static Esquema::Tabla Descripcion();
 
-    bool Leer(const QString &IDProveedor, const QString &IDCabeza, const QString &IDCodCabeza,
-              const QString &IDAplicado, const QString &IDCodAplicad,
-              bool MensajeInexistente = false, const QString &Clausula = {});
     // The voucher's first row by head and application.
     bool LeerPorInterno(const QString &IDProveedor, const QString &IDNroInterno,
                         const QString &IDCodigo, bool MensajeInexistente = false);
-    bool Existe(const QString &IDProveedor, const QString &IDCabeza, const QString &IDCodCabeza,
-                const QString &IDAplicado, const QString &IDCodAplicad,
-                bool MensajeExistente = false);
-    // "I" inserts (a blank NROINTERNO takes the applied voucher's number, or the head's on a
-    // head row; an application whose head row is not there is refused with "Aplicación
-    // Inexistente."), "U" writes the columns changed since the read, a clause given is run;
-    // then the head's balance is recomputed, also when nothing changed.
-    bool Grabar(const QString &opcion, const QString &clausula = {});
-    // Deleting an application row recomputes its head; a head row goes alone.
-    bool Eliminar(const QString &proveedor = {}, const QString &cabeza = {},
-                  const QString &codCabeza = {}, const QString &aplicado = {},
-                  const QString &codAplicad = {});
     // Cancels the row (stamped, totals, balances and signs 0); unless the head marker is
     // passed as the applied number the head is recomputed, so that an annulled application
     // gives its head the amount back.
     bool Anular(const QString &proveedor = {}, const QString &cabeza = {},
                 const QString &codCabeza = {}, const QString &aplicado = {},
                 const QString &codAplicad = {});
-    // The head's balance in each currency: the sum of TOTAL x SIGNO x SIGNOSALDO over its rows,
-    // rounded to 2 decimals, stored on the head row (locked first). No head row: nothing, true.
-    bool ActualizarSaldo(const QString &proveedor, const QString &cabeza, const QString &codCabeza);
-    // Locks the head rows of the supplier, in key order, for the rest of the caller's
-    // transaction: a document that touches several heads takes them all first, so that two
-    // documents crossing the same heads follow each other instead of waiting on each other.
-    bool BloqueoCabezas(const QString &proveedor, std::vector<std::pair<QString, QString>> cabezas);
-    // See ClsCtacli::SaldosBloqueados.
-    bool SaldosBloqueados(const QString &proveedor, const QString &cabeza, const QString &codCabeza,
-                          double &ml, double &me, const QDate &hasta = {});
 
     QString Proveedor() const { return textoDe(0); }
     void setProveedor(const QString &v) { asigno(0, v); }
-    QString Cabeza() const { return textoDe(1); }
-    void setCabeza(const QString &v) { asigno(1, v); }
-    QString CODCABEZA() const { return textoDe(2); }
-    void setCODCABEZA(const QString &v) { asigno(2, v); }
-    QString APLICADO() const { return textoDe(3); }
-    void setAPLICADO(const QString &v) { asigno(3, v); }
-    QString CODAPLICAD() const { return textoDe(4); }
-    void setCODAPLICAD(const QString &v) { asigno(4, v); }
-    QString NROINTERNO() const { return textoDe(5); }
-    void setNROINTERNO(const QString &v) { asigno(5, v); }
-    QString Letra() const { return textoDe(6); }
-    void setLetra(const QString &v) { asigno(6, v); }
-    QString NroReal() const { return textoDe(7); }
-    void setNroReal(const QString &v) { asigno(7, v); }
-    QString CONDCOMPRA() const { return textoDe(8); }
-    void setCONDCOMPRA(const QString &v) { asigno(8, v); }
-    QString MONEDAORIG() const { return textoDe(9); }
-    void setMONEDAORIG(const QString &v) { asigno(9, v); }
     QDate FECCONTAB() const { return fechaDe(10); }
     void setFECCONTAB(const QDate &v) { asigno(10, v); }
     QDate FECEMISION() const { return fechaDe(11); }
     void setFECEMISION(const QDate &v) { asigno(11, v); }
     QDate FECVENC() const { return fechaDe(12); }
     void setFECVENC(const QDate &v) { asigno(12, v); }
-    int Signo() const { return valor(13).toInt(); }
-    void setSigno(int v) { asigno(13, v); }
-    int SIGNOSALDO() const { return valor(14).toInt(); }
-    void setSIGNOSALDO(int v) { asigno(14, v); }
-    double TOTALML() const { return numeroDe(15); }
-    void setTOTALML(double v) { asigno(15, v); }
-    double SALDOML() const { return numeroDe(16); }
-    void setSALDOML(double v) { asigno(16, v); }
-    double TOTALME() const { return numeroDe(17); }
-    void setTOTALME(double v) { asigno(17, v); }
-    double SALDOME() const { return numeroDe(18); }
-    void setSALDOME(double v) { asigno(18, v); }
-    double Cotizacion() const { return numeroDe(19); }
-    void setCotizacion(double v) { asigno(19, v); }
-    QString RAZSOCIAL() const { return textoDe(20); }
-    void setRAZSOCIAL(const QString &v) { asigno(20, v); }
-    QString USOINTERNO() const { return textoDe(21); }
-    void setUSOINTERNO(const QString &v) { asigno(21, v); }
-    QDateTime FECALTA() const { return valor(22).toDateTime(); }
-    void setFECALTA(const QDateTime &v) { asigno(22, v); }
-    QString USUARIO() const { return textoDe(23); }
-    void setUSUARIO(const QString &v) { asigno(23, v); }
-    QDateTime FECMOD() const { return valor(24).toDateTime(); }
-    void setFECMOD(const QDateTime &v) { asigno(24, v); }
-    QString USRMOD() const { return textoDe(25); }
-    void setUSRMOD(const QString &v) { asigno(25, v); }
-    QDate FECTRANS() const { return fechaDe(26); }
-    void setFECTRANS(const QDate &v) { asigno(26, v); }
-    QDate FECANULACION() const { return fechaDe(27); }
-    void setFECANULACION(const QDate &v) { asigno(27, v); }
     QString REFERENCIA() const { return textoDe(28); }
     void setREFERENCIA(const QString &v) { asigno(28, v); }
     double Cotizaciont() const { return numeroDe(29); }
@@ -826,11 +760,11 @@ public:
     void setXFILLER(const QString &v) { asigno(32, v); }
 
 protected:
-    QString TextoDeClave(const QStringList &claves) const override;
     QString Aviso(bool existente, const QStringList &claves) const override;
 
 private:
-    friend class LadoCuentaCorriente;
+    // The opening balance of the third currency.
+    void CompletoAlta(bool aplicacion) override;
 };
 
 // A supplier voucher's amounts at one tax rate (CTAPROTASAS).

@@ -1,5 +1,6 @@
 #include "ClsItcabeza.h"
 
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 
 namespace {
@@ -11,7 +12,7 @@ using T = RegistroBase::Tipo;
 // In the order of the audit text; the insert names them in the table's.
 std::vector<Campo> camposItcabeza()
 {
-    return {
+    std::vector<Campo> campos{
         {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha, .clave = true},
         {.nombre = QStringLiteral("CODMOV"), .largo = 2, .clave = true},
         {.nombre = QStringLiteral("NROCOMP"), .largo = 12, .clave = true},
@@ -50,47 +51,46 @@ std::vector<Campo> camposItcabeza()
         {.nombre = QStringLiteral("LETRAORIG"), .largo = 1},
         {.nombre = QStringLiteral("FILLER"), .largo = 20},
         {.nombre = QStringLiteral("RAZONSOC"), .largo = 40},
-        {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
-        {.nombre = QStringLiteral("LOCALIDAD"), .largo = 30},
-        {.nombre = QStringLiteral("CODPOSTAL"), .largo = 8},
-        {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
-        {.nombre = QStringLiteral("PAIS"), .largo = 20},
-        {.nombre = QStringLiteral("CUIT"), .largo = 15},
-        {.nombre = QStringLiteral("IGRBRT"), .largo = 15},
-        {.nombre = QStringLiteral("FECHACONTROL"),
-         .tipo = T::Fecha,
-         .instalacion = QStringLiteral("DAST"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("NOMBRE"),
-         .largo = 40,
-         .instalacion = QStringLiteral("DEZU"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("DOCUMENTO"),
-         .largo = 20,
-         .instalacion = QStringLiteral("DEZU"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("CHASIS"),
-         .largo = 30,
-         .instalacion = QStringLiteral("DEZU"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("SEMI"),
-         .largo = 30,
-         .instalacion = QStringLiteral("DEZU"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("NROMOVMAT"),
-         .largo = 20,
-         .instalacion = QStringLiteral("GISP"),
-         .siempreEnActualizacion = false},
-        {.nombre = QStringLiteral("XMLFILE"),
-         .largo = 100,
-         .instalacion = QStringLiteral("GISP"),
-         .siempreEnActualizacion = false,
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("FECMOD"), .tipo = T::FechaHora, .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("USRMOD"), .largo = 8, .auditoria = A::Fuera},
-
     };
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::DomicilioParte());
+    ColumnasDocumento::Agrego(
+        campos,
+        {
+            {.nombre = QStringLiteral("FECHACONTROL"),
+             .tipo = T::Fecha,
+             .instalacion = QStringLiteral("DAST"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("NOMBRE"),
+             .largo = 40,
+             .instalacion = QStringLiteral("DEZU"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("DOCUMENTO"),
+             .largo = 20,
+             .instalacion = QStringLiteral("DEZU"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("CHASIS"),
+             .largo = 30,
+             .instalacion = QStringLiteral("DEZU"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("SEMI"),
+             .largo = 30,
+             .instalacion = QStringLiteral("DEZU"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("NROMOVMAT"),
+             .largo = 20,
+             .instalacion = QStringLiteral("GISP"),
+             .siempreEnActualizacion = false},
+            {.nombre = QStringLiteral("XMLFILE"),
+             .largo = 100,
+             .instalacion = QStringLiteral("GISP"),
+             .siempreEnActualizacion = false,
+             .auditoria = A::Fuera},
+            {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
+            {.nombre = QStringLiteral("FECMOD"), .tipo = T::FechaHora, .auditoria = A::Fuera},
+            {.nombre = QStringLiteral("USRMOD"), .largo = 8, .auditoria = A::Fuera},
+
+        });
+    return campos;
 }
 
 constexpr int kComentario = 13;

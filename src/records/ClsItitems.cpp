@@ -1,5 +1,6 @@
 #include "ClsItitems.h"
 
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 
 #include <memory>
@@ -15,7 +16,7 @@ using T = RegistroBase::Tipo;
 // In the table's order, which the audit text follows too.
 std::vector<Campo> camposItitems()
 {
-    return {
+    std::vector<Campo> campos{
         {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha, .clave = true},
         {.nombre = QStringLiteral("CODMOV"), .largo = 2, .clave = true},
         {.nombre = QStringLiteral("NROCOMP"), .largo = 12, .clave = true},
@@ -98,48 +99,22 @@ std::vector<Campo> camposItitems()
         {.nombre = QStringLiteral("CANTALLE12"), .tipo = T::Doble},
         {.nombre = QStringLiteral("CANTALLE13"), .tipo = T::Doble},
         {.nombre = QStringLiteral("CANTALLE14"), .tipo = T::Doble},
-        {.nombre = QStringLiteral("RUBRO"),
-         .largo = 10,
-         .instalacion = QStringLiteral("NANS"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("SECCION"),
-         .largo = 10,
-         .instalacion = QStringLiteral("NANS"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("HUMEDAD"),
-         .tipo = T::Simple,
-         .instalacion = QStringLiteral("DULI"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("DIFPESO"),
-         .tipo = T::Simple,
-         .instalacion = QStringLiteral("DULI"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NUMEROGUIA"),
-         .largo = 20,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("FECHAGUIA"),
-         .tipo = T::Fecha,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("ORIGENGUIA"),
-         .largo = 30,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("DESTINOGUIA"),
-         .largo = 30,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NROMOVMAT"),
-         .largo = 20,
-         .instalacion = QStringLiteral("GISP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NPI"),
-         .largo = 15,
-         .instalacion = QStringLiteral("ZAPU"),
-         .auditoria = A::Fuera},
-
     };
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::RubroYSeccion());
+    ColumnasDocumento::Agrego(campos, {{.nombre = QStringLiteral("HUMEDAD"),
+                                        .tipo = T::Simple,
+                                        .instalacion = QStringLiteral("DULI"),
+                                        .auditoria = A::Fuera},
+                                       {.nombre = QStringLiteral("DIFPESO"),
+                                        .tipo = T::Simple,
+                                        .instalacion = QStringLiteral("DULI"),
+                                        .auditoria = A::Fuera}});
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::GuiaYMovimiento());
+    campos.push_back({.nombre = QStringLiteral("NPI"),
+                      .largo = 15,
+                      .instalacion = QStringLiteral("ZAPU"),
+                      .auditoria = A::Fuera});
+    return campos;
 }
 
 int talle(int indice)

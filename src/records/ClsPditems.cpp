@@ -1,5 +1,6 @@
 #include "ClsPditems.h"
 
+#include "ColumnasDocumento.h"
 #include "DescripcionTabla.h"
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
@@ -16,7 +17,7 @@ using T = RegistroBase::Tipo;
 // In the order of the audit text: the sizes kind by kind after the packages ordered.
 std::vector<Campo> camposPditems()
 {
-    return {
+    std::vector<Campo> campos{
         {.nombre = QStringLiteral("TIPO"), .largo = 1, .clave = true},
         {.nombre = QStringLiteral("CLIENTE"), .largo = 7, .clave = true},
         {.nombre = QStringLiteral("NROPED"), .largo = 12, .clave = true},
@@ -122,39 +123,14 @@ std::vector<Campo> camposPditems()
         {.nombre = QStringLiteral("BULTARE"), .tipo = T::Doble},
         {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora, .auditoria = A::Fuera},
         {.nombre = QStringLiteral("USUARIO"), .largo = 8, .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("RUBRO"),
-         .largo = 10,
-         .instalacion = QStringLiteral("NANS"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("SECCION"),
-         .largo = 10,
-         .instalacion = QStringLiteral("NANS"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NUMEROGUIA"),
-         .largo = 20,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("FECHAGUIA"),
-         .tipo = T::Fecha,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("ORIGENGUIA"),
-         .largo = 30,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("DESTINOGUIA"),
-         .largo = 30,
-         .instalacion = QStringLiteral("SARP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NROMOVMAT"),
-         .largo = 20,
-         .instalacion = QStringLiteral("GISP"),
-         .auditoria = A::Fuera},
-        {.nombre = QStringLiteral("NPI"),
-         .largo = 20,
-         .instalacion = QStringLiteral("ZAPU"),
-         .auditoria = A::Fuera},
     };
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::RubroYSeccion());
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::GuiaYMovimiento());
+    campos.push_back({.nombre = QStringLiteral("NPI"),
+                      .largo = 20,
+                      .instalacion = QStringLiteral("ZAPU"),
+                      .auditoria = A::Fuera});
+    return campos;
 }
 
 // The table's order, which the insert follows: the sizes size by size after the user.

@@ -6,8 +6,6 @@
 #include "RutinasBaseDatos.h"
 #include "clsConexion.h"
 
-#include <QDateTime>
-
 namespace {
 
 using T = RegistroBase::Tipo;
@@ -108,8 +106,8 @@ std::vector<DescripcionTabla::Campo> camposProveedo()
 } // namespace
 
 ClsProveedo::ClsProveedo()
-    : RegistroBase(QStringLiteral("PROVEEDO"), QStringLiteral("Proveedor"),
-                   DescripcionTabla::Columnas(camposProveedo()), Sellos{})
+    : RegistroParte(QStringLiteral("PROVEEDO"), QStringLiteral("Proveedor"),
+                    DescripcionTabla::Columnas(camposProveedo()))
 {
 }
 
@@ -122,16 +120,6 @@ Esquema::Tabla ClsProveedo::Descripcion()
                                     {QStringLiteral("IGRBRT")},
                                     {QStringLiteral("CUIT")},
                                     {QStringLiteral("CODOTRSIS")}});
-}
-
-bool ClsProveedo::Leer(const QString &IDNumero, bool MensajeInexistente, const QString &poClausula)
-{
-    return LeerPorClave({IDNumero}, MensajeInexistente, poClausula);
-}
-
-bool ClsProveedo::Existe(const QString &IDNumero, bool MensajeExistente)
-{
-    return ExistePorClave({IDNumero}, MensajeExistente);
 }
 
 bool ClsProveedo::Buscar(const QString &IDNumero)
@@ -216,16 +204,6 @@ QString ClsProveedo::LeerEmail(const QString &IDTipo)
     ClsEmailsprov emails;
     emails.setConexionActiva(*ConexionActiva());
     return emails.LeerEmail(NUMERO(), IDTipo);
-}
-
-bool ClsProveedo::ActualizarFechaUltModificacion(const QString &IDNumero)
-{
-    return RutinasBaseDatos::EjecutoUnRegistro(
-        QStringLiteral("UPDATE PROVEEDO SET USRMOD=?,FECMOD=? WHERE NUMERO = ?"),
-        {RutinasBaseDatos::ValorTexto(ConexionActiva()->AppUserLoggin),
-         QDateTime::currentDateTime(),
-         RutinasBaseDatos::ValorTexto(clavesEfectivas({IDNumero}).value(0))},
-        *ConexionActiva(), Titulo(Operacion::Actualizar));
 }
 
 QString ClsProveedo::CondicionNivel(const QString &nivel, QVariantList &valores,

@@ -1,39 +1,19 @@
 #pragma once
 
 #include "Esquema.h"
-#include "RegistroBase.h"
+#include "RegistroParte.h"
 
 // A supplier of the company (table PROVEEDO): what every purchasing, payment, withholding and
 // treasury document reads of it, and the supplier window writes. The counter accounts
 // IMPUTACRML and IMPUTACRME are reached by name only.
-class ClsProveedo final : public RegistroBase
+class ClsProveedo final : public RegistroParte
 {
 public:
     ClsProveedo();
     // The table in its own column order.
     static Esquema::Tabla Descripcion();
 
-    // Typed properties, in the order of the table's columns.
-    QString NUMERO() const { return textoDe(0); }
-    void setNUMERO(const QString &v) { asigno(0, v); }
-    QString RAZONSOC() const { return textoDe(1); }
-    void setRAZONSOC(const QString &v) { asigno(1, v); }
-    QString DIRECCION() const { return textoDe(2); }
-    void setDIRECCION(const QString &v) { asigno(2, v); }
-    QString LOCALIDAD() const { return textoDe(3); }
-    void setLOCALIDAD(const QString &v) { asigno(3, v); }
-    QString CODPOSTAL() const { return textoDe(4); }
-    void setCODPOSTAL(const QString &v) { asigno(4, v); }
-    QString PROVINCIA() const { return textoDe(5); }
-    void setPROVINCIA(const QString &v) { asigno(5, v); }
-    QString PAIS() const { return textoDe(6); }
-    void setPAIS(const QString &v) { asigno(6, v); }
-    QString IMPUESTO() const { return textoDe(7); }
-    void setIMPUESTO(const QString &v) { asigno(7, v); }
-    QString Cuit() const { return textoDe(8); }
-    void setCuit(const QString &v) { asigno(8, v); }
-    QString IGRBRT() const { return textoDe(9); }
-    void setIGRBRT(const QString &v) { asigno(9, v); }
+    // Typed properties, in the order of the table's columns, after those of every party.
     QString CALCPIBPR() const { return textoDe(10); }
     void setCALCPIBPR(const QString &v) { asigno(10, v); }
     QString TELEFONOS() const { return textoDe(11); }
@@ -189,9 +169,6 @@ public:
     float RETIIBBCF() const { return valor(88).toFloat(); }
     void setRETIIBBCF(float v) { asigno(88, v); }
 
-    bool Leer(const QString &IDNumero = {}, bool MensajeInexistente = false,
-              const QString &poClausula = {});
-    bool Existe(const QString &IDNumero = {}, bool MensajeExistente = false);
     // The supplier whose gross-income number, else tax number, else code in another system is
     // the text given, read without message; false when none is.
     bool Buscar(const QString &IDNumero);
@@ -204,10 +181,6 @@ public:
     bool Eliminar(const QString &IDNumero = {});
     // The addresses of the current supplier for one purpose, joined by ";".
     QString LeerEmail(const QString &IDTipo);
-    // Stamps the row as changed now by the logged-in user. A supplier another workstation
-    // deleted meanwhile takes nothing and answers false (see RutinasBaseDatos::EjecutoUnRegistro),
-    // so that no child row is saved for it.
-    bool ActualizarFechaUltModificacion(const QString &IDNumero = {});
 
     // The condition that hides from a user the suppliers above the user's confidentiality
     // level (the first character of AUXILIAR1; a blank one is level 0), with its one value

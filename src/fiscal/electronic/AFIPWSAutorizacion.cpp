@@ -90,22 +90,33 @@ struct Respuesta
     QString fecha;
 };
 
+// The result element of a service's answer (Envelope, Body, `respuesta`, `resultado`), the
+// answer marked read; a null one, with the reason in `errorXml`, when the text is no XML or
+// lacks it.
+QDomElement resultadoDe(const QString &texto, QDomDocument &d, Servicio servicio,
+                        const QString &respuesta, const QString &resultado, Respuesta &r)
+{
+    if (!Leo(texto, d, r.errorXml))
+        return {};
+    const QDomElement raiz =
+        Elemento(d, {QStringLiteral("Envelope"), QStringLiteral("Body"), respuesta, resultado},
+                 EspacioNombres(servicio));
+    if (raiz.isNull())
+        r.errorXml = QStringLiteral("La respuesta no trae %1.").arg(resultado);
+    else
+        r.leida = true;
+    return raiz;
+}
+
 Respuesta leoWsfe(const QString &texto)
 {
     Respuesta r;
     QDomDocument d;
-    if (!Leo(texto, d, r.errorXml))
-        return r;
     const QDomElement raiz =
-        Elemento(d,
-                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                  QStringLiteral("FEAutRequestResponse"), QStringLiteral("FEAutRequestResult")},
-                 EspacioNombres(Servicio::Wsfe));
-    if (raiz.isNull()) {
-        r.errorXml = QStringLiteral("La respuesta no trae FEAutRequestResult.");
+        resultadoDe(texto, d, Servicio::Wsfe, QStringLiteral("FEAutRequestResponse"),
+                    QStringLiteral("FEAutRequestResult"), r);
+    if (raiz.isNull())
         return r;
-    }
-    r.leida = true;
     r.codigoError = Texto(raiz, {QStringLiteral("RError"), QStringLiteral("percode")}).toInt();
     r.mensajeError = Texto(raiz, {QStringLiteral("RError"), QStringLiteral("perrmsg")});
     r.resultado = Texto(raiz, {QStringLiteral("FecResp"), QStringLiteral("resultado")});
@@ -130,18 +141,11 @@ Respuesta leoWsfex(const QString &texto)
 {
     Respuesta r;
     QDomDocument d;
-    if (!Leo(texto, d, r.errorXml))
-        return r;
     const QDomElement raiz =
-        Elemento(d,
-                 {QStringLiteral("Envelope"), QStringLiteral("Body"),
-                  QStringLiteral("FEXAuthorizeResponse"), QStringLiteral("FEXAuthorizeResult")},
-                 EspacioNombres(Servicio::Wsfex));
-    if (raiz.isNull()) {
-        r.errorXml = QStringLiteral("La respuesta no trae FEXAuthorizeResult.");
+        resultadoDe(texto, d, Servicio::Wsfex, QStringLiteral("FEXAuthorizeResponse"),
+                    QStringLiteral("FEXAuthorizeResult"), r);
+    if (raiz.isNull())
         return r;
-    }
-    r.leida = true;
     r.codigoError = Texto(raiz, {QStringLiteral("FEXErr"), QStringLiteral("ErrCode")}).toInt();
     r.mensajeError = Texto(raiz, {QStringLiteral("FEXErr"), QStringLiteral("ErrMsg")});
     r.evento = Texto(raiz, {QStringLiteral("FEXEvents"), QStringLiteral("EventCode")}).toInt();

@@ -8,7 +8,6 @@
 #include "Dialecto.h"
 #include "Dialogos.h"
 #include "PosteoProveedor.h"
-#include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCredito.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -38,18 +37,7 @@ const QString kMovimientoCambiado = QStringLiteral(
 std::optional<std::vector<QVariantMap>>
 filasEliminacion(const QString &sentencia, const QVariantList &valores, const QString &titulo)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    if (RutinasBaseDatos::LeoEnGrabacion(rst, sentencia, valores, cn, titulo) < 0 || cn.Fallo())
-        return std::nullopt;
-    std::vector<QVariantMap> filas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        QVariantMap f;
-        for (int i = 0; i < rst.FieldCount(); ++i)
-            f.insert(rst.FieldName(i).toUpper(), rst.Fields(i));
-        filas.push_back(f);
-    }
-    return filas;
+    return RutinasBaseDatos::FilasEnGrabacion(sentencia, valores, *ConexionGestion, titulo);
 }
 
 QString textoEliminacion(const QVariantMap &f, const char *columna)

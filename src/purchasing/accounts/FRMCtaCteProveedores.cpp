@@ -16,6 +16,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EliminacionProveedor.h"
+#include "EntradaCuenta.h"
 #include "FRMCtaCteItems.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -954,15 +955,8 @@ void FRMCtaCteProveedores::armoEntrada()
         return aceptadas;
     };
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar2);
-    botones->addWidget(m_cancelar2);
-    auto *todo = new QVBoxLayout(m_panelEntrada);
-    todo->addWidget(m_panelCabeza);
-    todo->addWidget(m_tabs, 1);
-    todo->addLayout(botones);
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, m_cancelar2);
+    EntradaCuenta::ArmoPanel(*this, *m_panelEntrada, *m_panelCabeza, *m_tabs, *m_aceptar2,
+                             *m_cancelar2, *m_datos);
 }
 
 void FRMCtaCteProveedores::armoGrillas()
@@ -2395,27 +2389,18 @@ bool FRMCtaCteProveedores::eventFilter(QObject *objeto, QEvent *evento)
         RutinasGenerales::PasoSiguienteControl(this);
         return true;
     }
-    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
-        fecha != nullptr && evento->type() == QEvent::FocusOut) {
-        QPointer<EditFecha> campo(fecha);
-        QTimer::singleShot(0, this, [this, campo] {
-            const QWidget *destino = QApplication::focusWidget();
-            if (!campo || campo->Valor().isValid() ||
-                !campo->Texto().contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
-                destino == m_cancelar2 || destino == Control(QStringLiteral("CMDCancelar")))
-                return;
-            // After the shared check has said "Fecha inválida".
-            QTimer::singleShot(0, this, [this, campo] {
-                if (!campo)
-                    return;
-                if (fechaQueSeRepone(campo->objectName()))
-                    campo->setValor(fechaPropuesta(campo->objectName()));
-                else if (campo->objectName() == QLatin1String("TXTFechaDespacho"))
+    if (EntradaCuenta::FechaInvalida(
+            *this, objeto, evento->type(),
+            [this](const QWidget *destino) {
+                return destino == m_cancelar2 || destino == Control(QStringLiteral("CMDCancelar"));
+            },
+            [this](EditFecha &campo) {
+                if (fechaQueSeRepone(campo.objectName()))
+                    campo.setValor(fechaPropuesta(campo.objectName()));
+                else if (campo.objectName() == QLatin1String("TXTFechaDespacho"))
                     m_tabs->setCurrentIndex(kFichaDespachoProv);
-            });
-        });
+            }))
         return false;
-    }
     if (evento->type() == QEvent::FocusIn)
         for (const Moneda m : {Moneda::Local, Moneda::Extranjera})
             if (objeto == Control(nombreImporteProv(m, kPercepcionIB))) {

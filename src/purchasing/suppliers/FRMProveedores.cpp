@@ -15,6 +15,7 @@
 #include "EditNumero.h"
 #include "GrillaArreglo.h"
 #include "GrillaProveedores.h"
+#include "GrillasDeParte.h"
 #include "ListaOpciones.h"
 #include "MaestroPartes.h"
 #include "MenuABM.h"
@@ -395,35 +396,10 @@ FRMProveedores::FRMProveedores(QWidget *padre)
         *m_campos->Control<QLineEdit>(QStringLiteral("TXTIngrBrutos")), DatosGenerales.PAIS);
     PreparoPais();
 
-    for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
-        TBLMails->AgregoColumna(
-            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
-    TBLMails->Enlazo(&m_mails);
-    RutinasDorsel::PreparoGrillaMails(QStringLiteral("P"), m_mails, *TBLMails);
-    RutinasDorsel::CargoMatrizProvincias(m_datos.provincias);
-    TBLProvincias->Enlazo(&m_datos.provincias);
-    for (const auto &[campo, titulo, formato] :
-         {std::tuple{"0", "", ""}, std::tuple{"1", "Jurisdicción", ""},
-          std::tuple{"2", "Alícuota", "0.00"}, std::tuple{"3", "Coeficiente", "##0.0000"},
-          std::tuple{"4", "Situación", ""}})
-        TBLProvincias->AgregoColumna({.DataField = QString::fromLatin1(campo),
-                                      .Caption = QString::fromUtf8(titulo),
-                                      .NumberFormat = QString::fromLatin1(formato)});
-    RutinasDorsel::CargoSituacionesIIBB(*TBLProvincias, 4);
-    connect(TBLMails->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { m_datos.mailsEditados = true; });
-    connect(TBLMails->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.column() != 1 || !TBLMails->isEnabled())
-            return;
-        m_mails(i.row(), 1) = m_campos->Valor(QStringLiteral("TXTEMail")).toString().trimmed();
-        m_datos.mailsEditados = true;
-        TBLMails->Refresco();
-    });
-    connect(TBLProvincias->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] {
-                m_datos.provinciasEditadas = true;
-                RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
-            });
+    GrillasDeParte::Preparo(*this, QStringLiteral("P"), *TBLMails, m_mails, m_datos.mailsEditados,
+                            *TBLProvincias, m_datos.provincias, m_datos.provinciasEditadas, [this] {
+                                return m_campos->Valor(QStringLiteral("TXTEMail")).toString();
+                            });
 
     m_maestro->Conecto(*TABDatos);
     TBLProvincias->Vista()->installEventFilter(this);
@@ -750,16 +726,8 @@ void FRMProveedores::LimpioCampos()
     m_campos->setValor(QStringLiteral("COMFormaCalc"), QStringLiteral("N"));
     ReglaClasificacion();
     ReglaFormaCalculo();
-    for (int f = 0; f < m_datos.provincias.Filas(); ++f)
-        for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
-                      RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
-            m_datos.provincias(f, c).clear();
-    TBLProvincias->Refresco();
-    RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
+    GrillasDeParte::Vacio(*TBLMails, m_mails, *TBLProvincias, m_datos.provincias);
     m_datos.integrantes.clear();
-    for (int f = 0; f < 6; ++f)
-        m_mails.VacioFila(f);
-    TBLMails->Refresco();
     m_auxiliares->Limpio();
 }
 
@@ -970,12 +938,8 @@ bool FRMProveedores::TeclaProvincias(const QKeyEvent &tecla)
         columna != RutinasDorsel::kProvCoeficiente)
         return true;
     if (tecla.key() == Qt::Key_Space) {
-        QString &marca = m_datos.provincias(actual.row(), RutinasDorsel::kProvMarca);
-        marca = marca.trimmed().isEmpty() ? QStringLiteral("1") : QString();
+        GrillasDeParte::CambioMarca(*TBLProvincias, m_datos.provincias, actual);
         m_datos.provinciasEditadas = true;
-        TBLProvincias->Refresco();
-        TBLProvincias->Vista()->setCurrentIndex(actual);
-        RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
         return true;
     }
     const QChar c = tecla.text().at(0);

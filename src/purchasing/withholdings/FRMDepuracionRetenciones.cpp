@@ -11,7 +11,6 @@
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 
@@ -35,46 +34,38 @@ constexpr int kFilasAdvertidas = 20;
 } // namespace
 
 FRMDepuracionRetenciones::FRMDepuracionRetenciones(QWidget *padre)
-    : QDialog(padre), PANEL(new QWidget), COMTipo(new ComboMultiColumna),
-      OPTControl(new ListaOpciones), TXTHastaFecha(new EditFecha),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(PANEL, CMDAceptar, CMDCancelar)
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionRetenciones"),
+                     QStringLiteral("Depuración de Retenciones"), QStringLiteral("PANEL")),
+      COMTipo(new ComboMultiColumna), OPTControl(new ListaOpciones), TXTHastaFecha(new EditFecha)
 {
-    setObjectName(QStringLiteral("FRMDepuracionRetenciones"));
-    setWindowTitle(QStringLiteral("Depuración de Retenciones"));
-    PANEL->setObjectName(QStringLiteral("PANEL"));
     COMTipo->setObjectName(QStringLiteral("COMTipo"));
     OPTControl->setObjectName(QStringLiteral("OPTControl"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (const char *item : {"Con Fecha Depósito", "Sin Fecha Depósito", "Ambos"})
         OPTControl->AddItem(QString::fromUtf8(item));
     OPTControl->setListIndex(2);
 
-    auto *datos = new QVBoxLayout(PANEL);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(marcoDepuracion(QStringLiteral("&Tipo de Retención"), COMTipo));
     datos->addWidget(marcoDepuracion(QStringLiteral("Control de &Depuración"), OPTControl));
     datos->addWidget(marcoDepuracion(QStringLiteral("&Hasta Fecha"), TXTHastaFecha));
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PANEL);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addWidget(m_panel);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTiposRetencion(*COMTipo, true);
     COMTipo->setListIndex(0);
     TXTHastaFecha->setValor(DatosGenerales.PeriodoProveedores.AsientoHasta);
 
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionRetenciones::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionRetenciones::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionRetenciones::Acepto);
     TXTHastaFecha->installEventFilter(this);
     AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
         RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
     });
     RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
         if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !CMDCancelar->hasFocus()) {
+            !m_cancelar->hasFocus()) {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                              windowTitle());
             TXTHastaFecha->setFocus();
@@ -110,12 +101,8 @@ void FRMDepuracionRetenciones::Acepto()
         TXTHastaFecha->setFocus();
         return;
     }
-    QString pregunta;
-    QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
-        CMDCancelar->setFocus();
+    if (!DepuracionConfirmada())
         return;
-    }
     // A row that marks an open voucher as withheld is kept unless the user says otherwise:
     // without it the voucher's next payment would withhold it again.
     bool incluyoAbiertos = true;
@@ -143,15 +130,4 @@ void FRMDepuracionRetenciones::Acepto()
             FRMMailWinsock::SendMail(QStringLiteral("5120105"),
                                      QStringLiteral("Hasta Fecha: ") + fecha);
     });
-}
-
-void FRMDepuracionRetenciones::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMDepuracionRetenciones::reject()
-{
-    Cancelo();
 }

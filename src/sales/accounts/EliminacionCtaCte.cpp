@@ -35,18 +35,7 @@ using SesionFacturacion::EsUno;
 std::optional<std::vector<QVariantMap>> filasBaja(const QString &sentencia,
                                                   const QVariantList &valores)
 {
-    clsConexion &cn = *ConexionGestion;
-    Recordset rst;
-    if (RutinasBaseDatos::LeoEnGrabacion(rst, sentencia, valores, cn, kTitulo) < 0 || cn.Fallo())
-        return std::nullopt;
-    std::vector<QVariantMap> filas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        QVariantMap f;
-        for (int i = 0; i < rst.FieldCount(); ++i)
-            f.insert(rst.FieldName(i).toUpper(), rst.Fields(i));
-        filas.push_back(f);
-    }
-    return filas;
+    return RutinasBaseDatos::FilasEnGrabacion(sentencia, valores, *ConexionGestion, kTitulo);
 }
 
 QString textoDe(const QVariantMap &f, const char *columna)

@@ -15,6 +15,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EliminacionCtaCte.h"
+#include "EntradaCuenta.h"
 #include "FRMCAI.h"
 #include "FRMComentario.h"
 #include "FRMConsultaClientes.h"
@@ -852,16 +853,8 @@ void FRMCtaCteClientes::armoEntrada()
     connect(m_aceptar2, &QPushButton::clicked, this, [this] { AceptarEntrada(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { CancelarEntrada(); });
     m_aceptar2->setEnabled(false);
-
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar2);
-    botones->addWidget(m_cancelar2);
-    auto *todo = new QVBoxLayout(m_panelEntrada);
-    todo->addWidget(m_panelCabeza);
-    todo->addWidget(m_tabs, 1);
-    todo->addLayout(botones);
-    RutinasGenerales::PreparoFechasYNumeros(*this, *m_datos, m_cancelar2);
+    EntradaCuenta::ArmoPanel(*this, *m_panelEntrada, *m_panelCabeza, *m_tabs, *m_aceptar2,
+                             *m_cancelar2, *m_datos);
 }
 
 void FRMCtaCteClientes::cargoCombos()
@@ -1959,26 +1952,17 @@ bool FRMCtaCteClientes::eventFilter(QObject *objeto, QEvent *evento)
         menuFechas();
         return true;
     }
-    if (auto *fecha = qobject_cast<EditFecha *>(objeto);
-        fecha != nullptr && evento->type() == QEvent::FocusOut) {
-        QPointer<EditFecha> campo(fecha);
-        QTimer::singleShot(0, this, [this, campo] {
-            const QWidget *destino = QApplication::focusWidget();
-            if (!campo || campo->Valor().isValid() ||
-                !campo->Texto().contains(QRegularExpression(QStringLiteral("[0-9]"))) ||
-                destino == m_cancelar2 || destino == control<QPushButton>("CMDCancelar"))
-                return;
-            // After the shared check has said so.
-            QTimer::singleShot(0, this, [this, campo] {
-                if (!campo)
-                    return;
-                campo->setValor(fechaPropuesta(campo->objectName()));
-                if (campo->objectName() == QLatin1String("TXTFecODP"))
+    if (EntradaCuenta::FechaInvalida(
+            *this, objeto, evento->type(),
+            [this](const QWidget *destino) {
+                return destino == m_cancelar2 || destino == control<QPushButton>("CMDCancelar");
+            },
+            [this](EditFecha &campo) {
+                campo.setValor(fechaPropuesta(campo.objectName()));
+                if (campo.objectName() == QLatin1String("TXTFecODP"))
                     m_tabs->setCurrentIndex(3);
-            });
-        });
+            }))
         return false;
-    }
     if (evento->type() == QEvent::FocusIn) {
         // The foreign amounts entered with no total yet are first derived from the local ones.
         const auto *anterior = static_cast<QFocusEvent *>(evento);

@@ -9,7 +9,6 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 
@@ -23,22 +22,15 @@
 #include <utility>
 
 FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
-    : QDialog(padre),
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionCtaCte"), DepuracionCtaCte::kTitulo,
+                     QStringLiteral("Panel")),
       m_proveedores(std::exchange(ParametroFormulario, QString()) != QLatin1String("C")),
-      Panel(new QWidget), TXTHastaFecha(new EditFecha), OPTControl(new ListaOpciones),
-      LABEL0(new QLabel), LABEL2(new QLabel), LABEL3(new QLabel),
-      LABEL5(new QLabel(m_proveedores ? QStringLiteral("Proveedor") : QStringLiteral("Cliente"))),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+      TXTHastaFecha(new EditFecha), OPTControl(new ListaOpciones), LABEL0(new QLabel),
+      LABEL2(new QLabel), LABEL3(new QLabel),
+      LABEL5(new QLabel(m_proveedores ? QStringLiteral("Proveedor") : QStringLiteral("Cliente")))
 {
-    setObjectName(QStringLiteral("FRMDepuracionCtaCte"));
-    setWindowTitle(DepuracionCtaCte::kTitulo);
-    Panel->setObjectName(QStringLiteral("Panel"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     OPTControl->setObjectName(QStringLiteral("OPTControl"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     for (auto &[etiqueta, nombre] : {std::pair{LABEL0, "LABEL0"}, std::pair{LABEL2, "LABEL2"},
                                      std::pair{LABEL3, "LABEL3"}, std::pair{LABEL5, "LABEL5"}})
         etiqueta->setObjectName(QString::fromLatin1(nombre));
@@ -50,7 +42,7 @@ FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
     OPTControl->setListIndex(0);
     auto *control = new QGroupBox(QStringLiteral("C&ontrol de Cancelación"));
     (new QVBoxLayout(control))->addWidget(OPTControl);
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(fecha);
     datos->addWidget(control);
@@ -59,22 +51,21 @@ FRMDepuracionCtaCte::FRMDepuracionCtaCte(QWidget *padre)
     filas->addRow(LABEL5, LABEL2);
     filas->addRow(QStringLiteral("Comprobante"), LABEL3);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
+    todo->addWidget(m_panel);
     todo->addWidget(proceso);
     todo->addWidget(LABEL0);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
     TXTHastaFecha->setValor(DepuracionCtaCte::FechaLimite(m_proveedores));
 
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionCtaCte::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionCtaCte::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionCtaCte::Acepto);
     TXTHastaFecha->installEventFilter(this);
     AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
         RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
     });
     RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
         if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !CMDCancelar->hasFocus()) {
+            !m_cancelar->hasFocus()) {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                              windowTitle());
             TXTHastaFecha->setFocus();
@@ -92,15 +83,6 @@ bool FRMDepuracionCtaCte::eventFilter(QObject *objeto, QEvent *evento)
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FRMDepuracionCtaCte::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void FRMDepuracionCtaCte::Acepto()
 {
     const QDate hasta = TXTHastaFecha->Valor();
@@ -110,12 +92,8 @@ void FRMDepuracionCtaCte::Acepto()
         TXTHastaFecha->setFocus();
         return;
     }
-    QString pregunta;
-    QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
-        CMDCancelar->setFocus();
+    if (!DepuracionConfirmada())
         return;
-    }
     LABEL0->clear();
     LABEL2->clear();
     LABEL3->clear();
@@ -132,16 +110,4 @@ void FRMDepuracionCtaCte::Acepto()
                                    cancelacionPedida});
     });
     LABEL0->clear();
-}
-
-void FRMDepuracionCtaCte::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMDepuracionCtaCte::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

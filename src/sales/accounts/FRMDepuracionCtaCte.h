@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CorridaEnLote.h"
-
-#include <QDialog>
+#include "VentanaCorrida.h"
 
 class EditFecha;
 class ListaOpciones;
@@ -13,32 +11,24 @@ class QPushButton;
 // the purge date (up to the side's last accounting export) and how a head counts as settled;
 // "&Aceptar" asks for the purge's confirmation and runs it (DepuracionCtaCte) showing each head,
 // and "&Cancelar" during a run asks whether to discard it.
-class FRMDepuracionCtaCte final : public QDialog
+class FRMDepuracionCtaCte final : public VentanaCorrida
 {
     Q_OBJECT
 public:
     explicit FRMDepuracionCtaCte(QWidget *padre = nullptr);
 
     bool Proveedores() const { return m_proveedores; }
-    bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
-    void Cancelo();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void reject() override;
 
 private:
     bool m_proveedores;
-    QWidget *Panel;
     EditFecha *TXTHastaFecha;
     ListaOpciones *OPTControl;
     QLabel *LABEL0; // the run's step
     QLabel *LABEL2; // the party being read
     QLabel *LABEL3; // its head voucher
     QLabel *LABEL5; // "Cliente" or "Proveedor"
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    CorridaEnLote m_corrida;
 };

@@ -92,7 +92,7 @@ FRMDocumentacionFacturas::FRMDocumentacionFacturas(QWidget *padre)
             RutinasGenerales::AbroCalendario(this, *fecha);
         });
         RutinasGenerales::AlDejarCampo(*fecha, [this, fecha] {
-            if (fecha->Completa() && !fecha->Valor().isValid() && !CMDCancelar->hasFocus()) {
+            if (fecha->Completa() && !fecha->Valor().isValid() && !m_cancelar->hasFocus()) {
                 Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                                  windowTitle());
                 fecha->setFocus();

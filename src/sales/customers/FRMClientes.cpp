@@ -16,6 +16,7 @@
 #include "FRMRiesgoCrediticio.h"
 #include "GrillaArreglo.h"
 #include "GrillaClientes.h"
+#include "GrillasDeParte.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "MDIMenuPrincipal.h"
@@ -385,38 +386,10 @@ FRMClientes::FRMClientes(QWidget *padre)
         *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTCuit"))), DatosGenerales.PAIS);
     RutinasDorsel::ConfiguroCampoIIBB(
         *qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTIngrBrutos"))), DatosGenerales.PAIS);
-    for (const auto &[campo, titulo] : {std::pair{"0", "Tipo de Mail"}, std::pair{"1", "E-Mail"}})
-        TBLMails->AgregoColumna(
-            {.DataField = QString::fromLatin1(campo), .Caption = QString::fromLatin1(titulo)});
-    TBLMails->Enlazo(&m_mails);
-    RutinasDorsel::PreparoGrillaMails(QStringLiteral("C"), m_mails, *TBLMails);
-    RutinasDorsel::CargoMatrizProvincias(m_datos.provincias);
-    TBLProvincias->Enlazo(&m_datos.provincias);
-    for (const auto &[campo, titulo, formato] :
-         {std::tuple{"0", "", ""}, std::tuple{"1", "Jurisdicción", ""},
-          std::tuple{"2", "Alícuota", "0.00"}, std::tuple{"3", "Coeficiente", "##0.0000"},
-          std::tuple{"4", "Situación", ""}})
-        TBLProvincias->AgregoColumna({.DataField = QString::fromLatin1(campo),
-                                      .Caption = U(titulo),
-                                      .NumberFormat = QString::fromLatin1(formato)});
-    RutinasDorsel::CargoSituacionesIIBB(*TBLProvincias, 4);
-    // Only what the user edits in the grids raises their change flags.
-    connect(TBLMails->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { m_datos.mailsEditados = true; });
-    // A double click on an address of the e-mail grid puts the customer's e-mail there.
-    connect(TBLMails->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
-        if (i.column() != 1 || !TBLMails->isEnabled())
-            return;
-        m_mails(i.row(), 1) =
-            qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text().trimmed();
-        m_datos.mailsEditados = true;
-        TBLMails->Refresco();
-    });
-    connect(TBLProvincias->Vista()->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] {
-                m_datos.provinciasEditadas = true;
-                RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
-            });
+    GrillasDeParte::Preparo(
+        *this, QStringLiteral("C"), *TBLMails, m_mails, m_datos.mailsEditados, *TBLProvincias,
+        m_datos.provincias, m_datos.provinciasEditadas,
+        [this] { return qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text(); });
     if (auto *pais = combo("COMPais")) {
         const std::pair<const char *, const char *> codigos[] = {
             {"B", "202"}, {"Z", "203"}, {"C", "208"}, {"M", "218"},
@@ -648,16 +621,7 @@ void FRMClientes::LimpioCampos()
     TXTClavePersonal->setPlaceholderText({});
     m_claveNueva.clear();
     MarcoVendedores({});
-    for (int f = 0; f < m_datos.provincias.Filas(); ++f)
-        for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
-                      RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
-            m_datos.provincias(f, c).clear();
-    TBLProvincias->Refresco();
-    RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
-    m_mails.Redimensiono(6, 2);
-    for (int f = 0; f < 6; ++f)
-        m_mails.VacioFila(f);
-    TBLMails->Refresco();
+    GrillasDeParte::Vacio(*TBLMails, m_mails, *TBLProvincias, m_datos.provincias);
     m_auxiliares->Limpio();
     m_bonificaciones.fill(0);
     MuestroDisponible();
@@ -686,10 +650,7 @@ void FRMClientes::MuestroDatos()
         for (int c = 0; c < 2; ++c)
             m_mails(f, c) = mails[std::size_t(f)][std::size_t(c)];
     TBLMails->Refresco();
-    for (int f = 0; f < m_datos.provincias.Filas(); ++f)
-        for (int c : {RutinasDorsel::kProvMarca, RutinasDorsel::kProvAlicuota,
-                      RutinasDorsel::kProvCoeficiente, RutinasDorsel::kProvSituacion})
-            m_datos.provincias(f, c).clear();
+    GrillasDeParte::VacioJurisdicciones(m_datos.provincias);
     RutinasDorsel::LeoJurisdiccionesPercepcion(numero, m_datos.provincias,
                                                m_datos.provinciasLeidas);
     TBLProvincias->Refresco();
@@ -1055,12 +1016,8 @@ bool FRMClientes::TeclaProvincias(const QKeyEvent &tecla)
         return false;
     const int columna = actual.column();
     if (columna == RutinasDorsel::kProvMarca && tecla.key() == Qt::Key_Space) {
-        QString &marca = m_datos.provincias(actual.row(), RutinasDorsel::kProvMarca);
-        marca = marca.trimmed().isEmpty() ? QStringLiteral("1") : QString();
+        GrillasDeParte::CambioMarca(*TBLProvincias, m_datos.provincias, actual);
         m_datos.provinciasEditadas = true;
-        TBLProvincias->Refresco();
-        TBLProvincias->Vista()->setCurrentIndex(actual);
-        RutinasDorsel::TotalizoProvincias(*TBLProvincias, m_datos.provincias);
         return true;
     }
     // The rates and coefficients take numbers; the name, the mark and the situation no typing.

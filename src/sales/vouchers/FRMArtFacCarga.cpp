@@ -883,25 +883,15 @@ void FRMArtFacCarga::ConsultaArticulos()
     RutinasGenerales::ParametrosNumero[0] = m_registro.Cotizacion;
     Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
     SubtipoConsulta.clear();
-    txtArticulo->setEnabled(true);
-    txtArticulo->setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    txtArticulo->setText(codigo);
-    m_articuloLeido = false;
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
+                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
 }
 
 void FRMArtFacCarga::EligoDeTablaConsulta()
 {
-    const QString numero = GrillasItem::Elegido(*m_tablaConsulta);
-    if (numero.isEmpty())
-        return;
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    txtArticulo->setEnabled(true);
-    txtArticulo->setText(numero);
+    if (!GrillasItem::PongoElegido(*m_tablaConsulta, *txtArticulo))
+        return;
     m_articuloLeido = false;
     GrillasItem::CierroConsulta(*m_tablaConsulta);
     txtArticulo->setFocus(Qt::OtherFocusReason);

@@ -12,7 +12,6 @@
 #include "RutinasDorselListas.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablasCombos.h"
 
@@ -23,24 +22,18 @@
 #include <QVBoxLayout>
 
 FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget), TXTCampo{new EditTexto, new EditTexto},
-      TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
-      LSTDepositos(new ListaDeSeleccion), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar),
-      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *CMDCancelar)
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionInventario"),
+                     DepuracionInventario::kTitulo, QStringLiteral("Panel")),
+      TXTCampo{new EditTexto, new EditTexto}, TXTDesdeFecha(new EditFecha),
+      TXTHastaFecha(new EditFecha), LSTDepositos(new ListaDeSeleccion),
+      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *m_cancelar)
 {
-    setObjectName(QStringLiteral("FRMDepuracionInventario"));
-    setWindowTitle(DepuracionInventario::kTitulo);
-    Panel->setObjectName(QStringLiteral("Panel"));
     TXTCampo[0]->setObjectName(QStringLiteral("TXTCampo0"));
     TXTCampo[1]->setObjectName(QStringLiteral("TXTCampo1"));
     TXTDesdeFecha->setObjectName(QStringLiteral("TXTDesdeFecha"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     LSTDepositos->setObjectName(QStringLiteral("LSTDepositos"));
     LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     auto *articulos = new QGroupBox(QStringLiteral("Número de Artículo"));
     auto *filasArticulos = new QFormLayout(articulos);
@@ -52,14 +45,14 @@ FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
     filasFechas->addRow(QStringLiteral("&Hasta"), TXTHastaFecha);
     auto *depositos = new QGroupBox(QStringLiteral("&Depósitos"));
     (new QVBoxLayout(depositos))->addWidget(LSTDepositos);
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(articulos);
     datos->addWidget(fechas);
     datos->addWidget(depositos);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addWidget(m_panel);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
     RutinasSarvel::CargoListaDepositos(*LSTDepositos, {}, true);
     // A deposit the user may not use is not offered to purge either.
@@ -67,30 +60,20 @@ FRMDepuracionInventario::FRMDepuracionInventario(QWidget *padre)
     TXTDesdeFecha->setValor(DatosGenerales.PeriodoStock.AsientoDesde);
     TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
 
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionInventario::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionInventario::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionInventario::Acepto);
     AlClicDerecho(LSTDepositos, [this](Qt::KeyboardModifiers) {
         RutinasDorsel::AlternoSeleccionLista(*LSTDepositos);
     });
     // A double click puts back the bounds of the stock's second date range.
-    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.AsientoDesde; });
-    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.AsientoHasta; });
 }
 
 bool FRMDepuracionInventario::eventFilter(QObject *objeto, QEvent *evento)
 {
     return m_rango.Evento(objeto, evento) || QDialog::eventFilter(objeto, evento);
-}
-
-void FRMDepuracionInventario::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 void FRMDepuracionInventario::Acepto()
@@ -110,27 +93,11 @@ void FRMDepuracionInventario::Acepto()
             f->setFocus();
             return;
         }
-    QString pregunta;
-    QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
-        CMDCancelar->setFocus();
+    if (!DepuracionConfirmada())
         return;
-    }
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         DepuracionInventario::Proceso({TXTCampo[0]->text(), TXTCampo[1]->text(), depositos,
                                        TXTDesdeFecha->Valor(), TXTHastaFecha->Valor()},
                                       cancelacionPedida);
     });
-}
-
-void FRMDepuracionInventario::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMDepuracionInventario::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

@@ -32,7 +32,8 @@
 #include <QVBoxLayout>
 
 FRMGenDifinv::FRMGenDifinv(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget),
+    : VentanaCorrida(padre, QStringLiteral("FRMGenDifinv"), DiferenciasInventario::kTitulo,
+                     QString()),
       LSTDepositos(new ListaDeSeleccion), TXTCampo{new EditTexto, new EditTexto},
       TXTDesdeFecha(new EditFecha), TXTHastaFecha(new EditFecha),
       CHKListar(new QCheckBox(QStringLiteral("&Listar"))), COMValorizacion(new ComboMultiColumna),
@@ -41,14 +42,9 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
       CHKFecha(new QCheckBox(QStringLiteral("&Fecha Toma Inventario"))), TXTFechaMov(new EditFecha),
       COMSucursal(new ComboMultiColumna), COMCodigo{new ComboMultiColumna, new ComboMultiColumna},
       Label9(new QLabel), ProgressBar1(new QProgressBar),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar),
-      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *CMDCancelar)
+      m_rango(*this, *TXTCampo[0], *TXTCampo[1], *m_cancelar)
 {
-    setObjectName(QStringLiteral("FRMGenDifinv"));
-    setWindowTitle(DiferenciasInventario::kTitulo);
-    const std::pair<QWidget *, const char *> nombres[] = {{Panel, "Panel"},
+    const std::pair<QWidget *, const char *> nombres[] = {{m_panel, "Panel"},
                                                           {LSTDepositos, "LSTDepositos"},
                                                           {TXTCampo[0], "TXTCampo0"},
                                                           {TXTCampo[1], "TXTCampo1"},
@@ -66,8 +62,8 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
                                                           {COMCodigo[1], "COMCodigo1"},
                                                           {Label9, "Label9"},
                                                           {ProgressBar1, "ProgressBar1"},
-                                                          {CMDAceptar, "CMDAceptar"},
-                                                          {CMDCancelar, "CMDCancelar"}};
+                                                          {m_aceptar, "CMDAceptar"},
+                                                          {m_cancelar, "CMDCancelar"}};
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
     LSTDepositos->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -94,7 +90,7 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
     filasGenera->addRow(QStringLiteral("Ajuste &Entrada"), COMCodigo[0]);
     filasGenera->addRow(QStringLiteral("Ajuste &Salida"), COMCodigo[1]);
     filasOpciones->addRow(Frame1);
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : {static_cast<QWidget *>(depositos), static_cast<QWidget *>(articulos),
                        static_cast<QWidget *>(fechas), static_cast<QWidget *>(opciones)})
@@ -104,10 +100,10 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
     negrita.setItalic(true);
     Label9->setFont(negrita);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
+    todo->addWidget(m_panel);
     todo->addWidget(Label9);
     todo->addWidget(ProgressBar1);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->hide();
     RutinasGenerales::InicializoFormulario(this);
@@ -145,18 +141,17 @@ FRMGenDifinv::FRMGenDifinv(QWidget *padre)
     connect(CHKListar, &QCheckBox::toggled, COMValorizacion, &QWidget::setEnabled);
     connect(CHKFecha, &QCheckBox::toggled, TXTFechaMov,
             [this](bool tomada) { TXTFechaMov->setEnabled(!tomada); });
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMGenDifinv::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMGenDifinv::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMGenDifinv::Acepto);
     AlClicDerecho(LSTDepositos, [this](Qt::KeyboardModifiers) {
         RutinasDorsel::AlternoSeleccionLista(*LSTDepositos);
     });
     // A double click puts the stock period's bounds back in the count dates, today in the
     // adjustments' date.
-    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTDesdeFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.IngresoDesde; });
-    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.IngresoHasta; });
-    RutinasGenerales::PreparoFecha(*this, *TXTFechaMov, CMDCancelar, Dialogos::Icono::Exclamacion);
+    RutinasGenerales::PreparoFecha(*this, *TXTFechaMov, m_cancelar, Dialogos::Icono::Exclamacion);
 }
 
 bool FRMGenDifinv::eventFilter(QObject *objeto, QEvent *evento)
@@ -169,15 +164,6 @@ void FRMGenDifinv::generaCambiado(bool generar)
     Frame1->setEnabled(generar);
     // Generating clears the listing and clearing it lists; ticking both by hand does both.
     CHKListar->setChecked(!generar);
-}
-
-void FRMGenDifinv::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 void FRMGenDifinv::Acepto()
@@ -242,16 +228,4 @@ void FRMGenDifinv::Acepto()
     });
     Label9->clear();
     ProgressBar1->hide();
-}
-
-void FRMGenDifinv::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMGenDifinv::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

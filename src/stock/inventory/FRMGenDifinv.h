@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CorridaEnLote.h"
 #include "RangoInventario.h"
-
-#include <QDialog>
+#include "VentanaCorrida.h"
 
 class ComboMultiColumna;
 class EditFecha;
@@ -19,25 +17,20 @@ class QPushButton;
 // and date, listed ("&Listar", valued) and/or turned into adjustment vouchers ("&Generar
 // Diferencias", with their date, branch and codes); "&Aceptar" checks what the choice needs and
 // runs DiferenciasInventario, "&Cancelar" during a run asks it to stop.
-class FRMGenDifinv final : public QDialog
+class FRMGenDifinv final : public VentanaCorrida
 {
     Q_OBJECT
 public:
     explicit FRMGenDifinv(QWidget *padre = nullptr);
 
-    bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
-    void Cancelo();
 
 protected:
-    void keyPressEvent(QKeyEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void reject() override;
 
 private:
     void generaCambiado(bool generar);
 
-    QWidget *Panel;
     ListaDeSeleccion *LSTDepositos;
     EditTexto *TXTCampo[2];
     EditFecha *TXTDesdeFecha;
@@ -53,8 +46,5 @@ private:
     ComboMultiColumna *COMCodigo[2];
     QLabel *Label9;
     QProgressBar *ProgressBar1;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    CorridaEnLote m_corrida;
     RangoInventario m_rango;
 };

@@ -598,25 +598,15 @@ void FRMArtMovCarga::ConsultaArticulos()
     CodigoConsulta.clear();
     RutinasGenerales::ParametrosNumero[0] = m_registro.cotizacion;
     Ventanas::AbroDialogo(this, QStringLiteral("FRMConsultaArticulos"));
-    txtArticulo->setEnabled(true);
-    txtArticulo->setFocus(Qt::OtherFocusReason);
-    const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
-    if (codigo.isEmpty())
-        return;
-    txtArticulo->setText(codigo);
-    m_articuloLeido = false;
-    if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
+    GrillasItem::TomoArticulo(*this, *this, *txtArticulo,
+                              std::exchange(CodigoConsulta, QString()).trimmed(), m_articuloLeido);
 }
 
 void FRMArtMovCarga::EligoDeTablaConsulta()
 {
-    const QString numero = GrillasItem::Elegido(*m_tablaConsulta);
-    if (numero.isEmpty())
-        return;
     auto *txtArticulo = control<QLineEdit>("TXTArticulo");
-    txtArticulo->setEnabled(true);
-    txtArticulo->setText(numero);
+    if (!GrillasItem::PongoElegido(*m_tablaConsulta, *txtArticulo))
+        return;
     GrillasItem::CierroConsulta(*m_tablaConsulta);
     txtArticulo->setFocus(Qt::OtherFocusReason);
     if (AlEnter(txtArticulo) == EfectoEnter::Siguiente)

@@ -8,7 +8,6 @@
 #include "EditFecha.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablasCombos.h"
 
@@ -20,23 +19,16 @@
 #include <QVBoxLayout>
 
 FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
-    : QDialog(padre), Panel(new QWidget),
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionMovimientosStock"),
+                     DepuracionMovimientosStock::kTitulo, QStringLiteral("Panel")),
       TXTHastaFecha(new EditFecha), COMCodigo{new ComboMultiColumna, new ComboMultiColumna},
-      LABEL2(new QLabel), LABEL4(new QLabel),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+      LABEL2(new QLabel), LABEL4(new QLabel)
 {
-    setObjectName(QStringLiteral("FRMDepuracionMovimientosStock"));
-    setWindowTitle(DepuracionMovimientosStock::kTitulo);
-    Panel->setObjectName(QStringLiteral("Panel"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
     COMCodigo[0]->setObjectName(QStringLiteral("COMCodigo0"));
     COMCodigo[1]->setObjectName(QStringLiteral("COMCodigo1"));
     LABEL2->setObjectName(QStringLiteral("LABEL2"));
     LABEL4->setObjectName(QStringLiteral("LABEL4"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
     auto *fecha = new QGroupBox(QStringLiteral("&Hasta Fecha"));
     (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
@@ -44,7 +36,7 @@ FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
     auto *filasCodigos = new QFormLayout(codigos);
     filasCodigos->addRow(QStringLiteral("Código &Entrada"), COMCodigo[0]);
     filasCodigos->addRow(QStringLiteral("Código &Salida"), COMCodigo[1]);
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(fecha);
     datos->addWidget(codigos);
@@ -53,9 +45,9 @@ FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
     filas->addRow(QStringLiteral("Artículo"), LABEL4);
     filas->addRow(QStringLiteral("Operación"), LABEL2);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
+    todo->addWidget(m_panel);
     todo->addWidget(proceso);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTablas(*COMCodigo[0], QStringLiteral("12"), 2, 15,
                                     QStringLiteral("VME"));
@@ -63,20 +55,10 @@ FRMDepuracionMovimientosStock::FRMDepuracionMovimientosStock(QWidget *padre)
                                     QStringLiteral("VMS"));
     TXTHastaFecha->setValor(DatosGenerales.PeriodoStock.AsientoHasta);
 
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionMovimientosStock::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionMovimientosStock::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionMovimientosStock::Acepto);
     // A double click puts back the last stock accounting date.
-    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, CMDCancelar, Dialogos::Icono::Exclamacion,
+    RutinasGenerales::PreparoFecha(*this, *TXTHastaFecha, m_cancelar, Dialogos::Icono::Exclamacion,
                                    [] { return DatosGenerales.PeriodoStock.AsientoHasta; });
-}
-
-void FRMDepuracionMovimientosStock::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 void FRMDepuracionMovimientosStock::Acepto()
@@ -97,12 +79,8 @@ void FRMDepuracionMovimientosStock::Acepto()
         TXTHastaFecha->setFocus();
         return;
     }
-    QString pregunta;
-    QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
-        CMDCancelar->setFocus();
+    if (!DepuracionConfirmada())
         return;
-    }
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         DepuracionMovimientosStock::Proceso(
             {hasta, COMCodigo[0]->Valor(), COMCodigo[1]->Valor()},
@@ -111,16 +89,4 @@ void FRMDepuracionMovimientosStock::Acepto()
     });
     LABEL2->clear();
     LABEL4->clear();
-}
-
-void FRMDepuracionMovimientosStock::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMDepuracionMovimientosStock::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

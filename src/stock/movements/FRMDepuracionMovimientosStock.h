@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CorridaEnLote.h"
-
-#include <QDialog>
+#include "VentanaCorrida.h"
 
 class ComboMultiColumna;
 class EditFecha;
@@ -13,27 +11,17 @@ class QPushButton;
 // summary vouchers; "&Aceptar" checks both codes, asks for the purge's confirmation and runs it
 // (DepuracionMovimientosStock) showing the article and the step, and "&Cancelar" during a run
 // asks whether to discard it.
-class FRMDepuracionMovimientosStock final : public QDialog
+class FRMDepuracionMovimientosStock final : public VentanaCorrida
 {
     Q_OBJECT
 public:
     explicit FRMDepuracionMovimientosStock(QWidget *padre = nullptr);
 
-    bool EnProceso() const { return m_corrida.EnProceso(); }
     void Acepto();
-    void Cancelo();
-
-protected:
-    void keyPressEvent(QKeyEvent *evento) override;
-    void reject() override;
 
 private:
-    QWidget *Panel;
     EditFecha *TXTHastaFecha;
     ComboMultiColumna *COMCodigo[2];
     QLabel *LABEL2; // the step
     QLabel *LABEL4; // the article
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-    CorridaEnLote m_corrida;
 };

@@ -142,4 +142,27 @@ bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo)
     return true;
 }
 
+bool PongoElegido(const BrowseGrid &tabla, QLineEdit &articulo)
+{
+    const QString numero = Elegido(tabla);
+    if (numero.isEmpty())
+        return false;
+    articulo.setEnabled(true);
+    articulo.setText(numero);
+    return true;
+}
+
+void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
+                  const QString &codigo, bool &leido)
+{
+    articulo.setEnabled(true);
+    articulo.setFocus(Qt::OtherFocusReason);
+    if (codigo.isEmpty())
+        return;
+    articulo.setText(codigo);
+    leido = false;
+    if (conEnter.AlEnter(&articulo) == EfectoEnter::Siguiente)
+        RutinasGenerales::PasoSiguienteControl(&ventana);
+}
+
 } // namespace GrillasItem

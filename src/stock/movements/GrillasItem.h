@@ -12,6 +12,7 @@ class GrillaArreglo;
 class QLineEdit;
 class QWidget;
 struct EstadoGrilla;
+class VentanaConEnter;
 
 // What the item dialogs of the goods vouchers (the stock movement's and the invoice's) share of
 // their grids: the sizes grid, whose first row takes the units of each size, and the article
@@ -38,8 +39,16 @@ void PreparoConsulta(BrowseGrid &tabla, EstadoGrilla &estado, std::function<void
 // The code of the row picked, or empty.
 QString Elegido(const BrowseGrid &tabla);
 void CierroConsulta(BrowseGrid &tabla);
+// The article chosen in the list put in the article's box, enabled again; false, and nothing
+// done, when none was.
+bool PongoElegido(const BrowseGrid &tabla, QLineEdit &articulo);
 // "Cancelar" while the list shows: the list closes and the article's box is cleared for
 // another search, and true is returned; false when the list was not showing.
 bool CanceloConsulta(BrowseGrid &tabla, QLineEdit &articulo);
+// Back from the article lookup: the article's box enabled again and focused; the article the
+// lookup chose (`codigo`; nothing when empty) put in it, to be read again (`leido` false), and
+// taken on as if typed, moving to the next control when the window's Enter lets it.
+void TomoArticulo(QWidget &ventana, VentanaConEnter &conEnter, QLineEdit &articulo,
+                  const QString &codigo, bool &leido);
 
 } // namespace GrillasItem

@@ -9,7 +9,6 @@
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
-#include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
 #include "Ventanas.h"
@@ -33,19 +32,13 @@ QDate FinSegundoRangoStock()
 } // namespace
 
 FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
-    : QDialog(padre),
-      Panel(new QWidget), TXTCampo{new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit},
-      TXTHastaFecha(new EditFecha), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(Panel, CMDAceptar, CMDCancelar)
+    : VentanaCorrida(padre, QStringLiteral("FRMDepuracionNumerosSerie"),
+                     NumerosSerie::kTituloDepuracion, QStringLiteral("Panel")),
+      TXTCampo{new QLineEdit, new QLineEdit, new QLineEdit, new QLineEdit},
+      TXTHastaFecha(new EditFecha)
 {
-    setObjectName(QStringLiteral("FRMDepuracionNumerosSerie"));
-    setWindowTitle(NumerosSerie::kTituloDepuracion);
-    Panel->setObjectName(QStringLiteral("Panel"));
     TXTHastaFecha->setObjectName(QStringLiteral("TXTHastaFecha"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     for (int par : {0, 1}) {
         auto *marco = new QGroupBox(par == 0 ? QStringLiteral("Número de Artículo")
@@ -64,20 +57,19 @@ FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
     (new QVBoxLayout(fecha))->addWidget(TXTHastaFecha);
     datos->addWidget(fecha);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addWidget(m_panel);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
     TXTHastaFecha->setValor(FinSegundoRangoStock());
 
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Cancelo);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Acepto);
     TXTHastaFecha->installEventFilter(this);
     AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
         RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
     });
     RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
         if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !CMDCancelar->hasFocus()) {
+            !m_cancelar->hasFocus()) {
             Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
                              windowTitle());
             TXTHastaFecha->setFocus();
@@ -114,44 +106,20 @@ bool FRMDepuracionNumerosSerie::eventFilter(QObject *objeto, QEvent *evento)
                 return true;
             }
     }
-    if (evento->type() == QEvent::FocusOut && QApplication::focusWidget() != CMDCancelar)
+    if (evento->type() == QEvent::FocusOut && QApplication::focusWidget() != m_cancelar)
         for (int n : {0, 1})
             if (objeto == TXTCampo[n] && !TXTCampo[n]->text().trimmed().isEmpty())
                 RutinasSarvel::CompletoCodigoNiveles(*TXTCampo[n], QStringLiteral("A"));
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FRMDepuracionNumerosSerie::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
 void FRMDepuracionNumerosSerie::Acepto()
 {
-    QString pregunta;
-    QString titulo = windowTitle();
-    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) != 6) {
-        CMDCancelar->setFocus();
+    if (!DepuracionConfirmada())
         return;
-    }
     const NumerosSerie::Depuracion d{TXTCampo[0]->text(), TXTCampo[1]->text(), TXTCampo[2]->text(),
                                      TXTCampo[3]->text(), TXTHastaFecha->Valor()};
     m_corrida.Corro([&d](const std::function<bool()> &cancelacionPedida) {
         NumerosSerie::Depuro(d, cancelacionPedida);
     });
-}
-
-void FRMDepuracionNumerosSerie::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void FRMDepuracionNumerosSerie::reject()
-{
-    Cancelo();
 }

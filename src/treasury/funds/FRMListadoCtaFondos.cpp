@@ -13,7 +13,6 @@
 #include "RutinasImpresionListado.h"
 #include "TablasCombos.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,12 +30,9 @@ const QString kOrdenes = QStringLiteral("NACTE");
 } // namespace
 
 FRMListadoCtaFondos::FRMListadoCtaFondos(QWidget *padre)
-    : QDialog(padre), m_orden(new ListaOpciones(this)), m_panel(new QWidget(this)),
-      m_aceptar(new QPushButton(QStringLiteral("&Aceptar"), m_panel)),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"), this))
+    : VentanaCorrida(padre, QStringLiteral("FRMListadoCtaFondos"), kTituloListado, QString()),
+      m_orden(new ListaOpciones(this))
 {
-    setObjectName(QStringLiteral("FRMListadoCtaFondos"));
-    setWindowTitle(kTituloListado);
     m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     m_cancelar->setProperty("Tag", QStringLiteral("EXIT"));
@@ -88,7 +84,6 @@ FRMListadoCtaFondos::FRMListadoCtaFondos(QWidget *padre)
             }
         });
     connect(m_aceptar, &QPushButton::clicked, this, &FRMListadoCtaFondos::Aceptar);
-    connect(m_cancelar, &QPushButton::clicked, this, &FRMListadoCtaFondos::Cancelar);
     RutinasGenerales::InicializoFormulario(this);
 }
 
@@ -110,40 +105,18 @@ void FRMListadoCtaFondos::Aceptar()
     FRMSalida::Muestro(this);
     if (CodigoConsulta != QLatin1String("ACEPTAR"))
         return;
-    m_panel->setEnabled(false);
-    RutinasGenerales::DoyFoco(m_cancelar);
-    RegistroListado r = ListadoGlobal;
-    RutinasImpresion::AbroListado(r);
-    m_imprimiendo = true;
-    if (!r.Cancelado)
-        ListadoCuentasFondos::Imprimo(r, pedido, [this] { return preguntoCancelar(); });
-    m_imprimiendo = false;
-    m_cancelacion = false;
-    m_panel->setEnabled(true);
-}
-
-bool FRMListadoCtaFondos::preguntoCancelar()
-{
-    QApplication::processEvents();
-    if (!m_cancelacion)
-        return false;
-    m_cancelacion = false;
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea\ncancelar el listado?"),
-                            Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
-void FRMListadoCtaFondos::Cancelar()
-{
-    if (m_imprimiendo)
-        m_cancelacion = true;
-    else
-        QDialog::reject();
-}
-
-void FRMListadoCtaFondos::reject()
-{
-    Cancelar();
+    m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
+        RegistroListado r = ListadoGlobal;
+        RutinasImpresion::AbroListado(r);
+        if (!r.Cancelado)
+            ListadoCuentasFondos::Imprimo(r, pedido, [this, &cancelacionPedida] {
+                return cancelacionPedida() &&
+                       Dialogos::MsgBox(
+                           QStringLiteral("Está seguro que desea\ncancelar el listado?"),
+                           Dialogos::Icono::Pregunta, windowTitle(), Dialogos::Botones::SiNo,
+                           Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+            });
+    });
 }
 
 bool FRMListadoCtaFondos::eventFilter(QObject *objeto, QEvent *evento)

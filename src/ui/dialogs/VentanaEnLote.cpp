@@ -11,26 +11,19 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 VentanaEnLote::VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campos::Campo> campos)
-    : QDialog(padre), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))), Panel(new QWidget),
-      m_parte(new QLabel), m_comprobante(new QLabel), m_corrida(Panel, CMDAceptar, CMDCancelar)
+    : VentanaCorrida(padre, lado.formulario, lado.titulo, QStringLiteral("Panel")),
+      m_parte(new QLabel), m_comprobante(new QLabel)
 {
-    setObjectName(lado.formulario);
-    setWindowTitle(lado.titulo);
-    Panel->setObjectName(QStringLiteral("Panel"));
     m_parte->setObjectName(lado.rotuloParte);
     m_comprobante->setObjectName(lado.rotuloComprobante);
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    m_campos = std::make_unique<Campos::Tabla>(Panel, std::move(campos));
+    m_campos = std::make_unique<Campos::Tabla>(m_panel, std::move(campos));
     m_campos->Habilito(Campos::Nuevo);
-    auto *datos = new QVBoxLayout(Panel);
+    auto *datos = new QVBoxLayout(m_panel);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addLayout(m_campos->Disposicion());
     auto *proceso = new QGroupBox(QStringLiteral("En Proceso"));
@@ -38,12 +31,11 @@ VentanaEnLote::VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campo
     filas->addRow(lado.parte, m_parte);
     filas->addRow(QStringLiteral("Comprobante"), m_comprobante);
     auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel);
+    todo->addWidget(m_panel);
     todo->addWidget(proceso);
-    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
     RutinasGenerales::InicializoFormulario(this);
-    connect(CMDAceptar, &QPushButton::clicked, this, [this] { Acepto(); });
-    connect(CMDCancelar, &QPushButton::clicked, this, [this] { Cancelo(); });
+    connect(m_aceptar, &QPushButton::clicked, this, [this] { Acepto(); });
 }
 
 VentanaEnLote::~VentanaEnLote() = default;
@@ -66,7 +58,7 @@ ComboMultiColumna &VentanaEnLote::CargoCodigos(const char *nombre, const QString
 
 void VentanaEnLote::PreparoRango(const QString &tipo, QLineEdit *desde, QLineEdit *hasta)
 {
-    PreparoRangoConConsulta(this, desde, hasta, CMDCancelar, tipo);
+    PreparoRangoConConsulta(this, desde, hasta, m_cancelar, tipo);
 }
 
 void VentanaEnLote::enfoco(const char *nombre) const
@@ -87,25 +79,4 @@ void VentanaEnLote::Corro(
             },
             cancelacionPedida);
     });
-}
-
-void VentanaEnLote::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void VentanaEnLote::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void VentanaEnLote::reject()
-{
-    // The close box and Escape during a run ask to cancel it, as the button does.
-    Cancelo();
 }

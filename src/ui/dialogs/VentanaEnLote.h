@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CorridaEnLote.h"
+#include "VentanaCorrida.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <cstddef>
@@ -14,7 +13,6 @@
 class ComboMultiColumna;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 namespace Campos {
 class Tabla;
 struct Campo;
@@ -22,10 +20,9 @@ struct Campo;
 
 // What the batch windows over a range of customers or suppliers do alike: their fields above a
 // frame "En Proceso" that shows the party and the voucher being processed, "&Aceptar" and
-// "&Cancelar" below; Enter moves to the next control, and "&Cancelar", the close box or Escape
-// during a run ask whether to stop it instead of closing. Each window keeps its fields, its
-// checks and its run, and tells its side here.
-class VentanaEnLote : public QDialog
+// "&Cancelar" below, on the run window's behaviour (`VentanaCorrida`). Each window keeps its
+// fields, its checks and its run, and tells its side here.
+class VentanaEnLote : public VentanaCorrida
 {
 public:
     struct Lado
@@ -40,10 +37,8 @@ public:
     ~VentanaEnLote() override;
 
     Campos::Tabla &Campos() const { return *m_campos; }
-    bool EnProceso() const { return m_corrida.EnProceso(); }
     // "&Aceptar": the window's checks, then its run.
     virtual void Acepto() = 0;
-    void Cancelo();
 
 protected:
     VentanaEnLote(QWidget *padre, const Lado &lado, std::vector<Campos::Campo> campos);
@@ -74,18 +69,10 @@ protected:
     void Corro(const std::function<void(const Muestra &muestra,
                                         const std::function<bool()> &cancelacionPedida)> &corrida);
 
-    void keyPressEvent(QKeyEvent *evento) override;
-    void reject() override;
-
-    QPushButton *CMDAceptar;
-    QPushButton *CMDCancelar;
-
 private:
     void enfoco(const char *nombre) const;
 
-    QWidget *Panel;
     std::unique_ptr<Campos::Tabla> m_campos;
     QLabel *m_parte;
     QLabel *m_comprobante;
-    CorridaEnLote m_corrida;
 };

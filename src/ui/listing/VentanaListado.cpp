@@ -5,11 +5,9 @@
 #include "EditFecha.h"
 #include "EditTexto.h"
 #include "ListaOpciones.h"
-#include "RutinasGeneralesControles.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -36,17 +34,11 @@ std::vector<Campos::Campo> rango(const QString &desde, const QString &hasta, con
 } // namespace
 
 VentanaListado::VentanaListado(QWidget *padre, const QString &nombre, const QString &titulo)
-    : QDialog(padre), m_panel(new QWidget), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
-      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
-      m_corrida(m_panel, m_aceptar, m_cancelar)
+    : VentanaCorrida(padre, nombre, titulo, QStringLiteral("PANEL"))
 {
-    setObjectName(nombre);
-    setWindowTitle(titulo);
-    m_panel->setObjectName(QStringLiteral("PANEL"));
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_panel);
     todo->addLayout(Botonera(m_aceptar, m_cancelar));
-    connect(m_cancelar, &QPushButton::clicked, this, &VentanaListado::Cancelo);
 }
 
 VentanaListado::~VentanaListado() = default;
@@ -135,25 +127,4 @@ void VentanaListado::Corro(const CorridaListado::Listado &listado,
     CorridaListado::Corro(*this, Fecha(QStringLiteral("TXTDesdeFecha")),
                           Fecha(QStringLiteral("TXTHastaFecha")), m_corrida, listado, controlo,
                           destinos);
-}
-
-void VentanaListado::Cancelo()
-{
-    if (m_corrida.Cancelo())
-        QDialog::reject();
-}
-
-void VentanaListado::keyPressEvent(QKeyEvent *evento)
-{
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        RutinasGenerales::PasoSiguienteControl(this);
-        return;
-    }
-    QDialog::keyPressEvent(evento);
-}
-
-void VentanaListado::reject()
-{
-    // The close box and Escape during a listing ask to stop it, as the button does.
-    Cancelo();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CorridaEnLote.h"
 #include "CorridaListado.h"
+#include "VentanaCorrida.h"
 
-#include <QDialog>
 #include <QStringList>
 
 #include <functional>
@@ -21,22 +20,17 @@ class Tabla;
 } // namespace Campos
 
 // The frame of a listing window: the selection panel `PANEL` over "&Aceptar" and "&Cancelar",
-// Enter moving between the fields, and the run (`CorridaListado`) during which the panel and
-// "&Aceptar" are off and "&Cancelar", the close box and Escape ask to stop it instead of closing
-// the window. A window declares its fields (`ArmoCampos`), fills its lists with the frame's
+// on the run window's behaviour (`VentanaCorrida`), and the listing's run (`CorridaListado`).
+// A window declares its fields (`ArmoCampos`), fills its lists with the frame's
 // helpers (options, level, branches, ranges, period) and connects "&Aceptar" to its own run,
 // which hands `Corro` what it lists.
-class VentanaListado : public QDialog
+class VentanaListado : public VentanaCorrida
 {
     Q_OBJECT
 public:
     ~VentanaListado() override;
 
     Campos::Tabla &Campos() const { return *m_campos; }
-    bool EnProceso() const { return m_corrida.EnProceso(); }
-    // "&Cancelar", the close box or Escape: during a run a request to stop it, otherwise the
-    // window closes.
-    void Cancelo();
 
 protected:
     VentanaListado(QWidget *padre, const QString &nombre, const QString &titulo);
@@ -69,14 +63,6 @@ protected:
     // The run over the period `TXTDesdeFecha` to `TXTHastaFecha` (see `CorridaListado::Corro`).
     void Corro(const CorridaListado::Listado &listado, const std::function<bool()> &controlo = {},
                const QString &destinos = {});
-
-    void keyPressEvent(QKeyEvent *evento) override;
-    void reject() override;
-
-    QWidget *m_panel;
-    QPushButton *m_aceptar;
-    QPushButton *m_cancelar;
-    CorridaEnLote m_corrida;
 
 private:
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -1,0 +1,71 @@
+#include "ColumnasDocumento.h"
+
+#include <iterator>
+#include <utility>
+
+namespace ColumnasDocumento {
+
+using DescripcionTabla::Campo;
+using A = RegistroBase::Auditoria;
+using T = RegistroBase::Tipo;
+
+std::vector<Campo> DomicilioParte()
+{
+    return {
+        {.nombre = QStringLiteral("DIRECCION"), .largo = 30},
+        {.nombre = QStringLiteral("LOCALIDAD"), .largo = 30},
+        {.nombre = QStringLiteral("CODPOSTAL"), .largo = 8},
+        {.nombre = QStringLiteral("PROVINCIA"), .largo = 2},
+        {.nombre = QStringLiteral("PAIS"), .largo = 20},
+        {.nombre = QStringLiteral("CUIT"), .largo = 15},
+        {.nombre = QStringLiteral("IGRBRT"), .largo = 15},
+    };
+}
+
+std::vector<Campo> RubroYSeccion()
+{
+    return {
+        {.nombre = QStringLiteral("RUBRO"),
+         .largo = 10,
+         .instalacion = QStringLiteral("NANS"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("SECCION"),
+         .largo = 10,
+         .instalacion = QStringLiteral("NANS"),
+         .auditoria = A::Fuera},
+    };
+}
+
+std::vector<Campo> GuiaYMovimiento()
+{
+    return {
+        {.nombre = QStringLiteral("NUMEROGUIA"),
+         .largo = 20,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("FECHAGUIA"),
+         .tipo = T::Fecha,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("ORIGENGUIA"),
+         .largo = 30,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("DESTINOGUIA"),
+         .largo = 30,
+         .instalacion = QStringLiteral("SARP"),
+         .auditoria = A::Fuera},
+        {.nombre = QStringLiteral("NROMOVMAT"),
+         .largo = 20,
+         .instalacion = QStringLiteral("GISP"),
+         .auditoria = A::Fuera},
+    };
+}
+
+void Agrego(std::vector<Campo> &campos, std::vector<Campo> mas)
+{
+    campos.insert(campos.end(), std::make_move_iterator(mas.begin()),
+                  std::make_move_iterator(mas.end()));
+}
+
+} // namespace ColumnasDocumento

@@ -1,0 +1,53 @@
+#include "VentanaCorrida.h"
+
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+VentanaCorrida::VentanaCorrida(QWidget *padre, const QString &nombre, const QString &titulo,
+                               const QString &panel)
+    : QDialog(padre), m_panel(new QWidget), m_aceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_cancelar(new QPushButton(QStringLiteral("&Cancelar"))),
+      m_corrida(m_panel, m_aceptar, m_cancelar)
+{
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    m_panel->setObjectName(panel);
+    connect(m_cancelar, &QPushButton::clicked, this, &VentanaCorrida::Cancelo);
+}
+
+VentanaCorrida::~VentanaCorrida() = default;
+
+void VentanaCorrida::Cancelo()
+{
+    if (m_corrida.Cancelo())
+        QDialog::reject();
+}
+
+bool VentanaCorrida::DepuracionConfirmada()
+{
+    QString pregunta;
+    QString titulo = windowTitle();
+    if (RutinasDorsel::ConfirmoDepuracion(pregunta, titulo) == 6)
+        return true;
+    m_cancelar->setFocus();
+    return false;
+}
+
+void VentanaCorrida::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        RutinasGenerales::PasoSiguienteControl(this);
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void VentanaCorrida::reject()
+{
+    // The close box and Escape during a run ask to stop it, as the button does.
+    Cancelo();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CorridaEnLote.h"
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// A window that runs over many records, as the listing and the batch windows do: its entry panel
+// over "&Aceptar" and "&Cancelar", Enter moving to the next control, and the run
+// (`CorridaEnLote`) during which the panel and "&Aceptar" are off and "&Cancelar", the close box
+// and Escape ask to stop it instead of closing the window. Each window lays out its panel and
+// connects "&Aceptar" to its own run.
+class VentanaCorrida : public QDialog
+{
+public:
+    ~VentanaCorrida() override;
+
+    bool EnProceso() const { return m_corrida.EnProceso(); }
+    // "&Cancelar", the close box or Escape: during a run a request to stop it, otherwise the
+    // window closes.
+    void Cancelo();
+
+protected:
+    // `panel` is the object name of the entry panel.
+    VentanaCorrida(QWidget *padre, const QString &nombre, const QString &titulo,
+                   const QString &panel);
+
+    // A purge's confirmation, asked under the window's caption: false, the focus on
+    // "&Cancelar", when the user does not confirm it.
+    bool DepuracionConfirmada();
+
+    void keyPressEvent(QKeyEvent *evento) override;
+    void reject() override;
+
+    QWidget *m_panel;
+    QPushButton *m_aceptar;
+    QPushButton *m_cancelar;
+    CorridaEnLote m_corrida;
+};
