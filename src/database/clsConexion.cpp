@@ -1193,7 +1193,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
-    rst.m_estructura = columnasDe(pedido, *consulta);
+    rst.fijoEstructura(columnasDe(pedido, *consulta));
     rst.m_abierto = true;
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
