@@ -15,10 +15,13 @@
 #include "EmpresaDeBenchmark.h"
 #include "EmpresaPorMotor.h"
 #include "GrabacionComprobante.h"
+#include "GuionDePiso.h"
 #include "InformeDeMedianas.h"
+#include "ManejadorSqlite.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
+#include "SentenciasDelPrograma.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "TablasSeguridad.h"
@@ -27,10 +30,16 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <memory>
@@ -74,7 +83,7 @@ struct EmpresaDeFacturas
                     "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,BULTOS) "
                     "VALUES ('A1','01','0','0',1000000,0)"));
         if (!lista)
-            error = ConexionGestion->ErrDescription();
+            error = piso.Fallo() ? piso.ErrDescription() : ConexionGestion->ErrDescription();
     }
 };
 
@@ -268,15 +277,221 @@ void Piso(benchmark::State &state, bool conNumero)
             corro(tasas, {nro});
             corro(percepciones, {nro});
             corro(cliente, {fecha, fecha});
-            corro(auditoria, {QStringLiteral("BENCH"),
-                              QDateTime::currentDateTime().toString(
-                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                              QStringLiteral("FC"), QStringLiteral("N"),
-                              QString(QStringLiteral("0000001") + nro), QString(),
-                              QStringLiteral("CTACLI"), QStringLiteral("BENCH")});
+            corro(auditoria,
+                  {QStringLiteral("BENCH"),
+                   QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                   QStringLiteral("FC"), QStringLiteral("N"),
+                   QString(QStringLiteral("0000001") + nro), QString(), QStringLiteral("CTACLI"),
+                   QStringLiteral("BENCH")});
             db.commit();
         }
         state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * kFacturas);
+}
+
+// ---- the raw floors ------------------------------------------------------------------------
+
+// The run whose number the invoice of the raw floors' script takes: no timed run takes it.
+constexpr int kCorridaDelGuion = 9999;
+
+// A statement the program ran on SQLite: the text it was prepared from, and the same with the
+// values it ran with, as SQLite expands them into the text.
+struct Corrida
+{
+    QString plantilla;
+    QString expandida;
+};
+
+int anoto(unsigned, void *corridas, void *sentencia, void *)
+{
+    auto *s = static_cast<sqlite3_stmt *>(sentencia);
+    char *expandida = sqlite3_expanded_sql(s);
+    static_cast<std::vector<Corrida> *>(corridas)->push_back(
+        {QString::fromUtf8(sqlite3_sql(s)), QString::fromUtf8(expandida)});
+    sqlite3_free(expandida);
+    return 0;
+}
+
+// A run as the script's lines: its text with "?" for each value, then its values, read off
+// its expanded text where its template has a placeholder (Qt's driver prepares "?" as ":0",
+// ":1"...): SQLite writes NULL, integers, reals and quoted texts. False when the texts do not
+// line up, or a text would not fit on its line.
+bool lineasDe(const Corrida &c, const QString &numero, QStringList &lineas)
+{
+    QString plantilla;
+    QStringList valores;
+    const QString &p = c.plantilla;
+    const QString &e = c.expandida;
+    qsizetype j = 0;
+    bool comillas = false;
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        if (p[i] == QLatin1Char('\''))
+            comillas = !comillas;
+        const bool marcador =
+            !comillas && (p[i] == QLatin1Char('?') ||
+                          (p[i] == QLatin1Char(':') && i + 1 < p.size() && p[i + 1].isDigit()));
+        if (!marcador) {
+            if (j >= e.size() || e[j] != p[i])
+                return false;
+            plantilla += p[i];
+            ++j;
+            continue;
+        }
+        if (p[i] == QLatin1Char(':'))
+            while (i + 1 < p.size() && p[i + 1].isDigit())
+                ++i;
+        plantilla += QLatin1Char('?');
+        if (e.mid(j, 4) == QLatin1String("NULL")) {
+            valores << QStringLiteral("V\tN");
+            j += 4;
+        } else if (j < e.size() && e[j] == QLatin1Char('\'')) {
+            QString texto;
+            for (++j; j < e.size(); ++j) {
+                if (e[j] == QLatin1Char('\'')) {
+                    if (j + 1 < e.size() && e[j + 1] == QLatin1Char('\'')) {
+                        texto += QLatin1Char('\'');
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+                texto += e[j];
+            }
+            ++j;
+            if (texto.contains(QLatin1Char('\n')) || texto.contains(QLatin1Char('\t')))
+                return false;
+            valores << (texto.contains(numero)
+                            ? QStringLiteral("V\tP\t") +
+                                  texto.replace(numero, QLatin1String(GuionDePiso::kMarcaNumero))
+                            : QStringLiteral("V\tT\t") + texto);
+        } else {
+            qsizetype fin = j;
+            while (fin < e.size() && QStringLiteral("+-.0123456789eE").contains(e[fin]))
+                ++fin;
+            const QString leido = e.mid(j, fin - j);
+            if (leido.isEmpty())
+                return false;
+            const bool real = leido.contains(QLatin1Char('.')) ||
+                              leido.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+            valores << (real ? QStringLiteral("V\tR\t") : QStringLiteral("V\tI\t")) + leido;
+            j = fin;
+        }
+    }
+    if (j != e.size())
+        return false;
+    lineas << QStringLiteral("S\t") + plantilla.trimmed() << valores;
+    return true;
+}
+
+// The raw floors' script: the statements one posting of the invoice runs on SQLite, in their
+// order and with their values (the transaction's own statements left to the floor), written to
+// `ruta`; the invoice's number, where it appears, is the floor's own. Made on an SQLite company
+// of its own on both engines, so that both floors replay the same statements and rows.
+bool EscriboGuion(const QString &ruta, QString &error)
+{
+    EmpresaDeFacturas empresa(MotorDePrueba::Sqlite);
+    if (!empresa.lista) {
+        error = empresa.error;
+        return false;
+    }
+    sqlite3 *h = ManejadorSqlite(ConexionGestion->ConexionActiva());
+    if (!h) {
+        error = QStringLiteral("no SQLite handle");
+        return false;
+    }
+    DatosPosteo d = factura();
+    const QString nro = numero(kCorridaDelGuion, 1);
+    d.confirmacion.numeroComprobante = nro;
+    std::vector<Corrida> corridas;
+    // The connection's own trace is taken over while the invoice posts.
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &anoto, &corridas);
+    const bool posteada = GraboFactura(d);
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    if (!posteada) {
+        error = QStringLiteral("the script's invoice did not post");
+        return false;
+    }
+    static const QStringList propias{QStringLiteral("BEGIN"),    QStringLiteral("COMMIT"),
+                                     QStringLiteral("ROLLBACK"), QStringLiteral("SAVEPOINT"),
+                                     QStringLiteral("RELEASE"),  QStringLiteral("PRAGMA")};
+    QStringList lineas;
+    for (const Corrida &c : corridas) {
+        const QString t = c.plantilla.trimmed();
+        if (std::any_of(propias.begin(), propias.end(),
+                        [&](const QString &p) { return t.startsWith(p, Qt::CaseInsensitive); }) ||
+            t.contains(QLatin1String("sqlite_master")))
+            continue;
+        if (!lineasDe(c, nro, lineas)) {
+            error = QStringLiteral("values not read off: ") + c.expandida;
+            return false;
+        }
+    }
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        archivo.write((lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0) {
+        error = archivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString g_guion;      // the script's path, once written
+QString g_errorGuion; // why it was not
+
+// The script with its statements as the connection sends them to its engine (the dialect's
+// rewriting: PostgreSQL rounds a numeric), written beside it; empty when it cannot be.
+QString GuionDelMotor(const clsConexion &cn)
+{
+    QFile fuente(g_guion);
+    if (!fuente.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lineas = QString::fromUtf8(fuente.readAll()).split(QLatin1Char('\n'));
+    for (QString &l : lineas)
+        if (l.startsWith(QLatin1String("S\t")))
+            l = QStringLiteral("S\t") + cn.SentenciaParaMotor(l.mid(2));
+    const QString ruta = g_guion + QStringLiteral(".") + cn.TipoDeBase;
+    QFile destino(ruta);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        destino.write(lineas.join(QLatin1Char('\n')).toUtf8()) < 0)
+        return {};
+    return ruta;
+}
+
+// The raw floor of the case's engine, started on the case's database for each timed run.
+void PisoCrudo(benchmark::State &state)
+{
+    EmpresaDeFacturas *e = EmpresaDelCaso(state, g_empresa);
+    if (!e)
+        return;
+    if (g_guion.isEmpty()) {
+        state.SkipWithError(("no script: " + g_errorGuion).toUtf8().constData());
+        return;
+    }
+    const bool postgres = MotorDelCaso(state) == MotorDePrueba::Postgres;
+    const QString programa = QString::fromUtf8(postgres ? TMOX_PISO_PQ : TMOX_PISO_SQLITE);
+    const QString base = postgres ? ConexionGestion->InitialCatalog : e->base.archivoSqlite();
+    const QString guion = postgres ? GuionDelMotor(*ConexionGestion) : g_guion;
+    if (guion.isEmpty()) {
+        state.SkipWithError("the script was not rewritten for the engine");
+        return;
+    }
+    for (auto _ : state) {
+        const int corrida = ++g_corrida;
+        QProcess proceso;
+        proceso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proceso.start(programa,
+                      {base, guion, QString::number(kFacturas), QString::number(corrida)});
+        const QByteArray salida =
+            proceso.waitForFinished(-1) ? proceso.readAllStandardOutput() : QByteArray();
+        bool leido = false;
+        const double segundos =
+            salida.startsWith("segundos ") ? salida.mid(9).trimmed().toDouble(&leido) : 0;
+        if (proceso.exitCode() != 0 || !leido) {
+            state.SkipWithError("the raw floor failed");
+            return;
+        }
+        state.SetIterationTime(segundos);
     }
     state.SetItemsProcessed(state.iterations() * kFacturas);
 }
@@ -285,6 +500,7 @@ void Piso(benchmark::State &state, bool conNumero)
 
 BENCHMARK_CAPTURE(Posteo, factura, false)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK_CAPTURE(Piso, factura, false)->Apply(NueveRepeticionesPorMotor);
+BENCHMARK(PisoCrudo)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK_CAPTURE(Posteo, con_numero, true)->Apply(NueveRepeticionesPorMotor);
 BENCHMARK_CAPTURE(Piso, con_numero, true)->Apply(NueveRepeticionesPorMotor);
 
@@ -303,7 +519,11 @@ int main(int argc, char **argv)
     ControlDeClaves = true;
     if (!CasosFiltrados(argc, argv))
         return CorroUnProcesoPorFiltro({QStringLiteral("/motor:0/"), QStringLiteral("/motor:1/")});
-    benchmark::Initialize(&argc, argv);
+    InicioIntercalado(argc, argv);
+    const QTemporaryDir carpetaGuion;
+    if (carpetaGuion.isValid() &&
+        EscriboGuion(carpetaGuion.filePath(QStringLiteral("guion.txt")), g_errorGuion))
+        g_guion = carpetaGuion.filePath(QStringLiteral("guion.txt"));
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     for (const auto &[linea, caso] :
@@ -315,6 +535,12 @@ int main(int argc, char **argv)
             std::printf("%s: posteo %.0f, piso %.0f; el posteo tarda %.2f veces el piso\n", linea,
                         kFacturas / (posteo / 1000), kFacturas / (piso / 1000), posteo / piso);
     }
+    const double posteo = informe.tiempos["Posteo/factura"];
+    const double crudo = informe.tiempos["PisoCrudo"];
+    if (posteo > 0 && crudo > 0)
+        std::printf("Facturas por segundo: posteo %.0f, piso crudo (la biblioteca del motor) %.0f; "
+                    "el posteo tarda %.2f veces el piso crudo\n",
+                    kFacturas / (posteo / 1000), kFacturas / (crudo / 1000), posteo / crudo);
     g_empresa.reset();
     // The program's connections go before the application that their drivers belong to.
     ConexionGestion.reset();

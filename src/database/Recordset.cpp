@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
@@ -167,14 +168,45 @@ QVariant Recordset::Fields(int indice) const
     return m_filas[static_cast<std::size_t>(m_posicion)].value(indice);
 }
 
+void Recordset::fijoEstructura(QSqlRecord estructura)
+{
+    m_estructura = std::move(estructura);
+    m_nombres.clear();
+    m_conNombres = false;
+}
+
+const QStringList &Recordset::nombres() const
+{
+    if (!m_conNombres) {
+        m_nombres.clear();
+        m_nombres.reserve(m_estructura.count());
+        for (int i = 0; i < m_estructura.count(); ++i)
+            m_nombres << m_estructura.fieldName(i);
+        m_conNombres = true;
+    }
+    return m_nombres;
+}
+
+int Recordset::indiceDe(const QString &nombre) const
+{
+    // A name with a table before it is matched by the record itself, against its tables too.
+    if (nombre.contains(QLatin1Char('.')))
+        return m_estructura.indexOf(nombre);
+    const QStringList &todos = nombres();
+    for (qsizetype i = 0; i < todos.size(); ++i)
+        if (todos[i].compare(nombre, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 QVariant Recordset::Fields(const QString &nombre) const
 {
-    return Fields(m_estructura.indexOf(nombre));
+    return Fields(indiceDe(nombre));
 }
 
 bool Recordset::setField(const QString &nombre, const QVariant &valor)
 {
-    const int indice = m_estructura.indexOf(nombre);
+    const int indice = indiceDe(nombre);
     if (indice < 0)
         return false;
     if (m_edicion == Edicion::Ninguna) {
@@ -216,8 +248,10 @@ Recordset Recordset::EnMemoria(const QStringList &columnas, std::vector<QList<QV
                                Acceso acceso)
 {
     Recordset r;
+    QSqlRecord estructura;
     for (const QString &c : columnas)
-        r.m_estructura.append(QSqlField(c));
+        estructura.append(QSqlField(c));
+    r.fijoEstructura(std::move(estructura));
     // A row shorter than the columns stays as it is (what it lacks reads as null): rows read
     // from a file may be few fields each under a header of thousands.
     for (auto &fila : filas)

@@ -52,8 +52,8 @@ public:
     void setBookmark(qint32 marca);
 
     int FieldCount() const { return m_estructura.count(); }
-    QString FieldName(int indice) const { return m_estructura.fieldName(indice); }
-    bool TieneCampo(const QString &nombre) const { return m_estructura.indexOf(nombre) >= 0; }
+    QString FieldName(int indice) const { return nombres().value(indice); }
+    bool TieneCampo(const QString &nombre) const { return indiceDe(nombre) >= 0; }
 
     // The value of the current row (of the row being edited or added, while one is); an
     // invalid value when there is no current row or no such field.
@@ -88,7 +88,7 @@ private:
     // of its next statement (the driver would drop them).
     struct Lectura
     {
-        std::shared_ptr<QSqlQuery> consulta;     // none once every row is fetched
+        std::shared_ptr<QSqlQuery> consulta; // none once every row is fetched
         // Fetched ahead, not yet read: empty for every read but a forward-only one left pending,
         // and an empty list allocates nothing.
         QList<QList<QVariant>> adelantadas;
@@ -114,7 +114,16 @@ private:
     bool leoHasta(qsizetype indice);
     void leoTodo();
 
+    void fijoEstructura(QSqlRecord estructura);
+    // The fields' names, taken from the structure once: a field's name asked of it is a copy of
+    // the field made for each question, and rows are read by name, field by field, row by row.
+    const QStringList &nombres() const;
+    // The first field of the name, as QSqlRecord::indexOf finds it.
+    int indiceDe(const QString &nombre) const;
+
     QSqlRecord m_estructura;
+    mutable QStringList m_nombres;
+    mutable bool m_conNombres = false;
     std::vector<QList<QVariant>> m_filas;
     std::shared_ptr<Lectura> m_lectura; // rows not yet read
     bool m_fallo = false;

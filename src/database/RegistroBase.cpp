@@ -964,7 +964,8 @@ bool RegistroBase::inserto()
             valores << enlazado(i);
             break;
         case Insercion::Papel::Alta:
-            valores << QDateTime::currentDateTime();
+            // Stored to the second.
+            valores << RutinasBaseDatos::AhoraAlSegundo();
             break;
         case Insercion::Papel::Usuario:
             valores << RutinasBaseDatos::ValorTexto(m_conexion->AppUserLoggin);

@@ -623,11 +623,21 @@ QString AhoraSQL()
     return FechaHoraSQLNula(QDateTime::currentDateTime());
 }
 
+QDateTime AhoraAlSegundo()
+{
+    thread_local qint64 segundo = -1;
+    thread_local QDateTime ahora;
+    const qint64 esteSegundo = QDateTime::currentSecsSinceEpoch();
+    if (esteSegundo != segundo) {
+        ahora = QDateTime::fromSecsSinceEpoch(esteSegundo);
+        segundo = esteSegundo;
+    }
+    return ahora;
+}
+
 QVariant AhoraEnlazado()
 {
-    QDateTime ahora = QDateTime::currentDateTime();
-    const QTime hora = ahora.time();
-    ahora.setTime(QTime(hora.hour(), hora.minute(), hora.second()));
+    const QDateTime ahora = AhoraAlSegundo();
     const QString &formato = Base().FORMATOFECHA;
     const QString forma = formato.trimmed().toUpper();
     // The connection binds a time as "YYYY-MM-DD HH:MM:SS" text itself.

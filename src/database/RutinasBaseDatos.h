@@ -147,6 +147,11 @@ QString AhoraSQL();
 // the base's date form (SQLite keeps the text as written), or the time itself where the form is
 // a conversion call. A statement that binds it keeps one text, and so stays prepared.
 QVariant AhoraEnlazado();
+// The local time now, to the second (what a stored date-time keeps). Making a local time reads
+// the time zone again (the zone file is looked at on every call), and a posting stamps several
+// rows in the same second: the clock's second, which costs no such read, says when it is made
+// again.
+QDateTime AhoraAlSegundo();
 QString FechaSQLEscape(const QDate &fecha);
 QString ComillasSQL(const QString &texto);
 // A text bound to a statement as its literal would write it: without trailing blanks, NUL and

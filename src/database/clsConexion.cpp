@@ -254,12 +254,12 @@ QString clsConexion::motor() const
 
 bool clsConexion::esSqlite() const
 {
-    return m_db.isValid() && m_db.driverName() == QLatin1String("QSQLITE");
+    return m_controlador == Controlador::Sqlite;
 }
 
 bool clsConexion::esPostgres() const
 {
-    return m_db.isValid() && m_db.driverName() == QLatin1String("QPSQL");
+    return m_controlador == Controlador::Postgres;
 }
 
 // ---- dialect -------------------------------------------------------------------------------
@@ -353,6 +353,9 @@ QString clsConexion::SentenciaParaMotor(const QString &sentencia) const
 
 void clsConexion::limpioError()
 {
+    // The error is remembered only with the failure (informo).
+    if (!m_fallo)
+        return;
     m_error = ErrorBaseDatos();
     m_fallo = false;
 }
@@ -471,6 +474,7 @@ bool clsConexion::OpenDB(const QString &titulo)
     const QString tituloInforme = tituloApertura(titulo, Nombre);
     if (!abroMotor(tituloInforme)) {
         m_db = QSqlDatabase();
+        m_controlador = Controlador::Ninguno;
         QSqlDatabase::removeDatabase(m_nombreConexion);
         m_cadenaEfectiva.clear();
         return false;
@@ -503,6 +507,9 @@ bool clsConexion::abroMotor(const QString &titulo)
     }
 
     m_db = QSqlDatabase::addDatabase(driver, m_nombreConexion);
+    m_controlador = driver == QLatin1String("QSQLITE") ? Controlador::Sqlite
+                    : driver == QLatin1String("QPSQL") ? Controlador::Postgres
+                                                       : Controlador::Otro;
     if (driver == QLatin1String("QSQLITE")) {
         const QString archivo = DataSource.trimmed();
         // A missing file is an error, never a new empty database.
@@ -613,11 +620,13 @@ void clsConexion::CloseDB()
     m_vigia = {};
     m_versionEsquema = -1;
     m_preparadas.clear();
+    m_controles.clear();
     m_contadorPreparadas = 0;
     m_claves.clear();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
+        m_controlador = Controlador::Ninguno;
         QSqlDatabase::removeDatabase(m_nombreConexion);
     }
     m_cadenaEfectiva.clear();
@@ -1031,6 +1040,27 @@ std::shared_ptr<QSqlQuery> clsConexion::corroUnaVez(const Pedido &pedido, QSqlEr
         return corroLecturaSqlite(pedido, error);
     if (pedido.valores != nullptr)
         return corroPreparada(pedido, error);
+    if (pedido.control && esSqlite()) {
+        // The transaction's own statements are a handful of texts run for every transaction:
+        // each is compiled once and kept.
+        std::shared_ptr<QSqlQuery> &control = m_controles[pedido.sql];
+        if (!control) {
+            auto consulta = std::make_shared<QSqlQuery>(m_db);
+            consulta->setForwardOnly(true);
+            if (!consulta->prepare(pedido.sql)) {
+                error = consulta->lastError();
+                m_controles.remove(pedido.sql);
+                return nullptr;
+            }
+            control = std::move(consulta);
+        }
+        const std::shared_ptr<QSqlQuery> consulta = control;
+        const bool ok = consulta->exec();
+        if (!ok)
+            error = consulta->lastError();
+        consulta->finish();
+        return ok ? consulta : nullptr;
+    }
     std::shared_ptr<QSqlQuery> consulta;
     if (pedido.clase == Clase::Escritura && pedido.interceptable) {
         // Statements that return no rows share one query object, kept while the connection is
@@ -1059,11 +1089,13 @@ std::shared_ptr<QSqlQuery> clsConexion::corro(const Pedido &pedido, QSqlError &e
             return nullptr;
         }
     }
+    // The first attempt's start is the start of the wait: one look at the clock per attempt.
     QElapsedTimer desde;
-    desde.start();
     for (;;) {
         QElapsedTimer intento;
         intento.start();
+        if (!desde.isValid())
+            desde = intento;
         if (auto consulta = corroUnaVez(pedido, error))
             return consulta;
         if (!esConflictoDeBloqueo(error) || desde.elapsed() >= Esperas().limiteMs)
@@ -1161,7 +1193,7 @@ bool clsConexion::abroRecordset(const QString &sentencia, const QVariantList *va
         informo(titulo, errorDe(error), textoDe(sql, valores));
         return false;
     }
-    rst.m_estructura = columnasDe(pedido, *consulta);
+    rst.fijoEstructura(columnasDe(pedido, *consulta));
     rst.m_abierto = true;
     // Only dynamic cursors (and DAO dynasets) can save rows back, as the data-access layer
     // opens every other cursor read-only.
@@ -1411,6 +1443,7 @@ bool clsConexion::ejecutoControl(const QString &sentencias, const QString &titul
     // PostgreSQL takes the parts in one round trip and answers each: every one must have run.
     Pedido pedido;
     pedido.sql = sentencias;
+    pedido.control = true;
     pedido.interceptable = false;
     pedido.resguardo = false;
     pedido.adelante = false;

@@ -234,6 +234,7 @@ private:
         // A caller's statement, which the interceptor sees (not the connection's own).
         bool interceptable = true;
         bool adelante = true; // its rows may be fetched as they are read
+        bool control = false; // one of the transaction's own statements (ejecutoControl)
     };
 
     QString motor() const;
@@ -303,6 +304,9 @@ private:
     qint32 m_engine = 0;
     QString m_nombreConexion;
     QSqlDatabase m_db;
+    // The driver of m_db, told once when it is made: every statement asks.
+    enum class Controlador { Ninguno, Sqlite, Postgres, Otro };
+    Controlador m_controlador = Controlador::Ninguno;
     std::shared_ptr<QSqlQuery> m_sentencias; // plain statements that return no rows
     // On SQLite, a read running now, and whether SQLite compiled it again while it ran because
     // the schema had changed: the connection refuses that compiling (see vigiloEsquema). A read
@@ -344,6 +348,8 @@ private:
     // The columns of the rows a read's query answered.
     QSqlRecord columnasDe(const Pedido &pedido, const QSqlQuery &consulta);
     QHash<QString, Preparada> m_preparadas;
+    // On SQLite, the transaction's own statements (begin, commit, savepoints), kept compiled.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_controles;
     // Statement texts as rewritten for the engine (see SentenciaParaMotor), valid for the
     // engine, base type and wildcard they were rewritten under.
     struct Convertidas
