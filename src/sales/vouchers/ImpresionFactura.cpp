@@ -59,8 +59,6 @@ public:
 private:
     bool inicio();
     void material();
-    // The kind the copy rows are kept under.
-    QString tipoCopias() const;
     std::vector<FilaCopia> filas(bool mail) const;
     bool salteo(const FilaCopia &fila) const;
     bool pasadaPapel();
@@ -126,19 +124,6 @@ bool CorridaFactura::inicio()
     if (k.codigo.formato.trimmed().isEmpty() ||
         (k.comprobanteElectronico && DatosGenerales.UsarWS != QLatin1String("S")))
         return false;
-    const QString tipo = tipoCopias();
-    if (!RutinasDorsel::ExistenCopiasComprobante(tipo, k.codigo.formato.left(1))) {
-        // Nothing would print: the voucher is not numbered or posted as if it had been.
-        Dialogos::MsgBox(
-            QStringLiteral("El código de comprobante %1 se imprime con el formato %2, pero no "
-                           "tiene copias para el tipo %3: el comprobante no se imprimió ni se "
-                           "registró.\n\nDefina sus copias en Opciones, Comprobantes, \"Copias de "
-                           "Comprobantes\" (tipo %3, formato %2).")
-                .arg(m_d.cabecera.codigo.trimmed(), k.codigo.formato.left(1), tipo),
-            Dialogos::Icono::Critico, m_d.titulo);
-        m_resultado.abortada = true;
-        return false;
-    }
 
     const Cabecera &c = m_d.cabecera;
     const bool local = c.monedaOrigen != QLatin1String("E");
@@ -203,19 +188,14 @@ void CorridaFactura::material()
         RutinasGenerales::RedondeoDecimales(unidades + m_contexto.movimientoMaterial, decimales);
 }
 
-QString CorridaFactura::tipoCopias() const
-{
-    const Comprobante &k = m_d.comprobante;
-    return k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2);
-}
-
 std::vector<FilaCopia> CorridaFactura::filas(bool mail) const
 {
     const Comprobante &k = m_d.comprobante;
+    const QString tipo =
+        k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2);
     Recordset rst;
     RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + tipoCopias() +
-                                       k.codigo.formato.left(1));
+                                   QStringLiteral("SI141") + tipo + k.codigo.formato.left(1));
     std::vector<FilaCopia> leidas;
     for (; !rst.Eof(); rst.MoveNext()) {
         FilaCopia fila;
@@ -583,8 +563,6 @@ void CorridaFactura::pasadaMail()
 ResultadoCorrida CorridaFactura::Corro()
 {
     const bool imprime = inicio();
-    if (m_resultado.abortada)
-        return m_resultado;
     if (imprime)
         for (;;) {
             if (!pasadaPapel()) {

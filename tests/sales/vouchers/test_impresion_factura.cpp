@@ -559,29 +559,6 @@ TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTerminaLaCorridaSinPreguntarNiNumer
         EXPECT_NE(m.texto, QStringLiteral("Impresión Correcta ?"));
 }
 
-// A code whose format has no copy row for its kind would print nothing: the run says so, naming
-// where the copies are defined, and ends without asking whether it printed well, without a
-// number and without a control row, so that the voucher is not stored as printed.
-TEST_P(ImpresionDeFactura, UnFormatoSinCopiasLoDiceYTerminaSinNumerarNiRegistrar)
-{
-    DatosGenerales.VariosPre = QStringLiteral("N");
-    DatosGenerales.FactNum = QStringLiteral("N");
-    // Copies of another kind do not print this one.
-    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")), QStringLiteral("NC"));
-    DatosPosteo d = factura();
-    const QString numero = d.confirmacion.numeroComprobante;
-    const ResultadoCorrida resultado = ImprimoComprobante(d, {}, m_servicios);
-    EXPECT_TRUE(resultado.abortada);
-    EXPECT_TRUE(m_pedidos.isEmpty()) << "no number is asked";
-    EXPECT_EQ(d.confirmacion.numeroComprobante, numero);
-    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CONTROL")), 0);
-    ASSERT_EQ(dialogos.mostrados().size(), 1);
-    EXPECT_TRUE(
-        dialogos.mostrados()[0].texto.contains(QStringLiteral("no tiene copias para el tipo FC")))
-        << dialogos.mostrados()[0].texto.toStdString();
-    EXPECT_TRUE(dialogos.mostrados()[0].texto.contains(QStringLiteral("Copias de Comprobantes")));
-}
-
 // The second row's output does not open after the first row went to paper: the printed form
 // keeps the run's control row.
 TEST_P(ImpresionDeFactura, UnaSalidaQueNoAbreTrasUnaCopiaImpresaConservaElControl)
