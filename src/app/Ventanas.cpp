@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
 #include <optional>
 
 namespace Ventanas {
@@ -83,6 +84,15 @@ bool AbroHija(QMdiArea *area, const QString &formulario, ComoHija como)
     QObject::connect(formularioNuevo, &QObject::destroyed, ventana, &QMdiSubWindow::close,
                      Qt::QueuedConnection);
     ventana->show();
+    // A form sized before its lists were filled is given the room their items ask for, within
+    // the area, moved back into it when it grows past its edge.
+    const QSize minimo = ventana->minimumSizeHint();
+    if (ventana->width() < minimo.width() || ventana->height() < minimo.height()) {
+        const QSize vista = area->viewport()->size();
+        ventana->resize(ventana->size().expandedTo(minimo).boundedTo(vista));
+        ventana->move(std::clamp(ventana->x(), 0, std::max(vista.width() - ventana->width(), 0)),
+                      std::clamp(ventana->y(), 0, std::max(vista.height() - ventana->height(), 0)));
+    }
     return true;
 }
 

@@ -6,6 +6,13 @@ constexpr int kTextoCompleto = Qt::UserRole + 1;
 
 ComboMultiColumna::ComboMultiColumna(QWidget *parent) : QComboBox(parent)
 {
+    // The items come after the combo is laid out, and change with what the window shows.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+QSize ComboMultiColumna::minimumSizeHint() const
+{
+    return QComboBox::minimumSizeHint().expandedTo(QSize(sizeHint().width(), 0));
 }
 
 void ComboMultiColumna::Clear()

@@ -46,6 +46,9 @@ public:
     // The text of a column of an item.
     QString Columna(int indice, int columna) const;
 
+    // Never narrower than its longest item, which it would show cut otherwise.
+    QSize minimumSizeHint() const override;
+
 private:
     QString m_delimitador = QStringLiteral(";");
     int m_columnaValor = 0;

@@ -23,6 +23,7 @@
 #include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
+#include "RevisionDeVentanas.h"
 #include "Sistema.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
@@ -293,6 +294,8 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
         if (QWidget *modal = QApplication::activeModalWidget()) {
             ++modales;
             EXPECT_EQ(fueraDeVista(modal, pantalla), QStringList()) << nombreActual.toStdString();
+            EXPECT_EQ(FaltasDeVentana(modal, pantalla), QStringList())
+                << nombreActual.toStdString();
             modal->close();
         }
     });
@@ -329,13 +332,16 @@ TEST_F(CaminoCompletoSqlite, CadaItemHabilitadoDeDemoAbreSuVentanaSinMensajes)
             if (!previas.contains(w)) {
                 suelta = true;
                 EXPECT_EQ(fueraDeVista(w, pantalla), QStringList()) << nombre.toStdString();
+                EXPECT_EQ(FaltasDeVentana(w, pantalla), QStringList()) << nombre.toStdString();
                 w->close();
             }
         const QWidget *vista = ventana->Area()->viewport();
-        for (QMdiSubWindow *hija : ventana->Area()->subWindowList())
+        for (QMdiSubWindow *hija : ventana->Area()->subWindowList()) {
             EXPECT_EQ(fueraDeVista(hija, QRect(vista->mapToGlobal(QPoint(0, 0)), vista->size())),
                       QStringList())
                 << nombre.toStdString();
+            EXPECT_EQ(FaltasDeVentana(hija, pantalla), QStringList()) << nombre.toStdString();
+        }
         EXPECT_TRUE(modales > antes || suelta || editados.size() > editadosAntes ||
                     !ventana->Area()->subWindowList().isEmpty())
             << nombre.toStdString() << ": no window opened";

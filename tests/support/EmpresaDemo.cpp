@@ -371,6 +371,10 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                                           QStringLiteral("17")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00110"),
                                           QStringLiteral("17")) &&
+               // The two currencies by name, as the invoice's totals show them.
+               RutinasDorsel::GraboTablas(
+                   QStringLiteral("I"), QStringLiteral("SI00107"),
+                   codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
                creoFacturacion() && creoPagos() && creoCobranzas() && creoCompras() &&
                creoCodigosStockYCuentaCorriente();

@@ -10,11 +10,13 @@
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PuestoDePrueba.h"
+#include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesTeclado.h"
 #include "VentanaDePrueba.h"
 #include "Ventanas.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,58 @@ TEST_F(Teclado, EnterFollowsTheTabOrderWrapsAroundAndShiftGoesBack)
     EXPECT_EQ(QApplication::focusWidget(), v.orden);
     tecla(v.orden, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), v.copias);
+}
+
+// A window that checks its code field as Enter leaves it: a code it cannot find keeps the focus.
+class VentanaConCodigo final : public QWidget, public VentanaConEnter
+{
+public:
+    VentanaConCodigo()
+    {
+        auto *columna = new QVBoxLayout(this);
+        columna->addWidget(codigo);
+        columna->addWidget(nombre);
+        RutinasGenerales::PreparoTeclado(this);
+    }
+    EfectoEnter AlEnter(QWidget *control) override
+    {
+        if (control != codigo)
+            return EfectoEnter::Siguiente;
+        leidos << codigo->text();
+        if (codigo->text() == QLatin1String("999"))
+            return EfectoEnter::Queda;
+        nombre->setText(QStringLiteral("Cliente ") + codigo->text());
+        return EfectoEnter::Siguiente;
+    }
+    QLineEdit *codigo = new QLineEdit(this);
+    QLineEdit *nombre = new QLineEdit(this);
+    QStringList leidos;
+};
+
+// A code typed and left with Tab is read as Enter reads it: one not found keeps the focus, one
+// found goes on with the Tab; a field left with Tab untouched is not read again.
+TEST_F(Teclado, ACodeTypedAndLeftWithTabIsReadAsWithEnter)
+{
+    VentanaConCodigo v;
+    v.show();
+    QApplication::setActiveWindow(&v);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+    v.codigo->setFocus();
+    QTest::keyClicks(v.codigo, QStringLiteral("999"));
+    tecla(v.codigo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), v.codigo);
+    EXPECT_EQ(v.leidos, QStringList{QStringLiteral("999")});
+    v.codigo->clear();
+    QTest::keyClicks(v.codigo, QStringLiteral("12"));
+    tecla(v.codigo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), v.nombre);
+    EXPECT_EQ(v.nombre->text(), QStringLiteral("Cliente 12"));
+    tecla(v.nombre, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), v.codigo);
+    tecla(v.codigo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), v.nombre);
+    EXPECT_EQ(v.leidos, (QStringList{QStringLiteral("999"), QStringLiteral("12")}))
+        << "an untouched field is not read again";
 }
 
 TEST_F(Teclado, ADialogOpenedOverTheWindowKeepsItsOwnKeyboard)

@@ -229,7 +229,8 @@ void FRMCtaCteProveedores::armoLista()
         }
     };
     const QString numero = QStringLiteral("&&&&-&&&&&&&&");
-    const QString total = QStringLiteral("###########0.00");
+    // The total in the company's money format, with its thousands, as every other amount shows.
+    const QString total = DatosGenerales.FormatoImportes;
     const QString porcentaje = QStringLiteral("##0.00");
     columnas(*m_tabla, {{"PROVEEDOR", "Proveedor"},
                         {"RAZSOCIAL", "Razón Social"},

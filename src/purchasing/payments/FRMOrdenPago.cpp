@@ -365,12 +365,16 @@ QWidget *FRMOrdenPago::ArmoLista()
         {"USRAUTORIZO", "Usuario 3er Nivel"},
         {"FECAUTORIZO", "Fecha 3er Nivel"},
     };
+    // The number masked, the withholding in the company's money format.
+    const auto formatoLista = [](const char *campo) {
+        return qstrcmp(campo, "NUMERO") == 0      ? QStringLiteral("&&&&-&&&&&&&&")
+               : qstrcmp(campo, "RETENCION") == 0 ? DatosGenerales.FormatoImportes
+                                                  : QString();
+    };
     for (const auto &[campo, titulo] : columnas)
         m_tabla->AgregoColumna({.DataField = QString::fromLatin1(campo),
                                 .Caption = QString::fromUtf8(titulo),
-                                .NumberFormat = qstrcmp(campo, "NUMERO") == 0
-                                                    ? QStringLiteral("&&&&-&&&&&&&&")
-                                                    : QString()});
+                                .NumberFormat = formatoLista(campo)});
     const QString formatoME = QStringLiteral("##########,##0.00");
     const std::tuple<const char *, const char *, bool> columnasItems[] = {
         {"ITEM", "Item", false},
@@ -381,7 +385,7 @@ QWidget *FRMOrdenPago::ArmoLista()
         {"BASEIMP", "Base Imponible", true},
         {"CUENTA", "Cuenta", false},
         {"CCOSTO", "Centro Costos", false},
-        {"ANEGOCIO", "", false},
+        {"ANEGOCIO", "Area Negocio", false},
         {"IMPORTEML", "Importe ML", false},
         {"IMPORTEME", "Importe ME", false},
         {"CONCEPTO", "Concepto", false},

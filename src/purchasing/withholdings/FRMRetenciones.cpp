@@ -766,7 +766,10 @@ EfectoEnter FRMRetenciones::AlEnter(QWidget *control)
     if (control == m_tabla->Vista() || control == m_consulta->Vista())
         return EfectoEnter::DelControl;
     if (control == TXTProveedor) {
-        // A name with the quick-search character lists the suppliers under the field.
+        // A name with the quick-search character lists the suppliers under the field, where
+        // the field is once the window has laid out what changed (a list refilled).
+        if (layout() != nullptr)
+            layout()->activate();
         const QPoint abajo = TXTProveedor->mapTo(this, QPoint(0, TXTProveedor->height()));
         if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
                                                *TXTProveedor, QStringLiteral("RT"), abajo.x(),

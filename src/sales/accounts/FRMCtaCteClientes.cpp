@@ -96,14 +96,33 @@ void columnas(BrowseGrid &g, std::initializer_list<std::pair<const char *, const
     }
 }
 
-// The voucher columns of the voucher list and of the ledger row's voucher.
+// The voucher columns of the voucher list and of the ledger row's voucher, captioned as the
+// supplier's voucher list captions them (so that the amounts take the money formats).
 const std::pair<const char *, const char *> kImportesCta[] = {
-    {"TOTALML", "Total ML"}, {"GRAVT1ML", ""},   {"NOGRAVT1ML", ""}, {"IVAT1ML", ""},
-    {"IVANOIT1ML", ""},      {"COMISIONML", ""}, {"PERCIBML", ""},   {"PERCIVAML", ""},
-    {"IMPINTML", ""},        {"RECFINML", ""},   {"BONIFICML", ""},  {"DESCARTML", ""},
-    {"TOTALME", "Total ME"}, {"GRAVT1ME", ""},   {"NOGRAVT1ME", ""}, {"IVAT1ME", ""},
-    {"IVANOIT1ME", ""},      {"COMISIONME", ""}, {"PERCIBME", ""},   {"PERCIVAME", ""},
-    {"IMPINTME", ""},        {"RECFINME", ""},   {"BONIFICME", ""},  {"DESCARTME", ""}};
+    {"TOTALML", "Total ML"},
+    {"GRAVT1ML", "Neto Gravado ML"},
+    {"NOGRAVT1ML", "Neto No Gravado ML"},
+    {"IVAT1ML", "I.V.A. ML"},
+    {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
+    {"COMISIONML", "Comisión ML"},
+    {"PERCIBML", "Percepción IB ML"},
+    {"PERCIVAML", "Percepción I.V.A. ML"},
+    {"IMPINTML", "Impuestos Internos ML"},
+    {"RECFINML", "Recargo Financiero ML"},
+    {"BONIFICML", "Bonificación ML"},
+    {"DESCARTML", "Desc. Art. ML"},
+    {"TOTALME", "Total ME"},
+    {"GRAVT1ME", "Neto Gravado ME"},
+    {"NOGRAVT1ME", "Neto No Gravado ME"},
+    {"IVAT1ME", "I.V.A. ME"},
+    {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
+    {"COMISIONME", "Comisión ME"},
+    {"PERCIBME", "Percepción IB ME"},
+    {"PERCIVAME", "Percepción I.V.A. ME"},
+    {"IMPINTME", "Impuestos Internos ME"},
+    {"RECFINME", "Recargo Financiero ME"},
+    {"BONIFICME", "Bonificación ME"},
+    {"DESCARTME", "Desc. Art. ME"}};
 
 void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
 {
@@ -111,7 +130,7 @@ void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
         columnas(g, {{"CLIENTE", "Cliente"}, {"RAZSOCIAL", "Razón Social"}});
     columnas(g, {{"NROINTERNO", "Número Interno"},
                  {"CODIGO", "Código"},
-                 {"LETRA", ""},
+                 {"LETRA", "Letra"},
                  {"NROREAL", "Número Real"},
                  {"CONDCOMPRA", "Cond. Venta"},
                  {"MONEDAIMP", "M.Impresión"},
@@ -120,37 +139,37 @@ void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
                  {"FECVENC", "Vencimiento"},
                  {"FECENTREGA", "Entrega"},
                  {"FECLIQCOM", "Liquidación"},
-                 {"VENDEDOR", ""},
+                 {"VENDEDOR", "Vendedor"},
                  {"IMPUTACION", "Imputación"},
                  {"CCOSTOS", comp ? "Centro Costos" : "Centro de Costos"}});
     if (comp)
         columnas(g, {{"ANEGOCIO", "Area Negocio"}});
     for (const auto &[campo, titulo] : kImportesCta)
         columnas(g, {{campo, titulo}});
-    columnas(g, {{"COTIZACION", ""},
+    columnas(g, {{"COTIZACION", "Cotización"},
                  {"CUIT", "C.U.I.T."},
                  {"INGBRT", "Ingresos Brutos"},
                  {"OPERACION", "T.O."},
                  {"FECALTA", "Alta"},
-                 {"USUARIO", ""},
+                 {"USUARIO", "Usuario"},
                  {"HASTAFAC", "Hasta Factura"},
-                 {"NROREALCLI", ""},
-                 {"PEDIDO", ""},
-                 {"REMITO", ""}});
+                 {"NROREALCLI", "Cliente Real"},
+                 {"PEDIDO", "Pedido"},
+                 {"REMITO", "Remito"}});
     if (comp)
-        columnas(g, {{"REFERENCIA", ""}});
-    columnas(g, {{"CUOTA", ""},
-                 {"FACTURA", ""},
-                 {"FECANULACION", ""},
-                 {"CONCEPTO", ""},
-                 {"FECMOD", ""},
-                 {"USRMOD", ""},
-                 {"FISCAL", ""},
+        columnas(g, {{"REFERENCIA", "Referencia"}});
+    columnas(g, {{"CUOTA", "Cuota"},
+                 {"FACTURA", "Factura"},
+                 {"FECANULACION", "Anulación"},
+                 {"CONCEPTO", "Concepto"},
+                 {"FECMOD", "Fecha Modificación"},
+                 {"USRMOD", "Usuario Modificación"},
+                 {"FISCAL", "Fiscal"},
                  {"CAI", "C.A.I./C.A.E."},
                  {"VTOCAI", "Vto. C.A.I./C.A.E."}});
     if (!comp)
-        columnas(g, {{"REFERENCIA", ""}});
-    columnas(g, {{"COMENTARIO", ""}});
+        columnas(g, {{"REFERENCIA", "Referencia"}});
+    columnas(g, {{"COMENTARIO", "Comentario"}});
 }
 
 // The amount boxes' captions as designed.
@@ -481,25 +500,25 @@ void FRMCtaCteClientes::armoListas()
                         {"CODCABEZA", "Cod. Cab."},
                         {"APLICADO", "Aplicado"},
                         {"CODAPLICAD", "Cod. Apl."},
-                        {"LETRA", ""},
+                        {"LETRA", "Letra"},
                         {"NROREAL", "Número Real"},
                         {"CONDCOMPRA", "Cond. Venta"},
                         {"MONEDAORIG", "M.Orígen"},
                         {"FECEMISION", "Emisión"},
                         {"FECVENC", "Vencimiento"},
-                        {"VENDEDOR", ""},
+                        {"VENDEDOR", "Vendedor"},
                         {"TOTALML", "Total ML"},
                         {"SALDOML", "SALDO ML"},
                         {"TOTALME", "Total ME"},
                         {"SALDOME", "SALDO ME"},
-                        {"COTIZACION", ""},
+                        {"COTIZACION", "Cotización"},
                         {"NROREALCLI", "Cliente Real"},
                         {"FECALTA", "Fecha Alta"},
                         {"USUARIO", "Usuario Alta"},
                         {"FECANULACION", "Anulación"},
                         {"FECMOD", "Fecha Modificación"},
                         {"USRMOD", "Usuario Modificación"},
-                        {"REFERENCIA", ""}});
+                        {"REFERENCIA", "Referencia"}});
     columnasComprobante(*m_unicos, true, false);
     columnasComprobante(*m_comp, false, true);
     for (BrowseGrid *g : {m_tabla, m_unicos})

@@ -124,6 +124,8 @@ std::optional<int> ControloTalles(const TallesLinea &linea, const QString &opcio
         if (linea.cantidad[i] == 0)
             continue;
         const double c = cantidad(linea.stock[i] - linea.cantidad[i]);
+        if (c < 0 && linea.aceptado[i] && *linea.aceptado[i] == linea.cantidad[i])
+            continue;
         if (c < 0 &&
             !aceptoStockNegativo(QStringLiteral("Stock del Talle ") + linea.nombres[i] +
                                      QStringLiteral(" debajo de cero en:") +

@@ -24,6 +24,9 @@ struct TallesLinea
     QString itemPedido;                      // blank for a free line
     QString origenItems;                     // "FP", "RP", "FR", "DR", "DRF", "DPF"...
     QString entradaSalida;                   // "E" goods coming in, "S" going out
+    // The units of each size that its cell's check let stand below the stock, which the
+    // acceptance does not ask about again.
+    std::array<std::optional<double>, kTalles> aceptado{};
 };
 
 // The check of a size's cell before it takes the value typed: the excess over the source line,
@@ -32,8 +35,9 @@ struct TallesLinea
 bool ControloCeldaTalle(const TallesLinea &linea, int talle, double valor, const QString &opciones,
                         const QString &titulo);
 
-// The acceptance check: every size against the source line by its kind, then against the stock.
-// The first size that fails, after its message; none when the sizes pass.
+// The acceptance check: every size against the source line by its kind, then against the stock
+// (a size whose units were accepted below the stock at its cell is not asked again). The first
+// size that fails, after its message; none when the sizes pass.
 std::optional<int> ControloTalles(const TallesLinea &linea, const QString &opciones,
                                   const QString &titulo);
 

@@ -281,6 +281,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
                                                                           valor, m_opciones,
                                                                           windowTitle()))
                                        return false;
+                                   m_tallesAceptados[std::size_t(talle)] = valor;
                                    TomoTalles(talle + 1, valor);
                                    return true;
                                });
@@ -944,6 +945,7 @@ ControlesItem::TallesLinea FRMArtFacCarga::TallesDeLinea() const
     l.itemPedido = m_registro.ItemPedido;
     l.origenItems = m_registro.OrigenItems;
     l.entradaSalida = m_registro.EntradaSalida;
+    l.aceptado = m_tallesAceptados;
     return l;
 }
 
@@ -952,6 +954,8 @@ void FRMArtFacCarga::CargoTalles()
     for (int f = 0; f < 4; ++f)
         for (int c = 1; c <= kTallesItem; ++c)
             m_talles(f, c).clear();
+    // The stock read now is asked about anew.
+    m_tallesAceptados = {};
     m_grillaTalles->setEnabled(false);
     const QString articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
     ClsArticulo leido;

@@ -111,6 +111,8 @@ private:
     QPushButton *CMDCancelar;
 
     ArregloLineas m_talles;
+    // The units each size's cell took, checked against the stock as they were typed.
+    std::array<std::optional<double>, ControlesItem::kTalles> m_tallesAceptados{};
     ArregloLineas m_series;
     double m_unidadesPorBulto = 1;
     QString m_seriePorBulto;

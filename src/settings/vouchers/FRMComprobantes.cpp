@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -217,16 +218,19 @@ FRMComprobantes::FRMComprobantes(QWidget *parent)
     nombrado(m_copiar, QStringLiteral("CMDCopiar"));
     nombrado(m_asistente, QStringLiteral("CMDAsistente"));
 
-    m_tabs->addTab(armoCondiciones(), QStringLiteral("Condiciones Compra-Venta"));
-    m_tabs->addTab(armoCodigos(), kTituloCodigos);
-    m_tabs->addTab(armoEstadisticas(), QStringLiteral("Actualización de Estadísticas"));
-    m_tabs->addTab(armoNumeraciones(), QStringLiteral("Numeraciones"));
-    m_tabs->addTab(armoFormatos(), QStringLiteral("Formato de Comprobantes"));
-    m_tabs->addTab(armoCopias(), QStringLiteral("Copias de Comprobantes"));
-    m_tabs->addTab(armoOperacion(m_venta, OperacionVenta),
-                   QStringLiteral("Tipo de Operación Venta"));
-    m_tabs->addTab(armoOperacion(m_compra, OperacionCompra),
-                   QStringLiteral("Tipo de Operación Compra"));
+    // Each family's fields scroll within their page, so that the tallest fits a laptop's screen
+    // with the list and the buttons.
+    const auto pagina = [this](QWidget *campos, const QString &titulo) {
+        m_tabs->addTab(Campos::Desplazable(campos), titulo);
+    };
+    pagina(armoCondiciones(), QStringLiteral("Condiciones Compra-Venta"));
+    pagina(armoCodigos(), kTituloCodigos);
+    pagina(armoEstadisticas(), QStringLiteral("Actualización de Estadísticas"));
+    pagina(armoNumeraciones(), QStringLiteral("Numeraciones"));
+    pagina(armoFormatos(), QStringLiteral("Formato de Comprobantes"));
+    pagina(armoCopias(), QStringLiteral("Copias de Comprobantes"));
+    pagina(armoOperacion(m_venta, OperacionVenta), QStringLiteral("Tipo de Operación Venta"));
+    pagina(armoOperacion(m_compra, OperacionCompra), QStringLiteral("Tipo de Operación Compra"));
 
     ListasTablas::ArmoVentana(*this, *m_tabs, *m_lista, {m_probar, m_copiar, m_asistente},
                               *m_aceptar, *m_eliminar, *m_cancelar);
@@ -237,6 +241,8 @@ FRMComprobantes::FRMComprobantes(QWidget *parent)
                      .leftJustified(kLargoBloqueos, QLatin1Char('N'));
     CargoCondVenta();
     cambioTab();
+    // The tallest family's fields and list scroll on a laptop's screen, the buttons in view.
+    Campos::AjustoAPantalla(*this);
 
     connect(m_tabs, &QTabWidget::currentChanged, this, &FRMComprobantes::cambioTab);
     connect(m_lista, &QListWidget::currentRowChanged, this, &FRMComprobantes::muestroFila);

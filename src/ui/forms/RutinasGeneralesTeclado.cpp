@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -28,6 +29,11 @@ namespace {
 bool esEnter(const QKeyEvent &tecla)
 {
     return tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+}
+
+bool esTab(const QKeyEvent &tecla)
+{
+    return tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab;
 }
 
 // A grid, a list or a text of several lines keeps Enter for itself.
@@ -100,9 +106,26 @@ protected:
             foco != nullptr && foco != control && control->isAncestorOf(foco))
             return false;
         const auto &tecla = *static_cast<QKeyEvent *>(evento);
+        auto *conEnter = dynamic_cast<VentanaConEnter *>(m_ventana);
+        if (esTab(tecla)) {
+            // A text typed and left with Tab is checked as Enter checks it (a code is looked up,
+            // or the user told why not), so that no field is left unread; one it keeps takes
+            // the focus back, one it passes lets the Tab go on.
+            auto *texto = qobject_cast<QLineEdit *>(control);
+            if (conEnter == nullptr || texto == nullptr || !texto->isModified() ||
+                efectoPropio(control) == EfectoEnter::DelControl)
+                return ProcesoTeclasEspeciales(control, tecla);
+            texto->setModified(false);
+            const EfectoEnter efecto = conEnter->AlEnter(control);
+            if (efecto == EfectoEnter::DelControl)
+                return ProcesoTeclasEspeciales(control, tecla);
+            // Kept, or already moved on by the window itself.
+            if (efecto == EfectoEnter::Queda || QApplication::focusWidget() != control)
+                return true;
+            return ProcesoTeclasEspeciales(control, tecla);
+        }
         if (!esEnter(tecla))
             return ProcesoTeclasEspeciales(control, tecla);
-        auto *conEnter = dynamic_cast<VentanaConEnter *>(m_ventana);
         const EfectoEnter efecto =
             conEnter != nullptr ? conEnter->AlEnter(control) : efectoPropio(control);
         if (efecto == EfectoEnter::DelControl)

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -257,6 +258,31 @@ TEST_P(VentanaOrdenPago, TheListTakesTheDateAndSupplierRangesAndShowsTheItemsTot
                           Qt::LeftButton);
         EXPECT_EQ(ValoresDeGrilla(*ventana->Tabla(), QStringLiteral("NUMERO")).join(u','),
                   QString::fromLatin1(c.numeros));
+    }
+}
+
+// The list shows an order's withholding in the company's money format, as every amount shows,
+// and captions every column of both lists.
+TEST_P(VentanaOrdenPago, TheListShowsTheWithholdingInTheMoneyFormatAndCaptionsEveryColumn)
+{
+    const QString formato =
+        std::exchange(DatosGenerales.FormatoImportes, QStringLiteral("##########,##0.00"));
+    const auto restauro = qScopeGuard([formato] { DatosGenerales.FormatoImportes = formato; });
+    ejecuto(QStringLiteral("UPDATE OPCABEZA SET RETENCION=1250.5"));
+    ventana = std::make_unique<FRMOrdenPago>();
+    ventana->show();
+    ventana->LlenoLista();
+    BrowseGrid &lista = *ventana->Tabla();
+    ASSERT_GT(lista.CantidadFilas(), 0);
+    const int retencion = lista.ColumnaDe(QStringLiteral("RETENCION"));
+    ASSERT_GE(retencion, 0);
+    EXPECT_EQ(lista.TextoMostrado(0, retencion).trimmed(), QStringLiteral("1.250,50"));
+    for (BrowseGrid *g :
+         {ventana->Tabla(), ventana->findChild<BrowseGrid *>(QStringLiteral("TablaI"))}) {
+        ASSERT_NE(g, nullptr);
+        for (int c = 0; c < g->CantidadColumnas(); ++c)
+            EXPECT_FALSE(g->Columna(c).Caption.trimmed().isEmpty())
+                << g->objectName().toStdString() << ": " << g->Columna(c).DataField.toStdString();
     }
 }
 

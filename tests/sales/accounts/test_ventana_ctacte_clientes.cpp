@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -1143,6 +1144,47 @@ TEST_P(VentanaCtaCte, AmountsKeepTheDecimalsAndTheMoneyFormatOfTheirCurrency)
     EXPECT_EQ(mostrado(v.TDBTasasME(), RutinasDorsel::kTasaGravado), QStringLiteral("1.234,50"));
     EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteML), QStringLiteral("10,000"));
     EXPECT_EQ(mostrado(v.TDBRetenciones(), kRetImporteME), QStringLiteral("10,00"));
+    DatosGenerales.FormatoImportes.clear();
+    DatosGenerales.FormatoImportes2.clear();
+}
+
+// The ledger and the voucher list caption every column in Spanish, and show every amount with
+// the money format of its currency, as the other grids do: 16825 as "16.825,00", never as it is
+// stored.
+TEST_P(VentanaCtaCte, TheListsCaptionEveryColumnAndShowAmountsInTheMoneyFormat)
+{
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    DatosGenerales.FormatoImportes2 = QStringLiteral("##########,##0.00");
+    cuentas();
+    ejecuto(QStringLiteral("UPDATE CTACLICOMP SET TOTALML=16825,GRAVT1ML=3533.25,TOTALME=16825 "
+                           "WHERE NROINTERNO='000100000001'"));
+    ejecuto(QStringLiteral("UPDATE CTACLI SET TOTALML=16825,SALDOML=3533.25 WHERE "
+                           "CABEZA='000100000001' AND APLICADO='000000000000'"));
+    FRMCtaCteClientes v;
+    v.show();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(false);
+    v.ArmoLista();
+    v.control<QCheckBox>("CHKComprobantes")->setChecked(true);
+    ASSERT_TRUE(v.ListaCargada());
+    static const QRegularExpression crudo(QStringLiteral("^[A-Z][A-Z0-9_]{3,}$"));
+    const auto celda = [](BrowseGrid *g, const char *campo, const char *nrointerno) {
+        ModeloGrilla *m = g->Modelo();
+        const int columna = g->ColumnaDe(QString::fromLatin1(campo));
+        for (int f = 0; m != nullptr && columna >= 0 && f < m->rowCount(); ++f)
+            if (m->Valor(f, QStringLiteral("CABEZA")).toString() == QLatin1String(nrointerno) ||
+                m->Valor(f, QStringLiteral("NROINTERNO")).toString() == QLatin1String(nrointerno))
+                return g->TextoMostrado(f, columna).trimmed();
+        return QString();
+    };
+    for (BrowseGrid *g : {v.Tabla(), v.TablaUnicos(), v.TablaComp()})
+        for (int c = 0; c < g->CantidadColumnas(); ++c)
+            EXPECT_FALSE(crudo.match(g->Columna(c).Caption).hasMatch())
+                << g->objectName().toStdString() << ": " << g->Columna(c).Caption.toStdString();
+    EXPECT_EQ(celda(v.TablaUnicos(), "TOTALML", "000100000001"), QStringLiteral("16.825,00"));
+    EXPECT_EQ(celda(v.TablaUnicos(), "GRAVT1ML", "000100000001"), QStringLiteral("3.533,25"));
+    EXPECT_EQ(celda(v.TablaUnicos(), "TOTALME", "000100000001"), QStringLiteral("16.825,00"));
+    EXPECT_EQ(celda(v.Tabla(), "TOTALML", "000100000001"), QStringLiteral("16.825,00"));
+    EXPECT_EQ(celda(v.Tabla(), "SALDOML", "000100000001"), QStringLiteral("3.533,25"));
     DatosGenerales.FormatoImportes.clear();
     DatosGenerales.FormatoImportes2.clear();
 }

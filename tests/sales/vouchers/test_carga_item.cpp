@@ -561,7 +561,6 @@ TEST_P(DialogoItemTalles, LosTallesPasanHastaLoPendienteYUnoMasFallaPorUno)
     QApplication::processEvents();
     EXPECT_EQ(d.TallesItem()(0, 3), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(en<EditNumero>("TXTCantidad")->Valor(), 4);
-    dialogos.respondo(Respuesta::Si); // and again on acceptance
     d.Aceptar();
     ASSERT_TRUE(aceptado()) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FLOAT_EQ(m_registro.CantidadTalle[1], 3.f);
@@ -569,7 +568,9 @@ TEST_P(DialogoItemTalles, LosTallesPasanHastaLoPendienteYUnoMasFallaPorUno)
     EXPECT_DOUBLE_EQ(m_registro.Cantidad, 4);
 }
 
-TEST_P(DialogoItemTalles, ElStockDeUnTallePreguntaAlTeclearYDeNuevoAlAceptar)
+// The stock a size's units leave below zero is asked about once per line: as the cell takes
+// them, and not again on acceptance for the units accepted there.
+TEST_P(DialogoItemTalles, ElStockDeUnTalleSePreguntaUnaVezPorLinea)
 {
     FRMArtFacCarga &d = abro();
     GrillaArreglo *talles = d.TalleT();
@@ -578,17 +579,9 @@ TEST_P(DialogoItemTalles, ElStockDeUnTallePreguntaAlTeclearYDeNuevoAlAceptar)
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Stock debajo de cero en: 1\r\n\r\n"
                                                    "Desea Continuar ?")});
     dialogos.olvido();
-    dialogos.respondo(Respuesta::No);
     d.Aceptar();
-    EXPECT_FALSE(aceptado());
-    EXPECT_EQ(textos(), QStringList{QStringLiteral("Stock del Talle S debajo de cero en: 1.\r\n\r\n"
-                                                   "Desea Continua ?")});
-    EXPECT_EQ(talles->ColumnaActual(), 1) << "the failing size is selected";
-    EXPECT_EQ(QApplication::focusWidget(), talles->Vista());
-    dialogos.olvido();
-    dialogos.respondo(Respuesta::Si);
-    d.Aceptar();
-    EXPECT_TRUE(aceptado());
+    EXPECT_TRUE(aceptado()) << textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos().isEmpty()) << textos().join(QLatin1Char('|')).toStdString();
     EXPECT_FLOAT_EQ(m_registro.CantidadTalle[0], 4.f);
 }
 

@@ -200,6 +200,24 @@ TEST(TallesDelItem, AlAceptarElPrimerTalleQueExcedeSuOrigenSeNombra)
               QStringLiteral("Stock del Talle T6 debajo de cero en: 2.\r\n\r\nDesea Continua ?"));
 }
 
+// The units a size's cell already let stand below the stock are not asked about again on
+// acceptance; other units of that size (changed since) are.
+TEST(TallesDelItem, ElStockAceptadoEnLaCeldaNoSePreguntaDeNuevo)
+{
+    const PoliticaDeStock conStock("S", "N");
+    DialogosDePrueba dialogos;
+    TallesLinea l = Linea("PE");
+    l.itemPedido.clear();
+    l.cantidad[1] = 101;
+    l.aceptado[1] = 101;
+    EXPECT_EQ(ControloTalles(l, {}, kTituloDelDialogo), std::nullopt);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+    l.aceptado[1] = 100;
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_EQ(ControloTalles(l, {}, kTituloDelDialogo), 1);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+}
+
 class SeriesDelItem : public EmpresaDePrueba
 {
 protected:

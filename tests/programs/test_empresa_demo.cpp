@@ -1,0 +1,93 @@
+// The demo company as scripts/run creates it, on each engine: what its road's windows read of it.
+
+#include "BaseDePrueba.h"
+#include "EmpresaDemo.h"
+#include "NombresDePrueba.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "clsConexion.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class EmpresaDemoCreada : public PruebaDeMotor
+{
+protected:
+    void SetUp() override
+    {
+        PruebaDeMotor::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(dir.isValid());
+        const QString lista = dir.path() + QStringLiteral("/lista/");
+        const QString demo = lista + QStringLiteral("Demo/");
+        std::optional<EmpresaDemo::Servidor> servidor;
+        if (GetParam() == MotorDePrueba::Postgres) {
+            clsConexion cn;
+            base->configuro(cn);
+            servidor =
+                EmpresaDemo::Servidor{cn.DataSource, cn.InitialCatalog, cn.UserID, cn.Password};
+        }
+        QString error;
+        ASSERT_TRUE(EmpresaDemo::Creo(demo, lista, error, servidor)) << error.toStdString();
+        if (servidor)
+            base->configuro(cn);
+        else
+            ConfiguroConexionDePrueba(cn, MotorDePrueba::Sqlite, demo + QStringLiteral("Tmox7.db"));
+        ASSERT_TRUE(cn.OpenDB()) << cn.ErrDescription().toStdString();
+    }
+    void TearDown() override
+    {
+        cn.CloseDB();
+        PruebaDeMotor::TearDown();
+    }
+    // The FUNCION of the coded-table rows whose key begins with the prefix, in key order.
+    QStringList filas(const QString &prefijo)
+    {
+        Recordset rst;
+        QStringList f;
+        RutinasBaseDatos::AbroRecordset(
+            rst, QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE LIKE ? ORDER BY CLAVE"),
+            {QString(prefijo + QLatin1Char('%'))}, 0, 0, cn);
+        for (; !rst.Eof(); rst.MoveNext())
+            f << rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
+        return f;
+    }
+
+    QTemporaryDir dir;
+    clsConexion cn;
+};
+
+// The invoice's totals name the two currencies of the company's general data.
+TEST_P(EmpresaDemoCreada, LosDatosGeneralesNombranLasDosMonedas)
+{
+    const QStringList monedas = filas(QStringLiteral("SI00107"));
+    ASSERT_EQ(monedas.size(), 1);
+    EXPECT_EQ(monedas[0].mid(10, 10).trimmed(), QStringLiteral("Pesos"));
+    EXPECT_EQ(monedas[0].mid(20, 10).trimmed(), QStringLiteral("Dólares"));
+}
+
+// The invoice code of the road prints: its format letter has its sections and the copy rows
+// of its kind, each on the PDF printer.
+TEST_P(EmpresaDemoCreada, ElCodigoDeLaFacturaTieneFormatoCopiasEImpresora)
+{
+    const QStringList codigo = filas(QStringLiteral("SI121FM"));
+    ASSERT_EQ(codigo.size(), 1);
+    const QStringList copias = filas(QStringLiteral("SI141FC1"));
+    ASSERT_FALSE(copias.isEmpty());
+    for (const QString &c : copias) {
+        const QString formato = c.mid(23, 1);
+        EXPECT_EQ(c.mid(24, 1) + c.mid(71, 1), QStringLiteral("PD"));
+        for (const char *seccion : {"C", "I", "P"})
+            EXPECT_FALSE(
+                filas(QStringLiteral("SI641") + formato + QLatin1String(seccion)).isEmpty())
+                << seccion;
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(EmpresaDemoCreada);
+
+} // namespace
