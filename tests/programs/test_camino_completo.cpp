@@ -11,11 +11,14 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditNumero.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "EmpresaDemo.h"
 #include "FRMArtFacCarga.h"
 #include "FRMComentario.h"
 #include "FRMFacturacion.h"
+#include "FRMNumera.h"
+#include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
 #include "GrillaArreglo.h"
 #include "LoginDePrueba.h"
@@ -23,6 +26,8 @@
 #include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasPemrinFondos.h"
 #include "Sistema.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
@@ -31,6 +36,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -190,6 +196,23 @@ protected:
         termino();
         PruebaDeMotor::TearDown();
     }
+
+    // The program started with the workstation's PDF printer, DEMO logged in.
+    void entro();
+    // The sale of the road, from the menu to its stored rows.
+    void vendo();
+    // The invoice collected in cash through the receipt window.
+    void cobro();
+    void salgo();
+    // The texts of the boxes shown since the last look, forgotten.
+    QStringList mensajes();
+    // The window of a menu item, the only one open.
+    QWidget *abro(const char *menu, const QString &texto);
+    // The screen of a step, kept under the engine's folder.
+    void captura(QWidget *w, const char *nombre);
+
+    QPointer<MDIMenuPrincipal> ventana;
+    QString pdf, capturas;
 };
 
 TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
@@ -362,7 +385,8 @@ QStringList columna(const QString &sql)
 {
     QStringList valores;
     Recordset rst;
-    EXPECT_TRUE(RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {})) << sql.toStdString();
+    // No row reads as no value: what a query should give is compared by each caller.
+    RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {});
     for (; !rst.Eof(); rst.MoveNext())
         valores << rst.Texto(QStringLiteral("V")).trimmed();
     return valores;
@@ -385,14 +409,14 @@ QString carpetaDeCapturas(MotorDePrueba motor)
 // it with the customer, the items and the totals under their captions, and it is stored with
 // its stock, the customer's voucher and account. The demo holds no stock: each line is asked
 // about as its size is typed and again as it is accepted.
-TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+void CaminoCompleto::entro()
 {
-    const QString pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(pdf));
     EmpresaDemo::HabilitoEstacion(pdf);
-    const QString capturas = carpetaDeCapturas(GetParam());
+    capturas = carpetaDeCapturas(GetParam());
     ConstantesInicio::Main();
-    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ventana = MDIMenuPrincipal::Instancia();
     ASSERT_NE(ventana, nullptr);
     ventana->resize(1366, 768);
     ventana->showMaximized();
@@ -403,22 +427,52 @@ TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
     EXPECT_EQ(ConexionGestion->TipoDeBase, GetParam() == MotorDePrueba::Sqlite
                                                ? QStringLiteral("SQLITE")
                                                : QStringLiteral("POSTGRESQL"));
-    const auto captura = [&](QWidget *w, const char *nombre) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(
-            w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
-            << nombre;
-    };
+}
 
-    QAction *mayorista = nullptr;
-    for (QAction *a : ventana->MenuSuperior(QStringLiteral("MNUFacturacion"))->actions())
-        if (a->text() == QStringLiteral("&Facturación Mayorista"))
-            mayorista = a;
-    ASSERT_NE(mayorista, nullptr);
-    mayorista->trigger();
+void CaminoCompleto::salgo()
+{
+    if (ventana.isNull())
+        return;
+    ventana->Area()->closeAllSubWindows();
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CaminoCompleto::captura(QWidget *w, const char *nombre)
+{
     QCoreApplication::processEvents();
-    ASSERT_EQ(ventana->Area()->subWindowList().size(), 1);
-    auto *v = qobject_cast<FRMFacturacion *>(ventana->Area()->subWindowList().first()->widget());
+    EXPECT_TRUE(w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
+        << nombre;
+}
+
+QWidget *CaminoCompleto::abro(const char *menu, const QString &texto)
+{
+    ventana->Area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QAction *item = nullptr;
+    for (QAction *a : ventana->MenuSuperior(QLatin1String(menu))->actions())
+        if (a->text() == texto)
+            item = a;
+    EXPECT_NE(item, nullptr) << texto.toStdString();
+    if (item == nullptr)
+        return nullptr;
+    dialogos.olvido();
+    item->trigger();
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow *> hijas = ventana->Area()->subWindowList();
+    EXPECT_EQ(hijas.size(), 1) << texto.toStdString();
+    if (hijas.isEmpty())
+        return nullptr;
+    // As a user would, to see the whole window.
+    hijas.first()->showMaximized();
+    QCoreApplication::processEvents();
+    return hijas.first()->widget();
+}
+
+void CaminoCompleto::vendo()
+{
+    auto *v = qobject_cast<FRMFacturacion *>(
+        abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(dialogos.mostrados().isEmpty());
     // A voucher in pesos starts at the day's exchange rate, not at zero.
@@ -517,10 +571,106 @@ TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
                   "SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V FROM STOCK ORDER BY "
                   "ARTICULO")),
               (QStringList{QStringLiteral("000000001:-3"), QStringLiteral("000000002:-1")}));
+}
 
-    ventana->Area()->closeAllSubWindows();
-    ventana->Item(1, 12)->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+QStringList CaminoCompleto::mensajes()
+{
+    QStringList textos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        textos << m.texto;
+    dialogos.olvido();
+    return textos;
+}
+
+// The balance of a funds account in local currency, over every date.
+double saldoDeFondos(const QString &cuenta, const QString &tipo)
+{
+    double local = 0, extranjero = 0;
+    EXPECT_TRUE(RutinasPemrin::CalculoSaldoCuentaFondos(QDate(3099, 12, 31), cuenta, local,
+                                                        extranjero, tipo));
+    return local;
+}
+
+void CaminoCompleto::cobro()
+{
+    const QStringList saldo = columna(QStringLiteral("SELECT SALDOML AS V FROM CTACLI"));
+    ASSERT_EQ(saldo.size(), 1);
+    const double deuda = saldo.first().toDouble();
+    ASSERT_GT(deuda, 0);
+    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+
+    auto *v = qobject_cast<FRMRecibos *>(abro("MNUCtasCtes", QStringLiteral("&Recibos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    auto *cliente = qobject_cast<QLineEdit *>(v->Control(QStringLiteral("TXTCliente")));
+    cliente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cliente, QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMCodMov")))
+        ->setValor(QStringLiteral("RB"));
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMVendedor")))
+        ->setValor(QStringLiteral("001"));
+    // The receipt code proposes its cash-flow concept.
+    EXPECT_EQ(
+        qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMEFE")))->Valor().trimmed(),
+        QStringLiteral("AC1"));
+    captura(v, "06_recibo_cabecera");
+    v->Continuar();
+    ASSERT_TRUE(v->CMDAceptar()->isEnabled()) << mensajes().join(u'|').toStdString();
+    // The customer's unpaid invoices, all of them: what is to collect is the balance.
+    v->ProcesarComprobantes(QStringLiteral("7"));
+    EXPECT_EQ(
+        v->LBLApagar()->text(),
+        QStringLiteral("A cobrar: ") +
+            RutinasGenerales::FormateoPatron(deuda, DatosGenerales.FormatoImportes).trimmed());
+    v->TabDatos()->setCurrentIndex(FRMRecibos::Efectivo);
+    v->PropongoImporte(v->Control(QStringLiteral("TXTDifML")));
+    EXPECT_DOUBLE_EQ(qobject_cast<EditNumero *>(v->Control(QStringLiteral("TXTDifML")))->Valor(),
+                     deuda);
+    captura(v, "07_recibo_efectivo");
+    // The receipt takes the number the program proposes.
+    bool numerado = false;
+    alMostrarse<FRMNumera>([&numerado](FRMNumera *numera) {
+        numerado = !numera->TXTNumeracion()->text().trimmed().isEmpty();
+        numera->CMDAceptar()->click();
+    });
+    QTest::mouseClick(v->CMDAceptar(), Qt::LeftButton);
+    EXPECT_TRUE(numerado);
+    const QStringList textos = mensajes();
+    captura(v, "08_recibo_aceptado");
+
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTACLICOMP ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("FM"), QStringLiteral("RB")}))
+        << textos.join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT SUM(SALDOML) AS V FROM CTACLI")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC")),
+              QStringList{QStringLiteral("RC")});
+    // The cash box is debited and the customers' account credited with what was collected.
+    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA || ' ' || DH AS V FROM MOVFDOSI ORDER BY RNG")),
+              (QStringList{QStringLiteral("1001 D"), QStringLiteral("1201 H")}));
+    EXPECT_DOUBLE_EQ(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
+}
+
+TEST_P(CaminoCompleto, LaVentaSeCobraEnEfectivoYLaCajaLoRecibe)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    vendo();
+    if (HasFatalFailure())
+        return;
+    cobro();
+    salgo();
+}
+
+TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    vendo();
+    salgo();
 }
 
 TMOX_MOTORES_DE_PRUEBA(CaminoCompleto);
