@@ -16,16 +16,20 @@
 #include "EmpresaDemo.h"
 #include "FRMArtFacCarga.h"
 #include "FRMComentario.h"
+#include "FRMCtaCteProveedores.h"
 #include "FRMFacturacion.h"
 #include "FRMNumera.h"
 #include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImportesProveedor.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasPemrinFondos.h"
 #include "Sistema.h"
@@ -203,6 +207,8 @@ protected:
     void vendo();
     // The invoice collected in cash through the receipt window.
     void cobro();
+    // A supplier invoice in pesos typed through the supplier vouchers window.
+    void compro();
     void salgo();
     // The texts of the boxes shown since the last look, forgotten.
     QStringList mensajes();
@@ -463,8 +469,10 @@ QWidget *CaminoCompleto::abro(const char *menu, const QString &texto)
     EXPECT_EQ(hijas.size(), 1) << texto.toStdString();
     if (hijas.isEmpty())
         return nullptr;
-    // As a user would, to see the whole window.
+    // As a user would, to see the whole window; the keyboard is the program's again after the
+    // dialogs of the steps before, so that a field left runs its rules.
     hijas.first()->showMaximized();
+    EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
     QCoreApplication::processEvents();
     return hijas.first()->widget();
 }
@@ -650,6 +658,106 @@ void CaminoCompleto::cobro()
     EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA || ' ' || DH AS V FROM MOVFDOSI ORDER BY RNG")),
               (QStringList{QStringLiteral("1001 D"), QStringLiteral("1201 H")}));
     EXPECT_DOUBLE_EQ(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
+}
+
+// The modal windows a step opens, answered as a user would: each accepted with its own
+// "&Aceptar"; the class of each is recorded, in order.
+class Modales
+{
+public:
+    Modales()
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == m_ultimo)
+                return;
+            m_ultimo = modal;
+            vistas << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *aceptar = modal->findChild<QPushButton *>(QStringLiteral("CMDAceptar")))
+                aceptar->click();
+            else
+                modal->close();
+        });
+        m_reloj.start(10);
+    }
+    QStringList vistas;
+
+private:
+    QTimer m_reloj;
+    QPointer<QWidget> m_ultimo;
+};
+
+void CaminoCompleto::compro()
+{
+    auto *v = qobject_cast<FRMCtaCteProveedores *>(
+        abro("MNUProveedores", QStringLiteral("&Movimientos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Nuevo();
+    ASSERT_TRUE(v->PanelEntrada()->isVisible());
+    auto *proveedor = v->control<QLineEdit>("TXTProveedor");
+    proveedor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    v->control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
+    captura(v, "09_factura_proveedor_cabecera");
+    v->Continuar();
+    ASSERT_FALSE(v->PanelCabeza()->isEnabled()) << mensajes().join(u'|').toStdString();
+
+    // The net and the VAT typed into their fields, in pesos.
+    for (const auto &[campo, importe] :
+         {std::pair{"TXTML(0)", "100000"}, std::pair{"TXTML(2)", "21000"}}) {
+        auto *e = v->control<EditNumero>(campo);
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(importe));
+        FocoDePrueba::DejoConTab(*e);
+    }
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(0)")->Valor(), 100000);
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(2)")->Valor(), 21000);
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(10)")->Valor(), 121000);
+    captura(v, "10_factura_proveedor_importes");
+
+    v->TabDatos()->setCurrentIndex(CtaCteProveedores::kFichaDatos);
+    // The supplier's number, 0001-00000123, typed short as the window fills it.
+    for (const auto &[campo, cifras] :
+         {std::pair{"TXTNroRealS", "1"}, std::pair{"TXTNroReal", "123"}}) {
+        auto *numero = v->control<QLineEdit>(campo);
+        numero->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(numero, QLatin1String(cifras));
+    }
+    // Accepted without the supplier's authorisation code, the window asks for it and shows its
+    // field, which lies below the others.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("No se ha ingresado el CAI/CAE.")});
+    auto *cai = v->control<QLineEdit>("TXTCAI");
+    EXPECT_EQ(QApplication::focusWidget(), cai);
+    EXPECT_FALSE(cai->visibleRegion().isEmpty()) << "the field is out of sight";
+    captura(v, "11_factura_proveedor_cai");
+    QTest::keyClicks(cai, QStringLiteral("71234567890123"));
+    QStringList textos;
+    {
+        // Its legend, and the number the program proposes.
+        Modales modales;
+        QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+        textos = mensajes() + modales.vistas;
+    }
+    captura(v, "12_factura_proveedor_aceptada");
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
+                                     "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("FP 121000 100000")})
+        << textos.join(u'|').toStdString();
+}
+
+TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    compro();
+    salgo();
 }
 
 TEST_P(CaminoCompleto, LaVentaSeCobraEnEfectivoYLaCajaLoRecibe)

@@ -373,7 +373,8 @@ bool cambioFila(const QString &clave, int posicion, const QString &texto)
 }
 
 // A supplier the firm withholds income tax and VAT from when it pays: registered for VAT, under
-// the income-tax regime of goods, with an address for the payment advice.
+// the income-tax regime of goods, with an address for the payment advice; its invoices are of
+// goods for resale.
 bool creoProveedor(clsConexion &cn)
 {
     ClsProveedo proveedor;
@@ -389,7 +390,9 @@ bool creoProveedor(clsConexion &cn)
                           {"DIRECCION", "Av. San Martín 456"},
                           {"IMPUTACML", "2101"},
                           {"RETGAN", "1"},
-                          {"RETIVA", "1"}}) &&
+                          {"RETIVA", "1"},
+                          // What it sells the firm: goods for resale.
+                          {"SERVICIOS", "BC"}}) &&
            graboRegistro(correo, cn,
                          {{"PROVEEDOR", "0000001"},
                           {"TIPO", "AP"},
