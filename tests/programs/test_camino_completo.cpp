@@ -14,16 +14,19 @@
 #include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "EmpresaDemo.h"
+#include "EnvioMailMAPI.h"
 #include "FRMArtFacCarga.h"
 #include "FRMComentario.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMFacturacion.h"
 #include "FRMNumera.h"
+#include "FRMOrdenPago.h"
 #include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ImportesProveedor.h"
+#include "ImpresorasEstacion.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "PestaniaItems.h"
@@ -32,7 +35,9 @@
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasPemrinFondos.h"
+#include "ServidorSmtpDePrueba.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
@@ -43,6 +48,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -209,6 +216,8 @@ protected:
     void cobro();
     // A supplier invoice in pesos typed through the supplier vouchers window.
     void compro();
+    // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
+    void pago();
     void salgo();
     // The texts of the boxes shown since the last look, forgotten.
     QStringList mensajes();
@@ -751,12 +760,110 @@ void CaminoCompleto::compro()
         << textos.join(u'|').toStdString();
 }
 
+void CaminoCompleto::pago()
+{
+    // The company's mail server as the user sets it: the tests' own on this computer. The
+    // workstation's PDF printer mails what it writes to the party.
+    ServidorSmtp servidor({});
+    ASSERT_TRUE(servidor.listo());
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI1710000000"),
+                                           QStringLiteral("127.0.0.1:") +
+                                               QString::number(servidor.puerto())));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    CorreoUsuario::InstaloCorreo();
+    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+
+    auto *v =
+        qobject_cast<FRMOrdenPago *>(abro("MNUProveedores", QStringLiteral("&Ordenes de Pago")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Procesar(QStringLiteral("15"));
+    Campos::Tabla &c = v->Cabecera();
+    auto *proveedor = c.Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    proveedor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    // The code's funds account for the supplier's side, and its cash-flow concept.
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTImputacion")).toString().trimmed(),
+              QStringLiteral("2101"));
+    EXPECT_EQ(c.Valor(QStringLiteral("COMEFE")).toString().trimmed(), QStringLiteral("EC1"));
+    captura(v, "13_orden_pago_cabecera");
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDContinua")), Qt::LeftButton);
+    ASSERT_TRUE(v->TABDatos()->isEnabled()) << mensajes().join(u'|').toStdString();
+    v->ProcesarComprobantes(QStringLiteral("7"));
+    ASSERT_FALSE(v->Estado().Comprobantes.Vacia(0));
+    // On 100.000 of goods: 2 % of what exceeds the 67.170 not taxed, and half the VAT.
+    EXPECT_EQ(v->TXTRetencion(1)->text(), QStringLiteral("656,60"));
+    EXPECT_EQ(v->TXTRetencion(2)->text(), QStringLiteral("10.500,00"));
+    const double aPagar = v->Estado().ImporteAPagar;
+    EXPECT_DOUBLE_EQ(aPagar, 121000 - 656.60 - 10500);
+    v->findChild<EditNumero *>(QStringLiteral("TXTDifML"))->setValor(aPagar);
+    captura(v, "14_orden_pago_retenciones");
+    QStringList textos;
+    {
+        // The number the program proposes, the certificates' printer, the mail's comment.
+        Modales modales;
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
+                          Qt::LeftButton);
+        // The first press builds the order's imputation on its tab, to be looked at.
+        EXPECT_EQ(v->TABDatos()->currentIndex(), 4);
+        captura(v, "15_orden_pago_imputaciones");
+        dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?", income tax
+        dialogos.respondo(Dialogos::Respuesta::Si); // and VAT
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
+                          Qt::LeftButton);
+        textos = mensajes() + modales.vistas;
+    }
+    captura(v, "16_orden_pago_aceptada");
+    const std::string dichos = textos.join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTAPROCOMP ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("FP"), QStringLiteral("OP")}))
+        << dichos;
+    EXPECT_EQ(columna(QStringLiteral("SELECT TIPO AS V FROM RETENCIO ORDER BY TIPO")),
+              (QStringList{QStringLiteral("G"), QStringLiteral("I")}));
+    // The payment's fund movement: the cash box and the withholdings owed credited, the
+    // supplier's account debited with the invoice paid.
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC WHERE ORIGMOV = 'OP'")),
+              QStringList{QStringLiteral("OP")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT I.CUENTA || ' ' || I.DH AS V FROM MOVFDOSI I "
+                                     "WHERE I.CODIGO = 'OP' ORDER BY I.RNG")),
+              (QStringList{QStringLiteral("1001 H"), QStringLiteral("2201 H"),
+                           QStringLiteral("2202 H"), QStringLiteral("2101 D")}));
+    EXPECT_NEAR(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes - aPagar,
+                0.005);
+
+    // Each certificate in its PDF, mailed to the supplier with it; and the payment advice.
+    const QStringList certificados =
+        QDir(pdf).entryList({QStringLiteral("CR*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(certificados.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
+    for (const QString &archivo : certificados) {
+        QFile::remove(capturas + archivo);
+        QFile::copy(pdf + archivo, capturas + archivo);
+    }
+    EXPECT_TRUE(TextoDePdf(pdf + certificados.first()).contains(QStringLiteral("30709876542")));
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    QStringList adjuntos;
+    for (const QJsonObject &m : recibidos) {
+        EXPECT_EQ(m[QStringLiteral("para")].toArray().first().toString(),
+                  QStringLiteral("pagos@distribuidoranorte.com.ar"));
+        adjuntos << m[QStringLiteral("adjuntos")].toObject().keys();
+    }
+    EXPECT_EQ(recibidos.size(), 3) << dichos;
+    EXPECT_EQ(adjuntos, certificados);
+}
+
 TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)
 {
     entro();
     if (HasFatalFailure())
         return;
     compro();
+    if (HasFatalFailure())
+        return;
+    pago();
     salgo();
 }
 

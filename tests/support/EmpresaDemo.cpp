@@ -414,9 +414,11 @@ bool creoCompras(clsConexion &cn)
            RutinasDorsel::GraboTablas(
                QStringLiteral("I"), QStringLiteral("SI49111"),
                codificada({{16, cifra(240, 10)}, {61, QStringLiteral("078")}})) &&
-           RutinasDorsel::GraboTablas(
-               QStringLiteral("I"), QStringLiteral("SI481FP"),
-               codificada({{1, cifra(100, 15)}, {16, cifra(50, 5)}, {26, QStringLiteral("I")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI481FP"),
+                                      codificada({{1, cifra(100, 15)},
+                                                  {16, cifra(50, 5)},
+                                                  {26, QStringLiteral("I")},
+                                                  {61, QStringLiteral("499")}})) &&
            cambioFila(QStringLiteral("SI00111"), 21, cifra(1000, 10)) && creoProveedor(cn) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI25101"),
                                       QStringLiteral("Compra en plaza")) &&
