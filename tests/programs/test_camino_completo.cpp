@@ -59,6 +59,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -569,6 +570,9 @@ void CaminoCompleto::vendo()
               QStringList{QStringLiteral("000100000001")});
     const QString archivo = pdf + QStringLiteral("CC0000001-000100000001-FM.pdf");
     ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
+    // The user is told where the file went.
+    EXPECT_EQ(ventana->statusBar()->currentMessage(),
+              QStringLiteral("Se generó el archivo PDF ") + QDir::toNativeSeparators(archivo));
     QFile::remove(capturas + QStringLiteral("05_factura.pdf"));
     QFile::copy(archivo, capturas + QStringLiteral("05_factura.pdf"));
     const QString texto = TextoDePdf(archivo);
