@@ -805,6 +805,9 @@ void CaminoCompleto::pago()
     const double aPagar = v->Estado().ImporteAPagar;
     EXPECT_DOUBLE_EQ(aPagar, 121000 - 656.60 - 10500);
     v->findChild<EditNumero *>(QStringLiteral("TXTDifML"))->setValor(aPagar);
+    // The totals tab shows the withholdings.
+    v->TABDatos()->setCurrentIndex(3);
+    v->PoneTotales();
     captura(v, "14_orden_pago_retenciones");
     QStringList textos;
     {
@@ -847,7 +850,13 @@ void CaminoCompleto::pago()
         QFile::remove(capturas + archivo);
         QFile::copy(pdf + archivo, capturas + archivo);
     }
-    EXPECT_TRUE(TextoDePdf(pdf + certificados.first()).contains(QStringLiteral("30709876542")));
+    // The agent and the supplier withheld, by their tax ids.
+    for (const QString &archivo : certificados) {
+        const QString texto = TextoDePdf(pdf + archivo);
+        EXPECT_TRUE(texto.contains(QStringLiteral("30712300007")) &&
+                    texto.contains(QStringLiteral("30709876542")))
+            << texto.toStdString();
+    }
     const QList<QJsonObject> recibidos = servidor.recibidos();
     QStringList adjuntos;
     for (const QJsonObject &m : recibidos) {

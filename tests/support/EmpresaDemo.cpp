@@ -482,6 +482,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                                           QStringLiteral("Empresa Demo S.A.")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00101"),
                                           QStringLiteral("Av. Siempre Viva 742")) &&
+               // Its tax id, which its certificates and vouchers print.
+               cambioFila(QStringLiteral("SI00104"), 3, QStringLiteral("30712300007")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00108"),
                                           QStringLiteral("19")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00109"),
