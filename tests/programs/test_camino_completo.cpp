@@ -818,8 +818,9 @@ void CaminoCompleto::pago()
         // The first press builds the order's imputation on its tab, to be looked at.
         EXPECT_EQ(v->TABDatos()->currentIndex(), 4);
         captura(v, "15_orden_pago_imputaciones");
-        dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?", income tax
-        dialogos.respondo(Dialogos::Respuesta::Si); // and VAT
+        dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?", the order
+        dialogos.respondo(Dialogos::Respuesta::Si); // its income-tax certificate
+        dialogos.respondo(Dialogos::Respuesta::Si); // and its VAT one
         QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
                           Qt::LeftButton);
         textos = mensajes() + modales.vistas;
@@ -842,7 +843,18 @@ void CaminoCompleto::pago()
     EXPECT_NEAR(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes - aPagar,
                 0.005);
 
-    // Each certificate in its PDF, mailed to the supplier with it; and the payment advice.
+    // The order in its PDF, with its number, the supplier, the invoice paid and the amounts.
+    const QString orden = QStringLiteral("CP0000001-000100000001-OP.pdf");
+    ASSERT_TRUE(QFile::exists(pdf + orden)) << QDir(pdf).entryList().join(u' ').toStdString();
+    QFile::remove(capturas + orden);
+    QFile::copy(pdf + orden, capturas + orden);
+    const QString textoOrden = TextoDePdf(pdf + orden);
+    for (const char *esperado : {"ORDEN DE PAGO", "0001-00000001", "Distribuidora Norte S.R.L.",
+                                 "0001-00000123", "121.000,00", "Retención Ganancias:", "656,60",
+                                 "Retención I.V.A.:", "10.500,00", "Neto Pagado:", "109.843,40"})
+        EXPECT_TRUE(textoOrden.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                      << textoOrden.toStdString();
+    // Each certificate in its PDF; each PDF mailed to the supplier, and the payment advice.
     const QStringList certificados =
         QDir(pdf).entryList({QStringLiteral("CR*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(certificados.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
@@ -864,8 +876,9 @@ void CaminoCompleto::pago()
                   QStringLiteral("pagos@distribuidoranorte.com.ar"));
         adjuntos << m[QStringLiteral("adjuntos")].toObject().keys();
     }
-    EXPECT_EQ(recibidos.size(), 3) << dichos;
-    EXPECT_EQ(adjuntos, certificados);
+    EXPECT_EQ(recibidos.size(), 4) << dichos;
+    adjuntos.sort();
+    EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
 }
 
 TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)

@@ -184,12 +184,31 @@ bool graboSeccion(QChar formato, QChar seccion, const QStringList &entradas)
 // Print format "1" on plain paper, which a customer reads without a pre-printed form: the
 // company, the voucher's kind, letter and number, its date and copy; the customer with its
 // tax id and address; one line per item under its captions; the totals under theirs.
+// A literal text of a print format at its line and column.
+QString literal(int linea, int columna, const char *texto)
+{
+    const QString t = QString::fromUtf8(texto);
+    return campo(linea, columna, "L", int(t.size()), u' ', t);
+}
+
+// The copy row of a voucher kind and print format: one original copy, valued, through format
+// `formato` on the PDF printer "PD" (header 1 line, the items' lines given, footer 2 lines).
+QString copiaOriginal(QChar formato, const QString &lineasItems)
+{
+    return codificada({{1, QStringLiteral("ORIGINAL")},
+                       {16, QStringLiteral("S")},
+                       {17, QStringLiteral("01")},
+                       {19, lineasItems},
+                       {21, QStringLiteral("02")},
+                       {23, QStringLiteral("1")},
+                       {24, QString(formato)},
+                       {25, QStringLiteral("P")},
+                       {26, QStringLiteral("S")},
+                       {72, QStringLiteral("D")}});
+}
+
 bool creoFormatoFactura()
 {
-    const auto literal = [](int linea, int columna, const char *texto) {
-        const QString t = QString::fromUtf8(texto);
-        return campo(linea, columna, "L", int(t.size()), u' ', t);
-    };
     return graboSeccion(u'1', u'C', {campo(1, 1, "A00", 40),        literal(1, 50, "FACTURA"),
                                      campo(1, 58, "A28", 1),        campo(1, 60, "A15", 13),
                                      literal(2, 50, "Fecha:"),      campo(2, 57, "A17", 10),
@@ -230,19 +249,35 @@ bool creoFacturacion()
                                       QStringLiteral(" 1000.0000")) &&
            CodigosComprobante::Grabo(factura, QString()) && creoFormatoFactura() &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141FC101"),
-                                      codificada({{1, QStringLiteral("ORIGINAL")},
-                                                  {16, QStringLiteral("S")},
-                                                  {17, QStringLiteral("01")},
-                                                  {19, QStringLiteral("00")},
-                                                  {21, QStringLiteral("02")},
-                                                  {23, QStringLiteral("1")},
-                                                  {24, QStringLiteral("1")},
-                                                  {25, QStringLiteral("P")},
-                                                  {26, QStringLiteral("S")},
-                                                  {72, QStringLiteral("D")}}));
+                                      copiaOriginal(u'1', QStringLiteral("00")));
 }
 
-// What the payment-order window offers as it opens: a payment-order code.
+// Print format "2" of the payment order on plain paper: the company, the order's number and
+// date; the supplier with its tax id and the order's concept; one line per voucher paid and
+// means of payment under their captions; the total, the withholdings and the net paid.
+bool creoFormatoPago()
+{
+    return graboSeccion(
+               u'2', u'C',
+               {campo(1, 1, "A00", 40), literal(1, 45, "ORDEN DE PAGO"), campo(1, 60, "A15", 13),
+                literal(2, 45, "Fecha:"), campo(2, 60, "A16", 8), literal(4, 1, "Proveedor:"),
+                campo(4, 12, "A01", 7), campo(4, 20, "A02", 40), literal(5, 1, "C.U.I.T.:"),
+                campo(5, 12, "A07", 13), literal(6, 1, "Concepto:"), campo(6, 12, "A18", 40),
+                literal(8, 1, "Comprobante"), literal(8, 16, "Emisión"), literal(8, 29, "Importe"),
+                literal(8, 45, "Medio de Pago"), literal(8, 71, "Importe")}) &&
+           graboSeccion(u'2', u'I',
+                        {campo(1, 1, "A01", 13), campo(1, 16, "A02", 6),
+                         campo(1, 24, "N01", 12, u'I'), campo(1, 45, "A06", 20),
+                         campo(1, 66, "N02", 12, u'I')}) &&
+           graboSeccion(u'2', u'P',
+                        {literal(1, 40, "Total Comprobantes:"), campo(1, 66, "N10", 12, u'I'),
+                         literal(2, 40, "Retención Ganancias:"), campo(2, 66, "N04", 12, u'I'),
+                         literal(3, 40, "Retención I.V.A.:"), campo(3, 66, "N06", 12, u'I'),
+                         literal(4, 40, "Neto Pagado:"), campo(4, 66, "N03", 12, u'I')});
+}
+
+// What the payment-order window offers as it opens: a payment-order code, printed through
+// format "2" on the PDF printer.
 bool creoPagos()
 {
     CodigosComprobante::Codigo pago;
@@ -253,7 +288,10 @@ bool creoPagos()
     // cash-flow concept of payments.
     pago.asiento = QStringLiteral("O");
     pago.flujoEfectivo = QStringLiteral("EC1");
-    return CodigosComprobante::Grabo(pago, QString());
+    pago.impresion = QStringLiteral("2");
+    return CodigosComprobante::Grabo(pago, QString()) && creoFormatoPago() &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141OP201"),
+                                      copiaOriginal(u'2', QStringLiteral("20")));
 }
 
 // What the stock and batch windows offer as they open: stock movement and inventory adjustment
