@@ -23,6 +23,7 @@
 #include "FRMOrdenPago.h"
 #include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FilasDeGrilla.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "ImportesProveedor.h"
@@ -219,6 +220,8 @@ protected:
     void compro();
     // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
     void pago();
+    // The payment order found among the supplier's movements, and printed again from there.
+    void reimprimo();
     void salgo();
     // The texts of the boxes shown since the last look, forgotten.
     QStringList mensajes();
@@ -881,6 +884,30 @@ void CaminoCompleto::pago()
     EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
 }
 
+void CaminoCompleto::reimprimo()
+{
+    auto *v = qobject_cast<FRMCtaCteProveedores *>(
+        abro("MNUProveedores", QStringLiteral("&Movimientos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    QTest::mouseClick(v->control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    // The definitive order is among the supplier's movements, beside the invoice it paid.
+    const QStringList codigos = ValoresDeGrilla(*v->GrillaVisible(), QStringLiteral("CODIGO"));
+    const int fila = int(codigos.indexOf(QStringLiteral("OP")));
+    ASSERT_GE(fila, 0) << codigos.join(u' ').toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("FP")));
+    v->GrillaVisible()->setFilaActual(fila);
+    captura(v, "17_movimientos_proveedor");
+    // "Reimprimir" on it says where an order and its certificates print.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    v->Procesar(QStringLiteral("7"));
+    EXPECT_EQ(mensajes(),
+              QStringList{QStringLiteral(
+                  "Las órdenes de pago se imprimen al grabarse, en Proveedores > Ordenes de Pago; "
+                  "sus certificados se emiten de nuevo en Proveedores > Retenciones > Emisión de "
+                  "Certificados.")});
+}
+
 TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)
 {
     entro();
@@ -890,6 +917,9 @@ TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)
     if (HasFatalFailure())
         return;
     pago();
+    if (HasFatalFailure())
+        return;
+    reimprimo();
     salgo();
 }
 
