@@ -11,20 +11,35 @@
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "EditNumero.h"
+#include "EditTexto.h"
 #include "EmpresaActual.h"
 #include "EmpresaDemo.h"
+#include "EnvioMailMAPI.h"
 #include "FRMArtFacCarga.h"
 #include "FRMComentario.h"
+#include "FRMCtaCteProveedores.h"
 #include "FRMFacturacion.h"
+#include "FRMNumera.h"
+#include "FRMOrdenPago.h"
+#include "FRMRecibos.h"
 #include "FRMSeleccionEmpresa.h"
+#include "FilasDeGrilla.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
+#include "ImportesProveedor.h"
+#include "ImpresorasEstacion.h"
 #include "LoginDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "PestaniaItems.h"
 #include "Recordset.h"
 #include "RegistroVentanas.h"
 #include "RevisionDeVentanas.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasPemrinFondos.h"
+#include "ServidorSmtpDePrueba.h"
 #include "Sistema.h"
+#include "TablasFilas.h"
 #include "TextoDePdf.h"
 #include "VentanasDePrueba.h"
 
@@ -32,8 +47,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,6 +61,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,6 +210,29 @@ protected:
         termino();
         PruebaDeMotor::TearDown();
     }
+
+    // The program started with the workstation's PDF printer, DEMO logged in.
+    void entro();
+    // The sale of the road, from the menu to its stored rows.
+    void vendo();
+    // The invoice collected in cash through the receipt window.
+    void cobro();
+    // A supplier invoice in pesos typed through the supplier vouchers window.
+    void compro();
+    // The supplier invoice paid in cash by a definitive payment order, with its withholdings.
+    void pago();
+    // The payment order found among the supplier's movements, and printed again from there.
+    void reimprimo();
+    void salgo();
+    // The texts of the boxes shown since the last look, forgotten.
+    QStringList mensajes();
+    // The window of a menu item, the only one open.
+    QWidget *abro(const char *menu, const QString &texto);
+    // The screen of a step, kept under the engine's folder.
+    void captura(QWidget *w, const char *nombre);
+
+    QPointer<MDIMenuPrincipal> ventana;
+    QString pdf, capturas;
 };
 
 TEST_F(CaminoCompletoSqlite, EntraConLaEmpresaDemoCierraSesionYSale)
@@ -368,7 +410,8 @@ QStringList columna(const QString &sql)
 {
     QStringList valores;
     Recordset rst;
-    EXPECT_TRUE(RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {})) << sql.toStdString();
+    // No row reads as no value: what a query should give is compared by each caller.
+    RutinasBaseDatos::AbroRecordsetGestion(rst, sql, {});
     for (; !rst.Eof(); rst.MoveNext())
         valores << rst.Texto(QStringLiteral("V")).trimmed();
     return valores;
@@ -391,14 +434,14 @@ QString carpetaDeCapturas(MotorDePrueba motor)
 // it with the customer, the items and the totals under their captions, and it is stored with
 // its stock, the customer's voucher and account. The demo holds no stock: each line is asked
 // about as its size is typed and again as it is accepted.
-TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+void CaminoCompleto::entro()
 {
-    const QString pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
+    pdf = dir.filePath(QStringLiteral("pdf")) + QLatin1Char('/');
     ASSERT_TRUE(QDir().mkpath(pdf));
     EmpresaDemo::HabilitoEstacion(pdf);
-    const QString capturas = carpetaDeCapturas(GetParam());
+    capturas = carpetaDeCapturas(GetParam());
     ConstantesInicio::Main();
-    QPointer<MDIMenuPrincipal> ventana = MDIMenuPrincipal::Instancia();
+    ventana = MDIMenuPrincipal::Instancia();
     ASSERT_NE(ventana, nullptr);
     ventana->resize(1366, 768);
     ventana->showMaximized();
@@ -409,22 +452,54 @@ TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
     EXPECT_EQ(ConexionGestion->TipoDeBase, GetParam() == MotorDePrueba::Sqlite
                                                ? QStringLiteral("SQLITE")
                                                : QStringLiteral("POSTGRESQL"));
-    const auto captura = [&](QWidget *w, const char *nombre) {
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(
-            w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
-            << nombre;
-    };
+}
 
-    QAction *mayorista = nullptr;
-    for (QAction *a : ventana->MenuSuperior(QStringLiteral("MNUFacturacion"))->actions())
-        if (a->text() == QStringLiteral("&Facturación Mayorista"))
-            mayorista = a;
-    ASSERT_NE(mayorista, nullptr);
-    mayorista->trigger();
+void CaminoCompleto::salgo()
+{
+    if (ventana.isNull())
+        return;
+    ventana->Area()->closeAllSubWindows();
+    ventana->Item(1, 12)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void CaminoCompleto::captura(QWidget *w, const char *nombre)
+{
     QCoreApplication::processEvents();
-    ASSERT_EQ(ventana->Area()->subWindowList().size(), 1);
-    auto *v = qobject_cast<FRMFacturacion *>(ventana->Area()->subWindowList().first()->widget());
+    EXPECT_TRUE(w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
+        << nombre;
+}
+
+QWidget *CaminoCompleto::abro(const char *menu, const QString &texto)
+{
+    ventana->Area()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QAction *item = nullptr;
+    for (QAction *a : ventana->MenuSuperior(QLatin1String(menu))->actions())
+        if (a->text() == texto)
+            item = a;
+    EXPECT_NE(item, nullptr) << texto.toStdString();
+    if (item == nullptr)
+        return nullptr;
+    dialogos.olvido();
+    item->trigger();
+    QCoreApplication::processEvents();
+    const QList<QMdiSubWindow *> hijas = ventana->Area()->subWindowList();
+    EXPECT_EQ(hijas.size(), 1) << texto.toStdString();
+    if (hijas.isEmpty())
+        return nullptr;
+    // As a user would, to see the whole window; the keyboard is the program's again after the
+    // dialogs of the steps before, so that a field left runs its rules.
+    hijas.first()->showMaximized();
+    EXPECT_TRUE(FocoDePrueba::Activa(*ventana));
+    QCoreApplication::processEvents();
+    return hijas.first()->widget();
+}
+
+void CaminoCompleto::vendo()
+{
+    auto *v = qobject_cast<FRMFacturacion *>(
+        abro("MNUFacturacion", QStringLiteral("&Facturación Mayorista")));
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(dialogos.mostrados().isEmpty());
     // A voucher in pesos starts at the day's exchange rate, not at zero.
@@ -504,6 +579,9 @@ TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
               QStringList{QStringLiteral("000100000001")});
     const QString archivo = pdf + QStringLiteral("CC0000001-000100000001-FM.pdf");
     ASSERT_TRUE(QFile::exists(archivo)) << QDir(pdf).entryList().join(u' ').toStdString();
+    // The user is told where the file went.
+    EXPECT_EQ(ventana->statusBar()->currentMessage(),
+              QStringLiteral("Se generó el archivo PDF ") + QDir::toNativeSeparators(archivo));
     QFile::remove(capturas + QStringLiteral("05_factura.pdf"));
     QFile::copy(archivo, capturas + QStringLiteral("05_factura.pdf"));
     const QString texto = TextoDePdf(archivo);
@@ -523,10 +601,353 @@ TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
                   "SELECT ARTICULO || ':' || CAST(UNIDADES AS INTEGER) AS V FROM STOCK ORDER BY "
                   "ARTICULO")),
               (QStringList{QStringLiteral("000000001:-3"), QStringLiteral("000000002:-1")}));
+}
 
-    ventana->Area()->closeAllSubWindows();
-    ventana->Item(1, 12)->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+QStringList CaminoCompleto::mensajes()
+{
+    QStringList textos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        textos << m.texto;
+    dialogos.olvido();
+    return textos;
+}
+
+// The balance of a funds account in local currency, over every date.
+double saldoDeFondos(const QString &cuenta, const QString &tipo)
+{
+    double local = 0, extranjero = 0;
+    EXPECT_TRUE(RutinasPemrin::CalculoSaldoCuentaFondos(QDate(3099, 12, 31), cuenta, local,
+                                                        extranjero, tipo));
+    return local;
+}
+
+void CaminoCompleto::cobro()
+{
+    const QStringList saldo = columna(QStringLiteral("SELECT SALDOML AS V FROM CTACLI"));
+    ASSERT_EQ(saldo.size(), 1);
+    const double deuda = saldo.first().toDouble();
+    ASSERT_GT(deuda, 0);
+    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+
+    auto *v = qobject_cast<FRMRecibos *>(abro("MNUCtasCtes", QStringLiteral("&Recibos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    auto *cliente = qobject_cast<QLineEdit *>(v->Control(QStringLiteral("TXTCliente")));
+    cliente->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(cliente, QStringLiteral("1"));
+    QTest::keyClick(cliente, Qt::Key_Return);
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMCodMov")))
+        ->setValor(QStringLiteral("RB"));
+    qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMVendedor")))
+        ->setValor(QStringLiteral("001"));
+    // The receipt code proposes its cash-flow concept.
+    EXPECT_EQ(
+        qobject_cast<ComboMultiColumna *>(v->Control(QStringLiteral("COMEFE")))->Valor().trimmed(),
+        QStringLiteral("AC1"));
+    captura(v, "06_recibo_cabecera");
+    v->Continuar();
+    ASSERT_TRUE(v->CMDAceptar()->isEnabled()) << mensajes().join(u'|').toStdString();
+    // The customer's unpaid invoices, all of them: what is to collect is the balance.
+    v->ProcesarComprobantes(QStringLiteral("7"));
+    EXPECT_EQ(
+        v->LBLApagar()->text(),
+        QStringLiteral("A cobrar: ") +
+            RutinasGenerales::FormateoPatron(deuda, DatosGenerales.FormatoImportes).trimmed());
+    v->TabDatos()->setCurrentIndex(FRMRecibos::Efectivo);
+    v->PropongoImporte(v->Control(QStringLiteral("TXTDifML")));
+    EXPECT_DOUBLE_EQ(qobject_cast<EditNumero *>(v->Control(QStringLiteral("TXTDifML")))->Valor(),
+                     deuda);
+    captura(v, "07_recibo_efectivo");
+    // The receipt takes the number the program proposes.
+    bool numerado = false;
+    alMostrarse<FRMNumera>([&numerado](FRMNumera *numera) {
+        numerado = !numera->TXTNumeracion()->text().trimmed().isEmpty();
+        numera->CMDAceptar()->click();
+    });
+    QTest::mouseClick(v->CMDAceptar(), Qt::LeftButton);
+    EXPECT_TRUE(numerado);
+    const QStringList textos = mensajes();
+    captura(v, "08_recibo_aceptado");
+
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTACLICOMP ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("FM"), QStringLiteral("RB")}))
+        << textos.join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT SUM(SALDOML) AS V FROM CTACLI")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC")),
+              QStringList{QStringLiteral("RC")});
+    // The cash box is debited and the customers' account credited with what was collected.
+    EXPECT_EQ(columna(QStringLiteral("SELECT CUENTA || ' ' || DH AS V FROM MOVFDOSI ORDER BY RNG")),
+              (QStringList{QStringLiteral("1001 D"), QStringLiteral("1201 H")}));
+    EXPECT_DOUBLE_EQ(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes + deuda);
+}
+
+// The modal windows a step opens, answered as a user would: each accepted with its own
+// "&Aceptar"; the class of each is recorded, in order.
+class Modales
+{
+public:
+    Modales()
+    {
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == m_ultimo)
+                return;
+            m_ultimo = modal;
+            vistas << QString::fromLatin1(modal->metaObject()->className());
+            if (auto *aceptar = modal->findChild<QPushButton *>(QStringLiteral("CMDAceptar")))
+                aceptar->click();
+            else
+                modal->close();
+        });
+        m_reloj.start(10);
+    }
+    QStringList vistas;
+
+private:
+    QTimer m_reloj;
+    QPointer<QWidget> m_ultimo;
+};
+
+void CaminoCompleto::compro()
+{
+    auto *v = qobject_cast<FRMCtaCteProveedores *>(
+        abro("MNUProveedores", QStringLiteral("&Movimientos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Nuevo();
+    ASSERT_TRUE(v->PanelEntrada()->isVisible());
+    auto *proveedor = v->control<QLineEdit>("TXTProveedor");
+    proveedor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    v->control<ComboMultiColumna>("COMCodMov")->setValor(QStringLiteral("FP"));
+    captura(v, "09_factura_proveedor_cabecera");
+    v->Continuar();
+    ASSERT_FALSE(v->PanelCabeza()->isEnabled()) << mensajes().join(u'|').toStdString();
+
+    // The net and the VAT typed into their fields, in pesos.
+    for (const auto &[campo, importe] :
+         {std::pair{"TXTML(0)", "100000"}, std::pair{"TXTML(2)", "21000"}}) {
+        auto *e = v->control<EditNumero>(campo);
+        e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(importe));
+        FocoDePrueba::DejoConTab(*e);
+    }
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(0)")->Valor(), 100000);
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(2)")->Valor(), 21000);
+    EXPECT_DOUBLE_EQ(v->control<EditNumero>("TXTML(10)")->Valor(), 121000);
+    captura(v, "10_factura_proveedor_importes");
+
+    v->TabDatos()->setCurrentIndex(CtaCteProveedores::kFichaDatos);
+    // The supplier's number, 0001-00000123, typed short as the window fills it.
+    for (const auto &[campo, cifras] :
+         {std::pair{"TXTNroRealS", "1"}, std::pair{"TXTNroReal", "123"}}) {
+        auto *numero = v->control<QLineEdit>(campo);
+        numero->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(numero, QLatin1String(cifras));
+    }
+    // Accepted without the supplier's authorisation code, the window asks for it and shows its
+    // field, which lies below the others.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("No se ha ingresado el CAI/CAE.")});
+    auto *cai = v->control<QLineEdit>("TXTCAI");
+    EXPECT_EQ(QApplication::focusWidget(), cai);
+    EXPECT_FALSE(cai->visibleRegion().isEmpty()) << "the field is out of sight";
+    captura(v, "11_factura_proveedor_cai");
+    QTest::keyClicks(cai, QStringLiteral("71234567890123"));
+    QStringList textos;
+    {
+        // Its legend, and the number the program proposes.
+        Modales modales;
+        QTest::mouseClick(v->control<QPushButton>("CMDAceptar2"), Qt::LeftButton);
+        textos = mensajes() + modales.vistas;
+    }
+    captura(v, "12_factura_proveedor_aceptada");
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO || ' ' || CAST(TOTALML AS INTEGER) || ' ' || "
+                                     "CAST(GRAVGANML AS INTEGER) AS V FROM CTAPROCOMP")),
+              QStringList{QStringLiteral("FP 121000 100000")})
+        << textos.join(u'|').toStdString();
+}
+
+void CaminoCompleto::pago()
+{
+    // The company's mail server as the user sets it: the tests' own on this computer. The
+    // workstation's PDF printer mails what it writes to the party.
+    ServidorSmtp servidor({});
+    ASSERT_TRUE(servidor.listo());
+    ASSERT_TRUE(RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI1710000000"),
+                                           QStringLiteral("127.0.0.1:") +
+                                               QString::number(servidor.puerto())));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("PD"), QStringLiteral("EnviarMail"),
+                                             QStringLiteral("S"));
+    CorreoUsuario::InstaloCorreo();
+    const double cajaAntes = saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E"));
+
+    auto *v =
+        qobject_cast<FRMOrdenPago *>(abro("MNUProveedores", QStringLiteral("&Ordenes de Pago")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    v->Procesar(QStringLiteral("15"));
+    Campos::Tabla &c = v->Cabecera();
+    auto *proveedor = c.Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+    proveedor->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(proveedor, QStringLiteral("1"));
+    QTest::keyClick(proveedor, Qt::Key_Return);
+    ASSERT_EQ(proveedor->text(), QStringLiteral("0000001"));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    // The code's funds account for the supplier's side, and its cash-flow concept.
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTImputacion")).toString().trimmed(),
+              QStringLiteral("2101"));
+    EXPECT_EQ(c.Valor(QStringLiteral("COMEFE")).toString().trimmed(), QStringLiteral("EC1"));
+    captura(v, "13_orden_pago_cabecera");
+    QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDContinua")), Qt::LeftButton);
+    ASSERT_TRUE(v->TABDatos()->isEnabled()) << mensajes().join(u'|').toStdString();
+    v->ProcesarComprobantes(QStringLiteral("7"));
+    ASSERT_FALSE(v->Estado().Comprobantes.Vacia(0));
+    // On 100.000 of goods: 2 % of what exceeds the 67.170 not taxed, and half the VAT.
+    EXPECT_EQ(v->TXTRetencion(1)->text(), QStringLiteral("656,60"));
+    EXPECT_EQ(v->TXTRetencion(2)->text(), QStringLiteral("10.500,00"));
+    const double aPagar = v->Estado().ImporteAPagar;
+    EXPECT_DOUBLE_EQ(aPagar, 121000 - 656.60 - 10500);
+    v->findChild<EditNumero *>(QStringLiteral("TXTDifML"))->setValor(aPagar);
+    // The totals tab shows the withholdings.
+    v->TABDatos()->setCurrentIndex(3);
+    v->PoneTotales();
+    captura(v, "14_orden_pago_retenciones");
+    QStringList textos;
+    {
+        // The number the program proposes, the certificates' printer, the mail's comment.
+        Modales modales;
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
+                          Qt::LeftButton);
+        // The first press builds the order's imputation on its tab, to be looked at.
+        EXPECT_EQ(v->TABDatos()->currentIndex(), 4);
+        captura(v, "15_orden_pago_imputaciones");
+        dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?", the order
+        dialogos.respondo(Dialogos::Respuesta::Si); // its income-tax certificate
+        dialogos.respondo(Dialogos::Respuesta::Si); // and its VAT one
+        QTest::mouseClick(v->findChild<QPushButton *>(QStringLiteral("CMDAceptar2")),
+                          Qt::LeftButton);
+        textos = mensajes() + modales.vistas;
+    }
+    captura(v, "16_orden_pago_aceptada");
+    const std::string dichos = textos.join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("SELECT CODIGO AS V FROM CTAPROCOMP ORDER BY CODIGO")),
+              (QStringList{QStringLiteral("FP"), QStringLiteral("OP")}))
+        << dichos;
+    EXPECT_EQ(columna(QStringLiteral("SELECT TIPO AS V FROM RETENCIO ORDER BY TIPO")),
+              (QStringList{QStringLiteral("G"), QStringLiteral("I")}));
+    // The payment's fund movement: the cash box and the withholdings owed credited, the
+    // supplier's account debited with the invoice paid.
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGMOV AS V FROM MOVFDOSC WHERE ORIGMOV = 'OP'")),
+              QStringList{QStringLiteral("OP")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT I.CUENTA || ' ' || I.DH AS V FROM MOVFDOSI I "
+                                     "WHERE I.CODIGO = 'OP' ORDER BY I.RNG")),
+              (QStringList{QStringLiteral("1001 H"), QStringLiteral("2201 H"),
+                           QStringLiteral("2202 H"), QStringLiteral("2101 D")}));
+    EXPECT_NEAR(saldoDeFondos(QStringLiteral("1001"), QStringLiteral("E")), cajaAntes - aPagar,
+                0.005);
+
+    // The order in its PDF, with its number, the supplier, the invoice paid and the amounts.
+    const QString orden = QStringLiteral("CP0000001-000100000001-OP.pdf");
+    ASSERT_TRUE(QFile::exists(pdf + orden)) << QDir(pdf).entryList().join(u' ').toStdString();
+    QFile::remove(capturas + orden);
+    QFile::copy(pdf + orden, capturas + orden);
+    const QString textoOrden = TextoDePdf(pdf + orden);
+    for (const char *esperado : {"ORDEN DE PAGO", "0001-00000001", "Distribuidora Norte S.R.L.",
+                                 "0001-00000123", "121.000,00", "Retención Ganancias:", "656,60",
+                                 "Retención I.V.A.:", "10.500,00", "Neto Pagado:", "109.843,40"})
+        EXPECT_TRUE(textoOrden.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                      << textoOrden.toStdString();
+    // Each certificate in its PDF; each PDF mailed to the supplier, and the payment advice.
+    const QStringList certificados =
+        QDir(pdf).entryList({QStringLiteral("CR*.pdf")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(certificados.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
+    for (const QString &archivo : certificados) {
+        QFile::remove(capturas + archivo);
+        QFile::copy(pdf + archivo, capturas + archivo);
+    }
+    // The agent and the supplier withheld, by their tax ids.
+    for (const QString &archivo : certificados) {
+        const QString texto = TextoDePdf(pdf + archivo);
+        EXPECT_TRUE(texto.contains(QStringLiteral("30712300007")) &&
+                    texto.contains(QStringLiteral("30709876542")))
+            << texto.toStdString();
+    }
+    const QList<QJsonObject> recibidos = servidor.recibidos();
+    QStringList adjuntos;
+    for (const QJsonObject &m : recibidos) {
+        EXPECT_EQ(m[QStringLiteral("para")].toArray().first().toString(),
+                  QStringLiteral("pagos@distribuidoranorte.com.ar"));
+        adjuntos << m[QStringLiteral("adjuntos")].toObject().keys();
+    }
+    EXPECT_EQ(recibidos.size(), 4) << dichos;
+    adjuntos.sort();
+    EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
+}
+
+void CaminoCompleto::reimprimo()
+{
+    auto *v = qobject_cast<FRMCtaCteProveedores *>(
+        abro("MNUProveedores", QStringLiteral("&Movimientos")));
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(mensajes(), QStringList());
+    QTest::mouseClick(v->control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    // The definitive order is among the supplier's movements, beside the invoice it paid.
+    const QStringList codigos = ValoresDeGrilla(*v->GrillaVisible(), QStringLiteral("CODIGO"));
+    const int fila = int(codigos.indexOf(QStringLiteral("OP")));
+    ASSERT_GE(fila, 0) << codigos.join(u' ').toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("FP")));
+    v->GrillaVisible()->setFilaActual(fila);
+    captura(v, "17_movimientos_proveedor");
+    // "Reimprimir" on it says where an order and its certificates print.
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    v->Procesar(QStringLiteral("7"));
+    EXPECT_EQ(mensajes(),
+              QStringList{QStringLiteral(
+                  "Las órdenes de pago se imprimen al grabarse, en Proveedores > Ordenes de Pago; "
+                  "sus certificados se emiten de nuevo en Proveedores > Retenciones > Emisión de "
+                  "Certificados.")});
+}
+
+TEST_P(CaminoCompleto, UnaCompraEnPesosSePagaConRetencionesPorFondos)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    compro();
+    if (HasFatalFailure())
+        return;
+    pago();
+    if (HasFatalFailure())
+        return;
+    reimprimo();
+    salgo();
+}
+
+TEST_P(CaminoCompleto, LaVentaSeCobraEnEfectivoYLaCajaLoRecibe)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    vendo();
+    if (HasFatalFailure())
+        return;
+    cobro();
+    salgo();
+}
+
+TEST_P(CaminoCompleto, UnaVentaDeDosArticulosSeNumeraImprimeEnPdfYGraba)
+{
+    entro();
+    if (HasFatalFailure())
+        return;
+    vendo();
+    salgo();
 }
 
 TMOX_MOTORES_DE_PRUEBA(CaminoCompleto);

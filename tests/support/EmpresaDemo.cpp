@@ -3,6 +3,9 @@
 #include "ArchivoUsuarios.h"
 #include "ClsArticulo.h"
 #include "ClsClientes.h"
+#include "ClsEmailsprov.h"
+#include "ClsPlanctas.h"
+#include "ClsProveedo.h"
 #include "ClsVendedor.h"
 #include "CodePage.h"
 #include "CodigosComprobante.h"
@@ -181,12 +184,31 @@ bool graboSeccion(QChar formato, QChar seccion, const QStringList &entradas)
 // Print format "1" on plain paper, which a customer reads without a pre-printed form: the
 // company, the voucher's kind, letter and number, its date and copy; the customer with its
 // tax id and address; one line per item under its captions; the totals under theirs.
+// A literal text of a print format at its line and column.
+QString literal(int linea, int columna, const char *texto)
+{
+    const QString t = QString::fromUtf8(texto);
+    return campo(linea, columna, "L", int(t.size()), u' ', t);
+}
+
+// The copy row of a voucher kind and print format: one original copy, valued, through format
+// `formato` on the PDF printer "PD" (header 1 line, the items' lines given, footer 2 lines).
+QString copiaOriginal(QChar formato, const QString &lineasItems)
+{
+    return codificada({{1, QStringLiteral("ORIGINAL")},
+                       {16, QStringLiteral("S")},
+                       {17, QStringLiteral("01")},
+                       {19, lineasItems},
+                       {21, QStringLiteral("02")},
+                       {23, QStringLiteral("1")},
+                       {24, QString(formato)},
+                       {25, QStringLiteral("P")},
+                       {26, QStringLiteral("S")},
+                       {72, QStringLiteral("D")}});
+}
+
 bool creoFormatoFactura()
 {
-    const auto literal = [](int linea, int columna, const char *texto) {
-        const QString t = QString::fromUtf8(texto);
-        return campo(linea, columna, "L", int(t.size()), u' ', t);
-    };
     return graboSeccion(u'1', u'C', {campo(1, 1, "A00", 40),        literal(1, 50, "FACTURA"),
                                      campo(1, 58, "A28", 1),        campo(1, 60, "A15", 13),
                                      literal(2, 50, "Fecha:"),      campo(2, 57, "A17", 10),
@@ -227,28 +249,49 @@ bool creoFacturacion()
                                       QStringLiteral(" 1000.0000")) &&
            CodigosComprobante::Grabo(factura, QString()) && creoFormatoFactura() &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141FC101"),
-                                      codificada({{1, QStringLiteral("ORIGINAL")},
-                                                  {16, QStringLiteral("S")},
-                                                  {17, QStringLiteral("01")},
-                                                  {19, QStringLiteral("00")},
-                                                  {21, QStringLiteral("02")},
-                                                  {23, QStringLiteral("1")},
-                                                  {24, QStringLiteral("1")},
-                                                  {25, QStringLiteral("P")},
-                                                  {26, QStringLiteral("S")},
-                                                  {72, QStringLiteral("D")}}));
+                                      copiaOriginal(u'1', QStringLiteral("00")));
 }
 
-// What the payment-order window offers as it opens: a payment-order code.
+// Print format "2" of the payment order on plain paper: the company, the order's number and
+// date; the supplier with its tax id and the order's concept; one line per voucher paid and
+// means of payment under their captions; the total, the withholdings and the net paid.
+bool creoFormatoPago()
+{
+    return graboSeccion(
+               u'2', u'C',
+               {campo(1, 1, "A00", 40), literal(1, 45, "ORDEN DE PAGO"), campo(1, 60, "A15", 13),
+                literal(2, 45, "Fecha:"), campo(2, 60, "A16", 8), literal(4, 1, "Proveedor:"),
+                campo(4, 12, "A01", 7), campo(4, 20, "A02", 40), literal(5, 1, "C.U.I.T.:"),
+                campo(5, 12, "A07", 13), literal(6, 1, "Concepto:"), campo(6, 12, "A18", 40),
+                literal(8, 1, "Comprobante"), literal(8, 16, "Emisión"), literal(8, 29, "Importe"),
+                literal(8, 45, "Medio de Pago"), literal(8, 71, "Importe")}) &&
+           graboSeccion(u'2', u'I',
+                        {campo(1, 1, "A01", 13), campo(1, 16, "A02", 6),
+                         campo(1, 24, "N01", 12, u'I'), campo(1, 45, "A06", 20),
+                         campo(1, 66, "N02", 12, u'I')}) &&
+           graboSeccion(u'2', u'P',
+                        {literal(1, 40, "Total Comprobantes:"), campo(1, 66, "N10", 12, u'I'),
+                         literal(2, 40, "Retención Ganancias:"), campo(2, 66, "N04", 12, u'I'),
+                         literal(3, 40, "Retención I.V.A.:"), campo(3, 66, "N06", 12, u'I'),
+                         literal(4, 40, "Neto Pagado:"), campo(4, 66, "N03", 12, u'I')});
+}
+
+// What the payment-order window offers as it opens: a payment-order code, printed through
+// format "2" on the PDF printer.
 bool creoPagos()
 {
     CodigosComprobante::Codigo pago;
     pago.codigo = QStringLiteral("OP");
     pago.tipo = QStringLiteral("OP");
     pago.descripcion = QStringLiteral("Orden de Pago");
-    // The order pays the supplier's vouchers and posts its values to the funds.
+    // The order pays the supplier's vouchers and posts its values to the funds, under the
+    // cash-flow concept of payments.
     pago.asiento = QStringLiteral("O");
-    return CodigosComprobante::Grabo(pago, QString());
+    pago.flujoEfectivo = QStringLiteral("EC1");
+    pago.impresion = QStringLiteral("2");
+    return CodigosComprobante::Grabo(pago, QString()) && creoFormatoPago() &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI141OP201"),
+                                      copiaOriginal(u'2', QStringLiteral("20")));
 }
 
 // What the stock and batch windows offer as they open: stock movement and inventory adjustment
@@ -274,32 +317,147 @@ bool creoCodigosStockYCuentaCorriente()
         codigo.movimientoStock = QLatin1String(c.sentido);
         codigo.descripcion = QLatin1String(c.descripcion);
         codigo.numeracion = c.numeracion;
-        // A receipt posts the values it takes to the funds.
-        if (codigo.tipo == QLatin1String("RC"))
+        // A receipt posts the values it takes to the funds, under the cash-flow concept of
+        // collections.
+        if (codigo.tipo == QLatin1String("RC")) {
             codigo.asiento = QStringLiteral("F");
+            codigo.flujoEfectivo = QStringLiteral("AC1");
+        }
         if (!CodigosComprobante::Grabo(codigo, QString()))
             return false;
     }
     return true;
 }
 
-// What the receipt window offers as it opens: the first bank with its funds account, which
-// the deposits of receipts are made to.
-bool creoCobranzas()
+// The accounts of the firm's funds besides the new company's cash box, portfolio and bank:
+// the customers' and suppliers' accounts that receipts credit and payment orders debit, and
+// the withholdings the firm owes to the tax authority after paying.
+bool creoCuentasFondos(clsConexion &cn)
 {
-    return RutinasDorsel::GraboTablas(
-        QStringLiteral("U"), QStringLiteral("SI351011"),
-        QStringLiteral("Banco de la Nación Argentina").leftJustified(31) +
-            QStringLiteral("1.1.02"));
+    struct Cuenta
+    {
+        const char *numero, *nombre, *tipo;
+    };
+    for (const Cuenta &c :
+         {Cuenta{"1201", "Deudores por Ventas", "Y"}, Cuenta{"2101", "Proveedores", "Y"},
+          Cuenta{"2201", "Retenciones Ganancias a Pagar", "R"},
+          Cuenta{"2202", "Retenciones I.V.A. a Pagar", "R"},
+          Cuenta{"4101", "Diferencias de Cambio", "E"}}) {
+        ClsPlanctas cuenta;
+        if (!graboRegistro(cuenta, cn,
+                           {{"NROCUENTA", c.numero},
+                            {"NOMCUENTA", c.nombre},
+                            {"TIPOCUENTA", c.tipo},
+                            {"CTCONTABLE", c.numero},
+                            {"CODMONEDA", "L"},
+                            {"IMPUTABLE", "S"},
+                            {"GENCCOSTO", "N"},
+                            {"GENANEGOC", "N"},
+                            {"CTAEFE", "S"}}))
+            return false;
+    }
+    return true;
 }
 
-// What the supplier windows offer as they open: an income-tax withholding regime, a currency
-// for the third currency, and a purchase operation, a customs office and a customs destination
-// for the supplier vouchers.
-bool creoCompras()
+// The funds accounts of a receipt or payment-order code, by the slots its posting reads: the
+// party's account (1 and 2), the cash (3), the portfolio's cheques (5), the withholdings made
+// (11 income tax, 12 VAT) and the exchange differences (13 and 41).
+bool creoImputacionesFondos(const QString &lado, const QString &codigo, bool retenciones)
+{
+    const QString parte = lado == u"V" ? QStringLiteral("1201") : QStringLiteral("2101");
+    const QString clave = QStringLiteral("SI581") + lado + codigo;
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), clave + QStringLiteral("00"),
+                                      codificada({{1, parte},
+                                                  {13, parte},
+                                                  {25, QStringLiteral("1001")},
+                                                  {49, QStringLiteral("1002")}})) &&
+           (!retenciones ||
+            RutinasDorsel::GraboTablas(
+                QStringLiteral("I"), clave + QStringLiteral("01"),
+                codificada({{49, QStringLiteral("2201")}, {61, QStringLiteral("2202")}}))) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), clave + QStringLiteral("02"),
+               codificada({{1, QStringLiteral("4101")}, {76, QStringLiteral("4101")}}));
+}
+
+// What the receipt and payment-order windows offer as they open: the first bank with its
+// funds account, which deposits and transfers are made to, and the funds accounts that the
+// demo's receipt and payment-order codes post to.
+bool creoFondos(clsConexion &cn)
+{
+    return RutinasDorsel::GraboTablas(
+               QStringLiteral("U"), QStringLiteral("SI351011"),
+               QStringLiteral("Banco de la Nación Argentina").leftJustified(31) +
+                   QStringLiteral("1101")) &&
+           creoCuentasFondos(cn) &&
+           creoImputacionesFondos(QStringLiteral("V"), QStringLiteral("RB"), false) &&
+           creoImputacionesFondos(QStringLiteral("P"), QStringLiteral("OP"), true);
+}
+
+// A number of a coded row: right-aligned in its width, two decimals after a point.
+QString cifra(double valor, int ancho)
+{
+    return QString::number(valor, 'f', 2).rightJustified(ancho);
+}
+
+// A row of the coded table changed at one position, the rest as it stood.
+bool cambioFila(const QString &clave, int posicion, const QString &texto)
+{
+    const QString antes = RutinasPemrin::LeoFuncionTablas(clave);
+    QString fila = antes.leftJustified(100);
+    fila.replace(posicion - 1, texto.size(), texto);
+    return RutinasDorsel::GraboTablas(antes.isEmpty() ? QStringLiteral("I") : QStringLiteral("U"),
+                                      clave, fila);
+}
+
+// A supplier the firm withholds income tax and VAT from when it pays: registered for VAT, under
+// the income-tax regime of goods, with an address for the payment advice; its invoices are of
+// goods for resale.
+bool creoProveedor(clsConexion &cn)
+{
+    ClsProveedo proveedor;
+    ClsEmailsprov correo;
+    return graboRegistro(proveedor, cn,
+                         {{"NUMERO", "0000001"},
+                          {"RAZONSOC", "Distribuidora Norte S.R.L."},
+                          {"CUIT", "30709876542"},
+                          {"CODIGOCUIT", "80"},
+                          {"IMPUESTO", "RI"},
+                          {"PROVINCIA", "00"},
+                          {"PAIS", "Argentina"},
+                          {"DIRECCION", "Av. San Martín 456"},
+                          {"IMPUTACML", "2101"},
+                          {"RETGAN", "1"},
+                          {"RETIVA", "1"},
+                          // What it sells the firm: goods for resale.
+                          {"SERVICIOS", "BC"}}) &&
+           graboRegistro(correo, cn,
+                         {{"PROVEEDOR", "0000001"},
+                          {"TIPO", "AP"},
+                          {"EMAIL", "pagos@distribuidoranorte.com.ar"}});
+}
+
+// What the supplier windows offer as they open: the income-tax withholding regime of goods (2 %
+// of what the month's payments exceed the non-taxable minimum by, withheld from 240 up), the VAT
+// withholding of the supplier invoice (half its VAT, on invoices above 1.000), a currency for the
+// third currency, and a purchase operation, a customs office and a customs destination for the
+// supplier vouchers.
+bool creoCompras(clsConexion &cn)
 {
     return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
-                                      QStringLiteral("Bienes Muebles")) &&
+                                      codificada({{1, QStringLiteral("Bienes Muebles")},
+                                                  {16, cifra(67170, 10)},
+                                                  {26, cifra(2, 5)},
+                                                  {60, QStringLiteral("A")}})) &&
+           RutinasDorsel::GraboTablas(
+               QStringLiteral("I"), QStringLiteral("SI49111"),
+               codificada({{16, cifra(240, 10)}, {61, QStringLiteral("078")}})) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI481FP"),
+                                      codificada({{1, cifra(100, 15)},
+                                                  {16, cifra(50, 5)},
+                                                  {26, QStringLiteral("I")},
+                                                  {61, QStringLiteral("499")}})) &&
+           cambioFila(QStringLiteral("SI00111"), 21, cifra(1000, 10)) && creoProveedor(cn) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI25101"),
                                       QStringLiteral("Compra en plaza")) &&
            RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI06101"),
@@ -318,10 +476,7 @@ bool creoCompras()
 // takes its number before it prints, and its page shows it.
 bool numeraElPrograma()
 {
-    QString opciones =
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).leftJustified(100);
-    opciones[54] = QLatin1Char('S');
-    return RutinasDorsel::GraboTablas(QStringLiteral("U"), QStringLiteral("SI00106"), opciones);
+    return cambioFila(QStringLiteral("SI00106"), 55, QStringLiteral("S"));
 }
 
 bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor, QString &error)
@@ -365,6 +520,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                                           QStringLiteral("Empresa Demo S.A.")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00101"),
                                           QStringLiteral("Av. Siempre Viva 742")) &&
+               // Its tax id, which its certificates and vouchers print.
+               cambioFila(QStringLiteral("SI00104"), 3, QStringLiteral("30712300007")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00108"),
                                           QStringLiteral("19")) &&
                RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI00109"),
@@ -376,7 +533,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    QStringLiteral("I"), QStringLiteral("SI00107"),
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
-               creoFacturacion() && creoPagos() && creoCobranzas() && creoCompras() &&
+               creoFacturacion() && creoPagos() && creoFondos(cn) && creoCompras(cn) &&
                creoCodigosStockYCuentaCorriente();
     }
     if (!bien)

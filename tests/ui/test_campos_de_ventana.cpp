@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -244,6 +245,31 @@ TEST(CamposDeDialogo, ALeaveRuleRunsOnEveryLeavingTheUserMakesAndOnNoOther)
     QApplication::setActiveWindow(&otra);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
     EXPECT_TRUE(dejados.isEmpty()) << dejados.join(u' ').toStdString();
+}
+
+// Fields taller than their window scroll; one given the focus from code, as a check that refuses
+// its value gives it, comes into view, as one reached by Tab does.
+TEST(CamposDesplazables, AFieldGivenTheFocusIsScrolledIntoView)
+{
+    QWidget ventana;
+    auto *contenido = new QWidget;
+    auto *columna = new QVBoxLayout(contenido);
+    QList<QLineEdit *> campos;
+    for (int i = 0; i < 40; ++i)
+        columna->addWidget(campos.emplace_back(new QLineEdit));
+    QScrollArea *area = Campos::Desplazable(contenido);
+    (new QVBoxLayout(&ventana))->addWidget(area);
+    ventana.resize(300, 200);
+    ASSERT_TRUE(FocoDePrueba::Activa(ventana));
+    const auto aLaVista = [area](QWidget *campo) {
+        const QRect donde(campo->mapTo(area->viewport(), QPoint(0, 0)), campo->size());
+        return area->viewport()->rect().contains(donde);
+    };
+    ASSERT_FALSE(aLaVista(campos.last()));
+    campos.last()->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(aLaVista(campos.last()));
+    campos.first()->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(aLaVista(campos.first()));
 }
 
 } // namespace

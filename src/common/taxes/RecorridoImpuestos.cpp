@@ -29,6 +29,16 @@ bool vacia(const ArregloLineas &tabla, int fila, int columna)
     return tabla(fila, columna).trimmed().isEmpty();
 }
 
+// Whether any rate line holds an amount, in the columns from the net to the last one given.
+bool conImportes(const ArregloLineas &tabla, int ultimaColumna)
+{
+    for (int f = 0; f < tabla.Filas(); ++f)
+        for (int c = kTasaGravado; c <= ultimaColumna; ++c)
+            if (numero(tabla, f, c) != 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 RecorridoImpuestos::RecorridoImpuestos(const Variante &variante)
@@ -219,7 +229,10 @@ void RecorridoImpuestos::Convierto(Moneda destino, std::span<const double> orige
     }
     for (std::size_t p = 0; p < origen.size() && p < hacia.size(); ++p)
         hacia[p] = convierto(origen[p]);
-    Subtotales(destino, hacia);
+    // The net and VAT follow the converted lines; typed into their fields with no line under
+    // them, they are converted as they stand instead of being taken from empty lines.
+    if (conImportes(desde, m_variante.ultimaColumnaConvertida))
+        Subtotales(destino, hacia);
     const bool aExtranjera = destino == Moneda::Extranjera;
     const int columnaDesde = aExtranjera ? kPercImporte : kPercImporteME;
     const int columnaHacia = aExtranjera ? kPercImporteME : kPercImporte;

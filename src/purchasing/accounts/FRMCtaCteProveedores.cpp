@@ -613,6 +613,21 @@ void FRMCtaCteProveedores::Procesar(const QString &codigo)
             abroComprobante(fila);
             return;
         }
+        // A reprint that would print nothing says why rather than do nothing.
+        if (!SeImprime(m_tipo)) {
+            Dialogos::MsgBox(
+                m_tipo.PagoSimilar()
+                    ? QStringLiteral("Las órdenes de pago se imprimen al grabarse, en "
+                                     "Proveedores > Ordenes de Pago; sus certificados se emiten "
+                                     "de nuevo en Proveedores > Retenciones > Emisión de "
+                                     "Certificados.")
+                    : QStringLiteral("El código ") + m_filaLibro.CODAPLICAD().trimmed() +
+                          QStringLiteral(" no tiene formato de impresión con copias: no hay nada "
+                                         "que reimprimir. Se definen en Opciones > "
+                                         "Comprobantes."),
+                Dialogos::Icono::Informacion, windowTitle());
+            return;
+        }
         if (RutinasDorsel::ControloFechaEmision(m_comprobante.FECCONTAB(), false, true, false,
                                                 false, true))
             reimprimo();

@@ -611,6 +611,15 @@ void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &impo
     }
 }
 
+bool SeImprime(const TipoComprobante &tipo)
+{
+    const QString formato = tipo.formato.trimmed();
+    return !formato.isEmpty() &&
+           (RutinasDorsel::ExistenCopiasComprobante(tipo.tipo, formato) ||
+            (tipo.opcionAsiento == QLatin1String("P") &&
+             RutinasDorsel::ExistenCopiasComprobante(QStringLiteral("IM"), formato)));
+}
+
 void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,
                         const AsientoProveedor &asiento, const QString &titulo)
 {

@@ -28,6 +28,10 @@ void Impresion(const ComprobanteProveedor &c, const ImportesProveedor &importes,
 void AsientoImprime(const ComprobanteProveedor &c, const ImportesProveedor &importes,
                     const AsientoProveedor &asiento, const QString &titulo);
 
+// Whether a voucher of the type prints anything: a print format with copy rows for the voucher,
+// or for its entry sheet when its type posts the entry.
+bool SeImprime(const TipoComprobante &tipo);
+
 // What a voucher saved or reprinted prints: its entry sheet first when its type posts the entry
 // ("P"), then the voucher.
 void ImprimoComprobante(const ComprobanteProveedor &c, const ImportesProveedor &importes,

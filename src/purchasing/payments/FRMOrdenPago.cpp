@@ -852,7 +852,17 @@ bool FRMOrdenPago::CambioCodMov()
     const bool leido = ContinuacionOrdenPago::LeoCodMovimiento(
         m_cabecera->Valor(QStringLiteral("COMCodMov")).toString(), m_estado);
     SugiereFlujoEfectivo(leido);
+    if (leido)
+        SugieroImputacion();
     return leido;
+}
+
+void FRMOrdenPago::SugieroImputacion()
+{
+    const ImputacionOrdenPago::CuentaSugerida s = ImputacionOrdenPago::SugiereImputacion(
+        m_estado, m_cabecera->Valor(QStringLiteral("COMCodMov")).toString());
+    if (s.cambia)
+        m_cabecera->setValor(QStringLiteral("TXTImputacion"), s.cuenta);
 }
 
 void FRMOrdenPago::SugiereFlujoEfectivo(bool leido)
@@ -1112,6 +1122,7 @@ void FRMOrdenPago::LeoProveedor(bool reemplazo)
         return;
     MuestroCabecera(c);
     if (reemplazo) {
+        SugieroImputacion();
         m_enviarPorMail->setEnabled(c.enviarPorMailHabilitado);
         m_enviarPorMail->setChecked(c.enviarPorMail);
     }

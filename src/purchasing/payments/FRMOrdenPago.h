@@ -123,6 +123,8 @@ private:
     // The funds accounts' lookup, opened by its form name.
     void ConsultoImputacion();
     void SugiereFlujoEfectivo(bool leido);
+    // The header's funds account proposed by the voucher code, or the supplier's default.
+    void SugieroImputacion();
     void MuestroEntrada(bool entrada);
     void MuestroMenu();
     void FilaCambiada();

@@ -9,6 +9,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesRedondeo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -498,6 +499,12 @@ QScrollArea *Desplazable(QWidget *contenido)
     // Tab goes from field to field; the area itself is no stop.
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(contenido);
+    // A field that takes the focus is scrolled into view however it got it: by Tab, or by a
+    // check that refused its value and sends the user there.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *ahora) {
+        if (ahora != nullptr && area->widget() != nullptr && area->widget()->isAncestorOf(ahora))
+            area->ensureWidgetVisible(ahora);
+    });
     return area;
 }
 

@@ -11,16 +11,19 @@
 #include "SalidaListado.h"
 #include "Sistema.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryFile>
 
 #include <memory>
@@ -468,6 +471,13 @@ void PreparoImpresoraWindows(RegistroListado &r, bool inicio)
         AbroConEscritorio(archivo);
         return;
     }
+    // Written without a word to the user: the main window's status bar says where it went, for
+    // a while, then gives its panels back.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *barra = qobject_cast<QMainWindow *>(w) ? w->findChild<QStatusBar *>() : nullptr)
+            barra->showMessage(QStringLiteral("Se generó el archivo PDF ") +
+                                   QDir::toNativeSeparators(archivo),
+                               30000);
     EnvioMailPDF(r);
 }
 

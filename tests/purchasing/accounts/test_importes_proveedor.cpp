@@ -375,6 +375,26 @@ TEST_F(ImportesDePrueba, RecalculatingTheOtherCurrencyKeepsEmptyCellsEmpty)
     EXPECT_DOUBLE_EQ(imp.ml[kTotal], 50 + 10.5 + 1 + 5);
 }
 
+// A net and its VAT typed into their fields, with no rate line under them, are converted as
+// they stand: the foreign total stays the local one at the rate, which the confirmation checks.
+TEST_F(ImportesDePrueba, AmountsTypedInTheirFieldsWithoutRateLinesAreConvertedWhole)
+{
+    imp.cotizacion = 1000;
+    imp.ml[kGravado] = 100000;
+    imp.ml[kIva] = 21000;
+    imp.CalculoT(Moneda::Local);
+    ASSERT_DOUBLE_EQ(imp.ml[kTotal], 121000);
+    imp.RecalculoME();
+    EXPECT_DOUBLE_EQ(imp.me[kGravado], 100);
+    EXPECT_DOUBLE_EQ(imp.me[kIva], 21);
+    EXPECT_DOUBLE_EQ(imp.me[kTotal], 121);
+    // And back: the local side from the foreign one at another rate.
+    imp.cotizacion = 2000;
+    imp.RecalculoML();
+    EXPECT_DOUBLE_EQ(imp.ml[kGravado], 200000);
+    EXPECT_DOUBLE_EQ(imp.ml[kTotal], 242000);
+}
+
 // Before the checks the other currency is derived from the origin one, once: amounts derived
 // (or typed over after) are left alone.
 TEST_F(ImportesDePrueba, TheOtherCurrencyIsDerivedBeforeTheChecksUnlessItWasAlready)

@@ -1598,6 +1598,19 @@ TEST_P(VentanaCtaCteProveedores, AReprintShowsTheStoredVoucherLockedPrintsItAndG
               QStringList{QStringLiteral("000100000007")})
         << mensajes().toStdString();
     v.CancelarEntrada();
+    v.control<EditFecha>("TXTDesde")->setValor(QDate(2000, 1, 1));
+    v.control<EditFecha>("TXTHasta")->setValor(QDate(2099, 12, 31));
+    QTest::mouseClick(v.control<QPushButton>("CMDContinuar"), Qt::LeftButton);
+    ASSERT_EQ(v.GrillaVisible()->CantidadFilas(), 1);
+    // With no copy row for its format yet, a reprint says there is nothing to print.
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    v.GrillaVisible()->setFilaActual(0);
+    v.Procesar(QStringLiteral("7"));
+    EXPECT_EQ(mensajes(), QStringLiteral("El código FA no tiene formato de impresión con copias: "
+                                         "no hay nada que reimprimir. Se definen en Opciones > "
+                                         "Comprobantes."));
+    EXPECT_TRUE(v.PanelLista()->isVisible());
     // The sheet's copy on the PDF printer, defined once the voucher was posted.
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Compras"));
     filaTablas(QStringLiteral("SI141IMA1"),

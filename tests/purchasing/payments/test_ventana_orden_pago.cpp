@@ -468,6 +468,33 @@ TEST_P(VentanaOrdenPago, ANewHeaderGoesToTheTabsItsModeOpens)
     }
 }
 
+// A definitive order on funds proposes its funds account as its code or its supplier is chosen:
+// the code's first account, else the supplier's own; a code on imputation alone proposes none.
+TEST_P(VentanaOrdenPago, AFundsOrderProposesTheAccountOfItsCodeOrOfItsSupplier)
+{
+    ejecuto(QStringLiteral("UPDATE PROVEEDO SET IMPUTACML='2.1.01' WHERE NUMERO='0000020'"));
+    ventana->Procesar(QStringLiteral("15"));
+    Campos::Tabla &c = ventana->Cabecera();
+    const auto imputacion = [&c] { return c.Valor(QStringLiteral("TXTImputacion")).toString(); };
+    c.setValor(QStringLiteral("TXTProveedor"), QStringLiteral("0000020"));
+    ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OF"));
+    EXPECT_EQ(imputacion(), QStringLiteral("2.1.01")) << "the code assigns no account of its own";
+    filaTablas(QStringLiteral("SI581POF00"), funcionEn({{1, "CAJA"}}));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    c.setValor(QStringLiteral("TXTImputacion"), QStringLiteral("TIPEADA"));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OF"));
+    EXPECT_EQ(imputacion(), QStringLiteral("CAJA"));
+    c.setValor(QStringLiteral("TXTImputacion"), QStringLiteral("TIPEADA"));
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OP"));
+    EXPECT_EQ(imputacion(), QStringLiteral("TIPEADA"));
+    // The supplier typed again proposes the code's account once more.
+    c.setValor(QStringLiteral("COMCodMov"), QStringLiteral("OF"));
+    c.setValor(QStringLiteral("TXTImputacion"), QStringLiteral("TIPEADA"));
+    ventana->AlEnter(c.Control(QStringLiteral("TXTProveedor")));
+    EXPECT_EQ(imputacion(), QStringLiteral("CAJA"));
+}
+
 TEST_P(VentanaOrdenPago, TheFundsPickersOpenByFormName)
 {
     ventana->Procesar(QStringLiteral("N"));
