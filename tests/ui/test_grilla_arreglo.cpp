@@ -2,6 +2,7 @@
 // of a typed cell, the keys of item-entry grids, the highlight of a column, the grid menu's
 // exports of the lines and the user's layout of the grid.
 
+#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DialogosDePrueba.h"
 #include "ExportacionGrilla.h"
@@ -663,6 +664,77 @@ TEST(SeleccionDeGrillaDeLineas, KeepsTheOrderOfTheUsersClicksUntilTheLinesAreRef
     g->Refresco();
     EXPECT_TRUE(g->FilasSeleccionadas().isEmpty());
     EXPECT_TRUE(g->FilasEnOrdenDeSeleccion().isEmpty()) << "refreshed lines are new rows";
+}
+
+// The lines sorted by the columns asked: numbers by value under the regional marks, dates as
+// dates, texts regardless of case, empty cells first, equal lines in the order they had; the
+// window's own data per line told the same order; an empty grid refuses with its message.
+TEST(OrdenDeGrillaDeLineas, SortsByValueAndMovesTheWindowsDataWithTheLines)
+{
+    PuestoDePrueba puesto;
+    DialogosDePrueba dialogos;
+    MarcasDePrueba marcas{QLatin1Char(',')};
+    ArregloLineas t(5, 3);
+    const char *celdas[5][3] = {{"1.000,50", "02/01/2026", "beta"},
+                                {"9", "15/12/2025", "Alfa"},
+                                {"", "02/01/2026", "alfa"},
+                                {"9", "01/02/2026", ""},
+                                {"-2,5", "", "Beta"}};
+    QWidget ventana;
+    auto *g = new GrillaArreglo(&ventana);
+    (new QVBoxLayout(&ventana))->addWidget(g);
+    for (const char *campo : {"IMPORTE", "FECHA", "NOMBRE"})
+        g->AgregoColumna({.DataField = QLatin1String(campo)});
+    g->Enlazo(&t);
+    QStringList propios; // what the window keeps beside each line
+    const auto muevo = [&propios](const std::vector<int> &orden) {
+        QStringList nuevos;
+        for (int f : orden)
+            nuevos << propios.at(f);
+        propios = nuevos;
+    };
+    struct Caso
+    {
+        QList<int> columnas;
+        bool descendente;
+        QStringList propios;
+    } casos[] = {
+        {{0}, false, {"c", "e", "b", "d", "a"}}, {{0}, true, {"a", "b", "d", "e", "c"}},
+        {{1}, false, {"e", "b", "a", "c", "d"}}, {{2, 0}, false, {"d", "c", "b", "e", "a"}},
+        {{2}, true, {"a", "e", "b", "c", "d"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.propios.join(u' ').toStdString());
+        // Each case from the lines as they were first.
+        for (int f = 0; f < 5; ++f)
+            for (int k = 0; k < 3; ++k)
+                t(f, k) = QString::fromLatin1(celdas[f][k]);
+        propios = QStringList{"a", "b", "c", "d", "e"};
+        g->Refresco();
+        if (c.descendente)
+            ModoOperacion = QStringLiteral("DESC");
+        EXPECT_FALSE(RutinasGrilla::OrdenoPorColumna(*g, c.columnas, muevo));
+        EXPECT_TRUE(ModoOperacion.isEmpty());
+        EXPECT_EQ(propios, c.propios);
+        // The array's lines moved with the window's data.
+        for (int f = 0; f < 5; ++f) {
+            const int origen = int(QStringLiteral("abcde").indexOf(propios.at(f)));
+            EXPECT_EQ(t(f, 2), QString::fromLatin1(celdas[origen][2])) << f;
+            EXPECT_EQ(g->Texto(f, 0), QString::fromLatin1(celdas[origen][0])) << f;
+        }
+    }
+
+    ArregloLineas vacio;
+    g->Enlazo(&vacio);
+    dialogos.olvido();
+    ModoOperacion = QStringLiteral("DESC");
+    bool llamado = false;
+    EXPECT_TRUE(RutinasGrilla::OrdenoPorColumna(
+        *g, {0}, [&llamado](const std::vector<int> &) { llamado = true; }));
+    EXPECT_FALSE(llamado);
+    EXPECT_TRUE(ModoOperacion.isEmpty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("No hay registros para ordenar"));
 }
 
 // The layout a user gives a grid of lines (a column widened on the screen, the alignments the

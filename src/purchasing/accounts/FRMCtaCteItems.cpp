@@ -153,6 +153,15 @@ FRMCtaCteItems::FRMCtaCteItems(QWidget *padre, std::vector<ItemRecibido> &items,
     RutinasGrilla::FiltroNumericoEnCeldas(*m_grilla);
     RutinasGrilla::ConectoMenuGrilla(*this, *m_grilla, QStringLiteral("Cta.Cte. Items"),
                                      [this] { menuItems(); });
+    // A sort moves the items with their lines: their selections, prices and amounts go with
+    // them, and the voucher takes them in the order shown.
+    RutinasGrilla::ConectoOrdenGrilla(*this, *m_grilla, [this](const std::vector<int> &orden) {
+        std::vector<ItemRecibido> ordenados;
+        ordenados.reserve(orden.size());
+        for (const int f : orden)
+            ordenados.push_back(std::move(m_items[std::size_t(f)]));
+        m_items = std::move(ordenados);
+    });
     m_grilla->setControlCelda([this](int fila, int columna, const QString &texto) {
         return CambioCelda(fila, m_grilla->Columna(columna).DataField, texto);
     });

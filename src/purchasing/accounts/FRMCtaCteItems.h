@@ -19,7 +19,8 @@ class QTabWidget;
 // "&Totales" tab shows what they make. "&Aceptar" raises the found flag and leaves the totals
 // per rate in the shared number parameters; "&Cancelar" lowers it. The grid's columns are
 // those of the company's country and installation, in the user's saved layout: a column is
-// found by its data field, never by its place.
+// found by its data field, never by its place. A click on a heading sorts the items by it
+// (descending with Ctrl), and the voucher takes them in that order.
 class FRMCtaCteItems final : public QDialog
 {
     Q_OBJECT

@@ -1,18 +1,28 @@
 #include "RutinasGrillaArreglo.h"
 
+#include "ArregloLineas.h"
+#include "Conexiones.h"
+#include "Dialogos.h"
 #include "Grilla.h"
 #include "GrillaArreglo.h"
+#include "NumerosConMarcas.h"
 #include "NumerosYParametros.h"
 #include "RutinasGrilla.h"
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QDate>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <algorithm>
+#include <numeric>
+#include <variant>
 
 namespace RutinasGrilla {
 
@@ -271,6 +281,73 @@ int FiltroTeclaNumerica(int codigo)
 void FiltroNumericoEnCeldas(Grilla &grilla)
 {
     new FiltroNumerico(*grilla.Vista());
+}
+
+namespace {
+
+// A cell as the sort compares it: empty cells, then numbers, dates and texts, each kind
+// among its own.
+using ClaveOrden = std::variant<std::monostate, double, qint64, QString>;
+
+ClaveOrden claveDeCelda(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::monostate{};
+    const RutinasGenerales::Marcas &marcas = RutinasGenerales::MarcasRegionales();
+    if (const auto numero = NumerosConMarcas::Leo(t, marcas.decimal, marcas.miles))
+        return *numero;
+    if (const QDate fecha = QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); fecha.isValid())
+        return fecha.toJulianDay();
+    return t.toUpper();
+}
+
+} // namespace
+
+bool OrdenoPorColumna(GrillaArreglo &grilla, const QList<int> &columnas,
+                      const std::function<void(const std::vector<int> &)> &muevo)
+{
+    const bool descendente = ModoOperacion == QLatin1String("DESC");
+    ModoOperacion.clear();
+    ArregloLineas *arreglo = grilla.Arreglo();
+    if (arreglo == nullptr || arreglo->Filas() == 0) {
+        Dialogos::MsgBox(QStringLiteral("No hay registros para ordenar"),
+                         Dialogos::Icono::Informacion, QStringLiteral("Ordenar"));
+        return true;
+    }
+    const int filas = arreglo->Filas();
+    std::vector<std::vector<ClaveOrden>> claves(static_cast<std::size_t>(filas));
+    for (int f = 0; f < filas; ++f)
+        for (int c : columnas)
+            claves[std::size_t(f)].push_back(claveDeCelda(grilla.Texto(f, c)));
+    std::vector<int> orden(static_cast<std::size_t>(filas));
+    std::iota(orden.begin(), orden.end(), 0);
+    std::stable_sort(orden.begin(), orden.end(), [&claves, descendente](int a, int b) {
+        const auto &x = claves[std::size_t(a)];
+        const auto &y = claves[std::size_t(b)];
+        return descendente ? y < x : x < y;
+    });
+    const ArregloLineas antes = *arreglo;
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < arreglo->Columnas(); ++c)
+            (*arreglo)(f, c) = antes(orden[std::size_t(f)], c);
+    if (muevo)
+        muevo(orden);
+    grilla.Refresco();
+    return false;
+}
+
+void ConectoOrdenGrilla(QWidget &ventana, GrillaArreglo &grilla,
+                        std::function<void(const std::vector<int> &)> muevo)
+{
+    QHeaderView *titulos = grilla.Vista()->horizontalHeader();
+    titulos->setSectionsClickable(true);
+    QObject::connect(titulos, &QHeaderView::sectionClicked, &ventana,
+                     [&grilla, muevo = std::move(muevo)](int columna) {
+                         if ((QApplication::keyboardModifiers() & Qt::ControlModifier) != 0)
+                             ModoOperacion = QStringLiteral("DESC");
+                         OrdenoPorColumna(grilla, {columna}, muevo);
+                     });
 }
 
 void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 
 class ArregloLineas;
 class Grilla;
+class GrillaArreglo;
 class QWidget;
 
 // The routines that windows call for their grids over a table of texts (item lines, size
@@ -70,6 +72,21 @@ void FiltroNumericoEnCeldas(Grilla &grilla);
 // the plain context-menu key, and the toolkit's only with Shift.
 void ConectoMenuGrilla(QWidget &ventana, Grilla &grilla, const QString &nombre,
                        std::function<void()> propio = {});
+
+// Sorts the lines of a grid over a window's lines by the grid columns given, in that order:
+// each cell as the array holds it, numbers (under the regional marks) by value, dates
+// (dd/mm/yyyy) by date and any other text regardless of case, empty cells first; lines that
+// compare equal keep their order. Descending when ModoOperacion is "DESC", which is emptied
+// at every call. The array's lines move, and `muevo` is told the new order (for each new
+// place, the line that was there before) to move with them what the window keeps per line;
+// the grid shows them again. True when there are no lines, with "No hay registros para
+// ordenar".
+bool OrdenoPorColumna(GrillaArreglo &grilla, const QList<int> &columnas,
+                      const std::function<void(const std::vector<int> &)> &muevo = {});
+// A click on a heading of the grid sorts its lines by that column (descending with Ctrl held,
+// or after ModoOperacion "DESC"), as OrdenoPorColumna.
+void ConectoOrdenGrilla(QWidget &ventana, GrillaArreglo &grilla,
+                        std::function<void(const std::vector<int> &)> muevo = {});
 
 // Enter in a size-breakdown grid: to the next column while there is a visible one (the key
 // stays Enter, nothing cancelled); at the last one the key is dropped and `cancelo` set.

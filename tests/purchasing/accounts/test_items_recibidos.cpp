@@ -6,6 +6,7 @@
 #include "AsientoProveedor.h"
 #include "CabeceraProveedor.h"
 #include "ComboMultiColumna.h"
+#include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
@@ -24,6 +25,7 @@
 #include "RutinasGeneralesNumeros.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -693,6 +696,105 @@ TEST_P(ItemsDeRecepcion, TheUsersLayoutAndTheMainWindowsPopupServeTheItemsGrid)
     EXPECT_TRUE(herramientas.contains(QStringLiteral("Co&nfigurar Grilla")))
         << herramientas.join(u',').toStdString();
     EXPECT_FALSE(herramientas.contains(QStringLiteral("Seleccionar Todos")));
+}
+
+TEST_P(ItemsDeRecepcion, ASortByAHeadingMovesEachItemWithItsSelectionPriceAndAmounts)
+{
+    // The same lines typed in two dialogs, the second sorted before it is accepted: each item
+    // must come out with the amounts of the unsorted one.
+    const auto leo = [] {
+        return LeoItemsRecibidos(QStringLiteral("0000010"), QStringLiteral("FA"), QString(),
+                                 QStringLiteral("L"), 40);
+    };
+    const auto tecleo = [](FRMCtaCteItems &d, int filaSinPrecio, int filaPropia) {
+        EXPECT_TRUE(tecleoItems(d, filaSinPrecio, QStringLiteral("PRECIO"), QStringLiteral("9")));
+        EXPECT_TRUE(tecleoItems(d, filaPropia, QStringLiteral("PRECIO"), QStringLiteral("100")));
+    };
+    std::vector<ItemRecibido> sinOrden = leo();
+    ASSERT_EQ(sinOrden.size(), 3U);
+    ASSERT_EQ(sinOrden[0].item->NROCOMP(), QStringLiteral("000100000002"));
+    std::array<double, 4> porTasa{};
+    {
+        FRMCtaCteItems d(nullptr, sinOrden, datosLocales());
+        tecleo(d, 0, 1);
+        EXPECT_TRUE(tecleoItems(d, 0, QStringLiteral("PRECIO"), QStringLiteral("10")));
+        d.Acepto();
+        ASSERT_TRUE(Encontrado);
+        for (int k = 0; k < 4; ++k)
+            porTasa[std::size_t(k)] = RutinasGenerales::ParametrosNumero[21 + k];
+    }
+
+    std::vector<ItemRecibido> items = leo();
+    FRMCtaCteItems d(nullptr, items, datosLocales());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    tecleo(d, 0, 1);
+    GrillaArreglo &g = *d.TablaI();
+    const auto clicEnTitulo = [&](const QString &campo, Qt::KeyboardModifiers teclas) {
+        const int c = d.ColumnaDe(campo);
+        g.Vista()->scrollTo(g.Vista()->model()->index(0, c));
+        QHeaderView *titulos = g.Vista()->horizontalHeader();
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, teclas,
+                          {titulos->sectionViewportPosition(c) + titulos->sectionSize(c) / 2,
+                           titulos->height() / 2});
+    };
+    // Descending with Ctrl: the prices by value (a text would put "9" before "100"), equal ones
+    // in the order they had.
+    clicEnTitulo(QStringLiteral("PRECIO"), Qt::ControlModifier);
+    EXPECT_TRUE(ModoOperacion.isEmpty());
+    struct Fila
+    {
+        const char *nroComp, *item;
+        double precio, total;
+        bool seleccionado;
+    } esperadas[] = {
+        {"000100000001", "001", 100, 230, true},
+        {"000100000001", "002", 100, 0, false},
+        {"000100000002", "001", 9, 17, true},
+    };
+    for (int f = 0; f < 3; ++f) {
+        const Fila &e = esperadas[f];
+        SCOPED_TRACE(f);
+        EXPECT_EQ(g.Texto(f, d.ColumnaDe(QStringLiteral("NROCOMP"))), QLatin1String(e.nroComp));
+        EXPECT_EQ(g.Texto(f, d.ColumnaDe(QStringLiteral("ITEM"))), QLatin1String(e.item));
+        EXPECT_DOUBLE_EQ(celdaItems(d, f, QStringLiteral("PRECIO")), e.precio);
+        EXPECT_DOUBLE_EQ(celdaItems(d, f, QStringLiteral("TOTAL")), e.total);
+        EXPECT_EQ(g.Texto(f, d.ColumnaDe(QStringLiteral("SELECCIONADO"))),
+                  e.seleccionado ? QLatin1String("S") : QLatin1String("N"));
+        // The voucher's items in the order shown, each with its own values.
+        const ItemRecibido &i = items[std::size_t(f)];
+        EXPECT_EQ(i.item->NROCOMP(), QLatin1String(e.nroComp));
+        EXPECT_EQ(i.item->ITEM(), QLatin1String(e.item));
+        EXPECT_DOUBLE_EQ(i.precio, e.precio);
+        EXPECT_DOUBLE_EQ(i.total, e.total);
+        EXPECT_EQ(i.seleccionado, e.seleccionado);
+    }
+    // A line typed after the sort is the item shown there.
+    EXPECT_TRUE(tecleoItems(d, 2, QStringLiteral("PRECIO"), QStringLiteral("10")));
+    EXPECT_DOUBLE_EQ(items[2].total, 18);
+    EXPECT_DOUBLE_EQ(celdaItems(d, 2, QStringLiteral("TOTAL")), 18);
+    // A plain click sorts ascending.
+    clicEnTitulo(QStringLiteral("PRECIO"), {});
+    EXPECT_EQ(items[0].item->NROCOMP(), QStringLiteral("000100000002"));
+    EXPECT_DOUBLE_EQ(celdaItems(d, 0, QStringLiteral("PRECIO")), 10);
+
+    // Accepted: the totals and every item's amounts are those of the unsorted lines.
+    d.Acepto();
+    ASSERT_TRUE(Encontrado);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(RutinasGenerales::ParametrosNumero[21 + k], porTasa[std::size_t(k)]) << k;
+    for (const ItemRecibido &i : items) {
+        const ItemRecibido *antes = busco(sinOrden, i.item->NROCOMP().toLatin1().constData(),
+                                          i.item->ITEM().toLatin1().constData());
+        ASSERT_NE(antes, nullptr);
+        SCOPED_TRACE(QString(i.item->NROCOMP() + u' ' + i.item->ITEM()).toStdString());
+        EXPECT_EQ(i.seleccionado, antes->seleccionado);
+        EXPECT_DOUBLE_EQ(i.precio, antes->precio);
+        for (const char *campo : {"GRAVT1ML", "IVAT1ML", "IMPINTML", "TOTALML"})
+            EXPECT_DOUBLE_EQ(i.item->Importe(QString::fromLatin1(campo)),
+                             antes->item->Importe(QString::fromLatin1(campo)))
+                << campo;
+    }
 }
 
 TEST_P(ItemsDeRecepcion, InstallationQelmTakesOnlyTheSelectionIntoTheVoucher)
