@@ -767,14 +767,19 @@ EfectoEnter FRMRetenciones::AlEnter(QWidget *control)
         return EfectoEnter::DelControl;
     if (control == TXTProveedor) {
         // A name with the quick-search character lists the suppliers under the field, where
-        // the field is once the window has laid out what changed (a list refilled).
-        if (layout() != nullptr)
-            layout()->activate();
-        const QPoint abajo = TXTProveedor->mapTo(this, QPoint(0, TXTProveedor->height()));
+        // the field is once the window has laid out what changed (a list refilled, the list
+        // itself shown).
+        const auto abajo = [this] {
+            return TXTProveedor->mapTo(m_consulta->parentWidget(),
+                                       QPoint(0, TXTProveedor->height()));
+        };
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('P'),
-                                               *TXTProveedor, QStringLiteral("RT"), abajo.x(),
-                                               abajo.y()))
+                                               *TXTProveedor, QStringLiteral("RT"), abajo().x(),
+                                               abajo().y())) {
+            m_consulta->move(abajo());
             return EfectoEnter::Queda;
+        }
         if (!LeoProveedor())
             return EfectoEnter::Queda;
         COMTipo->setFocus();
