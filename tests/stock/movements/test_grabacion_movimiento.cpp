@@ -36,6 +36,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -509,6 +510,70 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSi
     EXPECT_EQ(otra.NumeroInterno(), QStringLiteral("000100000002"));
     EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")), QStringList{});
     EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
+}
+
+// The numbering dialog only chooses; the save raises its counter with the header. A number
+// another workstation took after the dialog read the counter is told and the dialog asked
+// again; a number a movement already holds is told and stays taken (the counter past it),
+// nothing held, and the next Accept takes the one after it.
+TEST_P(GrabacionMovimientoPrueba, UnNumeroTomadoPorOtroSePideDeNuevoYUnoUsadoQuedaTomado)
+{
+    int pedidos = 0;
+    std::function<void()> otroPuesto; // what happens after the dialog read the counter
+    // The counter as the dialog reads it for a new entry.
+    const auto leido = [this] {
+        const Movimiento m = movimiento(QStringLiteral("EN"));
+        return NumeroDelContador(m.codigo.tipo, m.sucursal, m.letra, m.codigo.numerador);
+    };
+    const auto contador = [&leido] {
+        const auto e = leido();
+        return e ? e->sugerencia.contador : -1;
+    };
+    Servicios s = servicios();
+    s.PidoNumero = [&](const Movimiento &m) {
+        ++pedidos;
+        auto e = NumeroDelContador(m.codigo.tipo, m.sucursal, m.letra, m.codigo.numerador);
+        if (otroPuesto)
+            std::exchange(otroPuesto, nullptr)();
+        return e;
+    };
+    const std::vector<RegItemMovimiento> uno{
+        item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1)};
+    const auto acepto = [&](Fin esperado) {
+        ItemsMovimiento items;
+        for (const RegItemMovimiento &r : uno)
+            items.TomoRegistro(r);
+        Grabacion g(s);
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        EXPECT_EQ(g.Acepto(m, items, cabeza), esperado);
+        EXPECT_EQ(g.Retenida(), false);
+        return m.NumeroInterno();
+    };
+    ASSERT_EQ(contador(), 0);
+    otroPuesto = [&leido] {
+        auto e = leido();
+        ASSERT_TRUE(e);
+        ASSERT_EQ(NumeracionSugerida::Elevo(e->sugerencia, e->casilla, 1, true),
+                  NumeracionSugerida::Elevacion::Elevado);
+    };
+    dialogos.olvido();
+    EXPECT_EQ(acepto(Fin::Grabada), QStringLiteral("000100000002"));
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the change is told";
+    EXPECT_EQ(contador(), 2);
+
+    m_ultimoNumero = 2;
+    grabo(QStringLiteral("EN"), uno); // 000100000003, typed with no counter behind it
+    dialogos.olvido();
+    EXPECT_EQ(acepto(Fin::Detenida), QString());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate is told";
+    EXPECT_EQ(contador(), 3) << "a number already used stays taken";
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(acepto(Fin::Grabada), QStringLiteral("000100000004"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP")),
+              (QStringList{"000100000002", "000100000003", "000100000004"}));
+    EXPECT_EQ(contador(), 4);
 }
 
 // An automatically numbered delivery note takes its number with the reservation: a reservation
