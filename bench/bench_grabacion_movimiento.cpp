@@ -12,6 +12,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "GrabacionMovimiento.h"
+#include "NumeroDelContador.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
@@ -95,8 +96,10 @@ void Grabacion(benchmark::State &state, MotorDePrueba motor)
     if (!e)
         return;
     GrabacionMovimiento::Servicios servicios;
-    servicios.PidoNumero = [](const GrabacionMovimiento::Movimiento &) -> std::optional<QString> {
-        return QStringLiteral("0001") + QString::number(++g_numero).rightJustified(8, QLatin1Char('0'));
+    servicios.PidoNumero = [](const GrabacionMovimiento::Movimiento &) {
+        return std::optional(
+            NumeroEscrito(QStringLiteral("0001") +
+                          QString::number(++g_numero).rightJustified(8, QLatin1Char('0'))));
     };
     const MovimientosStock::CodigoMovimiento codigo =
         MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN"));

@@ -21,3 +21,13 @@ NumeroDelContador(const QString &codigo, const QString &sucursal, const QString 
     e.valor = e.sugerencia.contador + 1;
     return e;
 }
+
+// A number typed in the numbering dialog with no numbering row behind it (branch and number as
+// one internal number): its taking raises nothing.
+inline NumeracionSugerida::Eleccion NumeroEscrito(const QString &interno)
+{
+    NumeracionSugerida::Eleccion e;
+    e.sucursal = interno.left(4);
+    e.numero = interno.mid(4);
+    return e;
+}

@@ -1186,7 +1186,8 @@ GrabacionMovimiento::Movimiento FRMArtMovimientos::movimiento() const
 GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
 {
     GrabacionMovimiento::Servicios s;
-    s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &m) -> std::optional<QString> {
+    s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &m)
+        -> std::optional<NumeracionSugerida::Eleccion> {
         using RutinasGenerales::ParametrosEntero;
         using RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
@@ -1198,17 +1199,15 @@ GrabacionMovimiento::Servicios FRMArtMovimientos::servicios()
             MovimientosStock::Barrada(m.opciones, 18) ? QStringLiteral("S") : QStringLiteral("N");
         ParametrosEntero[0] = qint16(m.codigo.numerador);
         ParametrosEntero[1] = 0;
-        {
-            FRMNumera numera(this);
-            numera.exec();
-        }
-        const QString numero = ParametrosTexto[4].trimmed();
-        const QString elegido = ParametrosTexto[3].trimmed().rightJustified(4, QLatin1Char('0')) +
-                                numero.rightJustified(8, QLatin1Char('0'));
+        // The dialog only chooses: the save raises the counter with the header and the pending
+        // row that hold the number.
+        FRMNumera numera(this);
+        numera.SoloEligo();
+        const bool elegido = numera.exec() == QDialog::Accepted;
         RutinasGenerales::LimpioParametros();
-        if (numero.isEmpty())
+        if (!elegido || numera.Elegido().numero.trimmed().isEmpty())
             return std::nullopt;
-        return elegido;
+        return numera.Elegido();
     };
     s.Imprimo = [this](GrabacionMovimiento::Movimiento &m,
                        const MovimientosStock::ItemsMovimiento &items, QString &control) {

@@ -875,30 +875,28 @@ Fin Grabacion::detengo(const char *foco)
     return Fin::Detenida;
 }
 
-bool Grabacion::numero(Movimiento &m)
-{
-    if (!m_servicios.PidoNumero)
-        return false;
-    const std::optional<QString> elegido = m_servicios.PidoNumero(m);
-    if (!elegido || elegido->trimmed().isEmpty())
-        return false;
-    const QString n = elegido->trimmed();
-    m.sucursalNumero = n.left(4);
-    m.numero = n.mid(4);
-    return true;
-}
-
 bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
                         const QString &titulo, bool delContador)
 {
-    // The number taken from the counter, its duplicate check, the header that reserves it and
-    // the pending row that holds the movement go together: a failure or a crash leaves the
-    // counter as it was.
+    // The number taken (its counter raised), its duplicate check, the header that reserves it
+    // and the pending row that holds the movement go together in one short transaction, with
+    // no window open: a failure or a crash leaves the counter as it was.
     auto fila = std::make_unique<ComprobantePendiente>(ComprobantePendiente::Stock);
-    Transaccion t(Gestion());
-    if (!t.Iniciada())
-        return false;
+    const auto duplicado = [&m](bool mostrar) {
+        return RutinasDorsel::ControloNumeroDuplicado(
+            QStringLiteral("S"), {}, m.NumeroInterno(), m.codigoMovimiento, {}, {}, {}, m.emision,
+            m.letra, m.codigo.tipo, mostrar, DatosGenerales.PAIS);
+    };
+    const auto escribo = [&] {
+        return GraboCabeza(m, cabeza, m_reservada) &&
+               fila->Escribo(
+                   pendiente(m, items, m_impreso ? QStringLiteral("I") : QStringLiteral("N")),
+                   titulo);
+    };
     if (delContador) {
+        Transaccion t(Gestion());
+        if (!t.Iniciada())
+            return false;
         QString clave = QStringLiteral("SI091RE") + m.sucursal + m.letra;
         int casilla = m.codigo.numerador;
         const QString n = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 1);
@@ -906,22 +904,45 @@ bool Grabacion::reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza
             return false;
         m.sucursalNumero = m.sucursal;
         m.numero = n;
-    }
-    if (RutinasDorsel::ControloNumeroDuplicado(QStringLiteral("S"), {}, m.NumeroInterno(),
-                                               m.codigoMovimiento, {}, {}, {}, m.emision, m.letra,
-                                               m.codigo.tipo, true, DatosGenerales.PAIS)) {
-        // A number already used stays taken: given back, the counter would offer it again to
-        // every later delivery note.
-        if (delContador)
+        if (duplicado(true)) {
+            // A number already used stays taken: given back, the counter would offer it again
+            // to every later delivery note.
             t.commit();
-        return false;
-    }
-    if (!GraboCabeza(m, cabeza, m_reservada) ||
-        !fila->Escribo(pendiente(m, items, m_impreso ? QStringLiteral("I") : QStringLiteral("N")),
-                       titulo) ||
-        !t.commit()) {
-        fila->Suelto();
-        return false;
+            return false;
+        }
+        if (!escribo() || !t.commit()) {
+            fila->Suelto();
+            return false;
+        }
+    } else {
+        if (!m_servicios.PidoNumero || !fila->Preparo(titulo))
+            return false;
+        for (;;) {
+            std::optional<NumeracionSugerida::Eleccion> elegido = m_servicios.PidoNumero(m);
+            if (!elegido || elegido->numero.trimmed().isEmpty()) {
+                fila->Suelto();
+                return false;
+            }
+            m.sucursalNumero = elegido->sucursal.trimmed();
+            m.numero = elegido->numero.trimmed();
+            using NumeracionSugerida::Toma;
+            const Toma toma = NumeracionSugerida::TomoNumero(
+                *elegido, [&] { return duplicado(false); }, escribo);
+            if (toma == Toma::Tomado)
+                break;
+            if (toma == Toma::Cambiado)
+                continue; // told; the dialog suggests again from the row as it stands
+            if (toma == Toma::Duplicado) {
+                // Told now that the transaction has let go. A number already used stays taken,
+                // as the dialog took it before: given back, the counter would offer it again.
+                duplicado(true);
+                if (!elegido->sugerencia.clave.isEmpty())
+                    NumeracionSugerida::Elevo(elegido->sugerencia, elegido->casilla, elegido->valor,
+                                              true);
+            }
+            fila->Suelto();
+            return false;
+        }
     }
     m_pendiente = std::move(fila);
     m_reservado = true;
@@ -979,8 +1000,6 @@ Fin Grabacion::Acepto(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) == QLatin1String("S");
     if (!m_reservado && !m_impreso) {
         if (!remito || automatico) {
-            if (!remito && !numero(m))
-                return detengo();
             if (!reservo(m, items, cabeza, titulo, remito)) {
                 m.sucursalNumero.clear();
                 m.numero.clear();
@@ -1041,7 +1060,7 @@ Fin Grabacion::posteo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &
     if (m.Nuevo() && !m_reservado) {
         // A delivery note on pre-printed forms: its number, typed after the print, must pass the
         // duplicate check before it reserves.
-        if (!numero(m) || !reservo(m, items, cabeza, titulo)) {
+        if (!reservo(m, items, cabeza, titulo)) {
             m.sucursalNumero.clear();
             m.numero.clear();
             m_retenida = m;

@@ -3,6 +3,7 @@
 #include "ClsItcabeza.h"
 #include "ComprobantePendiente.h"
 #include "MovimientosStock.h"
+#include "NumeracionSugerida.h"
 
 #include <QDate>
 #include <QString>
@@ -104,9 +105,10 @@ bool SesionDeTexto(const QByteArray &texto, Movimiento &m, ItemsMovimiento &item
 // The dialogs the save shows, answered by the window (or a test).
 struct Servicios
 {
-    // The numbering dialog for the movement: the branch (4) and number (8) chosen, nothing
-    // when cancelled.
-    std::function<std::optional<QString>(const Movimiento &)> PidoNumero;
+    // The numbering dialog for the movement, only choosing: the branch (4), the number (8) and
+    // the raise its taking makes, nothing when cancelled. The save takes it in the transaction
+    // that writes the header and the pending row holding it.
+    std::function<std::optional<NumeracionSugerida::Eleccion>(const Movimiento &)> PidoNumero;
     // The print of the movement and its items: its comment into `comentario`, and for a new
     // movement the control row it registered (empty when none).
     std::function<void(Movimiento &, const ItemsMovimiento &, QString &control)> Imprimo;
@@ -149,9 +151,9 @@ public:
     const QString &Foco() const { return m_foco; }
 
 private:
-    bool numero(Movimiento &m);
     // The number reserved by the header and the pending row; taken from the counter when
-    // delContador (an automatically numbered delivery note).
+    // delContador (an automatically numbered delivery note), else the one the numbering dialog
+    // chooses.
     bool reservo(Movimiento &m, const ItemsMovimiento &items, ClsItcabeza &cabeza,
                  const QString &titulo, bool delContador = false);
     bool borroReserva(const Movimiento &m, const QString &titulo);

@@ -9,10 +9,11 @@
 #include "ClsItcabeza.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "DialogosDePrueba.h"
 #include "GrabacionMovimiento.h"
+#include "NumeroDelContador.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasDorselNumeracion.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -22,7 +23,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 5) {
-        QTextStream(stderr) << "uso: movedor_de_prueba sqlite|postgres archivo cantidad sentido\n";
+        QTextStream(stderr)
+            << "uso: movedor_de_prueba sqlite|postgres archivo cantidad A|D|campania\n";
         return 2;
     }
     const bool sqlite = args[1] == QLatin1String("sqlite");
@@ -42,14 +44,43 @@ int main(int argc, char **argv)
     // and then race for the same serials.
     const bool ascendente = args[4] == QLatin1String("A");
     GrabacionMovimiento::Servicios servicios;
-    servicios.PidoNumero = [](const GrabacionMovimiento::Movimiento &m) -> std::optional<QString> {
-        QString clave = QStringLiteral("SI091") + m.codigo.tipo + m.sucursal + m.letra;
-        int casilla = m.codigo.numerador;
-        const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
-        if (numero.isEmpty())
-            return std::nullopt;
-        return m.sucursal + numero;
+    // The numbering dialog's choice accepted as it comes, taken by the save with its header.
+    servicios.PidoNumero = [](const GrabacionMovimiento::Movimiento &m) {
+        return NumeroDelContador(m.codigo.tipo, m.sucursal, m.letra, m.codigo.numerador);
     };
+    if (args[4] == QLatin1String("campania")) {
+        DialogosDePrueba dialogos;
+        GrabacionMovimiento::Grabacion::ReanudoPendientes(servicios, QStringLiteral("Puesto"));
+        const auto hechas = [&cn] {
+            Recordset rst;
+            cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ITCABEZA WHERE CODMOV='EN'"),
+                             rst, 3, 2);
+            return rst.Fields(QStringLiteral("N")).toInt();
+        };
+        while (hechas() < cantidad) {
+            GrabacionMovimiento::Movimiento m;
+            m.codigoMovimiento = QStringLiteral("EN");
+            m.codigo = MovimientosStock::LeoCodigoMovimiento(m.codigoMovimiento);
+            m.emision = QDate(2026, 4, 6);
+            m.sucursal = QStringLiteral("0001");
+            MovimientosStock::RegItemMovimiento r;
+            r.articulo = QStringLiteral("A1");
+            r.sentido = QStringLiteral("E");
+            r.depositoEntrada = QStringLiteral("01");
+            r.unidades = 1;
+            r.talles[0] = 1;
+            MovimientosStock::ItemsMovimiento items;
+            items.TomoRegistro(r);
+            GrabacionMovimiento::Grabacion g(servicios);
+            ClsItcabeza cabeza;
+            if (g.Acepto(m, items, cabeza) != GrabacionMovimiento::Fin::Grabada) {
+                QTextStream(stderr) << "no se grabó: " << cn.ErrDescription() << '\n';
+                return 7;
+            }
+        }
+        ConstantesInicio::CierroConexiones();
+        return 0;
+    }
     int grabados = 0;
     while (grabados < cantidad) {
         Recordset rst;

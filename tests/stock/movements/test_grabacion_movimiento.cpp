@@ -15,12 +15,16 @@
 #include "EmpresaActual.h"
 #include "EmpresaAuditada.h"
 #include "GrabacionMovimiento.h"
+#include "IntegridadDePrueba.h"
 #include "MovimientosStock.h"
+#include "NumeracionSugerida.h"
+#include "NumeroDelContador.h"
 #include "RutasDePrueba.h"
 #include "RutinasDorselControl.h"
 #include "ServidorSoapDePrueba.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -32,6 +36,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -147,10 +152,11 @@ protected:
     Servicios servicios()
     {
         Servicios s;
-        s.PidoNumero = [this](const Movimiento &) -> std::optional<QString> {
+        s.PidoNumero = [this](const Movimiento &) {
             ++m_numerosPedidos;
-            return QStringLiteral("0001") +
-                   QString::number(++m_ultimoNumero).rightJustified(8, QLatin1Char('0'));
+            return std::optional(NumeroEscrito(
+                QStringLiteral("0001") +
+                QString::number(++m_ultimoNumero).rightJustified(8, QLatin1Char('0'))));
         };
         s.Imprimo = [this](Movimiento &m, const ItemsMovimiento &, QString &control) {
             ++m_impresiones;
@@ -504,6 +510,70 @@ TEST_P(GrabacionMovimientoPrueba, UnRemitoPreimpresoSeNumeraDespuesDeImprimirYSi
     EXPECT_EQ(otra.NumeroInterno(), QStringLiteral("000100000002"));
     EXPECT_EQ(columna(QStringLiteral("SELECT COMPROBANTE FROM CONTROL")), QStringList{});
     EXPECT_EQ(items(otra.ClaveMovimiento()), 1);
+}
+
+// The numbering dialog only chooses; the save raises its counter with the header. A number
+// another workstation took after the dialog read the counter is told and the dialog asked
+// again; a number a movement already holds is told and stays taken (the counter past it),
+// nothing held, and the next Accept takes the one after it.
+TEST_P(GrabacionMovimientoPrueba, UnNumeroTomadoPorOtroSePideDeNuevoYUnoUsadoQuedaTomado)
+{
+    int pedidos = 0;
+    std::function<void()> otroPuesto; // what happens after the dialog read the counter
+    // The counter as the dialog reads it for a new entry.
+    const auto leido = [this] {
+        const Movimiento m = movimiento(QStringLiteral("EN"));
+        return NumeroDelContador(m.codigo.tipo, m.sucursal, m.letra, m.codigo.numerador);
+    };
+    const auto contador = [&leido] {
+        const auto e = leido();
+        return e ? e->sugerencia.contador : -1;
+    };
+    Servicios s = servicios();
+    s.PidoNumero = [&](const Movimiento &m) {
+        ++pedidos;
+        auto e = NumeroDelContador(m.codigo.tipo, m.sucursal, m.letra, m.codigo.numerador);
+        if (otroPuesto)
+            std::exchange(otroPuesto, nullptr)();
+        return e;
+    };
+    const std::vector<RegItemMovimiento> uno{
+        item(QStringLiteral("A1"), QStringLiteral("01"), {}, 1, 1)};
+    const auto acepto = [&](Fin esperado) {
+        ItemsMovimiento items;
+        for (const RegItemMovimiento &r : uno)
+            items.TomoRegistro(r);
+        Grabacion g(s);
+        Movimiento m = movimiento(QStringLiteral("EN"));
+        ClsItcabeza cabeza;
+        EXPECT_EQ(g.Acepto(m, items, cabeza), esperado);
+        EXPECT_EQ(g.Retenida(), false);
+        return m.NumeroInterno();
+    };
+    ASSERT_EQ(contador(), 0);
+    otroPuesto = [&leido] {
+        auto e = leido();
+        ASSERT_TRUE(e);
+        ASSERT_EQ(NumeracionSugerida::Elevo(e->sugerencia, e->casilla, 1, true),
+                  NumeracionSugerida::Elevacion::Elevado);
+    };
+    dialogos.olvido();
+    EXPECT_EQ(acepto(Fin::Grabada), QStringLiteral("000100000002"));
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the change is told";
+    EXPECT_EQ(contador(), 2);
+
+    m_ultimoNumero = 2;
+    grabo(QStringLiteral("EN"), uno); // 000100000003, typed with no counter behind it
+    dialogos.olvido();
+    EXPECT_EQ(acepto(Fin::Detenida), QString());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the duplicate is told";
+    EXPECT_EQ(contador(), 3) << "a number already used stays taken";
+    EXPECT_EQ(cuento(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")), 0);
+    EXPECT_EQ(acepto(Fin::Grabada), QStringLiteral("000100000004"));
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP")),
+              (QStringList{"000100000002", "000100000003", "000100000004"}));
+    EXPECT_EQ(contador(), 4);
 }
 
 // An automatically numbered delivery note takes its number with the reservation: a reservation
@@ -1364,5 +1434,62 @@ TEST_P(CarreraDeMovimientos, DosPuestosNoRepitenNumerosNiSeries)
 }
 
 TMOX_MOTORES_DE_PRUEBA(CarreraDeMovimientos);
+
+// A workstation saving entries killed at random and started again until it has saved them all:
+// after every kill the database is sound, every number the counter gave is one movement or the
+// one pending row (taken up by the next opening), and the stock is what the items hold. The
+// suite runs a few rounds; more are run by hand with TMOX_MUERTES.
+class CampaniaDeMovimientos : public GrabacionMovimientoPrueba
+{
+};
+
+TEST_P(CampaniaDeMovimientos, AWorkstationKilledAtRandomLeavesEveryMovementNumberPostedOrPending)
+{
+    const int vueltasMatadas = qEnvironmentVariableIsSet("TMOX_MUERTES")
+                                   ? qEnvironmentVariableIntValue("TMOX_MUERTES")
+                                   : 12;
+    // Enough movements that a round is seldom done before it is killed.
+    const int movimientos = 200 * vueltasMatadas + 10;
+    const auto uno = [this](const char *consulta) { return cuento(QLatin1String(consulta)); };
+    const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    int muertes = 0, grabados = 0;
+    for (int vuelta = 0; vuelta <= vueltasMatadas && grabados < movimientos; ++vuelta) {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("movedor_de_prueba")),
+                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(movimientos), QStringLiteral("campania")});
+        ASSERT_TRUE(p.waitForStarted());
+        const bool ultima = vuelta == vueltasMatadas;
+        if (!p.waitForFinished(ultima ? 900000 : QRandomGenerator::global()->bounded(20, 400))) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+        SCOPED_TRACE(vuelta);
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        grabados = uno("SELECT COUNT(*) FROM ITCABEZA WHERE CODMOV='EN'");
+        const int enEspera = uno("SELECT COUNT(*) FROM FACPENDIENTES");
+        EXPECT_LE(enEspera, p.exitStatus() == QProcess::NormalExit ? 0 : 1);
+        // The counter of the entries' numbering row, whichever letter the company gives it.
+        EXPECT_EQ(columna(QStringLiteral("SELECT COALESCE(MAX(SUBSTR(FUNCION,1,8)),'00000000') "
+                                         "FROM TABLAS WHERE CLAVE LIKE 'SI091VM0001%'")),
+                  QStringList{NumeracionSugerida::OchoCifras(grabados)})
+            << "every number the counter gave has its header";
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM (SELECT NROCOMP FROM ITCABEZA WHERE CODMOV='EN' "
+                      "UNION SELECT NUMERO FROM FACPENDIENTES) N"),
+                  grabados)
+            << "the pending row holds a header's number";
+        // A header reserved and not posted yet has no items; each posted one has its one.
+        EXPECT_EQ(uno("SELECT COUNT(*) FROM ITITEMS WHERE CODMOV='EN'"), grabados - enEspera);
+        EXPECT_DOUBLE_EQ(stock(QStringLiteral("A1"), QStringLiteral("01")), grabados - enEspera);
+    }
+    EXPECT_GT(muertes, 0);
+    EXPECT_EQ(grabados, movimientos);
+    RecordProperty("muertes", muertes);
+}
+
+TMOX_MOTORES_DE_PRUEBA(CampaniaDeMovimientos);
 
 } // namespace

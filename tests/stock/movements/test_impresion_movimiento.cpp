@@ -11,6 +11,7 @@
 #include "ExtremoDelPuerto.h"
 #include "ImpresionMovimiento.h"
 #include "ImpresorasEstacion.h"
+#include "NumeroDelContador.h"
 #include "RutinasBaseDatos.h"
 #include "TextoComentario.h"
 #include "TextoDePdf.h"
@@ -651,8 +652,8 @@ TEST_P(ImpresionMovimientoPrueba, UnaImpresoraQueNoEscribeNoDejaUnMovimientoAMed
     RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
                                              RutaNoGrabable(m_dir, QStringLiteral("puerto")));
     GrabacionMovimiento::Servicios s;
-    s.PidoNumero = [](const Movimiento &) -> std::optional<QString> {
-        return QStringLiteral("000100000042");
+    s.PidoNumero = [](const Movimiento &) {
+        return std::optional(NumeroEscrito(QStringLiteral("000100000042")));
     };
     s.Imprimo = [](Movimiento &m, const ItemsMovimiento &items, QString &control) {
         control = ImprimoMovimiento(m, items, Motivo::Nuevo, {});
@@ -712,9 +713,9 @@ TEST_P(ImpresionMovimientoPrueba, UnRemitoSinMotivoDeTrasladoNoQuedaGrabadoSinIm
         QStringList motivos{QString(), QStringLiteral("01")};
         int numerosPedidos = 0;
         GrabacionMovimiento::Servicios s;
-        s.PidoNumero = [&numerosPedidos](const Movimiento &) -> std::optional<QString> {
+        s.PidoNumero = [&numerosPedidos](const Movimiento &) {
             ++numerosPedidos;
-            return QStringLiteral("000100000042");
+            return std::optional(NumeroEscrito(QStringLiteral("000100000042")));
         };
         s.Imprimo = [&motivos](Movimiento &m, const ItemsMovimiento &items, QString &control) {
             Preguntas p;

@@ -21,6 +21,7 @@
 #include "GrabacionMovimiento.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
+#include "NumeroDelContador.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
@@ -122,9 +123,10 @@ protected:
     GrabacionMovimiento::Clave posteo(const std::vector<MovimientosStock::RegItemMovimiento> &regs)
     {
         GrabacionMovimiento::Servicios s;
-        s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &) -> std::optional<QString> {
-            return QStringLiteral("0001") +
-                   QString::number(++m_numero).rightJustified(8, QLatin1Char('0'));
+        s.PidoNumero = [this](const GrabacionMovimiento::Movimiento &) {
+            return std::optional(
+                NumeroEscrito(QStringLiteral("0001") +
+                              QString::number(++m_numero).rightJustified(8, QLatin1Char('0'))));
         };
         GrabacionMovimiento::Grabacion g(s);
         GrabacionMovimiento::Movimiento m;
