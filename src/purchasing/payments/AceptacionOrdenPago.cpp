@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -122,6 +123,19 @@ std::optional<PosteoOrdenPago::OrdenAceptada> ordenDeSesion(const ComprobantePen
     return o;
 }
 
+// Numbers that could not go back to their numbering, each named: they stay issued, unused.
+void avisoSinDevolver(const QStringList &sinDevolver, const QString &titulo)
+{
+    if (!sinDevolver.isEmpty())
+        avisoAceptacion(
+            QStringLiteral("Ya se numeraron otros comprobantes, así que no pueden devolverse a "
+                           "su numeración: ") +
+                sinDevolver.join(QStringLiteral(" y ")) +
+                (sinDevolver.size() > 1 ? QStringLiteral(" quedan sin usar.")
+                                        : QStringLiteral(" queda sin usar.")),
+            titulo);
+}
+
 // A held order let go in one transaction: its row deleted and, when nothing was printed under
 // it, its number and its certificates' numbers given back, the last taken first, each while it
 // is still the last one its row issued. What goes back is what the deleted row held: a rewrite
@@ -171,15 +185,58 @@ bool sueltoPendienteOP(ComprobantePendiente &p, const QString &titulo, bool *anu
     p.Suelto();
     if (anulada)
         *anulada = registrada;
-    if (!sinDevolver.isEmpty())
-        avisoAceptacion(
-            QStringLiteral("Ya se numeraron otros comprobantes, así que no pueden devolverse a "
-                           "su numeración: ") +
-                sinDevolver.join(QStringLiteral(" y ")) +
-                (sinDevolver.size() > 1 ? QStringLiteral(" quedan sin usar.")
-                                        : QStringLiteral(" queda sin usar.")),
-            titulo);
+    avisoSinDevolver(sinDevolver, titulo);
     return true;
+}
+
+// The certificate numbers a held order took that its withholdings no longer call for (one
+// dropped since), let go inside the transaction that rewrites its row: given back when nothing
+// printed under them, each while it is still the last its row issued. What stays issued, each
+// named, to tell once that transaction commits: `impresos` the certificates printed with the
+// order, which no longer stand; `sinDevolver` the numbers another window numbered after.
+struct CartasSueltas
+{
+    QStringList impresos, sinDevolver;
+};
+
+CartasSueltas sueltoCartas(const QByteArray &antes,
+                           const std::vector<CertificadosOrdenPago::NumeroTomado> &ahora,
+                           bool impresa)
+{
+    CartasSueltas sueltas;
+    const QString pais = DatosGenerales.PAIS.trimmed();
+    const auto tomadas = cartasDeSesion(antes);
+    for (auto c = tomadas.rbegin(); c != tomadas.rend(); ++c) {
+        const bool sigue = std::any_of(ahora.begin(), ahora.end(), [&](const auto &n) {
+            return n.clave == c->clave && n.numero == c->numero;
+        });
+        if (sigue)
+            continue;
+        const QString nombre =
+            QStringLiteral("el certificado ") + RutinasDorsel::FormateoNumeroCorto(c->numero, pais);
+        QString clave = c->clave;
+        if (impresa)
+            sueltas.impresos.prepend(nombre);
+        else if (!RutinasDorsel::DevuelvoNumero(clave, c->casilla, c->numero, 0))
+            sueltas.sinDevolver.prepend(nombre);
+    }
+    return sueltas;
+}
+
+void avisoCartasSueltas(const CartasSueltas &sueltas, const QString &titulo)
+{
+    const QStringList &i = sueltas.impresos;
+    if (!i.isEmpty())
+        avisoAceptacion(
+            (i.size() > 1 ? QStringLiteral("La Orden de Pago ya no tiene esas retenciones: ")
+                          : QStringLiteral("La Orden de Pago ya no tiene esa retención: ")) +
+                i.join(QStringLiteral(" y ")) +
+                (i.size() > 1 ? QStringLiteral(" impresos no tienen validez y sus números quedan "
+                                               "sin usar.")
+                              : QStringLiteral(" impreso no tiene validez y su número queda sin "
+                                               "usar.")),
+            titulo);
+    avisoSinDevolver(sueltas.sinDevolver, titulo);
 }
 
 CertificadosRetencion::Orden ordenDeCertificados(const PosteoOrdenPago::OrdenAceptada &o,
@@ -553,13 +610,17 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
         bool numerados = false;
         QByteArray cartas;
         QString motivo;
+        CartasSueltas sueltas;
         {
             Transaccion t(Gestion());
             numerados = t.Iniciada() && certificados->TomoNumeros(&motivo);
             cartas = sesionDeCartas(certificados->Tomados());
-            if (numerados && cartas != m_cartas)
-                numerados = m_pendiente->Actualizo(
-                    datosPendiente(o, e, m_pendiente->Leido().estado, cartas), titulo);
+            if (numerados && cartas != m_cartas) {
+                const QString estado = m_pendiente->Leido().estado;
+                sueltas = sueltoCartas(m_cartas, certificados->Tomados(), estado == kImpresaOP);
+                numerados = !Gestion().Fallo() &&
+                            m_pendiente->Actualizo(datosPendiente(o, e, estado, cartas), titulo);
+            }
             numerados = numerados && t.commit();
         }
         if (!numerados) {
@@ -567,6 +628,7 @@ Fin Aceptacion::definitiva(PosteoOrdenPago::OrdenAceptada &o, EstadoOrdenPago &e
             m_retenida = true;
             return Fin::Retenido;
         }
+        avisoCartasSueltas(sueltas, titulo);
         o.cartas = certificados->numeros();
         m_cartas = cartas;
     }

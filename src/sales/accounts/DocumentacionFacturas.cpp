@@ -25,6 +25,7 @@
 #include "Transaccion.h"
 #include "clsConexion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -266,33 +267,35 @@ public:
         m_listado.reset();
     }
 
+    // The listing of the first copy's printer, opened before anything of the invoice is
+    // numbered or written: a printer the user refuses then leaves the invoice as it was, for
+    // the next run to take it again.
+    Estado AbroPrimera(const Factura &f)
+    {
+        Recordset rst;
+        copias(rst);
+        for (; !rst.Eof(); rst.MoveNext()) {
+            const RutinasSarvel::CopiaComprobante copia = desarmoCopia(rst, f);
+            if (copia.valorizada == QLatin1String("S"))
+                return abro(copia.impresora.trimmed());
+        }
+        return Estado::Bien;
+    }
+
     Estado Imprimo(const Factura &f, int i)
     {
         Recordset rst;
-        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                       QStringLiteral("SI141") + m_codigo.tipo + m_codigo.formato);
+        copias(rst);
         for (; !rst.Eof(); rst.MoveNext()) {
-            const RutinasSarvel::CopiaComprobante copia = RutinasSarvel::DesarmoCopiaComprobante(
-                rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), f.cabeza.letra);
+            const RutinasSarvel::CopiaComprobante copia = desarmoCopia(rst, f);
             if (copia.valorizada != QLatin1String("S"))
                 continue;
             const QString nombre =
                 copia.nombre.trimmed().isEmpty() ? m_codigo.descripcion : copia.nombre;
             RutinasDorsel::FormatoComprobante formato;
             RutinasDorsel::LeoFormatoComprobante(copia.formato, formato);
-            const QString impresora = copia.impresora.trimmed();
-            if (!m_listado || impresora != m_impresora) {
-                Termino();
-                m_listado = std::make_unique<RegistroListado>();
-                m_listado->Destino = QStringLiteral("I");
-                m_listado->Impresora = impresora;
-                RutinasImpresion::AbroListado(*m_listado);
-                if (m_listado->Cancelado) {
-                    m_listado.reset();
-                    return Estado::SinImpresora;
-                }
-                m_impresora = impresora;
-            }
+            if (const Estado e = abro(copia.impresora.trimmed()); e != Estado::Bien)
+                return e;
             for (int n = 0; n < copia.copias; ++n) {
                 RutinasDorsel::AvisoColocarFormulario(copia.continuo, nombre, QString(), kTitulo,
                                                       *m_listado);
@@ -304,6 +307,34 @@ public:
     }
 
 private:
+    void copias(Recordset &rst) const
+    {
+        RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
+                                       QStringLiteral("SI141") + m_codigo.tipo + m_codigo.formato);
+    }
+    static RutinasSarvel::CopiaComprobante desarmoCopia(Recordset &rst, const Factura &f)
+    {
+        return RutinasSarvel::DesarmoCopiaComprobante(
+            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), f.cabeza.letra);
+    }
+    // The listing on the printer given, kept when it is already open there.
+    Estado abro(const QString &impresora)
+    {
+        if (m_listado && impresora == m_impresora)
+            return Estado::Bien;
+        Termino();
+        m_listado = std::make_unique<RegistroListado>();
+        m_listado->Destino = QStringLiteral("I");
+        m_listado->Impresora = impresora;
+        RutinasImpresion::AbroListado(*m_listado);
+        if (m_listado->Cancelado) {
+            m_listado.reset();
+            return Estado::SinImpresora;
+        }
+        m_impresora = impresora;
+        return Estado::Bien;
+    }
+
     bool linea(const QString &texto, const QString &inicio, const QString &fin)
     {
         return RutinasImpresion::ImprimoLineaFormato(*m_listado, texto, inicio, fin);
@@ -353,8 +384,8 @@ private:
         t[27] = QString::number(f.cuotas.size()).rightJustified(2, QLatin1Char('0'));
         t[28] = QString::number(i).rightJustified(2, QLatin1Char('0'));
         const double impreso = local ? pml : pme;
-        std::array<qint16, 4> anchos = RutinasDorsel::AnchosCampos(
-            copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
+        std::array<qint16, 4> anchos =
+            RutinasDorsel::AnchosCampos(copia.formato + QLatin1Char('C'), QStringLiteral("293031"));
         std::array<QString, 4> letras;
         RutinasDorsel::ArmoImporteEnLetras(impreso, QString(), anchos, letras, QString());
         for (int l = 0; l < 3; ++l)
@@ -521,6 +552,11 @@ Resultado documento(const Pedido &p, Factura &f)
             return Resultado::Omitida;
         }
     }
+    const bool imprime = !documento.formato.isEmpty() && numerador.Numera(documento) &&
+                         std::any_of(f.cuotas.begin(), f.cuotas.end(), conDocumento);
+    ImpresionDoc impresion(p, documento);
+    if (imprime && impresion.AbroPrimera(f) == ImpresionDoc::Estado::SinImpresora)
+        return Resultado::SinImpresora;
     {
         Transaccion transaccion(*ConexionGestion);
         if (!transaccion.Iniciada())
@@ -556,14 +592,8 @@ Resultado documento(const Pedido &p, Factura &f)
         if (!bien || !transaccion.commit())
             return Resultado::Fallida;
     }
-    if (documento.formato.isEmpty())
+    if (!imprime)
         return Resultado::Documentada;
-    bool numerada = false;
-    for (const Cuota &c : f.cuotas)
-        numerada = numerada || !c.numero.isEmpty();
-    if (!numerada)
-        return Resultado::Documentada;
-    ImpresionDoc impresion(p, documento);
     using Estado = ImpresionDoc::Estado;
     for (bool primera = true;; primera = false) {
         for (std::size_t i = 0; i < f.cuotas.size(); ++i) {

@@ -16,7 +16,8 @@
 // takes it only while its balance is the one read, so that nothing of an invoice is left half
 // written and another workstation's receipt is never documented over; its documents print once
 // it is committed, so that no workstation waits on its locks while the user answers the
-// printing questions.
+// printing questions, on a printer chosen before it begins, so that a printer the user refuses
+// leaves the invoice as it was for the next run.
 namespace DocumentacionFacturas {
 
 inline const QString kTitulo = QStringLiteral("Documentación de Facturas");

@@ -62,6 +62,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -2707,6 +2708,12 @@ TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertifi
         << textos().join(u'|').toStdString();
     EXPECT_FALSE(QFile::exists(iva)) << "no certificate for a withholding gone";
     EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    // The VAT certificate printed with the held order is named: it no longer stands.
+    const QStringList dichos = textos();
+    EXPECT_TRUE(std::any_of(dichos.begin(), dichos.end(), [](const QString &t) {
+        return t.contains(QStringLiteral("esa retención: el certificado")) &&
+               t.contains(QStringLiteral("00000012")) && t.contains(QStringLiteral("sin usar"));
+    })) << dichos.join(u'|').toStdString();
     EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','I')")),
               QStringList{QStringLiteral("G|000200000011")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_servidor.recibidos().isEmpty(); }));

@@ -490,6 +490,37 @@ TEST_P(Documentacion, EachInstallmentsDocumentPrintsWithItsWordsAndEveryNoPrints
     EXPECT_TRUE(finales.isEmpty());
 }
 
+TEST_P(Documentacion, APrinterRefusedLeavesTheInvoiceUnnumberedForTheNextRun)
+{
+    const QString puerto = formatoDocumento({campoFormato('1', 1, "A16", 8)});
+    factura("000100000005", "01", 100, {{"000100000009", 30}});
+    const QString rc = numeracion("RC"), dc = numeracion("DC");
+    // The copy's printer is not enabled for this workstation, and this program has no
+    // printers window to enable it: the listing is cancelled.
+    RutinasImpresion::BorroRegistroImpresora(QStringLiteral("01"));
+    EXPECT_FALSE(DocumentacionFacturas::Proceso(pedido()));
+    EXPECT_TRUE(escritas().isEmpty());
+    EXPECT_TRUE(comprobantes().isEmpty());
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("7000"));
+    EXPECT_EQ(numeracion("RC"), rc);
+    EXPECT_EQ(numeracion("DC"), dc);
+    // Once the printer is enabled, the next run documents the invoice.
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(texto.count(QStringLiteral("00000001")), 1) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("00000002")), 1) << texto.toStdString();
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_EQ(comprobantes().size(), 3);
+    EXPECT_TRUE(finales.isEmpty());
+}
+
 TEST_P(Documentacion, TheWordsOfTheAmountWrapOverTheWidthsOfTheirOwnFields)
 {
     struct Caso
