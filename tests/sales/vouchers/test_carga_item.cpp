@@ -731,8 +731,9 @@ TEST_P(DialogoItemDespachos, SeProponeElDespachoConJustoLasUnidadesYSeControlaAl
     ASSERT_TRUE(QTest::qWaitFor([&] { return !despacho->text().isEmpty(); }, 2000));
     EXPECT_EQ(despacho->text() + QLatin1Char('/') + partida->text(), QStringLiteral("D2/P2"))
         << "D1 expires first but holds 4";
-    // Without the dispatch lookup in the program the lookup does nothing.
-    ASSERT_FALSE(Ventanas::Registrado(QStringLiteral("FRMConsDespachos")));
+    // Without the dispatch lookup among the windows the lookup does nothing (a case before may
+    // have registered the stock windows, the lookup with them).
+    Ventanas::Retiro(QStringLiteral("FRMConsDespachos"));
     QTest::mousePress(despacho, Qt::RightButton);
     EXPECT_TRUE(despacho->isEnabled());
     EXPECT_EQ(despacho->text(), QStringLiteral("D2"));
