@@ -415,6 +415,13 @@ void FRMArtMovimientos::conecto()
     connect(m_siguiente, &QPushButton::clicked, this, [this] { Continuo(); });
     connect(m_cancelar2, &QPushButton::clicked, this, [this] { VuelvoALaLista(); });
     connect(m_aceptar2, &QPushButton::clicked, this, [this] { Acepto(); });
+    // An invalid issue date warns and goes back to the working date, which a double click puts
+    // too; an invalid control date warns and stays as typed.
+    RutinasGenerales::PreparoFecha(
+        *this, *control<EditFecha>("TXTEmision"), m_cancelar2, Dialogos::Icono::Exclamacion,
+        [] { return DatosGenerales.FechaTrabajo; }, RutinasGenerales::AlInvalidar::VuelveAlDefecto);
+    RutinasGenerales::PreparoFecha(*this, *control<EditFecha>("TXTFechaControl"), m_cancelar2,
+                                   Dialogos::Icono::Exclamacion);
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_campos, m_cancelar2);
     // The movements this computer left numbered and not posted are posted as the window opens.
     QTimer::singleShot(0, this, [this] {
@@ -448,34 +455,22 @@ void FRMArtMovimientos::conecto()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-    Control(QStringLiteral("TXTEmision"))->installEventFilter(this);
-    // An invalid date says so and keeps the focus: an end of the range puts back that end of
-    // the stock date range, the issue date the working date; the control date stays as typed.
-    // Nothing is said to a user on the way to the panel's Cancelar.
-    const auto alDejarFecha = [this](EditFecha *campo, QPushButton *cancelar, Dialogos::Icono icono,
-                                     std::function<QDate()> repuesto) {
-        RutinasGenerales::AlDejarCampo(*campo, [=, this] {
-            if (cancelar->hasFocus() || campo->Valor().isValid() ||
+    // An invalid date of the range says so and puts back that end of the stock date range.
+    for (EditFecha *campo : {m_desde, m_hasta})
+        RutinasGenerales::AlDejarCampo(*campo, [this, campo] {
+            if (m_cancelar->hasFocus() || campo->Valor().isValid() ||
                 campo->Texto()
                     .remove(QLatin1Char('_'))
                     .remove(QLatin1Char('/'))
                     .trimmed()
                     .isEmpty())
                 return;
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), icono, windowTitle());
-            if (repuesto)
-                campo->setValor(repuesto());
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
+                             windowTitle());
+            const PeriodoArea &rango = DatosGenerales.PeriodoStock;
+            campo->setValor(campo == m_desde ? rango.IngresoDesde : rango.IngresoHasta);
             RutinasGenerales::DoyFoco(campo);
         });
-    };
-    alDejarFecha(m_desde, m_cancelar, Dialogos::Icono::Informacion,
-                 [] { return DatosGenerales.PeriodoStock.IngresoDesde; });
-    alDejarFecha(m_hasta, m_cancelar, Dialogos::Icono::Informacion,
-                 [] { return DatosGenerales.PeriodoStock.IngresoHasta; });
-    alDejarFecha(control<EditFecha>("TXTEmision"), m_cancelar2, Dialogos::Icono::Exclamacion,
-                 [] { return DatosGenerales.FechaTrabajo; });
-    alDejarFecha(control<EditFecha>("TXTFechaControl"), m_cancelar2, Dialogos::Icono::Exclamacion,
-                 {});
 }
 
 QWidget *FRMArtMovimientos::Control(const QString &nombre) const
@@ -1414,12 +1409,6 @@ bool FRMArtMovimientos::eventFilter(QObject *objeto, QEvent *evento)
             QToolTip::hideText();
         else
             QToolTip::showText(ayuda->globalPos(), texto, m_tablaC->Vista());
-        return true;
-    }
-    if (objeto == Control(QStringLiteral("TXTEmision")) &&
-        evento->type() == QEvent::MouseButtonDblClick) {
-        control<EditFecha>("TXTEmision")->setValor(DatosGenerales.FechaTrabajo);
-        RutinasGenerales::PasoSiguienteControl(this);
         return true;
     }
     if (evento->type() == QEvent::FocusIn) {

@@ -272,12 +272,14 @@ TEST_P(VentanaMovimientos, UnaFechaInvalidaDelMovimientoLoDiceYVuelveALaDeTrabaj
     ASSERT_NE(emision, nullptr);
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&v)); // so that leaving a field is seen at once
-    // Leaves the field, with the text typed, for the destination.
+    // Leaves the field, with the text typed, for the destination; the field decides once the
+    // focus has moved.
     const auto dejo = [&](EditFecha *campo, const char *texto, QWidget *destino) {
         dialogos.olvido();
         campo->setFocus(Qt::OtherFocusReason);
         campo->setText(QString::fromLatin1(texto));
         destino->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
     };
     QWidget *otro = v.Control(QStringLiteral("TXTCotizacion"));
     dejo(emision, "30/02/2026", otro);
