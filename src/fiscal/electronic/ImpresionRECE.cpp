@@ -122,7 +122,9 @@ private:
     ClsClientes m_cliente;
     QString m_funcionCodigo, m_nombreVendedor, m_nombreImpuesto, m_condicion, m_email, m_rotulo;
     QString m_hora, m_mostrado, m_numero, m_transporte[3], m_leyenda, m_operacion;
-    QString m_monedaImpresion; // "L" or "E"
+    QString m_monedaImpresion;   // "L" or "E"
+    QString m_monedaComprobante; // the voucher's own currency, "L" or "E"
+    double m_cotizacion = 1;     // the voucher's rate, 1 where it holds none
     QStringList m_auxiliares;
     double m_factor = 1; // 0: the customer's tax condition does not discriminate taxes
     double m_bonifica = 0, m_recfinan = 0;
@@ -157,6 +159,9 @@ void CorridaRECE::leo()
                                                        : QStringLiteral("L");
     if (m_monedaImpresion != QLatin1String("E"))
         m_monedaImpresion = QStringLiteral("L");
+    m_monedaComprobante = m_c.MONEDAORIG().trimmed() == QLatin1String("E") ? QStringLiteral("E")
+                                                                           : QStringLiteral("L");
+    m_cotizacion = m_c.Cotizacion() == 0 ? 1 : m_c.Cotizacion();
     m_cliente.setConexionActiva(Gestion());
     m_cliente.Leer(m_c.NROREALCLI().trimmed());
     m_email = m_cliente.LeerEmail(QStringLiteral("FE")).trimmed();
@@ -242,13 +247,19 @@ void CorridaRECE::itemsFacturacion()
     const qint16 decImporte = local ? DatosGenerales.DecimalImporte : qint16(2);
     const qint16 decPrecio =
         local ? DatosGenerales.DecimalPrecios : DatosGenerales.DecimalPreciosME;
-    const QString de = local ? QStringLiteral("ML") : QStringLiteral("ME");
-    const QString otra = local ? QStringLiteral("ME") : QStringLiteral("ML");
+    // The items hold their amounts in the voucher's own currency: each is shown in the print
+    // currency and in the other one at the voucher's rate.
+    const QString de =
+        m_monedaComprobante == QLatin1String("E") ? QStringLiteral("ME") : QStringLiteral("ML");
+    const auto enMonedas = [this](double importe) {
+        return RutinasDorsel::ImporteEnMonedas(importe, m_monedaComprobante, m_monedaImpresion,
+                                               m_cotizacion);
+    };
     const QString sumas =
-        QStringLiteral("SUM(PRECIO%1*UNIDADES) AS PRECIOP,SUM(PRECIO%2*UNIDADES) AS PRECIOO,"
+        QStringLiteral("SUM(PRECIO%1*UNIDADES) AS BRUTOP,SUM(PRECIOIM%1*UNIDADES) AS PRECIOP,"
                        "SUM(GRAVT1%1) AS GRAVADOP,SUM(IVAT1%1) AS IVAP,SUM(IVANOIT1%1) AS NOINSP,"
-                       "SUM(BONIFIC%1) AS BONIFICP,SUM(BONIFIC%2) AS BONIFICO")
-            .arg(de, otra);
+                       "SUM(DESCART%1) AS DESCARTP,SUM(BONIFIC%1) AS BONIFICP")
+            .arg(de);
     Recordset rst;
     RutinasBaseDatos::AbroRecordset(
         rst,
@@ -260,12 +271,11 @@ void CorridaRECE::itemsFacturacion()
                                  "AND LETRA=? GROUP BY ARTICULO,TASA,PRESENTA ORDER BY "
                                  "ARTICULO,TASA,PRESENTA")
             : QStringLiteral("SELECT ITEM,ARTICULO,TASA,PRESENTA,BULTOS,UNIDADES,DESCART,"
-                             "REGISTRO,LISTAPRE,ITEMPED,DESPACHO,PARTIDA,DESCUENTO,PRECIO%1 AS "
-                             "PRECIOU,PRECIO%2 AS PRECIOUO,GRAVT1%1 AS "
-                             "GRAVADOP,IVAT1%1 AS IVAP,IVANOIT1%1 AS NOINSP,BONIFIC%1 AS "
-                             "BONIFICP,BONIFIC%2 AS BONIFICO FROM ITITEMS WHERE FECEMISION=? AND "
+                             "REGISTRO,LISTAPRE,ITEMPED,DESPACHO,PARTIDA,DESCUENTO,PRECIOIM%1 AS "
+                             "PRECIOU,GRAVT1%1 AS GRAVADOP,IVAT1%1 AS IVAP,IVANOIT1%1 AS NOINSP,"
+                             "BONIFIC%1 AS BONIFICP FROM ITITEMS WHERE FECEMISION=? AND "
                              "CODMOV=? AND NROCOMP=? AND LETRA=? ORDER BY ITEM")
-                  .arg(de, otra),
+                  .arg(de),
         clave, 3, 3, Gestion());
     ClsArticulo articulo;
     articulo.setConexionActiva(Gestion());
@@ -283,17 +293,18 @@ void CorridaRECE::itemsFacturacion()
         const double iva = valor("IVAP");
         // A customer who is not shown the taxes sees the discount with them.
         const double conIva = m_factor == 0 && gravado != 0 ? 1 + iva / gravado : 1;
-        m_descuento[0] += valor("BONIFICP") * conIva;
-        m_descuento[1] += valor("BONIFICO") * conIva;
-        double precio, precioOtra, porcentaje;
+        const auto [bonificado, bonificadoOtra] = enMonedas(valor("BONIFICP"));
+        m_descuento[0] += bonificado * conIva;
+        m_descuento[1] += bonificadoOtra * conIva;
+        // The printed price carries the taxes the customer is not shown apart.
+        double impreso, porcentaje;
         if (m_p.acumular) {
-            precio = unidades != 0 ? valor("PRECIOP") / unidades : 0;
-            precioOtra = unidades != 0 ? valor("PRECIOO") / unidades : 0;
-            const double bruto = valor("PRECIOP");
-            porcentaje = bruto != 0 ? valor("BONIFICP") / bruto * 100 : 0;
+            impreso = unidades != 0 ? valor("PRECIOP") / unidades : 0;
+            // The group's discount over its gross, the same in either currency.
+            const double bruto = valor("BRUTOP");
+            porcentaje = bruto != 0 ? valor("DESCARTP") / bruto * 100 : 0;
         } else {
-            precio = valor("PRECIOU");
-            precioOtra = valor("PRECIOUO");
+            impreso = valor("PRECIOU");
             porcentaje = valor("DESCUENTO");
             const QString itemPedido = rst.Texto(QStringLiteral("ITEMPED")).trimmed();
             item.textos[12] =
@@ -325,8 +336,7 @@ void CorridaRECE::itemsFacturacion()
             }
         }
         delArticulo(item, articulo, rst.Texto(QStringLiteral("PRESENTA")).trimmed());
-        precio *= conIva;
-        precioOtra *= conIva;
+        const auto [precio, precioOtra] = enMonedas(impreso);
         const double neto =
             RutinasGenerales::RedondeoDecimales(precio * (1 - porcentaje / 100), decPrecio);
         const double netoOtra =
@@ -353,8 +363,8 @@ void CorridaRECE::itemsFacturacion()
         m_bultos += item.numeros[1];
         m_unidades += item.numeros[2];
         RutinasDorsel::AcumuloItemImpresion(rst.Texto(QStringLiteral("TASA")).trimmed().toInt(),
-                                            m_monedaImpresion, m_monedaImpresion, 1, gravado, iva,
-                                            valor("NOINSP"), m_tasa1, m_tasa2);
+                                            m_monedaComprobante, m_monedaImpresion, m_cotizacion,
+                                            gravado, iva, valor("NOINSP"), m_tasa1, m_tasa2);
         m_items.push_back(std::move(item));
     }
 }
@@ -479,7 +489,6 @@ void CorridaRECE::itemsServicio()
             QStringLiteral("SELECT RENGLON,IMPORTE,INCIMP,CODIMP,MONORIG FROM SERVICIOIT WHERE "
                            "CLIENTE=? AND ITEM=? ORDER BY RENGLON"),
             QVariantList{m_c.NROREALCLI().trimmed(), m_c.PEDIDO().trimmed()}, 3, 3, Gestion());
-    const double cotizacion = m_c.Cotizacion() == 0 ? 1 : m_c.Cotizacion();
     for (int n = 0; !rst.Eof() && n < 1001; rst.MoveNext(), ++n) {
         RutinasSarvel::TasaImpuesto tasa;
         QString funcion;
@@ -498,11 +507,11 @@ void CorridaRECE::itemsServicio()
         double ml, me;
         if (rst.Texto(QStringLiteral("MONORIG")).trimmed() == QLatin1String("L")) {
             ml = RutinasGenerales::RedondeoDecimales(monto, DatosGenerales.DecimalImporte);
-            me = RutinasGenerales::RedondeoDecimales(ml / cotizacion, 2);
+            me = RutinasGenerales::RedondeoDecimales(ml / m_cotizacion, 2);
         } else {
             me = RutinasGenerales::RedondeoDecimales(monto, 2);
-            ml =
-                RutinasGenerales::RedondeoDecimales(me * cotizacion, DatosGenerales.DecimalImporte);
+            ml = RutinasGenerales::RedondeoDecimales(me * m_cotizacion,
+                                                     DatosGenerales.DecimalImporte);
         }
         const bool local = m_monedaImpresion == QLatin1String("L");
         ItemRECE item;

@@ -52,6 +52,18 @@ void AcumuloItemImpresion(int tipoTasa, const QString &monedaComprobante,
             total = RutinasGenerales::RedondeoDecimales(total, decimales);
 }
 
+std::pair<double, double> ImporteEnMonedas(double importe, const QString &monedaComprobante,
+                                           const QString &monedaImpresion, double cotizacion)
+{
+    const double dividido = cotizacion == 0 ? 0.0 : importe / cotizacion;
+    const bool origenLocal = monedaComprobante != QLatin1String("E");
+    const bool impresionLocal = monedaImpresion != QLatin1String("E");
+    if (origenLocal)
+        return impresionLocal ? std::pair{importe, dividido} : std::pair{dividido, importe};
+    return impresionLocal ? std::pair{importe * cotizacion, importe}
+                          : std::pair{importe, importe * cotizacion};
+}
+
 void MarcoContadoCtaCte(QStringList &etiquetas)
 {
     const bool contado = elemento(etiquetas, 17) == elemento(etiquetas, 18);
@@ -155,8 +167,8 @@ std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e)
     if (e.local != 0)
         lista.push_back({DatosGenerales.MonedaLocal.trimmed(), {}, {}, e.local});
     if (e.extranjera != 0)
-        lista.push_back({DatosGenerales.MonedaExt.trimmed(), cifras(e.extranjera, 2),
-                         cifras(c, 4), e.extranjeraLocal});
+        lista.push_back({DatosGenerales.MonedaExt.trimmed(), cifras(e.extranjera, 2), cifras(c, 4),
+                         e.extranjeraLocal});
     for (const EfectivoImpreso::Bono &b : e.bonos)
         if (b.cantidad != 0)
             lista.push_back({b.nombre.section(QStringLiteral(" ("), 0, 0).trimmed(),

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 struct RegistroListado;
@@ -22,6 +23,13 @@ void AcumuloItemImpresion(int tipoTasa, const QString &monedaComprobante,
                           const QString &monedaImpresion, double cotizacion, double importe1,
                           double importe2, double importe3, TotalesTasa &primera,
                           TotalesTasa &segunda);
+
+// An amount held in the voucher's currency ("E" foreign, any other local) in the currency it
+// prints in (first) and in the other one: divided by the exchange rate where a local amount
+// shows in foreign currency, multiplied where a foreign one shows in local; a rate of 0 gives 0
+// where it divides.
+std::pair<double, double> ImporteEnMonedas(double importe, const QString &monedaComprobante,
+                                           const QString &monedaImpresion, double cotizacion);
 
 // The cash and credit boxes of an invoice header: "X" in element 52 when the issue date
 // (element 17) equals the due date (element 18), else "X" in element 53.

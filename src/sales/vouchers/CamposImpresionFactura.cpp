@@ -18,6 +18,7 @@
 #include "RutinasDorselDescuentos.h"
 #include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
+#include "RutinasDorselImpresion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesFechas.h"
@@ -195,17 +196,8 @@ QString nombreProvincia(const QString &codigo)
 // of 0 gives 0 where it divides.
 std::pair<double, double> convierto(const DatosPosteo &d, double valor)
 {
-    const double cotizacion = d.cabecera.cotizacion;
-    const auto dividido = [cotizacion](double v) { return cotizacion == 0 ? 0.0 : v / cotizacion; };
-    const bool origenLocal = d.cabecera.monedaOrigen != QLatin1String("E");
-    const bool impresionLocal = d.cabecera.monedaImpresion != QLatin1String("E");
-    if (impresionLocal && origenLocal)
-        return {valor, dividido(valor)};
-    if (impresionLocal)
-        return {valor * cotizacion, valor};
-    if (!origenLocal)
-        return {valor, valor * cotizacion};
-    return {dividido(valor), valor};
+    return RutinasDorsel::ImporteEnMonedas(valor, d.cabecera.monedaOrigen,
+                                           d.cabecera.monedaImpresion, d.cabecera.cotizacion);
 }
 
 // The serial numbers recorded for the line of the delivery note the voucher comes from, at most

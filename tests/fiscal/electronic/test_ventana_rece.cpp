@@ -301,11 +301,12 @@ protected:
                 QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP) VALUES (?,?)"),
                 {articulo, QStringLiteral("Articulo %1").arg(i + 1)}));
             ASSERT_TRUE(ConexionGestion->Execute(
-                QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                               "ARTICULO,TASA,UNIDADES,PRECIOML,GRAVT1ML,IVAT1ML) VALUES "
-                               "(?,'FE','000100000042','A',?,?,'1',1,?,?,?)"),
+                QStringLiteral(
+                    "INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                    "ARTICULO,TASA,UNIDADES,PRECIOML,PRECIOIMML,GRAVT1ML,IVAT1ML) VALUES "
+                    "(?,'FE','000100000042','A',?,?,'1',1,?,?,?,?)"),
                 {QDate(2026, 3, 10), QString::number(i + 1).rightJustified(4, u'0'), articulo,
-                 items[i][0], items[i][0], items[i][1]}))
+                 items[i][0], items[i][0], items[i][0], items[i][1]}))
                 << ConexionGestion->ErrDescription().toStdString();
         }
         // Format "1": the company and the code; each item's description and amount; the VAT
@@ -396,15 +397,18 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
     struct Caso
     {
         const char *impuesto;
+        double conIva; // what the printed prices stored for the customer carry
         QStringList esta, falta;
     };
     const Caso casos[] = {
         {"RI",
+         1,
          {QStringLiteral("Transporte"), QStringLiteral("350,00"), QStringLiteral("157,50"),
           QStringLiteral("907,50"), QStringLiteral("74123456789012")},
          {QStringLiteral("121,00")}},
         // A "B" customer sees prices with their VAT and no VAT apart.
         {"CF",
+         1.21,
          {QStringLiteral("Transporte"), QStringLiteral("121,00"), QStringLiteral("423,50"),
           QStringLiteral("907,50")},
          {QStringLiteral("157,50")}},
@@ -416,6 +420,8 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
         ASSERT_TRUE(ConexionGestion->Execute(
             QStringLiteral("UPDATE CLIENTES SET IMPUESTO=? WHERE NUMERO='0000001'"),
             {QLatin1String(c.impuesto)}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE ITITEMS SET PRECIOIMML=PRECIOML*?"), {c.conIva}));
         QFile::remove(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
         dialogos.olvido();
         corro();
@@ -437,6 +443,78 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
         EXPECT_TRUE(
             m[QStringLiteral("texto")].toString().contains(QStringLiteral("cliente@otra.com")));
         EXPECT_TRUE(m[QStringLiteral("cuerpo")].toString().contains(QStringLiteral("907,50")));
+    }
+}
+
+// An invoice's items hold their amounts in the voucher's own currency only: each line prints
+// them converted to the print currency at the voucher's rate, and in the other currency as held,
+// and so do the rate sums of the foot.
+TEST_P(ImpresionAutorizada, LosItemsSeConviertenDesdeLaMonedaDelComprobante)
+{
+    struct Caso
+    {
+        const char *moneda, *impresion;
+        double cotizacion;
+        const char *ajuste; // moves the items' amounts into the voucher's currency
+        QStringList esta;
+    };
+    const Caso casos[] = {
+        // A foreign voucher at 10 printed in local currency: 10, 25 and 40 show as 100, 250
+        // and 400, the taxed nets summed 750.
+        {"E",
+         "L",
+         10,
+         "UPDATE ITITEMS SET PRECIOIMME=PRECIOIMML/10,GRAVT1ME=GRAVT1ML/10,IVAT1ME=IVAT1ML/10,"
+         "PRECIOIMML=0,GRAVT1ML=0,IVAT1ML=0",
+         {QStringLiteral("250,00"), QStringLiteral("400,00"), QStringLiteral("25,00"),
+          QStringLiteral("40,00"), QStringLiteral("750,00")}},
+        // A local voucher at 4 printed in foreign currency: 100, 250 and 400 show as 25, 62.50
+        // and 100, the taxed nets summed 187.50.
+        {"L",
+         "E",
+         4,
+         "UPDATE ITITEMS SET PRECIOIMME=0,GRAVT1ME=0,IVAT1ME=0",
+         {QStringLiteral("62,50"), QStringLiteral("25,00"), QStringLiteral("250,00"),
+          QStringLiteral("187,50")}},
+    };
+    DatosGenerales.DecimalPreciosME = 2;
+    // Each line's amount in the other currency, and the foot's taxed net of the first rate.
+    fila(QStringLiteral("SI6411I007"), CampoDeFormato(u'1', 95, "N15", 10, u'I'));
+    fila(QStringLiteral("SI6411P003"), CampoDeFormato(u'1', 40, "N51", 10, u'I'));
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.moneda);
+        ejecuto(QStringLiteral("DELETE FROM ITITEMS"));
+        ejecuto(
+            QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121FE' OR CLAVE LIKE 'SI141CEE%'"));
+        fila(QStringLiteral("SI121FE"), FilaCodificada({{1, QStringLiteral("FACTURA")},
+                                                        {16, QStringLiteral("FC")},
+                                                        {21, QLatin1String(c.impresion)},
+                                                        {22, QStringLiteral("-")},
+                                                        {29, QStringLiteral("01")}}));
+        fila(QStringLiteral("SI141CEE01"),
+             ValorDe(*ConexionGestion,
+                     QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE='SI141CEL01'"))
+                 .toString());
+        const double items[] = {100, 250, 400};
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(ConexionGestion->Execute(
+                QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
+                               "ARTICULO,TASA,UNIDADES,PRECIOIMML,GRAVT1ML,IVAT1ML) VALUES "
+                               "(?,'FE','000100000042','A',?,?,'1',1,?,?,?)"),
+                {QDate(2026, 3, 10), QString::number(i + 1).rightJustified(4, u'0'),
+                 QStringLiteral("ART%1").arg(i + 1), items[i], items[i], items[i] * 0.21}))
+                << ConexionGestion->ErrDescription().toStdString();
+        ejecuto(QLatin1String(c.ajuste));
+        const double r = c.cotizacion;
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL,MONEDAORIG=?,COTIZACION=?,GRAVT1ME=?,"
+                           "IVAT1ME=?,TOTALME=?"),
+            {QLatin1String(c.moneda), r, 750 / r, 157.5 / r, 907.5 / r}));
+        QFile::remove(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+        corro();
+        const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+        for (const QString &s : c.esta)
+            EXPECT_TRUE(texto.contains(s)) << s.toStdString() << "\n" << texto.toStdString();
     }
 }
 
@@ -475,6 +553,26 @@ TEST_P(ImpresionAutorizada, AcumularJuntaLosItemsDelMismoArticulo)
             << texto.toStdString();
         EXPECT_EQ(texto.contains(QStringLiteral("750,00")), acumulo) << texto.toStdString();
         EXPECT_EQ(texto.contains(QStringLiteral("Transporte")), !acumulo);
+    }
+}
+
+// The items' own discount of 10% nets every line, accumulated or not; the voucher's discount
+// (BONIFIC) stays in the foot and takes nothing off a line.
+TEST_P(ImpresionAutorizada, ElDescuentoDeLosItemsNetaLaLineaAcumuladaYElDelComprobanteNo)
+{
+    ejecuto(QStringLiteral("UPDATE ITITEMS SET ARTICULO='ART1',DESCUENTO=10,"
+                           "DESCARTML=PRECIOML*0.1,BONIFICML=5"));
+    for (const auto &[acumulo, neto] : {std::pair{true, "675,00"}, std::pair{false, "90,00"}}) {
+        SCOPED_TRACE(acumulo);
+        ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
+        ParametroFormulario = QStringLiteral("A");
+        FRMRECE v;
+        v.CHKAcumularArticulos()->setChecked(acumulo);
+        v.TABDatos()->setCurrentIndex(1);
+        v.TXTArchivo()->setText(archivo({aceptadoRECE("000100000042", "74123456789012")}));
+        v.CMDAceptar()->click();
+        const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
+        EXPECT_TRUE(texto.contains(QLatin1String(neto))) << texto.toStdString();
     }
 }
 
