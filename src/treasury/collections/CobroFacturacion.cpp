@@ -92,7 +92,7 @@ double Propuesto(Cobro c, Campo campo)
     case Campo::BonoProv: {
         const double tasa = campo == Campo::BonoNac ? c.cotizacion1 : c.cotizacion2;
         const double divisor = c.Local() ? tasa * c.cotizacion : tasa;
-        return divisor != 0 ? RedondeoDecimales(s / divisor, 2) : 0.0;
+        return divisor != 0 ? RedondeoDecimales(s / divisor, kDecimalesBonos) : 0.0;
     }
     }
     return 0;

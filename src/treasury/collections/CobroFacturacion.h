@@ -42,6 +42,9 @@ Totales Calculo(Cobro &c, double local, double extranjero, int signo);
 // A bond's amount in local currency.
 double BonoEnLocal(double bono, double cotizacionBono, double cotizacion);
 
+// Bonds are taken in whole units of their currencies.
+inline constexpr qint16 kDecimalesBonos = 0;
+
 enum class Campo { EfectivoML, EfectivoME, BonoNac, BonoProv };
 // The amount a double click proposes in the field so that the balance is settled, with the
 // field itself counted as 0; 0 for a bond whose currency has no rate.

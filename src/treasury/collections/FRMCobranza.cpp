@@ -140,6 +140,8 @@ FRMCobranza::FRMCobranza(QWidget *padre)
     m_codigoPropuesto = ParametrosTexto[6].trimmed();
     m_emision = ParametroFecha;
     m_efectivoML->setFmtDecDigits(DatosGenerales.DecimalImporte);
+    m_bonoNac->setFmtDecDigits(CobroFacturacion::kDecimalesBonos);
+    m_bonoProv->setFmtDecDigits(CobroFacturacion::kDecimalesBonos);
     RutinasDorsel::CargoComboTablas(*m_codigo, QStringLiteral("12"), 2, 15, QStringLiteral("RC"));
     RutinasDorsel::QuitoItemsRestringidos(*m_codigo, QStringLiteral("C"), 2);
     m_codigo->setValor(m_codigoPropuesto);

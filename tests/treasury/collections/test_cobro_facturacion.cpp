@@ -122,6 +122,33 @@ TEST(CobroDeFacturacion, ADoubleClickProposesTheBalanceAndASettledSaleTakesItInC
     }
 }
 
+// Bonds are whole units of their currency: the balance proposed in bonds is rounded half away
+// from zero to a whole number of them.
+TEST(CobroDeFacturacion, ADoubleClickProposesBondsInWholeUnits)
+{
+    DatosGenerales.DecimalImporte = 2;
+    struct Caso
+    {
+        const char *moneda;
+        double total, cotizacion, cotizacionBono, bonos;
+    };
+    const Caso casos[] = {
+        {"L", 1000, 1, 3, 333}, // 333.33 bonds
+        {"L", 10, 1, 4, 3},     // 2.5 bonds go up
+        {"L", 1000, 4, 3, 83},  // 1000 over 3 x 4: 83.33
+        {"E", 100, 4, 40, 3},   // a foreign invoice over the bond's rate alone: 2.5
+        {"L", -10, 1, 4, -3},   // a credit's -2.5 goes away from zero too
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.moneda << ' ' << k.total << ' ' << k.cotizacionBono);
+        Cobro c = cobroLocal(k.total);
+        c.moneda = QLatin1String(k.moneda);
+        c.cotizacion = k.cotizacion;
+        c.cotizacion1 = k.cotizacionBono;
+        EXPECT_DOUBLE_EQ(Propuesto(c, Campo::BonoNac), k.bonos);
+    }
+}
+
 TEST(CobroDeFacturacion, ADeletedLinesRowIsTakenAgainAndATenthLineHasNone)
 {
     RenglonesDeCobro m{};
@@ -438,6 +465,21 @@ TEST_P(DialogoDeCobranza, ASettledSaleTakesTheBalanceInCashAndAZeroRateIsRefused
     EXPECT_EQ(v.exec(), QDialog::Rejected);
     ASSERT_EQ(dialogos.mostrados().size(), 1);
     EXPECT_TRUE(dialogos.mostrados()[0].texto.startsWith(QStringLiteral("La cotización")));
+}
+
+// A double click on a bond field fills it with the whole bonds that come nearest the balance,
+// and the totals count what those bonds are worth.
+TEST_P(DialogoDeCobranza, ABondDoubleClickedTakesWholeUnitsOfItsCurrency)
+{
+    filaTablas(QStringLiteral("SI771B"), QStringLiteral("Bonos"));
+    filaTablas(QStringLiteral("SI841B20000101"), QStringLiteral("3.00"));
+    FRMCobranza v;
+    v.COMMoneda1()->setValor(QStringLiteral("B"));
+    QTest::mouseDClick(v.TXTBonoNac(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(v.TXTBonoNac()->Valor(), 333);
+    EXPECT_EQ(v.TXTBonoNac()->text(), QStringLiteral("333"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTCobrado()->text()), 999);
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.TXTSaldo()->text()), 1);
 }
 
 // The invoicing windows open both dialogs by their form names.
