@@ -531,6 +531,23 @@ bool conDocumento(const Cuota &c)
     return c.importe != 0 || c.pagado != 0;
 }
 
+// The documents of an invoice that stand written although a printer was refused.
+QString documentosSinImprimir(const Factura &f)
+{
+    QStringList numeros;
+    for (const Cuota &c : f.cuotas)
+        if (!c.numero.isEmpty())
+            numeros << c.numero;
+    return (numeros.size() > 1 ? QStringLiteral("Los documentos ")
+                               : QStringLiteral("El documento ")) +
+           numeros.join(QStringLiteral(", ")) + QStringLiteral(" de la factura ") +
+           f.cabeza.nroReal.trimmed() +
+           (numeros.size() > 1 ? QStringLiteral(" quedaron grabados")
+                               : QStringLiteral(" quedó grabado")) +
+           QStringLiteral(", pero se canceló la impresora y no se imprimieron todas sus copias: "
+                          "responda No a \"Impresión Correcta ?\" para volver a imprimir.");
+}
+
 Resultado documento(const Pedido &p, Factura &f)
 {
     const CodigoDoc cancelacion = leoCodigoDoc(p.codigoCancelacion);
@@ -596,21 +613,26 @@ Resultado documento(const Pedido &p, Factura &f)
         return Resultado::Documentada;
     using Estado = ImpresionDoc::Estado;
     for (bool primera = true;; primera = false) {
-        for (std::size_t i = 0; i < f.cuotas.size(); ++i) {
+        // A printer refused once the documents are numbered and written leaves them written:
+        // the user is told, and the reprint question lets them be printed on another printer.
+        bool impresos = true;
+        for (std::size_t i = 0; impresos && i < f.cuotas.size(); ++i) {
             const Cuota &c = f.cuotas[i];
             if (primera ? c.numero.isEmpty() : (c.importe == 0 && c.pagado == 0))
                 continue;
             const Estado e = impresion.Imprimo(f, int(i) + 1);
-            if (e == Estado::SinImpresora)
-                return Resultado::SinImpresora;
             if (e == Estado::Interrumpido)
                 return Resultado::Fallida;
+            impresos = e != Estado::SinImpresora;
             if (primera)
                 impresion.Termino();
         }
         impresion.Termino();
+        if (!impresos)
+            avisoDocumentacion(documentosSinImprimir(f));
+        // Settled without its documents printed, the run goes no further.
         if (RutinasDorsel::PreguntoImpresionCorrecta(kTitulo))
-            return Resultado::Documentada;
+            return impresos ? Resultado::Documentada : Resultado::SinImpresora;
     }
 }
 

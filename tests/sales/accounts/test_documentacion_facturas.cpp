@@ -284,8 +284,7 @@ protected:
         return dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().last().texto;
     }
     // A line of a print format: its line, column, field, width and decimals.
-    static QString campoFormato(char linea, int columna, const char *id, int largo,
-                                char dec = ' ')
+    static QString campoFormato(char linea, int columna, const char *id, int largo, char dec = ' ')
     {
         return QString(QLatin1Char(linea)) + QString::number(columna).rightJustified(3, u'0') +
                QString::fromLatin1(id).leftJustified(3) +
@@ -297,8 +296,10 @@ protected:
     {
         definoMatricial();
         const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 puerto);
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE='SI121DO'"));
         filaTablas(QStringLiteral("SI121DO"),
                    filaDoc({{1, "Documento"}, {16, "DC"}, {19, "2"}, {21, "2"}}));
@@ -425,13 +426,13 @@ TEST_P(Documentacion, ANumberAlreadyUsedIsPassedOverAndNoLaterRunStopsAtIt)
                            "'L')"));
     ASSERT_TRUE(DocumentacionFacturas::Proceso(pedido()));
     EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
-    EXPECT_TRUE(std::any_of(
-        dialogos.mostrados().begin(), dialogos.mostrados().end(), [](const Dialogos::Mensaje &m) {
-            return m.texto.contains(QStringLiteral("ya estaba usado"));
-        }));
-    EXPECT_EQ(comprobantes(), (QStringList{"000100000001 CA  ", "000100000001 DO  ",
-                                           "000100000002 DO 01 000100000005",
-                                           "000100000003 DO 02 000100000005"}));
+    EXPECT_TRUE(std::any_of(dialogos.mostrados().begin(), dialogos.mostrados().end(),
+                            [](const Dialogos::Mensaje &m) {
+                                return m.texto.contains(QStringLiteral("ya estaba usado"));
+                            }));
+    EXPECT_EQ(comprobantes(),
+              (QStringList{"000100000001 CA  ", "000100000001 DO  ",
+                           "000100000002 DO 01 000100000005", "000100000003 DO 02 000100000005"}));
     EXPECT_EQ(numeracion("DC").mid(8, 8), QStringLiteral("00000003"));
     EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
     EXPECT_TRUE(finales.isEmpty());
@@ -521,6 +522,48 @@ TEST_P(Documentacion, APrinterRefusedLeavesTheInvoiceUnnumberedForTheNextRun)
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A second copy row on a printer this workstation does not have is refused only once the
+// documents are numbered and written: the user is told which stand unprinted, and the reprint
+// question prints them again (here the first copy, the second refused again) until answered Yes;
+// the run then goes no further.
+TEST_P(Documentacion, APrinterRefusedAfterTheNumbersAreWrittenIsToldAndOffersTheReprint)
+{
+    const QString puerto = formatoDocumento({campoFormato('1', 1, "A16", 8)});
+    filaTablas(QStringLiteral("SI141DC202"), filaDoc({{1, "DUPLICADO"},
+                                                      {16, "S"},
+                                                      {19, "01"},
+                                                      {23, "1"},
+                                                      {24, "2"},
+                                                      {25, "0"},
+                                                      {26, "S"},
+                                                      {72, "2"}}));
+    RutinasImpresion::BorroRegistroImpresora(QStringLiteral("02"));
+    factura("000100000005", "01", 100, {{"000100000009", 30}});
+    // Each pass: the refused printer said, the documents told, then the question.
+    for (const Dialogos::Respuesta correcta : {Dialogos::Respuesta::No, Dialogos::Respuesta::Si})
+        for (const Dialogos::Respuesta r :
+             {Dialogos::Respuesta::Aceptar, Dialogos::Respuesta::Aceptar, correcta})
+            dialogos.respondo(r);
+    QString texto;
+    {
+        ExtremoDelPuerto extremo(puerto);
+        EXPECT_FALSE(DocumentacionFacturas::Proceso(pedido()));
+        texto = QString::fromLatin1(extremo.recibido());
+    }
+    EXPECT_EQ(saldoFactura("000100000005"), QStringLiteral("0"));
+    EXPECT_EQ(comprobantes().size(), 3);
+    EXPECT_EQ(texto.count(QStringLiteral("00000001")), 2) << "printed, then printed again";
+    EXPECT_EQ(texto.count(QStringLiteral("00000002")), 0) << texto.toStdString();
+    QStringList dichos;
+    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+        dichos << m.texto;
+    const QString aviso = QStringLiteral("Los documentos 00000001, 00000002 de la factura "
+                                         "000100000005 quedaron grabados");
+    EXPECT_EQ(dichos.filter(aviso).size(), 2) << dichos.join(u'|').toStdString();
+    EXPECT_EQ(dichos.count(QStringLiteral("Impresión Correcta ?")), 2);
+    EXPECT_TRUE(dichos.filter(QStringLiteral("Proceso")).isEmpty()) << "no closing message";
+}
+
 TEST_P(Documentacion, TheWordsOfTheAmountWrapOverTheWidthsOfTheirOwnFields)
 {
     struct Caso
@@ -566,7 +609,8 @@ TEST_P(Documentacion, TheWordsOfTheAmountWrapOverTheWidthsOfTheirOwnFields)
                 EXPECT_EQ(std::count_if(impresas.cbegin(), impresas.cend(),
                                         [&](const QString &l) { return l.endsWith(esperada); }),
                           2)
-                    << linea << "\n" << texto.toStdString();
+                    << linea << "\n"
+                    << texto.toStdString();
             }
         }
     }
