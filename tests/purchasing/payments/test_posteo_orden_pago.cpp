@@ -2723,6 +2723,62 @@ TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertifi
         QStringLiteral("CRG-0000010-20261215-000200000011.pdf")));
 }
 
+// An order held before anything printed (here the connection is lost while its reference is
+// asked, after its numbers were taken) and edited so that it no longer withholds VAT: the VAT
+// certificate's number, still the last its row issued, goes back to its numbering, unprinted,
+// and the next VAT certificate takes it.
+TEST_P(CertificadosDeOrdenPago, AnUnprintedHeldOrderGivesBackTheNumberOfADroppedWithholding)
+{
+    const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("QUOR"));
+    const auto restauro = qScopeGuard([nmod] { DatosGenerales.NMOD = nmod; });
+    ClsOpcabeza leida;
+    AceptacionOrdenPago::Servicios s = servicios();
+    s.PidoNumero = [](const QString &) {
+        return std::optional<AceptacionOrdenPago::NumeroElegido>(
+            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1100000000")});
+    };
+    s.SalidaCertificados = [] {
+        RegistroListado r;
+        r.Destino = QStringLiteral("I");
+        r.Impresora = QStringLiteral("02");
+        return r;
+    };
+    bool corto = true;
+    s.PidoReferencia = [&corto] {
+        if (std::exchange(corto, false))
+            ConexionGestion->CloseDB();
+        return QString();
+    };
+    s.Aviso = nullptr;
+    AceptacionOrdenPago::Aceptacion a(s);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Retenido)
+        << textos().join(u'|').toStdString();
+    ASSERT_TRUE(ConexionGestion->OpenDB()) << ConexionGestion->ErrDescription().toStdString();
+    EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty()) << "nothing printed";
+
+    m_e.Retenciones.RetencionIVA = 0;
+    m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
+    m_e.ImporteAPagar += 21.40;
+    m_o.difML += 21.40;
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
+              AceptacionOrdenPago::Fin::Registrado)
+        << textos().join(u'|').toStdString();
+    EXPECT_TRUE(m_o.cartas.iva.isEmpty());
+    EXPECT_TRUE(textos().filter(QStringLiteral("sin usar")).isEmpty())
+        << textos().join(u'|').toStdString();
+    EXPECT_FALSE(
+        QFile::exists(m_carpeta + QStringLiteral("CRI-0000010-20261215-000200000012.pdf")));
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO,CARTA FROM RETENCIO WHERE TIPO IN ('G','I')")),
+              QStringList{QStringLiteral("G|000200000011")});
+    EXPECT_EQ(RutinasDorsel::ObtengoNumeroCertificado(QStringLiteral("I"), QStringLiteral("0002"),
+                                                      m_e.NumeracionSecundaria, {}),
+              QStringLiteral("000200000012"))
+        << "the number given back is taken again";
+}
+
 // The definitive order's own PDF on the printer that mails: printed before the posting, it is
 // mailed only once the order stands, and once however often it was printed.
 TEST_P(CertificadosDeOrdenPago, TheOrdersPdfIsMailedOnlyOnceThePostingCommits)
