@@ -921,8 +921,20 @@ protected:
     {
         Vale v = vale(cod, 10);
         for (const char *articulo : {"M2", "M1"})
-            v.filas.push_back(FilaVale{QStringLiteral("0001"), {}, QLatin1String(articulo), {},
-                                       QStringLiteral("01"), 0, 0, 5, 5, 0, {}, {}, {}, {}});
+            v.filas.push_back(FilaVale{QStringLiteral("0001"),
+                                       {},
+                                       QLatin1String(articulo),
+                                       {},
+                                       QStringLiteral("01"),
+                                       0,
+                                       0,
+                                       5,
+                                       5,
+                                       0,
+                                       {},
+                                       {},
+                                       {},
+                                       {}});
         VP::Grabacion g(servicios());
         return g.Acepto(v, kTituloVales) == VP::Fin::Grabada;
     }
@@ -1375,6 +1387,52 @@ TEST_P(VentanaVales, ElDialogoDelItemTomaLoQueEligenSusConsultasYControlaCadaSer
         QString(12, QLatin1Char('X')) + QStringLiteral("N-4").leftJustified(15);
     EXPECT_TRUE(modelo->setData(modelo->index(0, 3), tecleado));
     EXPECT_EQ(d.Series()->Texto(0, 3), QStringLiteral("N-4"));
+}
+
+// The dispatch and lot proposed as the dispatch field takes the focus follow the item's own
+// entry/exit flag: an exit takes the earliest expiry that holds it all, an entry (with no
+// voucher it comes back from) is proposed nothing, and the item keeps its flag.
+TEST_P(VentanaVales, LaPropuestaDeDespachoSigueElSentidoDelItem)
+{
+    ClsArticulo a;
+    a.setConexionActiva(*ConexionGestion);
+    a.setNUMERO(QStringLiteral("D3"));
+    a.setDESCRIP(QStringLiteral("CON LOTES"));
+    a.setDESPACHO(QStringLiteral("S"));
+    a.setPARTIDA(QStringLiteral("S"));
+    ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    for (const auto &[despacho, partida, vence, unidades] :
+         {std::tuple{"DSP-1", "LOTE-1", "2026-08-01", 30},
+          std::tuple{"DSP-2", "LOTE-2", "2026-07-01", 20}}) {
+        ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,FECHAVTO) VALUES "
+                               "('D3','%1','%2','%3')")
+                    .arg(QLatin1String(despacho), QLatin1String(partida), QLatin1String(vence)));
+        ejecuto(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,"
+                               "BULTOS) VALUES ('D3','01','%1','%2',%3,0)")
+                    .arg(QLatin1String(despacho), QLatin1String(partida))
+                    .arg(unidades));
+    }
+    for (const auto &[sentido, despacho, partida] :
+         {std::tuple{"S", "DSP-2", "LOTE-2"}, std::tuple{"E", "", ""}}) {
+        SCOPED_TRACE(sentido);
+        CargaVale::Item item;
+        item.articulo = QStringLiteral("D3");
+        item.deposito = QStringLiteral("01");
+        item.sentido = QLatin1String(sentido);
+        item.unidades = 12;
+        FRMArtValCarga d(item, kEmisionVale, false);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.Control(QStringLiteral("TXTDespacho"))->setFocus();
+        const auto texto = [&d](const char *nombre) {
+            return qobject_cast<QLineEdit *>(d.Control(QString::fromLatin1(nombre)))
+                ->text()
+                .trimmed();
+        };
+        EXPECT_EQ(texto("TXTDespacho"), QLatin1String(despacho));
+        EXPECT_EQ(texto("TXTPartida"), QLatin1String(partida));
+        EXPECT_EQ(item.sentido, QLatin1String(sentido));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaVales);
