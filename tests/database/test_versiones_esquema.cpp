@@ -4,11 +4,17 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "EmpresaDePrueba.h"
+#include "Esquema.h"
 #include "RutasDePrueba.h"
 #include "RutinasBaseDatos.h"
 #include "VersionesEsquema.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +244,12 @@ protected:
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
+        ASSERT_NO_FATAL_FAILURE(antigua());
+    }
+
+    // The company as it was before the first version, on the company connection.
+    void antigua()
+    {
         for (const char *s : kBaseAntigua)
             ASSERT_NO_FATAL_FAILURE(ejecuto(QString::fromLatin1(s)));
         for (const char *s : kFilasAntiguas)
@@ -268,9 +280,13 @@ protected:
     {
         return ValorDe(*ConexionGestion, consulta).toString();
     }
+
+    void llegaALaUltimaVersion();
 };
 
-TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
+// Every version run over the old company, then what each made of it: the columns, the data
+// converted, and the key and the case of the engine's own.
+void VersionesEsquemaEnBase::llegaALaUltimaVersion()
 {
     const QDate hoy(2024, 3, 15);
     const auto resultados = corroTodo(hoy, QStringLiteral("SUPERVISORA"));
@@ -329,15 +345,17 @@ TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
     EXPECT_EQ(funcionTablas(QStringLiteral("SI331DOL")).trimmed(),
               QStringLiteral("Dólar Estadounidense"));
 
-    if (GetParam() == MotorDePrueba::Postgres) {
-        // The widened classification takes the case-blind text: found in any case.
+    const QString motor = cn.TipoDeBase;
+    if (motor != QLatin1String("SQLITE")) {
+        // The widened classification takes the engine's case-blind text: found in any case.
         EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM PROVEEDO WHERE SERVICIOS=?"),
                            {QStringLiteral("sp")}),
                   1);
-    } else {
-        // SQLite's key is rebuilt by a copy of the table: the certificate is part of it, so a
-        // second row that differs in it alone goes in, a row without it does not, and the
-        // table's other index is there again.
+    }
+    if (motor != QLatin1String("POSTGRESQL")) {
+        // The key is rebuilt (on SQLite by a copy of the table, on MySQL dropped and added
+        // again): the certificate is part of it, so a second row that differs in it alone goes
+        // in, a row without it does not, and the table's other index is there still.
         EXPECT_TRUE(cn.Execute(QStringLiteral("INSERT INTO CTACLIRETEN (CLIENTE,NROINTERNO,"
                                               "CODIGO,TIPO,JURISDICCION,CARTA) VALUES "
                                               "('C1','0000000009','IB','R','901','C-2')")))
@@ -347,8 +365,13 @@ TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
                                                "CODIGO,TIPO,JURISDICCION) VALUES "
                                                "('C2','0000000010','IB','R','901')")));
         cn.MostrarErrores = true;
-        EXPECT_EQ(CuentaDe(cn, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
-                                              "type='index' AND name='CTCR2'")),
+        EXPECT_EQ(CuentaDe(cn, motor == QLatin1String("SQLITE")
+                                   ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE "
+                                                    "type='index' AND name='CTCR2'")
+                                   : QStringLiteral("SELECT COUNT(DISTINCT INDEX_NAME) FROM "
+                                                    "information_schema.STATISTICS WHERE "
+                                                    "TABLE_SCHEMA=DATABASE() AND "
+                                                    "INDEX_NAME='CTCR2'")),
                   1);
     }
     // A new table's generated key numbers its rows.
@@ -356,6 +379,11 @@ TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
                                           "('H','2024-03-15 10:00:00')")))
         << cn.ErrDescription().toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT UNIQUEID FROM AFIPWSAA")), QStringLiteral("1"));
+}
+
+TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
+{
+    llegaALaUltimaVersion();
 }
 
 TEST_P(VersionesEsquemaEnBase, OtraVezMuestraLosErroresYGuardaLosPrimerosSellos)
@@ -414,5 +442,101 @@ TEST_P(VersionesEsquemaEnBase, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
 }
 
 TMOX_MOTORES_DE_PRUEBA(VersionesEsquemaEnBase);
+
+// A part of the MariaDB server that TMOX_TEST_MYSQL names ("host=... port=... user=...
+// password=...", as scripts/test starts it).
+QString parteMariaDB(const char *clave)
+{
+    const QString prefijo = QLatin1String(clave) + QLatin1Char('=');
+    for (const QString &parte :
+         qEnvironmentVariable("TMOX_TEST_MYSQL").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (parte.startsWith(prefijo))
+            return parte.mid(prefijo.size());
+    return {};
+}
+
+// The same old company on a MariaDB server, in a database made for the case, so that the MySQL
+// family's statements and conversions run on the engine they are written for. The SQLite
+// company of the fixture keeps giving the case its folder; the company connection is the
+// server's.
+class VersionesEsquemaEnMariaDB : public VersionesEsquemaEnBase
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_FALSE(qEnvironmentVariable("TMOX_TEST_MYSQL").isEmpty())
+            << "TMOX_TEST_MYSQL no nombra un servidor MariaDB (scripts/test lo inicia)";
+        m_base = QStringLiteral("prueba_%1_%2")
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        ASSERT_EQ(administro(QStringLiteral("CREATE DATABASE ") + m_base), QString());
+        auto cn = std::make_unique<clsConexion>();
+        cn->DirectorioEmpresa = base->carpeta();
+        cn->ArchivoDeLog = base->carpeta() + QStringLiteral("Tmox7.log");
+        cn->TipoDeBase = QStringLiteral("MYSQL");
+        cn->Provider = QStringLiteral("MySQL");
+        cn->DataSource = parteMariaDB("host") + QLatin1Char(':') + parteMariaDB("port");
+        cn->InitialCatalog = m_base;
+        cn->UserID = parteMariaDB("user");
+        cn->Password = parteMariaDB("password");
+        cn->FormatoFecha = QStringLiteral("YYYY-MM-DD");
+        cn->EntrecomilladorFecha = QStringLiteral("'");
+        cn->DeleteFrom = QStringLiteral("DELETE FROM");
+        ASSERT_TRUE(cn->OpenDB()) << cn->ErrDescription().toStdString();
+        cn->MostrarErrores = true;
+        ConexionGestion = std::move(cn);
+        RutinasBaseDatos::Base().BASE = ConexionGestion->TipoDeBase;
+        // The coded table, where the versions are stamped, as the company has it.
+        std::vector<Esquema::Tabla> tablas;
+        for (const Esquema::Tabla &t : Esquema::Tablas())
+            if (t.nombre == QLatin1String("TABLAS"))
+                tablas.push_back(t);
+        ASSERT_EQ(tablas.size(), 1U);
+        ASSERT_TRUE(Esquema::CreoTablasFaltantes(*ConexionGestion, tablas))
+            << ConexionGestion->ErrDescription().toStdString();
+        ASSERT_NO_FATAL_FAILURE(antigua());
+    }
+    void TearDown() override
+    {
+        ConexionGestion.reset();
+        if (!m_base.isEmpty())
+            EXPECT_EQ(administro(QStringLiteral("DROP DATABASE ") + m_base), QString());
+        VersionesEsquemaEnBase::TearDown();
+    }
+    // Runs a statement of its own on the server; what went wrong, empty when nothing did.
+    static QString administro(const QString &sentencia)
+    {
+        const QString nombre = QStringLiteral("administracion_mariadb");
+        QString falla;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre);
+            db.setHostName(parteMariaDB("host"));
+            db.setPort(parteMariaDB("port").toInt());
+            db.setUserName(parteMariaDB("user"));
+            db.setPassword(parteMariaDB("password"));
+            if (!db.open())
+                falla = db.lastError().text();
+            else if (QSqlQuery q(db); !q.exec(sentencia))
+                falla = q.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nombre);
+        return falla;
+    }
+    QString m_base;
+};
+
+TEST_P(VersionesEsquemaEnMariaDB, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
+{
+    llegaALaUltimaVersion();
+}
+
+INSTANTIATE_TEST_SUITE_P(, VersionesEsquemaEnMariaDB, testing::Values(MotorDePrueba::Sqlite),
+                         [](const testing::TestParamInfo<MotorDePrueba> &) {
+                             return std::string("MariaDB");
+                         });
 
 } // namespace
