@@ -282,6 +282,9 @@ protected:
     }
 
     void llegaALaUltimaVersion();
+    void otraVez();
+    void sinConfirmar();
+    void cambioQueFalla();
 };
 
 // Every version run over the old company, then what each made of it: the columns, the data
@@ -381,12 +384,8 @@ void VersionesEsquemaEnBase::llegaALaUltimaVersion()
     EXPECT_EQ(valor(QStringLiteral("SELECT UNIQUEID FROM AFIPWSAA")), QStringLiteral("1"));
 }
 
-TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
-{
-    llegaALaUltimaVersion();
-}
-
-TEST_P(VersionesEsquemaEnBase, OtraVezMuestraLosErroresYGuardaLosPrimerosSellos)
+// Run a second time over the upgraded company: the errors are shown and the first stamps kept.
+void VersionesEsquemaEnBase::otraVez()
 {
     corroTodo(QDate(2024, 3, 15), QStringLiteral("ANA"));
     dialogos.olvido();
@@ -402,7 +401,8 @@ TEST_P(VersionesEsquemaEnBase, OtraVezMuestraLosErroresYGuardaLosPrimerosSellos)
               2);
 }
 
-TEST_P(VersionesEsquemaEnBase, SinConfirmarNoSellaPeroConvierteLosDatos)
+// Every version declined: nothing stamped, and the conversions run all the same.
+void VersionesEsquemaEnBase::sinConfirmar()
 {
     const auto resultados = corroTodo(QDate(2024, 3, 15), QStringLiteral("ANA"), Respuesta::No);
     for (const auto r : resultados)
@@ -418,7 +418,7 @@ TEST_P(VersionesEsquemaEnBase, SinConfirmarNoSellaPeroConvierteLosDatos)
 
 // A change that fails and is not found made keeps the version unstamped, though the statements
 // after it ran; the version's stamp is not decided by its last statement alone.
-TEST_P(VersionesEsquemaEnBase, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
+void VersionesEsquemaEnBase::cambioQueFalla()
 {
     const int i = VersionesEsquema::IndiceDe(QStringLiteral("7.0.167"));
     ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
@@ -439,6 +439,26 @@ TEST_P(VersionesEsquemaEnBase, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
               VersionesEsquema::Resultado::Sellada);
     EXPECT_EQ(VersionesEsquema::ActualizacionControla(QStringLiteral("7.0.167")),
               QStringLiteral(", ejecutado 16/03/2024 - ANA"));
+}
+
+TEST_P(VersionesEsquemaEnBase, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
+{
+    llegaALaUltimaVersion();
+}
+
+TEST_P(VersionesEsquemaEnBase, OtraVezMuestraLosErroresYGuardaLosPrimerosSellos)
+{
+    otraVez();
+}
+
+TEST_P(VersionesEsquemaEnBase, SinConfirmarNoSellaPeroConvierteLosDatos)
+{
+    sinConfirmar();
+}
+
+TEST_P(VersionesEsquemaEnBase, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
+{
+    cambioQueFalla();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VersionesEsquemaEnBase);
@@ -532,6 +552,21 @@ protected:
 TEST_P(VersionesEsquemaEnMariaDB, UnaBaseAntiguaLlegaALaUltimaVersionYSeSella)
 {
     llegaALaUltimaVersion();
+}
+
+TEST_P(VersionesEsquemaEnMariaDB, OtraVezMuestraLosErroresYGuardaLosPrimerosSellos)
+{
+    otraVez();
+}
+
+TEST_P(VersionesEsquemaEnMariaDB, SinConfirmarNoSellaPeroConvierteLosDatos)
+{
+    sinConfirmar();
+}
+
+TEST_P(VersionesEsquemaEnMariaDB, UnCambioQueFallaEnMedioDejaLaVersionSinSello)
+{
+    cambioQueFalla();
 }
 
 INSTANTIATE_TEST_SUITE_P(, VersionesEsquemaEnMariaDB, testing::Values(MotorDePrueba::Sqlite),
