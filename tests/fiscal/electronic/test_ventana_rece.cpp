@@ -342,12 +342,14 @@ protected:
         QuitoCorreoDeVentas();
         VentanaRECE::TearDown();
     }
-    // Loads an answer that accepts the voucher; `cancelo` presses Cancel as the run starts.
-    void corro(const char *modo = "A", const char *numero = "000100000042", bool cancelo = false)
+    // Loads an answer that accepts the voucher; `cancelo` presses Cancel as the run starts,
+    // `acumulo` checks "Ac&umular Artículos".
+    void corro(const char *modo = "A", const char *numero = "000100000042", bool cancelo = false,
+               bool acumulo = false)
     {
         ParametroFormulario = QLatin1String(modo);
         FRMRECE v;
-        v.CHKAcumularArticulos()->setChecked(false);
+        v.CHKAcumularArticulos()->setChecked(acumulo);
         v.TABDatos()->setCurrentIndex(1);
         v.TXTArchivo()->setText(archivo({aceptadoRECE(numero, "74123456789012")}));
         if (cancelo)
@@ -542,12 +544,7 @@ TEST_P(ImpresionAutorizada, AcumularJuntaLosItemsDelMismoArticulo)
     for (const bool acumulo : {true, false}) {
         SCOPED_TRACE(acumulo);
         ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
-        ParametroFormulario = QStringLiteral("A");
-        FRMRECE v;
-        v.CHKAcumularArticulos()->setChecked(acumulo);
-        v.TABDatos()->setCurrentIndex(1);
-        v.TXTArchivo()->setText(archivo({aceptadoRECE("000100000042", "74123456789012")}));
-        v.CMDAceptar()->click();
+        corro("A", "000100000042", false, acumulo);
         const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
         EXPECT_EQ(texto.count(QStringLiteral("Articulo 1")), acumulo ? 1 : 3)
             << texto.toStdString();
@@ -565,12 +562,7 @@ TEST_P(ImpresionAutorizada, ElDescuentoDeLosItemsNetaLaLineaAcumuladaYElDelCompr
     for (const auto &[acumulo, neto] : {std::pair{true, "675,00"}, std::pair{false, "90,00"}}) {
         SCOPED_TRACE(acumulo);
         ejecuto(QStringLiteral("UPDATE CTACLICOMP SET CAI=NULL"));
-        ParametroFormulario = QStringLiteral("A");
-        FRMRECE v;
-        v.CHKAcumularArticulos()->setChecked(acumulo);
-        v.TABDatos()->setCurrentIndex(1);
-        v.TXTArchivo()->setText(archivo({aceptadoRECE("000100000042", "74123456789012")}));
-        v.CMDAceptar()->click();
+        corro("A", "000100000042", false, acumulo);
         const QString texto = TextoDePdf(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
         EXPECT_TRUE(texto.contains(QLatin1String(neto))) << texto.toStdString();
     }

@@ -2611,6 +2611,32 @@ protected:
         qunsetenv("TMOX_REGISTRO");
         AvisoDeOrdenPago::TearDown();
     }
+    // The services of order 0002-00000005 numbered with the certificate copies given (one
+    // character a kind), which print on the mailing PDF printer "02", with no advice.
+    AceptacionOrdenPago::Servicios serviciosDeCertificados(const char *copias)
+    {
+        AceptacionOrdenPago::Servicios s = servicios();
+        s.PidoNumero = [copias](const QString &) {
+            return std::optional<AceptacionOrdenPago::NumeroElegido>(
+                {QStringLiteral("0002"), QStringLiteral("00000005"), QLatin1String(copias)});
+        };
+        s.SalidaCertificados = [] {
+            RegistroListado r;
+            r.Destino = QStringLiteral("I");
+            r.Impresora = QStringLiteral("02");
+            return r;
+        };
+        s.Aviso = nullptr;
+        return s;
+    }
+    // The order edited so that it no longer withholds VAT: the 21.40 it withheld is paid.
+    void sinRetencionIVA()
+    {
+        m_e.Retenciones.RetencionIVA = 0;
+        m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
+        m_e.ImporteAPagar += 21.40;
+        m_o.difML += 21.40;
+    }
     QTemporaryDir m_estacion;
     QString m_carpeta;
 };
@@ -2675,18 +2701,7 @@ TEST_P(CertificadosDeOrdenPago, APostedOrdersCertificatesPrintFirstAndAreMailedO
 TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertificate)
 {
     ClsOpcabeza leida;
-    AceptacionOrdenPago::Servicios s = servicios();
-    s.PidoNumero = [](const QString &) {
-        return std::optional<AceptacionOrdenPago::NumeroElegido>(
-            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1100000000")});
-    };
-    s.SalidaCertificados = [] {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        return r;
-    };
-    s.Aviso = nullptr;
+    AceptacionOrdenPago::Servicios s = serviciosDeCertificados("1100000000");
     AceptacionOrdenPago::Aceptacion a(s);
     const QString iva = m_carpeta + QStringLiteral("CRI-0000010-20261215-000200000012.pdf");
 
@@ -2698,10 +2713,7 @@ TEST_P(CertificadosDeOrdenPago, AWithholdingDroppedBeforeTheRetryLeavesNoCertifi
     ASSERT_TRUE(QFile::remove(iva)) << QDir(m_carpeta).entryList().join(u' ').toStdString();
 
     ejecuto(QStringLiteral("UPDATE VALOR SET CDE='C'"));
-    m_e.Retenciones.RetencionIVA = 0;
-    m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
-    m_e.ImporteAPagar += 21.40;
-    m_o.difML += 21.40;
+    sinRetencionIVA();
     dialogos.respondo(Dialogos::Respuesta::Si);
     ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Registrado)
@@ -2732,24 +2744,13 @@ TEST_P(CertificadosDeOrdenPago, AnUnprintedHeldOrderGivesBackTheNumberOfADropped
     const QString nmod = std::exchange(DatosGenerales.NMOD, QStringLiteral("QUOR"));
     const auto restauro = qScopeGuard([nmod] { DatosGenerales.NMOD = nmod; });
     ClsOpcabeza leida;
-    AceptacionOrdenPago::Servicios s = servicios();
-    s.PidoNumero = [](const QString &) {
-        return std::optional<AceptacionOrdenPago::NumeroElegido>(
-            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("1100000000")});
-    };
-    s.SalidaCertificados = [] {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        return r;
-    };
+    AceptacionOrdenPago::Servicios s = serviciosDeCertificados("1100000000");
     bool corto = true;
     s.PidoReferencia = [&corto] {
         if (std::exchange(corto, false))
             ConexionGestion->CloseDB();
         return QString();
     };
-    s.Aviso = nullptr;
     AceptacionOrdenPago::Aceptacion a(s);
     ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
               AceptacionOrdenPago::Fin::Retenido)
@@ -2757,10 +2758,7 @@ TEST_P(CertificadosDeOrdenPago, AnUnprintedHeldOrderGivesBackTheNumberOfADropped
     ASSERT_TRUE(ConexionGestion->OpenDB()) << ConexionGestion->ErrDescription().toStdString();
     EXPECT_TRUE(QDir(m_carpeta).entryList(QDir::Files).isEmpty()) << "nothing printed";
 
-    m_e.Retenciones.RetencionIVA = 0;
-    m_e.DatosComprobantes(0, 11) = m_e.DatosComprobantes(1, 11) = QStringLiteral("0");
-    m_e.ImporteAPagar += 21.40;
-    m_o.difML += 21.40;
+    sinRetencionIVA();
     dialogos.olvido();
     dialogos.respondo(Dialogos::Respuesta::Si);
     ASSERT_EQ(a.Acepto(m_o, m_e, leida, m_proveedor, QStringLiteral("T")),
@@ -2857,19 +2855,8 @@ TEST_P(CertificadosDeOrdenPago, EachPartnersConstructionCertificatePrintsTheNumb
     m_e.Retenciones.SujetoConstruccion = {10000, 10000};
     m_e.Retenciones.PagadoConstruccion = 2210;
     ClsOpcabeza leida;
-    AceptacionOrdenPago::Servicios s = servicios();
     // Copies for the S.U.S.S. family only.
-    s.PidoNumero = [](const QString &) {
-        return std::optional<AceptacionOrdenPago::NumeroElegido>(
-            {QStringLiteral("0002"), QStringLiteral("00000005"), QStringLiteral("0010000000")});
-    };
-    s.SalidaCertificados = [] {
-        RegistroListado r;
-        r.Destino = QStringLiteral("I");
-        r.Impresora = QStringLiteral("02");
-        return r;
-    };
-    s.Aviso = nullptr;
+    AceptacionOrdenPago::Servicios s = serviciosDeCertificados("0010000000");
     AceptacionOrdenPago::Aceptacion a(s);
     for (int i = 0; i < 6; ++i)
         dialogos.respondo(Dialogos::Respuesta::Si);
