@@ -143,8 +143,6 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_comprobante.setConexionActiva(*ConexionGestion);
     m_filaLibro.setConexionActiva(*ConexionGestion);
     m_panelLista->setObjectName(QStringLiteral("PNLLista"));
-    m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
-    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
@@ -152,8 +150,6 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_nombre->setObjectName(QStringLiteral("LBLTexto(0)"));
     m_numero->setObjectName(QStringLiteral("LBLNumero"));
     m_aplicacion->setObjectName(QStringLiteral("LBLAplicacion"));
-    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     armoLista();
     armoEntrada();
@@ -211,8 +207,6 @@ void FRMCtaCteProveedores::armoLista()
     campos[6].alLado = true;
     campos[7].alLado = true;
     m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
     // A column's field, caption and, where it has one, display mask.
     struct ColumnaProv
     {
@@ -336,7 +330,6 @@ void FRMCtaCteProveedores::armoLista()
     RutinasGrilla::AyudaEnColumnas(*m_unicos, {QStringLiteral("CONCEPTO")});
     // The voucher of the ledger's current row: the voucher list's columns but the supplier's and
     // the approval's, with its comment.
-    m_comp->setObjectName(QStringLiteral("TablaComp"));
     for (int i = 0; i < m_unicos->CantidadColumnas(); ++i) {
         const ColumnaGrilla c = m_unicos->Columna(i);
         if (!QStringList{QStringLiteral("PROVEEDOR"), QStringLiteral("RAZSOCIAL"),
@@ -474,32 +467,15 @@ void FRMCtaCteProveedores::refrescoLista()
 
 FilaProveedor FRMCtaCteProveedores::filaActual() const
 {
-    BrowseGrid *g = GrillaVisible();
-    const int fila = g->FilaActual();
     FilaProveedor f;
-    f.libro = g == m_tabla;
-    ModeloGrilla *m = g->Modelo();
-    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+    const auto fila = m_grillas.LeoFila(GrillaVisible() == m_unicos, f, true);
+    if (!fila)
         return f;
-    const auto v = [m, fila](const char *campo) {
-        return m->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
-    };
-    f.proveedor = v("PROVEEDOR");
-    f.usuarioAprobo = v("USRAPROB");
-    f.nroReal = v("NROREAL");
-    f.letra = v("LETRA");
-    f.razonSocial = v("RAZSOCIAL");
-    f.contable = m->Valor(fila, QStringLiteral("FECCONTAB")).toDate();
-    f.anulado = m->Valor(fila, QStringLiteral("FECANULACION")).toDate().isValid();
-    if (f.libro) {
-        f.cabeza = v("CABEZA");
-        f.codCabeza = v("CODCABEZA");
-        f.aplicado = v("APLICADO");
-        f.codAplicado = v("CODAPLICAD");
-    } else {
-        f.nroInterno = v("NROINTERNO");
-        f.codigo = v("CODIGO");
-    }
+    f.proveedor = fila.Texto("PROVEEDOR");
+    f.usuarioAprobo = fila.Texto("USRAPROB");
+    f.razonSocial = fila.Texto("RAZSOCIAL");
+    f.contable = fila.Valor("FECCONTAB").toDate();
+    f.anulado = fila.Valor("FECANULACION").toDate().isValid();
     return f;
 }
 

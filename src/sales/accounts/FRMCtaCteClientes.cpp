@@ -405,12 +405,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     setObjectName(QStringLiteral("FRMCtaCteClientes"));
     setWindowTitle(kTitulo);
     m_panelLista->setObjectName(QStringLiteral("PNLLista"));
-    m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
-    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TabDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
-    m_comp->setObjectName(QStringLiteral("TablaComp"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_retenciones->setObjectName(QStringLiteral("TDBRetenciones"));
@@ -419,8 +414,6 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     m_numero->setObjectName(QStringLiteral("LBLNumero"));
     m_aplicacion->setObjectName(QStringLiteral("LBLAplicacion"));
     m_esquema->setObjectName(QStringLiteral("LBLEsquema"));
-    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     armoListas();
     armoEntrada();
@@ -1124,28 +1117,11 @@ void FRMCtaCteClientes::sigoFilaLibro(int fila)
 FilaLista FRMCtaCteClientes::filaActual() const
 {
     FilaLista f;
-    BrowseGrid *g = grillaVisible();
-    f.libro = g == m_tabla;
-    ModeloGrilla *m = g->Modelo();
-    const int fila = g->FilaActual();
-    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+    const auto fila = m_grillas.LeoFila(grillaVisible() == m_unicos, f, false);
+    if (!fila)
         return f;
-    const auto v = [m, fila](const char *campo) {
-        return m->Valor(fila, QString::fromLatin1(campo)).toString();
-    };
-    f.cliente = v("CLIENTE");
-    f.nroInterno = v("NROINTERNO");
-    f.letra = v("LETRA");
-    f.nroReal = v("NROREAL");
-    f.emision = m->Valor(fila, QStringLiteral("FECEMISION")).toDate();
-    if (f.libro) {
-        f.cabeza = v("CABEZA");
-        f.codCabeza = v("CODCABEZA");
-        f.aplicado = v("APLICADO");
-        f.codAplicado = v("CODAPLICAD");
-    } else {
-        f.codigo = v("CODIGO");
-    }
+    f.cliente = fila.Texto("CLIENTE");
+    f.emision = fila.Valor("FECEMISION").toDate();
     return f;
 }
 

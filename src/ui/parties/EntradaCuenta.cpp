@@ -20,6 +20,10 @@ namespace EntradaCuenta {
 void ArmoPanel(QWidget &ventana, QWidget &panel, QWidget &cabeza, QTabWidget &pestanas,
                QPushButton &aceptar, QPushButton &cancelar, const Campos::Tabla &datos)
 {
+    panel.setObjectName(QStringLiteral("PNLEntrada"));
+    cabeza.setObjectName(QStringLiteral("PNLCabeza"));
+    aceptar.setObjectName(QStringLiteral("CMDAceptar2"));
+    cancelar.setObjectName(QStringLiteral("CMDCancelar2"));
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(&aceptar);
