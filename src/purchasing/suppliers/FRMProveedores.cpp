@@ -41,7 +41,6 @@
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +135,7 @@ const PaisProveedor &PaisDeLaEmpresa()
 }
 
 // The accounting fields, each local one beside its foreign one, and what their lookup offers.
-const std::tuple<const char *, const char *, const char *> kImputacionesProveedor[] = {
+const ConsultasTablas::ParContable kImputacionesProveedor[] = {
     {"TXTImputacionML_0", "TXTImputacionME_0", "CTA"},
     {"TXTCostosML_0", "TXTCostosME_0", "CC"},
     {"TXTANegocioML_0", "TXTANegocioME_0", "AN"},
@@ -201,28 +200,12 @@ FRMProveedores::FRMProveedores(QWidget *padre)
     TABDatos->setObjectName(QStringLiteral("TABDatos"));
 
     // Tab 0: the range and the grid.
-    auto *lista = new QWidget;
-    auto *rango = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        TXTDHProveedor[i] = new QLineEdit;
-        TXTDHProveedor[i]->setObjectName(Indice("TXTDHProveedor", i));
-        TXTDHProveedor[i]->setMaxLength(RangoCodigos::LongitudCodigo(QStringLiteral("P")));
-        TXTDHProveedor[i]->installEventFilter(this);
-        AlClicDerecho(TXTDHProveedor[i], [this, i](Qt::KeyboardModifiers) {
+    QWidget *lista = m_maestro->Lista(
+        TXTDHProveedor, QStringLiteral("TXTDHProveedor"),
+        RangoCodigos::LongitudCodigo(QStringLiteral("P")), *CMDContinuar, [this](int i) {
             if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
                 RutinasGenerales::PasoSiguienteControl(this);
         });
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHProveedor[i]));
-        rango->addWidget(TXTDHProveedor[i]);
-    }
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    rango->addWidget(CMDContinuar);
-    rango->addStretch();
-    auto *listaTodo = new QVBoxLayout(lista);
-    listaTodo->addLayout(rango);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    listaTodo->addWidget(m_tabla, 1);
     TABDatos->addTab(lista, kPestania[0]);
     m_maestro->Columnas(GrillaProveedores::Columnas());
 
@@ -443,13 +426,8 @@ FRMProveedores::FRMProveedores(QWidget *padre)
             RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI831"), 6, 20))
             numero->end(false);
     });
-    for (const auto &[local, extranjera, tipo] : kImputacionesProveedor)
-        for (const char *nombre : {local, extranjera}) {
-            QWidget *campo = Control(QString::fromLatin1(nombre));
-            ConsultasTablas::ConConsultaContable(qobject_cast<QLineEdit *>(campo),
-                                                 QString::fromLatin1(tipo));
-            campo->installEventFilter(this);
-        }
+    ConsultasTablas::ConConsultasContables(
+        kImputacionesProveedor, [this](const QString &nombre) { return qobject_cast<QLineEdit *>(Control(nombre)); });
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TABDatos, [this](int pagina) { return pagina != 0 || TABDatos->isTabEnabled(0); });
     connect(combo(QStringLiteral("COMClasificacion")), &QComboBox::currentIndexChanged, this,
@@ -846,11 +824,6 @@ bool FRMProveedores::eventFilter(QObject *objeto, QEvent *evento)
         RutinasGenerales::AbroPaginaWeb(campo->text());
         return true;
     }
-    for (const auto &[local, extranjera, tipo] : kImputacionesProveedor)
-        if (campo == Control(QString::fromLatin1(extranjera))) {
-            campo->setText(m_campos->Valor(QString::fromLatin1(local)).toString());
-            return true;
-        }
     return QWidget::eventFilter(objeto, evento);
 }
 

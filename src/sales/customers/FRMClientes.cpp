@@ -109,7 +109,7 @@ QString Bonificacion(std::size_t i)
 // The accounting fields of the two currencies, line by line: each local one beside its
 // foreign one, and what their lookup offers ("CTA" accounts, "CC" cost centres, "AN" business
 // areas).
-const std::tuple<const char *, const char *, const char *> kImputaciones[] = {
+const ConsultasTablas::ParContable kImputaciones[] = {
     {"TXTImputacML", "TXTImputacME", "CTA"},  {"TXTCCostosML", "TXTCCostosME", "CC"},
     {"TXTANegocioML", "TXTANegocioME", "AN"}, {"TXTImputacRML", "TXTImputacRME", "CTA"},
     {"TXTCCostosRML", "TXTCCostosRME", "CC"}, {"TXTANegocioRML", "TXTANegocioRME", "AN"}};
@@ -181,25 +181,8 @@ FRMClientes::FRMClientes(QWidget *padre)
     TabDatos->setObjectName(QStringLiteral("TabDatos"));
 
     // Tab 0: the range and the grid.
-    auto *lista = new QWidget;
-    auto *rango = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        TXTDHCliente[i] = new QLineEdit;
-        TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
-        TXTDHCliente[i]->setMaxLength(7);
-        TXTDHCliente[i]->installEventFilter(this);
-        AlClicDerecho(TXTDHCliente[i], [this, i](Qt::KeyboardModifiers) { ConsultoRango(i); });
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
-        rango->addWidget(TXTDHCliente[i]);
-    }
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    rango->addWidget(CMDContinuar);
-    rango->addStretch();
-    auto *listaTodo = new QVBoxLayout(lista);
-    listaTodo->addLayout(rango);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    listaTodo->addWidget(m_tabla, 1);
+    QWidget *lista = m_maestro->Lista(TXTDHCliente, QStringLiteral("TXTDHCliente"), 7,
+                                      *CMDContinuar, [this](int i) { ConsultoRango(i); });
     TabDatos->addTab(lista, QStringLiteral("C&lientes"));
     m_maestro->Columnas(GrillaClientes::Columnas());
 
@@ -447,13 +430,8 @@ FRMClientes::FRMClientes(QWidget *padre)
         if (cuenta->isEnabled())
             RutinasPemrin::ConsultoGeneral(*cuenta, QStringLiteral("C"));
     });
-    for (const auto &[local, extranjera, tipo] : kImputaciones)
-        for (const char *nombre : {local, extranjera}) {
-            QWidget *campo = Control(QString::fromLatin1(nombre));
-            ConsultasTablas::ConConsultaContable(qobject_cast<QLineEdit *>(campo),
-                                                 QString::fromLatin1(tipo));
-            campo->installEventFilter(this);
-        }
+    ConsultasTablas::ConConsultasContables(
+        kImputaciones, [this](const QString &nombre) { return qobject_cast<QLineEdit *>(Control(nombre)); });
     // The keyboard goes on from tab to tab; to the order data only while a customer is edited.
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });
@@ -841,13 +819,6 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
         else if (evento->type() == QEvent::FocusOut && !m_bonificando)
             m_bonificacionesVistas = false;
     }
-    if (evento->type() == QEvent::MouseButtonDblClick && campo != nullptr)
-        for (const auto &[local, extranjera, tipo] : kImputaciones)
-            if (campo == Control(QString::fromLatin1(extranjera))) {
-                campo->setText(
-                    qobject_cast<QLineEdit *>(Control(QString::fromLatin1(local)))->text());
-                return true;
-            }
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
@@ -15,18 +16,22 @@
 #include "Registro.h"
 #include "RutinasDorselColumnas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaMaestros.h"
 #include "Sistema.h"
 #include "Ventanas.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -42,6 +47,31 @@ MaestroPartes::MaestroPartes(QWidget &ventana, BrowseGrid &tabla, Lado lado, Ven
 QString MaestroPartes::SeccionUsuario() const
 {
     return m_lado.seccion + QLatin1Char('\\') + PerfilUsuario.left(8).trimmed();
+}
+
+QWidget *MaestroPartes::Lista(QLineEdit *(&rango)[2], const QString &nombre, int largo,
+                              QPushButton &continuar, const std::function<void(int)> &consulto)
+{
+    auto *lista = new QWidget;
+    auto *fila = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        rango[i] = new QLineEdit;
+        rango[i]->setObjectName(nombre + QLatin1Char('_') + QString::number(i));
+        rango[i]->setMaxLength(largo);
+        rango[i]->installEventFilter(&m_ventana);
+        AlClicDerecho(rango[i], [consulto, i](Qt::KeyboardModifiers) { consulto(i); });
+        fila->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), rango[i]));
+        fila->addWidget(rango[i]);
+    }
+    continuar.setObjectName(QStringLiteral("CMDContinuar"));
+    fila->addWidget(&continuar);
+    fila->addStretch();
+    auto *todo = new QVBoxLayout(lista);
+    todo->addLayout(fila);
+    m_tabla.setObjectName(QStringLiteral("Tabla"));
+    todo->addWidget(&m_tabla, 1);
+    return lista;
 }
 
 void MaestroPartes::Columnas(const std::vector<ColumnaGrilla> &columnas)
