@@ -142,7 +142,6 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_aplicado.setConexionActiva(*ConexionGestion);
     m_comprobante.setConexionActiva(*ConexionGestion);
     m_filaLibro.setConexionActiva(*ConexionGestion);
-    m_panelLista->setObjectName(QStringLiteral("PNLLista"));
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
@@ -155,9 +154,7 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     armoEntrada();
     m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
                                                              *control<QLineEdit>("TXTProveedor"));
-    auto *pila = new QStackedLayout(this);
-    pila->addWidget(m_panelLista);
-    pila->addWidget(m_panelEntrada);
+    EntradaCuenta::Apilo(*this, *m_panelLista, *m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;

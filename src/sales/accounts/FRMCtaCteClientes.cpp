@@ -404,7 +404,6 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
 {
     setObjectName(QStringLiteral("FRMCtaCteClientes"));
     setWindowTitle(kTitulo);
-    m_panelLista->setObjectName(QStringLiteral("PNLLista"));
     m_tabs->setObjectName(QStringLiteral("TabDatos"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
@@ -419,9 +418,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     armoEntrada();
     m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
                                                              *control<QLineEdit>("TXTCliente"));
-    auto *pila = new QStackedLayout(this);
-    pila->addWidget(m_panelLista);
-    pila->addWidget(m_panelEntrada);
+    EntradaCuenta::Apilo(*this, *m_panelLista, *m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
     // Bold once the preparation has given every control the program's plain face.

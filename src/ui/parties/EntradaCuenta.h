@@ -20,6 +20,10 @@ namespace EntradaCuenta {
 void ArmoPanel(QWidget &ventana, QWidget &panel, QWidget &cabeza, QTabWidget &pestanas,
                QPushButton &aceptar, QPushButton &cancelar, const Campos::Tabla &datos);
 
+// The window's two panels stacked as its layout, one shown at a time: the list ("PNLLista")
+// over the entry panel.
+void Apilo(QWidget &ventana, QWidget &lista, QWidget &entrada);
+
 // A date field left with digits but no valid date, the focus gone anywhere but to a cancel
 // button (`cancela` says which the widget is): once the shared check has said "Fecha inválida", the
 // window's own mend of the field (`repongo`) runs, unless the field has gone meanwhile. True
