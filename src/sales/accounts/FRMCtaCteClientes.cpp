@@ -96,34 +96,6 @@ void columnas(BrowseGrid &g, std::initializer_list<std::pair<const char *, const
     }
 }
 
-// The voucher columns of the voucher list and of the ledger row's voucher, captioned as the
-// supplier's voucher list captions them (so that the amounts take the money formats).
-const std::pair<const char *, const char *> kImportesCta[] = {
-    {"TOTALML", "Total ML"},
-    {"GRAVT1ML", "Neto Gravado ML"},
-    {"NOGRAVT1ML", "Neto No Gravado ML"},
-    {"IVAT1ML", "I.V.A. ML"},
-    {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
-    {"COMISIONML", "Comisión ML"},
-    {"PERCIBML", "Percepción IB ML"},
-    {"PERCIVAML", "Percepción I.V.A. ML"},
-    {"IMPINTML", "Impuestos Internos ML"},
-    {"RECFINML", "Recargo Financiero ML"},
-    {"BONIFICML", "Bonificación ML"},
-    {"DESCARTML", "Desc. Art. ML"},
-    {"TOTALME", "Total ME"},
-    {"GRAVT1ME", "Neto Gravado ME"},
-    {"NOGRAVT1ME", "Neto No Gravado ME"},
-    {"IVAT1ME", "I.V.A. ME"},
-    {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
-    {"COMISIONME", "Comisión ME"},
-    {"PERCIBME", "Percepción IB ME"},
-    {"PERCIVAME", "Percepción I.V.A. ME"},
-    {"IMPINTME", "Impuestos Internos ME"},
-    {"RECFINME", "Recargo Financiero ME"},
-    {"BONIFICME", "Bonificación ME"},
-    {"DESCARTME", "Desc. Art. ME"}};
-
 void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
 {
     if (conCliente)
@@ -144,8 +116,11 @@ void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
                  {"CCOSTOS", comp ? "Centro Costos" : "Centro de Costos"}});
     if (comp)
         columnas(g, {{"ANEGOCIO", "Area Negocio"}});
-    for (const auto &[campo, titulo] : kImportesCta)
-        columnas(g, {{campo, titulo}});
+    // Captioned as the supplier's voucher list captions them (so that the amounts take the
+    // money formats).
+    ListaCuentaCorriente::ColumnasImporte(g, {"TOTAL", "GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1",
+                                              "COMISION", "PERCIB", "PERCIVA", "IMPINT", "RECFIN",
+                                              "BONIFIC", "DESCART"});
     columnas(g, {{"COTIZACION", "Cotización"},
                  {"CUIT", "C.U.I.T."},
                  {"INGBRT", "Ingresos Brutos"},

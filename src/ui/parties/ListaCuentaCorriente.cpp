@@ -6,8 +6,12 @@
 #include "ModeloGrilla.h"
 
 #include <QAbstractItemView>
+#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 ListaCuentaCorriente::Fila::Fila(const ModeloGrilla &modelo, int fila, bool recorto)
     : m_modelo(&modelo), m_fila(fila), m_recorto(recorto)
@@ -47,6 +51,41 @@ ListaCuentaCorriente::Fila ListaCuentaCorriente::LeoFila(bool comprobantes, Fila
         clave.codigo = fila.Texto("CODIGO");
     }
     return fila;
+}
+
+void ListaCuentaCorriente::ColumnasImporte(BrowseGrid &grilla,
+                                           std::initializer_list<const char *> conceptos,
+                                           const QString &mascaraTotal)
+{
+    static const std::pair<const char *, const char *> kTitulos[] = {
+        {"TOTAL", "Total"},
+        {"GRAVT1", "Neto Gravado"},
+        {"NOGRAVT1", "Neto No Gravado"},
+        {"IVAT1", "I.V.A."},
+        {"IVANOIT1", "I.V.A. No Inscripto"},
+        {"COMISION", "Comisión"},
+        {"GRAVGAN", "Gravado Ganancias"},
+        {"PERCIB", "Percepción IB"},
+        {"PERCIVA", "Percepción I.V.A."},
+        {"IMPINT", "Impuestos Internos"},
+        {"RECFIN", "Recargo Financiero"},
+        {"BONIFIC", "Bonificación"},
+        {"DESCART", "Desc. Art."},
+        {"PERCADU", "Percepción Aduana"}};
+    for (const char *moneda : {"ML", "ME"})
+        for (const char *concepto : conceptos) {
+            const auto titulo =
+                std::find_if(std::begin(kTitulos), std::end(kTitulos),
+                             [concepto](const auto &t) { return qstrcmp(t.first, concepto) == 0; });
+            Q_ASSERT(titulo != std::end(kTitulos));
+            ColumnaGrilla c;
+            c.DataField = QLatin1String(concepto) + QLatin1String(moneda);
+            c.Caption =
+                QString::fromUtf8(titulo->second) + QLatin1Char(' ') + QLatin1String(moneda);
+            if (c.DataField == QLatin1String("TOTALML"))
+                c.NumberFormat = mascaraTotal;
+            grilla.AgregoColumna(c);
+        }
 }
 
 ListaCuentaCorriente::ListaCuentaCorriente(BrowseGrid &libro, BrowseGrid &unicos, BrowseGrid &comp)

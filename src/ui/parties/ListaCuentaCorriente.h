@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class BrowseGrid;
 class ModeloGrilla;
@@ -65,6 +66,13 @@ public:
     // The current row of the list shown (the vouchers' when `comprobantes`), its key read into
     // `clave`, its texts trimmed when `recorto`; the answer reads its other columns.
     Fila LeoFila(bool comprobantes, FilaCuenta &clave, bool recorto) const;
+
+    // The amount columns of a voucher added to a grid: the side's `conceptos` ("TOTAL",
+    // "GRAVT1", ...) in the local currency and then in the foreign one ("TOTALML" ...
+    // "TOTALME" ...), each with the caption both sides' lists give it ("Total ML"), the local
+    // total with `mascaraTotal`.
+    static void ColumnasImporte(BrowseGrid &grilla, std::initializer_list<const char *> conceptos,
+                                const QString &mascaraTotal = {});
 
     // The vouchers when "Ver Comprobantes" is ticked, else the ledger.
     BrowseGrid *Visible(bool comprobantes) const { return comprobantes ? &m_unicos : &m_libro; }
