@@ -17,6 +17,7 @@
 #include "EditNumero.h"
 #include "EliminacionProveedor.h"
 #include "EntradaCuenta.h"
+#include "FRMConsVarias.h"
 #include "FRMCtaCteItems.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -1190,11 +1191,9 @@ void FRMCtaCteProveedores::conectoCabecera()
     // The supplier's purchase orders, on the right button of either order box.
     for (const char *nombre : {"TXTOrdenCompraS", "TXTOrdenCompra"})
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
-            SubtipoConsulta = QStringLiteral("OC");
-            CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed();
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-            SubtipoConsulta.clear();
-            const QString orden = std::exchange(CodigoConsulta, QString());
+            const QString orden =
+                FRMConsVarias::Consulto(this, QStringLiteral("OC"),
+                                        control<QLineEdit>("TXTProveedor")->text().trimmed());
             if (orden.trimmed().isEmpty())
                 return;
             control<QLineEdit>("TXTOrdenCompraS")->setText(orden.left(4));

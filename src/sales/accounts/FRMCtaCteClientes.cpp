@@ -18,6 +18,7 @@
 #include "EntradaCuenta.h"
 #include "FRMCAI.h"
 #include "FRMComentario.h"
+#include "FRMConsVarias.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -783,17 +784,9 @@ void FRMCtaCteClientes::armoEntrada()
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
             auto *sucursal = control<QLineEdit>("TXTPedidoS");
             auto *numero = control<QLineEdit>("TXTPedido");
-            SubtipoConsulta = QStringLiteral("PEDREM");
-            CodigoConsulta =
-                QStringLiteral("P") + control<QLineEdit>("TXTCliente")->text().trimmed();
-            sucursal->setEnabled(false);
-            numero->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-            sucursal->setEnabled(true);
-            numero->setEnabled(true);
-            SubtipoConsulta.clear();
-            const QString respuesta = std::exchange(CodigoConsulta, QString());
-            numero->setFocus(Qt::OtherFocusReason);
+            const QString respuesta = FRMConsVarias::EligoDocumento(
+                this, *sucursal, *numero, QStringLiteral("PEDREM"),
+                QStringLiteral("P") + control<QLineEdit>("TXTCliente")->text().trimmed());
             if (respuesta.trimmed().isEmpty())
                 return;
             sucursal->setText(respuesta.mid(1, 4));
