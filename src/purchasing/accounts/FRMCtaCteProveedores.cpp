@@ -1191,9 +1191,8 @@ void FRMCtaCteProveedores::conectoCabecera()
     // The supplier's purchase orders, on the right button of either order box.
     for (const char *nombre : {"TXTOrdenCompraS", "TXTOrdenCompra"})
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
-            const QString orden =
-                FRMConsVarias::Consulto(this, QStringLiteral("OC"),
-                                        control<QLineEdit>("TXTProveedor")->text().trimmed());
+            const QString orden = FRMConsVarias::Consulto(
+                this, QStringLiteral("OC"), control<QLineEdit>("TXTProveedor")->text().trimmed());
             if (orden.trimmed().isEmpty())
                 return;
             control<QLineEdit>("TXTOrdenCompraS")->setText(orden.left(4));

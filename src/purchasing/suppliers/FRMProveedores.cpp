@@ -193,19 +193,19 @@ FRMProveedores::FRMProveedores(QWidget *padre)
          .nuevo = [this](bool copia) { Nuevo(copia); },
          .sinEditar =
              [this] {
-                 m_datos.mailsEditados = m_datos.provinciasEditadas =
-                     m_datos.integrantesEditados = false;
+                 m_datos.mailsEditados = m_datos.provinciasEditadas = m_datos.integrantesEditados =
+                     false;
              },
          .codigo = [this] { return m_proveedor.NUMERO(); }});
     TABDatos->setObjectName(QStringLiteral("TABDatos"));
 
     // Tab 0: the range and the grid.
-    QWidget *lista = m_maestro->Lista(
-        TXTDHProveedor, QStringLiteral("TXTDHProveedor"),
-        RangoCodigos::LongitudCodigo(QStringLiteral("P")), *CMDContinuar, [this](int i) {
-            if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
+    QWidget *lista = m_maestro->Lista(TXTDHProveedor, QStringLiteral("TXTDHProveedor"),
+                                      RangoCodigos::LongitudCodigo(QStringLiteral("P")),
+                                      *CMDContinuar, [this](int i) {
+                                          if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
+                                              RutinasGenerales::PasoSiguienteControl(this);
+                                      });
     TABDatos->addTab(lista, kPestania[0]);
     m_maestro->Columnas(GrillaProveedores::Columnas());
 
@@ -426,8 +426,9 @@ FRMProveedores::FRMProveedores(QWidget *padre)
             RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI831"), 6, 20))
             numero->end(false);
     });
-    ConsultasTablas::ConConsultasContables(
-        kImputacionesProveedor, [this](const QString &nombre) { return qobject_cast<QLineEdit *>(Control(nombre)); });
+    ConsultasTablas::ConConsultasContables(kImputacionesProveedor, [this](const QString &nombre) {
+        return qobject_cast<QLineEdit *>(Control(nombre));
+    });
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TABDatos, [this](int pagina) { return pagina != 0 || TABDatos->isTabEnabled(0); });
     connect(combo(QStringLiteral("COMClasificacion")), &QComboBox::currentIndexChanged, this,

@@ -3,8 +3,8 @@
 #include "CabeceraFacturacion.h"
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
-#include "FilaCuenta.h"
 #include "ClsVendedor.h"
+#include "FilaCuenta.h"
 #include "ImportesCtaCte.h"
 #include "ImpresionFiscalFactura.h"
 

@@ -430,8 +430,9 @@ FRMClientes::FRMClientes(QWidget *padre)
         if (cuenta->isEnabled())
             RutinasPemrin::ConsultoGeneral(*cuenta, QStringLiteral("C"));
     });
-    ConsultasTablas::ConConsultasContables(
-        kImputaciones, [this](const QString &nombre) { return qobject_cast<QLineEdit *>(Control(nombre)); });
+    ConsultasTablas::ConConsultasContables(kImputaciones, [this](const QString &nombre) {
+        return qobject_cast<QLineEdit *>(Control(nombre));
+    });
     // The keyboard goes on from tab to tab; to the order data only while a customer is edited.
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });

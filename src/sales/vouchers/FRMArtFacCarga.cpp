@@ -1050,8 +1050,7 @@ void FRMArtFacCarga::ConsultaSeries()
     else
         pedido += articulo.leftJustified(20, QLatin1Char(' '), true) +
                   control<ComboMultiColumna>("COMDeposito")->Valor().trimmed();
-    const QString respuesta =
-        FRMConsVarias::Consulto(this, QStringLiteral("SERIE"), pedido, true);
+    const QString respuesta = FRMConsVarias::Consulto(this, QStringLiteral("SERIE"), pedido, true);
     int celda = m_grillaSeries->FilaActual() * kColumnasSerie + m_grillaSeries->ColumnaActual();
     const CargaItem::RepartoSeries reparto = CargaItem::RepartoRespuesta(respuesta, celda);
     bool todas = true;

@@ -306,8 +306,8 @@ void FRMArtValCarga::consultoSeries()
     if (!m_grilla->isEnabled())
         return;
     const CargaVale::Item item = actual();
-    const QString respuesta = FRMConsVarias::Consulto(
-        this, QStringLiteral("SERIE"), CargaVale::PedidoSeries(item), true);
+    const QString respuesta =
+        FRMConsVarias::Consulto(this, QStringLiteral("SERIE"), CargaVale::PedidoSeries(item), true);
     int fila = qMax(0, m_grilla->FilaActual());
     int columna = qMax(0, m_grilla->ColumnaActual());
     CargaVale::RepartoSeries(m_series, respuesta, fila, columna, item, windowTitle());

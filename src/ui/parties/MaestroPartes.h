@@ -88,8 +88,8 @@ public:
     // The list's tab: the range's two fields, each `nombre` with "_0" or "_1", of `largo`
     // characters, their events filtered by the window, a right click running `consulto` for
     // its end (0 from, 1 to); the range's "Ac&eptar" beside them and the grid below.
-    QWidget *Lista(QLineEdit *(&rango)[2], const QString &nombre, int largo,
-                   QPushButton &continuar, const std::function<void(int)> &consulto);
+    QWidget *Lista(QLineEdit *(&rango)[2], const QString &nombre, int largo, QPushButton &continuar,
+                   const std::function<void(int)> &consulto);
     // The grid's columns, adapted to the company's country; while the window loads.
     void Columnas(const std::vector<ColumnaGrilla> &columnas);
     // The user's barred operations, the auxiliary captions and the saved layout; the grid
