@@ -78,92 +78,112 @@ Campo conBlancosIniciales(Campo c)
     return c;
 }
 
+std::vector<Campo> con(std::vector<Campo> a, const std::vector<Campo> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The columns both sides' vouchers keep first: the party (of its side's width), internal
+// number and code that key it, then its letter, number, condition and currencies.
+std::vector<Campo> primerasDeComprobante(const char *parte, int largo)
+{
+    return {clave(texto(parte, largo)), clave(texto("NROINTERNO", 12)), clave(texto("CODIGO", 2)),
+            texto("LETRA", 1, "A"),     texto("NROREAL", 12),           texto("CONDCOMPRA", 3),
+            texto("MONEDAIMP", 1, "L"), texto("MONEDAORIG", 1, "L")};
+}
+
+// The columns both sides' ledgers keep first: the party (of its side's width), head and
+// application that key a row, then its voucher's internal number, letter, number, condition
+// and original currency.
+std::vector<Campo> primerasDeLibro(const char *parte, int largo)
+{
+    return {clave(texto(parte, largo)),    clave(texto("CABEZA", 12)),
+            clave(texto("CODCABEZA", 2)),  clave(texto("APLICADO", 12)),
+            clave(texto("CODAPLICAD", 2)), texto("NROINTERNO", 12),
+            texto("LETRA", 1, "A"),        texto("NROREAL", 12),
+            texto("CONDCOMPRA", 3),        texto("MONEDAORIG", 1, "L")};
+}
+
 std::vector<Campo> camposCtaclicomp()
 {
-    return {clave(texto("CLIENTE", 15)),
-            clave(texto("NROINTERNO", 12)),
-            clave(texto("CODIGO", 2)),
-            texto("LETRA", 1, "A"),
-            texto("NROREAL", 12),
-            texto("CONDCOMPRA", 3),
-            texto("MONEDAIMP", 1, "L"),
-            texto("MONEDAORIG", 1, "L"),
-            fecha("FECEMISION"),
-            fecha("FECVENC"),
-            fecha("FECENTREGA"),
-            fecha("FECLIQCOM"),
-            texto("VENDEDOR", 3),
-            texto("IMPUTACION", 12),
-            texto("CCOSTOS", 12),
-            texto("ANEGOCIO", 12),
-            texto("REFERENCIA", 30),
-            conBlancosIniciales(texto("COMENTARIO", 255)),
-            entero("SIGNO", 1),
-            entero("SIGNOSALDO", 1),
-            doble("TOTALML"),
-            doble("GRAVT1ML"),
-            doble("NOGRAVT1ML"),
-            doble("IVAT1ML"),
-            doble("IVANOIT1ML"),
-            doble("COMISIONML"),
-            doble("PERCIBML"),
-            doble("PERCIVAML"),
-            doble("IMPINTML"),
-            doble("RECFINML"),
-            doble("BONIFICML"),
-            doble("DESCARTML"),
-            doble("FILLERX1L"),
-            doble("FILLERX2L"),
-            doble("TOTALME"),
-            doble("GRAVT1ME"),
-            doble("NOGRAVT1ME"),
-            doble("IVAT1ME"),
-            doble("IVANOIT1ME"),
-            doble("COMISIONME"),
-            doble("PERCIBME"),
-            doble("PERCIVAME"),
-            doble("IMPINTME"),
-            doble("RECFINME"),
-            doble("BONIFICME"),
-            doble("DESCARTME"),
-            doble("FILLERX1E"),
-            doble("FILLERX2E"),
-            doble("COTIZACION"),
-            texto("RAZSOCIAL", 60),
-            texto("CUIT", 15),
-            texto("INGBRT", 15),
-            texto("USOINTERNO", 14),
-            fechaHora("FECALTA"),
-            texto("USUARIO", 8),
-            fechaHora("FECMOD"),
-            texto("USRMOD", 8),
-            texto("HASTAFAC", 8),
-            texto("NROREALCLI", 15),
-            fecha("FECTRANS"),
-            texto("OPERACION", 2),
-            texto("IMPUESTO", 3),
-            texto("PEDIDO", 12),
-            texto("REMITO", 12),
-            texto("FACTURA", 12),
-            texto("CODFACTURA", 2),
-            texto("CUOTA", 3),
-            texto("ESTADOFC", 1, "N"),
-            fecha("FECANULACION"),
-            texto("FISCAL", 1, "N"),
-            doble("TRANSPORTEML"),
-            conBlancosIniciales(texto("CONCEPTO", 60)),
-            texto("CAI", 20),
-            fecha("VTOCAI"),
-            texto("XFILLER", 30),
-            texto("TIPOEXPORTACION", 1),
-            texto("DESPACHO", 16),
-            texto("INCOTERMS", 3),
-            texto("CONTROL", 30),
-            deInstalacion(texto("KURVELCOMEN", 60), "KURV"),
-            deInstalacion(doble("INGBRUTOSML"), "QUIB"),
-            deInstalacion(doble("TINGBRUTOSML"), "QUIB"),
-            deInstalacion(doble("INGBRUTOSME"), "QUIB"),
-            deInstalacion(doble("TINGBRUTOSME"), "QUIB")};
+    return con(primerasDeComprobante("CLIENTE", 15),
+               {fecha("FECEMISION"),
+                fecha("FECVENC"),
+                fecha("FECENTREGA"),
+                fecha("FECLIQCOM"),
+                texto("VENDEDOR", 3),
+                texto("IMPUTACION", 12),
+                texto("CCOSTOS", 12),
+                texto("ANEGOCIO", 12),
+                texto("REFERENCIA", 30),
+                conBlancosIniciales(texto("COMENTARIO", 255)),
+                entero("SIGNO", 1),
+                entero("SIGNOSALDO", 1),
+                doble("TOTALML"),
+                doble("GRAVT1ML"),
+                doble("NOGRAVT1ML"),
+                doble("IVAT1ML"),
+                doble("IVANOIT1ML"),
+                doble("COMISIONML"),
+                doble("PERCIBML"),
+                doble("PERCIVAML"),
+                doble("IMPINTML"),
+                doble("RECFINML"),
+                doble("BONIFICML"),
+                doble("DESCARTML"),
+                doble("FILLERX1L"),
+                doble("FILLERX2L"),
+                doble("TOTALME"),
+                doble("GRAVT1ME"),
+                doble("NOGRAVT1ME"),
+                doble("IVAT1ME"),
+                doble("IVANOIT1ME"),
+                doble("COMISIONME"),
+                doble("PERCIBME"),
+                doble("PERCIVAME"),
+                doble("IMPINTME"),
+                doble("RECFINME"),
+                doble("BONIFICME"),
+                doble("DESCARTME"),
+                doble("FILLERX1E"),
+                doble("FILLERX2E"),
+                doble("COTIZACION"),
+                texto("RAZSOCIAL", 60),
+                texto("CUIT", 15),
+                texto("INGBRT", 15),
+                texto("USOINTERNO", 14),
+                fechaHora("FECALTA"),
+                texto("USUARIO", 8),
+                fechaHora("FECMOD"),
+                texto("USRMOD", 8),
+                texto("HASTAFAC", 8),
+                texto("NROREALCLI", 15),
+                fecha("FECTRANS"),
+                texto("OPERACION", 2),
+                texto("IMPUESTO", 3),
+                texto("PEDIDO", 12),
+                texto("REMITO", 12),
+                texto("FACTURA", 12),
+                texto("CODFACTURA", 2),
+                texto("CUOTA", 3),
+                texto("ESTADOFC", 1, "N"),
+                fecha("FECANULACION"),
+                texto("FISCAL", 1, "N"),
+                doble("TRANSPORTEML"),
+                conBlancosIniciales(texto("CONCEPTO", 60)),
+                texto("CAI", 20),
+                fecha("VTOCAI"),
+                texto("XFILLER", 30),
+                texto("TIPOEXPORTACION", 1),
+                texto("DESPACHO", 16),
+                texto("INCOTERMS", 3),
+                texto("CONTROL", 30),
+                deInstalacion(texto("KURVELCOMEN", 60), "KURV"),
+                deInstalacion(doble("INGBRUTOSML"), "QUIB"),
+                deInstalacion(doble("TINGBRUTOSML"), "QUIB"),
+                deInstalacion(doble("INGBRUTOSME"), "QUIB"),
+                deInstalacion(doble("TINGBRUTOSME"), "QUIB")});
 }
 
 // CTACLICOMP's columns by their place in the table.
@@ -200,40 +220,31 @@ const std::vector<int> &ordenInsercion(bool conControl)
 
 std::vector<Campo> camposCtacli()
 {
-    return {clave(texto("CLIENTE", 15)),
-            clave(texto("CABEZA", 12)),
-            clave(texto("CODCABEZA", 2)),
-            clave(texto("APLICADO", 12)),
-            clave(texto("CODAPLICAD", 2)),
-            texto("NROINTERNO", 12),
-            texto("LETRA", 1, "A"),
-            texto("NROREAL", 12),
-            texto("CONDCOMPRA", 3),
-            texto("MONEDAORIG", 1, "L"),
-            fecha("FECEMISION"),
-            fecha("FECVENC"),
-            texto("VENDEDOR", 3),
-            entero("SIGNO", 1),
-            entero("SIGNOSALDO", 1),
-            doble("TOTALML"),
-            doble("SALDOML"),
-            doble("TOTALME"),
-            doble("SALDOME"),
-            doble("COTIZACION"),
-            texto("RAZSOCIAL", 60),
-            texto("USOINTERNO", 14),
-            fechaHora("FECALTA"),
-            texto("USUARIO", 8),
-            fechaHora("FECMOD"),
-            texto("USRMOD", 8),
-            fecha("FECTRANS"),
-            fecha("FECANULACION"),
-            texto("NROREALCLI", 15),
-            texto("REFERENCIA", 30),
-            texto("XFILLER", 30),
-            deInstalacion(texto("KURVELCOMEN", 60), "KURV"),
-            fueraDeAuditoria(deInstalacion(doble("COMISIONML"), "KOFN,MOBO")),
-            fueraDeAuditoria(deInstalacion(doble("COMISIONME"), "KOFN,MOBO"))};
+    return con(primerasDeLibro("CLIENTE", 15),
+               {fecha("FECEMISION"),
+                fecha("FECVENC"),
+                texto("VENDEDOR", 3),
+                entero("SIGNO", 1),
+                entero("SIGNOSALDO", 1),
+                doble("TOTALML"),
+                doble("SALDOML"),
+                doble("TOTALME"),
+                doble("SALDOME"),
+                doble("COTIZACION"),
+                texto("RAZSOCIAL", 60),
+                texto("USOINTERNO", 14),
+                fechaHora("FECALTA"),
+                texto("USUARIO", 8),
+                fechaHora("FECMOD"),
+                texto("USRMOD", 8),
+                fecha("FECTRANS"),
+                fecha("FECANULACION"),
+                texto("NROREALCLI", 15),
+                texto("REFERENCIA", 30),
+                texto("XFILLER", 30),
+                deInstalacion(texto("KURVELCOMEN", 60), "KURV"),
+                fueraDeAuditoria(deInstalacion(doble("COMISIONML"), "KOFN,MOBO")),
+                fueraDeAuditoria(deInstalacion(doble("COMISIONME"), "KOFN,MOBO"))});
 }
 
 // CTACLI's columns that a read by internal number leaves out, by their place in the table.
@@ -295,24 +306,19 @@ constexpr std::initializer_list<const char *> kConceptosProveedor = {
     "GRAVT1", "NOGRAVT1", "IVAT1",   "IVANOIT1", "GRAVGAN",  "PERCIB",   "PERCIVA",
     "IMPINT", "RECFIN",   "BONIFIC", "DESCART",  "FILLERX1", "FILLERX2", "PERCADU"};
 
+// What a supplier's voucher and its ledger rows keep after their first columns: the
+// accounting, issue and due dates, the signs and the total.
+std::vector<Campo> fechasYTotalProveedor()
+{
+    return {fecha("FECCONTAB"), fecha("FECEMISION"),     fecha("FECVENC"),
+            entero("SIGNO", 1), entero("SIGNOSALDO", 1), doble("TOTALML")};
+}
+
 // CTAPROCOMP in the order of its reads and of the audit text; the insert puts NROORDEN last
 // but one. The spare amounts end in L and E, not ML and ME.
 std::vector<Campo> camposCtaprocomp()
 {
-    std::vector<Campo> c{clave(texto("PROVEEDOR", 7)),
-                         clave(texto("NROINTERNO", 12)),
-                         clave(texto("CODIGO", 2)),
-                         texto("LETRA", 1, "A"),
-                         texto("NROREAL", 12),
-                         texto("CONDCOMPRA", 3),
-                         texto("MONEDAIMP", 1, "L"),
-                         texto("MONEDAORIG", 1, "L"),
-                         fecha("FECCONTAB"),
-                         fecha("FECEMISION"),
-                         fecha("FECVENC"),
-                         entero("SIGNO", 1),
-                         entero("SIGNOSALDO", 1),
-                         doble("TOTALML")};
+    std::vector<Campo> c = con(primerasDeComprobante("PROVEEDOR", 7), fechasYTotalProveedor());
     const auto conceptos = [&](const char *moneda, const char *spare) {
         for (const char *nombre : kConceptosProveedor) {
             const QString n = QString::fromLatin1(nombre);
@@ -416,39 +422,12 @@ std::vector<Campo> ajenasCtaprocomp()
 
 std::vector<Campo> camposCtapro()
 {
-    return {clave(texto("PROVEEDOR", 7)),
-            clave(texto("CABEZA", 12)),
-            clave(texto("CODCABEZA", 2)),
-            clave(texto("APLICADO", 12)),
-            clave(texto("CODAPLICAD", 2)),
-            texto("NROINTERNO", 12),
-            texto("LETRA", 1, "A"),
-            texto("NROREAL", 12),
-            texto("CONDCOMPRA", 3),
-            texto("MONEDAORIG", 1, "L"),
-            fecha("FECCONTAB"),
-            fecha("FECEMISION"),
-            fecha("FECVENC"),
-            entero("SIGNO", 1),
-            entero("SIGNOSALDO", 1),
-            doble("TOTALML"),
-            doble("SALDOML"),
-            doble("TOTALME"),
-            doble("SALDOME"),
-            doble("COTIZACION"),
-            texto("RAZSOCIAL", 60),
-            texto("USOINTERNO", 14),
-            fechaHora("FECALTA"),
-            texto("USUARIO", 20),
-            fechaHora("FECMOD"),
-            texto("USRMOD", 20),
-            fecha("FECTRANS"),
-            fecha("FECANULACION"),
-            texto("REFERENCIA", 30),
-            doble("COTIZACIONT"),
-            doble("TOTALMT"),
-            doble("SALDOMT"),
-            texto("XFILLER", 30)};
+    return con(con(primerasDeLibro("PROVEEDOR", 7), fechasYTotalProveedor()),
+               {doble("SALDOML"), doble("TOTALME"), doble("SALDOME"), doble("COTIZACION"),
+                texto("RAZSOCIAL", 60), texto("USOINTERNO", 14), fechaHora("FECALTA"),
+                texto("USUARIO", 20), fechaHora("FECMOD"), texto("USRMOD", 20), fecha("FECTRANS"),
+                fecha("FECANULACION"), texto("REFERENCIA", 30), doble("COTIZACIONT"),
+                doble("TOTALMT"), doble("SALDOMT"), texto("XFILLER", 30)});
 }
 
 // The approval of the voucher, which the voucher browser sets and the payment orders' picker
@@ -473,12 +452,6 @@ std::vector<Campo> camposCtapropercep()
             texto("SITUACION", 1),        doble("ALICUOTA"),
             doble("IMPORTEML"),           doble("IMPORTEME"),
             doble("COEFICIENTE")};
-}
-
-std::vector<Campo> con(std::vector<Campo> a, const std::vector<Campo> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // Constant-initialised: test programs register the tables while statics are still being built.

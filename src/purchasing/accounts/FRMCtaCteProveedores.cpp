@@ -17,6 +17,7 @@
 #include "EditNumero.h"
 #include "EliminacionProveedor.h"
 #include "EntradaCuenta.h"
+#include "FRMConsVarias.h"
 #include "FRMCtaCteItems.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -142,9 +143,6 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_aplicado.setConexionActiva(*ConexionGestion);
     m_comprobante.setConexionActiva(*ConexionGestion);
     m_filaLibro.setConexionActiva(*ConexionGestion);
-    m_panelLista->setObjectName(QStringLiteral("PNLLista"));
-    m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
-    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TABDatos"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
@@ -152,16 +150,12 @@ FRMCtaCteProveedores::FRMCtaCteProveedores(QWidget *padre)
     m_nombre->setObjectName(QStringLiteral("LBLTexto(0)"));
     m_numero->setObjectName(QStringLiteral("LBLNumero"));
     m_aplicacion->setObjectName(QStringLiteral("LBLAplicacion"));
-    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     armoLista();
     armoEntrada();
     m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
                                                              *control<QLineEdit>("TXTProveedor"));
-    auto *pila = new QStackedLayout(this);
-    pila->addWidget(m_panelLista);
-    pila->addWidget(m_panelEntrada);
+    EntradaCuenta::Apilo(*this, *m_panelLista, *m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
     QString usuario;
@@ -211,8 +205,6 @@ void FRMCtaCteProveedores::armoLista()
     campos[6].alLado = true;
     campos[7].alLado = true;
     m_lista = std::make_unique<Campos::Tabla>(m_panelLista, std::move(campos));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
     // A column's field, caption and, where it has one, display mask.
     struct ColumnaProv
     {
@@ -269,34 +261,13 @@ void FRMCtaCteProveedores::armoLista()
                          {"MONEDAORIG", "M.Origen"},
                          {"FECCONTAB", "Contabilización"},
                          {"FECEMISION", "Emisión"},
-                         {"FECVENC", "Vencimiento"},
-                         {"TOTALML", "Total ML", total},
-                         {"GRAVT1ML", "Neto Gravado ML"},
-                         {"NOGRAVT1ML", "Neto No Gravado ML"},
-                         {"IVAT1ML", "I.V.A. ML"},
-                         {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
-                         {"GRAVGANML", "Gravado Ganancias ML"},
-                         {"PERCIBML", "Percepción IB ML"},
-                         {"PERCIVAML", "Percepción I.V.A. ML"},
-                         {"IMPINTML", "Impuestos Internos ML"},
-                         {"RECFINML", "Recargo Financiero ML"},
-                         {"BONIFICML", "Bonificación ML"},
-                         {"DESCARTML", "Desc. Art. ML"},
-                         {"PERCADUML", "Percepción Aduana ML"},
-                         {"TOTALME", "Total ME"},
-                         {"GRAVT1ME", "Neto Gravado ME"},
-                         {"NOGRAVT1ME", "Neto No Gravado ME"},
-                         {"IVAT1ME", "I.V.A. ME"},
-                         {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
-                         {"GRAVGANME", "Gravado Ganancias ME"},
-                         {"PERCIBME", "Percepción IB ME"},
-                         {"PERCIVAME", "Percepción I.V.A. ME"},
-                         {"IMPINTME", "Impuestos Internos ME"},
-                         {"RECFINME", "Recargo Financiero ME"},
-                         {"BONIFICME", "Bonificación ME"},
-                         {"DESCARTME", "Desc. Art. ME"},
-                         {"PERCADUME", "Percepción Aduana ME"},
-                         {"RETSERVPOR", "% Servicios", porcentaje},
+                         {"FECVENC", "Vencimiento"}});
+    ListaCuentaCorriente::ColumnasImporte(*m_unicos,
+                                          {"TOTAL", "GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1",
+                                           "GRAVGAN", "PERCIB", "PERCIVA", "IMPINT", "RECFIN",
+                                           "BONIFIC", "DESCART", "PERCADU"},
+                                          total);
+    columnas(*m_unicos, {{"RETSERVPOR", "% Servicios", porcentaje},
                          {"RETSERV", "Imponible Servicios", DatosGenerales.FormatoImportes},
                          {"RETCONSPOR", "% Constructoras", porcentaje},
                          {"RETCONS", "Imponible Constructoras", DatosGenerales.FormatoImportes},
@@ -336,7 +307,6 @@ void FRMCtaCteProveedores::armoLista()
     RutinasGrilla::AyudaEnColumnas(*m_unicos, {QStringLiteral("CONCEPTO")});
     // The voucher of the ledger's current row: the voucher list's columns but the supplier's and
     // the approval's, with its comment.
-    m_comp->setObjectName(QStringLiteral("TablaComp"));
     for (int i = 0; i < m_unicos->CantidadColumnas(); ++i) {
         const ColumnaGrilla c = m_unicos->Columna(i);
         if (!QStringList{QStringLiteral("PROVEEDOR"), QStringLiteral("RAZSOCIAL"),
@@ -474,32 +444,15 @@ void FRMCtaCteProveedores::refrescoLista()
 
 FilaProveedor FRMCtaCteProveedores::filaActual() const
 {
-    BrowseGrid *g = GrillaVisible();
-    const int fila = g->FilaActual();
     FilaProveedor f;
-    f.libro = g == m_tabla;
-    ModeloGrilla *m = g->Modelo();
-    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+    const auto fila = m_grillas.LeoFila(GrillaVisible() == m_unicos, f, true);
+    if (!fila)
         return f;
-    const auto v = [m, fila](const char *campo) {
-        return m->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
-    };
-    f.proveedor = v("PROVEEDOR");
-    f.usuarioAprobo = v("USRAPROB");
-    f.nroReal = v("NROREAL");
-    f.letra = v("LETRA");
-    f.razonSocial = v("RAZSOCIAL");
-    f.contable = m->Valor(fila, QStringLiteral("FECCONTAB")).toDate();
-    f.anulado = m->Valor(fila, QStringLiteral("FECANULACION")).toDate().isValid();
-    if (f.libro) {
-        f.cabeza = v("CABEZA");
-        f.codCabeza = v("CODCABEZA");
-        f.aplicado = v("APLICADO");
-        f.codAplicado = v("CODAPLICAD");
-    } else {
-        f.nroInterno = v("NROINTERNO");
-        f.codigo = v("CODIGO");
-    }
+    f.proveedor = fila.Texto("PROVEEDOR");
+    f.usuarioAprobo = fila.Texto("USRAPROB");
+    f.razonSocial = fila.Texto("RAZSOCIAL");
+    f.contable = fila.Valor("FECCONTAB").toDate();
+    f.anulado = fila.Valor("FECANULACION").toDate().isValid();
     return f;
 }
 
@@ -1238,11 +1191,8 @@ void FRMCtaCteProveedores::conectoCabecera()
     // The supplier's purchase orders, on the right button of either order box.
     for (const char *nombre : {"TXTOrdenCompraS", "TXTOrdenCompra"})
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
-            SubtipoConsulta = QStringLiteral("OC");
-            CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed();
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-            SubtipoConsulta.clear();
-            const QString orden = std::exchange(CodigoConsulta, QString());
+            const QString orden = FRMConsVarias::Consulto(
+                this, QStringLiteral("OC"), control<QLineEdit>("TXTProveedor")->text().trimmed());
             if (orden.trimmed().isEmpty())
                 return;
             control<QLineEdit>("TXTOrdenCompraS")->setText(orden.left(4));

@@ -87,13 +87,6 @@ CondicionLista WhereLibro(const CondicionLista &lista, bool soloCabezas, bool so
     return w;
 }
 
-QString FilaProveedor::Interno() const
-{
-    if (!libro)
-        return nroInterno;
-    return aplicado != kSinAplicar ? aplicado : cabeza;
-}
-
 bool LeoMovimiento(const FilaProveedor &fila, const QString &accion, ClsCtaprocomp &k, ClsCtapro &f)
 {
     if (fila.libro)

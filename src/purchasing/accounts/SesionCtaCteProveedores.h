@@ -2,6 +2,7 @@
 
 #include "CabeceraProveedor.h"
 #include "ClsCuentaCorriente.h"
+#include "FilaCuenta.h"
 #include "PosteoProveedor.h"
 
 #include <QDate>
@@ -43,21 +44,16 @@ QString OrdenComprobantes(bool conProveedor);
 // and off leaves it as it was.
 CondicionLista WhereLibro(const CondicionLista &lista, bool soloCabezas, bool soloConSaldo);
 
-// The key of the current row of either list: ledger rows name head and application, voucher
-// rows their internal number and code.
-struct FilaProveedor
+// The key of the current row of either list, its supplier, and what the menu and the actions
+// read of it: who approved it, the business name, the accounting date, whether it is annulled.
+struct FilaProveedor : FilaCuenta
 {
-    bool libro = true;
-    QString proveedor, cabeza, codCabeza, aplicado, codAplicado; // ledger
-    QString nroInterno, codigo;                                  // voucher list
+    QString proveedor;
     QString usuarioAprobo;
-    QString nroReal, letra, razonSocial;
+    QString razonSocial;
     QDate contable; // FECCONTAB
     bool anulado = false;
     bool Vacia() const { return proveedor.trimmed().isEmpty(); }
-    // The voucher the row stands for.
-    QString Interno() const;
-    QString Codigo() const { return libro ? codAplicado : codigo; }
 };
 
 // The voucher of the row read into `k` and its ledger row into `f`; with "A" (a voucher applied

@@ -40,9 +40,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,7 +48,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -138,7 +135,7 @@ const PaisProveedor &PaisDeLaEmpresa()
 }
 
 // The accounting fields, each local one beside its foreign one, and what their lookup offers.
-const std::tuple<const char *, const char *, const char *> kImputacionesProveedor[] = {
+const ConsultasTablas::ParContable kImputacionesProveedor[] = {
     {"TXTImputacionML_0", "TXTImputacionME_0", "CTA"},
     {"TXTCostosML_0", "TXTCostosME_0", "CC"},
     {"TXTANegocioML_0", "TXTANegocioME_0", "AN"},
@@ -168,9 +165,9 @@ FRMProveedores::FRMProveedores(QWidget *padre)
          .barraRenumerar = 8,
          .barraMail = 7,
          .opcionSaldo = QStringLiteral("9"),
-         .ventanaDeCorreo = true},
-        {.proceso = [this](const QString &accion) { ProcesoAccion(accion); },
-         .continuo = [this] { Continuo(); },
+         .ventanaDeCorreo = true,
+         .etiquetaNuevo = Qt::CaseInsensitive},
+        {.continuo = [this] { Continuo(); },
          .email = [this] { return m_campos->Valor(QStringLiteral("TXTEMail")).toString(); },
          .existe =
              [](const QString &numero) {
@@ -182,32 +179,33 @@ FRMProveedores::FRMProveedores(QWidget *padre)
              [this](const QString &numero) { GrabacionProveedor::Elimino(m_proveedor, numero); },
          .auditoRenumeracion = GrabacionProveedor::AuditoRenumeracion,
          .esSaldo = GrillaProveedores::EsSaldo,
-         .select = GrillaProveedores::Select});
+         .select = GrillaProveedores::Select,
+         .habilito = [this] { HabilitarCampos(); },
+         .leo =
+             [this](const QString &numero, bool modificar) {
+                 if (!m_proveedor.Leer(numero, modificar))
+                     return false;
+                 if (!modificar)
+                     m_ultimoMostrado = numero;
+                 return true;
+             },
+         .muestro = [this] { MuestroProveedor(); },
+         .nuevo = [this](bool copia) { Nuevo(copia); },
+         .sinEditar =
+             [this] {
+                 m_datos.mailsEditados = m_datos.provinciasEditadas = m_datos.integrantesEditados =
+                     false;
+             },
+         .codigo = [this] { return m_proveedor.NUMERO(); }});
     TABDatos->setObjectName(QStringLiteral("TABDatos"));
 
     // Tab 0: the range and the grid.
-    auto *lista = new QWidget;
-    auto *rango = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        TXTDHProveedor[i] = new QLineEdit;
-        TXTDHProveedor[i]->setObjectName(Indice("TXTDHProveedor", i));
-        TXTDHProveedor[i]->setMaxLength(RangoCodigos::LongitudCodigo(QStringLiteral("P")));
-        TXTDHProveedor[i]->installEventFilter(this);
-        AlClicDerecho(TXTDHProveedor[i], [this, i](Qt::KeyboardModifiers) {
-            if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
-                RutinasGenerales::PasoSiguienteControl(this);
-        });
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHProveedor[i]));
-        rango->addWidget(TXTDHProveedor[i]);
-    }
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    rango->addWidget(CMDContinuar);
-    rango->addStretch();
-    auto *listaTodo = new QVBoxLayout(lista);
-    listaTodo->addLayout(rango);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    listaTodo->addWidget(m_tabla, 1);
+    QWidget *lista = m_maestro->Lista(TXTDHProveedor, QStringLiteral("TXTDHProveedor"),
+                                      RangoCodigos::LongitudCodigo(QStringLiteral("P")),
+                                      *CMDContinuar, [this](int i) {
+                                          if (CajaProveedor::Consulto(*TXTDHProveedor[i]))
+                                              RutinasGenerales::PasoSiguienteControl(this);
+                                      });
     TABDatos->addTab(lista, kPestania[0]);
     m_maestro->Columnas(GrillaProveedores::Columnas());
 
@@ -401,11 +399,12 @@ FRMProveedores::FRMProveedores(QWidget *padre)
                                 return m_campos->Valor(QStringLiteral("TXTEMail")).toString();
                             });
 
-    m_maestro->Conecto(*TABDatos);
+    m_maestro->Conecto(*TABDatos, *CMDAceptar, *Control(QStringLiteral("TXTNumero")),
+                       *Control(QStringLiteral("TXTRazonSocial")));
     TBLProvincias->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMProveedores::Continuo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMProveedores::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMProveedores::Cancelo);
+    connect(CMDCancelar, &QPushButton::clicked, m_maestro, &MaestroPartes::Cancelo);
     connect(CMDCompSoc, &QPushButton::clicked, this, &FRMProveedores::ComposicionSocietaria);
     for (const char *nombre :
          {"TXTNumero", "TXTRazonSocial", "TXTEMail", "TXTWEB", "TXTCodOtrSis", "TXTDescuento"})
@@ -427,13 +426,9 @@ FRMProveedores::FRMProveedores(QWidget *padre)
             RutinasPemrin::ConsultoTablas(*numero, QStringLiteral("SI831"), 6, 20))
             numero->end(false);
     });
-    for (const auto &[local, extranjera, tipo] : kImputacionesProveedor)
-        for (const char *nombre : {local, extranjera}) {
-            QWidget *campo = Control(QString::fromLatin1(nombre));
-            ConsultasTablas::ConConsultaContable(qobject_cast<QLineEdit *>(campo),
-                                                 QString::fromLatin1(tipo));
-            campo->installEventFilter(this);
-        }
+    ConsultasTablas::ConConsultasContables(kImputacionesProveedor, [this](const QString &nombre) {
+        return qobject_cast<QLineEdit *>(Control(nombre));
+    });
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TABDatos, [this](int pagina) { return pagina != 0 || TABDatos->isTabEnabled(0); });
     connect(combo(QStringLiteral("COMClasificacion")), &QComboBox::currentIndexChanged, this,
@@ -592,25 +587,6 @@ void FRMProveedores::ReglaConstructoras()
     CMDCompSoc->setEnabled(m_campos->Valor(QStringLiteral("CHKConstructoras")).toBool());
 }
 
-void FRMProveedores::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (std::exchange(m_activada, true))
-        return;
-    // Opened by a document window for a quick new supplier.
-    if (property("Tag").toString().compare(QLatin1String("NUEVO"), Qt::CaseInsensitive) == 0) {
-        setProperty("Tag", QString());
-        m_llamado = true;
-        QTimer::singleShot(0, this, [this] { ProcesoAccion(QStringLiteral("N")); });
-    }
-}
-
-void FRMProveedores::closeEvent(QCloseEvent *evento)
-{
-    m_maestro->GraboVerSaldo();
-    QWidget::closeEvent(evento);
-}
-
 bool FRMProveedores::VerSaldo() const
 {
     return m_maestro->VerSaldo();
@@ -622,58 +598,27 @@ void FRMProveedores::Continuo()
     m_maestro->Continuo(TXTDHProveedor[0]->text(), TXTDHProveedor[1]->text());
 }
 
-void FRMProveedores::EdicionDe(bool nuevo)
-{
-    TABDatos->setCurrentIndex(1);
-    TABDatos->setTabEnabled(0, false);
-    CMDAceptar->setEnabled(true);
-    Control(QStringLiteral("TXTNumero"))->setEnabled(nuevo);
-    Control(nuevo ? QStringLiteral("TXTNumero") : QStringLiteral("TXTRazonSocial"))->setFocus();
-    m_datos.mailsEditados = m_datos.provinciasEditadas = m_datos.integrantesEditados = false;
-}
-
 void FRMProveedores::ProcesoAccion(const QString &accion)
 {
-    m_accion = accion;
-    HabilitarCampos();
-    const QString actual = MenuABM::CodigoActual(*m_tabla);
-    if (!m_maestro->HayCodigo(accion, actual))
-        return;
-    if (accion == QLatin1String("N") || accion == QLatin1String("C")) {
-        if (RutinasGenerales::VerificoInhabilitacion(1, m_maestro->Bloqueos()))
-            return;
-        if (accion == QLatin1String("N")) {
-            LimpioCampos();
-        } else {
-            for (const char *nombre :
-                 {"TXTNumero", "TXTHastaFecha_3", "TXTCuenta", "TXTFecInhab", "TXTCodOtrSis"})
-                m_campos->setValor(QString::fromLatin1(nombre), QVariant());
-        }
-        // What the copy keeps of the supplier shown stays in the fields and lists; the record
-        // starts anew.
-        m_proveedor.Limpiar();
-        m_accion = QStringLiteral("N");
-        EdicionDe(true);
-    } else if (accion == QLatin1String("M")) {
-        if (RutinasGenerales::VerificoInhabilitacion(3, m_maestro->Bloqueos()))
-            return;
-        if (!m_proveedor.Leer(actual, true)) {
-            m_tabla->setFocus();
-            return;
-        }
-        MuestroProveedor();
-        EdicionDe(false);
-    } else if (accion == QLatin1String("V")) {
-        if (m_proveedor.Leer(actual)) {
-            Control(QStringLiteral("TXTNumero"))->setEnabled(false);
-            MuestroProveedor();
-            m_ultimoMostrado = actual;
-        }
-    } else if (!m_maestro->Proceso(accion, actual)) {
-        return;
-    }
-    if (TABDatos->isTabEnabled(0) && accion != QLatin1String("V"))
-        m_tabla->setFocus();
+    m_maestro->Accion(accion);
+}
+
+const QString &FRMProveedores::Accion() const
+{
+    return m_maestro->Modo();
+}
+
+void FRMProveedores::Nuevo(bool copia)
+{
+    if (copia)
+        for (const char *nombre :
+             {"TXTNumero", "TXTHastaFecha_3", "TXTCuenta", "TXTFecInhab", "TXTCodOtrSis"})
+            m_campos->setValor(QString::fromLatin1(nombre), QVariant());
+    else
+        LimpioCampos();
+    // What the copy keeps of the supplier shown stays in the fields and lists; the record
+    // starts anew.
+    m_proveedor.Limpiar();
 }
 
 void FRMProveedores::ComposicionSocietaria()
@@ -770,7 +715,7 @@ void FRMProveedores::PasoDatosProveedor()
             m_proveedor.setPropiedad(QStringLiteral("CODIGOIB") + QString::number(i), QString());
             m_proveedor.setPropiedad(QStringLiteral("FECVTOIB") + QString::number(i), QVariant());
         }
-    m_datos.modo = m_accion;
+    m_datos.modo = Accion();
     m_datos.codigoCuitOfrecido = Control(QStringLiteral("COMCodCuit"))->isVisibleTo(this) &&
                                  Control(QStringLiteral("COMCodCuit"))->isEnabled();
     m_datos.retencionesHabilitadas = m_campos->Marco(kRetenciones)->isEnabled();
@@ -820,47 +765,7 @@ void FRMProveedores::Acepto()
         grabado = GrabacionProveedor::Grabo(m_proveedor, m_datos);
     }
     CMDAceptar->setEnabled(true);
-    // Another workstation changed the supplier: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_proveedor.Leer(m_proveedor.NUMERO(), true)) {
-        MuestroProveedor();
-        m_datos.mailsEditados = m_datos.provinciasEditadas = m_datos.integrantesEditados = false;
-        return;
-    }
-    // A refused save keeps what was typed and the mode: the user corrects it and tries again.
-    if (!grabado)
-        return;
-    if (m_llamado) {
-        close();
-        return;
-    }
-    if (m_accion == QLatin1String("M")) {
-        VuelvoALaGrilla();
-        return;
-    }
-    LimpioCampos();
-    m_proveedor.Limpiar();
-    m_datos.mailsEditados = m_datos.provinciasEditadas = m_datos.integrantesEditados = false;
-    TABDatos->setCurrentIndex(1);
-    Control(QStringLiteral("TXTNumero"))->setFocus();
-}
-
-void FRMProveedores::VuelvoALaGrilla()
-{
-    CMDAceptar->setEnabled(false);
-    TABDatos->setTabEnabled(0, true);
-    TABDatos->setCurrentIndex(0);
-    m_accion.clear();
-    if (m_tabla->Modelo() != nullptr)
-        RutinasGrilla::RefrescoGrilla(m_maestro->Estado());
-}
-
-void FRMProveedores::Cancelo()
-{
-    if (TABDatos->isTabEnabled(0) || m_llamado) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    m_maestro->Grabado(grabado);
 }
 
 EfectoEnter FRMProveedores::AlEnter(QWidget *control)
@@ -869,7 +774,7 @@ EfectoEnter FRMProveedores::AlEnter(QWidget *control)
         control == TBLProvincias->Vista())
         return EfectoEnter::DelControl;
     auto *numero = m_campos->Control<QLineEdit>(QStringLiteral("TXTNumero"));
-    if (control == numero && m_accion == QLatin1String("N")) {
+    if (control == numero && Accion() == QLatin1String("N")) {
         RutinasSarvel::CompletoCodigoNiveles(*numero, QStringLiteral("P"));
         if (m_proveedor.Existe(numero->text(), true))
             return EfectoEnter::Queda;
@@ -920,11 +825,6 @@ bool FRMProveedores::eventFilter(QObject *objeto, QEvent *evento)
         RutinasGenerales::AbroPaginaWeb(campo->text());
         return true;
     }
-    for (const auto &[local, extranjera, tipo] : kImputacionesProveedor)
-        if (campo == Control(QString::fromLatin1(extranjera))) {
-            campo->setText(m_campos->Valor(QString::fromLatin1(local)).toString());
-            return true;
-        }
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -44,7 +44,7 @@ public:
     // "Composición Societaria": the partners dialog over the window's list.
     void ComposicionSocietaria();
 
-    const QString &Accion() const { return m_accion; }
+    const QString &Accion() const;
     bool VerSaldo() const;
     BrowseGrid *Tabla() const { return m_tabla; }
     Campos::Tabla &CamposProveedor() const { return *m_campos; }
@@ -53,8 +53,6 @@ public:
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
-    void showEvent(QShowEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -63,9 +61,9 @@ private:
     void MuestroProveedor();
     void PasoDatosProveedor();
     void HabilitarCampos();
-    void EdicionDe(bool nuevo);
-    void VuelvoALaGrilla();
-    void Cancelo();
+    // The fields emptied for a new supplier, or only the codes a copy leaves behind, and the
+    // record started anew.
+    void Nuevo(bool copia);
     // The rules that follow a field's change: the classification, the fiscal kind, the VAT
     // option, a jurisdiction row, the calculation form and the construction box.
     void ReglaClasificacion();
@@ -81,10 +79,7 @@ private:
     ClsProveedo m_proveedor;
     GrabacionProveedor::Datos m_datos;
     ArregloLineas m_mails;
-    QString m_accion;
     QString m_ultimoMostrado;
-    bool m_llamado = false;
-    bool m_activada = false;
     QTabWidget *TABDatos;
     BrowseGrid *m_tabla;
     MaestroPartes *m_maestro = nullptr;

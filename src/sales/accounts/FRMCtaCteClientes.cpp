@@ -18,6 +18,7 @@
 #include "EntradaCuenta.h"
 #include "FRMCAI.h"
 #include "FRMComentario.h"
+#include "FRMConsVarias.h"
 #include "FRMConsultaClientes.h"
 #include "FRMDatos99.h"
 #include "FRMLeyenda.h"
@@ -96,34 +97,6 @@ void columnas(BrowseGrid &g, std::initializer_list<std::pair<const char *, const
     }
 }
 
-// The voucher columns of the voucher list and of the ledger row's voucher, captioned as the
-// supplier's voucher list captions them (so that the amounts take the money formats).
-const std::pair<const char *, const char *> kImportesCta[] = {
-    {"TOTALML", "Total ML"},
-    {"GRAVT1ML", "Neto Gravado ML"},
-    {"NOGRAVT1ML", "Neto No Gravado ML"},
-    {"IVAT1ML", "I.V.A. ML"},
-    {"IVANOIT1ML", "I.V.A. No Inscripto ML"},
-    {"COMISIONML", "Comisión ML"},
-    {"PERCIBML", "Percepción IB ML"},
-    {"PERCIVAML", "Percepción I.V.A. ML"},
-    {"IMPINTML", "Impuestos Internos ML"},
-    {"RECFINML", "Recargo Financiero ML"},
-    {"BONIFICML", "Bonificación ML"},
-    {"DESCARTML", "Desc. Art. ML"},
-    {"TOTALME", "Total ME"},
-    {"GRAVT1ME", "Neto Gravado ME"},
-    {"NOGRAVT1ME", "Neto No Gravado ME"},
-    {"IVAT1ME", "I.V.A. ME"},
-    {"IVANOIT1ME", "I.V.A. No Inscripto ME"},
-    {"COMISIONME", "Comisión ME"},
-    {"PERCIBME", "Percepción IB ME"},
-    {"PERCIVAME", "Percepción I.V.A. ME"},
-    {"IMPINTME", "Impuestos Internos ME"},
-    {"RECFINME", "Recargo Financiero ME"},
-    {"BONIFICME", "Bonificación ME"},
-    {"DESCARTME", "Desc. Art. ME"}};
-
 void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
 {
     if (conCliente)
@@ -144,8 +117,11 @@ void columnasComprobante(BrowseGrid &g, bool conCliente, bool comp)
                  {"CCOSTOS", comp ? "Centro Costos" : "Centro de Costos"}});
     if (comp)
         columnas(g, {{"ANEGOCIO", "Area Negocio"}});
-    for (const auto &[campo, titulo] : kImportesCta)
-        columnas(g, {{campo, titulo}});
+    // Captioned as the supplier's voucher list captions them (so that the amounts take the
+    // money formats).
+    ListaCuentaCorriente::ColumnasImporte(g, {"TOTAL", "GRAVT1", "NOGRAVT1", "IVAT1", "IVANOIT1",
+                                              "COMISION", "PERCIB", "PERCIVA", "IMPINT", "RECFIN",
+                                              "BONIFIC", "DESCART"});
     columnas(g, {{"COTIZACION", "Cotización"},
                  {"CUIT", "C.U.I.T."},
                  {"INGBRT", "Ingresos Brutos"},
@@ -404,13 +380,7 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
 {
     setObjectName(QStringLiteral("FRMCtaCteClientes"));
     setWindowTitle(kTitulo);
-    m_panelLista->setObjectName(QStringLiteral("PNLLista"));
-    m_panelEntrada->setObjectName(QStringLiteral("PNLEntrada"));
-    m_panelCabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_tabs->setObjectName(QStringLiteral("TabDatos"));
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    m_unicos->setObjectName(QStringLiteral("TablaUnicos"));
-    m_comp->setObjectName(QStringLiteral("TablaComp"));
     m_tasasML->setObjectName(QStringLiteral("TDBTasasML"));
     m_tasasME->setObjectName(QStringLiteral("TDBTasasME"));
     m_retenciones->setObjectName(QStringLiteral("TDBRetenciones"));
@@ -419,16 +389,12 @@ FRMCtaCteClientes::FRMCtaCteClientes(QWidget *padre, SesionFacturacion::Servicio
     m_numero->setObjectName(QStringLiteral("LBLNumero"));
     m_aplicacion->setObjectName(QStringLiteral("LBLAplicacion"));
     m_esquema->setObjectName(QStringLiteral("LBLEsquema"));
-    m_aceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    m_cancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     armoListas();
     armoEntrada();
     m_consultaRapida = &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta,
                                                              *control<QLineEdit>("TXTCliente"));
-    auto *pila = new QStackedLayout(this);
-    pila->addWidget(m_panelLista);
-    pila->addWidget(m_panelEntrada);
+    EntradaCuenta::Apilo(*this, *m_panelLista, *m_panelEntrada);
 
     RutinasGenerales::InicializoFormulario(this);
     // Bold once the preparation has given every control the program's plain face.
@@ -818,17 +784,9 @@ void FRMCtaCteClientes::armoEntrada()
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
             auto *sucursal = control<QLineEdit>("TXTPedidoS");
             auto *numero = control<QLineEdit>("TXTPedido");
-            SubtipoConsulta = QStringLiteral("PEDREM");
-            CodigoConsulta =
-                QStringLiteral("P") + control<QLineEdit>("TXTCliente")->text().trimmed();
-            sucursal->setEnabled(false);
-            numero->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-            sucursal->setEnabled(true);
-            numero->setEnabled(true);
-            SubtipoConsulta.clear();
-            const QString respuesta = std::exchange(CodigoConsulta, QString());
-            numero->setFocus(Qt::OtherFocusReason);
+            const QString respuesta = FRMConsVarias::EligoDocumento(
+                this, *sucursal, *numero, QStringLiteral("PEDREM"),
+                QStringLiteral("P") + control<QLineEdit>("TXTCliente")->text().trimmed());
             if (respuesta.trimmed().isEmpty())
                 return;
             sucursal->setText(respuesta.mid(1, 4));
@@ -1124,28 +1082,11 @@ void FRMCtaCteClientes::sigoFilaLibro(int fila)
 FilaLista FRMCtaCteClientes::filaActual() const
 {
     FilaLista f;
-    BrowseGrid *g = grillaVisible();
-    f.libro = g == m_tabla;
-    ModeloGrilla *m = g->Modelo();
-    const int fila = g->FilaActual();
-    if (m == nullptr || fila < 0 || fila >= m->rowCount())
+    const auto fila = m_grillas.LeoFila(grillaVisible() == m_unicos, f, false);
+    if (!fila)
         return f;
-    const auto v = [m, fila](const char *campo) {
-        return m->Valor(fila, QString::fromLatin1(campo)).toString();
-    };
-    f.cliente = v("CLIENTE");
-    f.nroInterno = v("NROINTERNO");
-    f.letra = v("LETRA");
-    f.nroReal = v("NROREAL");
-    f.emision = m->Valor(fila, QStringLiteral("FECEMISION")).toDate();
-    if (f.libro) {
-        f.cabeza = v("CABEZA");
-        f.codCabeza = v("CODCABEZA");
-        f.aplicado = v("APLICADO");
-        f.codAplicado = v("CODAPLICAD");
-    } else {
-        f.codigo = v("CODIGO");
-    }
+    f.cliente = fila.Texto("CLIENTE");
+    f.emision = fila.Valor("FECEMISION").toDate();
     return f;
 }
 

@@ -159,13 +159,6 @@ Condicion WhereLibro(const Condicion &lista, bool soloCabezas, bool soloConSaldo
     return w;
 }
 
-QString FilaLista::Interno() const
-{
-    if (!libro)
-        return nroInterno;
-    return aplicado != kSinAplicar ? aplicado : cabeza;
-}
-
 Detalle HayDetalles(const QString &cliente, const QString &nroInterno, const QString &codigo,
                     const QString &letra, const QDate &emision)
 {

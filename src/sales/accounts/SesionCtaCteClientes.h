@@ -4,6 +4,7 @@
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsVendedor.h"
+#include "FilaCuenta.h"
 #include "ImportesCtaCte.h"
 #include "ImpresionFiscalFactura.h"
 
@@ -52,19 +53,12 @@ QString OrdenComprobantes(bool conCliente);
 // as the amounts are, through the engine's ROUND).
 Condicion WhereLibro(const Condicion &lista, bool soloCabezas, bool soloConSaldo);
 
-// The key of the current row of either list; `libro` rows name head and application, voucher
-// rows their internal number and code.
-struct FilaLista
+// The key of the current row of either list, its customer and its issue date.
+struct FilaLista : FilaCuenta
 {
-    bool libro = true;
-    QString cliente, cabeza, codCabeza, aplicado, codAplicado; // ledger
-    QString nroInterno, codigo;                                // voucher list
-    QString letra, nroReal;
+    QString cliente;
     QDate emision;
     bool Vacia() const { return cliente.trimmed().isEmpty(); }
-    // The voucher the row shows: on the ledger, the applied one on an application row.
-    QString Interno() const;
-    QString Codigo() const { return libro ? codAplicado : codigo; }
 };
 
 // "Mostrar Detalle": a goods voucher or a fund movement behind the voucher, and the letter its

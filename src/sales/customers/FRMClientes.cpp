@@ -47,7 +47,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -110,7 +109,7 @@ QString Bonificacion(std::size_t i)
 // The accounting fields of the two currencies, line by line: each local one beside its
 // foreign one, and what their lookup offers ("CTA" accounts, "CC" cost centres, "AN" business
 // areas).
-const std::tuple<const char *, const char *, const char *> kImputaciones[] = {
+const ConsultasTablas::ParContable kImputaciones[] = {
     {"TXTImputacML", "TXTImputacME", "CTA"},  {"TXTCCostosML", "TXTCCostosME", "CC"},
     {"TXTANegocioML", "TXTANegocioME", "AN"}, {"TXTImputacRML", "TXTImputacRME", "CTA"},
     {"TXTCCostosRML", "TXTCCostosRME", "CC"}, {"TXTANegocioRML", "TXTANegocioRME", "AN"}};
@@ -137,8 +136,7 @@ FRMClientes::FRMClientes(QWidget *padre)
          .barraRenumerar = 10,
          .barraMail = 9,
          .opcionSaldo = QStringLiteral("10")},
-        {.proceso = [this](const QString &codigo) { ProcesoOpcion(codigo); },
-         .continuo = [this] { Continuo(); },
+        {.continuo = [this] { Continuo(); },
          .email =
              [this] {
                  return qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTEMail")))->text();
@@ -160,29 +158,31 @@ FRMClientes::FRMClientes(QWidget *padre)
                  const QAction *riesgo = principal != nullptr ? principal->Item(32, 4) : nullptr;
                  menu.addAction(QStringLiteral("Riesgo Crediticio"))
                      ->setEnabled(!codigo.isEmpty() && riesgo != nullptr && riesgo->isEnabled());
-             }});
+             },
+         .accionPropia =
+             [this](const QString &accion, const QString &codigo) {
+                 if (accion != QLatin1String("8"))
+                     return false;
+                 Sistema::RelojDeArena reloj;
+                 FRMRiesgoCrediticio::AbroPara(this, codigo);
+                 return true;
+             },
+         .habilito = [this] { HabilitarCampos(); },
+         .leo = [this](const QString &codigo,
+                       bool modificar) { return m_cliente.Leer(codigo, modificar); },
+         .muestro = [this] { MuestroDatos(); },
+         .nuevo = [this](bool copia) { Nuevo(copia); },
+         .sinEditar =
+             [this] {
+                 m_datos.mailsEditados = false;
+                 m_datos.provinciasEditadas = false;
+             },
+         .codigo = [this] { return m_cliente.NUMERO(); }});
     TabDatos->setObjectName(QStringLiteral("TabDatos"));
 
     // Tab 0: the range and the grid.
-    auto *lista = new QWidget;
-    auto *rango = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        TXTDHCliente[i] = new QLineEdit;
-        TXTDHCliente[i]->setObjectName(QStringLiteral("TXTDHCliente_") + QString::number(i));
-        TXTDHCliente[i]->setMaxLength(7);
-        TXTDHCliente[i]->installEventFilter(this);
-        AlClicDerecho(TXTDHCliente[i], [this, i](Qt::KeyboardModifiers) { ConsultoRango(i); });
-        rango->addWidget(RutinasGenerales::Rotulo(
-            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), TXTDHCliente[i]));
-        rango->addWidget(TXTDHCliente[i]);
-    }
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    rango->addWidget(CMDContinuar);
-    rango->addStretch();
-    auto *listaTodo = new QVBoxLayout(lista);
-    listaTodo->addLayout(rango);
-    m_tabla->setObjectName(QStringLiteral("Tabla"));
-    listaTodo->addWidget(m_tabla, 1);
+    QWidget *lista = m_maestro->Lista(TXTDHCliente, QStringLiteral("TXTDHCliente"), 7,
+                                      *CMDContinuar, [this](int i) { ConsultoRango(i); });
     TabDatos->addTab(lista, QStringLiteral("C&lientes"));
     m_maestro->Columnas(GrillaClientes::Columnas());
 
@@ -401,11 +401,12 @@ FRMClientes::FRMClientes(QWidget *padre)
         pais->setValor(codigo);
     }
 
-    m_maestro->Conecto(*TabDatos);
+    m_maestro->Conecto(*TabDatos, *CMDAceptar, *Control(QStringLiteral("TXTNumero")),
+                       *Control(QStringLiteral("TXTRazonSocial")));
     TBLProvincias->Vista()->installEventFilter(this);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMClientes::Continuo);
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMClientes::Acepto);
-    connect(CMDCancelar, &QPushButton::clicked, this, &FRMClientes::Cancelo);
+    connect(CMDCancelar, &QPushButton::clicked, m_maestro, &MaestroPartes::Cancelo);
     if (auto *credito = qobject_cast<EditNumero *>(Control(QStringLiteral("TXTImpCredito"))))
         connect(credito, &QLineEdit::textChanged, this, &FRMClientes::MuestroDisponible);
     for (const char *nombre :
@@ -429,13 +430,9 @@ FRMClientes::FRMClientes(QWidget *padre)
         if (cuenta->isEnabled())
             RutinasPemrin::ConsultoGeneral(*cuenta, QStringLiteral("C"));
     });
-    for (const auto &[local, extranjera, tipo] : kImputaciones)
-        for (const char *nombre : {local, extranjera}) {
-            QWidget *campo = Control(QString::fromLatin1(nombre));
-            ConsultasTablas::ConConsultaContable(qobject_cast<QLineEdit *>(campo),
-                                                 QString::fromLatin1(tipo));
-            campo->installEventFilter(this);
-        }
+    ConsultasTablas::ConConsultasContables(kImputaciones, [this](const QString &nombre) {
+        return qobject_cast<QLineEdit *>(Control(nombre));
+    });
     // The keyboard goes on from tab to tab; to the order data only while a customer is edited.
     RutinasGenerales::PestaniasSiguenAlFoco(
         *TabDatos, [this](int pagina) { return pagina != 4 || !TabDatos->isTabEnabled(0); });
@@ -474,25 +471,6 @@ QWidget *FRMClientes::Control(const QString &nombre) const
     return m_campos != nullptr ? m_campos->Control(nombre) : nullptr;
 }
 
-void FRMClientes::showEvent(QShowEvent *evento)
-{
-    QWidget::showEvent(evento);
-    if (std::exchange(m_activada, true))
-        return;
-    // Opened by a document window for a quick new customer.
-    if (property("Tag").toString() == QLatin1String("NUEVO")) {
-        setProperty("Tag", QString());
-        m_llamado = true;
-        QTimer::singleShot(0, this, [this] { ProcesoOpcion(QStringLiteral("N")); });
-    }
-}
-
-void FRMClientes::closeEvent(QCloseEvent *evento)
-{
-    m_maestro->GraboVerSaldo();
-    QWidget::closeEvent(evento);
-}
-
 bool FRMClientes::VerSaldo() const
 {
     return m_maestro->VerSaldo();
@@ -510,62 +488,28 @@ void FRMClientes::Continuo()
 
 void FRMClientes::ProcesoOpcion(const QString &codigo)
 {
-    m_modo = codigo;
-    HabilitarCampos();
-    const QString actual = MenuABM::CodigoActual(*m_tabla);
-    if (!m_maestro->HayCodigo(codigo, actual))
-        return;
-    if (codigo == QLatin1String("N") || codigo == QLatin1String("C")) {
-        if (RutinasGenerales::VerificoInhabilitacion(1, m_maestro->Bloqueos()))
-            return;
-        if (codigo == QLatin1String("N")) {
-            LimpioCampos();
-        } else {
-            for (const char *nombre :
-                 {"TXTNumero", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTFechaUltVta", "TXTFecInhab"})
-                m_campos->setValor(QString::fromLatin1(nombre), QVariant());
-            TXTClavePersonal->clear();
-            TXTClavePersonal->setPlaceholderText({});
-            m_claveNueva.clear();
-        }
-        // What the copy keeps of the customer shown stays in the fields; the record starts anew.
-        m_cliente.Limpiar();
-        m_modo = QStringLiteral("N");
-        TabDatos->setCurrentIndex(1);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
-        Control(QStringLiteral("TXTNumero"))->setEnabled(true);
-        Control(QStringLiteral("TXTNumero"))->setFocus();
-        m_datos.mailsEditados = false;
-        m_datos.provinciasEditadas = false;
-    } else if (codigo == QLatin1String("M")) {
-        if (RutinasGenerales::VerificoInhabilitacion(3, m_maestro->Bloqueos()))
-            return;
-        if (!m_cliente.Leer(actual, true)) {
-            m_tabla->setFocus();
-            return;
-        }
-        MuestroDatos();
-        TabDatos->setCurrentIndex(1);
-        TabDatos->setTabEnabled(0, false);
-        CMDAceptar->setEnabled(true);
-        Control(QStringLiteral("TXTNumero"))->setEnabled(false);
-        Control(QStringLiteral("TXTRazonSocial"))->setFocus();
-        m_datos.mailsEditados = false;
-        m_datos.provinciasEditadas = false;
-    } else if (codigo == QLatin1String("V")) {
-        if (m_cliente.Leer(actual)) {
-            Control(QStringLiteral("TXTNumero"))->setEnabled(false);
-            MuestroDatos();
-        }
-    } else if (codigo == QLatin1String("8")) {
-        Sistema::RelojDeArena reloj;
-        FRMRiesgoCrediticio::AbroPara(this, actual);
-    } else if (!m_maestro->Proceso(codigo, actual)) {
-        return;
+    m_maestro->Accion(codigo);
+}
+
+const QString &FRMClientes::Modo() const
+{
+    return m_maestro->Modo();
+}
+
+void FRMClientes::Nuevo(bool copia)
+{
+    if (copia) {
+        for (const char *nombre :
+             {"TXTNumero", "TXTNumeroCtaCte", "TXTCodOtrSis", "TXTFechaUltVta", "TXTFecInhab"})
+            m_campos->setValor(QString::fromLatin1(nombre), QVariant());
+        TXTClavePersonal->clear();
+        TXTClavePersonal->setPlaceholderText({});
+        m_claveNueva.clear();
+    } else {
+        LimpioCampos();
     }
-    if (TabDatos->isTabEnabled(0) && codigo != QLatin1String("V"))
-        m_tabla->setFocus();
+    // What the copy keeps of the customer shown stays in the fields; the record starts anew.
+    m_cliente.Limpiar();
 }
 
 void FRMClientes::HabilitarCampos()
@@ -682,7 +626,7 @@ bool FRMClientes::AsignoPropiedades()
             return false;
         m_cliente.setPropiedad(QStringLiteral("CLAVEPERSONAL"), *forma);
     }
-    m_datos.modo = m_modo;
+    m_datos.modo = Modo();
     m_datos.codigoCuitOfrecido = Control(QStringLiteral("COMCodCuit"))->isVisibleTo(this) &&
                                  Control(QStringLiteral("COMCodCuit"))->isEnabled();
     m_datos.vendedores = VendedoresMarcados();
@@ -789,49 +733,7 @@ void FRMClientes::Acepto()
         grabado = GrabacionCliente::Grabo(m_cliente, m_datos);
     }
     CMDAceptar->setEnabled(true);
-    // Another workstation changed the customer: shown as it now stands, when the user asks.
-    if (grabado.releer() && m_cliente.Leer(m_cliente.NUMERO(), true)) {
-        MuestroDatos();
-        m_datos.mailsEditados = false;
-        m_datos.provinciasEditadas = false;
-        return;
-    }
-    // A refused save keeps what was typed and the mode: the user corrects it and tries again.
-    if (!grabado)
-        return;
-    if (m_llamado) {
-        close();
-        return;
-    }
-    if (m_modo == QLatin1String("M")) {
-        VuelvoALaGrilla();
-        return;
-    }
-    LimpioCampos();
-    m_cliente.Limpiar();
-    m_datos.mailsEditados = false;
-    m_datos.provinciasEditadas = false;
-    TabDatos->setCurrentIndex(1);
-    Control(QStringLiteral("TXTNumero"))->setFocus();
-}
-
-void FRMClientes::VuelvoALaGrilla()
-{
-    CMDAceptar->setEnabled(false);
-    TabDatos->setTabEnabled(0, true);
-    TabDatos->setCurrentIndex(0);
-    m_modo.clear();
-    if (m_tabla->Modelo() != nullptr)
-        RutinasGrilla::RefrescoGrilla(m_maestro->Estado());
-}
-
-void FRMClientes::Cancelo()
-{
-    if (TabDatos->isTabEnabled(0) || m_llamado) {
-        close();
-        return;
-    }
-    VuelvoALaGrilla();
+    m_maestro->Grabado(grabado);
 }
 
 void FRMClientes::GeneroClave()
@@ -850,7 +752,7 @@ EfectoEnter FRMClientes::AlEnter(QWidget *control)
         control == TBLProvincias->Vista())
         return EfectoEnter::DelControl;
     auto *numero = qobject_cast<QLineEdit *>(Control(QStringLiteral("TXTNumero")));
-    if (control == numero && m_modo == QLatin1String("N")) {
+    if (control == numero && Modo() == QLatin1String("N")) {
         RutinasSarvel::CompletoCodigoNiveles(*numero, QStringLiteral("C"));
         if (m_cliente.Existe(numero->text(), true))
             return EfectoEnter::Queda;
@@ -918,13 +820,6 @@ bool FRMClientes::eventFilter(QObject *objeto, QEvent *evento)
         else if (evento->type() == QEvent::FocusOut && !m_bonificando)
             m_bonificacionesVistas = false;
     }
-    if (evento->type() == QEvent::MouseButtonDblClick && campo != nullptr)
-        for (const auto &[local, extranjera, tipo] : kImputaciones)
-            if (campo == Control(QString::fromLatin1(extranjera))) {
-                campo->setText(
-                    qobject_cast<QLineEdit *>(Control(QString::fromLatin1(local)))->text());
-                return true;
-            }
     return QWidget::eventFilter(objeto, evento);
 }
 
@@ -965,12 +860,12 @@ void FRMClientes::CopioDomicilio(QObject *dejado)
         return qobject_cast<ComboMultiColumna *>(Control(QString::fromLatin1(nombre)));
     };
     if (dejado == texto("TXTDireccion")) {
-        if (m_modo == QLatin1String("N"))
+        if (Modo() == QLatin1String("N"))
             lleno("TXTDireEnt", texto("TXTDireccion"));
         lleno("TXTEntrega", texto("TXTDireccion"));
         lleno("TXTLugarCobro", texto("TXTDireccion"));
     }
-    if (m_modo != QLatin1String("N"))
+    if (Modo() != QLatin1String("N"))
         return;
     if (dejado == texto("TXTLocalidad"))
         lleno("TXTlocEnt", texto("TXTLocalidad"));

@@ -44,7 +44,7 @@ public:
     // "&Aceptar": the checks, then the save.
     void Acepto();
 
-    const QString &Modo() const { return m_modo; }
+    const QString &Modo() const;
     bool VerSaldo() const;
     BrowseGrid *Tabla() const { return m_tabla; }
     const EstadoGrilla &Estado() const;
@@ -54,8 +54,6 @@ public:
     EfectoEnter AlEnter(QWidget *control) override;
 
 protected:
-    void showEvent(QShowEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -66,8 +64,9 @@ private:
     void MuestroDisponible();
     void MarcoVendedores(const QStringList &codigos);
     QStringList VendedoresMarcados() const;
-    void VuelvoALaGrilla();
-    void Cancelo();
+    // The fields emptied for a new customer, or only the codes and password a copy leaves
+    // behind, and the record started anew.
+    void Nuevo(bool copia);
     void GeneroClave();
     // The bonus dialog of installation "KURV", once for each visit of the discount field: the
     // discount becomes what the six bonuses make, and the focus moves on.
@@ -89,10 +88,7 @@ private:
     ClsClientes m_cliente;
     GrabacionCliente::Datos m_datos;
     ArregloLineas m_mails;
-    QString m_modo;
     QString m_claveNueva;
-    bool m_llamado = false;
-    bool m_activada = false;
     double m_saldoML = 0, m_saldoME = 0, m_valoresML = 0, m_valoresME = 0;
     std::array<double, 6> m_bonificaciones{};
     bool m_bonificando = false;

@@ -13,6 +13,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMConsVarias.h"
 #include "FRMContrasenia.h"
 #include "FRMDatosGuia.h"
 #include "GrillaArreglo.h"
@@ -1043,18 +1044,13 @@ void FRMArtFacCarga::ConsultaSeries()
         return;
     const SesionFacturacion::RegistroItem &r = m_registro;
     const QString articulo = control<QLineEdit>("TXTArticulo")->text().trimmed();
-    SubtipoConsulta = QStringLiteral("SERIE");
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("SM");
-    CodigoConsulta = r.EntradaSalida + QLatin1Char('F');
+    QString pedido = r.EntradaSalida + QLatin1Char('F');
     if (r.EntradaSalida == QLatin1String("E"))
-        CodigoConsulta += articulo;
+        pedido += articulo;
     else
-        CodigoConsulta += articulo.leftJustified(20, QLatin1Char(' '), true) +
-                          control<ComboMultiColumna>("COMDeposito")->Valor().trimmed();
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-    SubtipoConsulta.clear();
-    RutinasGenerales::ParametrosTexto[0].clear();
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
+        pedido += articulo.leftJustified(20, QLatin1Char(' '), true) +
+                  control<ComboMultiColumna>("COMDeposito")->Valor().trimmed();
+    const QString respuesta = FRMConsVarias::Consulto(this, QStringLiteral("SERIE"), pedido, true);
     int celda = m_grillaSeries->FilaActual() * kColumnasSerie + m_grillaSeries->ColumnaActual();
     const CargaItem::RepartoSeries reparto = CargaItem::RepartoRespuesta(respuesta, celda);
     bool todas = true;

@@ -15,6 +15,7 @@
 #include "FRMCAI.h"
 #include "FRMCobranza.h"
 #include "FRMComentario.h"
+#include "FRMConsVarias.h"
 #include "FRMConsultaClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMDatos99.h"
@@ -852,16 +853,10 @@ void FRMFacturacion::ConsultaPedidos(const char *tipo)
     const QString &t = m_comprobante.codigo.tipo;
     const bool pendientes = t == QLatin1String("FC") || t == QLatin1String("FO") ||
                             t == QLatin1String("RP") || t == QLatin1String("TQ");
-    SubtipoConsulta = pendientes ? QStringLiteral("PEDREMCS") : QStringLiteral("PEDREM");
-    CodigoConsulta = control<QLineEdit>("TXTProveedor")->text().trimmed() + QLatin1String(tipo);
-    sucursal->setEnabled(false);
-    numero->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-    sucursal->setEnabled(true);
-    numero->setEnabled(true);
-    SubtipoConsulta.clear();
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
-    numero->setFocus(Qt::OtherFocusReason);
+    const QString respuesta = FRMConsVarias::EligoDocumento(
+        this, *sucursal, *numero,
+        pendientes ? QStringLiteral("PEDREMCS") : QStringLiteral("PEDREM"),
+        control<QLineEdit>("TXTProveedor")->text().trimmed() + QLatin1String(tipo));
     if (respuesta.trimmed().isEmpty())
         return;
     if (esPedido)

@@ -10,12 +10,52 @@
 #include "TablasCombos.h"
 #include "Ventanas.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace ConsultasTablas {
 
 namespace {
+
 const QString kConsultaContable = QStringLiteral("FRMConsultaCtaCC");
+
+// A double click on a foreign-currency box takes the text of its local one.
+class CopiaLocal final : public QObject
+{
+public:
+    CopiaLocal(QLineEdit &extranjera, const QLineEdit &local)
+        : QObject(&extranjera), m_extranjera(extranjera), m_local(local)
+    {
+        extranjera.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != &m_extranjera || evento->type() != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(objeto, evento);
+        m_extranjera.setText(m_local.text());
+        return true;
+    }
+
+private:
+    QLineEdit &m_extranjera;
+    const QLineEdit &m_local;
+};
+
+} // namespace
+
+void ConConsultasContables(std::span<const ParContable> pares,
+                           const std::function<QLineEdit *(const QString &)> &caja)
+{
+    for (const ParContable &par : pares) {
+        QLineEdit *local = caja(QString::fromLatin1(par.local));
+        QLineEdit *extranjera = caja(QString::fromLatin1(par.extranjera));
+        const QString tipo = QString::fromLatin1(par.tipo);
+        ConConsultaContable(local, tipo);
+        ConConsultaContable(extranjera, tipo);
+        new CopiaLocal(*extranjera, *local);
+    }
 }
 
 bool AbroSiDisponible(QWidget *padre, const QString &formulario)

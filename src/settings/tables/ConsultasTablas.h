@@ -2,7 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+#include <span>
+
 class QLineEdit;
+class QWidget;
 
 // The account lookups that the master-table editors open with the right button on a box. The
 // lookups belong to other parts of the program and are opened by their form names; while one
@@ -17,6 +21,16 @@ void ConConsultaFondos(QLineEdit *caja);
 // Nothing opens when the company keeps no accounting (mode "N"), nor for business areas
 // outside the outside accounting database (mode other than "C").
 void ConConsultaContable(QLineEdit *caja, const QString &tipo);
+// The accounting boxes of a master, each local one beside its foreign one, and the kind of
+// their lookup.
+struct ParContable
+{
+    const char *local, *extranjera, *tipo;
+};
+// Both boxes of each pair (`caja` finds them by name) get the accounting lookup of their kind,
+// and a double click on the foreign one copies the local one into it.
+void ConConsultasContables(std::span<const ParContable> pares,
+                           const std::function<QLineEdit *(const QString &)> &caja);
 // The form of that name shown modally; false after saying so when it is not available.
 bool AbroSiDisponible(QWidget *padre, const QString &formulario);
 

@@ -11,6 +11,7 @@
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
+#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "GrillasItem.h"
 #include "ModeloGrilla.h"
@@ -656,15 +657,11 @@ void FRMArtMovCarga::ConsultaSeries()
                                  ->text()
                                  .trimmed()
                                  .leftJustified(20, QLatin1Char(' '), true);
-    CodigoConsulta =
+    const QString respuesta = FRMConsVarias::Consulto(
+        this, QStringLiteral("SERIE"),
         (entrada ? QStringLiteral("ER") : QStringLiteral("SF")) + articulo +
-        (entrada ? QString() : control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed());
-    SubtipoConsulta = QStringLiteral("SERIE");
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("SM");
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-    SubtipoConsulta.clear();
-    RutinasGenerales::ParametrosTexto[0].clear();
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
+            (entrada ? QString() : control<ComboMultiColumna>("COMDepSalida")->Valor().trimmed()),
+        true);
     int fila = m_grillaSeries->FilaActual();
     int col = columna;
     CargaMovimiento::RepartoConsulta(m_series, respuesta, fila, col, ItemDeSerie());

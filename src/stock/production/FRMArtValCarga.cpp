@@ -7,6 +7,7 @@
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
+#include "FRMConsVarias.h"
 #include "GrillaArreglo.h"
 #include "MovimientosStock.h"
 #include "NumerosYParametros.h"
@@ -23,7 +24,6 @@
 #include "TablaDeCampos.h"
 #include "TablasBusquedas.h"
 #include "TablasCombos.h"
-#include "Ventanas.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -306,13 +306,8 @@ void FRMArtValCarga::consultoSeries()
     if (!m_grilla->isEnabled())
         return;
     const CargaVale::Item item = actual();
-    CodigoConsulta = CargaVale::PedidoSeries(item);
-    SubtipoConsulta = QStringLiteral("SERIE");
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("SM");
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMConsVarias"));
-    SubtipoConsulta.clear();
-    RutinasGenerales::ParametrosTexto[0].clear();
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
+    const QString respuesta =
+        FRMConsVarias::Consulto(this, QStringLiteral("SERIE"), CargaVale::PedidoSeries(item), true);
     int fila = qMax(0, m_grilla->FilaActual());
     int columna = qMax(0, m_grilla->ColumnaActual());
     CargaVale::RepartoSeries(m_series, respuesta, fila, columna, item, windowTitle());

@@ -10,14 +10,18 @@
 #include "RutinasGeneralesBusqueda.h"
 #include "RutinasGeneralesFormularios.h"
 #include "Sistema.h"
+#include "Ventanas.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -254,4 +258,30 @@ void FRMConsVarias::keyPressEvent(QKeyEvent *evento)
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
         return;
     QDialog::keyPressEvent(evento);
+}
+
+QString FRMConsVarias::Consulto(QWidget *padre, const QString &subtipo, const QString &pedido,
+                                bool varias)
+{
+    SubtipoConsulta = subtipo;
+    CodigoConsulta = pedido;
+    if (varias)
+        RutinasGenerales::ParametrosTexto[0] = QStringLiteral("SM");
+    Ventanas::AbroDialogo(padre, QStringLiteral("FRMConsVarias"));
+    SubtipoConsulta.clear();
+    if (varias)
+        RutinasGenerales::ParametrosTexto[0].clear();
+    return std::exchange(CodigoConsulta, QString());
+}
+
+QString FRMConsVarias::EligoDocumento(QWidget *padre, QLineEdit &sucursal, QLineEdit &numero,
+                                      const QString &subtipo, const QString &pedido)
+{
+    sucursal.setEnabled(false);
+    numero.setEnabled(false);
+    const QString respuesta = Consulto(padre, subtipo, pedido);
+    sucursal.setEnabled(true);
+    numero.setEnabled(true);
+    numero.setFocus(Qt::OtherFocusReason);
+    return respuesta;
 }

@@ -6,6 +6,7 @@
 
 class BrowseGrid;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -20,6 +21,17 @@ class FRMConsVarias final : public QDialog
 public:
     explicit FRMConsVarias(QWidget *padre = nullptr);
     ~FRMConsVarias() override;
+
+    // Opens the dialog (the one registered under its name) in mode `subtipo` over the request
+    // `pedido`, several serial numbers at once when `varias`: its answer, empty when nothing
+    // was chosen. The shared values it is asked and answered through are left empty.
+    static QString Consulto(QWidget *padre, const QString &subtipo, const QString &pedido,
+                            bool varias = false);
+    // The pick of an order or delivery note for a document's two number boxes (branch and
+    // number), both disabled while the dialog is open and the focus back on the number after:
+    // the answer, empty when nothing was chosen.
+    static QString EligoDocumento(QWidget *padre, QLineEdit &sucursal, QLineEdit &numero,
+                                  const QString &subtipo, const QString &pedido);
 
     BrowseGrid *Tabla() const { return Table1; }
     const ConsultasVarias::Pedido &PedidoActual() const { return m_pedido; }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedLayout>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,10 @@ namespace EntradaCuenta {
 void ArmoPanel(QWidget &ventana, QWidget &panel, QWidget &cabeza, QTabWidget &pestanas,
                QPushButton &aceptar, QPushButton &cancelar, const Campos::Tabla &datos)
 {
+    panel.setObjectName(QStringLiteral("PNLEntrada"));
+    cabeza.setObjectName(QStringLiteral("PNLCabeza"));
+    aceptar.setObjectName(QStringLiteral("CMDAceptar2"));
+    cancelar.setObjectName(QStringLiteral("CMDCancelar2"));
     auto *botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(&aceptar);
@@ -29,6 +34,14 @@ void ArmoPanel(QWidget &ventana, QWidget &panel, QWidget &cabeza, QTabWidget &pe
     todo->addWidget(&pestanas, 1);
     todo->addLayout(botones);
     RutinasGenerales::PreparoFechasYNumeros(ventana, datos, &cancelar);
+}
+
+void Apilo(QWidget &ventana, QWidget &lista, QWidget &entrada)
+{
+    lista.setObjectName(QStringLiteral("PNLLista"));
+    auto *pila = new QStackedLayout(&ventana);
+    pila->addWidget(&lista);
+    pila->addWidget(&entrada);
 }
 
 bool FechaInvalida(QObject &ventana, QObject *objeto, int tipoEvento,

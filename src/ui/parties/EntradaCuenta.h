@@ -14,10 +14,15 @@ class Tabla;
 // What the entry panels of the customer and supplier account windows do alike.
 namespace EntradaCuenta {
 
-// The panel: its head over the tabs, "Aceptar" and "Cancelar" at the right of its foot; the
-// dates and numbers of its fields by the shared conventions, leaving through "Cancelar" spared.
+// The panel ("PNLEntrada"): its head ("PNLCabeza") over the tabs, "Aceptar" and "Cancelar"
+// ("CMDAceptar2", "CMDCancelar2") at the right of its foot; the dates and numbers of its
+// fields by the shared conventions, leaving through "Cancelar" spared.
 void ArmoPanel(QWidget &ventana, QWidget &panel, QWidget &cabeza, QTabWidget &pestanas,
                QPushButton &aceptar, QPushButton &cancelar, const Campos::Tabla &datos);
+
+// The window's two panels stacked as its layout, one shown at a time: the list ("PNLLista")
+// over the entry panel.
+void Apilo(QWidget &ventana, QWidget &lista, QWidget &entrada);
 
 // A date field left with digits but no valid date, the focus gone anywhere but to a cancel
 // button (`cancela` says which the widget is): once the shared check has said "Fecha inválida", the

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "FilaCuenta.h"
 #include "RutinasGrilla.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
+#include <initializer_list>
 
 class BrowseGrid;
+class ModeloGrilla;
 class QWidget;
 
 // What the customer and supplier movements windows do alike with their list panel's three
@@ -28,6 +32,7 @@ public:
         QString ordenLibro, ordenComprobantes;
     };
 
+    // The three grids, named "Tabla", "TablaUnicos" and "TablaComp".
     ListaCuentaCorriente(BrowseGrid &libro, BrowseGrid &unicos, BrowseGrid &comp);
 
     // The saved layouts of the two lists and the three states; once the columns are in.
@@ -41,6 +46,33 @@ public:
     void LimpioSelecciones();
     // The ledger's applied voucher and code columns shown, or hidden while only heads show.
     void MuestroAplicaciones(bool visibles);
+
+    // The other columns of the row `LeoFila` read, by name; false when no row is current.
+    class Fila
+    {
+    public:
+        Fila() = default;
+        Fila(const ModeloGrilla &modelo, int fila, bool recorto);
+        explicit operator bool() const { return m_modelo != nullptr; }
+        QVariant Valor(const char *columna) const;
+        // Trimmed when the side reads its texts so.
+        QString Texto(const char *columna) const;
+
+    private:
+        const ModeloGrilla *m_modelo = nullptr;
+        int m_fila = -1;
+        bool m_recorto = false;
+    };
+    // The current row of the list shown (the vouchers' when `comprobantes`), its key read into
+    // `clave`, its texts trimmed when `recorto`; the answer reads its other columns.
+    Fila LeoFila(bool comprobantes, FilaCuenta &clave, bool recorto) const;
+
+    // The amount columns of a voucher added to a grid: the side's `conceptos` ("TOTAL",
+    // "GRAVT1", ...) in the local currency and then in the foreign one ("TOTALML" ...
+    // "TOTALME" ...), each with the caption both sides' lists give it ("Total ML"), the local
+    // total with `mascaraTotal`.
+    static void ColumnasImporte(BrowseGrid &grilla, std::initializer_list<const char *> conceptos,
+                                const QString &mascaraTotal = {});
 
     // The vouchers when "Ver Comprobantes" is ticked, else the ledger.
     BrowseGrid *Visible(bool comprobantes) const { return comprobantes ? &m_unicos : &m_libro; }

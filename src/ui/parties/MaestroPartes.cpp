@@ -2,6 +2,7 @@
 
 #include "Bloqueos.h"
 #include "BrowseGrid.h"
+#include "ClicDerecho.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
@@ -15,16 +16,24 @@
 #include "Registro.h"
 #include "RutinasDorselColumnas.h"
 #include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaMaestros.h"
 #include "Sistema.h"
 #include "Ventanas.h"
 
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
 
 MaestroPartes::MaestroPartes(QWidget &ventana, BrowseGrid &tabla, Lado lado, Ventana propia)
     : QObject(&ventana), m_ventana(ventana), m_tabla(tabla), m_lado(std::move(lado)),
@@ -32,11 +41,37 @@ MaestroPartes::MaestroPartes(QWidget &ventana, BrowseGrid &tabla, Lado lado, Ven
 {
     m_verSaldo =
         Registry::LeoRegistro(SeccionUsuario(), QStringLiteral("Ver Saldo")) == QLatin1String("S");
+    ventana.installEventFilter(this);
 }
 
 QString MaestroPartes::SeccionUsuario() const
 {
     return m_lado.seccion + QLatin1Char('\\') + PerfilUsuario.left(8).trimmed();
+}
+
+QWidget *MaestroPartes::Lista(QLineEdit *(&rango)[2], const QString &nombre, int largo,
+                              QPushButton &continuar, const std::function<void(int)> &consulto)
+{
+    auto *lista = new QWidget;
+    auto *fila = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        rango[i] = new QLineEdit;
+        rango[i]->setObjectName(nombre + QLatin1Char('_') + QString::number(i));
+        rango[i]->setMaxLength(largo);
+        rango[i]->installEventFilter(&m_ventana);
+        AlClicDerecho(rango[i], [consulto, i](Qt::KeyboardModifiers) { consulto(i); });
+        fila->addWidget(RutinasGenerales::Rotulo(
+            i == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"), rango[i]));
+        fila->addWidget(rango[i]);
+    }
+    continuar.setObjectName(QStringLiteral("CMDContinuar"));
+    fila->addWidget(&continuar);
+    fila->addStretch();
+    auto *todo = new QVBoxLayout(lista);
+    todo->addLayout(fila);
+    m_tabla.setObjectName(QStringLiteral("Tabla"));
+    todo->addWidget(&m_tabla, 1);
+    return lista;
 }
 
 void MaestroPartes::Columnas(const std::vector<ColumnaGrilla> &columnas)
@@ -46,8 +81,13 @@ void MaestroPartes::Columnas(const std::vector<ColumnaGrilla> &columnas)
     RutinasDorsel::AdaptoColumnasGrilla(m_lado.tipo, DatosGenerales.PAIS, m_tabla);
 }
 
-void MaestroPartes::Conecto(const QTabWidget &pestanas)
+void MaestroPartes::Conecto(QTabWidget &pestanas, QPushButton &aceptar, QWidget &numero,
+                            QWidget &nombre)
 {
+    m_pestanas = &pestanas;
+    m_aceptar = &aceptar;
+    m_numero = &numero;
+    m_nombre = &nombre;
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, m_lado.formulario, PerfilUsuario);
     RutinasGrilla::PongoTitulosAuxiliares(m_lado.tipo.at(0), m_tabla);
@@ -66,23 +106,40 @@ void MaestroPartes::Conecto(const QTabWidget &pestanas)
         if (!conShift)
             Menu();
     });
-    connect(&m_tabla, &BrowseGrid::FilaActualCambiada, this, [this, &pestanas] {
-        if (pestanas.isTabEnabled(0)) {
+    connect(&m_tabla, &BrowseGrid::FilaActualCambiada, this, [this] {
+        if (m_pestanas->isTabEnabled(0)) {
             Sistema::RelojDeArena espera;
-            m_propia.proceso(QStringLiteral("V"));
+            Accion(QStringLiteral("V"));
         }
     });
     connect(m_tabla.Vista(), &QTableView::doubleClicked, this,
-            [this] { m_propia.proceso(QStringLiteral("M")); });
+            [this] { Accion(QStringLiteral("M")); });
     m_tabla.Vista()->installEventFilter(this);
 }
 
 bool MaestroPartes::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_tabla.Vista() && evento->type() == QEvent::KeyPress &&
-        MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), m_tabla, m_propia.proceso))
+    if (objeto == &m_ventana && evento->type() == QEvent::Show)
+        AlMostrar();
+    else if (objeto == &m_ventana && evento->type() == QEvent::Close)
+        GraboVerSaldo();
+    else if (objeto == m_tabla.Vista() && evento->type() == QEvent::KeyPress &&
+             MenuABM::Tecla(*static_cast<QKeyEvent *>(evento), m_tabla,
+                            [this](const QString &accion) { Accion(accion); }))
         return true;
     return QObject::eventFilter(objeto, evento);
+}
+
+void MaestroPartes::AlMostrar()
+{
+    if (std::exchange(m_activada, true))
+        return;
+    if (m_ventana.property("Tag").toString().compare(QLatin1String("NUEVO"),
+                                                     m_lado.etiquetaNuevo) == 0) {
+        m_ventana.setProperty("Tag", QString());
+        m_llamado = true;
+        QTimer::singleShot(0, this, [this] { Accion(QStringLiteral("N")); });
+    }
 }
 
 void MaestroPartes::GraboVerSaldo() const
@@ -132,7 +189,94 @@ void MaestroPartes::Menu()
         saldo->setChecked(m_verSaldo);
     });
     if (!opcion.isEmpty())
-        m_propia.proceso(opcion);
+        Accion(opcion);
+}
+
+void MaestroPartes::Accion(const QString &accion)
+{
+    m_modo = accion;
+    m_propia.habilito();
+    const QString actual = MenuABM::CodigoActual(m_tabla);
+    if (!HayCodigo(accion, actual))
+        return;
+    if (accion == QLatin1String("N") || accion == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+            return;
+        m_propia.nuevo(accion == QLatin1String("C"));
+        m_modo = QStringLiteral("N");
+        Edito(true);
+    } else if (accion == QLatin1String("M")) {
+        if (RutinasGenerales::VerificoInhabilitacion(3, m_bloqueos))
+            return;
+        if (!m_propia.leo(actual, true)) {
+            m_tabla.setFocus();
+            return;
+        }
+        m_propia.muestro();
+        Edito(false);
+    } else if (accion == QLatin1String("V")) {
+        if (m_propia.leo(actual, false)) {
+            m_numero->setEnabled(false);
+            m_propia.muestro();
+        }
+    } else if (!(m_propia.accionPropia && m_propia.accionPropia(accion, actual)) &&
+               !Proceso(accion, actual)) {
+        return;
+    }
+    if (m_pestanas->isTabEnabled(0) && accion != QLatin1String("V"))
+        m_tabla.setFocus();
+}
+
+void MaestroPartes::Edito(bool nuevo)
+{
+    m_pestanas->setCurrentIndex(1);
+    m_pestanas->setTabEnabled(0, false);
+    m_aceptar->setEnabled(true);
+    m_numero->setEnabled(nuevo);
+    (nuevo ? m_numero : m_nombre)->setFocus();
+    m_propia.sinEditar();
+}
+
+void MaestroPartes::Grabado(const GrabacionRegistro::Resultado &grabado)
+{
+    if (grabado.releer() && m_propia.leo(m_propia.codigo(), true)) {
+        m_propia.muestro();
+        m_propia.sinEditar();
+        return;
+    }
+    if (!grabado)
+        return;
+    if (m_llamado) {
+        m_ventana.close();
+        return;
+    }
+    if (m_modo == QLatin1String("M")) {
+        VuelvoALaGrilla();
+        return;
+    }
+    m_propia.nuevo(false);
+    m_propia.sinEditar();
+    m_pestanas->setCurrentIndex(1);
+    m_numero->setFocus();
+}
+
+void MaestroPartes::VuelvoALaGrilla()
+{
+    m_aceptar->setEnabled(false);
+    m_pestanas->setTabEnabled(0, true);
+    m_pestanas->setCurrentIndex(0);
+    m_modo.clear();
+    if (m_tabla.Modelo() != nullptr)
+        RutinasGrilla::RefrescoGrilla(m_estado);
+}
+
+void MaestroPartes::Cancelo()
+{
+    if (m_pestanas->isTabEnabled(0) || m_llamado) {
+        m_ventana.close();
+        return;
+    }
+    VuelvoALaGrilla();
 }
 
 bool MaestroPartes::HayCodigo(const QString &accion, const QString &actual) const

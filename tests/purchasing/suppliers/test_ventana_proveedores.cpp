@@ -742,6 +742,49 @@ TEST_P(VentanaProveedores, ThePartnersDialogComesCompactedAndRefusesWhatCannotBe
     Encontrado = false;
 }
 
+TEST_P(VentanaProveedores, EachAccountingFieldLooksUpItsKindAndAForeignOneTakesItsLocalOne)
+{
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsultaCtaCC"), [&pedidos](QWidget *padre) {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = QStringLiteral("9.9.99");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    DatosGenerales.ImpProv = QStringLiteral("C");
+    {
+        FRMProveedores v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.ProcesoAccion(QStringLiteral("N"));
+        // Each line (debit 0, credit 1) holds an account, a cost centre and a business area;
+        // each local field is given a value of its own.
+        int n = 0;
+        for (const auto &[campo, tipo] :
+             {std::pair{"TXTImputacion", "CTA"}, std::pair{"TXTCostos", "CC"},
+              std::pair{"TXTANegocio", "AN"}})
+            for (const char *linea : {"_0", "_1"}) {
+                const QString local = QLatin1String(campo) + u"ML" + QLatin1String(linea);
+                const QString extranjera = QLatin1String(campo) + u"ME" + QLatin1String(linea);
+                SCOPED_TRACE(extranjera.toStdString());
+                pedidos.clear();
+                QTest::mousePress(control<QLineEdit>(&v, extranjera), Qt::RightButton);
+                EXPECT_EQ(pedidos, QStringList{QString::fromLatin1(tipo)});
+                EXPECT_EQ(control<QLineEdit>(&v, extranjera)->text(), QStringLiteral("9.9.99"));
+                const QString valor = QStringLiteral("1.1.%1").arg(++n);
+                control<QLineEdit>(&v, local)->setText(valor);
+                QTest::mouseDClick(control<QLineEdit>(&v, extranjera), Qt::LeftButton);
+                EXPECT_EQ(control<QLineEdit>(&v, extranjera)->text(), valor);
+                // The local one takes nothing back.
+                QTest::mouseDClick(control<QLineEdit>(&v, local), Qt::LeftButton);
+                EXPECT_EQ(control<QLineEdit>(&v, local)->text(), valor);
+            }
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+    DatosGenerales.ImpProv.clear();
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaProveedores);
 
 } // namespace
