@@ -195,26 +195,29 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(m
                     .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     // A company of an earlier test of this process is gone.
     qunsetenv(kVariableEmpresa);
-    {
-        QSqlDatabase admin = conexionAdministrativa();
-        if (!admin.open()) {
-            m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
-                       admin.lastError().text();
-        } else if (contenido == Contenido::TablasDeLaEmpresa) {
-            m_lista = copioPlantillaPostgres(admin);
-        } else if (QSqlQuery q(admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
-            m_motivo = q.lastError().text();
-        } else if (const QString falta = tipoSinMayusculas(admin); !falta.isEmpty()) {
-            m_motivo = QStringLiteral("No se pudo crear la extensión citext: ") + falta;
-        } else {
-            m_lista = true;
-        }
-        admin.close();
+    m_admin = conexionAdministrativa();
+    if (!m_admin.open()) {
+        m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
+                   m_admin.lastError().text();
+    } else if (contenido == Contenido::TablasDeLaEmpresa) {
+        m_lista = copioPlantillaPostgres();
+    } else if (QSqlQuery q(m_admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
+        m_motivo = q.lastError().text();
+    } else if (const QString falta = tipoSinMayusculas(m_admin); !falta.isEmpty()) {
+        m_motivo = QStringLiteral("No se pudo crear la extensión citext: ") + falta;
+    } else {
+        m_lista = true;
     }
-    QSqlDatabase::removeDatabase(m_esquema);
     // Every connection of this test process sees the test's own schema first, then the
-    // database's shared one, which holds the case-blind text type.
-    qputenv("PGOPTIONS", QByteArray("-c search_path=") + m_esquema.toUtf8() + ",public");
+    // database's shared one, which holds the case-blind text type. In a company database
+    // copied from a template the tables are in the template's schema, which comes after the
+    // test's: the test's name stays first for what is kept under it elsewhere (the
+    // accounting database's schema of the test), and the copy needs no renaming, which would
+    // cost a connection to it of its own.
+    QByteArray camino = "-c search_path=" + m_esquema.toUtf8();
+    if (!m_baseEmpresa.isEmpty())
+        camino += ',' + kEsquemaPlantilla.toUtf8();
+    qputenv("PGOPTIONS", camino + ",public");
     if (!m_baseEmpresa.isEmpty())
         qputenv(kVariableEmpresa, m_baseEmpresa.toUtf8());
 }
@@ -267,49 +270,55 @@ bool BaseDePrueba::copioPlantillaSqlite()
     return true;
 }
 
-bool BaseDePrueba::copioPlantillaPostgres(QSqlDatabase &admin)
+bool BaseDePrueba::copioPlantillaPostgres()
 {
     // The template belongs to the database named, whose language it speaks.
     const QString plantilla =
         QStringLiteral("tmox_plantilla_") + huellaDeLasTablas(QStringLiteral("POSTGRESQL"), m_base);
-    // One process makes a template while the others that need it wait for it.
-    const QString clave = QStringLiteral("hashtext('") + plantilla + QStringLiteral("')");
-    if (QSqlQuery q(admin); !q.exec(QStringLiteral("SELECT pg_advisory_lock(") + clave + ')')) {
-        m_motivo = q.lastError().text();
+    // A template is only ever seen whole (it is renamed into place once complete), so one
+    // that is there is copied without waiting for anybody.
+    const QString hayPlantilla = QStringLiteral("SELECT current_setting('server_version_num')::int, "
+                                                "EXISTS (SELECT 1 FROM pg_database WHERE "
+                                                "datname = ") +
+                                 literal(plantilla) + QLatin1Char(')');
+    QSqlQuery hay(m_admin);
+    if (!hay.exec(hayPlantilla) || !hay.next()) {
+        m_motivo = hay.lastError().text();
         return false;
     }
-    QSqlQuery hay(admin);
-    bool bien = hay.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ") +
-                         literal(plantilla)) &&
-                (hay.next() || construyoPlantillaPostgres(admin, plantilla));
-    if (!bien && m_motivo.isEmpty())
-        m_motivo = hay.lastError().text();
-    QSqlQuery(admin).exec(QStringLiteral("SELECT pg_advisory_unlock(") + clave + ')');
-    if (!bien)
-        return false;
-    m_motivo = ejecuto(admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
-                               QStringLiteral(" TEMPLATE ") + plantilla});
+    const int version = hay.value(0).toInt();
+    if (!hay.value(1).toBool()) {
+        // One process makes a template while the others that need it wait for it.
+        const QString clave = QStringLiteral("hashtext('") + plantilla + QStringLiteral("')");
+        m_motivo = ejecuto(m_admin, {QStringLiteral("SELECT pg_advisory_lock(") + clave + ')'});
+        if (!m_motivo.isEmpty())
+            return false;
+        const bool bien = hay.exec(hayPlantilla) && hay.next() &&
+                          (hay.value(1).toBool() || construyoPlantillaPostgres(plantilla));
+        if (!bien && m_motivo.isEmpty())
+            m_motivo = hay.lastError().text();
+        QSqlQuery(m_admin).exec(QStringLiteral("SELECT pg_advisory_unlock(") + clave + ')');
+        if (!bien)
+            return false;
+    }
+    // From version 15 a copy is written through the log page by page unless told otherwise;
+    // a template of a few hundred empty tables copies in a fraction of that time as files.
+    m_motivo = ejecuto(m_admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
+                                 QStringLiteral(" TEMPLATE ") + plantilla +
+                                 (version >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY")
+                                                    : QString())});
     if (!m_motivo.isEmpty())
         return false;
     m_baseEmpresa = m_esquema;
-    {
-        QSqlDatabase empresa = conexionAdministrativa(m_baseEmpresa);
-        m_motivo = !empresa.open()
-                       ? empresa.lastError().text()
-                       : ejecuto(empresa, {QStringLiteral("ALTER SCHEMA ") + kEsquemaPlantilla +
-                                           QStringLiteral(" RENAME TO ") + m_esquema});
-        empresa.close();
-    }
-    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + m_baseEmpresa);
-    return m_motivo.isEmpty();
+    return true;
 }
 
-bool BaseDePrueba::construyoPlantillaPostgres(QSqlDatabase &admin, const QString &plantilla)
+bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
 {
     // Made under another name and renamed when complete: a process killed while it made one
     // leaves no template that lacks tables.
     const QString obra = plantilla + QStringLiteral("_obra");
-    QSqlQuery idioma(admin);
+    QSqlQuery idioma(m_admin);
     if (!idioma.exec(
             QStringLiteral("SELECT pg_encoding_to_char(encoding), datcollate, datctype, "
                            "to_jsonb(d)->>'datlocprovider', "
@@ -328,7 +337,7 @@ bool BaseDePrueba::construyoPlantillaPostgres(QSqlDatabase &admin, const QString
         crea += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE ") +
                 literal(idioma.value(4).toString());
     m_motivo = ejecuto(
-        admin, {QStringLiteral("SET client_min_messages = warning"),
+        m_admin, {QStringLiteral("SET client_min_messages = warning"),
                 QStringLiteral("DROP DATABASE IF EXISTS ") + obra + QStringLiteral(" WITH (FORCE)"),
                 crea});
     if (!m_motivo.isEmpty())
@@ -351,20 +360,20 @@ bool BaseDePrueba::construyoPlantillaPostgres(QSqlDatabase &admin, const QString
     m_motivo = creoTablas(cn);
     if (!m_motivo.isEmpty())
         return false;
-    esperoSinSesiones(admin, obra);
+    esperoSinSesiones(obra);
     // Nobody connects to it again: a session on a template stops every copy of it.
-    m_motivo = ejecuto(admin, {QStringLiteral("ALTER DATABASE ") + obra +
+    m_motivo = ejecuto(m_admin, {QStringLiteral("ALTER DATABASE ") + obra +
                                    QStringLiteral(" RENAME TO ") + plantilla,
                                QStringLiteral("ALTER DATABASE ") + plantilla +
                                    QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
     return m_motivo.isEmpty();
 }
 
-void BaseDePrueba::esperoSinSesiones(QSqlDatabase &admin, const QString &base) const
+void BaseDePrueba::esperoSinSesiones(const QString &base) const
 {
     QElapsedTimer reloj;
     reloj.start();
-    QSqlQuery q(admin);
+    QSqlQuery q(m_admin);
     while (q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ") +
                   literal(base)) &&
            q.next() && q.value(0).toInt() > 0 && reloj.elapsed() < 5000)
@@ -387,27 +396,29 @@ QSqlDatabase BaseDePrueba::conexionAdministrativa(const QString &base) const
 
 BaseDePrueba::~BaseDePrueba()
 {
-    // A company database copied is dropped even when a later step failed.
-    if (m_esquema.isEmpty() || (!m_lista && m_baseEmpresa.isEmpty()))
+    if (m_esquema.isEmpty())
         return;
-    {
-        QSqlDatabase admin = conexionAdministrativa();
-        if (admin.open()) {
-            QSqlQuery q(admin);
+    // A company database copied is dropped even when a later step failed.
+    if (m_lista || !m_baseEmpresa.isEmpty()) {
+        // A session the test left open (a connection it kept, or one whose server process is
+        // still ending) is ended, as the schema's drop ends whatever it held.
+        const QStringList suelto = {
             // The server's notice of every table dropped with the schema is no news.
-            q.exec(QStringLiteral("SET client_min_messages = warning"));
-            if (m_baseEmpresa.isEmpty()) {
-                q.exec(QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE"));
-            } else {
-                // The test's sessions have closed; one left open (a connection the test kept)
-                // is ended, as the schema's drop ended whatever it held.
-                esperoSinSesiones(admin, m_baseEmpresa);
-                q.exec(QStringLiteral("DROP DATABASE ") + m_baseEmpresa +
-                       QStringLiteral(" WITH (FORCE)"));
-            }
+            QStringLiteral("SET client_min_messages = warning"),
+            m_baseEmpresa.isEmpty()
+                ? QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE")
+                : QStringLiteral("DROP DATABASE ") + m_baseEmpresa +
+                      QStringLiteral(" WITH (FORCE)")};
+        // Once more on a new session when this one was ended meanwhile (a test that ended the
+        // server's sessions, or the server's restart).
+        if (!ejecuto(m_admin, suelto).isEmpty()) {
+            m_admin.close();
+            if (m_admin.open())
+                ejecuto(m_admin, suelto);
         }
-        admin.close();
     }
+    m_admin.close();
+    m_admin = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_esquema);
     if (!m_baseEmpresa.isEmpty() && qEnvironmentVariable(kVariableEmpresa) == m_baseEmpresa)
         qunsetenv(kVariableEmpresa);

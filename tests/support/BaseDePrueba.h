@@ -51,9 +51,10 @@ QString MotorNoPedido(MotorDePrueba motor);
 //
 // A company's database starts as a copy of a template that holds every table described when
 // the test begins, and nothing else: on SQLite a file, on PostgreSQL a database (the tables in
-// one schema, renamed after the test's), each made once for a description and kept by its
-// hash, next to the test program or on the server. Copying is cheaper than creating a few
-// hundred tables one by one, which took most of a PostgreSQL case's time.
+// one schema, which the test's search path names after its own), each made once for a
+// description and kept by its hash, next to the test program or on the server. Copying is
+// cheaper than creating a few hundred tables one by one, which took most of a PostgreSQL case's
+// time.
 class BaseDePrueba final
 {
 public:
@@ -82,11 +83,11 @@ private:
     // The company's database copied from its template; false with m_motivo set when it could
     // not be.
     bool copioPlantillaSqlite();
-    bool copioPlantillaPostgres(QSqlDatabase &admin);
-    bool construyoPlantillaPostgres(QSqlDatabase &admin, const QString &plantilla);
+    bool copioPlantillaPostgres();
+    bool construyoPlantillaPostgres(const QString &plantilla);
     // Waits until no session is left on the database (their server processes end a moment
     // after the client closes them), a few seconds at most.
-    void esperoSinSesiones(QSqlDatabase &admin, const QString &base) const;
+    void esperoSinSesiones(const QString &base) const;
 
     MotorDePrueba m_motor;
     QTemporaryDir m_carpeta;
@@ -97,6 +98,9 @@ private:
     // On PostgreSQL, the company's own database, named as its schema; empty when the test's
     // schema lives in the database TMOX_TEST_PG names.
     QString m_baseEmpresa;
+    // The server connection that makes the test's schema or database and drops it, open from
+    // the one to the other: each connection costs the server a process and an authentication.
+    QSqlDatabase m_admin;
     QString m_host, m_puerto, m_base, m_usuario, m_clave;
 };
 
