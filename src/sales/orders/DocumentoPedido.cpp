@@ -7,11 +7,17 @@
 #include "Dialogos.h"
 #include "GrabacionRegistro.h"
 #include "LineasComprobante.h"
+#include "NumerosYParametros.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselCredito.h"
+#include "RutinasDorselEntidades.h"
+#include "RutinasDorselPercepciones.h"
 #include "RutinasDorselPrecios.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "SesionFacturacion.h"
 #include "TablasBusquedas.h"
+#include "TablasFilas.h"
 #include "clsConexion.h"
 
 namespace SesionPedidos {
@@ -31,6 +37,97 @@ DocumentoPedido::DocumentoPedido(Modo m)
     : modo(std::move(m)), percepcionesCliente(0, RutinasDorsel::kColumnasPercepciones)
 {
     registro.setConexionActiva(Gestion());
+    cliente.setConexionActiva(Gestion());
+}
+
+bool DocumentoPedido::CargoCliente()
+{
+    QString codigo = cabecera.cliente;
+    if (!RutinasDorsel::BuscoCodigoEntidad(cliente, codigo, true))
+        return false;
+    cabecera.cliente = codigo;
+    cabecera.razonSocial = cliente.RAZONSOC().trimmed();
+    const bool nuevo = accion == QLatin1String("N");
+    if (nuevo && cliente.Facturable().trimmed() == QLatin1String("N")) {
+        Dialogos::MsgBox(QStringLiteral("Cliente No Facturable."), Dialogos::Icono::Critico,
+                         modo.titulo);
+        return false;
+    }
+    if (nuevo) {
+        cabecera.codigo = cliente.CODFACT().trimmed();
+        cabecera.transporte = cliente.TRANSPORTE().trimmed();
+        cabecera.condicion = cliente.CONDVTA().trimmed();
+        cabecera.vendedor = cliente.Vendedor().trimmed();
+        cabecera.bonificacion1 = cliente.DESCUENTO();
+        cabecera.lugarEntrega = cliente.DOMENTREGA().trimmed();
+        const QString emision = cliente.MonEmision().trimmed();
+        cabecera.monedaImpresion = emision == QLatin1String("O")   ? cabecera.monedaOrigen
+                                   : emision == QLatin1String("E") ? QStringLiteral("E")
+                                                                   : QStringLiteral("L");
+    }
+    QString letra;
+    QString funcion;
+    auto &letras = totales.impuestos.letras;
+    auto &factores = totales.impuestos.tasas;
+    RutinasSarvel::LeoImpuesto(QStringLiteral("C") + cliente.IMPUESTO().left(2), letra, letras,
+                               factores, true, funcion);
+    if (!Encontrado) {
+        Dialogos::MsgBox(QStringLiteral("Impuesto Inexistente."), Dialogos::Icono::Informacion,
+                         modo.titulo);
+        return false;
+    }
+    totales.reglas.condicionIvaAfip = funcion.mid(15, 2);
+    factores[SesionFacturacion::kSlotCliente][4] = cliente.PERCEPIVA() / 100.0;
+    factores[SesionFacturacion::kSlotCliente][2] =
+        cliente.IVALIBERAD() == 0 ? 0 : -(cliente.IVALIBERAD() / 100.0);
+    contexto.inhabilitacion = cliente.FECINHAB();
+    provinciaPais =
+        DatosGenerales.PAIS == QLatin1String("Z") ? cliente.PROVINCIA().trimmed() : QString();
+    RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("C"), codigo, cliente.CALCPIBPR(),
+                                           percepcionesCliente);
+    return true;
+}
+
+bool DocumentoPedido::LeoCodigo()
+{
+    SesionFacturacion::CodigoMovimiento leido;
+    if (!SesionFacturacion::LeoCodigoMovimiento(cabecera.codigo, leido))
+        return false;
+    signoCodigo = leido.signo;
+    if (accion == QLatin1String("N") && cabecera.estado.isEmpty())
+        cabecera.estado = leido.estado.trimmed();
+    if (leido.monedaOrigen == QLatin1String("L") || leido.monedaOrigen == QLatin1String("E"))
+        cabecera.monedaOrigen = leido.monedaOrigen;
+    QString caracter18;
+    QString funcion;
+    RutinasSarvel::LeoImpuesto(QStringLiteral("I08"), caracter18, totales.impuestos.letras,
+                               totales.impuestos.tasas, false, funcion);
+    return true;
+}
+
+void DocumentoPedido::PreparoCredito(const QString &bloqueos)
+{
+    controloCredito = nullptr;
+    const QString condicion =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI081") + cabecera.condicion);
+    const bool contado = condicion.mid(35, 1) == QLatin1String("S");
+    const bool controla = DatosGenerales.Credito == QLatin1String("C") ||
+                          DatosGenerales.Credito == QLatin1String("V");
+    if (!modo.admiteNuevos || signoCodigo != QLatin1String("+") || contado || !controla)
+        return;
+    double limite = cliente.IMPCREDITO();
+    RutinasDorsel::ExposicionCredito exposicion;
+    QDate hoy = QDate::currentDate();
+    RutinasDorsel::CalculoSaldosCredito(cabecera.cliente, limite, DatosGenerales.Credito,
+                                        exposicion.saldoML, exposicion.saldoME, hoy,
+                                        exposicion.valoresML, exposicion.valoresME);
+    limite = RutinasGenerales::RedondeoImportes(limite * DatosGenerales.MontoCred);
+    const QString aprobacion = bloqueos.mid(23, 1);
+    controloCredito = [this, limite, exposicion, aprobacion](double total) {
+        return RutinasDorsel::ControloCredito(cabecera.monedaOrigen, limite, exposicion,
+                                              tasas.cotizacion, total, aprobacion, cabecera.cliente,
+                                              QStringLiteral("P")) == 6;
+    };
 }
 
 bool DocumentoPedido::PorFacturar() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "ClsClientes.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ItemsPedido.h"
@@ -38,11 +39,28 @@ public:
     TotalesPedido totales;
     ArregloLineas percepcionesCliente;
     ClsPdcabeza registro;
+    ClsClientes cliente;
 
     // The credit check of an item entered, on the document's new total: true to go on. Set by
     // the window when the document is subject to it (debit code, not cash, the company
     // controlling credit); empty, no check.
     std::function<bool(double total)> controloCredito;
+    QString signoCodigo; // "+": the movement code debits the customer
+
+    // The customer typed in the header resolved and read: its name, its tax code into the
+    // customer's tax slot (with its VAT perception and released VAT), its perception lines and,
+    // for a new document, its defaults. False, after the message, when it is not found, cannot
+    // be invoiced (a new document) or has no tax code; the code becomes the customer's number.
+    bool CargoCliente();
+
+    // The header's movement code read: its internal tax row into the internal slot and, for a
+    // new document, its default state. False, after the message, when the code has no row.
+    bool LeoCodigo();
+    // Makes the items entered subject to the credit check when the movement code debits the
+    // customer, the sale condition is not cash and the company controls credit ("C" or "V"):
+    // the customer's limit and what is at risk against the document's total, the approval of an
+    // excess as the user's bars (position 24) allow.
+    void PreparoCredito(const QString &bloqueos);
 
     // The line basis: what is to invoice, for an order opened again under the company's
     // "Cant. A Facturar/Remitir".
