@@ -94,6 +94,8 @@ bool DocumentoPedido::LeoCodigo()
     if (!SesionFacturacion::LeoCodigoMovimiento(cabecera.codigo, leido))
         return false;
     signoCodigo = leido.signo;
+    direccionStock = leido.entradaSalida;
+    depositoCodigo = leido.deposito.trimmed();
     if (accion == QLatin1String("N") && cabecera.estado.isEmpty())
         cabecera.estado = leido.estado.trimmed();
     if (leido.monedaOrigen == QLatin1String("L") || leido.monedaOrigen == QLatin1String("E"))

@@ -45,7 +45,9 @@ public:
     // the window when the document is subject to it (debit code, not cash, the company
     // controlling credit); empty, no check.
     std::function<bool(double total)> controloCredito;
-    QString signoCodigo; // "+": the movement code debits the customer
+    QString signoCodigo;    // "+": the movement code debits the customer
+    QString direccionStock; // the movement code's: "S" takes stock out
+    QString depositoCodigo; // the exit deposit the movement code fixes; empty: none
 
     // The customer typed in the header resolved and read: its name, its tax code into the
     // customer's tax slot (with its VAT perception and released VAT), its perception lines and,

@@ -3,12 +3,14 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ClsVendedor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "ConfiguracionGrilla.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
+#include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
@@ -284,6 +286,13 @@ QWidget *FRMPedidos::armoDocumento()
                                .Locked = true});
     TalleT->setSoloLectura(true);
     TalleT->Enlazo(&m_talles);
+    Tabla->Vista()->installEventFilter(this);
+    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
+        if (m_documento->items.EnUso(indice.row()))
+            CambioItem(indice.row());
+        else
+            AgregoItem();
+    });
     auto *columna = new QVBoxLayout(items);
     columna->addWidget(Tabla, 3);
     columna->addWidget(TalleT, 1);
@@ -936,8 +945,129 @@ void FRMPedidos::VuelvoAlBrowse()
     TablaC->Vista()->setFocus();
 }
 
+SesionPedidos::CabeceraItem FRMPedidos::cabeceraItem() const
+{
+    const SesionPedidos::Cabecera &c = m_documento->cabecera;
+    SesionPedidos::CabeceraItem k;
+    k.cliente = c.cliente;
+    k.moneda = c.monedaOrigen;
+    k.congelaPrecio = c.congelaPrecio;
+    k.condicion = c.condicion;
+    k.actualizacion = c.actualiza;
+    k.bonificacion1 = c.bonificacion1;
+    k.bonificacion2 = c.bonificacion2;
+    k.vendedor = c.vendedor;
+    return k;
+}
+
+bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    item.operacion = d.accion;
+    item.modo = m_modo.letra;
+    item.direccionStock = d.direccionStock;
+    item.cotizacion = d.tasas.cotizacion;
+    item.aceptaHabilitado = m_editable;
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    const bool leido = vendedor.Leer(d.cabecera.vendedor, false);
+    item.precioEditable =
+        d.cabecera.congelaPrecio && leido && vendedor.MODIFPREC().trimmed() == QLatin1String("S");
+    FRMPedidosCarga dialogo(item, cabeceraItem(), this);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void FRMPedidos::AgregoItem()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (!m_editable)
+        return;
+    if (!m_modo.admiteNuevos) {
+        Dialogos::MsgBox(QStringLiteral("No se pueden agregar items a un remito."),
+                         Dialogos::Icono::Informacion, m_modo.titulo);
+        return;
+    }
+    if (d.items.ultimaFila + 1 >= SesionPedidos::kFilasPedido || !d.ControloItems())
+        return;
+    // The defaults of a new item: the previous row's list and deposit, the header's date; a
+    // deposit fixed by the code or the seller cannot be changed.
+    SesionPedidos::ItemPedidoCarga item;
+    SesionPedidos::FilaPedido &f = item.fila;
+    const SesionPedidos::FilaPedido *anterior =
+        d.items.ultimaFila >= 0 ? &d.items.filas[std::size_t(d.items.ultimaFila)] : nullptr;
+    f.lista = anterior != nullptr && !anterior->lista.isEmpty() ? anterior->lista
+                                                                : d.cliente.LISTAPREC().trimmed();
+    f.entrega = d.cabecera.entrega;
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    const QString depositoVendedor =
+        vendedor.Leer(d.cabecera.vendedor, false) ? vendedor.Deposito().trimmed() : QString();
+    if (!d.depositoCodigo.isEmpty()) {
+        f.deposito = d.depositoCodigo;
+        item.depositoLibre = false;
+    } else if (!depositoVendedor.isEmpty()) {
+        f.deposito = depositoVendedor;
+        item.depositoLibre = false;
+    } else if (anterior != nullptr) {
+        f.deposito = anterior->deposito;
+    }
+    if (!abroDialogo(item))
+        return;
+    if (const std::optional<int> fila = d.Agrego(item.fila)) {
+        muestroItems();
+        muestroTotales();
+        Tabla->setFilaActual(std::min(*fila + 1, SesionPedidos::kFilasPedido - 1));
+    } else {
+        muestroItems();
+        muestroTotales();
+    }
+}
+
+void FRMPedidos::CambioItem(int fila)
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (!d.items.EnUso(fila))
+        return;
+    SesionPedidos::ItemPedidoCarga item;
+    item.fila = d.items.filas[std::size_t(fila)];
+    item.depositoLibre = d.depositoCodigo.isEmpty();
+    if (!abroDialogo(item) || !m_editable)
+        return;
+    d.Cambio(fila, item.fila);
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMPedidos::EliminoItems()
+{
+    if (!m_editable || !m_modo.admiteNuevos)
+        return;
+    m_documento->Elimino(Tabla->FilasSeleccionadas());
+    muestroItems();
+    muestroTotales();
+}
+
 bool FRMPedidos::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == Tabla->Vista() && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        const int fila = Tabla->FilaActual();
+        if (tecla == Qt::Key_Insert) {
+            AgregoItem();
+            return true;
+        }
+        if (tecla == Qt::Key_Delete) {
+            EliminoItems();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (m_documento->items.EnUso(fila))
+                CambioItem(fila);
+            else
+                AgregoItem();
+            return true;
+        }
+    }
     if (objeto == TablaC->Vista() && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Insert) {

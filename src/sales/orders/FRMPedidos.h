@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CargaItemPedido.h"
 #include "DocumentoPedido.h"
 #include "RutinasGrilla.h"
 
@@ -57,6 +58,11 @@ public:
     // The browse items of the current document, as the two options say.
     void RefrescoItemsConsulta();
     void VeoItems();
+    // The items tab's keys: an item added through the item dialog after the last row, the
+    // row's item changed through it, the selected items deleted.
+    void AgregoItem();
+    void CambioItem(int fila);
+    void EliminoItems();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -75,6 +81,8 @@ private:
     void muestroTotales();
     bool dejoCabecera(int pestania);
     bool barrada(int posicion) const;
+    SesionPedidos::CabeceraItem cabeceraItem() const;
+    bool abroDialogo(SesionPedidos::ItemPedidoCarga &item);
 
     SesionPedidos::Modo m_modo;
     std::unique_ptr<SesionPedidos::DocumentoPedido> m_documento;

@@ -9,11 +9,6 @@ namespace SesionPedidos {
 
 namespace {
 
-double redondeoCantidades(double valor)
-{
-    return RutinasDorsel::RedondeoCantidades(valor, RutinasGenerales::DecimalesDeLaEmpresa());
-}
-
 QString numeroDeItem(int n)
 {
     return QString::number(n).rightJustified(3, QLatin1Char('0'));
@@ -21,10 +16,15 @@ QString numeroDeItem(int n)
 
 } // namespace
 
+double RedondeoCantidad(double valor)
+{
+    return RutinasDorsel::RedondeoCantidades(valor, RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
 double BaseCantidad(const FilaPedido &fila, bool porFacturar, bool bultos)
 {
     const auto &q = bultos ? fila.bultos : fila.unidades;
-    return redondeoCantidades(porFacturar ? q[kAFacturar] : q[kPedida] - q[kFacturada]);
+    return RedondeoCantidad(porFacturar ? q[kAFacturar] : q[kPedida] - q[kFacturada]);
 }
 
 bool ItemsPedido::EnUso(int fila) const
@@ -74,12 +74,12 @@ int ItemsPedido::Contados() const
 
 double ItemsPedido::PendienteFacturar(const FilaPedido &fila)
 {
-    return redondeoCantidades(fila.unidades[kPedida] - fila.unidades[kFacturada]);
+    return RedondeoCantidad(fila.unidades[kPedida] - fila.unidades[kFacturada]);
 }
 
 double ItemsPedido::PendienteRemitir(const FilaPedido &fila)
 {
-    return redondeoCantidades(fila.unidades[kPedida] - fila.unidades[kRemitida]);
+    return RedondeoCantidad(fila.unidades[kPedida] - fila.unidades[kRemitida]);
 }
 
 void CalculoTotal(FilaPedido &fila, bool porFacturar, double tasaBonificacion,

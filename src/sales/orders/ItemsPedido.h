@@ -37,6 +37,9 @@ struct FilaPedido
     double internoValor = 0;
 };
 
+// A quantity rounded to the company's quantity decimals.
+double RedondeoCantidad(double valor);
+
 // The line's quantity basis: what is still to invoice (units or packages), or, for an order
 // opened again under "Cant. A Facturar/Remitir", what is to invoice; rounded to quantities.
 double BaseCantidad(const FilaPedido &fila, bool porFacturar, bool bultos);

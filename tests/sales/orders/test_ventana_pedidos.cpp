@@ -9,8 +9,11 @@
 #include "EditFecha.h"
 #include "EmpresaDePrueba.h"
 #include "FRMPedidos.h"
+#include "FRMPedidosCarga.h"
 #include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 
 #include <QApplication>
@@ -18,7 +21,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +232,71 @@ TEST_P(VentanaPedidos, UnEstadoQueImpideModificarAbreElDocumentoEnConsulta)
                       QStringLiteral("Estado no habilitado para Modificar."));
         v->VuelvoAlBrowse();
     }
+}
+
+TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    // No stock control of orders: the size typed is taken without a question.
+    DatosGenerales.StockPedidos = QStringLiteral("N");
+    QString iva(100, QLatin1Char(' '));
+    iva.replace(0, 6, QStringLiteral("IVA 21"));
+    iva.replace(18, 5, QStringLiteral("DCCCC"));
+    iva.replace(25, 7, QStringLiteral("  21.00"));
+    filaTablas(QStringLiteral("SI021A01"), iva);
+    filaTablas(QStringLiteral("SI20101"), funcionTablas({{1, "Mayorista"}, {17, "L"}, {19, "N"}}));
+    filaTablas(QStringLiteral("SI01101"), funcionTablas({{1, "Unidad"}, {21, "1"}}));
+    filaTablas(QStringLiteral("SI15101"), funcionTablas({{1, "Central"}}));
+    filaTablas(QStringLiteral("SI191T    1"), QStringLiteral(" S   M   L").leftJustified(100));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,FACTURABLE,"
+                           "PRESVENTA,CODTALLE) VALUES ('A1','Camisa','01','S','S','01','T')"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                           "('A1','0','01',100,0)"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01'"));
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    bool visto = false;
+    QTimer::singleShot(0, v.get(), [&] {
+        auto *d = qobject_cast<FRMPedidosCarga *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        visto = true;
+        // A failed step leaves no dialog open behind it.
+        struct Cierre
+        {
+            FRMPedidosCarga *d;
+            ~Cierre()
+            {
+                if (d->isVisible())
+                    d->reject();
+            }
+        } cierre{d};
+        d->findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d->LeoArticulo(true));
+        auto *talles = d->findChild<GrillaArreglo *>(QStringLiteral("TalleT"));
+        QAbstractItemModel *m = talles->Vista()->model();
+        ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("3")));
+        d->Acepto();
+    });
+    v->AgregoItem();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, CANTPED, CANTPEDT01, PRECIO FROM "
+                                   "PDITEMS WHERE NROPED LIKE '8888%'")),
+              QStringList{QStringLiteral("001|A1|3|3|100")});
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(control<QLabel>(*v, "LBLTotales_9")->text().trimmed(),
+              RutinasGenerales::FormateoPatron(363, DatosGenerales.FormatoImportes).trimmed());
+    EXPECT_EQ(control<QLabel>(*v, "LBLTotales_4")->text().trimmed(),
+              RutinasGenerales::FormateoPatron(63, DatosGenerales.FormatoImportes).trimmed());
+    ConexionGestion->Talle = talle;
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
