@@ -138,6 +138,19 @@ bool ControloDespachoPartida(FilaPedido &fila, bool usaDespacho, bool usaPartida
                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
 }
 
+std::optional<std::array<QString, kTallesPedido>> RotulosCurva(const QString &curva)
+{
+    const QString funcion = RutinasPemrin::LeoFuncionTablas(
+        QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
+        QLatin1Char('1'));
+    if (funcion.isEmpty())
+        return std::nullopt;
+    std::array<QString, kTallesPedido> rotulos;
+    for (int t = 0; t < kTallesPedido; ++t)
+        rotulos[std::size_t(t)] = funcion.mid(4 * t, 4).trimmed();
+    return rotulos;
+}
+
 TallesItem::TallesItem() : textos(kFilas, kColumnas)
 {
     Limpio(false);
@@ -155,14 +168,11 @@ void TallesItem::Limpio(bool conArticulo)
 bool TallesItem::Cargo(const QString &articulo, const QString &curva, const QString &deposito,
                        const FilaPedido &fila)
 {
-    const QString funcion = RutinasPemrin::LeoFuncionTablas(
-        QStringLiteral("SI191") + curva.leftJustified(5, QLatin1Char(' '), true) +
-        QLatin1Char('1'));
     Limpio(!articulo.trimmed().isEmpty());
-    if (articulo.trimmed().isEmpty() || funcion.isEmpty())
+    const auto curvaLeida = RotulosCurva(curva);
+    if (articulo.trimmed().isEmpty() || !curvaLeida)
         return false;
-    for (int t = 0; t < kTallesPedido; ++t)
-        rotulos[std::size_t(t)] = funcion.mid(4 * t, 4).trimmed();
+    rotulos = *curvaLeida;
     const Cantidades stock = RutinasDorsel::SumoStockArticulo(articulo, {}, {}, deposito);
     const Cantidades comprometido = RutinasDorsel::SumoPendientePedidos(articulo, deposito);
     const Cantidades pendiente = RutinasDorsel::SumoPendienteCompras(articulo, deposito);

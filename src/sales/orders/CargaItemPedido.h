@@ -75,6 +75,10 @@ double CantidadControl(const FilaPedido &fila, bool porFacturar, const ItemPedid
 bool ControloDespachoPartida(FilaPedido &fila, bool usaDespacho, bool usaPartida, double cantidad,
                              const QString &titulo);
 
+// The fifteen size labels of a curve (coded row "SI191" + curve + "1"), each trimmed; none when
+// the curve has no row.
+std::optional<std::array<QString, kTallesPedido>> RotulosCurva(const QString &curva);
+
 // The size grid of the dialog: 8 rows (ordered, to invoice, invoiced, to deliver, delivered,
 // stock, committed, pending) by 16 columns (the row's caption, then sizes 1 to 15), as texts.
 class TallesItem

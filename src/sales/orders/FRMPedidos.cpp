@@ -3,6 +3,7 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
@@ -26,6 +27,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,7 +271,9 @@ QWidget *FRMPedidos::armoDocumento()
     for (int c = 0; c < kColumnasTabla; ++c)
         Tabla->AgregoColumna({.DataField = QString::number(c),
                               .Caption = QString::fromUtf8(kColumnasItems[c]),
-                              .Width = c == 2 ? 3000 : 1000,
+                              .Width = c == 2              ? 3000
+                                       : c == 8 || c == 16 ? 1500
+                                                           : 1000,
                               .Alignment = (c >= 8 && c <= 13) || c == 16 || c >= 18
                                                ? Qt::AlignRight
                                                : Qt::AlignLeft,
@@ -286,7 +290,10 @@ QWidget *FRMPedidos::armoDocumento()
                                .Locked = true});
     TalleT->setSoloLectura(true);
     TalleT->Enlazo(&m_talles);
+    TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::kCantidades + 2));
     Tabla->Vista()->installEventFilter(this);
+    connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
         if (m_documento->items.EnUso(indice.row()))
             CambioItem(indice.row());
@@ -481,7 +488,7 @@ void FRMPedidos::columnasBrowse()
         if (c == QLatin1String("DESCRIP"))
             select << QStringLiteral("ARTICULO.DESCRIP");
         else if (c.startsWith(QLatin1String("BULPEN")) || c.startsWith(QLatin1String("CANPEN")))
-            select << QStringLiteral("PDITEMS.%1%2 - PDITEMS.%1%3 AS %4")
+            select << QStringLiteral("COALESCE(PDITEMS.%1%2, 0) - COALESCE(PDITEMS.%1%3, 0) AS %4")
                           .arg(c.startsWith(QLatin1String("BUL")) ? QStringLiteral("BULT")
                                                                   : QStringLiteral("CANT"),
                                QStringLiteral("PED"),
@@ -575,8 +582,10 @@ void FRMPedidos::RefrescoItemsConsulta()
     m_estadoI.valoresWhere = {m_modo.letra, texto("CLIENTE"), texto("NROPED")};
     // What is still open: not fulfilled, and packages ordered or delivered beyond those invoiced.
     if (RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("NoCumplidos")))
-        m_estadoI.where += QStringLiteral(" AND PDITEMS.CUMPLIDO = 'N' AND (PDITEMS.BULTPED > "
-                                          "PDITEMS.BULTFAC OR PDITEMS.BULTREM > PDITEMS.BULTFAC)");
+        m_estadoI.where +=
+            QStringLiteral(" AND PDITEMS.CUMPLIDO = 'N' AND (COALESCE(PDITEMS.BULTPED, 0) > "
+                           "COALESCE(PDITEMS.BULTFAC, 0) OR COALESCE(PDITEMS.BULTREM, 0) > "
+                           "COALESCE(PDITEMS.BULTFAC, 0))");
     RutinasGrilla::AbroGrilla(*this, m_estadoI);
 }
 
@@ -754,10 +763,34 @@ void FRMPedidos::muestroItems()
         for (int c = 0; c < kColumnasTabla; ++c)
             m_lineas(f, c) = celdas[c];
     }
+    Tabla->Refresco();
+    muestroTalles(Tabla->FilaActual());
+}
+
+void FRMPedidos::muestroTalles(int fila)
+{
     m_talles.Redimensiono(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1);
     for (int r = 0; r < SesionPedidos::kCantidades; ++r)
         m_talles(r, 0) = QString::fromLatin1(kTiposTalle[r]);
-    Tabla->Refresco();
+    std::array<QString, SesionPedidos::kTallesPedido> rotulos{};
+    const SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (d.items.EnUso(fila)) {
+        const SesionPedidos::FilaPedido &f = d.items.filas[std::size_t(fila)];
+        ClsArticulo articulo;
+        articulo.setConexionActiva(Gestion());
+        if (articulo.Leer(f.articulo, false))
+            rotulos = SesionPedidos::RotulosCurva(articulo.CODTALLE().trimmed()).value_or(rotulos);
+        for (int t = 0; t < SesionPedidos::kTallesPedido; ++t)
+            if (!rotulos[std::size_t(t)].isEmpty())
+                for (int r = 0; r < SesionPedidos::kCantidades; ++r)
+                    m_talles(r, t + 1) = cantidad(f.talles[std::size_t(r)][std::size_t(t)]);
+    }
+    for (int t = 0; t < SesionPedidos::kTallesPedido; ++t) {
+        ColumnaGrilla c = TalleT->Columna(t + 1);
+        c.Caption = rotulos[std::size_t(t)];
+        c.Visible = !c.Caption.isEmpty();
+        TalleT->setColumna(t + 1, c);
+    }
     TalleT->Refresco();
 }
 

@@ -79,6 +79,8 @@ private:
     void habilitoCampos();
     void muestroItems();
     void muestroTotales();
+    // The sizes of the row's item under its article's curve.
+    void muestroTalles(int fila);
     bool dejoCabecera(int pestania);
     bool barrada(int posicion) const;
     SesionPedidos::CabeceraItem cabeceraItem() const;

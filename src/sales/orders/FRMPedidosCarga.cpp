@@ -93,14 +93,17 @@ FRMPedidosCarga::FRMPedidosCarga(SesionPedidos::ItemPedidoCarga &item,
     m_campos = std::make_unique<Campos::Tabla>(this, camposItem());
     const Campos::Tabla &t = *m_campos;
     TalleT->setObjectName(QStringLiteral("TalleT"));
-    TalleT->AgregoColumna(
-        {.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo"), .Locked = true});
+    TalleT->AgregoColumna({.DataField = QStringLiteral("0"),
+                           .Caption = QStringLiteral("Tipo"),
+                           .Width = 1600,
+                           .Locked = true});
     for (int c = 1; c < SesionPedidos::TallesItem::kColumnas; ++c)
         TalleT->AgregoColumna({.DataField = QString::number(c),
-                               .Width = 600,
+                               .Width = 800,
                                .NumberFormat = QStringLiteral("#########0.##"),
                                .Alignment = Qt::AlignRight});
     TalleT->Enlazo(&m_talles.textos);
+    TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::TallesItem::kFilas + 2));
     // Rows 5 to 7 are the deposit's figures; the quantities rows warn of the stock first.
     TalleT->setControlCelda([this](int fila, int columna, QString &texto) {
         if (fila >= SesionPedidos::kCantidades || columna == 0)

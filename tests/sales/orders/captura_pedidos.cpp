@@ -10,6 +10,7 @@
 #include "EmpresaDeCaptura.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasDelSistema.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     DatosGenerales.MonedaLocal = QStringLiteral("Pesos");
     DatosGenerales.MonedaExt = QStringLiteral("Dólares");
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
+    DatosGenerales.EstructuraArticulos = QStringLiteral("16");
     DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
     DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 1, 1);
     DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 12, 31);
@@ -54,13 +56,19 @@ int main(int argc, char *argv[])
 
     const char *filas[] = {
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI15101','Central')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI12101','Pedido         FC    S              "
+        "  "
+        "N     01')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI01101','Unidad              1')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI20101','Mayorista        L N')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI191ZAP  1','38  39  40  41  42  43  ')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021A01','IVA 21            DCCCC  "
         "21.00')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI021C01','Responsable       AAAAA')",
-        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Cuenta corriente 30 dias')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI08101','Cuenta corriente 30 dias            "
+        "  "
+        "      ')",
+        "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI2610001','Casa Central')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI04101','Pendiente')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI071001','Propio')",
         "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI24101','Venta')",
@@ -101,6 +109,8 @@ int main(int argc, char *argv[])
                              "FRMPedidos-totales.png"};
     for (int t = 0; t < 3; ++t) {
         tabs->setCurrentIndex(t);
+        if (t == 1)
+            ventana.findChild<GrillaArreglo *>(QStringLiteral("Tabla"))->setFilaActual(0);
         estado |= GuardoCaptura(ventana, carpeta + QLatin1String(nombres[t])) ? 0 : 1;
     }
 
