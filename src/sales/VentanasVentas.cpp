@@ -11,6 +11,7 @@
 #include "FRMFacturacion.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
+#include "FRMPedidos.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMVendedores.h"
@@ -43,6 +44,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
+    Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());

@@ -80,7 +80,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
-    "FRMPedidos",
     "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",

@@ -252,6 +252,20 @@ bool creoFacturacion()
                                       copiaOriginal(u'1', QStringLiteral("00")));
 }
 
+// What the orders, quotations and delivery notes window offers as it opens: an order state and
+// a delivery-note code that takes the goods out of stock.
+bool creoPedidos()
+{
+    CodigosComprobante::Codigo remito;
+    remito.codigo = QStringLiteral("RM");
+    remito.tipo = QStringLiteral("RE");
+    remito.descripcion = QStringLiteral("Remito");
+    remito.movimientoStock = QStringLiteral("S");
+    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI04101"),
+                                      QStringLiteral("Pendiente")) &&
+           CodigosComprobante::Grabo(remito, QString());
+}
+
 // Print format "2" of the payment order on plain paper: the company, the order's number and
 // date; the supplier with its tax id and the order's concept; one line per voucher paid and
 // means of payment under their captions; the total, the withholdings and the net paid.
@@ -533,7 +547,7 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    QStringLiteral("I"), QStringLiteral("SI00107"),
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
-               creoFacturacion() && creoPagos() && creoFondos(cn) && creoCompras(cn) &&
+               creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) && creoCompras(cn) &&
                creoCodigosStockYCuentaCorriente();
     }
     if (!bien)

@@ -46,16 +46,22 @@ std::optional<int> LineasComprobante::FilaNueva(const QString &titulo) const
 bool LineasComprobante::ControloItems(const QString &modo, int maximoItems,
                                       const QString &titulo) const
 {
-    if (maximoItems > 998)
-        return true;
     int cuenta = 0;
     for (int fila = 0; fila < kFilasItems; ++fila)
         if (EnUso(fila) && (FilasItems[std::size_t(fila)].Unidades != 0 ||
                             DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
             ++cuenta;
+    return ControloLimiteItems(cuenta, modo, maximoItems, titulo);
+}
+
+bool ControloLimiteItems(int contados, const QString &modo, int maximoItems, const QString &titulo)
+{
+    if (maximoItems > 998)
+        return true;
     // A new item is refused at the limit and also past it, which rows that gained units by a
     // change can reach.
-    const bool excedido = modo == QLatin1String("A") ? cuenta >= maximoItems : cuenta > maximoItems;
+    const bool excedido =
+        modo == QLatin1String("A") ? contados >= maximoItems : contados > maximoItems;
     if (!excedido)
         return true;
     Dialogos::MsgBox(QStringLiteral("No se pueden ingresar mas de ") +

@@ -73,6 +73,11 @@ struct LineasComprobante
     void BlanqueoFila(int fila);
 };
 
+// The item limit over the rows a document counts against it: an item to add ("A") is refused
+// at the limit, a changed one past it; a limit above 998 is none. False, with "No se pueden
+// ingresar mas de " + the limit + " Items." under `titulo`, when it is passed.
+bool ControloLimiteItems(int contados, const QString &modo, int maximoItems, const QString &titulo);
+
 // The line amount the grid shows: price x units with the voucher's and the line's discounts.
 double ImporteFila(double precio, double unidades, double tasaBonificacion, double descuento,
                    qint16 decimalesImporte);

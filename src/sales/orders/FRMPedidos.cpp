@@ -1,0 +1,1132 @@
+#include "FRMPedidos.h"
+
+#include "Bloqueos.h"
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ClsArticulo.h"
+#include "ClsVendedor.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "FRMPedidosCarga.h"
+#include "GrillaArreglo.h"
+#include "ModeloGrilla.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+FRMPedidos::Confirmacion &confirmacion()
+{
+    static FRMPedidos::Confirmacion instalada;
+    return instalada;
+}
+
+Campos::Campo campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
+                    const char *marco = "", bool alLado = false)
+{
+    return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                         .etiqueta = QString::fromUtf8(etiqueta),
+                         .tipo = tipo,
+                         .alLado = alLado,
+                         .marco = QString::fromUtf8(marco)};
+}
+
+Campos::Campo numero(const char *nombre, const char *etiqueta, const char *mascara,
+                     bool alLado = false)
+{
+    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Numero, "", alLado);
+    c.mascara = QString::fromLatin1(mascara);
+    return c;
+}
+
+Campos::Campo texto(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
+{
+    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Texto, "", alLado);
+    c.largo = largo;
+    return c;
+}
+
+// The header tab's fields, as the header's columns name them.
+std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
+{
+    const bool remitos = modo.letra == QLatin1String("R");
+    const bool presupuestos = modo.letra == QLatin1String("E");
+    std::vector<Campos::Campo> c{
+        campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
+        campo("TXTEmision", "&Fecha de Emisión", Campos::Tipo::Fecha),
+        campo("TXTRecepcion", presupuestos ? "&Vencimiento" : "&Entrega", Campos::Tipo::Fecha, "",
+              true),
+        campo("COMCondicionVta", "C&ondición de Venta", Campos::Tipo::Combo),
+        numero("TXTActualizacion", "Ac&tualización", "##0.00", true),
+        numero("TXTBonificacion1", "&Bonificación 1", "##0.00"),
+        numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
+        campo("COMVendedor", "&Vendedor", Campos::Tipo::Combo),
+        campo("COMEstado", "E&stado", Campos::Tipo::Combo, "", true),
+        campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo),
+        campo("COMOperacion", "Tipo de O&peración", Campos::Tipo::Combo, "", true),
+        texto("TXTEntrega", "&Lugar de Entrega",
+              DatosGenerales.NMOD == QLatin1String("GOPV") ? 120 : 50),
+        texto("TXTReferencia", "&Nro. de Referencia", 20, true),
+        campo("CHKCongela", "Con&gela Precio", Campos::Tipo::Casilla),
+        campo("CHKCongelaCot", "Congela Cotizac&ión", Campos::Tipo::Casilla, "", true),
+        numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
+        campo("OPTMonedaO", "Moneda Orig&en", Campos::Tipo::Opciones),
+        campo("OPTMonedaI", "Moneda Impresió&n", Campos::Tipo::Opciones, "", true),
+        texto("TXTRemitoS", remitos ? "Pe&dido" : "Re&mito", 4),
+        texto("TXTRemito", "", 8, true),
+        texto("TXTFacturaS", "&Factura", 4, true),
+        texto("TXTFactura", "", 8, true),
+    };
+    for (const char *moneda : {"OPTMonedaO", "OPTMonedaI"})
+        for (Campos::Campo &k : c)
+            if (k.nombre == QLatin1String(moneda))
+                k.letras = QStringLiteral("LE");
+    return c;
+}
+
+// The items grid's columns, in the order of the array's.
+const char *const kColumnasItems[] = {"Item",
+                                      "Artículo",
+                                      "Descripción",
+                                      "Prs.",
+                                      "% Dto.",
+                                      "DP",
+                                      "Lista",
+                                      "Entrega",
+                                      "Precio",
+                                      "Pedido",
+                                      "A Facturar",
+                                      "Facturado",
+                                      "A Remitir",
+                                      "Remitido",
+                                      "Despacho",
+                                      "Partida",
+                                      "Importe",
+                                      "Cumplido",
+                                      "Pend. a Facturar",
+                                      "Pend. a Remitir"};
+constexpr int kColumnasTabla = 20;
+
+const char *const kTiposTalle[] = {"Pedido", "A Facturar", "Facturada", "A Remitir", "Remitido"};
+
+const char *const kTitulosTotales[] = {"Sub Total",
+                                       "Descuento Artículo",
+                                       "Recargo Financiero",
+                                       "Bonificación",
+                                       "I.V.A.",
+                                       "Liberado/No Inscripto",
+                                       "Impuesto Interno",
+                                       "Percepción de I.V.A.",
+                                       "Percepción Ing.Brutos",
+                                       "TOTAL",
+                                       ""};
+
+QString cantidad(double v)
+{
+    return v == 0 ? QString()
+                  : RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoCantidades);
+}
+
+} // namespace
+
+void FRMPedidos::InstaloConfirmacion(Confirmacion c)
+{
+    confirmacion() = std::move(c);
+}
+
+FRMPedidos::FRMPedidos(QWidget *padre)
+    : QWidget(padre), m_modo(SesionPedidos::ModoDe(std::exchange(ParametroFormulario, QString()))
+                                 .value_or(*SesionPedidos::ModoDe(QStringLiteral("P")))),
+      m_documento(std::make_unique<SesionPedidos::DocumentoPedido>(m_modo)),
+      m_lineas(SesionPedidos::kFilasPedido, kColumnasTabla),
+      m_talles(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1)
+{
+    setObjectName(QStringLiteral("FRMPedidos"));
+    setWindowTitle(m_modo.titulo);
+    m_seccionOpciones = m_modo.titulo + QStringLiteral(" Cabeza");
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, m_modo.formaOpciones, PerfilUsuario);
+    Panel_0 = armoBrowse();
+    Panel_1 = armoDocumento();
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel_0, 1);
+    todo->addWidget(Panel_1, 1);
+    Panel_1->hide();
+    columnasBrowse();
+    RutinasGenerales::InicializoFormulario(this);
+    for (const auto &[grilla, nombre] :
+         {std::pair{static_cast<GrillaConfigurable *>(TablaC), QStringLiteral(" Cabeza")},
+          std::pair{static_cast<GrillaConfigurable *>(TablaI), QStringLiteral(" Items")},
+          std::pair{static_cast<GrillaConfigurable *>(Tabla), QStringLiteral(" Items Items")}})
+        ConfiguracionGrilla::CargoConfiguracionGrilla(*grilla, m_modo.titulo + nombre);
+    cargoCombos();
+    m_rango->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoClientes.IngresoDesde);
+    m_rango->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoClientes.IngresoHasta);
+    VeoItems();
+    limpioDocumento();
+}
+
+FRMPedidos::~FRMPedidos() = default;
+
+bool FRMPedidos::barrada(int posicion) const
+{
+    return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+}
+
+QWidget *FRMPedidos::armoBrowse()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel_0"));
+    m_rango = std::make_unique<Campos::Tabla>(
+        panel, std::vector<Campos::Campo>{
+                   campo("TXTDHCliente_0", "&Desde", Campos::Tipo::Texto, "Cliente"),
+                   campo("TXTDHCliente_1", "&Hasta", Campos::Tipo::Texto, "Cliente", true),
+                   campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
+                   campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
+    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
+    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    TablaC = new BrowseGrid;
+    TablaC->setObjectName(QStringLiteral("TablaC"));
+    TablaI = new BrowseGrid;
+    TablaI->setObjectName(QStringLiteral("TablaI"));
+    TablaI->Bloqueo();
+    auto *arriba = new QHBoxLayout;
+    arriba->addLayout(m_rango->Disposicion(), 1);
+    arriba->addLayout(Botonera(CMDContinuar, CMDCancelar));
+    auto *todo = new QVBoxLayout(panel);
+    todo->addLayout(arriba);
+    todo->addWidget(TablaC, 1);
+    todo->addWidget(TablaI, 1);
+    connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
+    connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);
+    connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
+        if (TablaC->CantidadFilas() == 0)
+            NuevoDocumento();
+        else
+            AbroDocumento();
+    });
+    TablaC->Vista()->installEventFilter(this);
+    return panel;
+}
+
+QWidget *FRMPedidos::armoDocumento()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel_1"));
+    auto *cabeza = new QWidget;
+    cabeza->setObjectName(QStringLiteral("PNLCabeza"));
+    m_cabeza = std::make_unique<Campos::Tabla>(
+        cabeza, std::vector<Campos::Campo>{
+                    texto("TXTCliente", "C&liente", 7),
+                    campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
+    LBLNumero = new QLabel;
+    LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
+    CMDAceptar = new QPushButton(QStringLiteral("Ac&eptar"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    auto *fila = new QHBoxLayout(cabeza);
+    fila->addLayout(m_cabeza->Disposicion());
+    fila->addWidget(new QLabel(QStringLiteral("Número")));
+    fila->addWidget(LBLNumero);
+    fila->addStretch();
+    fila->addWidget(CMDAceptar);
+
+    TabDatos = new QTabWidget;
+    TabDatos->setObjectName(QStringLiteral("TabDatos"));
+    auto *datos = new QWidget;
+    m_datos = std::make_unique<Campos::Tabla>(datos, camposCabecera(m_modo));
+    auto *disposicion = new QVBoxLayout(datos);
+    disposicion->addLayout(m_datos->Disposicion());
+    disposicion->addStretch();
+    TabDatos->addTab(datos, QStringLiteral(" &Datos Generales"));
+
+    auto *items = new QWidget;
+    Tabla = new GrillaArreglo;
+    Tabla->setObjectName(QStringLiteral("Tabla"));
+    for (int c = 0; c < kColumnasTabla; ++c)
+        Tabla->AgregoColumna({.DataField = QString::number(c),
+                              .Caption = QString::fromUtf8(kColumnasItems[c]),
+                              .Width = c == 2              ? 3000
+                                       : c == 8 || c == 16 ? 1500
+                                                           : 1000,
+                              .Alignment = (c >= 8 && c <= 13) || c == 16 || c >= 18
+                                               ? Qt::AlignRight
+                                               : Qt::AlignLeft,
+                              .Locked = true});
+    Tabla->setSoloLectura(true);
+    Tabla->Enlazo(&m_lineas);
+    TalleT = new GrillaArreglo;
+    TalleT->setObjectName(QStringLiteral("TalleT"));
+    TalleT->AgregoColumna({.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo")});
+    for (int t = 1; t <= SesionPedidos::kTallesPedido; ++t)
+        TalleT->AgregoColumna({.DataField = QString::number(t),
+                               .Width = 600,
+                               .Alignment = Qt::AlignRight,
+                               .Locked = true});
+    TalleT->setSoloLectura(true);
+    TalleT->Enlazo(&m_talles);
+    TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::kCantidades + 2));
+    Tabla->Vista()->installEventFilter(this);
+    connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
+    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
+        if (m_documento->items.EnUso(indice.row()))
+            CambioItem(indice.row());
+        else
+            AgregoItem();
+    });
+    auto *columna = new QVBoxLayout(items);
+    columna->addWidget(Tabla, 3);
+    columna->addWidget(TalleT, 1);
+    TabDatos->addTab(items, QStringLiteral("&Items"));
+
+    auto *totales = new QWidget;
+    auto *rejilla = new QGridLayout(totales);
+    for (int i = 0; i < SesionPedidos::kEtiquetasTotales; ++i) {
+        LBLTitulosTotales[std::size_t(i)] = new QLabel(QString::fromUtf8(kTitulosTotales[i]));
+        LBLTotales[std::size_t(i)] = new QLabel;
+        LBLTotales[std::size_t(i)]->setObjectName(QStringLiteral("LBLTotales_") +
+                                                  QString::number(i));
+        LBLTotales[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        LBLTotales[std::size_t(i)]->setMinimumWidth(160);
+        rejilla->addWidget(LBLTitulosTotales[std::size_t(i)], i, 0);
+        rejilla->addWidget(LBLTotales[std::size_t(i)], i, 1);
+    }
+    rejilla->setColumnStretch(2, 1);
+    rejilla->setRowStretch(SesionPedidos::kEtiquetasTotales, 1);
+    TabDatos->addTab(totales, QStringLiteral("&Totales"));
+    // The country's totals: what its taxes leave out is not shown.
+    const QString pais = DatosGenerales.PAIS;
+    if (QStringLiteral("PRMCBUZ").contains(pais) && !pais.isEmpty())
+        for (int i : {2, 5, 6, 7, 8})
+            if (!(pais == QLatin1String("U") && i == 5))
+                LBLTitulosTotales[std::size_t(i)]->hide(), LBLTotales[std::size_t(i)]->hide();
+    if (pais == QLatin1String("U"))
+        LBLTitulosTotales[5]->setText(QStringLiteral("C.O.F.I.S."));
+    if (pais == QLatin1String("Z"))
+        LBLTitulosTotales[4]->setText(QStringLiteral("I.C.M.S."));
+
+    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
+    auto *todo = new QVBoxLayout(panel);
+    todo->addWidget(cabeza);
+    todo->addWidget(TabDatos, 1);
+    todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMPedidos::AceptoCabecera);
+    connect(CMDAceptar2, &QPushButton::clicked, this, [this] {
+        if (confirmacion())
+            confirmacion()(*this);
+    });
+    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::VuelvoAlBrowse);
+    connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
+        if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
+            return;
+        m_pestania = pestania;
+    });
+    return panel;
+}
+
+void FRMPedidos::columnasBrowse()
+{
+    const bool remitos = m_modo.letra == QLatin1String("R");
+    const QString numero = QStringLiteral("&&&&-&&&&&&&&");
+    const struct
+    {
+        const char *campo, *titulo;
+    } cabezas[] = {{"CLIENTE", "Cliente"},
+                   {"RAZONSOC", "Razón Social"},
+                   {"NROPED", "Número"},
+                   {"CODIGO", "Código"},
+                   {"FECEMISION", "Emisión"},
+                   {"FECRECEP", m_modo.letra == QLatin1String("E") ? "Vencimiento" : "Entrega"},
+                   {"CONDVENTA", "Cond. Venta"},
+                   {"ACTUALIZA", "Actualización"},
+                   {"BONIFICA1", "Bonificación 1"},
+                   {"BONIFICA2", "Bonificación 2"},
+                   {"VENDEDOR", "Vendedor"},
+                   {"TRANSPORTE", "Transporte"},
+                   {"REFERENCIA", "Referencia"},
+                   {"CONGELA", "Congela"},
+                   {"ENTREGA", "Lugar de Entrega"},
+                   {"MONEDAINGR", "M.Ingreso"},
+                   {"MONEDAEMIS", "M.Emisión"},
+                   {"ESTADO", "Estado"},
+                   {"OPERACION", "T.O."},
+                   {"PEDREM", remitos ? "Pedido" : "Remito"},
+                   {"FACTURA", "Factura"},
+                   {"CONGELACOT", "Congela Cotización"},
+                   {"COTIZACION", "Cotización"},
+                   {"FECALTA", "Fecha Alta"},
+                   {"USUARIO", "Usuario Alta"},
+                   {"FECMOD", "Fecha Modificación"},
+                   {"USRMOD", "Usuario Modificación"},
+                   {"USRANULACION", "Usuario Anulación"},
+                   {"FECANULACION", "Fecha Anulación"},
+                   {"COMENTARIO", "Comentario"}};
+    for (const auto &c : cabezas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        QString formato;
+        if (campo == QLatin1String("NROPED") || campo == QLatin1String("PEDREM") ||
+            campo == QLatin1String("FACTURA"))
+            formato = numero;
+        else if (campo.startsWith(QLatin1String("BONIFICA")) || campo == QLatin1String("ACTUALIZA"))
+            formato = QStringLiteral("##0.00");
+        TablaC->AgregoColumna(
+            {.DataField = campo, .Caption = QString::fromUtf8(c.titulo), .NumberFormat = formato});
+    }
+
+    // The items: each quantity pair but those a delivery note does not keep, and no package
+    // column when quantities go by size.
+    QStringList columnas{QStringLiteral("ITEM"),    QStringLiteral("ARTICULO"),
+                         QStringLiteral("DESCRIP"), QStringLiteral("PRESENTA"),
+                         QStringLiteral("LISTA"),   QStringLiteral("DESCUENTO"),
+                         QStringLiteral("PRECIO")};
+    QStringList titulos{QStringLiteral("Item"),
+                        QStringLiteral("Artículo"),
+                        QStringLiteral("Descripción del Artículo"),
+                        QStringLiteral("Presentación"),
+                        QStringLiteral("Lista"),
+                        QStringLiteral("Descuento"),
+                        QStringLiteral("Precio")};
+    const struct
+    {
+        const char *sufijo, *bultos, *unidades, *talle;
+        bool remito;
+    } pares[] = {{"PED", "Bultos Pedidos", remitos ? "Unidades Remitidas" : "Unidades Pedidas",
+                  "Pedido", true},
+                 {"FRE", "Bultos a Facturar", "Unidades a Facturar", "A Facturar", false},
+                 {"FAC", "Bultos Facturados", "Unidades Facturadas", "Facturado", true},
+                 {"ARE", "Bultos a Remitir", "Unidades a Remitir", "A Remitir", false},
+                 {"REM", "Bultos Remitidos", "Unidades Remitidas", "Remitido", false}};
+    const bool talles = Gestion().Talle;
+    QStringList formatos(columnas.size());
+    formatos[5] = QStringLiteral("##0.00");
+    for (const auto &p : pares) {
+        if (remitos && !p.remito)
+            continue;
+        const QString s = QString::fromLatin1(p.sufijo);
+        if (!talles) {
+            columnas << QStringLiteral("BULT") + s;
+            titulos << QString::fromLatin1(p.bultos);
+            formatos << DatosGenerales.FormatoBultos;
+        }
+        columnas << QStringLiteral("CANT") + s;
+        titulos << QString::fromLatin1(p.unidades);
+        formatos << DatosGenerales.FormatoCantidades;
+        if (talles)
+            for (int t = 0; t < SesionPedidos::kTallesPedido; ++t) {
+                columnas << QStringLiteral("CANT%1T%2").arg(s).arg(t, 2, 10, QLatin1Char('0'));
+                titulos << QStringLiteral("%1 T %2")
+                               .arg(QString::fromLatin1(p.talle))
+                               .arg(t + 1, 2, 10, QLatin1Char('0'));
+                formatos << DatosGenerales.FormatoCantidades;
+            }
+    }
+    for (const auto &[c, t] : {std::pair{"DEPSALIDA", "Deposito"}, std::pair{"FECRECEP", "Entrega"},
+                               std::pair{"DESPACHO", "Despacho"}, std::pair{"PARTIDA", "Partida"},
+                               std::pair{"CUMPLIDO", "Cumplido"}}) {
+        columnas << QString::fromLatin1(c);
+        titulos << QString::fromLatin1(t);
+        formatos << QString();
+    }
+    const struct
+    {
+        const char *campo, *titulo;
+        bool bultos, remito;
+    } pendientes[] = {{"BULPENAFAC", "Bultos Pend. a Fac.", true, true},
+                      {"CANPENAFAC", "Unidades Pend. a Fac.", false, true},
+                      {"BULPENAREM", "Bultos Pend. a Rem.", true, false},
+                      {"CANPENAREM", "Unidades Pend. a Rem.", false, false}};
+    for (const auto &p : pendientes) {
+        if ((remitos && !p.remito) || (talles && p.bultos))
+            continue;
+        columnas << QString::fromLatin1(p.campo);
+        titulos << QString::fromLatin1(p.titulo);
+        formatos << (p.bultos ? DatosGenerales.FormatoBultos : DatosGenerales.FormatoCantidades);
+    }
+    for (const auto &[c, t] :
+         {std::pair{"FECALTA", "Fecha Alta"}, std::pair{"USUARIO", "Usuario Alta"},
+          std::pair{"FECMOD", "Fecha Modificación"}, std::pair{"USRMOD", "Usuario Modificación"},
+          std::pair{"DESCART", "Descripción Ingresada"}}) {
+        columnas << QString::fromLatin1(c);
+        titulos << QString::fromUtf8(t);
+        formatos << QString();
+    }
+    QStringList select;
+    for (int i = 0; i < columnas.size(); ++i) {
+        TablaI->AgregoColumna(
+            {.DataField = columnas[i], .Caption = titulos[i], .NumberFormat = formatos[i]});
+        const QString &c = columnas[i];
+        if (c == QLatin1String("DESCRIP"))
+            select << QStringLiteral("ARTICULO.DESCRIP");
+        else if (c.startsWith(QLatin1String("BULPEN")) || c.startsWith(QLatin1String("CANPEN")))
+            select << QStringLiteral("COALESCE(PDITEMS.%1%2, 0) - COALESCE(PDITEMS.%1%3, 0) AS %4")
+                          .arg(c.startsWith(QLatin1String("BUL")) ? QStringLiteral("BULT")
+                                                                  : QStringLiteral("CANT"),
+                               QStringLiteral("PED"),
+                               c.endsWith(QLatin1String("FAC")) ? QStringLiteral("FAC")
+                                                                : QStringLiteral("REM"),
+                               c);
+        else
+            select << QStringLiteral("PDITEMS.") + c;
+    }
+    m_selectItems = QStringLiteral("SELECT PDITEMS.TIPO, PDITEMS.CLIENTE, PDITEMS.NROPED, ") +
+                    select.join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM PDITEMS LEFT JOIN ARTICULO ON PDITEMS.ARTICULO = "
+                                   "ARTICULO.NUMERO ");
+    m_estadoC.grilla = TablaC;
+    m_estadoC.conexion = ConexionGestionData.get();
+    m_estadoC.select = QStringLiteral("SELECT * FROM PDCABEZA ");
+    m_estadoC.orden = QStringLiteral(" ORDER BY TIPO, CLIENTE, NROPED");
+    m_estadoC.nombre = m_modo.titulo + QStringLiteral(" Cabeza");
+    m_estadoI.grilla = TablaI;
+    m_estadoI.conexion = ConexionGestionData.get();
+    m_estadoI.select = m_selectItems;
+    m_estadoI.orden = QStringLiteral(" ORDER BY PDITEMS.ITEM");
+    m_estadoI.nombre = m_modo.titulo + QStringLiteral(" Items");
+}
+
+void FRMPedidos::cargoCombos()
+{
+    const auto combo = [](const Campos::Tabla &t, const char *nombre) {
+        return t.Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+    };
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMCodMov"), QStringLiteral("12"), 2, 15,
+                                    m_modo.filtroCodigos);
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMCondicionVta"), QStringLiteral("08"), 2,
+                                    20, QStringLiteral("V"));
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMEstado"), QStringLiteral("04"), 2, 20, {});
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMTransporte"), QStringLiteral("07"), 3, 30,
+                                    {});
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMOperacion"), QStringLiteral("24"), 2, 20,
+                                    {});
+    RutinasDorsel::CargoComboTablas(*combo(*m_cabeza, "COMSucursal"), QStringLiteral("26"), 4, 20,
+                                    QStringLiteral("NFE"));
+    RutinasSarvel::CargoComboVendedores(*combo(*m_datos, "COMVendedor"));
+    for (const char *moneda : {"OPTMonedaO", "OPTMonedaI"})
+        for (const char *texto : {"Local", "Extranjera"})
+            m_datos->Control<ListaOpciones>(QString::fromLatin1(moneda))
+                ->AddItem(QString::fromLatin1(texto));
+}
+
+void FRMPedidos::ConsultoDocumentos()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*TablaC, m_estadoC.orden);
+    RutinasGrilla::LimpioFiltroGrilla(*TablaC, m_estadoC.filtro, m_estadoC.valoresFiltro);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraClientes);
+    const QString desde = m_rango->Valor(QStringLiteral("TXTDHCliente_0")).toString().trimmed();
+    QString hasta = m_rango->Valor(QStringLiteral("TXTDHCliente_1")).toString().trimmed();
+    // An empty "to" is every code: all "z", which sets no bound.
+    hasta =
+        hasta.leftJustified(std::max<int>(LongitudNiveles, int(hasta.size())), QLatin1Char('z'));
+    QVariantList valores{m_modo.letra};
+    QString where = QStringLiteral(" WHERE TIPO = ?");
+    where +=
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CLIENTE"), desde, hasta, where, valores);
+    where += QStringLiteral(" AND FECEMISION >= ? AND FECEMISION <= ?");
+    valores << m_rango->Valor(QStringLiteral("TXTDesde")).toDate()
+            << m_rango->Valor(QStringLiteral("TXTHasta")).toDate();
+    m_estadoC.where = where;
+    m_estadoC.valoresWhere = valores;
+    m_estadoC.orden = QStringLiteral(" ORDER BY TIPO, CLIENTE, NROPED");
+    RutinasGrilla::AbroGrilla(*this, m_estadoC);
+    TablaC->Vista()->setFocus();
+    RefrescoItemsConsulta();
+}
+
+void FRMPedidos::VeoItems()
+{
+    TablaI->setVisible(
+        RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("Items")));
+}
+
+void FRMPedidos::RefrescoItemsConsulta()
+{
+    if (!RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("Items")))
+        return;
+    const int fila = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    const auto texto = [&](const char *campo) {
+        return fila < 0 ? QString()
+                        : TablaC->Modelo()->Valor(fila, QString::fromLatin1(campo)).toString();
+    };
+    m_estadoI.where = QStringLiteral(" WHERE PDITEMS.TIPO = ? AND PDITEMS.CLIENTE = ? AND "
+                                     "PDITEMS.NROPED = ?");
+    m_estadoI.valoresWhere = {m_modo.letra, texto("CLIENTE"), texto("NROPED")};
+    // What is still open: not fulfilled, and packages ordered or delivered beyond those invoiced.
+    if (RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("NoCumplidos")))
+        m_estadoI.where +=
+            QStringLiteral(" AND PDITEMS.CUMPLIDO = 'N' AND (COALESCE(PDITEMS.BULTPED, 0) > "
+                           "COALESCE(PDITEMS.BULTFAC, 0) OR COALESCE(PDITEMS.BULTREM, 0) > "
+                           "COALESCE(PDITEMS.BULTFAC, 0))");
+    RutinasGrilla::AbroGrilla(*this, m_estadoI);
+}
+
+void FRMPedidos::limpioDocumento()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    const QString accion = d.accion;
+    m_documento = std::make_unique<SesionPedidos::DocumentoPedido>(m_modo);
+    m_documento->accion = accion;
+    SesionPedidos::Cabecera &c = m_documento->cabecera;
+    c.emision = c.entrega =
+        DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo : QDate::currentDate();
+    c.sucursal = DatosGenerales.Sucursal;
+    m_documento->LimpioTotales();
+    m_cambioCabecera = false;
+    muestroCabecera();
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMPedidos::muestroCabecera()
+{
+    const SesionPedidos::Cabecera &c = m_documento->cabecera;
+    m_cabeza->setValor(QStringLiteral("TXTCliente"), c.cliente);
+    m_cabeza->setValor(QStringLiteral("COMSucursal"),
+                       c.sucursal == SesionPedidos::kSucursalTransitoria ? QString() : c.sucursal);
+    LBLNumero->setText(c.numero.isEmpty() ? QString() : c.sucursal + QLatin1Char('-') + c.numero);
+    Campos::Tabla &t = *m_datos;
+    for (const auto &[nombre, valor] :
+         {std::pair{"COMCodMov", QVariant(c.codigo)},
+          std::pair{"TXTEmision", QVariant(c.emision)},
+          std::pair{"TXTRecepcion", QVariant(c.entrega)},
+          std::pair{"COMCondicionVta", QVariant(c.condicion)},
+          std::pair{"TXTActualizacion", QVariant(c.actualiza)},
+          std::pair{"TXTBonificacion1", QVariant(c.bonificacion1)},
+          std::pair{"TXTBonificacion2", QVariant(c.bonificacion2)},
+          std::pair{"COMVendedor", QVariant(c.vendedor)},
+          std::pair{"COMEstado", QVariant(c.estado)},
+          std::pair{"COMTransporte", QVariant(c.transporte)},
+          std::pair{"COMOperacion", QVariant(c.operacion)},
+          std::pair{"TXTEntrega", QVariant(c.lugarEntrega)},
+          std::pair{"TXTReferencia", QVariant(c.referencia)},
+          std::pair{"CHKCongela", QVariant(c.congelaPrecio)},
+          std::pair{"CHKCongelaCot", QVariant(c.congelaCotizacion)},
+          std::pair{"TXTCotizacion", QVariant(c.cotizacion)},
+          std::pair{"OPTMonedaO", QVariant(c.monedaOrigen == QLatin1String("E") ? 1 : 0)},
+          std::pair{"OPTMonedaI", QVariant(c.monedaImpresion == QLatin1String("E") ? 1 : 0)},
+          std::pair{"TXTRemitoS", QVariant(c.remitoS)},
+          std::pair{"TXTRemito", QVariant(c.remito)},
+          std::pair{"TXTFacturaS", QVariant(c.facturaS)},
+          std::pair{"TXTFactura", QVariant(c.factura)}})
+        t.setValor(QString::fromLatin1(nombre), valor);
+}
+
+void FRMPedidos::tomoCabecera()
+{
+    SesionPedidos::Cabecera &c = m_documento->cabecera;
+    const Campos::Tabla &t = *m_datos;
+    const auto txt = [&](const char *n) {
+        return t.Valor(QString::fromLatin1(n)).toString().trimmed();
+    };
+    const auto num = [&](const char *n) { return t.Valor(QString::fromLatin1(n)).toDouble(); };
+    const SesionPedidos::Cabecera antes = c;
+    c.codigo = txt("COMCodMov");
+    c.emision = t.Valor(QStringLiteral("TXTEmision")).toDate();
+    c.entrega = t.Valor(QStringLiteral("TXTRecepcion")).toDate();
+    c.condicion = txt("COMCondicionVta");
+    c.actualiza = num("TXTActualizacion");
+    c.bonificacion1 = num("TXTBonificacion1");
+    c.bonificacion2 = num("TXTBonificacion2");
+    c.vendedor = txt("COMVendedor");
+    c.estado = txt("COMEstado");
+    c.transporte = txt("COMTransporte");
+    c.operacion = txt("COMOperacion");
+    c.lugarEntrega = txt("TXTEntrega");
+    c.referencia = txt("TXTReferencia");
+    c.congelaPrecio = t.Valor(QStringLiteral("CHKCongela")).toBool();
+    c.congelaCotizacion = t.Valor(QStringLiteral("CHKCongelaCot")).toBool();
+    c.cotizacion = num("TXTCotizacion");
+    c.monedaOrigen = t.Letra(QStringLiteral("OPTMonedaO"));
+    c.monedaImpresion = t.Letra(QStringLiteral("OPTMonedaI"));
+    c.remitoS = txt("TXTRemitoS");
+    c.remito = txt("TXTRemito");
+    c.facturaS = txt("TXTFacturaS");
+    c.factura = txt("TXTFactura");
+    // The related documents are kept zero-filled, as stored.
+    for (const auto &[s, n, sucursal, numeroDoc] :
+         {std::tuple{"TXTRemitoS", "TXTRemito", &c.remitoS, &c.remito},
+          std::tuple{"TXTFacturaS", "TXTFactura", &c.facturaS, &c.factura}}) {
+        const QString junto = SesionPedidos::SucursalYNumero(*sucursal, *numeroDoc);
+        *sucursal = junto.left(4);
+        *numeroDoc = junto.mid(4);
+        m_datos->setValor(QString::fromLatin1(s), *sucursal);
+        m_datos->setValor(QString::fromLatin1(n), *numeroDoc);
+    }
+    m_cambioCabecera = m_cambioCabecera || c.emision != antes.emision ||
+                       c.actualiza != antes.actualiza || c.bonificacion1 != antes.bonificacion1 ||
+                       c.bonificacion2 != antes.bonificacion2 || c.condicion != antes.condicion;
+}
+
+void FRMPedidos::habilitoCampos()
+{
+    // Positions of the user's bars, by field; orders and quotations differ in the last two.
+    const bool presupuestos = m_modo.letra == QLatin1String("E");
+    const bool remitos = m_modo.letra == QLatin1String("R");
+    const auto habilito = [this](const char *nombre, bool si) {
+        if (QWidget *w = m_datos->Control(QString::fromLatin1(nombre)))
+            w->setEnabled(si && m_editable);
+    };
+    const bool congela = m_datos->Valor(QStringLiteral("CHKCongelaCot")).toBool();
+    habilito("TXTCotizacion", congela);
+    if (remitos) {
+        habilito("COMCodMov", false);
+        habilito("TXTEmision", false);
+        if (barrada(4))
+            habilito("CHKCongelaCot", false);
+        if (barrada(5))
+            habilito("TXTCotizacion", false);
+        return;
+    }
+    const struct
+    {
+        int posicion;
+        const char *campo;
+    } bloqueos[] = {{4, "COMCodMov"},         {5, "COMCondicionVta"},   {6, "TXTEmision"},
+                    {7, "TXTRecepcion"},      {8, "COMVendedor"},       {9, "COMEstado"},
+                    {10, "COMTransporte"},    {11, "TXTEntrega"},       {12, "CHKCongela"},
+                    {13, "OPTMonedaI"},       {14, "TXTActualizacion"}, {15, "TXTBonificacion1"},
+                    {15, "TXTBonificacion2"}, {16, "TXTReferencia"}};
+    for (const auto &b : bloqueos)
+        if (barrada(b.posicion))
+            habilito(b.campo, false);
+    if (barrada(presupuestos ? 27 : 26))
+        habilito("CHKCongelaCot", false);
+    if (barrada(presupuestos ? 28 : 27))
+        habilito("TXTCotizacion", false);
+}
+
+void FRMPedidos::muestroItems()
+{
+    const SesionPedidos::DocumentoPedido &d = *m_documento;
+    const QString formatoPrecio = d.cabecera.monedaOrigen == QLatin1String("E")
+                                      ? DatosGenerales.FormatoPreciosME
+                                      : DatosGenerales.FormatoPrecios;
+    const QString formatoImporte = d.cabecera.monedaOrigen == QLatin1String("E")
+                                       ? QStringLiteral("##########,##0.00")
+                                       : DatosGenerales.FormatoImportes;
+    m_lineas.Redimensiono(SesionPedidos::kFilasPedido, kColumnasTabla);
+    for (int f = 0; f < SesionPedidos::kFilasPedido; ++f) {
+        if (!d.items.EnUso(f))
+            continue;
+        const SesionPedidos::FilaPedido &r = d.items.filas[std::size_t(f)];
+        const QStringList celdas{
+            r.item,
+            r.articulo,
+            r.descripcion,
+            r.presentacion,
+            RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00")),
+            r.deposito,
+            r.lista,
+            r.entrega.toString(QStringLiteral("dd/MM/yyyy")),
+            RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
+            cantidad(r.unidades[SesionPedidos::kPedida]),
+            cantidad(r.unidades[SesionPedidos::kAFacturar]),
+            cantidad(r.unidades[SesionPedidos::kFacturada]),
+            cantidad(r.unidades[SesionPedidos::kARemitir]),
+            cantidad(r.unidades[SesionPedidos::kRemitida]),
+            r.despacho,
+            r.partida,
+            r.importeVacio ? QString()
+                           : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
+            r.cumplido,
+            cantidad(SesionPedidos::ItemsPedido::PendienteFacturar(r)),
+            cantidad(SesionPedidos::ItemsPedido::PendienteRemitir(r))};
+        for (int c = 0; c < kColumnasTabla; ++c)
+            m_lineas(f, c) = celdas[c];
+    }
+    Tabla->Refresco();
+    muestroTalles(Tabla->FilaActual());
+}
+
+void FRMPedidos::muestroTalles(int fila)
+{
+    m_talles.Redimensiono(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1);
+    for (int r = 0; r < SesionPedidos::kCantidades; ++r)
+        m_talles(r, 0) = QString::fromLatin1(kTiposTalle[r]);
+    std::array<QString, SesionPedidos::kTallesPedido> rotulos{};
+    const SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (d.items.EnUso(fila)) {
+        const SesionPedidos::FilaPedido &f = d.items.filas[std::size_t(fila)];
+        ClsArticulo articulo;
+        articulo.setConexionActiva(Gestion());
+        if (articulo.Leer(f.articulo, false))
+            rotulos = SesionPedidos::RotulosCurva(articulo.CODTALLE().trimmed()).value_or(rotulos);
+        for (int t = 0; t < SesionPedidos::kTallesPedido; ++t)
+            if (!rotulos[std::size_t(t)].isEmpty())
+                for (int r = 0; r < SesionPedidos::kCantidades; ++r)
+                    m_talles(r, t + 1) = cantidad(f.talles[std::size_t(r)][std::size_t(t)]);
+    }
+    for (int t = 0; t < SesionPedidos::kTallesPedido; ++t) {
+        ColumnaGrilla c = TalleT->Columna(t + 1);
+        c.Caption = rotulos[std::size_t(t)];
+        c.Visible = !c.Caption.isEmpty();
+        TalleT->setColumna(t + 1, c);
+    }
+    TalleT->Refresco();
+}
+
+void FRMPedidos::muestroTotales()
+{
+    const SesionPedidos::DocumentoPedido &d = *m_documento;
+    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
+    const auto e = d.totales.Etiquetas();
+    const QString formato =
+        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
+    for (int i = 0; i < SesionPedidos::kEtiquetasTotales; ++i)
+        LBLTotales[std::size_t(i)]->setText(
+            d.items.ultimaFila < 0 && e[std::size_t(i)] == 0
+                ? QString()
+                : RutinasGenerales::FormateoPatron(
+                      e[std::size_t(i)],
+                      i == 10 && !extranjera ? QStringLiteral("##########,##0.00") : formato));
+    const QString local = DatosGenerales.MonedaLocal.trimmed();
+    const QString ext = DatosGenerales.MonedaExt.trimmed();
+    LBLTitulosTotales[9]->setText(QStringLiteral("TOTAL ") + (extranjera ? ext : local));
+    LBLTitulosTotales[10]->setText(QStringLiteral("TOTAL ") + (extranjera ? local : ext));
+}
+
+bool FRMPedidos::dejoCabecera(int pestania)
+{
+    tomoCabecera();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    d.contexto.nuevo = d.accion == QLatin1String("N");
+    const std::optional<QString> foco =
+        SesionPedidos::ControloCabecera(d.cabecera, d.contexto, m_modo.titulo);
+    if (foco) {
+        QSignalBlocker quieto(TabDatos);
+        TabDatos->setCurrentIndex(0);
+        if (QWidget *w = m_datos->Control(*foco))
+            w->setFocus();
+        return false;
+    }
+    if (d.items.ultimaFila >= 0)
+        for (const char *nombre :
+             {"OPTMonedaO", "TXTActualizacion", "TXTBonificacion1", "TXTBonificacion2",
+              "COMCondicionVta", "COMVendedor", "CHKCongelaCot", "TXTCotizacion"})
+            m_datos->Control(QString::fromLatin1(nombre))->setEnabled(false);
+    if (m_cambioCabecera) {
+        m_cambioCabecera = false;
+        d.RecalculoItems();
+    }
+    muestroTotales();
+    if (pestania == 1)
+        Tabla->Vista()->setFocus();
+    return true;
+}
+
+void FRMPedidos::NuevoDocumento()
+{
+    if (!m_modo.admiteNuevos || RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+        return;
+    m_documento->accion = QStringLiteral("N");
+    m_editable = true;
+    limpioDocumento();
+    Panel_0->hide();
+    Panel_1->show();
+    m_pestania = 0;
+    TabDatos->setCurrentIndex(0);
+    TabDatos->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("TXTCliente"))->setEnabled(true);
+    m_cabeza->Control(QStringLiteral("COMSucursal"))
+        ->setEnabled(DatosGenerales.IngresaSucursal == QLatin1String("S"));
+    CMDAceptar->setEnabled(true);
+    CMDAceptar2->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("TXTCliente"))->setFocus();
+}
+
+bool FRMPedidos::AceptoCabecera()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    d.cabecera.cliente = m_cabeza->Valor(QStringLiteral("TXTCliente")).toString().trimmed();
+    const bool nuevo = d.accion == QLatin1String("N");
+    // The customer's default code, or the one chosen, must have its row.
+    if (!d.CargoCliente() || !d.LeoCodigo()) {
+        m_cabeza->Control(QStringLiteral("TXTCliente"))->setFocus();
+        return false;
+    }
+    if (nuevo) {
+        const QString sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
+        muestroCabecera();
+        tomoCabecera();
+        d.cabecera.sucursal = sucursal;
+        if (!SesionPedidos::GraboCabeza(Gestion(), d.registro, QStringLiteral("A"), d.cabecera,
+                                        m_modo, false))
+            return false;
+    }
+    d.PreparoCredito(m_bloqueos);
+    muestroCabecera();
+    m_cabeza->Control(QStringLiteral("TXTCliente"))->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDAceptar2->setEnabled(m_editable && bool(confirmacion()));
+    TabDatos->setEnabled(true);
+    habilitoCampos();
+    TabDatos->setFocus();
+    return true;
+}
+
+void FRMPedidos::AbroDocumento()
+{
+    if (TablaC->CantidadFilas() == 0)
+        return;
+    const int fila = TablaC->FilaActual();
+    const QString cliente =
+        TablaC->Modelo()->Valor(fila, QStringLiteral("CLIENTE")).toString().trimmed();
+    const QString nroped =
+        TablaC->Modelo()->Valor(fila, QStringLiteral("NROPED")).toString().trimmed();
+    m_documento->accion = QStringLiteral("M");
+    limpioDocumento();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (!d.registro.Leer(m_modo.letra, cliente, nroped, true))
+        return;
+    const ClsPdcabeza &r = d.registro;
+    m_editable =
+        !barrada(3) &&
+        SesionPedidos::ControlaEstado(QStringLiteral("M"), m_modo, cliente, nroped) &&
+        r.USRANULACION().trimmed().isEmpty() &&
+        !(DatosGenerales.NMOD == QLatin1String("GISP") && !r.XMLFILE().trimmed().isEmpty());
+    SesionPedidos::Cabecera &c = d.cabecera;
+    c.cliente = cliente;
+    c.sucursal = nroped.left(4);
+    c.numero = nroped.mid(4);
+    c.codigo = r.CODIGO().trimmed();
+    c.emision = r.FECEMISION();
+    c.entrega = r.FECRECEP();
+    c.condicion = r.CONDVENTA().trimmed();
+    c.actualiza = r.ACTUALIZA();
+    c.bonificacion1 = r.BONIFICA1();
+    c.bonificacion2 = r.BONIFICA2();
+    c.transporte = r.TRANSPORTE().trimmed();
+    c.referencia = r.REFERENCIA().trimmed();
+    c.vendedor = r.VENDEDOR().trimmed();
+    c.estado = r.ESTADO().trimmed();
+    c.congelaPrecio = r.CONGELA().trimmed() == QLatin1String("S");
+    c.lugarEntrega = r.ENTREGA().trimmed();
+    c.monedaOrigen =
+        r.MONEDAINGR().trimmed().isEmpty() ? QStringLiteral("L") : r.MONEDAINGR().trimmed();
+    c.monedaImpresion =
+        r.MONEDAEMIS().trimmed().isEmpty() ? QStringLiteral("L") : r.MONEDAEMIS().trimmed();
+    c.operacion = r.OPERACION().trimmed();
+    c.remitoS = r.PEDREM().left(4);
+    c.remito = r.PEDREM().mid(4).trimmed();
+    c.facturaS = r.FACTURA().left(4);
+    c.factura = r.FACTURA().mid(4).trimmed();
+    c.congelaCotizacion = r.CONGELACOT().trimmed() == QLatin1String("S");
+    c.cotizacion = r.COTIZACION();
+    c.comentario = r.COMENTARIO();
+    // An existing document whose customer lost its tax code still opens.
+    d.CargoCliente();
+    c.razonSocial = r.RAZONSOC().trimmed();
+    d.LeoCodigo();
+    d.PreparoCredito(m_bloqueos);
+    d.CargoItems(true);
+    muestroCabecera();
+    muestroItems();
+    muestroTotales();
+    Panel_0->hide();
+    Panel_1->show();
+    for (const char *nombre : {"TXTCliente", "COMSucursal"})
+        m_cabeza->Control(QString::fromLatin1(nombre))->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDAceptar2->setEnabled(m_editable && bool(confirmacion()));
+    TabDatos->setEnabled(true);
+    m_pestania = 0;
+    TabDatos->setCurrentIndex(0);
+    for (QWidget *w : TabDatos->widget(0)->findChildren<QWidget *>())
+        if (m_datos->Definicion(w))
+            w->setEnabled(m_editable);
+    habilitoCampos();
+}
+
+void FRMPedidos::VuelvoAlBrowse()
+{
+    Panel_1->hide();
+    Panel_0->show();
+    m_documento->accion = QStringLiteral("N");
+    limpioDocumento();
+    if (TablaC->Modelo() != nullptr)
+        RutinasGrilla::RefrescoGrilla(m_estadoC);
+    TablaC->Vista()->setFocus();
+}
+
+SesionPedidos::CabeceraItem FRMPedidos::cabeceraItem() const
+{
+    const SesionPedidos::Cabecera &c = m_documento->cabecera;
+    SesionPedidos::CabeceraItem k;
+    k.cliente = c.cliente;
+    k.moneda = c.monedaOrigen;
+    k.congelaPrecio = c.congelaPrecio;
+    k.condicion = c.condicion;
+    k.actualizacion = c.actualiza;
+    k.bonificacion1 = c.bonificacion1;
+    k.bonificacion2 = c.bonificacion2;
+    k.vendedor = c.vendedor;
+    return k;
+}
+
+bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    item.operacion = d.accion;
+    item.modo = m_modo.letra;
+    item.direccionStock = d.direccionStock;
+    item.cotizacion = d.tasas.cotizacion;
+    item.aceptaHabilitado = m_editable;
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    const bool leido = vendedor.Leer(d.cabecera.vendedor, false);
+    item.precioEditable =
+        d.cabecera.congelaPrecio && leido && vendedor.MODIFPREC().trimmed() == QLatin1String("S");
+    FRMPedidosCarga dialogo(item, cabeceraItem(), this);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+void FRMPedidos::AgregoItem()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (!m_editable)
+        return;
+    if (!m_modo.admiteNuevos) {
+        Dialogos::MsgBox(QStringLiteral("No se pueden agregar items a un remito."),
+                         Dialogos::Icono::Informacion, m_modo.titulo);
+        return;
+    }
+    if (d.items.ultimaFila + 1 >= SesionPedidos::kFilasPedido || !d.ControloItems())
+        return;
+    // The defaults of a new item: the previous row's list and deposit, the header's date; a
+    // deposit fixed by the code or the seller cannot be changed.
+    SesionPedidos::ItemPedidoCarga item;
+    SesionPedidos::FilaPedido &f = item.fila;
+    const SesionPedidos::FilaPedido *anterior =
+        d.items.ultimaFila >= 0 ? &d.items.filas[std::size_t(d.items.ultimaFila)] : nullptr;
+    f.lista = anterior != nullptr && !anterior->lista.isEmpty() ? anterior->lista
+                                                                : d.cliente.LISTAPREC().trimmed();
+    f.entrega = d.cabecera.entrega;
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    const QString depositoVendedor =
+        vendedor.Leer(d.cabecera.vendedor, false) ? vendedor.Deposito().trimmed() : QString();
+    if (!d.depositoCodigo.isEmpty()) {
+        f.deposito = d.depositoCodigo;
+        item.depositoLibre = false;
+    } else if (!depositoVendedor.isEmpty()) {
+        f.deposito = depositoVendedor;
+        item.depositoLibre = false;
+    } else if (anterior != nullptr) {
+        f.deposito = anterior->deposito;
+    }
+    if (!abroDialogo(item))
+        return;
+    if (const std::optional<int> fila = d.Agrego(item.fila)) {
+        muestroItems();
+        muestroTotales();
+        Tabla->setFilaActual(std::min(*fila + 1, SesionPedidos::kFilasPedido - 1));
+    } else {
+        muestroItems();
+        muestroTotales();
+    }
+}
+
+void FRMPedidos::CambioItem(int fila)
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (!d.items.EnUso(fila))
+        return;
+    SesionPedidos::ItemPedidoCarga item;
+    item.fila = d.items.filas[std::size_t(fila)];
+    item.depositoLibre = d.depositoCodigo.isEmpty();
+    if (!abroDialogo(item) || !m_editable)
+        return;
+    d.Cambio(fila, item.fila);
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMPedidos::EliminoItems()
+{
+    if (!m_editable || !m_modo.admiteNuevos)
+        return;
+    m_documento->Elimino(Tabla->FilasSeleccionadas());
+    muestroItems();
+    muestroTotales();
+}
+
+bool FRMPedidos::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == Tabla->Vista() && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        const int fila = Tabla->FilaActual();
+        if (tecla == Qt::Key_Insert) {
+            AgregoItem();
+            return true;
+        }
+        if (tecla == Qt::Key_Delete) {
+            EliminoItems();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (m_documento->items.EnUso(fila))
+                CambioItem(fila);
+            else
+                AgregoItem();
+            return true;
+        }
+    }
+    if (objeto == TablaC->Vista() && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Insert) {
+            NuevoDocumento();
+            return true;
+        }
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (TablaC->CantidadFilas() == 0)
+                NuevoDocumento();
+            else
+                AbroDocumento();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMPedidos::closeEvent(QCloseEvent *evento)
+{
+    if (Panel_1->isVisible()) {
+        evento->ignore();
+        return;
+    }
+    for (const char *opcion : {"Items", "NoCumplidos"})
+        RutinasGenerales::GraboOpcionUsuario(
+            m_seccionOpciones, QString::fromLatin1(opcion),
+            RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QString::fromLatin1(opcion)));
+    QWidget::closeEvent(evento);
+}

@@ -1,0 +1,420 @@
+// The order document written as it is entered: transitory numbers per customer, the header's
+// row and its fields, the checks on leaving the header tab, what a state allows, and each item
+// added, changed and deleted in a transaction of its own, with what is left on screen when the
+// credit check, the database or another workstation refuses it.
+
+#include "ConexionQueFalla.h"
+#include "DocumentoPedido.h"
+#include "EmpresaAuditada.h"
+#include "FilasDePrueba.h"
+#include "OtroPuesto.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionPedidos;
+
+const QString kCliente = QStringLiteral("0000001");
+
+class DocumentosPedido : public EmpresaAuditada
+{
+protected:
+    DocumentosPedido() : EmpresaAuditada(true) {}
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_guardados.emplace(DatosGenerales);
+        DatosGenerales.PAIS.clear();
+        DatosGenerales.NMOD.clear();
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.VariosFact = QStringLiteral("N");
+        // VAT 21 % on slot 1, the other slots untaxed.
+        QString iva(100, QLatin1Char(' '));
+        iva.replace(0, 6, QStringLiteral("IVA 21"));
+        iva.replace(18, 5, QStringLiteral("DCCCC"));
+        iva.replace(25, 7, QStringLiteral("  21.00"));
+        filaTablas(QStringLiteral("SI021A01"), iva);
+        for (const char *articulo : {"A1", "A2"})
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                                   "VALUES ('%1','Articulo %1','01','S')")
+                        .arg(QLatin1String(articulo)));
+    }
+    void TearDown() override
+    {
+        if (m_guardados)
+            DatosGenerales = *m_guardados;
+        EmpresaAuditada::TearDown();
+    }
+
+    // A new order of the customer, its header accepted under a transitory number.
+    std::unique_ptr<DocumentoPedido> nuevo(const QString &letra = QStringLiteral("P"))
+    {
+        auto d = std::make_unique<DocumentoPedido>(*ModoDe(letra));
+        d->cabecera.cliente = kCliente;
+        d->cabecera.codigo = QStringLiteral("PE");
+        d->cabecera.emision = d->cabecera.entrega = QDate(2026, 3, 10);
+        // The prices as typed: no list prices them again when the document is opened.
+        d->cabecera.congelaPrecio = true;
+        for (int slot = 1; slot <= 2; ++slot)
+            for (int linea = 1; linea <= 5; ++linea)
+                d->totales.impuestos.letras[std::size_t(slot)][std::size_t(linea)] =
+                    QStringLiteral("A");
+        EXPECT_TRUE(
+            GraboCabeza(Gestion(), d->registro, QStringLiteral("A"), d->cabecera, d->modo, false));
+        d->CargoItems(true);
+        return d;
+    }
+    // The same document opened again, as the browse opens it.
+    std::unique_ptr<DocumentoPedido> abro(const DocumentoPedido &otro)
+    {
+        auto d = std::make_unique<DocumentoPedido>(otro.modo);
+        d->cabecera = otro.cabecera;
+        d->totales.impuestos = otro.totales.impuestos;
+        d->accion = QStringLiteral("M");
+        d->CargoItems(true);
+        return d;
+    }
+    static FilaPedido item(const char *articulo, double unidades, double precio)
+    {
+        FilaPedido f;
+        f.articulo = QLatin1String(articulo);
+        f.unidades[kPedida] = unidades;
+        f.bultos[kPedida] = unidades;
+        f.precio = precio;
+        return f;
+    }
+    QStringList itemsGuardados()
+    {
+        return filas(QStringLiteral("SELECT ITEM, ARTICULO, CANTPED FROM PDITEMS ORDER BY ITEM"));
+    }
+
+    std::optional<struct DatosGenerales> m_guardados;
+};
+
+TEST_P(DocumentosPedido, ElNumeroTransitorioSigueAlMayorDelClienteYDelTipo)
+{
+    for (const char *fila : {"'P','0000001','888800000003'", "'P','0000002','888800000009'",
+                             "'E','0000001','888800000007'", "'P','0000001','000100000050'"})
+        ejecuto(QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED) VALUES (%1)")
+                    .arg(QLatin1String(fila)));
+    EXPECT_EQ(NumeroTransitorio(Gestion(), QStringLiteral("P"), kCliente),
+              QStringLiteral("00000004"));
+    EXPECT_EQ(NumeroTransitorio(Gestion(), QStringLiteral("P"), QStringLiteral("0000003")),
+              QStringLiteral("00000001"));
+
+    DocumentoPedido d(*ModoDe(QStringLiteral("P")));
+    d.cabecera.cliente = kCliente;
+    d.cabecera.remitoS = QStringLiteral("12");
+    d.cabecera.remito = QStringLiteral("345");
+    ASSERT_TRUE(GraboCabeza(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, d.modo, false));
+    EXPECT_EQ(d.cabecera.NroPed(), QStringLiteral("888800000004"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, PEDREM FROM PDCABEZA WHERE CLIENTE = "
+                                   "'0000001' AND TIPO = 'P' ORDER BY NROPED DESC"))
+                  .first(),
+              QStringLiteral("888800000004|001200000345"));
+}
+
+TEST_P(DocumentosPedido, LaCabeceraModificadaSeAuditaConSusCambios)
+{
+    auto d = nuevo();
+    d->cabecera.referencia = QStringLiteral("REF-9");
+    ASSERT_TRUE(
+        GraboCabeza(Gestion(), d->registro, QStringLiteral("M"), d->cabecera, d->modo, false));
+    const QStringList audita =
+        filas(QStringLiteral("SELECT MENU, OPERACION, CLAVE, TABLA FROM AUDITA"));
+    ASSERT_EQ(audita.size(), 1);
+    EXPECT_EQ(audita[0], QStringLiteral("PD|M|0000001888800000001|PDCABEZA"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT REFERENCIA FROM PDCABEZA")),
+              QStringList{QStringLiteral("REF-9")});
+}
+
+TEST_P(DocumentosPedido, LosControlesAlDejarLaCabeceraSeSiguenEnOrden)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<void(SesionPedidos::Cabecera &, ContextoCabecera &)> cambio;
+        const char *mensaje; // empty: accepted
+        const char *foco;
+    };
+    const Caso casos[] = {
+        {"sin movimiento", [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.codigo.clear(); },
+         "Movimiento erroneo", "COMCodMov"},
+        {"inhabilitado",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &x) {
+             x.inhabilitacion = c.emision.addDays(-1);
+         },
+         "Cliente Inhabilitado, la fecha de inhabilitación es inferior a la fecha de emisión del "
+         "comprobante.",
+         "TXTEmision"},
+        {"sin condición",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.condicion.clear(); },
+         "Condicion de Venta erronea", "COMCondicionVta"},
+        {"sin operación",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.operacion.clear(); },
+         "Tipo de Operación erronea", "COMOperacion"},
+        {"100.01", [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.bonificacion2 = 100.01; },
+         "Bonificación erronea", "TXTBonificacion2"},
+        {"cotización congelada 0",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.congelaCotizacion = true; },
+         "Cotización erronea", "TXTCotizacion"},
+        {"10 y 5 sobre 14",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &x) {
+             c.bonificacion1 = 10, c.bonificacion2 = 5, x.maximoDescuento = 14;
+         },
+         "La Bonificación Excede el Maximo Descuento del Vendedor.", "TXTBonificacion1"},
+        {"máximo 0", [](SesionPedidos::Cabecera &c, ContextoCabecera &) { c.bonificacion1 = 0.5; },
+         "La Bonificación Excede el Maximo Descuento del Vendedor.", "TXTBonificacion1"},
+        {"igual al máximo",
+         [](SesionPedidos::Cabecera &c, ContextoCabecera &x) {
+             c.bonificacion1 = 10, c.bonificacion2 = 5, x.maximoDescuento = 14.5;
+         },
+         "", ""},
+    };
+    for (const Caso &k : casos) {
+        SesionPedidos::Cabecera c;
+        c.codigo = QStringLiteral("PE");
+        c.emision = QDate(2026, 3, 10);
+        c.condicion = QStringLiteral("01"), c.vendedor = QStringLiteral("001");
+        c.estado = QStringLiteral("01"), c.transporte = QStringLiteral("001");
+        c.operacion = QStringLiteral("01");
+        ContextoCabecera x;
+        x.hayVendedor = true;
+        k.cambio(c, x);
+        dialogos.olvido();
+        const std::optional<QString> foco = ControloCabecera(c, x, QStringLiteral("Pedidos"));
+        if (*k.mensaje == 0) {
+            EXPECT_FALSE(foco) << k.nombre;
+            EXPECT_TRUE(dialogos.mostrados().isEmpty()) << k.nombre;
+            continue;
+        }
+        EXPECT_EQ(foco.value_or(QString()), QLatin1String(k.foco)) << k.nombre;
+        ASSERT_EQ(dialogos.mostrados().size(), 1) << k.nombre;
+        EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(k.mensaje)) << k.nombre;
+    }
+    EXPECT_DOUBLE_EQ(BonificacionCombinada(10, 5), 14.5);
+    EXPECT_DOUBLE_EQ(BonificacionCombinada(100, 37), 100);
+    EXPECT_DOUBLE_EQ(CotizacionDocumento(false, 0, QDate(2026, 3, 10)), 1);
+}
+
+TEST_P(DocumentosPedido, ElEstadoDelDocumentoImpideModificarloOEliminarlo)
+{
+    QString bloqueo(100, QLatin1Char(' '));
+    bloqueo[35] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI04101"), bloqueo);
+    QString libre(100, QLatin1Char(' '));
+    libre[36] = QLatin1Char('S');
+    filaTablas(QStringLiteral("SI04102"), libre);
+    ejecuto(
+        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,ESTADO) VALUES "
+                       "('P','0000001','000100000001','01'),('P','0000001','000100000002','02')"));
+    const Modo pedidos = *ModoDe(QStringLiteral("P"));
+    EXPECT_FALSE(
+        ControlaEstado(QStringLiteral("M"), pedidos, kCliente, QStringLiteral("000100000001")));
+    EXPECT_TRUE(
+        ControlaEstado(QStringLiteral("E"), pedidos, kCliente, QStringLiteral("000100000001")));
+    EXPECT_TRUE(
+        ControlaEstado(QStringLiteral("M"), pedidos, kCliente, QStringLiteral("000100000002")));
+    EXPECT_FALSE(
+        ControlaEstado(QStringLiteral("E"), pedidos, kCliente, QStringLiteral("000100000002")));
+    EXPECT_TRUE(
+        ControlaEstado(QStringLiteral("M"), pedidos, kCliente, QStringLiteral("000100000009")));
+    EXPECT_EQ(dialogos.mostrados().size(), 2);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("Estado no habilitado para Modificar."));
+    EXPECT_EQ(dialogos.mostrados()[1].texto, QStringLiteral("Estado no habilitado para Eliminar."));
+}
+
+TEST_P(DocumentosPedido, CadaItemSeGrabaAlEntrarSeNumeraTrasElMayorYSeTotaliza)
+{
+    auto d = nuevo();
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(d->Agrego(item("A1", 10, 100)));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(d->Elimino({1}));
+    ASSERT_TRUE(d->Agrego(item("A2", 2, 50)));
+    EXPECT_EQ(itemsGuardados(),
+              (QStringList{QStringLiteral("001|A1|10"), QStringLiteral("003|A1|10"),
+                           QStringLiteral("004|A2|2")}));
+    EXPECT_DOUBLE_EQ(d->totales.Etiquetas()[0], 2100);
+    EXPECT_DOUBLE_EQ(d->totales.Total(), 2541);
+
+    // Opened again, the same rows and totals; a change is audited with its differences.
+    auto otra = abro(*d);
+    EXPECT_DOUBLE_EQ(otra->totales.Total(), 2541);
+    FilaPedido cambio = otra->items.filas[0];
+    cambio.unidades[kPedida] = 5;
+    ASSERT_TRUE(otra->Cambio(0, cambio));
+    EXPECT_DOUBLE_EQ(otra->totales.Total(), 1936);
+    const QStringList audita =
+        filas(QStringLiteral("SELECT OPERACION, CLAVE, TABLA FROM AUDITA WHERE TABLA = 'PDITEMS'"));
+    EXPECT_EQ(audita, QStringList{QStringLiteral("M|0000001888800000001001|PDITEMS")});
+
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ASSERT_TRUE(otra->EliminoTodos());
+    EXPECT_TRUE(itemsGuardados().isEmpty());
+    EXPECT_DOUBLE_EQ(otra->totales.Total(), 0);
+}
+
+TEST_P(DocumentosPedido, ElLimiteDelFormatoRechazaElItemQueLoPasa)
+{
+    auto d = nuevo();
+    d->maximoItems = 12;
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(d->ControloItems()) << i;
+        ASSERT_TRUE(d->Agrego(item("A1", 1, 10)));
+    }
+    EXPECT_FALSE(d->ControloItems());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se pueden ingresar mas de 12 Items."));
+    // A row of an inventory article without units does not count.
+    d->items.filas[11].unidades[kPedida] = 0;
+    EXPECT_TRUE(d->ControloItems());
+}
+
+TEST_P(DocumentosPedido, UnCreditoRechazadoNoEscribeNadaYDejaLaFilaComoEstaba)
+{
+    auto d = nuevo();
+    ASSERT_TRUE(d->Agrego(item("A1", 1, 100)));
+    double pedido = 0;
+    d->controloCredito = [&](double total) {
+        pedido = total;
+        return false;
+    };
+    EXPECT_FALSE(d->Agrego(item("A1", 10, 100)));
+    EXPECT_DOUBLE_EQ(pedido, 121 + 1210);
+    FilaPedido cambio = d->items.filas[0];
+    cambio.unidades[kPedida] = 50;
+    EXPECT_FALSE(d->Cambio(0, cambio));
+    EXPECT_EQ(itemsGuardados(), QStringList{QStringLiteral("001|A1|1")});
+    EXPECT_DOUBLE_EQ(d->items.filas[0].unidades[kPedida], 1);
+    EXPECT_FALSE(d->items.EnUso(1));
+    EXPECT_DOUBLE_EQ(d->totales.Total(), 121);
+}
+
+TEST_P(DocumentosPedido, UnaEscrituraFallidaDejaVentanaYFilasComoEnLaBase)
+{
+    struct Caso
+    {
+        const char *nombre;
+        std::function<bool(DocumentoPedido &)> operacion;
+    };
+    const Caso casos[] = {
+        {"alta", [](DocumentoPedido &d) { return d.Agrego(item("A2", 3, 10)).has_value(); }},
+        {"cambio",
+         [](DocumentoPedido &d) {
+             FilaPedido f = d.items.filas[0];
+             f.unidades[kPedida] = 9;
+             return d.Cambio(0, f);
+         }},
+        {"baja",
+         [](DocumentoPedido &d) {
+             return d.Elimino({0, 1});
+         }},
+        {"baja de todos", [](DocumentoPedido &d) { return d.EliminoTodos(); }},
+    };
+    // A document of two items, alone in the database.
+    const auto preparo = [&] {
+        ejecuto(QStringLiteral("DELETE FROM PDITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        auto d = nuevo();
+        EXPECT_TRUE(d->Agrego(item("A1", 1, 100)));
+        EXPECT_TRUE(d->Agrego(item("A1", 2, 100)));
+        return d;
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        // The operation's first write, found by a run that goes through.
+        int escritura = 0;
+        {
+            auto d = preparo();
+            dialogos.respondo(Dialogos::Respuesta::Si);
+            ConexionQueFalla cuenta(Gestion(), 1000);
+            ASSERT_TRUE(k.operacion(*d));
+            const QStringList &hechas = cuenta.sentencias();
+            for (int i = 0; i < hechas.size() && escritura == 0; ++i)
+                for (const char *inicio : {"INSERT", "UPDATE", "DELETE"})
+                    if (hechas[i].trimmed().startsWith(QLatin1String(inicio), Qt::CaseInsensitive))
+                        escritura = i + 1;
+        }
+        ASSERT_GT(escritura, 0);
+        auto d = preparo();
+        const QStringList antes = itemsGuardados();
+        dialogos.olvido();
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        {
+            ConexionQueFalla falla(Gestion(), escritura);
+            EXPECT_FALSE(k.operacion(*d));
+            EXPECT_TRUE(falla.fallo());
+        }
+        EXPECT_EQ(itemsGuardados(), antes);
+        EXPECT_TRUE(d->items.EnUso(0));
+        EXPECT_TRUE(d->items.EnUso(1));
+        EXPECT_FALSE(d->items.EnUso(2));
+        EXPECT_DOUBLE_EQ(d->items.filas[0].unidades[kPedida], 1);
+        EXPECT_DOUBLE_EQ(d->totales.Total(), 363);
+        EXPECT_EQ(dialogos.mostrados().last().texto,
+                  QStringLiteral(
+                      "Los items no se grabaron; se muestran como están en la base de datos."));
+    }
+}
+
+TEST_P(DocumentosPedido, ElSegundoPuestoQueCambiaUnItemEsRechazado)
+{
+    auto mio = nuevo();
+    ASSERT_TRUE(mio->Agrego(item("A1", 1, 100)));
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    std::unique_ptr<DocumentoPedido> suyo;
+    otro.actuo([&] {
+        suyo = abro(*mio);
+        FilaPedido f = suyo->items.filas[0];
+        f.unidades[kPedida] = 7;
+        EXPECT_TRUE(suyo->Cambio(0, f));
+    });
+    FilaPedido f = mio->items.filas[0];
+    f.unidades[kPedida] = 3;
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_FALSE(mio->Cambio(0, f));
+    EXPECT_EQ(itemsGuardados(), QStringList{QStringLiteral("001|A1|7")});
+    // The window shows what the other workstation stored.
+    EXPECT_DOUBLE_EQ(mio->items.filas[0].unidades[kPedida], 7);
+    otro.actuo([&] { suyo.reset(); });
+}
+
+TEST_P(DocumentosPedido, UnItemSinArticuloNoSeCargaYSeNombra)
+{
+    auto d = nuevo();
+    ASSERT_TRUE(d->Agrego(item("A1", 1, 100)));
+    ASSERT_TRUE(d->Agrego(item("A2", 1, 100)));
+    ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A2'"));
+    dialogos.olvido();
+    auto otra = abro(*d);
+    EXPECT_TRUE(otra->items.EnUso(0));
+    EXPECT_FALSE(otra->items.EnUso(1));
+    EXPECT_DOUBLE_EQ(otra->totales.Total(), 121);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto,
+              QStringLiteral("No se cargaron los items 002: su artículo ya no existe."));
+    EXPECT_EQ(itemsGuardados().size(), 2);
+}
+
+TEST_P(DocumentosPedido, UnRemitoNoAdmiteItemsNuevos)
+{
+    DocumentoPedido d(*ModoDe(QStringLiteral("R")));
+    d.cabecera.cliente = kCliente;
+    EXPECT_FALSE(d.Agrego(item("A1", 1, 1)));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se pueden agregar items a un remito."));
+    EXPECT_TRUE(itemsGuardados().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(DocumentosPedido);
+
+} // namespace

@@ -1,0 +1,304 @@
+// The orders window offscreen, on each engine: the three modes the menu opens it in, the
+// browse over the customer and date ranges with the items of the current document, a new
+// order's header accepted under a transitory number with its checks on leaving the tab, and a
+// document opened for consultation when its state bars changing it.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EmpresaDePrueba.h"
+#include "FRMPedidos.h"
+#include "FRMPedidosCarga.h"
+#include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaPedidos : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos.emplace(DatosGenerales);
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+        DatosGenerales.PeriodoClientes.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoClientes.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.PeriodoStock = DatosGenerales.PeriodoClientes;
+        QString iva(100, QLatin1Char(' '));
+        iva.replace(0, 6, QStringLiteral("IVA 21"));
+        iva.replace(18, 5, QStringLiteral("AAAAA"));
+        filaTablas(QStringLiteral("SI021C01"), iva);
+        filaTablas(QStringLiteral("SI12101"),
+                   funcionTablas({{1, "Pedido"}, {16, "FC"}, {22, "S"}, {39, "N"}, {45, "01"}}));
+        filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Cuenta corriente"}}));
+        filaTablas(QStringLiteral("SI04101"), QStringLiteral("Pendiente"));
+        filaTablas(QStringLiteral("SI071001"), QStringLiteral("Propio"));
+        filaTablas(QStringLiteral("SI24101"), QStringLiteral("Venta"));
+        ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM,MAXDESC) VALUES "
+                               "('001','Perez Juan',20)"));
+        // Each case starts from the browse options' defaults.
+        for (const char *opcion : {"Items", "NoCumplidos"})
+            RutinasGenerales::GraboOpcionUsuario(QStringLiteral("Pedidos Cabeza"),
+                                                 QLatin1String(opcion), true);
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CODFACT,"
+                               "CONDVTA,VENDEDOR,TRANSPORTE) VALUES ('0000001','Cliente Uno','01',"
+                               "'S','01','01','001','001'),('0000002','Cliente Dos','01','S','01',"
+                               "'01','001','001')"));
+        for (const char *s : {"('P','0000001','000100000001','2026-03-02','01','01')",
+                              "('P','0000002','000100000002','2026-03-05','02','01')",
+                              "('E','0000001','000100000003','2026-03-05','01','01')",
+                              "('R','0000002','000100000004','2026-03-06','01','01')",
+                              "('P','0000002','000100000005','2025-03-06','01','01')"})
+            ejecuto(
+                QStringLiteral(
+                    "INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,FECEMISION,ESTADO,CODIGO) VALUES ") +
+                QLatin1String(s));
+        // Packages all invoiced and delivered, one still open, one fulfilled.
+        for (const char *s :
+             {"('001','A1',5,5,5,'N')", "('002','A1',5,2,0,'N')", "('003','A1',5,0,0,'S')"})
+            ejecuto(
+                QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,BULTPED,"
+                               "BULTFAC,BULTREM,CUMPLIDO) VALUES ('P','0000001','000100000001',") +
+                QLatin1String(s).mid(1));
+        filaTablas(QStringLiteral("SI04102"), funcionTablas({{1, "Bloqueado"}, {36, "S"}}));
+    }
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        EmpresaDePrueba::TearDown();
+    }
+    std::unique_ptr<FRMPedidos> abro(const char *modo)
+    {
+        ParametroFormulario = QLatin1String(modo);
+        auto v = std::make_unique<FRMPedidos>();
+        v->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        return v;
+    }
+    template <class T> static T *control(QWidget &ventana, const char *nombre)
+    {
+        auto *c = ventana.findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static void rango(QWidget &v, const char *desde, const char *hasta)
+    {
+        control<QLineEdit>(v, "TXTDHCliente_0")->setText(QLatin1String(desde));
+        control<QLineEdit>(v, "TXTDHCliente_1")->setText(QLatin1String(hasta));
+    }
+    static QStringList columnas(const BrowseGrid &grilla)
+    {
+        QStringList v;
+        for (int c = 0; c < grilla.CantidadColumnas(); ++c)
+            v << grilla.Columna(c).Caption;
+        return v;
+    }
+
+    std::optional<struct DatosGenerales> m_datos;
+};
+
+TEST_P(VentanaPedidos, CadaModoMuestraSuTipoSusColumnasYSiAdmiteNuevos)
+{
+    struct Caso
+    {
+        const char *modo, *titulo;
+        QStringList numeros;
+        bool nuevos;
+        const char *cantidad;
+        bool conAFacturar;
+    };
+    const Caso casos[] = {
+        {"P", "Pedidos", {"000100000001", "000100000002"}, true, "Unidades Pedidas", true},
+        {"E", "Presupuestos", {"000100000003"}, true, "Unidades Pedidas", true},
+        {"R", "Remitos", {"000100000004"}, false, "Unidades Remitidas", false},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.modo);
+        auto v = abro(k.modo);
+        EXPECT_EQ(v->windowTitle(), QLatin1String(k.titulo));
+        rango(*v, "", "");
+        v->ConsultoDocumentos();
+        auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+        QStringList numeros;
+        for (int f = 0; f < tablaC->CantidadFilas(); ++f)
+            numeros << tablaC->Modelo()->Valor(f, QStringLiteral("NROPED")).toString().trimmed();
+        EXPECT_EQ(numeros, k.numeros);
+        const QStringList titulos = columnas(*control<BrowseGrid>(*v, "TablaI"));
+        EXPECT_TRUE(titulos.contains(QLatin1String(k.cantidad)));
+        EXPECT_EQ(titulos.contains(QStringLiteral("Unidades a Facturar")), k.conAFacturar);
+        v->NuevoDocumento();
+        EXPECT_EQ(control<QWidget>(*v, "Panel_1")->isVisible(), k.nuevos);
+        v->VuelvoAlBrowse();
+    }
+}
+
+TEST_P(VentanaPedidos, ElRangoDeClientesAcotaYLosItemsSiguenLaOpcionNoCumplidos)
+{
+    auto v = abro("P");
+    rango(*v, "0000002", "0000002");
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    ASSERT_EQ(tablaC->CantidadFilas(), 1);
+    rango(*v, "0000001", "");
+    v->ConsultoDocumentos();
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    tablaC->setFilaActual(0);
+    v->RefrescoItemsConsulta();
+    auto *tablaI = control<BrowseGrid>(*v, "TablaI");
+    const auto items = [&] {
+        QStringList n;
+        for (int f = 0; f < tablaI->CantidadFilas(); ++f)
+            n << tablaI->Texto(f, 0).trimmed();
+        return n;
+    };
+    EXPECT_EQ(items(), QStringList{QStringLiteral("002")});
+    RutinasGenerales::GraboOpcionUsuario(QStringLiteral("Pedidos Cabeza"),
+                                         QStringLiteral("NoCumplidos"), false);
+    v->RefrescoItemsConsulta();
+    EXPECT_EQ(items(),
+              (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+}
+
+TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlDejarla)
+{
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE, NROPED FROM PDCABEZA WHERE NROPED LIKE "
+                                   "'8888%'")),
+              QStringList{QStringLiteral("0000001|888800000001")});
+    // The customer's defaults fill the header; the code's state is taken.
+    EXPECT_EQ(control<ComboMultiColumna>(*v, "COMVendedor")->Valor(), QStringLiteral("001"));
+    EXPECT_EQ(control<ComboMultiColumna>(*v, "COMEstado")->Valor(), QStringLiteral("01"));
+    // No seller chosen: the items tab is refused and the header tab stays; with the seller
+    // back the totals tab opens, captioned with the currencies.
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    control<ComboMultiColumna>(*v, "COMVendedor")->setListIndex(-1);
+    dialogos.olvido();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Vendedor erroneo"));
+    control<ComboMultiColumna>(*v, "COMVendedor")->setValor(QStringLiteral("001"));
+    control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
+    dialogos.olvido();
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << dialogos.mostrados().value(0).texto.toStdString();
+    // The window does not close while the document is open.
+    v->close();
+    EXPECT_TRUE(v->isVisible());
+}
+
+TEST_P(VentanaPedidos, UnEstadoQueImpideModificarAbreElDocumentoEnConsulta)
+{
+    auto v = abro("P");
+    rango(*v, "", "");
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    for (int f : {0, 1}) {
+        tablaC->setFilaActual(f);
+        dialogos.olvido();
+        v->AbroDocumento();
+        const bool consulta = f == 1;
+        EXPECT_EQ(v->Editable(), !consulta) << f;
+        EXPECT_EQ(control<QWidget>(*v, "TXTReferencia")->isEnabled(), !consulta) << f;
+        if (consulta)
+            EXPECT_EQ(dialogos.mostrados().last().texto,
+                      QStringLiteral("Estado no habilitado para Modificar."));
+        v->VuelvoAlBrowse();
+    }
+}
+
+TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
+{
+    const bool talle = std::exchange(ConexionGestion->Talle, true);
+    DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+    DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+    // No stock control of orders: the size typed is taken without a question.
+    DatosGenerales.StockPedidos = QStringLiteral("N");
+    QString iva(100, QLatin1Char(' '));
+    iva.replace(0, 6, QStringLiteral("IVA 21"));
+    iva.replace(18, 5, QStringLiteral("DCCCC"));
+    iva.replace(25, 7, QStringLiteral("  21.00"));
+    filaTablas(QStringLiteral("SI021A01"), iva);
+    filaTablas(QStringLiteral("SI20101"), funcionTablas({{1, "Mayorista"}, {17, "L"}, {19, "N"}}));
+    filaTablas(QStringLiteral("SI01101"), funcionTablas({{1, "Unidad"}, {21, "1"}}));
+    filaTablas(QStringLiteral("SI15101"), funcionTablas({{1, "Central"}}));
+    filaTablas(QStringLiteral("SI191T    1"), QStringLiteral(" S   M   L").leftJustified(100));
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO,FACTURABLE,"
+                           "PRESVENTA,CODTALLE) VALUES ('A1','Camisa','01','S','S','01','T')"));
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                           "('A1','0','01',100,0)"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET LISTAPREC = '01'"));
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    bool visto = false;
+    QTimer::singleShot(0, v.get(), [&] {
+        auto *d = qobject_cast<FRMPedidosCarga *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        visto = true;
+        // A failed step leaves no dialog open behind it.
+        struct Cierre
+        {
+            FRMPedidosCarga *d;
+            ~Cierre()
+            {
+                if (d->isVisible())
+                    d->reject();
+            }
+        } cierre{d};
+        d->findChild<QLineEdit *>(QStringLiteral("TXTArticulo"))->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d->LeoArticulo(true));
+        auto *talles = d->findChild<GrillaArreglo *>(QStringLiteral("TalleT"));
+        QAbstractItemModel *m = talles->Vista()->model();
+        ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("3")));
+        d->Acepto();
+    });
+    v->AgregoItem();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, CANTPED, CANTPEDT01, PRECIO FROM "
+                                   "PDITEMS WHERE NROPED LIKE '8888%'")),
+              QStringList{QStringLiteral("001|A1|3|3|100")});
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(control<QLabel>(*v, "LBLTotales_9")->text().trimmed(),
+              RutinasGenerales::FormateoPatron(363, DatosGenerales.FormatoImportes).trimmed());
+    EXPECT_EQ(control<QLabel>(*v, "LBLTotales_4")->text().trimmed(),
+              RutinasGenerales::FormateoPatron(63, DatosGenerales.FormatoImportes).trimmed());
+    ConexionGestion->Talle = talle;
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
+
+} // namespace
