@@ -116,7 +116,6 @@ void PidoLineasComentario(QWidget *padre, MODComentarioTessolin::Grupos grupos,
     RutinasGenerales::LimpioParametros();
 }
 
-// The services this window reaches itself, where the caller gave none.
 // One operation of the fiscal printer over the voucher's fiscal data, with empty print arrays.
 bool OperacionFiscal(const char *operacion, const SesionFacturacion::Comprobante &comprobante,
                      RegistroListado &salida)
@@ -131,9 +130,11 @@ bool OperacionFiscal(const char *operacion, const SesionFacturacion::Comprobante
            resultado;
 }
 
-SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana,
-                                          const SesionFacturacion::Comprobante &comprobante,
-                                          RegistroListado &salida)
+} // namespace
+
+SesionFacturacion::Servicios SesionFacturacion::ConServicios(Servicios s, QWidget *ventana,
+                                                             const Comprobante &comprobante,
+                                                             RegistroListado &salida)
 {
     if (!s.controloCopias)
         s.controloCopias = [&salida](const QString &tipoImpresion, const QString &formato,
@@ -160,9 +161,11 @@ SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidge
             return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, ventana);
         };
     if (!s.vendedorConContrasenia)
-        s.vendedorConContrasenia = [ventana] {
+        s.vendedorConContrasenia = [ventana, &comprobante] {
             RutinasGenerales::ParametrosTexto[0] = QStringLiteral("V");
-            RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
+            RutinasGenerales::ParametrosTexto[1] =
+                comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
+                                                            : QStringLiteral("MA");
             Encontrado = false;
             const bool aprobado = FRMContrasenia::Muestro(ventana);
             const QString vendedor =
@@ -173,11 +176,10 @@ SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidge
     return s;
 }
 
-} // namespace
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre),
-      m_lectura(m_comprobante, conServicios(std::move(servicios), this, m_comprobante, m_salida)),
+      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this, m_comprobante, m_salida)),
       m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
       LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
@@ -551,7 +553,8 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
         return;
     }
     if (SesionFacturacion::CierrePideAprobacion(m_comprobante,
-                                                control<QLineEdit>("TXTProveedor")->text())) {
+                                                control<QLineEdit>("TXTProveedor")->text(),
+                                                m_comprobante.ultimoItem >= 0)) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
         if (!FRMContrasenia::Muestro(this)) {

@@ -20,6 +20,14 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
+namespace SesionFacturacion {
+// The services of the header's acceptance that a sales window reaches itself, where the caller
+// gave none: the copies check and the opening of the fiscal printer over the window's output
+// record, the perception confirmation and the seller's password of the window's area.
+Servicios ConServicios(Servicios servicios, QWidget *ventana, const Comprobante &comprobante,
+                       RegistroListado &salida);
+} // namespace SesionFacturacion
+
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel
 // takes the voucher code, branch, customer, issue date and the documents the voucher follows;
 // the tabs below hold the header data. The voucher's state is SesionFacturacion's; the window
