@@ -32,6 +32,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PanelTotales.h"
 #include "PerfilUsuario.h"
 #include "ProcesoFiscal.h"
 #include "RestriccionesUsuarios.h"
@@ -176,6 +177,41 @@ SesionFacturacion::Servicios SesionFacturacion::ConServicios(Servicios s, QWidge
     return s;
 }
 
+
+SesionFacturacion::ServiciosCancelacion
+SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    SesionFacturacion::ServiciosCancelacion s;
+    const QString area = comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
+                                                                      : QStringLiteral("MA");
+    s.autorizo = [ventana, area] {
+        ParametrosTexto[0] = QStringLiteral("C");
+        ParametrosTexto[1] = area;
+        const bool aprobado = FRMContrasenia::Muestro(ventana);
+        ParametrosTexto[0].clear();
+        return aprobado;
+    };
+    s.pidoCai = [ventana](const QString &tipo, const QString &letra, const QString &fiscal,
+                       QString &cai, QDate &vencimiento) {
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = tipo;
+        ParametrosTexto[3] = letra;
+        ParametrosTexto[4] = fiscal;
+        ParametrosTexto[5] = cai;
+        ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
+        {
+            FRMCAI dialogo(ventana);
+            dialogo.exec();
+        }
+        cai = ParametrosTexto[5].trimmed();
+        vencimiento = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    return s;
+}
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre),
@@ -374,7 +410,7 @@ QWidget *FRMFacturacion::Control(const QString &nombre) const
         return c;
     if (QWidget *c = m_datos->Control(nombre))
         return c;
-    return m_totales->Control(nombre);
+    return m_totales->Tabla().Control(nombre);
 }
 
 void FRMFacturacion::CambioCodigo()
@@ -469,24 +505,10 @@ void FRMFacturacion::CaptionsDelPais()
     if (pais.isEmpty())
         return;
     // The totals of the taxes each country has, under its own names.
-    struct Totales
-    {
-        const char *paises;
-        std::initializer_list<int> ocultas;
-        std::initializer_list<std::pair<int, const char *>> rotulos;
-    };
-    for (const Totales &t :
-         {Totales{"CPMB", {2, 5, 6, 7, 8}, {}}, Totales{"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
-          Totales{"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
-          Totales{"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}}) {
-        if (!QString::fromLatin1(t.paises).contains(pais))
-            continue;
-        for (int caja : t.ocultas)
-            m_totales->Oculto(QStringLiteral("TXTTotales_%1").arg(caja));
-        for (const auto &[caja, rotulo] : t.rotulos)
-            m_totales->Etiqueta(QStringLiteral("TXTTotales_%1").arg(caja))
-                ->setText(QString::fromLatin1(rotulo));
-    }
+    m_totales->AplicoPais({{"CPMB", {2, 5, 6, 7, 8}, {}},
+                           {"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
+                           {"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
+                           {"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}});
     if (!QStringLiteral("PMBURZ").contains(pais))
         return;
     // Outside Argentina and Chile no fiscal kind is chosen: the letter takes its place.
@@ -970,48 +992,8 @@ void FRMFacturacion::PreparoPestanias()
         });
     TBLDatos->insertTab(1, m_items, QStringLiteral("&Items"));
 
-    // The panel of the totals: the amounts on the left, the taxes in the middle, the quantities
-    // and the total in the other currency on the right.
-    const auto caja = [](int n, const char *etiqueta, int bloque) {
-        Campos::Campo c = C("", etiqueta, Tipo::Numero, "###,###,##0.00");
-        c.nombre = QStringLiteral("TXTTotales_%1").arg(n);
-        c.bloque = bloque;
-        return c;
-    };
-    std::vector<Campos::Campo> totales = {
-        caja(0, "Sub-Total", 0),
-        caja(1, "Descuento Artículo", 0),
-        caja(2, "Recargo Financiero", 0),
-        caja(3, "Bonificación", 0),
-        caja(9, "TOTAL", 0),
-        caja(4, "I.V.A.", 1),
-        caja(5, "Liberado/No Inscripto", 1),
-        caja(6, "Impuesto Interno", 1),
-        caja(7, "Percepción I.V.A.", 1),
-        caja(8, "Percepción Ing.Brutos", 1),
-        caja(10, "TOTAL BULTOS", 2),
-        caja(11, "TOTAL UNIDADES", 2),
-        caja(12, "TOTAL", 2),
-    };
-    auto *pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("PestaniaTotales"));
-    m_totales = std::make_unique<Campos::Tabla>(pagina, std::move(totales));
-    for (int n = 0; n <= 12; ++n) {
-        auto *numero = m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n));
-        numero->setReadOnly(true);
-        numero->setFocusPolicy(Qt::NoFocus);
-    }
-    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_10"))
-        ->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_11"))
-        ->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    auto *ambas = new QLabel;
-    ambas->setObjectName(QStringLiteral("P_3"));
-    auto *disposicion = new QVBoxLayout(pagina);
-    disposicion->addLayout(m_totales->Disposicion());
-    disposicion->addWidget(ambas);
-    disposicion->addStretch();
-    TBLDatos->insertTab(2, pagina, QStringLiteral("&Totales"));
+    m_totales = new PanelTotales;
+    TBLDatos->insertTab(2, m_totales, QStringLiteral("&Totales"));
 
     connect(m_items, &PestaniaItems::TotalesCambiados, this, &FRMFacturacion::MuestroTotales);
     connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacion::CambioPestania);
@@ -1033,23 +1015,14 @@ void FRMFacturacion::CambioPestania(int pestania)
         CMDAceptar->setEnabled(true);
     } else if (QWidget *pagina = TBLDatos->widget(pestania);
                pagina != nullptr && pagina->objectName() == QLatin1String("PestaniaTotales")) {
-        const bool extranjera = Leo().monedaOrigen == QLatin1String("E");
-        const QString &local = DatosGenerales.MonedaLocal;
-        const QString &exterior = DatosGenerales.MonedaExt;
-        m_totales->Etiqueta(QStringLiteral("TXTTotales_9"))
-            ->setText(QStringLiteral("TOTAL ") + (extranjera ? exterior : local).trimmed());
-        m_totales->Etiqueta(QStringLiteral("TXTTotales_12"))
-            ->setText(QStringLiteral("TOTAL ") + (extranjera ? local : exterior).trimmed());
+        m_totales->RotuloMonedas(Leo().monedaOrigen == QLatin1String("E"));
     }
 }
 
 void FRMFacturacion::MuestroTotales()
 {
     const SesionFacturacion::TotalesComprobante &t = m_items->Totales();
-    for (int n = 0; n <= 12; ++n)
-        m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n))
-            ->setValor(t.Cajas[std::size_t(n)]);
-    findChild<QLabel *>(QStringLiteral("P_3"))->setText(t.TotalAmbasMonedas);
+    m_totales->Muestro(t);
     if (t.Cajas[0] <= 0 || m_comprobante.estadoDatosCabeza == 2)
         return;
     // Every line of the voucher shares one sale condition, seller, currency, discount and
@@ -1351,38 +1324,6 @@ void FRMFacturacion::CMDAceptar_Click()
     }
 }
 
-SesionFacturacion::ServiciosCancelacion FRMFacturacion::serviciosCancelacion()
-{
-    using RutinasGenerales::ParametrosNumero;
-    using RutinasGenerales::ParametrosTexto;
-    SesionFacturacion::ServiciosCancelacion s;
-    s.autorizo = [this] {
-        ParametrosTexto[0] = QStringLiteral("C");
-        ParametrosTexto[1] = QStringLiteral("MA");
-        const bool aprobado = FRMContrasenia::Muestro(this);
-        ParametrosTexto[0].clear();
-        return aprobado;
-    };
-    s.pidoCai = [this](const QString &tipo, const QString &letra, const QString &fiscal,
-                       QString &cai, QDate &vencimiento) {
-        RutinasGenerales::LimpioParametros();
-        ParametrosTexto[1] = QStringLiteral("C");
-        ParametrosTexto[2] = tipo;
-        ParametrosTexto[3] = letra;
-        ParametrosTexto[4] = fiscal;
-        ParametrosTexto[5] = cai;
-        ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
-        {
-            FRMCAI dialogo(this);
-            dialogo.exec();
-        }
-        cai = ParametrosTexto[5].trimmed();
-        vencimiento = FRMCAI::DeSerial(ParametrosNumero[1]);
-        RutinasGenerales::LimpioParametros();
-    };
-    return s;
-}
-
 void FRMFacturacion::CMDCancelar_Click()
 {
     using SesionFacturacion::AccionCancelar;
@@ -1403,7 +1344,7 @@ void FRMFacturacion::CMDCancelar_Click()
         break;
     }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-    const SesionFacturacion::ServiciosCancelacion servicios = serviciosCancelacion();
+    const SesionFacturacion::ServiciosCancelacion servicios = SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
     if (!SesionFacturacion::AutorizoCancelacion(d, servicios) ||
         !m_confirmacion->Cancelo(windowTitle())) {
         CMDCancelar->setFocus(Qt::OtherFocusReason);

@@ -16,6 +16,7 @@
 #include <memory>
 
 class BrowseGrid;
+class PanelTotales;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -26,6 +27,9 @@ namespace SesionFacturacion {
 // record, the perception confirmation and the seller's password of the window's area.
 Servicios ConServicios(Servicios servicios, QWidget *ventana, const Comprobante &comprobante,
                        RegistroListado &salida);
+// What the cancel of a sales window asks through its dialogs: the password prompt in mode "C"
+// for the window's area ("MA" wholesale, "MO" counter) and the authorisation-code dialog.
+ServiciosCancelacion CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante);
 } // namespace SesionFacturacion
 
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel
@@ -108,7 +112,6 @@ private:
     // lines depend on.
     void MuestroTotales();
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
-    SesionFacturacion::ServiciosCancelacion serviciosCancelacion();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
     template <class T> T *control(const char *nombre) const
@@ -129,7 +132,7 @@ private:
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
-    std::unique_ptr<Campos::Tabla> m_totales;
+    PanelTotales *m_totales = nullptr;
     PestaniaItems *m_items = nullptr;
     std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     bool m_bonificacionesVistas = false;

@@ -4,7 +4,6 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
-#include "FRMCobranzaMostrador.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -54,10 +53,6 @@ FRMCobranza::FRMCobranza(QWidget *padre)
     m_panel->Preparo(ParametrosNumero[0], ParametrosTexto[0], ParametrosTexto[1], ParametroFecha);
     m_panel->setTotal(ParametrosNumero[1]);
     connect(m_aceptar, &QPushButton::clicked, this, &FRMCobranza::acepto);
-    m_panel->setDialogoRenglon([](QWidget *ventana) {
-        FRMCobranzaMostrador dialogo(ventana);
-        return dialogo.exec() == QDialog::Accepted;
-    });
 }
 
 FRMCobranza::~FRMCobranza() = default;

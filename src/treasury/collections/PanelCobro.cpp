@@ -6,6 +6,7 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
+#include "FRMCobranzaMostrador.h"
 #include "GrillaArreglo.h"
 #include "MenuABM.h"
 #include "RestriccionesUsuarios.h"
@@ -148,6 +149,10 @@ PanelCobro::PanelCobro(RenglonesDeCobro &renglones, Uso uso, QWidget *padre)
         else if (opcion == QLatin1String("M"))
             Edito();
     });
+    m_dialogoRenglon = [](QWidget *ventana) {
+        FRMCobranzaMostrador dialogo(ventana);
+        return dialogo.exec() == QDialog::Accepted;
+    };
 }
 
 PanelCobro::~PanelCobro()
@@ -328,7 +333,7 @@ void PanelCobro::editoFila(int fila, bool nueva)
     // The same cheque or coupon twice in one voucher is refused before it is written: the line
     // is asked again as typed, and given up it leaves the row as it was.
     for (;;) {
-        if (!m_dialogoRenglon || !m_dialogoRenglon(this)) {
+        if (!m_dialogoRenglon(this)) {
             guardado = original;
             if (!nueva)
                 Calculo(guardado.local, guardado.extranjero, 1);

@@ -35,7 +35,7 @@ public:
     ~PanelCobro() override;
 
     // The line dialog, which a test may stand in for: it edits RenglonCobro and answers whether
-    // it was accepted.
+    // it was accepted. FRMCobranzaMostrador unless replaced.
     using DialogoRenglon = std::function<bool(QWidget *)>;
     void setDialogoRenglon(DialogoRenglon dialogo) { m_dialogoRenglon = std::move(dialogo); }
 
