@@ -368,6 +368,34 @@ TEST_P(VentanaMostrador, EachItemAddedOpensTheDialogForTheNextUntilItIsLeft)
     sinMensajes();
 }
 
+// A limit of 5000 and the credit checked against the balance: an item that passes it and is
+// not taken leaves the voucher and stops the entry; a change refused so puts the old item back.
+TEST_P(VentanaMostrador, AnItemOverTheCreditLimitIsTakenOutAndAChangeComesBack)
+{
+    DatosGenerales.Credito = QStringLiteral("C");
+    FRMFacturacionMostrador v;
+    abro(v);
+    lineas = {{"A1", 1, 100}, {"A1", 30, 200}, {"A2", 1, 1}};
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Items()->Tecla(45);
+    EXPECT_EQ(recibidos.size(), 2u) << "the refusal stops the entry";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(QStringLiteral("Excede el Cr")));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(0));
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 121);
+
+    dialogos.olvido();
+    lineas = {{"A1", 30, 200}};
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Items()->Tabla()->setFilaActual(0);
+    v.Items()->Tecla(13);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(v.Items()->Lineas().MatrizItems(0, SesionFacturacion::kItemCantidad),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 121) << "the old item is back in the totals";
+}
+
 TEST_P(VentanaMostrador, TheGridHoldsTwoHundredItemsAndTheNextIsRefusedWithAMessage)
 {
     FRMFacturacionMostrador v;
