@@ -9,7 +9,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtFacCarga.h"
-#include "FRMConsultaClientes.h"
+#include "ConsultasCabecera.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "GrillaArreglo.h"
@@ -75,7 +75,7 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
     : QWidget(padre),
       m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
                                                                m_comprobante, m_salida)),
-      m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
       m_estado(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -116,6 +116,9 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
         bloque(C("CMDContinuar", "Ac&eptar", Tipo::Boton), 2),
     };
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
+    m_consultas = new ConsultasCabecera(*this, *cliente(), [this] {
+        return AlEnter(cliente()) == EfectoEnter::Siguiente;
+    });
     auto *panel = new QVBoxLayout(PNLCabeza);
     panel->addLayout(m_cabeza->Disposicion());
     auto *nombre = new QLabel;
@@ -183,6 +186,16 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
 
 FRMFacturacionMostrador::~FRMFacturacionMostrador() = default;
 
+BrowseGrid *FRMFacturacionMostrador::TablaConsulta() const
+{
+    return m_consultas->Tabla();
+}
+
+QLineEdit *FRMFacturacionMostrador::cliente() const
+{
+    return m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+}
+
 QWidget *FRMFacturacionMostrador::Control(const QString &nombre) const
 {
     if (QWidget *c = m_cabeza->Control(nombre))
@@ -215,15 +228,6 @@ void FRMFacturacionMostrador::CargoCodigos()
 void FRMFacturacionMostrador::PreparoControles()
 {
     using SesionFacturacion::Cabecera;
-    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { EligoDeTablaConsulta(); });
-
     auto *codigo = control<ComboMultiColumna>("COMCodMovimiento");
     connect(codigo, &QComboBox::currentIndexChanged, this, [this] { CambioCodigo(); });
     if (codigo->ListIndex() >= 0)
@@ -253,11 +257,15 @@ void FRMFacturacionMostrador::PreparoControles()
                       [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
     RutinasGenerales::PreparoFechasYNumeros(*this, *m_cabeza, CMDCancelar);
     Control(QStringLiteral("TXTFecEmision"))->installEventFilter(this);
-    AlClicDerecho(control<QLineEdit>("TXTProveedor"),
-                  [this](Qt::KeyboardModifiers teclas) { ConsultaClientes(teclas); });
+    AlClicDerecho(cliente(),
+                  [this](Qt::KeyboardModifiers teclas) { m_consultas->ConsultoClientes(teclas); });
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
-        AlClicDerecho(control<QLineEdit>(nombre),
-                      [this](Qt::KeyboardModifiers) { ConsultaAplicacion(); });
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
+                                            *control<QLineEdit>("TXTAplicacion"),
+                                            m_lectura.Cliente().cuenta,
+                                            m_comprobante.codigoAplicado);
+        });
 
     connect(m_items, &PestaniaItems::TotalesCambiados, this,
             &FRMFacturacionMostrador::MuestroTotales);
@@ -271,7 +279,7 @@ void FRMFacturacionMostrador::PreparoControles()
 void FRMFacturacionMostrador::InicializoComprobante()
 {
     if (!ClienteSeQueda())
-        control<QLineEdit>("TXTProveedor")->clear();
+        cliente()->clear();
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
         control<QLineEdit>(nombre)->clear();
     for (const char *nombre : {"TXTBonif1", "TXTBonif2"})
@@ -305,14 +313,7 @@ void FRMFacturacionMostrador::InicializoComprobante()
     m_fiscal.Limpio();
     RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
     SesionFacturacion::RestauroNumeracion();
-    CierroTablaConsulta();
-}
-
-void FRMFacturacionMostrador::CierroTablaConsulta()
-{
-    // Its rows are closed with it; the next search reads them again.
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
+    m_consultas->Cierro();
 }
 
 SesionFacturacion::Cabecera FRMFacturacionMostrador::Leo() const
@@ -386,12 +387,7 @@ bool FRMFacturacionMostrador::Corro(
 void FRMFacturacionMostrador::Enfoco(const QString &nombre)
 {
     QWidget *w = Control(nombre);
-    if (w == nullptr)
-        w = findChild<QWidget *>(nombre);
-    if (w == nullptr)
-        return;
-    RutinasGenerales::MuestroPaginaDe(w);
-    w->setFocus(Qt::OtherFocusReason);
+    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
 }
 
 void FRMFacturacionMostrador::CambioCodigo()
@@ -488,15 +484,13 @@ EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
     if (!CMDCancelar->isEnabled())
         return EfectoEnter::DelControl;
     // The grids take Enter themselves: the lookup chooses, the items and values open a line.
-    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control) ||
+    BrowseGrid *consulta = m_consultas->Tabla();
+    if (control == consulta || consulta->isAncestorOf(control) ||
         m_items->isAncestorOf(control) || control == m_cobro->TBLCobro()->Vista())
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
-    auto *cliente = this->control<QLineEdit>("TXTProveedor");
-    if (control == cliente) {
-        const QPoint abajo = cliente->mapTo(this, QPoint(0, cliente->height()));
-        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('C'), *cliente,
-                                               QStringLiteral("FC"), abajo.x(), abajo.y()))
+    if (control == cliente()) {
+        if (m_consultas->Busco())
             return EfectoEnter::Queda;
         return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
                    ? EfectoEnter::Siguiente
@@ -513,69 +507,10 @@ EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
     return EfectoEnter::Siguiente;
 }
 
-void FRMFacturacionMostrador::ConsultaClientes(Qt::KeyboardModifiers teclas)
-{
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QStringLiteral("F")) &&
-        AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMFacturacionMostrador::ConsultaAplicacion()
-{
-    auto *sucursal = control<QLineEdit>("TXTAplicacionS");
-    auto *numero = control<QLineEdit>("TXTAplicacion");
-    // The customer-account lookup lives with the current account; without it nothing opens.
-    if (!Ventanas::Registrado(QStringLiteral("FRMMovProvCli")))
-        return;
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
-    RutinasGenerales::ParametrosTexto[1] = m_lectura.Cliente().cuenta;
-    CodigoConsulta.clear();
-    sucursal->setEnabled(false);
-    numero->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMMovProvCli"));
-    sucursal->setEnabled(true);
-    numero->setEnabled(true);
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
-    numero->setFocus(Qt::OtherFocusReason);
-    if (respuesta.trimmed().isEmpty())
-        return;
-    sucursal->setText(respuesta.left(4));
-    numero->setText(respuesta.mid(4, 8));
-    m_comprobante.codigoAplicado = respuesta.mid(12, 2);
-    RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMFacturacionMostrador::EligoDeTablaConsulta()
-{
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    cliente->setEnabled(true);
-    cliente->setText(numero);
-    CierroTablaConsulta();
-    cliente->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
 bool FRMFacturacionMostrador::eventFilter(QObject *objeto, QEvent *evento)
 {
-    const QEvent::Type tipo = evento->type();
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            CierroTablaConsulta();
-        return false;
-    }
     // A double click puts the working date.
-    if (tipo == QEvent::MouseButtonDblClick && objeto == Control(QStringLiteral("TXTFecEmision"))) {
+    if (evento->type() == QEvent::MouseButtonDblClick && objeto == Control(QStringLiteral("TXTFecEmision"))) {
         control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
         RutinasGenerales::PasoSiguienteControl(this);
         return true;
@@ -643,23 +578,23 @@ void FRMFacturacionMostrador::CMDAceptar_Click()
     if (registrado) {
         // Every voucher posted ends as a cancel does: the window ready for the next sale.
         InicializoComprobante();
-        control<QLineEdit>("TXTProveedor")->setFocus(Qt::OtherFocusReason);
+        cliente()->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void FRMFacturacionMostrador::CMDCancelar_Click()
 {
     using SesionFacturacion::AccionCancelar;
-    auto *cliente = control<QLineEdit>("TXTProveedor");
     switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
-                                               m_tablaConsulta->isVisible(), cliente->text())) {
+                                               m_consultas->Tabla()->isVisible(),
+                                               cliente()->text())) {
     case AccionCancelar::Ninguna:
         return;
     case AccionCancelar::VacioCliente:
-        CierroTablaConsulta();
-        cliente->setEnabled(true);
-        cliente->clear();
-        cliente->setFocus(Qt::OtherFocusReason);
+        m_consultas->Cierro();
+        cliente()->setEnabled(true);
+        cliente()->clear();
+        cliente()->setFocus(Qt::OtherFocusReason);
         return;
     case AccionCancelar::CierroVentana:
         close();
@@ -689,14 +624,14 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
         return;
     }
     InicializoComprobante();
-    cliente->setFocus(Qt::OtherFocusReason);
+    cliente()->setFocus(Qt::OtherFocusReason);
 }
 
 void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
 {
     if (evento->spontaneous() &&
         SesionFacturacion::CierrePideAprobacion(
-            m_comprobante, control<QLineEdit>("TXTProveedor")->text(), HayItems())) {
+            m_comprobante, cliente()->text(), HayItems())) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MO");
         if (!FRMContrasenia::Muestro(this)) {

@@ -18,6 +18,8 @@
 #include <memory>
 
 class BrowseGrid;
+class ConsultasCabecera;
+class QLineEdit;
 class PanelCobro;
 class PanelTotales;
 class QLabel;
@@ -69,7 +71,7 @@ public:
     const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
     const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
     QWidget *Control(const QString &nombre) const;
-    BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+    BrowseGrid *TablaConsulta() const;
     PestaniaItems *Items() const { return m_items; }
     PanelCobro *Cobro() const { return m_cobro; }
     EfectoEnter AlEnter(QWidget *control) override;
@@ -92,10 +94,7 @@ private:
     void HabilitoCobro();
     void MuestroTotales();
     void CambioPestania(int pestania);
-    void ConsultaClientes(Qt::KeyboardModifiers teclas);
-    void ConsultaAplicacion();
-    void EligoDeTablaConsulta();
-    void CierroTablaConsulta();
+    QLineEdit *cliente() const;
     bool HayItems() const;
     template <class T> T *control(const char *nombre) const
     {
@@ -111,8 +110,7 @@ private:
     RenglonesDeCobro m_renglones{};
     Confirmacion m_confirmo;
     SesionFacturacion::ServiciosCancelacion m_cancelacion;
-    EstadoGrilla m_consulta;
-    BrowseGrid *m_tablaConsulta;
+    ConsultasCabecera *m_consultas = nullptr;
     QWidget *PNLCabeza;
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;

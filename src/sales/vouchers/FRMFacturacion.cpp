@@ -15,7 +15,7 @@
 #include "FRMCAI.h"
 #include "FRMCobranza.h"
 #include "FRMComentario.h"
-#include "FRMConsultaClientes.h"
+#include "ConsultasCabecera.h"
 #include "FRMContrasenia.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
@@ -216,7 +216,7 @@ SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &c
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre),
       m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this, m_comprobante, m_salida)),
-      m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
       LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -255,6 +255,10 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         std::move(fiscal),
     };
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
+    m_consultas = new ConsultasCabecera(
+        *this, *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")), [this] {
+            return AlEnter(control<QLineEdit>("TXTProveedor")) == EfectoEnter::Siguiente;
+        });
     auto *panel = new QVBoxLayout(PNLCabeza);
     panel->addLayout(m_cabeza->Disposicion());
     auto *nombre = new QLabel;
@@ -404,6 +408,11 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
 
 FRMFacturacion::~FRMFacturacion() = default;
 
+BrowseGrid *FRMFacturacion::TablaConsulta() const
+{
+    return m_consultas->Tabla();
+}
+
 QWidget *FRMFacturacion::Control(const QString &nombre) const
 {
     if (QWidget *c = m_cabeza->Control(nombre))
@@ -489,14 +498,7 @@ void FRMFacturacion::LimpioComprobante()
     RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMFiscal"), QStringLiteral("N"));
     RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
     SesionFacturacion::RestauroNumeracion();
-    CierroTablaConsulta();
-}
-
-void FRMFacturacion::CierroTablaConsulta()
-{
-    // Its rows are closed with it; the next search reads them again.
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
+    m_consultas->Cierro();
 }
 
 void FRMFacturacion::CaptionsDelPais()
@@ -720,12 +722,7 @@ bool FRMFacturacion::Corro(const std::function<bool(SesionFacturacion::Cabecera 
 void FRMFacturacion::Enfoco(const QString &nombre)
 {
     QWidget *w = Control(nombre);
-    if (w == nullptr)
-        w = findChild<QWidget *>(nombre);
-    if (w == nullptr)
-        return;
-    RutinasGenerales::MuestroPaginaDe(w);
-    w->setFocus(Qt::OtherFocusReason);
+    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
 }
 
 void FRMFacturacion::Continuo()
@@ -751,15 +748,14 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
     if (!CMDCancelar->isEnabled())
         return EfectoEnter::DelControl;
     // The lists take Enter themselves: the lookup chooses, the items grid opens its line.
-    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control) ||
+    BrowseGrid *consulta = m_consultas->Tabla();
+    if (control == consulta || consulta->isAncestorOf(control) ||
         m_items->isAncestorOf(control))
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
     auto *cliente = this->control<QLineEdit>("TXTProveedor");
     if (control == cliente) {
-        const QPoint abajo = cliente->mapTo(this, QPoint(0, cliente->height()));
-        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('C'), *cliente,
-                                               QStringLiteral("FC"), abajo.x(), abajo.y()))
+        if (m_consultas->Busco())
             return EfectoEnter::Queda;
         return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
                    ? EfectoEnter::Siguiente
@@ -787,14 +783,6 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
 void FRMFacturacion::PreparoConsultas()
 {
     using SesionFacturacion::Cabecera;
-    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { EligoDeTablaConsulta(); });
 
     connect(qobject_cast<QPushButton *>(Control(QStringLiteral("CMDContinuar"))),
             &QPushButton::clicked, this, [this] { Continuo(); });
@@ -840,7 +828,7 @@ void FRMFacturacion::PreparoConsultas()
     });
 
     AlClicDerecho(control<QLineEdit>("TXTProveedor"),
-                  [this](Qt::KeyboardModifiers teclas) { ConsultaClientes(teclas); });
+                  [this](Qt::KeyboardModifiers teclas) { m_consultas->ConsultoClientes(teclas); });
     for (const char *nombre : {"TXTNumeroS", "TXTNumero"})
         AlClicDerecho(control<QLineEdit>(nombre),
                       [this](Qt::KeyboardModifiers) { ConsultaPedidos("P"); });
@@ -849,7 +837,12 @@ void FRMFacturacion::PreparoConsultas()
                       [this](Qt::KeyboardModifiers) { ConsultaPedidos("R"); });
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
         AlClicDerecho(control<QLineEdit>(nombre),
-                      [this](Qt::KeyboardModifiers) { ConsultaAplicacion(); });
+                      [this](Qt::KeyboardModifiers) {
+                          m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
+                                                          *control<QLineEdit>("TXTAplicacion"),
+                                                          m_lectura.Cliente().cuenta,
+                                                          m_comprobante.codigoAplicado);
+                      });
     if (DatosGenerales.NMOD == QLatin1String("PELN")) {
         auto *referencia = control<QLineEdit>("TXTNroReferencia");
         AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
@@ -859,14 +852,6 @@ void FRMFacturacion::PreparoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-}
-
-void FRMFacturacion::ConsultaClientes(Qt::KeyboardModifiers teclas)
-{
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QStringLiteral("F")) &&
-        AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMFacturacion::ConsultaPedidos(const char *tipo)
@@ -897,47 +882,6 @@ void FRMFacturacion::ConsultaPedidos(const char *tipo)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
-void FRMFacturacion::ConsultaAplicacion()
-{
-    auto *sucursal = control<QLineEdit>("TXTAplicacionS");
-    auto *numero = control<QLineEdit>("TXTAplicacion");
-    // The customer-account lookup lives with the current account; without it nothing opens.
-    if (!Ventanas::Registrado(QStringLiteral("FRMMovProvCli")))
-        return;
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
-    RutinasGenerales::ParametrosTexto[1] = m_lectura.Cliente().cuenta;
-    CodigoConsulta.clear();
-    sucursal->setEnabled(false);
-    numero->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMMovProvCli"));
-    sucursal->setEnabled(true);
-    numero->setEnabled(true);
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
-    numero->setFocus(Qt::OtherFocusReason);
-    if (respuesta.trimmed().isEmpty())
-        return;
-    sucursal->setText(respuesta.left(4));
-    numero->setText(respuesta.mid(4, 8));
-    m_comprobante.codigoAplicado = respuesta.mid(12, 2);
-    RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMFacturacion::EligoDeTablaConsulta()
-{
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    cliente->setEnabled(true);
-    cliente->setText(numero);
-    CierroTablaConsulta();
-    cliente->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
 bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
@@ -946,15 +890,6 @@ bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
             QTimer::singleShot(0, this, &FRMFacturacion::PidoBonificaciones);
         else if (tipo == QEvent::FocusOut && !m_bonificando)
             m_bonificacionesVistas = false;
-        return false;
-    }
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            CierroTablaConsulta();
         return false;
     }
     if (tipo != QEvent::MouseButtonDblClick)
@@ -1329,7 +1264,8 @@ void FRMFacturacion::CMDCancelar_Click()
     using SesionFacturacion::AccionCancelar;
     auto *cliente = control<QLineEdit>("TXTProveedor");
     switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
-                                               m_tablaConsulta->isVisible(), cliente->text())) {
+                                               m_consultas->Tabla()->isVisible(),
+                                               cliente->text())) {
     case AccionCancelar::Ninguna:
         return;
     case AccionCancelar::VacioCliente:

@@ -16,6 +16,7 @@
 #include <memory>
 
 class BrowseGrid;
+class ConsultasCabecera;
 class PanelTotales;
 class QLabel;
 class QPushButton;
@@ -52,7 +53,7 @@ public:
     const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
     const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
     QWidget *Control(const QString &nombre) const;
-    BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+    BrowseGrid *TablaConsulta() const;
     PestaniaItems *Items() const { return m_items; }
 
     // The item dialog ("Facturación de Artículos") every line of the items tab goes through:
@@ -95,10 +96,6 @@ private:
     void Enfoco(const QString &nombre);
     void PreparoConsultas();
     void ConsultaPedidos(const char *tipo);
-    void ConsultaAplicacion();
-    void ConsultaClientes(Qt::KeyboardModifiers teclas);
-    void EligoDeTablaConsulta();
-    void CierroTablaConsulta();
     // The code chosen: its suggested branch, its row read and the document boxes it leaves.
     void CambioCodigo();
     void AplicoCajas(const SesionFacturacion::Cajas &cajas);
@@ -126,8 +123,7 @@ private:
     // The fiscal printer's buffers, and what the confirmation left open on it for Cancel.
     SesionFacturacion::BuffersFiscales m_fiscal;
     SesionFacturacion::CabeceraFacturacion m_lectura;
-    EstadoGrilla m_consulta;
-    BrowseGrid *m_tablaConsulta;
+    ConsultasCabecera *m_consultas = nullptr;
     QWidget *PNLCabeza;
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;
