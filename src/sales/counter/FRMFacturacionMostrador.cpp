@@ -520,19 +520,7 @@ bool FRMFacturacionMostrador::eventFilter(QObject *objeto, QEvent *evento)
 
 SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() const
 {
-    SesionFacturacion::DatosPosteo d;
-    d.comprobante = m_comprobante;
-    d.cabecera = Leo();
-    d.cliente = m_lectura.Cliente();
-    d.condicion = m_lectura.Condicion();
-    d.percepciones = m_lectura.Percepciones();
-    d.lineas = m_items->Lineas();
-    d.reglas = m_items->Reglas();
-    d.impuestos = m_items->Impuestos();
-    d.totales = m_items->Totales();
-    d.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(d.tasasML);
-    d.tasasME = d.tasasML;
+    SesionFacturacion::DatosPosteo d = m_items->Datos(Leo());
     SesionFacturacion::CobroContado &cobro = d.cobro;
     const CobroFacturacion::Cobro &pago = m_cobro->Cobro();
     cobro.codigoCobranza = m_cobro->COMCodigoRC()->Valor().trimmed();
@@ -555,7 +543,6 @@ SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() co
                                      .extranjero = r.extranjero,
                                      .tipo = r.tipo,
                                      .moneda = r.moneda});
-    d.titulo = windowTitle();
     return d;
 }
 

@@ -1178,21 +1178,8 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
 
 SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
 {
-    SesionFacturacion::DatosPosteo d;
-    d.comprobante = m_comprobante;
-    d.cabecera = Leo();
-    d.cliente = m_lectura.Cliente();
-    d.condicion = m_lectura.Condicion();
-    d.percepciones = m_lectura.Percepciones();
-    d.lineas = m_items->Lineas();
-    d.reglas = m_items->Reglas();
-    d.impuestos = m_items->Impuestos();
-    d.totales = m_items->Totales();
-    d.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(d.tasasML);
-    d.tasasME = d.tasasML;
+    SesionFacturacion::DatosPosteo d = m_items->Datos(Leo());
     d.despachoExportacion = control<QLineEdit>("TXTDespacho")->text().trimmed();
-    d.titulo = windowTitle();
     return d;
 }
 

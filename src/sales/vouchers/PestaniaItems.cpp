@@ -13,6 +13,7 @@
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
@@ -202,6 +203,25 @@ void PestaniaItems::Limpio()
     m_tabla->setFilaActual(0);
     InicializoTalles();
     Q_EMIT TotalesCambiados();
+}
+
+DatosPosteo PestaniaItems::Datos(const Cabecera &c) const
+{
+    DatosPosteo d;
+    d.comprobante = m_comprobante;
+    d.cabecera = c;
+    d.cliente = m_cabecera.Cliente();
+    d.condicion = m_cabecera.Condicion();
+    d.percepciones = m_cabecera.Percepciones();
+    d.lineas = m_lineas;
+    d.reglas = m_reglas;
+    d.impuestos = m_impuestos;
+    d.totales = m_totales;
+    d.tasasML = RutinasDorsel::TablaTasasVacia();
+    RutinasDorsel::ArmoTablaTasas(d.tasasML);
+    d.tasasME = d.tasasML;
+    d.titulo = titulo();
+    return d;
 }
 
 QString PestaniaItems::Entro(const Cabecera &c)
