@@ -9,6 +9,7 @@
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtFacCarga.h"
+#include "ConfirmacionFactura.h"
 #include "ConsultasCabecera.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
@@ -469,15 +470,6 @@ void FRMFacturacionMostrador::CambioPestania(int pestania)
         m_totales->RotuloMonedas(m_resto.monedaOrigen == QLatin1String("E"));
 }
 
-bool FRMFacturacionMostrador::HayItems() const
-{
-    const SesionFacturacion::LineasComprobante &l = m_items->Lineas();
-    for (int fila = 0; fila <= l.UltimoItem; ++fila)
-        if (l.EnUso(fila) && l.FilasItems[std::size_t(fila)].Unidades != 0)
-            return true;
-    return false;
-}
-
 EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
 {
     // While a confirmation or a cancellation runs, Enter is the control's own.
@@ -618,7 +610,8 @@ void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
 {
     if (evento->spontaneous() &&
         SesionFacturacion::CierrePideAprobacion(
-            m_comprobante, cliente()->text(), HayItems())) {
+            m_comprobante, cliente()->text(),
+            SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MO");
         if (!FRMContrasenia::Muestro(this)) {

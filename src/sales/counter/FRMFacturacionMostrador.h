@@ -95,7 +95,6 @@ private:
     void MuestroTotales();
     void CambioPestania(int pestania);
     QLineEdit *cliente() const;
-    bool HayItems() const;
     template <class T> T *control(const char *nombre) const
     {
         return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));

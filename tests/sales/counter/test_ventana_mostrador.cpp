@@ -5,6 +5,7 @@
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfirmacionFactura.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -394,6 +395,44 @@ TEST_P(VentanaMostrador, AnItemOverTheCreditLimitIsTakenOutAndAChangeComesBack)
     EXPECT_EQ(v.Items()->Lineas().MatrizItems(0, SesionFacturacion::kItemCantidad),
               QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(caja(v, 9), 121) << "the old item is back in the totals";
+}
+
+// What the confirmation reads of the counter's lines: the print order by description and a
+// serial number entered twice for one article, with both item numbers.
+TEST_P(VentanaMostrador, TheLinesPrintByDescriptionAndARepeatedSerialIsFoundWithItsTwoRows)
+{
+    FRMFacturacionMostrador v;
+    abro(v);
+    struct Entrada
+    {
+        const char *articulo, *descripcion, *serie;
+    };
+    std::deque<Entrada> entradas = {{"A1", "Zapatilla", "S-100"},
+                                    {"A2", "Media", "S-100"},
+                                    {"A1", "Cordones", "S-100"}};
+    v.ArtFacCarga = [&entradas](SesionFacturacion::RegistroItem &r) {
+        if (entradas.empty())
+            return false;
+        const Entrada e = entradas.front();
+        entradas.pop_front();
+        r.Articulo = QString::fromLatin1(e.articulo);
+        r.Descripcion = QString::fromLatin1(e.descripcion);
+        r.Cantidad = 1;
+        r.Precio = 10;
+        r.Series[0] = QString::fromLatin1(e.serie);
+        return true;
+    };
+    v.Items()->Tecla(45);
+    const SesionFacturacion::DatosPosteo d = v.DatosDelComprobante();
+    ASSERT_EQ(d.lineas.UltimoItem, 2);
+    EXPECT_EQ(SesionFacturacion::OrdenoItems(d.lineas, QStringLiteral("D")),
+              (std::vector<int>{2, 1, 0}));
+    const auto repetida = SesionFacturacion::BuscoSerieRepetida(d.lineas);
+    ASSERT_TRUE(repetida.has_value()) << "the same article twice with one serial";
+    // Told as "... del item 003 se repite en el item 001"; the other article's row is not one.
+    EXPECT_EQ(repetida->serie, QStringLiteral("S-100"));
+    EXPECT_EQ(repetida->fila, 2);
+    EXPECT_EQ(repetida->repetida, 0);
 }
 
 TEST_P(VentanaMostrador, TheGridHoldsTwoHundredItemsAndTheNextIsRefusedWithAMessage)
