@@ -9,6 +9,7 @@
 #include "FRMDepuracionCtaCte.h"
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
+#include "FRMFacturacionMostrador.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
@@ -41,6 +42,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
+    Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
+                       fabrica<FRMFacturacionMostrador>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());

@@ -38,7 +38,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
     "FRMFacturacionBatch",
-    "FRMFacturacionMostrador",
     "FRMFacturacionServicios",
     "FRMFacturasCredito",
     "FRMFondoFijo",

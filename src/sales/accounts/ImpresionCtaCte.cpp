@@ -8,6 +8,7 @@
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "TextoComentario.h"

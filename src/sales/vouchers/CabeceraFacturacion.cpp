@@ -15,6 +15,7 @@
 #include "RutinasDorselEntidades.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
@@ -26,17 +27,6 @@ namespace {
 QString U(const char *texto)
 {
     return QString::fromUtf8(texto);
-}
-
-const QString &titulo()
-{
-    static const QString t = U("Facturación Mayorista");
-    return t;
-}
-
-void aviso(const char *texto, Dialogos::Icono icono)
-{
-    Dialogos::MsgBox(U(texto), icono, titulo());
 }
 
 constexpr auto kError = Dialogos::Icono::Critico;
@@ -79,6 +69,16 @@ CabeceraFacturacion::CabeceraFacturacion(Comprobante &comprobante, Servicios ser
     for (RegistroBase *r : std::initializer_list<RegistroBase *>{
              &m_clientes, &m_vendedor, &m_pedido, &m_aplicado, &m_cabezaAplicada})
         r->setConexionActiva(Gestion());
+}
+
+void CabeceraFacturacion::aviso(const char *texto, Dialogos::Icono icono) const
+{
+    Dialogos::MsgBox(U(texto), icono, Titulo(m_comprobante.variante));
+}
+
+bool CabeceraFacturacion::mostrador() const
+{
+    return m_comprobante.variante == Variante::Mostrador;
 }
 
 Resultado CabeceraFacturacion::rechazo(const char *foco)
@@ -518,12 +518,14 @@ int CabeceraFacturacion::ItemsAUtilizar(const Cabecera &c) const
         return menor;
     for (; !rst.Eof(); rst.MoveNext()) {
         const QString f = rst.Texto(QStringLiteral("FUNCION")).leftJustified(100);
-        if (m_comprobante.origenItems == QLatin1String("FR") && En(f, 16) != QLatin1String("S"))
-            continue;
-        if (codigo.tipoImpresion != QLatin1String("RE") &&
-            m_condicion.saldoCero == QLatin1String("S"))
-            continue;
-        if (En(f, 71) == QLatin1String("S"))
+        // A cash sale leaves out the copies of an account voucher: at the counter only those
+        // that show no values.
+        const bool contado = codigo.tipoImpresion != QLatin1String("RE") &&
+                             m_condicion.saldoCero == QLatin1String("S");
+        if (mostrador() ? contado && En(f, 16) == QLatin1String("N")
+                        : contado || En(f, 71) == QLatin1String("S") ||
+                              (m_comprobante.origenItems == QLatin1String("FR") &&
+                               En(f, 16) != QLatin1String("S")))
             continue;
         const int lineas = En(f, letraB ? 69 : 42, 2).trimmed().toInt();
         if (lineas > 0 && lineas < menor)
@@ -570,12 +572,12 @@ void CabeceraFacturacion::PreparoComprobante(Cabecera &c)
         k.tipoPedido.clear();
 
     if (tipo == QLatin1String("RE")) {
-        const auto congela = [](const QString &ajuste, const char *pregunta) {
+        const auto congela = [&k](const QString &ajuste, const char *pregunta) {
             const QString a = ajuste.trimmed();
             if (a == QLatin1String("S") || a == QLatin1String("N"))
                 return a;
             const auto respuesta = Dialogos::MsgBox(
-                U(pregunta), Dialogos::Icono::Pregunta, titulo(), Dialogos::Botones::SiNo,
+                U(pregunta), Dialogos::Icono::Pregunta, Titulo(k.variante), Dialogos::Botones::SiNo,
                 a == QLatin1String("NC") ? Dialogos::Respuesta::No : Dialogos::Respuesta::Si);
             return respuesta == Dialogos::Respuesta::No ? QStringLiteral("N") : QStringLiteral("S");
         };
@@ -631,7 +633,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     k.procesando = true;
     const QString &mod = DatosGenerales.NMOD;
 
-    if (mod == QLatin1String("VORO") && k.codigo.tipo == QLatin1String("FC") &&
+    if (!mostrador() && mod == QLatin1String("VORO") && k.codigo.tipo == QLatin1String("FC") &&
         vacio(c.remitoS, c.remito)) {
         aviso("La Factura debe ser contra un Remito.", kError);
         return rechazo("TXTRemitoS");
@@ -658,17 +660,22 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     if (!LeoCodigoMovimiento(c))
         return rechazo("COMCodMovimiento");
     const QString tipo = k.codigo.tipo;
-    if (tipo == QLatin1String("TQ") && DatosGenerales.PAIS != QLatin1String("P"))
+    const bool sinPais = DatosGenerales.PAIS != QLatin1String("P");
+    if (mostrador()) {
+        if (c.sucursal.trimmed().isEmpty())
+            return rechazo("COMSucursal");
+    } else if (tipo == QLatin1String("TQ") && sinPais) {
         k.codigo.formato.clear();
+    }
     if (!VerificoFecha(c))
         return rechazo("TXTFecEmision");
 
     RutinasDorsel::ArmoPercepcionesTercero(QStringLiteral("C"), c.cliente.trimmed(),
                                            m_cliente.calculoPercepciones, m_percepciones);
-    if (mod == QLatin1String("MOVG") &&
+    if (!mostrador() && mod == QLatin1String("MOVG") &&
         !Modificaciones::ControloVencidasImpagas(c.cliente.trimmed(), c.fechaEmision, tipo))
         return rechazo("TXTProveedor");
-    if (mod == QLatin1String("RABZ") &&
+    if (!mostrador() && mod == QLatin1String("RABZ") &&
         !Modificaciones::PidoAprobacionVencidas(c.cliente.trimmed(), c.fechaEmision,
                                                 m_cliente.auxiliar4.toInt(), tipo))
         return rechazo("TXTProveedor");
@@ -689,7 +696,7 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
             return rechazo("COMSucursal");
         }
         const bool claseE = letra == QLatin1String("E") || letra == QLatin1String("Z");
-        if (!RutinasDorsel::VerificoSucursalElectronica(sucursal, letra)) {
+        if (!mostrador() && !RutinasDorsel::VerificoSucursalElectronica(sucursal, letra)) {
             aviso(claseE ? "La Sucursal Seleccionada no esta Habilitada para Comprobantes "
                            "clase 'E'."
                          : "La Sucursal Seleccionada no esta Habilitada para Comprobantes "
@@ -698,8 +705,11 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
             return rechazo("COMSucursal");
         }
         if (m_cliente.emailFE.trimmed().isEmpty()) {
-            aviso("Seleccione una sucursal distinta a la asignada para Factura Electrónica.\n\n"
-                  "Cliente no Habilitado para emitirle Factura Electrónica.",
+            aviso(mostrador()
+                      ? "Cliente no Habilitado para emitirle Factura Electrónica.\n\n"
+                        "Seleccione una sucursal distinta a la asignada para Factura Electrónica."
+                      : "Seleccione una sucursal distinta a la asignada para Factura Electrónica."
+                        "\n\nCliente no Habilitado para emitirle Factura Electrónica.",
                   kInformacion);
             return rechazo("COMSucursal");
         }
@@ -710,17 +720,28 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
         if (DatosGenerales.HabilitarFE == QLatin1String("S") &&
             EsUno(tipo, {"FC", "NC", "ND", "TQ", "FO"}) && !k.codigo.formato.isEmpty() &&
             !m_cliente.emailFE.trimmed().isEmpty()) {
-            aviso("Seleccione la sucursal asignada para Factura Electrónica.\n\n"
-                  "Cliente Habilitado para emitirle Factura Electrónica.",
+            aviso(mostrador() ? "Cliente Habilitado para emitirle Factura Electrónica.\n\n"
+                                "Seleccione la sucursal asignada para Factura Electrónica."
+                              : "Seleccione la sucursal asignada para Factura Electrónica.\n\n"
+                                "Cliente Habilitado para emitirle Factura Electrónica.",
                   kInformacion);
             return rechazo("COMSucursal");
         }
     }
 
-    if (!LeoPedido(c))
-        return rechazo("TXTNumero");
-    if (!LeoRemito(c))
-        return rechazo("TXTRemito");
+    if (mostrador()) {
+        // The counter issues no export voucher where an export branch takes them.
+        if (letra == QLatin1String("E") && !DatosGenerales.SucursalFEX.trimmed().isEmpty() &&
+            DatosGenerales.HabilitarFE == QLatin1String("S")) {
+            aviso("No se puede emitir un comprobante clase 'E' por esta opción.", kInformacion);
+            return rechazo("TXTProveedor");
+        }
+    } else {
+        if (!LeoPedido(c))
+            return rechazo("TXTNumero");
+        if (!LeoRemito(c))
+            return rechazo("TXTRemito");
+    }
     if (!LeoAplicacion(c))
         return rechazo("TXTAplicacion");
 
@@ -743,7 +764,8 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
             !m_servicios.confirmoPercepciones(m_percepciones))
             return rechazo("CMDContinuar");
     }
-    LeoCabezaItems(c);
+    if (!mostrador())
+        LeoCabezaItems(c);
 
     const QString propio = VendedorDelUsuario();
     if (!propio.isEmpty()) {
@@ -762,22 +784,28 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     }
     if (k.codigo.condicionVenta.size() > 1)
         c.Habilito(QStringLiteral("COMCondCompra"), false);
+    const bool primerGrupo = m_servicios.impresoraPrimerGrupo && m_servicios.impresoraPrimerGrupo();
+    // A ticket outside Paraguay prints by format only on a fiscal printer that is not of the
+    // first group.
+    if (mostrador() && tipo == QLatin1String("TQ") && sinPais &&
+        (!ImpresoraFiscalTerminal || primerGrupo))
+        k.codigo.formato.clear();
 
     if (m_servicios.controloCopias &&
         !m_servicios.controloCopias(k.codigo.tipoImpresion, k.codigo.formato, letra))
         return rechazo("TXTProveedor");
     c.fiscal = k.comprobanteElectronico ? QStringLiteral("E") : QStringLiteral("N");
 
-    if (ImpresoraFiscalTerminal) {
+    if (ImpresoraFiscalTerminal && (!mostrador() || !k.codigo.formato.isEmpty())) {
         c.monedaImpresion = QStringLiteral("L");
         k.datosFiscales = {};
         k.datosFiscales[1] = letra;
         k.datosFiscales[2] = m_cliente.condicionIvaAfip;
         k.datosFiscales[4] = tipo;
         if (!k.codigo.formato.isEmpty()) {
-            const bool primerGrupo =
-                m_servicios.impresoraPrimerGrupo && m_servicios.impresoraPrimerGrupo();
-            if (tipo == QLatin1String("NC") && k.numeroAplicado.isEmpty() && primerGrupo) {
+            // Of either group at the counter, of the first one in wholesale.
+            if (tipo == QLatin1String("NC") && k.numeroAplicado.isEmpty() &&
+                (primerGrupo || mostrador())) {
                 aviso("La Nota de Credito debe estar aplicada a una Factura.", kError);
                 return rechazo("TXTAplicacionS");
             }
@@ -790,6 +818,11 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
         }
     }
 
+    if (mostrador()) {
+        HabilitoItems(c);
+        k.procesando = false;
+        return {true, QStringLiteral("TBLDatos")};
+    }
     c.Habilito(QStringLiteral("COMFiscal"), EsUno(tipo, {"FC", "NC", "ND", "TQ"}) &&
                                                 k.codigo.formato.isEmpty() &&
                                                 !k.comprobanteElectronico);
@@ -798,6 +831,47 @@ Resultado CabeceraFacturacion::Acepto(Cabecera &c)
     PreparoComprobante(c);
     k.procesando = false;
     return {true, QStringLiteral("TBLDatos")};
+}
+
+void CabeceraFacturacion::HabilitoItems(Cabecera &c)
+{
+    Comprobante &k = m_comprobante;
+    CambioCondicion(c);
+    m_vendedor.Leer(c.vendedor.trimmed(), false);
+    if (c.cotizacion <= 0)
+        c.cotizacion = 1;
+    const bool extranjera = c.monedaOrigen == QLatin1String("E");
+    k.decimalesImporte = extranjera ? 2 : DatosGenerales.DecimalImporte;
+    k.decimalesPrecio = extranjera ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios;
+    // The items tab takes the voucher's rates, seller and decimals as it opens, and loads no
+    // source document.
+    k.estadoDatosCabeza = 1;
+    k.estadoCargaItems = 2;
+    // The customer's VAT line, in the customer's slot of the tax rows.
+    QString &letraIva = m_letras[2][1];
+    if (DatosGenerales.PAIS == QLatin1String("P") &&
+        k.codigo.noDiscriminaIva == QLatin1String("B") &&
+        (letraIva == QLatin1String("A") || letraIva == QLatin1String("B") || letraIva.isEmpty()))
+        letraIva = k.codigo.noDiscriminaIva;
+    const QString &o = k.opciones;
+    for (const auto &[posicion, control] :
+         {std::pair{1, "COMCondCompra"}, std::pair{2, "TXTBonif1"}, std::pair{2, "TXTBonif2"},
+          std::pair{11, "COMVendedor"}, std::pair{14, "COMOperacion"}})
+        if (Barrada(o, posicion))
+            c.Habilito(QString::fromLatin1(control), false);
+    k.maximoItems = ItemsAUtilizar(c);
+}
+
+QString CabeceraFacturacion::TextoEstado(const Cabecera &c) const
+{
+    const auto nombre = [](const QString &moneda) {
+        return (moneda == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+            .trimmed();
+    };
+    return QStringLiteral("Cotización:") + RutinasGenerales::TextoNumero(c.cotizacion) +
+           QStringLiteral("    Moneda Origen: ") + nombre(c.monedaOrigen) +
+           QStringLiteral("    Moneda Emisión: ") + nombre(c.monedaImpresion) +
+           QStringLiteral("    Comprobante: '") + m_cliente.letra + QLatin1Char('\'');
 }
 
 void CabeceraFacturacion::Descargo()

@@ -6,6 +6,7 @@
 #include "ClsItcabeza.h"
 #include "ClsPdcabeza.h"
 #include "ClsVendedor.h"
+#include "Dialogos.h"
 #include "SesionFacturacion.h"
 #include "TablasBusquedas.h"
 
@@ -15,7 +16,7 @@
 #include <array>
 #include <functional>
 
-// The header of the wholesale invoice apart from its window: the customer read, the sale
+// The header of a sales voucher of the wholesale or the counter window apart from it: the customer read, the sale
 // condition, the issue date, the order, delivery note or voucher the invoice follows, and the
 // acceptance that checks them all in order. The window copies its boxes into a Cabecera, hands
 // it here, and shows back what was changed and where the focus goes.
@@ -147,6 +148,12 @@ public:
     // The item lines the voucher may hold: 999 for no limit.
     int ItemsAUtilizar(const Cabecera &c) const;
     void PreparoComprobante(Cabecera &c);
+    // The counter's step after its header is accepted: the condition and the seller read again,
+    // a rate of 0 or less taken as 1, the decimals of the currency, the user's locks of the
+    // header data and the item limit.
+    void HabilitoItems(Cabecera &c);
+    // The counter's status caption: rate, both currencies and the voucher's letter.
+    QString TextoEstado(const Cabecera &c) const;
     // Every check of the header in order; the first refusal ends it.
     Resultado Acepto(Cabecera &c);
     // What the window's unload leaves: the company's numbering switches back, the fiscal
@@ -182,6 +189,9 @@ private:
     void limpioAplicacion(Cabecera &c);
     bool leoCredito(const QString &cliente);
     Resultado rechazo(const char *foco);
+    bool mostrador() const;
+    // A message under the caption of the voucher's window.
+    void aviso(const char *texto, Dialogos::Icono icono) const;
 
     Comprobante &m_comprobante;
     Servicios m_servicios;

@@ -16,8 +16,12 @@ namespace SesionFacturacion {
 
 namespace {
 
-// The position of "Cancelar Comprobante" among the user's barred operations of area "FC".
-constexpr int kCancelarBarrado = 33;
+// The position of "Cancelar Comprobante" among the user's barred operations of the window's
+// area: "FC" of the wholesale window, "FM" of the counter.
+int cancelarBarrado(Variante variante)
+{
+    return variante == Variante::Mostrador ? 19 : 33;
+}
 
 bool conItems(const LineasComprobante &l)
 {
@@ -102,8 +106,11 @@ AccionCancelar QueHaceCancelar(bool procesando, bool ventanaHabilitada, bool bus
 bool AutorizoCancelacion(const DatosPosteo &datos, const ServiciosCancelacion &servicios)
 {
     const Comprobante &v = datos.comprobante;
-    if (v.codigo.formato.isEmpty() || !conItems(datos.lineas) ||
-        !Barrada(v.opciones, kCancelarBarrado))
+    // The counter asks whatever the code prints: a ticket whose format the header cleared holds
+    // items all the same.
+    const bool sinFormato =
+        v.variante == Variante::Mayorista && v.codigo.formato.isEmpty();
+    if (sinFormato || !conItems(datos.lineas) || !Barrada(v.opciones, cancelarBarrado(v.variante)))
         return true;
     return servicios.autorizo && servicios.autorizo();
 }
@@ -138,7 +145,9 @@ ResultadoCancelacion CanceloComprobante(DatosPosteo &d, BuffersFiscales &b,
         const auto &cajas = d.totales.Cajas;
         const bool origenLocal = c.monedaOrigen == QLatin1String("L");
         r.numeroControl = RutinasDorsel::GraboControl(
-            c.codigo, v.codigo.nombre, QStringLiteral("Facturacion Mayorista Cancelar"),
+            c.codigo, v.codigo.nombre,
+            v.variante == Variante::Mostrador ? QStringLiteral("Facturacion Mostrador Cancelar")
+                                              : QStringLiteral("Facturacion Mayorista Cancelar"),
             c.fechaEmision, v.codigo.tipoImpresion, d.cliente.letra,
             d.confirmacion.numeroComprobante, c.cliente, d.cliente.razonSocial,
             origenLocal ? cajas[9] : cajas[12], origenLocal ? cajas[12] : cajas[9]);

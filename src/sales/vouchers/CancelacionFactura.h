@@ -8,7 +8,7 @@
 
 #include <functional>
 
-// Cancel on the wholesale invoice window, apart from its widgets: what a click does by what the
+// Cancel on the wholesale and the counter invoice windows, apart from their widgets: what a click does by what the
 // window shows, another user's password when cancelling is barred, the annulment of a voucher
 // left open on the fiscal printer with the record of the number it consumed, and the trace and
 // event mail of an entry that reached a total. The window then resets itself for the next
@@ -39,9 +39,10 @@ struct ServiciosCancelacion
         pidoCai;
 };
 
-// Whether the cancel goes on: with a voucher code that prints, items entered and the user
-// barred from "Cancelar Comprobante" (position 33 of the options of area "FC"), only when
-// another user's password is accepted. False leaves the entry as it was.
+// Whether the cancel goes on: with items entered and the user barred from "Cancelar
+// Comprobante" (position 33 of the options of area "FC", 19 of the counter's "FM"), and in
+// wholesale a voucher code that prints, only when another user's password is accepted. False
+// leaves the entry as it was.
 bool AutorizoCancelacion(const DatosPosteo &datos, const ServiciosCancelacion &servicios);
 
 // What the cancel did.
@@ -60,7 +61,8 @@ struct ResultadoCancelacion
 // transaction, whose failure stops nothing else), the numbering row rises to it and, with
 // installation "ZIRM", the mall file takes it; an annulled delivery note of installation
 // "HOLV" records nothing. With nothing open the buffers are emptied. Then, for an entry that
-// reached a total, the control row "Facturacion Mayorista Cancelar" and the event mail
+// reached a total, the control row "Facturacion Mayorista Cancelar" (at the counter
+// "Facturacion Mostrador Cancelar") and the event mail
 // "4010116". Nothing stays noted as open on the printer, unless the printer refused the
 // annulment: then the cancel stops there, with neither trace nor mail, and the voucher stays
 // noted as open for the next Cancel to annul.

@@ -7,6 +7,7 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConsultasCabecera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
@@ -16,7 +17,6 @@
 #include "FRMCobranza.h"
 #include "FRMComentario.h"
 #include "FRMConsVarias.h"
-#include "FRMConsultaClientes.h"
 #include "FRMContrasenia.h"
 #include "FRMDatos99.h"
 #include "FRMMuestraNumero.h"
@@ -33,6 +33,7 @@
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
+#include "PanelTotales.h"
 #include "PerfilUsuario.h"
 #include "ProcesoFiscal.h"
 #include "RestriccionesUsuarios.h"
@@ -117,7 +118,6 @@ void PidoLineasComentario(QWidget *padre, MODComentarioTessolin::Grupos grupos,
     RutinasGenerales::LimpioParametros();
 }
 
-// The services this window reaches itself, where the caller gave none.
 // One operation of the fiscal printer over the voucher's fiscal data, with empty print arrays.
 bool OperacionFiscal(const char *operacion, const SesionFacturacion::Comprobante &comprobante,
                      RegistroListado &salida)
@@ -132,9 +132,11 @@ bool OperacionFiscal(const char *operacion, const SesionFacturacion::Comprobante
            resultado;
 }
 
-SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidget *ventana,
-                                          const SesionFacturacion::Comprobante &comprobante,
-                                          RegistroListado &salida)
+} // namespace
+
+SesionFacturacion::Servicios SesionFacturacion::ConServicios(Servicios s, QWidget *ventana,
+                                                             const Comprobante &comprobante,
+                                                             RegistroListado &salida)
 {
     if (!s.controloCopias)
         s.controloCopias = [&salida](const QString &tipoImpresion, const QString &formato,
@@ -161,9 +163,11 @@ SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidge
             return FRMPercepcionIIBBConfirma::CargoPercepciones(lineas, ventana);
         };
     if (!s.vendedorConContrasenia)
-        s.vendedorConContrasenia = [ventana] {
+        s.vendedorConContrasenia = [ventana, &comprobante] {
             RutinasGenerales::ParametrosTexto[0] = QStringLiteral("V");
-            RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
+            RutinasGenerales::ParametrosTexto[1] =
+                comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
+                                                            : QStringLiteral("MA");
             Encontrado = false;
             const bool aprobado = FRMContrasenia::Muestro(ventana);
             const QString vendedor =
@@ -174,12 +178,46 @@ SesionFacturacion::Servicios conServicios(SesionFacturacion::Servicios s, QWidge
     return s;
 }
 
-} // namespace
+
+SesionFacturacion::ServiciosCancelacion
+SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante)
+{
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    SesionFacturacion::ServiciosCancelacion s;
+    const QString area = comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
+                                                                      : QStringLiteral("MA");
+    s.autorizo = [ventana, area] {
+        ParametrosTexto[0] = QStringLiteral("C");
+        ParametrosTexto[1] = area;
+        const bool aprobado = FRMContrasenia::Muestro(ventana);
+        ParametrosTexto[0].clear();
+        return aprobado;
+    };
+    s.pidoCai = [ventana](const QString &tipo, const QString &letra, const QString &fiscal,
+                       QString &cai, QDate &vencimiento) {
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = tipo;
+        ParametrosTexto[3] = letra;
+        ParametrosTexto[4] = fiscal;
+        ParametrosTexto[5] = cai;
+        ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
+        {
+            FRMCAI dialogo(ventana);
+            dialogo.exec();
+        }
+        cai = ParametrosTexto[5].trimmed();
+        vencimiento = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    return s;
+}
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre),
-      m_lectura(m_comprobante, conServicios(std::move(servicios), this, m_comprobante, m_salida)),
-      m_tablaConsulta(new BrowseGrid(this)), PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
+      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this, m_comprobante, m_salida)),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
       LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
@@ -218,6 +256,10 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
         std::move(fiscal),
     };
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
+    m_consultas = new ConsultasCabecera(
+        *this, *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")), [this] {
+            return AlEnter(control<QLineEdit>("TXTProveedor")) == EfectoEnter::Siguiente;
+        });
     auto *panel = new QVBoxLayout(PNLCabeza);
     panel->addLayout(m_cabeza->Disposicion());
     auto *nombre = new QLabel;
@@ -367,13 +409,18 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
 
 FRMFacturacion::~FRMFacturacion() = default;
 
+BrowseGrid *FRMFacturacion::TablaConsulta() const
+{
+    return m_consultas->Tabla();
+}
+
 QWidget *FRMFacturacion::Control(const QString &nombre) const
 {
     if (QWidget *c = m_cabeza->Control(nombre))
         return c;
     if (QWidget *c = m_datos->Control(nombre))
         return c;
-    return m_totales->Control(nombre);
+    return m_totales->Tabla().Control(nombre);
 }
 
 void FRMFacturacion::CambioCodigo()
@@ -452,14 +499,7 @@ void FRMFacturacion::LimpioComprobante()
     RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMFiscal"), QStringLiteral("N"));
     RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
     SesionFacturacion::RestauroNumeracion();
-    CierroTablaConsulta();
-}
-
-void FRMFacturacion::CierroTablaConsulta()
-{
-    // Its rows are closed with it; the next search reads them again.
-    m_tablaConsulta->hide();
-    m_tablaConsulta->TomoModelo();
+    m_consultas->Cierro();
 }
 
 void FRMFacturacion::CaptionsDelPais()
@@ -468,24 +508,10 @@ void FRMFacturacion::CaptionsDelPais()
     if (pais.isEmpty())
         return;
     // The totals of the taxes each country has, under its own names.
-    struct Totales
-    {
-        const char *paises;
-        std::initializer_list<int> ocultas;
-        std::initializer_list<std::pair<int, const char *>> rotulos;
-    };
-    for (const Totales &t :
-         {Totales{"CPMB", {2, 5, 6, 7, 8}, {}}, Totales{"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
-          Totales{"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
-          Totales{"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}}) {
-        if (!QString::fromLatin1(t.paises).contains(pais))
-            continue;
-        for (int caja : t.ocultas)
-            m_totales->Oculto(QStringLiteral("TXTTotales_%1").arg(caja));
-        for (const auto &[caja, rotulo] : t.rotulos)
-            m_totales->Etiqueta(QStringLiteral("TXTTotales_%1").arg(caja))
-                ->setText(QString::fromLatin1(rotulo));
-    }
+    m_totales->AplicoPais({{"CPMB", {2, 5, 6, 7, 8}, {}},
+                           {"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
+                           {"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
+                           {"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}});
     if (!QStringLiteral("PMBURZ").contains(pais))
         return;
     // Outside Argentina and Chile no fiscal kind is chosen: the letter takes its place.
@@ -552,7 +578,8 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
         return;
     }
     if (SesionFacturacion::CierrePideAprobacion(m_comprobante,
-                                                control<QLineEdit>("TXTProveedor")->text())) {
+                                                control<QLineEdit>("TXTProveedor")->text(),
+                                                m_comprobante.ultimoItem >= 0)) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
         if (!FRMContrasenia::Muestro(this)) {
@@ -696,12 +723,7 @@ bool FRMFacturacion::Corro(const std::function<bool(SesionFacturacion::Cabecera 
 void FRMFacturacion::Enfoco(const QString &nombre)
 {
     QWidget *w = Control(nombre);
-    if (w == nullptr)
-        w = findChild<QWidget *>(nombre);
-    if (w == nullptr)
-        return;
-    RutinasGenerales::MuestroPaginaDe(w);
-    w->setFocus(Qt::OtherFocusReason);
+    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
 }
 
 void FRMFacturacion::Continuo()
@@ -727,15 +749,14 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
     if (!CMDCancelar->isEnabled())
         return EfectoEnter::DelControl;
     // The lists take Enter themselves: the lookup chooses, the items grid opens its line.
-    if (control == m_tablaConsulta || m_tablaConsulta->isAncestorOf(control) ||
+    BrowseGrid *consulta = m_consultas->Tabla();
+    if (control == consulta || consulta->isAncestorOf(control) ||
         m_items->isAncestorOf(control))
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
     auto *cliente = this->control<QLineEdit>("TXTProveedor");
     if (control == cliente) {
-        const QPoint abajo = cliente->mapTo(this, QPoint(0, cliente->height()));
-        if (RutinasGrilla::BuscoPorDescripcion(*this, m_consulta, QLatin1Char('C'), *cliente,
-                                               QStringLiteral("FC"), abajo.x(), abajo.y()))
+        if (m_consultas->Busco())
             return EfectoEnter::Queda;
         return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
                    ? EfectoEnter::Siguiente
@@ -763,14 +784,6 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
 void FRMFacturacion::PreparoConsultas()
 {
     using SesionFacturacion::Cabecera;
-    m_tablaConsulta->setObjectName(QStringLiteral("TablaConsulta"));
-    m_tablaConsulta->hide();
-    m_tablaConsulta->resize(520, 220);
-    m_consulta.grilla = m_tablaConsulta;
-    m_consulta.conexion = &Gestion();
-    m_tablaConsulta->Vista()->installEventFilter(this);
-    connect(m_tablaConsulta->Vista(), &QAbstractItemView::doubleClicked, this,
-            [this] { EligoDeTablaConsulta(); });
 
     connect(qobject_cast<QPushButton *>(Control(QStringLiteral("CMDContinuar"))),
             &QPushButton::clicked, this, [this] { Continuo(); });
@@ -816,7 +829,7 @@ void FRMFacturacion::PreparoConsultas()
     });
 
     AlClicDerecho(control<QLineEdit>("TXTProveedor"),
-                  [this](Qt::KeyboardModifiers teclas) { ConsultaClientes(teclas); });
+                  [this](Qt::KeyboardModifiers teclas) { m_consultas->ConsultoClientes(teclas); });
     for (const char *nombre : {"TXTNumeroS", "TXTNumero"})
         AlClicDerecho(control<QLineEdit>(nombre),
                       [this](Qt::KeyboardModifiers) { ConsultaPedidos("P"); });
@@ -825,7 +838,12 @@ void FRMFacturacion::PreparoConsultas()
                       [this](Qt::KeyboardModifiers) { ConsultaPedidos("R"); });
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
         AlClicDerecho(control<QLineEdit>(nombre),
-                      [this](Qt::KeyboardModifiers) { ConsultaAplicacion(); });
+                      [this](Qt::KeyboardModifiers) {
+                          m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
+                                                          *control<QLineEdit>("TXTAplicacion"),
+                                                          m_lectura.Cliente().cuenta,
+                                                          m_comprobante.codigoAplicado);
+                      });
     if (DatosGenerales.NMOD == QLatin1String("PELN")) {
         auto *referencia = control<QLineEdit>("TXTNroReferencia");
         AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
@@ -835,14 +853,6 @@ void FRMFacturacion::PreparoConsultas()
                 RutinasGenerales::PasoSiguienteControl(this);
         });
     }
-}
-
-void FRMFacturacion::ConsultaClientes(Qt::KeyboardModifiers teclas)
-{
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    if (FRMConsultaClientes::DesdeCampo(this, *cliente, teclas, QStringLiteral("F")) &&
-        AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
 }
 
 void FRMFacturacion::ConsultaPedidos(const char *tipo)
@@ -867,47 +877,6 @@ void FRMFacturacion::ConsultaPedidos(const char *tipo)
         RutinasGenerales::PasoSiguienteControl(this);
 }
 
-void FRMFacturacion::ConsultaAplicacion()
-{
-    auto *sucursal = control<QLineEdit>("TXTAplicacionS");
-    auto *numero = control<QLineEdit>("TXTAplicacion");
-    // The customer-account lookup lives with the current account; without it nothing opens.
-    if (!Ventanas::Registrado(QStringLiteral("FRMMovProvCli")))
-        return;
-    RutinasGenerales::LimpioParametros();
-    RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
-    RutinasGenerales::ParametrosTexto[1] = m_lectura.Cliente().cuenta;
-    CodigoConsulta.clear();
-    sucursal->setEnabled(false);
-    numero->setEnabled(false);
-    Ventanas::AbroDialogo(this, QStringLiteral("FRMMovProvCli"));
-    sucursal->setEnabled(true);
-    numero->setEnabled(true);
-    const QString respuesta = std::exchange(CodigoConsulta, QString());
-    numero->setFocus(Qt::OtherFocusReason);
-    if (respuesta.trimmed().isEmpty())
-        return;
-    sucursal->setText(respuesta.left(4));
-    numero->setText(respuesta.mid(4, 8));
-    m_comprobante.codigoAplicado = respuesta.mid(12, 2);
-    RutinasGenerales::PasoSiguienteControl(this);
-}
-
-void FRMFacturacion::EligoDeTablaConsulta()
-{
-    const int fila = m_tablaConsulta->FilaActual();
-    const QString numero = fila >= 0 ? m_tablaConsulta->Texto(fila, 0).trimmed() : QString();
-    if (numero.isEmpty())
-        return;
-    auto *cliente = control<QLineEdit>("TXTProveedor");
-    cliente->setEnabled(true);
-    cliente->setText(numero);
-    CierroTablaConsulta();
-    cliente->setFocus(Qt::OtherFocusReason);
-    if (AlEnter(cliente) == EfectoEnter::Siguiente)
-        RutinasGenerales::PasoSiguienteControl(this);
-}
-
 bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
@@ -916,15 +885,6 @@ bool FRMFacturacion::eventFilter(QObject *objeto, QEvent *evento)
             QTimer::singleShot(0, this, &FRMFacturacion::PidoBonificaciones);
         else if (tipo == QEvent::FocusOut && !m_bonificando)
             m_bonificacionesVistas = false;
-        return false;
-    }
-    if (objeto == m_tablaConsulta->Vista()) {
-        if (tipo == QEvent::KeyPress && RutinasGenerales::EsEnter(evento)) {
-            EligoDeTablaConsulta();
-            return true;
-        }
-        if (tipo == QEvent::FocusOut && !m_tablaConsulta->isAncestorOf(QApplication::focusWidget()))
-            CierroTablaConsulta();
         return false;
     }
     if (tipo != QEvent::MouseButtonDblClick)
@@ -962,48 +922,8 @@ void FRMFacturacion::PreparoPestanias()
         });
     TBLDatos->insertTab(1, m_items, QStringLiteral("&Items"));
 
-    // The panel of the totals: the amounts on the left, the taxes in the middle, the quantities
-    // and the total in the other currency on the right.
-    const auto caja = [](int n, const char *etiqueta, int bloque) {
-        Campos::Campo c = C("", etiqueta, Tipo::Numero, "###,###,##0.00");
-        c.nombre = QStringLiteral("TXTTotales_%1").arg(n);
-        c.bloque = bloque;
-        return c;
-    };
-    std::vector<Campos::Campo> totales = {
-        caja(0, "Sub-Total", 0),
-        caja(1, "Descuento Artículo", 0),
-        caja(2, "Recargo Financiero", 0),
-        caja(3, "Bonificación", 0),
-        caja(9, "TOTAL", 0),
-        caja(4, "I.V.A.", 1),
-        caja(5, "Liberado/No Inscripto", 1),
-        caja(6, "Impuesto Interno", 1),
-        caja(7, "Percepción I.V.A.", 1),
-        caja(8, "Percepción Ing.Brutos", 1),
-        caja(10, "TOTAL BULTOS", 2),
-        caja(11, "TOTAL UNIDADES", 2),
-        caja(12, "TOTAL", 2),
-    };
-    auto *pagina = new QWidget;
-    pagina->setObjectName(QStringLiteral("PestaniaTotales"));
-    m_totales = std::make_unique<Campos::Tabla>(pagina, std::move(totales));
-    for (int n = 0; n <= 12; ++n) {
-        auto *numero = m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n));
-        numero->setReadOnly(true);
-        numero->setFocusPolicy(Qt::NoFocus);
-    }
-    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_10"))
-        ->setFmtDecDigits(DatosGenerales.DecimalBultos);
-    m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_11"))
-        ->setFmtDecDigits(DatosGenerales.DecimalCantidades);
-    auto *ambas = new QLabel;
-    ambas->setObjectName(QStringLiteral("P_3"));
-    auto *disposicion = new QVBoxLayout(pagina);
-    disposicion->addLayout(m_totales->Disposicion());
-    disposicion->addWidget(ambas);
-    disposicion->addStretch();
-    TBLDatos->insertTab(2, pagina, QStringLiteral("&Totales"));
+    m_totales = new PanelTotales;
+    TBLDatos->insertTab(2, m_totales, QStringLiteral("&Totales"));
 
     connect(m_items, &PestaniaItems::TotalesCambiados, this, &FRMFacturacion::MuestroTotales);
     connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacion::CambioPestania);
@@ -1025,23 +945,14 @@ void FRMFacturacion::CambioPestania(int pestania)
         CMDAceptar->setEnabled(true);
     } else if (QWidget *pagina = TBLDatos->widget(pestania);
                pagina != nullptr && pagina->objectName() == QLatin1String("PestaniaTotales")) {
-        const bool extranjera = Leo().monedaOrigen == QLatin1String("E");
-        const QString &local = DatosGenerales.MonedaLocal;
-        const QString &exterior = DatosGenerales.MonedaExt;
-        m_totales->Etiqueta(QStringLiteral("TXTTotales_9"))
-            ->setText(QStringLiteral("TOTAL ") + (extranjera ? exterior : local).trimmed());
-        m_totales->Etiqueta(QStringLiteral("TXTTotales_12"))
-            ->setText(QStringLiteral("TOTAL ") + (extranjera ? local : exterior).trimmed());
+        m_totales->RotuloMonedas(Leo().monedaOrigen == QLatin1String("E"));
     }
 }
 
 void FRMFacturacion::MuestroTotales()
 {
     const SesionFacturacion::TotalesComprobante &t = m_items->Totales();
-    for (int n = 0; n <= 12; ++n)
-        m_totales->Control<EditNumero>(QStringLiteral("TXTTotales_%1").arg(n))
-            ->setValor(t.Cajas[std::size_t(n)]);
-    findChild<QLabel *>(QStringLiteral("P_3"))->setText(t.TotalAmbasMonedas);
+    m_totales->Muestro(t);
     if (t.Cajas[0] <= 0 || m_comprobante.estadoDatosCabeza == 2)
         return;
     // Every line of the voucher shares one sale condition, seller, currency, discount and
@@ -1262,21 +1173,8 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
 
 SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
 {
-    SesionFacturacion::DatosPosteo d;
-    d.comprobante = m_comprobante;
-    d.cabecera = Leo();
-    d.cliente = m_lectura.Cliente();
-    d.condicion = m_lectura.Condicion();
-    d.percepciones = m_lectura.Percepciones();
-    d.lineas = m_items->Lineas();
-    d.reglas = m_items->Reglas();
-    d.impuestos = m_items->Impuestos();
-    d.totales = m_items->Totales();
-    d.tasasML = RutinasDorsel::TablaTasasVacia();
-    RutinasDorsel::ArmoTablaTasas(d.tasasML);
-    d.tasasME = d.tasasML;
+    SesionFacturacion::DatosPosteo d = m_items->Datos(Leo());
     d.despachoExportacion = control<QLineEdit>("TXTDespacho")->text().trimmed();
-    d.titulo = windowTitle();
     return d;
 }
 
@@ -1343,44 +1241,13 @@ void FRMFacturacion::CMDAceptar_Click()
     }
 }
 
-SesionFacturacion::ServiciosCancelacion FRMFacturacion::serviciosCancelacion()
-{
-    using RutinasGenerales::ParametrosNumero;
-    using RutinasGenerales::ParametrosTexto;
-    SesionFacturacion::ServiciosCancelacion s;
-    s.autorizo = [this] {
-        ParametrosTexto[0] = QStringLiteral("C");
-        ParametrosTexto[1] = QStringLiteral("MA");
-        const bool aprobado = FRMContrasenia::Muestro(this);
-        ParametrosTexto[0].clear();
-        return aprobado;
-    };
-    s.pidoCai = [this](const QString &tipo, const QString &letra, const QString &fiscal,
-                       QString &cai, QDate &vencimiento) {
-        RutinasGenerales::LimpioParametros();
-        ParametrosTexto[1] = QStringLiteral("C");
-        ParametrosTexto[2] = tipo;
-        ParametrosTexto[3] = letra;
-        ParametrosTexto[4] = fiscal;
-        ParametrosTexto[5] = cai;
-        ParametrosNumero[1] = FRMCAI::Serial(vencimiento);
-        {
-            FRMCAI dialogo(this);
-            dialogo.exec();
-        }
-        cai = ParametrosTexto[5].trimmed();
-        vencimiento = FRMCAI::DeSerial(ParametrosNumero[1]);
-        RutinasGenerales::LimpioParametros();
-    };
-    return s;
-}
-
 void FRMFacturacion::CMDCancelar_Click()
 {
     using SesionFacturacion::AccionCancelar;
     auto *cliente = control<QLineEdit>("TXTProveedor");
     switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
-                                               m_tablaConsulta->isVisible(), cliente->text())) {
+                                               m_consultas->Tabla()->isVisible(),
+                                               cliente->text())) {
     case AccionCancelar::Ninguna:
         return;
     case AccionCancelar::VacioCliente:
@@ -1395,7 +1262,7 @@ void FRMFacturacion::CMDCancelar_Click()
         break;
     }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-    const SesionFacturacion::ServiciosCancelacion servicios = serviciosCancelacion();
+    const SesionFacturacion::ServiciosCancelacion servicios = SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
     if (!SesionFacturacion::AutorizoCancelacion(d, servicios) ||
         !m_confirmacion->Cancelo(windowTitle())) {
         CMDCancelar->setFocus(Qt::OtherFocusReason);

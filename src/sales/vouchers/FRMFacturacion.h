@@ -16,9 +16,22 @@
 #include <memory>
 
 class BrowseGrid;
+class ConsultasCabecera;
+class PanelTotales;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+
+namespace SesionFacturacion {
+// The services of the header's acceptance that a sales window reaches itself, where the caller
+// gave none: the copies check and the opening of the fiscal printer over the window's output
+// record, the perception confirmation and the seller's password of the window's area.
+Servicios ConServicios(Servicios servicios, QWidget *ventana, const Comprobante &comprobante,
+                       RegistroListado &salida);
+// What the cancel of a sales window asks through its dialogs: the password prompt in mode "C"
+// for the window's area ("MA" wholesale, "MO" counter) and the authorisation-code dialog.
+ServiciosCancelacion CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante);
+} // namespace SesionFacturacion
 
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel
 // takes the voucher code, branch, customer, issue date and the documents the voucher follows;
@@ -40,7 +53,7 @@ public:
     const SesionFacturacion::Comprobante &Comprobante() const { return m_comprobante; }
     const SesionFacturacion::CabeceraFacturacion &Cabecera() const { return m_lectura; }
     QWidget *Control(const QString &nombre) const;
-    BrowseGrid *TablaConsulta() const { return m_tablaConsulta; }
+    BrowseGrid *TablaConsulta() const;
     PestaniaItems *Items() const { return m_items; }
 
     // The item dialog ("Facturación de Artículos") every line of the items tab goes through:
@@ -83,10 +96,6 @@ private:
     void Enfoco(const QString &nombre);
     void PreparoConsultas();
     void ConsultaPedidos(const char *tipo);
-    void ConsultaAplicacion();
-    void ConsultaClientes(Qt::KeyboardModifiers teclas);
-    void EligoDeTablaConsulta();
-    void CierroTablaConsulta();
     // The code chosen: its suggested branch, its row read and the document boxes it leaves.
     void CambioCodigo();
     void AplicoCajas(const SesionFacturacion::Cajas &cajas);
@@ -100,7 +109,6 @@ private:
     // lines depend on.
     void MuestroTotales();
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
-    SesionFacturacion::ServiciosCancelacion serviciosCancelacion();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
     template <class T> T *control(const char *nombre) const
@@ -115,13 +123,12 @@ private:
     // The fiscal printer's buffers, and what the confirmation left open on it for Cancel.
     SesionFacturacion::BuffersFiscales m_fiscal;
     SesionFacturacion::CabeceraFacturacion m_lectura;
-    EstadoGrilla m_consulta;
-    BrowseGrid *m_tablaConsulta;
+    ConsultasCabecera *m_consultas = nullptr;
     QWidget *PNLCabeza;
     QTabWidget *TBLDatos;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
-    std::unique_ptr<Campos::Tabla> m_totales;
+    PanelTotales *m_totales = nullptr;
     PestaniaItems *m_items = nullptr;
     std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     bool m_bonificacionesVistas = false;

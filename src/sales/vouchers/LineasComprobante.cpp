@@ -20,13 +20,13 @@ ItemComprobante &entradaDe(int fila)
 
 bool LineasComprobante::EnUso(int fila) const
 {
-    return fila >= 0 && fila < kFilasItems && !MatrizItems(fila, kItemArticulo).trimmed().isEmpty();
+    return fila >= 0 && fila < Capacidad && !MatrizItems(fila, kItemArticulo).trimmed().isEmpty();
 }
 
 void LineasComprobante::Limpio()
 {
-    MatrizItems.Redimensiono(kFilasItems, kColumnasItems);
-    DatosItems.Redimensiono(kFilasItems, kColumnasDatosItems);
+    MatrizItems.Redimensiono(Capacidad, kColumnasItems);
+    DatosItems.Redimensiono(Capacidad, kColumnasDatosItems);
     FilasItems.fill(FilaItem{});
     UltimoItem = -1;
     ItemsComprobante.assign(std::size_t(kFilasItems + 1), ItemComprobante{});
@@ -35,10 +35,10 @@ void LineasComprobante::Limpio()
 std::optional<int> LineasComprobante::FilaNueva(const QString &titulo) const
 {
     const int fila = UltimoItem + 1;
-    if (fila < kFilasItems)
+    if (fila < Capacidad)
         return fila;
     Dialogos::MsgBox(QStringLiteral("La cantidad de items ha superado el màximo de ") +
-                         QString::number(kFilasItems),
+                         QString::number(Capacidad),
                      Dialogos::Icono::Critico, titulo);
     return std::nullopt;
 }
@@ -47,7 +47,7 @@ bool LineasComprobante::ControloItems(const QString &modo, int maximoItems,
                                       const QString &titulo) const
 {
     int cuenta = 0;
-    for (int fila = 0; fila < kFilasItems; ++fila)
+    for (int fila = 0; fila < Capacidad; ++fila)
         if (EnUso(fila) && (FilasItems[std::size_t(fila)].Unidades != 0 ||
                             DatosItems(fila, kDatoModificaDescripcion) != QLatin1String("N")))
             ++cuenta;

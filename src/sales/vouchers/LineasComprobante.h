@@ -8,10 +8,11 @@
 #include <array>
 #include <optional>
 
-// The item rows of a wholesale voucher behind its grid, apart from the window: the grid's text
+// The item rows of a sales voucher behind its grid, apart from the window: the grid's text
 // matrix and the extra texts beside it, the values each row keeps, the last row in use, the item
 // limit, and a row stored or blanked with its entry of the voucher's stock-check list. New items
-// always go after the last row in use; a deleted row is blanked in place and never reused.
+// always go after the last row in use; a deleted row is blanked in place and never reused. The
+// wholesale voucher holds 400 rows, the counter's 200.
 namespace SesionFacturacion {
 
 inline constexpr int kFilasItems = 400;
@@ -46,7 +47,8 @@ struct LineasComprobante
     ArregloLineas MatrizItems{kFilasItems, kColumnasItems};
     ArregloLineas DatosItems{kFilasItems, kColumnasDatosItems};
     std::array<FilaItem, kFilasItems + 1> FilasItems{};
-    int UltimoItem = -1; // -1: no row in use
+    int UltimoItem = -1;         // -1: no row in use
+    int Capacidad = kFilasItems; // the rows the grid holds, never more than kFilasItems
 
     // A row is in use while its article is not blank.
     bool EnUso(int fila) const;
@@ -55,7 +57,8 @@ struct LineasComprobante
     void Limpio();
 
     // The row a new item goes to: after the last one in use. None, with "La cantidad de items ha
-    // superado el màximo de 400" under the window's caption, when the grid has no row left.
+    // superado el màximo de " + the capacity under the window's caption, when the grid has no
+    // row left.
     std::optional<int> FilaNueva(const QString &titulo) const;
 
     // The item limit: "A" for an item to add, "M" for one changed. Rows without units of an

@@ -13,6 +13,7 @@
 #include "RutinasDorselCredito.h"
 #include "RutinasDorselRedondeo.h"
 #include "RutinasDorselStock.h"
+#include "RutinasDorselTasas.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
@@ -51,6 +52,29 @@ double cantidadesItems(double valor)
 qint32 diaDeItem(const QDate &fecha)
 {
     return fecha.isValid() ? qint32(QDate(1899, 12, 30).daysTo(fecha)) : 0;
+}
+
+// What the items tab does differently in each window: the record's kind and the supervisor's
+// form, the user's options that ask a supervisor to change or delete a line, the rows of the
+// grid, the kinds and the context of the credit check, and whether the dialog opens again for
+// the next item as soon as one is added.
+struct ReglasVentana
+{
+    const char *origen;
+    int opcionCambio;
+    int opcionBorrado;
+    int capacidad;
+    const char *tiposCredito;
+    const char *contextoCredito;
+    bool abreSiguiente;
+};
+
+const ReglasVentana &reglasDe(Variante variante)
+{
+    static const ReglasVentana mayorista{"MA", 34, 35, kFilasItems, "FC/RE/RP/ND/TQ/FO/", "F",
+                                         false};
+    static const ReglasVentana mostrador{"MO", 20, 21, 200, "FC/RE/RP/TQ/FO/", "M", true};
+    return variante == Variante::Mostrador ? mostrador : mayorista;
 }
 
 ColumnaGrilla columnaDeItems(const char *titulo, int ancho, bool numero = false)
@@ -106,6 +130,7 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
 {
     m_tabla->setObjectName(QStringLiteral("Tabla"));
     m_grillaTalles->setObjectName(QStringLiteral("TalleT"));
+    m_lineas.Capacidad = reglasDe(m_comprobante.variante).capacidad;
     m_lineas.Limpio();
     m_articulo.setConexionActiva(Gestion());
     m_vendedor.setConexionActiva(Gestion());
@@ -180,10 +205,31 @@ void PestaniaItems::Limpio()
     Q_EMIT TotalesCambiados();
 }
 
+DatosPosteo PestaniaItems::Datos(const Cabecera &c) const
+{
+    DatosPosteo d;
+    d.comprobante = m_comprobante;
+    d.cabecera = c;
+    d.cliente = m_cabecera.Cliente();
+    d.condicion = m_cabecera.Condicion();
+    d.percepciones = m_cabecera.Percepciones();
+    d.lineas = m_lineas;
+    d.reglas = m_reglas;
+    d.impuestos = m_impuestos;
+    d.totales = m_totales;
+    d.tasasML = RutinasDorsel::TablaTasasVacia();
+    RutinasDorsel::ArmoTablaTasas(d.tasasML);
+    d.tasasME = d.tasasML;
+    d.titulo = titulo();
+    return d;
+}
+
 QString PestaniaItems::Entro(const Cabecera &c)
 {
     Comprobante &k = m_comprobante;
-    if (k.estadoDatosCabeza == 1) {
+    const bool mostrador = k.variante == Variante::Mostrador;
+    // The counter checked its header data as it accepted it.
+    if (k.estadoDatosCabeza == 1 && !mostrador) {
         const auto aviso = [this](const char *texto) {
             Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Exclamacion, titulo());
         };
@@ -207,11 +253,15 @@ QString PestaniaItems::Entro(const Cabecera &c)
             aviso("La cotizacion no puede ser cero");
             return QStringLiteral("TXTCotizacion");
         }
+    }
+    if (k.estadoDatosCabeza == 1) {
         ReglasComprobante &r = m_reglas;
         r.tasas = CalculoTasasComprobante(c.bonif1, c.bonif2, DatosGenerales.RecargoFin,
                                           c.fechaEmision, c.fechaVencimiento);
-        if (!m_vendedor.Leer(c.vendedor.trimmed(), true))
+        // The counter reads its seller without a message: a voucher may go without one.
+        if (!m_vendedor.Leer(c.vendedor.trimmed(), !mostrador) && !mostrador)
             return QStringLiteral("COMVendedor");
+        r.variante = k.variante;
 
         const DatosCliente &cliente = m_cabecera.Cliente();
         r.cotizacion = c.cotizacion;
@@ -314,8 +364,17 @@ bool PestaniaItems::Tecla(int tecla)
     if (tecla == 45 || tecla == 13) {
         if (tecla == 45)
             fila = m_lineas.UltimoItem + 1;
-        if (fila >= 0)
-            guardada = m_lineas.EnUso(fila) ? cambio(fila) : agrego(fila);
+        // At the counter an item added opens the dialog at once for the next one, until the
+        // dialog is cancelled or a check refuses the item.
+        for (bool otro = fila >= 0; otro;) {
+            const bool nuevo = !m_lineas.EnUso(fila);
+            m_respuesta = RespuestaItem::Cancelar;
+            guardada = nuevo ? agrego(fila) : cambio(fila);
+            otro = nuevo && guardada && m_respuesta == RespuestaItem::Aceptar &&
+                   reglasDe(m_comprobante.variante).abreSiguiente &&
+                   m_lineas.UltimoItem + 1 < m_lineas.Capacidad;
+            fila = m_lineas.UltimoItem + 1;
+        }
     } else if (tecla == 46) {
         elimino();
     }
@@ -353,7 +412,7 @@ void PestaniaItems::llenoCabezaRegistro()
     const Cabecera c = m_cajas();
     const Comprobante &k = m_comprobante;
     RegistroItem &r = m_registro;
-    r.Origen = QStringLiteral("MA");
+    r.Origen = QString::fromLatin1(reglasDe(k.variante).origen);
     r.Moneda = c.monedaOrigen;
     r.Cotizacion = c.cotizacion;
     r.Bonificacion1 = float(c.bonif1);
@@ -441,9 +500,10 @@ bool PestaniaItems::cambio(int fila)
 {
     const Comprobante &k = m_comprobante;
     const bool cargando = k.estadoCargaItems == 1;
-    if (!cargando && Barrada(k.opciones, 34)) {
+    const ReglasVentana &reglas = reglasDe(k.variante);
+    if (!cargando && Barrada(k.opciones, reglas.opcionCambio)) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("M");
-        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
+        RutinasGenerales::ParametrosTexto[1] = QString::fromLatin1(reglas.origen);
         if (!FRMContrasenia::Muestro(this))
             return true;
     }
@@ -537,9 +597,10 @@ void PestaniaItems::elimino()
     const Comprobante &k = m_comprobante;
     if (!m_lineas.EnUso(m_tabla->FilaActual()))
         return;
-    if (Barrada(k.opciones, 35)) {
+    const ReglasVentana &reglas = reglasDe(k.variante);
+    if (Barrada(k.opciones, reglas.opcionBorrado)) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("E");
-        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MA");
+        RutinasGenerales::ParametrosTexto[1] = QString::fromLatin1(reglas.origen);
         if (!FRMContrasenia::Muestro(this))
             return;
     }
@@ -550,7 +611,7 @@ void PestaniaItems::elimino()
         return;
     int ultima = -1;
     for (int fila : m_tabla->FilasEnOrdenDeSeleccion()) {
-        if (fila < 0 || fila >= kFilasItems)
+        if (fila < 0 || fila >= m_lineas.Capacidad)
             continue;
         if (m_lineas.EnUso(fila))
             sacoFila(fila);
@@ -665,7 +726,7 @@ bool PestaniaItems::dialogo(int fila, bool nuevo, double precioGuardado)
     m_calculos[std::size_t(destino)] = calculoActual();
     CargoItemActual(f, celda(kItemPresentacion), celda(kItemDeposito), m_reglas.decimalesImporte,
                     m_item);
-    refresco(nuevo && destino < kFilasItems - 1 ? destino + 1 : destino);
+    refresco(nuevo && destino < m_lineas.Capacidad - 1 ? destino + 1 : destino);
     return true;
 }
 
@@ -765,9 +826,10 @@ void PestaniaItems::aplicoInstalacion(int fila)
 bool PestaniaItems::controloCredito()
 {
     const Comprobante &k = m_comprobante;
+    const ReglasVentana &reglas = reglasDe(k.variante);
     const QString &tipo = k.codigo.tipo;
     const bool deVenta = k.codigo.signo == QLatin1String("+") && !tipo.isEmpty() &&
-                         QStringLiteral("FC/RE/RP/ND/TQ/FO/").contains(tipo + QLatin1Char('/')) &&
+                         QString::fromLatin1(reglas.tiposCredito).contains(tipo + QLatin1Char('/')) &&
                          m_item.Unidades != 0 && m_item.Precio != 0;
     int respuesta = 6;
     const QString &opcion = DatosGenerales.Credito;
@@ -778,9 +840,10 @@ bool PestaniaItems::controloCredito()
             m_reglas.monedaExtranjera ? QStringLiteral("E") : QStringLiteral("L"), c.limiteCredito,
             {c.saldoML, c.saldoME, c.valoresML, c.valoresME}, m_reglas.cotizacion,
             m_totales.TotalRecalculado, k.opciones.mid(7, 1), m_registro.Cliente,
-            QStringLiteral("F"));
+            QString::fromLatin1(reglas.contextoCredito));
     }
-    if (deVenta && respuesta == 6 && InstalacionEs({"SKEW"})) {
+    if (deVenta && respuesta == 6 && k.variante == Variante::Mayorista &&
+        InstalacionEs({"SKEW"})) {
         const double local = m_reglas.monedaExtranjera
                                  ? RutinasGenerales::RedondeoImportes(m_totales.TotalRecalculado *
                                                                       m_reglas.cotizacion)
@@ -849,7 +912,7 @@ void PestaniaItems::MuestroTalles(const QString &articulo, int fila)
 void PestaniaItems::refresco(int filaActual)
 {
     m_tabla->Refresco();
-    const int fila = std::clamp(filaActual, 0, kFilasItems - 1);
+    const int fila = std::clamp(filaActual, 0, m_lineas.Capacidad - 1);
     InicializoTalles();
     if (m_tabla->FilaActual() == fila && m_lineas.EnUso(fila))
         MuestroTalles(m_lineas.MatrizItems(fila, kItemArticulo).trimmed(), fila);

@@ -4,6 +4,7 @@
 #include "CabeceraFacturacion.h"
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
+#include "GrabacionComprobante.h"
 #include "LineasComprobante.h"
 #include "RegistroItem.h"
 #include "SesionFacturacion.h"
@@ -36,6 +37,11 @@ public:
 
     // Every line, the totals and the sizes emptied for the next voucher.
     void Limpio();
+
+    // The voucher in hand as the confirmation and the posting read it: the header `c` as its
+    // window shows it, the customer, condition and perceptions read, and the lines with their
+    // totals; the window adds what only it holds.
+    SesionFacturacion::DatosPosteo Datos(const SesionFacturacion::Cabecera &c) const;
 
     // Entering the tab with the header still open to changes: the header data checked in
     // order (each refusal with its message), then the voucher's rates, the seller and the

@@ -119,9 +119,16 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
     return c;
 }
 
+QString Titulo(Variante variante)
+{
+    return QString::fromUtf8(variante == Variante::Mostrador ? "Facturación Mostrador"
+                                                             : "Facturación Mayorista");
+}
+
 void LimpioComprobante(Comprobante &comprobante)
 {
     Comprobante limpio;
+    limpio.variante = comprobante.variante;
     limpio.opciones = comprobante.opciones;
     limpio.codigo = comprobante.codigo;
     limpio.decimalesImporte = DatosGenerales.DecimalImporte;
@@ -129,10 +136,12 @@ void LimpioComprobante(Comprobante &comprobante)
     comprobante = limpio;
 }
 
-bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente)
+bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente, bool hayItems)
 {
-    return !cliente.trimmed().isEmpty() && comprobante.ultimoItem >= 0 &&
-           !comprobante.codigo.formato.isEmpty() && Barrada(comprobante.opciones, 33);
+    if (comprobante.variante == Variante::Mostrador)
+        return !cliente.trimmed().isEmpty() && hayItems && Barrada(comprobante.opciones, 19);
+    return !cliente.trimmed().isEmpty() && hayItems && !comprobante.codigo.formato.isEmpty() &&
+           Barrada(comprobante.opciones, 33);
 }
 
 } // namespace SesionFacturacion

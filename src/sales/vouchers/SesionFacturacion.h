@@ -67,10 +67,18 @@ struct Cajas
 Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const QString &opciones,
                      bool contraPedidos);
 
+// The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
+// an order or a delivery note, and the counter one, paid at once or on account.
+enum class Variante { Mayorista, Mostrador };
+
+// The window's caption, under which its messages are shown.
+QString Titulo(Variante variante);
+
 // The voucher in hand, as the window keeps it from one step to the next.
 struct Comprobante
 {
-    QString opciones; // the user's barred operations of area "FC", read once at load
+    Variante variante = Variante::Mayorista;
+    QString opciones; // the user's barred operations of the window's area, read once at load
     CodigoMovimiento codigo;
     int estadoCargaItems = 0;
     int estadoDatosCabeza = 0;
@@ -104,11 +112,15 @@ struct Comprobante
 };
 
 // Prepares the next voucher: what the last one brought is emptied and the decimals are read
-// again from the general data; the options, the code read and the customer's data stay.
+// again from the general data; the window, the options, the code read and the customer's data
+// stay.
 void LimpioComprobante(Comprobante &comprobante);
 
 // Whether closing the window with its close box needs a supervisor's consent: a customer typed,
-// items entered, a code that prints a format and the user barred from cancelling vouchers.
-bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente);
+// items entered and the user barred from cancelling vouchers (wholesale option 33, counter 19).
+// The wholesale window asks only for a code that prints a format; the counter asks whatever the
+// code, since a ticket whose format the header cleared holds items all the same.
+bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente,
+                          bool hayItems);
 
 } // namespace SesionFacturacion

@@ -126,7 +126,8 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     const auto CD = [&](double x) { return RutinasDorsel::CalculoDescuento(x, d, dp); };
     const auto tasa = [&](int slot, int linea) { return impuestos.tasas[slot][linea]; };
     const bool baja = operacion == Operacion::Baja;
-    const bool zobe = InstalacionEs({"ZOBE"});
+    const bool mayorista = reglas.variante == Variante::Mayorista;
+    const bool zobe = mayorista && InstalacionEs({"ZOBE"});
     const bool brasil = esPais("Z");
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
@@ -138,7 +139,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
     const int grupo = articulo.GRCOMISION().trimmed().toInt();
     totales.TasaComision = grupo >= 1 && grupo <= 9 ? comisionDelGrupo(vendedor, grupo) / 100 : 0;
-    if (InstalacionEs({"QOTU"}))
+    if (mayorista && InstalacionEs({"QOTU"}))
         totales.TasaComision = reglas.comisionTecleada / 100;
 
     const double g = baja ? -1 : 1;

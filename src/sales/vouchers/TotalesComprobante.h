@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "RutinasDorselImpuestos.h"
+#include "SesionFacturacion.h"
 
 #include <QDate>
 #include <QString>
@@ -123,6 +124,8 @@ TasasComprobante CalculoTasasComprobante(double bonificacion1, double bonificaci
 // What stays the same for every line of a voucher.
 struct ReglasComprobante
 {
+    // The counter's walk knows no installation's extra quantity or typed commission.
+    Variante variante = Variante::Mayorista;
     TasasComprobante tasas;
     qint16 decimalesImporte = 0; // the window's: two for a foreign-currency voucher
     qint16 decimalesPrecio = 0;

@@ -40,7 +40,8 @@ Totales Calculo(Cobro &c, double local, double extranjero, int signo)
     if (c.Local()) {
         linea = local * signo;
         cobradoAparte =
-            RedondeoDecimales(c.efectivoML + RedondeoDecimales(c.efectivoME * c.cotizacion, d) +
+            RedondeoDecimales(c.efectivoML + c.importeNC +
+                                  RedondeoDecimales(c.efectivoME * c.cotizacion, d) +
                                   c.bonoNac * c.cotizacion1 * c.cotizacion +
                                   c.bonoProv * c.cotizacion2 * c.cotizacion,
                               d);
@@ -50,7 +51,8 @@ Totales Calculo(Cobro &c, double local, double extranjero, int signo)
         // zero.
         const double local =
             c.cotizacion != 0
-                ? RedondeoDecimales((c.efectivoML + c.bonoNac * c.cotizacion1 * c.cotizacion +
+                ? RedondeoDecimales((c.efectivoML + c.importeNC +
+                                     c.bonoNac * c.cotizacion1 * c.cotizacion +
                                      c.bonoProv * c.cotizacion2 * c.cotizacion) /
                                         c.cotizacion,
                                     d)
@@ -73,6 +75,9 @@ double Propuesto(Cobro c, Campo campo)
     case Campo::EfectivoME:
         c.efectivoME = 0;
         break;
+    case Campo::ImporteNC:
+        c.importeNC = 0;
+        break;
     case Campo::BonoNac:
         c.bonoNac = 0;
         break;
@@ -83,6 +88,7 @@ double Propuesto(Cobro c, Campo campo)
     const double s = Calculo(c, 0, 0, 1).saldo;
     switch (campo) {
     case Campo::EfectivoML:
+    case Campo::ImporteNC:
         return c.Local() ? s : RutinasGenerales::RedondeoImportes(s * c.cotizacion);
     case Campo::EfectivoME:
         if (!c.Local())

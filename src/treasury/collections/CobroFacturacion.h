@@ -13,7 +13,8 @@
 namespace CobroFacturacion {
 
 // What the payment dialog holds: the invoice's rate R, total T and currency, the rates of the
-// two bond currencies, the cash and bonds typed and the total of the lines (G).
+// two bond currencies, the cash, the amount settled with a credit note (at the counter) and the
+// bonds typed, and the total of the lines (G).
 struct Cobro
 {
     double cotizacion = 0;
@@ -21,6 +22,7 @@ struct Cobro
     QString moneda = QStringLiteral("L");
     double cotizacion1 = 0, cotizacion2 = 0;
     double efectivoML = 0, efectivoME = 0, bonoNac = 0, bonoProv = 0;
+    double importeNC = 0; // in local currency, as the local cash
     double lineas = 0;
 
     bool Local() const { return moneda != QLatin1String("E"); }
@@ -45,7 +47,7 @@ double BonoEnLocal(double bono, double cotizacionBono, double cotizacion);
 // Bonds are taken in whole units of their currencies.
 inline constexpr qint16 kDecimalesBonos = 0;
 
-enum class Campo { EfectivoML, EfectivoME, BonoNac, BonoProv };
+enum class Campo { EfectivoML, EfectivoME, ImporteNC, BonoNac, BonoProv };
 // The amount a double click proposes in the field so that the balance is settled, with the
 // field itself counted as 0; 0 for a bond whose currency has no rate.
 double Propuesto(Cobro c, Campo campo);

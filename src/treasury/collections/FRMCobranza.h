@@ -1,23 +1,10 @@
 #pragma once
 
-#include "ArregloLineas.h"
-#include "CobroFacturacion.h"
+#include "PanelCobro.h"
 
-#include <QDate>
 #include <QDialog>
 
-#include <functional>
-#include <memory>
-
-class ComboMultiColumna;
-class EditNumero;
-class GrillaArreglo;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-namespace Campos {
-class Tabla;
-}
 
 // "Cobranza": the payment of an invoice paid at once: cash in both currencies, two amounts of
 // bonds valued at their currencies' rates, and up to nine cheques or card coupons, each through
@@ -38,67 +25,41 @@ public:
 
     // The line dialog, which a test may stand in for: it edits RenglonCobro and answers whether
     // it was accepted.
-    using DialogoRenglon = std::function<bool(QWidget *)>;
-    void setDialogoRenglon(DialogoRenglon dialogo) { m_dialogoRenglon = std::move(dialogo); }
+    void setDialogoRenglon(PanelCobro::DialogoRenglon dialogo)
+    {
+        m_panel->setDialogoRenglon(std::move(dialogo));
+    }
 
     // A line of the grid: Enter edits the current row (a new line on an empty one), Insert
     // asks a new one, Delete removes the current one.
-    void Edito();
-    void Nuevo();
-    void Elimino();
+    void Edito() { m_panel->Edito(); }
+    void Nuevo() { m_panel->Nuevo(); }
+    void Elimino() { m_panel->Elimino(); }
     // Runs `exec`, but a zero rate is refused before the window shows.
     int exec() override;
 
-    const CobroFacturacion::Totales &Totales() const { return m_totales; }
+    const CobroFacturacion::Totales &Totales() const { return m_panel->Totales(); }
     QLabel *LabelTit() const { return m_titulo; }
-    EditNumero *TXTEfectivoML() const { return m_efectivoML; }
-    EditNumero *TXTEfectivoME() const { return m_efectivoME; }
-    EditNumero *TXTBonoNac() const { return m_bonoNac; }
-    EditNumero *TXTBonoProv() const { return m_bonoProv; }
-    ComboMultiColumna *COMMoneda1() const { return m_moneda1; }
-    ComboMultiColumna *COMMoneda2() const { return m_moneda2; }
-    ComboMultiColumna *COMCodigoRC() const { return m_codigo; }
-    GrillaArreglo *TBLCobro() const { return m_grilla; }
-    QLineEdit *TXTCompro() const { return m_compro; }
-    QLineEdit *TXTCobrado() const { return m_cobrado; }
-    QLineEdit *TXTSaldo() const { return m_saldo; }
-    QLabel *LBLSaldo() const;
+    EditNumero *TXTEfectivoML() const { return m_panel->TXTEfectivoML(); }
+    EditNumero *TXTEfectivoME() const { return m_panel->TXTEfectivoME(); }
+    EditNumero *TXTBonoNac() const { return m_panel->TXTBonoNac(); }
+    EditNumero *TXTBonoProv() const { return m_panel->TXTBonoProv(); }
+    ComboMultiColumna *COMMoneda1() const { return m_panel->COMMoneda1(); }
+    ComboMultiColumna *COMMoneda2() const { return m_panel->COMMoneda2(); }
+    ComboMultiColumna *COMCodigoRC() const { return m_panel->COMCodigoRC(); }
+    GrillaArreglo *TBLCobro() const { return m_panel->TBLCobro(); }
+    QLineEdit *TXTCompro() const { return m_panel->TXTCompro(); }
+    QLineEdit *TXTCobrado() const { return m_panel->TXTCobrado(); }
+    QLineEdit *TXTSaldo() const { return m_panel->TXTSaldo(); }
+    QLabel *LBLSaldo() const { return m_panel->LBLSaldo(); }
     QPushButton *CMDAceptar() const { return m_aceptar; }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void acepto();
-    void calculo(double local, double extranjero, int signo);
-    void tomoCampos();
-    void cambioMoneda(int cual);
-    void propongo(EditNumero *campo, CobroFacturacion::Campo cual);
-    void muestroLineas();
-    void editoFila(int fila, bool nueva);
-    int filaActual() const;
 
-    CobroFacturacion::Cobro m_cobro;
-    CobroFacturacion::Totales m_totales;
-    QString m_sucursal;
     QString m_saldoCero;
     QString m_codigoPropuesto;
-    QDate m_emision;
-    int m_ultima = -1;
-    ArregloLineas m_lineas;
-    DialogoRenglon m_dialogoRenglon;
-    std::unique_ptr<Campos::Tabla> m_campos;
-    QLabel *m_titulo = nullptr;
-    EditNumero *m_efectivoML = nullptr;
-    EditNumero *m_efectivoME = nullptr;
-    EditNumero *m_bonoNac = nullptr;
-    EditNumero *m_bonoProv = nullptr;
-    ComboMultiColumna *m_moneda1 = nullptr;
-    ComboMultiColumna *m_moneda2 = nullptr;
-    ComboMultiColumna *m_codigo = nullptr;
-    GrillaArreglo *m_grilla;
-    QLineEdit *m_compro = nullptr;
-    QLineEdit *m_cobrado = nullptr;
-    QLineEdit *m_saldo = nullptr;
-    QPushButton *m_aceptar = nullptr;
+    PanelCobro *m_panel;
+    QLabel *m_titulo;
+    QPushButton *m_aceptar;
 };

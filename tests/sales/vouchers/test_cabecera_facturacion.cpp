@@ -641,6 +641,50 @@ TEST_P(CabeceraFacturacionPrueba, TheCopiesOfTheFormatLimitTheItemLines)
     EXPECT_EQ(h.ItemsAUtilizar(c), 999);
 }
 
+// The counter counts every copy, the mailed ones too; a cash sale leaves out only the copies
+// that show no values, where the wholesale voucher leaves out all of an account voucher's.
+TEST_P(CabeceraFacturacionPrueba, TheCountersCopiesLimitTheLinesByTheirOwnRule)
+{
+    QString contado(40, QLatin1Char(' '));
+    contado.replace(0, 7, QStringLiteral("Contado"));
+    contado.replace(30, 1, QStringLiteral("S"));
+    filaTablas(QStringLiteral("SI08109"), contado);
+    struct Caso
+    {
+        const char *nombre;
+        std::vector<QString> copias;
+        bool deContado;
+        int mostrador, mayorista;
+    };
+    const auto copia = [](const char *lineas, const char *valorizada = "S",
+                          const char *mail = " ") {
+        return fila({{1, "Original"}, {16, valorizada}, {42, lineas}, {71, mail}});
+    };
+    const Caso casos[] = {
+        {"a copy sent by mail", {copia("10", "S", "S"), copia("30")}, false, 10, 30},
+        {"a copy without values, on account", {copia("10", "N"), copia("30")}, false, 10, 10},
+        {"a copy without values, cash", {copia("10", "N"), copia("30")}, true, 30, 999},
+        {"a copy with values, cash", {copia("10"), copia("30")}, true, 10, 999},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141%'"));
+        int n = 1;
+        for (const QString &f : k.copias)
+            filaTablas(QStringLiteral("SI141FCA%1").arg(n++), f);
+        for (const Variante variante : {Variante::Mostrador, Variante::Mayorista}) {
+            Comprobante comprobante;
+            comprobante.variante = variante;
+            CabeceraFacturacion h(comprobante);
+            Cabecera c = cabecera();
+            elijo(h, c);
+            h.LeoCondicionVenta(QString::fromLatin1(k.deContado ? "09" : "02"));
+            EXPECT_EQ(h.ItemsAUtilizar(c),
+                      variante == Variante::Mostrador ? k.mostrador : k.mayorista);
+        }
+    }
+}
+
 TEST_P(CabeceraFacturacionPrueba, ADeliveryNoteAsksWhetherItFreezesPricesAsTheSettingsSay)
 {
     struct Caso

@@ -103,8 +103,35 @@ TEST(SesionFacturacion, TheCloseBoxAsksConsentOnlyForAPrintedVoucherWithItemsOfA
         c.opciones = OpcionesBarradas(k.barradas);
         c.ultimoItem = k.ultimoItem;
         c.codigo.formato = QString::fromLatin1(k.formato);
-        EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente)), k.pide)
+        EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente), k.ultimoItem >= 0),
+                  k.pide)
             << k.cliente << " " << k.ultimoItem << " " << k.formato;
+    }
+}
+
+TEST(SesionFacturacion, TheCounterAsksConsentForItemsOfABarredUserWithOrWithoutAFormat)
+{
+    struct Caso
+    {
+        const char *cliente;
+        bool hayItems;
+        const char *formato;
+        std::initializer_list<int> barradas;
+        bool pide;
+    };
+    // A ticket whose format the header cleared holds items all the same: it is asked too.
+    const Caso casos[] = {
+        {"0000001", true, "A", {19}, true}, {"0000001", true, "", {19}, true},
+        {"", true, "", {19}, false},        {"0000001", false, "A", {19}, false},
+        {"0000001", true, "A", {33}, false},
+    };
+    for (const Caso &k : casos) {
+        Comprobante c;
+        c.variante = Variante::Mostrador;
+        c.opciones = OpcionesBarradas(k.barradas);
+        c.codigo.formato = QString::fromLatin1(k.formato);
+        EXPECT_EQ(CierrePideAprobacion(c, QString::fromLatin1(k.cliente), k.hayItems), k.pide)
+            << k.cliente << " " << k.hayItems << " " << k.formato;
     }
 }
 

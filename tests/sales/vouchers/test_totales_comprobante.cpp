@@ -295,6 +295,43 @@ TEST(TotalesComprobante, LaComisionSaleDelGrupoDelArticuloSobreElTotalOSobreLaBa
     }
 }
 
+// The counter's walk knows neither the typed commission nor the extra quantity that two
+// installations give the wholesale lines.
+TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
+{
+    struct Caso
+    {
+        const char *instalacion;
+        Variante variante;
+        double comision, total;
+    };
+    const Caso casos[] = {
+        {"QOTU", Variante::Mayorista, 5.00, 121.00}, // 5 % typed of the line's 100.00 base
+        {"QOTU", Variante::Mostrador, 10.00, 121.00}, // the seller's group 3
+        {"ZOBE", Variante::Mayorista, 20.00, 242.00}, // two extra units
+        {"ZOBE", Variante::Mostrador, 10.00, 121.00},
+    };
+    for (const Caso &k : casos) {
+        Voucher v;
+        DatosGenerales.NMOD = QLatin1String(k.instalacion);
+        v.reglas.variante = k.variante;
+        v.reglas.comisionVentas = QStringLiteral("S");
+        v.reglas.comisionTecleada = 5;
+        v.articulo.setGRCOMISION(QStringLiteral("3"));
+        v.vendedor.setGRUPO3(10);
+        v.vendedor.setCALCVTAS(QStringLiteral("S"));
+        v.Linea(1, "AAD", 0.21);
+        ItemActual item;
+        item.Unidades = 1;
+        item.CantidadExtra = 2;
+        item.Precio = 100;
+        CalculoTotales(Operacion::Alta, item, v.articulo, v.vendedor, v.impuestos,
+                       v.percepciones, v.reglas, v.totales);
+        EXPECT_DOUBLE_EQ(item.Comision, k.comision) << k.instalacion;
+        EXPECT_DOUBLE_EQ(v.totales.Cajas[9], k.total) << k.instalacion;
+    }
+}
+
 TEST(TotalesComprobante, EnBoliviaElPrecioGuardadoEsElTecleadoAunConDescuento)
 {
     Voucher v;

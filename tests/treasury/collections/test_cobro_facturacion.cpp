@@ -10,6 +10,7 @@
 #include "GrillaArreglo.h"
 #include "ListaOpciones.h"
 #include "NumerosYParametros.h"
+#include "PanelCobro.h"
 #include "ParametrosConsulta.h"
 #include "PruebaFondos.h"
 #include "Ventanas.h"
@@ -67,6 +68,21 @@ TEST(CobroDeFacturacion, TheCollectedTotalAndTheBalanceFollowEachAmountInTheInvo
          0,
          50,
          50},
+        {"the counter's credit note counts as local cash",
+         {.cotizacion = 1, .total = 1000, .importeNC = 300},
+         0,
+         300,
+         700},
+        {"100 of local cash at a rate of 4 count 25 of a foreign invoice",
+         {.cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"), .efectivoML = 100},
+         0,
+         25,
+         75},
+        {"so does a credit note of 40",
+         {.cotizacion = 4, .total = 100, .moneda = QStringLiteral("E"), .importeNC = 40},
+         0,
+         10,
+         90},
         {"a foreign invoice without a rate divides by nothing",
          {.cotizacion = 0, .total = 100, .moneda = QStringLiteral("E"), .efectivoML = 200},
          0,
@@ -106,6 +122,7 @@ TEST(CobroDeFacturacion, ADoubleClickProposesTheBalanceAndASettledSaleTakesItInC
     c.cotizacion = 4;
     c.efectivoML = 200;
     EXPECT_DOUBLE_EQ(Propuesto(c, Campo::EfectivoML), 1000) << "the field counts as 0";
+    EXPECT_DOUBLE_EQ(Propuesto(c, Campo::ImporteNC), 800) << "the local cash stays";
     EXPECT_DOUBLE_EQ(Propuesto(c, Campo::EfectivoME), 200) << "800 at 4";
     // A bond whose currency has no rate proposes nothing.
     EXPECT_DOUBLE_EQ(Propuesto(c, Campo::BonoNac), 0);
@@ -350,7 +367,7 @@ protected:
         PruebaFondos::TearDown();
     }
     // The line dialog stands in: each call gives the next cheque, or cancels.
-    void lineas(FRMCobranza &v, QList<std::optional<double>> importes)
+    template <class Ventana> void lineas(Ventana &v, QList<std::optional<double>> importes)
     {
         v.setDialogoRenglon([this, importes](QWidget *) mutable {
             ++m_llamadas;
@@ -505,6 +522,68 @@ TEST_P(DialogoDeCobranza, BothPaymentDialogsOpenByTheirFormNames)
     });
     EXPECT_TRUE(Ventanas::AbroDialogo(nullptr, QStringLiteral("FRMCobranzaMostrador")));
     EXPECT_EQ(titulo, QStringLiteral("Ingrese el medio de Cobro"));
+}
+
+// The counter's payment tab: the same panel over the window's own lines, with the credit-note
+// box.
+TEST_P(DialogoDeCobranza, TheCountersPanelRefusesARepeatedValueBeforeWritingIt)
+{
+    RenglonesDeCobro propias{};
+    PanelCobro p(propias, PanelCobro::Uso::Mostrador);
+    p.Preparo(1, QStringLiteral("L"), QStringLiteral("0001"), QDate(2026, 12, 19));
+    p.setTotal(1000);
+    // The second is the first one again; asked again, it is given up: nothing is left of it.
+    lineas(p, {700.0, 700.0, std::nullopt, 300.0, 700.0, std::nullopt});
+    p.Nuevo();
+    p.Nuevo();
+    EXPECT_EQ(m_llamadas, 3);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados()[0].texto, QStringLiteral("Cheque o Trajeta Duplicado"));
+    EXPECT_TRUE(propias[1].Vacio());
+    EXPECT_TRUE(MatrizCobros[0].Vacio()) << "the window's lines are its own";
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(p.TXTCobrado()->text()), 700);
+    EXPECT_EQ(p.UltimaFila(), 0);
+
+    // A change into the first one given up when asked again is the line it was.
+    p.Nuevo();
+    p.TBLCobro()->setFilaActual(1);
+    p.Edito();
+    EXPECT_EQ(propias[1].numero, QStringLiteral("00000300"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(p.TXTCobrado()->text()), 1000);
+    // A change left at once keeps the totals as they were.
+    lineas(p, {std::nullopt});
+    p.Edito();
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(p.TXTCobrado()->text()), 1000);
+    EXPECT_EQ(p.LBLSaldo()->text(), QStringLiteral("SALDO"));
+}
+
+TEST_P(DialogoDeCobranza, ADoubleClickFillsEachBoxOfTheCountersPanelWithTheBalance)
+{
+    struct Caso
+    {
+        const char *moneda;
+        double total;
+        double efectivoML, efectivoME, notaCredito, bono;
+    };
+    // A rate of 4; the bond's currency has no rate, so it stays at 0.
+    const Caso casos[] = {{"L", 1000, 1000, 250, 1000, 0}, {"E", 100, 400, 100, 400, 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.moneda);
+        RenglonesDeCobro propias{};
+        PanelCobro p(propias, PanelCobro::Uso::Mostrador);
+        p.Preparo(4, QString::fromLatin1(k.moneda), QStringLiteral("0001"), QDate(2026, 12, 19));
+        p.setTotal(k.total);
+        for (const auto &[caja, esperado] :
+             {std::pair{p.TXTEfectivoML(), k.efectivoML}, std::pair{p.TXTEfectivoME(), k.efectivoME},
+              std::pair{p.TXTImporteNC(), k.notaCredito}, std::pair{p.TXTBonoNac(), k.bono}}) {
+            QTest::mouseDClick(caja, Qt::LeftButton);
+            EXPECT_DOUBLE_EQ(caja->Valor(), esperado) << caja->objectName().toStdString();
+            EXPECT_EQ(RutinasGenerales::ConviertoNumero(p.TXTSaldo()->text()),
+                      esperado == 0 ? k.total : 0);
+            caja->setValor(0);
+            p.Calculo(0, 0, 1);
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(RenglonDeCobranza);

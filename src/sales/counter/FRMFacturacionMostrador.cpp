@@ -1,0 +1,624 @@
+#include "FRMFacturacionMostrador.h"
+
+#include "BrowseGrid.h"
+#include "ClicDerecho.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMArtFacCarga.h"
+#include "ConfirmacionFactura.h"
+#include "ConsultasCabecera.h"
+#include "FRMContrasenia.h"
+#include "FRMFacturacion.h"
+#include "GrillaArreglo.h"
+#include "ImpresoraFiscal.h"
+#include "NumerosYParametros.h"
+#include "PanelCobro.h"
+#include "PanelTotales.h"
+#include "ParametrosConsulta.h"
+#include "PerfilUsuario.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasDorselListas.h"
+#include "RutinasDorselNumeracion.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasDorselTasas.h"
+#include "RutinasGeneralesCampos.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesDialogos.h"
+#include "RutinasGrillaMaestros.h"
+#include "Sistema.h"
+#include "TablasBusquedas.h"
+#include "TablasCombos.h"
+#include "TablasFilas.h"
+#include "Ventanas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+using Campos::Tipo;
+using SesionFacturacion::Barrada;
+
+Campos::Campo C(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
+                int largo = 0, bool alLado = false)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = QString::fromUtf8(etiqueta),
+            .tipo = tipo,
+            .mascara = QString::fromLatin1(mascara),
+            .largo = largo,
+            .modos = Campos::kSiempre,
+            .alLado = alLado};
+}
+
+// The customer's code in Paraguay stays for the next voucher.
+bool ClienteSeQueda()
+{
+    return DatosGenerales.PAIS == QLatin1String("P");
+}
+
+} // namespace
+
+FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
+                                                 SesionFacturacion::Servicios servicios)
+    : QWidget(padre),
+      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
+                                                               m_comprobante, m_salida)),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
+      m_estado(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    Sistema::RelojDeArena reloj;
+    // Before anything reads the voucher: its rules are the counter's.
+    m_comprobante.variante = SesionFacturacion::Variante::Mostrador;
+    m_cancelacion = SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
+    setObjectName(QStringLiteral("FRMFacturacionMostrador"));
+    setWindowTitle(SesionFacturacion::Titulo(m_comprobante.variante));
+    ArtFacCarga = [this](SesionFacturacion::RegistroItem &registro) {
+        return FRMArtFacCarga::Muestro(registro, this);
+    };
+    PNLCabeza->setObjectName(QStringLiteral("PNLCabeza"));
+    TBLDatos->setObjectName(QStringLiteral("TBLDatos"));
+    m_estado->setObjectName(QStringLiteral("SSPanel1_3"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+
+    // The voucher and its customer on the left, its terms in the middle, the note's voucher and
+    // the acceptance on the right.
+    const auto bloque = [](Campos::Campo c, int b) {
+        c.bloque = b;
+        return c;
+    };
+    std::vector<Campos::Campo> cabeza = {
+        C("COMCodMovimiento", "Có&digo", Tipo::Combo),
+        C("COMSucursal", "&Sucursal", Tipo::Combo),
+        C("TXTProveedor", "C&liente", Tipo::Texto, "", 7),
+        C("TXTFecEmision", "&Fecha de Emisión", Tipo::Fecha),
+        C("TXTFecVencimiento", "Fecha de &Vencimiento", Tipo::Fecha),
+        bloque(C("COMCondCompra", "C&ondición de Venta", Tipo::Combo), 1),
+        bloque(C("COMVendedor", "V&endedor", Tipo::Combo), 1),
+        bloque(C("COMOperacion", "Tipo de &Operación", Tipo::Combo), 1),
+        bloque(C("TXTBonif1", "&Bonificación 1", Tipo::Numero, "##0.00"), 1),
+        bloque(C("TXTBonif2", "Bo&nificación 2", Tipo::Numero, "##0.00"), 1),
+        bloque(C("TXTAplicacionS", "Ap&licación", Tipo::Texto, "", 4), 2),
+        bloque(C("TXTAplicacion", "", Tipo::Texto, "", 8, true), 2),
+        bloque(C("CMDContinuar", "Ac&eptar", Tipo::Boton), 2),
+    };
+    m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
+    m_consultas = new ConsultasCabecera(*this, *cliente(), [this] {
+        return AlEnter(cliente()) == EfectoEnter::Siguiente;
+    });
+    auto *panel = new QVBoxLayout(PNLCabeza);
+    panel->addLayout(m_cabeza->Disposicion());
+    auto *nombre = new QLabel;
+    nombre->setObjectName(QStringLiteral("LBLTexto0"));
+    panel->addWidget(nombre);
+
+    m_items = new PestaniaItems(
+        m_comprobante, m_lectura, [this] { return Leo(); },
+        [this](SesionFacturacion::RegistroItem &registro) {
+            return ArtFacCarga && ArtFacCarga(registro);
+        });
+    m_cobro = new PanelCobro(m_renglones, PanelCobro::Uso::Mostrador);
+    m_totales = new PanelTotales;
+    TBLDatos->addTab(m_items, QStringLiteral("&Items"));
+    TBLDatos->addTab(m_cobro, QStringLiteral("Forma de &Pago"));
+    TBLDatos->addTab(m_totales, QStringLiteral("&Totales"));
+
+    auto *botones = new QHBoxLayout;
+    botones->addWidget(m_estado, 1);
+    botones->addWidget(CMDAceptar);
+    botones->addWidget(CMDCancelar);
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(PNLCabeza);
+    todo->addWidget(TBLDatos, 1);
+    todo->addLayout(botones);
+    RutinasGenerales::PongoAyudaBusqueda(
+        QStringLiteral("C"), *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")));
+
+    RutinasGenerales::InicializoFormulario(this);
+    QString usuario;
+    m_comprobante.opciones =
+        RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("FM"), PerfilUsuario);
+
+    auto *sucursal = control<ComboMultiColumna>("COMSucursal");
+    RutinasDorsel::CargoComboTablas(
+        *sucursal, QStringLiteral("26"), 4, 20,
+        DatosGenerales.HabilitarFE == QLatin1String("S") ? QStringLiteral("NFEX")
+                                                         : QStringLiteral("NFE"));
+    RutinasDorsel::QuitoItemsRestringidos(*sucursal, QStringLiteral("S"), 4);
+    sucursal->setEnabled(DatosGenerales.IngresaSucursal == QLatin1String("S"));
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCondCompra"),
+                                    QStringLiteral("08"), 2, 20, QStringLiteral("V"));
+    RutinasSarvel::CargoComboVendedores(*control<ComboMultiColumna>("COMVendedor"));
+    RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMOperacion"),
+                                    QStringLiteral("24"), 2, 20, QString());
+    CargoCodigos();
+
+    const QDate trabajo = DatosGenerales.FechaTrabajo;
+    control<EditFecha>("TXTFecEmision")->setValor(trabajo);
+    control<EditFecha>("TXTFecVencimiento")->setValor(QDate::currentDate());
+    double segunda = 0;
+    QString funcion;
+    RutinasSarvel::BuscoCotizacionFecha(trabajo.toString(QStringLiteral("yyyyMMdd")),
+                                        m_resto.cotizacion, segunda, funcion);
+
+    // The taxes each country has, under its own names.
+    m_totales->AplicoPais({{"PMB", {2, 5, 6, 7}, {}},
+                           {"U", {2, 6, 7, 8}, {{5, "C.O.F.I.S."}}},
+                           {"R", {2, 5, 7, 8}, {{4, "I.G.V."}, {6, "I.S.C."}}},
+                           {"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}});
+    PreparoControles();
+    InicializoComprobante();
+    resize(1000, 600);
+}
+
+FRMFacturacionMostrador::~FRMFacturacionMostrador() = default;
+
+BrowseGrid *FRMFacturacionMostrador::TablaConsulta() const
+{
+    return m_consultas->Tabla();
+}
+
+QLineEdit *FRMFacturacionMostrador::cliente() const
+{
+    return m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor"));
+}
+
+QWidget *FRMFacturacionMostrador::Control(const QString &nombre) const
+{
+    if (QWidget *c = m_cabeza->Control(nombre))
+        return c;
+    if (QWidget *c = m_cobro->Campos().Control(nombre))
+        return c;
+    return m_totales->Tabla().Control(nombre);
+}
+
+void FRMFacturacionMostrador::CargoCodigos()
+{
+    // The kinds the user may issue, and among their codes those this workstation's fiscal
+    // printer can print: any that move goods without one or with one of the first group.
+    const QString &o = m_comprobante.opciones;
+    RespuestaConsulta = QStringLiteral("FC/TQ/FO/");
+    if (!Barrada(o, 8))
+        RespuestaConsulta += QStringLiteral("NC/");
+    if (!Barrada(o, 17))
+        RespuestaConsulta += QStringLiteral("ND/");
+    const bool sinFiscal = !ImpresoraFiscalTerminal || ImpresoraFiscalHojaSuelta;
+    const QString filtro = sinFiscal        ? QStringLiteral("FACM")
+                           : !Barrada(o, 8) ? QStringLiteral("FACFISNC")
+                                            : QStringLiteral("FACFIS");
+    auto *codigo = control<ComboMultiColumna>("COMCodMovimiento");
+    RutinasDorsel::CargoComboTablas(*codigo, QStringLiteral("12"), 2, 15, filtro);
+    RutinasDorsel::QuitoItemsRestringidos(*codigo, QStringLiteral("C"), 2);
+    RespuestaConsulta.clear();
+}
+
+void FRMFacturacionMostrador::PreparoControles()
+{
+    using SesionFacturacion::Cabecera;
+    auto *codigo = control<ComboMultiColumna>("COMCodMovimiento");
+    connect(codigo, &QComboBox::currentIndexChanged, this, [this] { CambioCodigo(); });
+    if (codigo->ListIndex() >= 0)
+        CambioCodigo();
+    m_lectura.alCambiarCodigo = [this](Cabecera &c) {
+        Muestro(c);
+        auto *lista = control<ComboMultiColumna>("COMCodMovimiento");
+        // A customer's code the list does not offer leaves its first one.
+        if (lista->Valor().trimmed() != c.codigo.trimmed() && lista->ListCount() > 0)
+            lista->setListIndex(0);
+        CambioCodigo();
+        c = Leo();
+    };
+    connect(qobject_cast<QPushButton *>(Control(QStringLiteral("CMDContinuar"))),
+            &QPushButton::clicked, this, [this] { Continuo(); });
+    connect(control<ComboMultiColumna>("COMCondCompra"), &QComboBox::currentIndexChanged, this,
+            &FRMFacturacionMostrador::CambioCondicion);
+    connect(control<ComboMultiColumna>("COMVendedor"), &QComboBox::currentIndexChanged, this,
+            [this] {
+                Corro([this](Cabecera &c) {
+                    m_lectura.CambioVendedor(c);
+                    return true;
+                });
+            });
+    for (const char *bonificacion : {"TXTBonif1", "TXTBonif2"})
+        AlClicDerecho(control<EditNumero>(bonificacion),
+                      [](Qt::KeyboardModifiers) { RutinasGenerales::AbroCalculadora(); });
+    RutinasGenerales::PreparoFechasYNumeros(*this, *m_cabeza, CMDCancelar);
+    Control(QStringLiteral("TXTFecEmision"))->installEventFilter(this);
+    AlClicDerecho(cliente(),
+                  [this](Qt::KeyboardModifiers teclas) { m_consultas->ConsultoClientes(teclas); });
+    for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
+                                            *control<QLineEdit>("TXTAplicacion"),
+                                            m_lectura.Cliente().cuenta,
+                                            m_comprobante.codigoAplicado);
+        });
+
+    connect(m_items, &PestaniaItems::TotalesCambiados, this,
+            &FRMFacturacionMostrador::MuestroTotales);
+    connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacionMostrador::CambioPestania);
+    RutinasGenerales::TraigoFichaConFoco(*TBLDatos, {m_items->Tabla(), m_cobro->TBLCobro()});
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacionMostrador::CMDAceptar_Click);
+    connect(CMDCancelar, &QPushButton::clicked, this,
+            &FRMFacturacionMostrador::CMDCancelar_Click);
+}
+
+void FRMFacturacionMostrador::InicializoComprobante()
+{
+    if (!ClienteSeQueda())
+        cliente()->clear();
+    for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
+        control<QLineEdit>(nombre)->clear();
+    for (const char *nombre : {"TXTBonif1", "TXTBonif2"})
+        control<EditNumero>(nombre)->setValor(0);
+    findChild<QLabel *>(QStringLiteral("LBLTexto0"))->clear();
+    m_resto.monedaOrigen = QStringLiteral("L");
+    m_resto.monedaImpresion = QStringLiteral("L");
+    m_resto.letraMostrada.clear();
+    m_resto.lugarEntrega.clear();
+    m_estado->clear();
+
+    PNLCabeza->setEnabled(true);
+    TBLDatos->setCurrentIndex(0);
+    TBLDatos->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDCancelar->setEnabled(true);
+
+    SesionFacturacion::LimpioComprobante(m_comprobante);
+    m_items->Limpio();
+    m_cobro->Limpio();
+    HabilitoCobro();
+
+    for (const char *nombre :
+         {"COMCondCompra", "COMVendedor", "COMOperacion", "TXTBonif1", "TXTBonif2"})
+        Control(QString::fromLatin1(nombre))->setEnabled(true);
+    const QString &o = m_comprobante.opciones;
+    Control(QStringLiteral("TXTFecEmision"))->setEnabled(!Barrada(o, 9));
+    Control(QStringLiteral("COMCodMovimiento"))->setEnabled(!Barrada(o, 12));
+    for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
+        Control(QString::fromLatin1(nombre))->setEnabled(!Barrada(o, 13));
+    m_fiscal.Limpio();
+    RutinasDorsel::FijoVendedorUsuario(*control<ComboMultiColumna>("COMVendedor"));
+    SesionFacturacion::RestauroNumeracion();
+    m_consultas->Cierro();
+}
+
+SesionFacturacion::Cabecera FRMFacturacionMostrador::Leo() const
+{
+    SesionFacturacion::Cabecera c = m_resto;
+    c.habilitados.clear();
+    const auto combo = [this](const char *nombre) {
+        return control<ComboMultiColumna>(nombre)->Valor().trimmed();
+    };
+    const auto texto = [this](const char *nombre) { return control<QLineEdit>(nombre)->text(); };
+    c.codigo = combo("COMCodMovimiento");
+    c.sucursal = combo("COMSucursal");
+    c.cliente = texto("TXTProveedor");
+    c.fechaEmision = control<EditFecha>("TXTFecEmision")->Valor();
+    c.fechaVencimiento = control<EditFecha>("TXTFecVencimiento")->Valor();
+    c.aplicacionS = texto("TXTAplicacionS");
+    c.aplicacion = texto("TXTAplicacion");
+    c.condicion = combo("COMCondCompra");
+    c.vendedor = combo("COMVendedor");
+    c.operacion = combo("COMOperacion");
+    c.bonif1 = control<EditNumero>("TXTBonif1")->Valor();
+    c.bonif2 = control<EditNumero>("TXTBonif2")->Valor();
+    c.nombreCliente = findChild<QLabel *>(QStringLiteral("LBLTexto0"))->text();
+    return c;
+}
+
+void FRMFacturacionMostrador::Muestro(const SesionFacturacion::Cabecera &c)
+{
+    m_resto = c;
+    // What the work set is shown as it stands; the change handlers of the lists run only when
+    // the user chooses.
+    std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
+    const auto combo = [&](const char *nombre, const QString &valor) {
+        auto *lista = control<ComboMultiColumna>(nombre);
+        bloqueos.push_back(std::make_unique<QSignalBlocker>(lista));
+        if (lista->Valor().trimmed() != valor.trimmed())
+            RutinasGenerales::AsignoCombo(*lista, valor);
+    };
+    const auto texto = [this](const char *nombre, const QString &valor) {
+        auto *campo = control<QLineEdit>(nombre);
+        if (campo->text() != valor)
+            campo->setText(valor);
+    };
+    combo("COMCodMovimiento", c.codigo);
+    combo("COMSucursal", c.sucursal);
+    texto("TXTProveedor", c.cliente);
+    control<EditFecha>("TXTFecEmision")->setValor(c.fechaEmision);
+    control<EditFecha>("TXTFecVencimiento")->setValor(c.fechaVencimiento);
+    texto("TXTAplicacionS", c.aplicacionS);
+    texto("TXTAplicacion", c.aplicacion);
+    combo("COMCondCompra", c.condicion);
+    combo("COMVendedor", c.vendedor);
+    combo("COMOperacion", c.operacion);
+    control<EditNumero>("TXTBonif1")->setValor(c.bonif1);
+    control<EditNumero>("TXTBonif2")->setValor(c.bonif2);
+    findChild<QLabel *>(QStringLiteral("LBLTexto0"))->setText(c.nombreCliente);
+    for (auto it = c.habilitados.cbegin(); it != c.habilitados.cend(); ++it)
+        if (QWidget *w = Control(it.key()))
+            w->setEnabled(it.value());
+}
+
+bool FRMFacturacionMostrador::Corro(
+    const std::function<bool(SesionFacturacion::Cabecera &)> &lectura)
+{
+    SesionFacturacion::Cabecera c = Leo();
+    const bool paso = lectura(c);
+    Muestro(c);
+    return paso;
+}
+
+void FRMFacturacionMostrador::Enfoco(const QString &nombre)
+{
+    QWidget *w = Control(nombre);
+    EnfocoControl(w != nullptr ? w : findChild<QWidget *>(nombre));
+}
+
+void FRMFacturacionMostrador::CambioCodigo()
+{
+    const QString valor = control<ComboMultiColumna>("COMCodMovimiento")->Valor().trimmed();
+    if (valor.isEmpty())
+        return;
+    RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMSucursal"),
+                                  RutinasDorsel::LeoSucursalSugerida(valor));
+    Corro([this](SesionFacturacion::Cabecera &c) { return m_lectura.LeoCodigoMovimiento(c); });
+}
+
+void FRMFacturacionMostrador::CambioCondicion()
+{
+    Corro([this](SesionFacturacion::Cabecera &c) {
+        m_lectura.CambioCondicion(c);
+        return true;
+    });
+    HabilitoCobro();
+}
+
+void FRMFacturacionMostrador::HabilitoCobro()
+{
+    const SesionFacturacion::CondicionVenta &condicion = m_lectura.Condicion();
+    const bool cobra = condicion.ingresaFormaPago == QLatin1String("S") &&
+                       SesionFacturacion::EsUno(m_comprobante.codigo.tipo, {"FC", "TQ", "FO"});
+    if (!cobra)
+        m_cobro->Limpio();
+    m_cobro->setEnabled(cobra);
+    m_cobro->COMCodigoRC()->setEnabled(cobra && condicion.saldoCero != QLatin1String("S"));
+    TBLDatos->setTabEnabled(TBLDatos->indexOf(m_cobro), cobra);
+}
+
+void FRMFacturacionMostrador::Continuo()
+{
+    SesionFacturacion::Cabecera c = Leo();
+    const SesionFacturacion::Resultado r = m_lectura.Acepto(c);
+    Muestro(c);
+    if (!r.aceptada) {
+        if (!r.foco.isEmpty())
+            Enfoco(r.foco);
+        return;
+    }
+    PNLCabeza->setEnabled(false);
+    TBLDatos->setEnabled(true);
+    HabilitoCobro();
+    m_cobro->Preparo(c.cotizacion, c.monedaOrigen, c.sucursal, c.fechaEmision);
+    // The bond currencies the code takes.
+    const QString bonos =
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581V") + c.codigo + QStringLiteral("MM"));
+    for (auto [posicion, combo] : {std::pair{0, m_cobro->COMMoneda1()},
+                                   std::pair{1, m_cobro->COMMoneda2()}})
+        if (const QString moneda = bonos.mid(posicion, 1).trimmed(); !moneda.isEmpty())
+            RutinasGenerales::AsignoCombo(*combo, moneda);
+    m_estado->setText(m_lectura.TextoEstado(c));
+    m_items->Entro(c);
+    CMDAceptar->setEnabled(true);
+    TBLDatos->setCurrentIndex(0);
+    m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMFacturacionMostrador::MuestroTotales()
+{
+    const SesionFacturacion::TotalesComprobante &t = m_items->Totales();
+    m_totales->Muestro(t);
+    m_cobro->setTotal(t.Cajas[9]);
+    if (t.Cajas[0] <= 0 || m_comprobante.estadoDatosCabeza == 2)
+        return;
+    // Every line shares the sale condition, the seller and the discounts: once the voucher
+    // has a value they stay, even if its lines are deleted.
+    for (const char *nombre : {"COMCondCompra", "COMVendedor", "TXTBonif1", "TXTBonif2"})
+        Control(QString::fromLatin1(nombre))->setEnabled(false);
+    m_comprobante.estadoDatosCabeza = 2;
+}
+
+void FRMFacturacionMostrador::CambioPestania(int pestania)
+{
+    if (TBLDatos->widget(pestania) == m_totales)
+        m_totales->RotuloMonedas(m_resto.monedaOrigen == QLatin1String("E"));
+}
+
+EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
+{
+    // While a confirmation or a cancellation runs, Enter is the control's own.
+    if (!CMDCancelar->isEnabled())
+        return EfectoEnter::DelControl;
+    // The grids take Enter themselves: the lookup chooses, the items and values open a line.
+    BrowseGrid *consulta = m_consultas->Tabla();
+    if (control == consulta || consulta->isAncestorOf(control) ||
+        m_items->isAncestorOf(control) || control == m_cobro->TBLCobro()->Vista())
+        return EfectoEnter::DelControl;
+    using SesionFacturacion::Cabecera;
+    if (control == cliente()) {
+        if (m_consultas->Busco())
+            return EfectoEnter::Queda;
+        return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    }
+    if (control == Control(QStringLiteral("TXTFecEmision")))
+        return Corro([this](Cabecera &c) { return m_lectura.VerificoFecha(c); })
+                   ? EfectoEnter::Siguiente
+                   : EfectoEnter::Queda;
+    if (control == Control(QStringLiteral("CMDContinuar"))) {
+        Continuo();
+        return EfectoEnter::Queda;
+    }
+    return EfectoEnter::Siguiente;
+}
+
+bool FRMFacturacionMostrador::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A double click puts the working date.
+    if (evento->type() == QEvent::MouseButtonDblClick && objeto == Control(QStringLiteral("TXTFecEmision"))) {
+        control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
+        RutinasGenerales::PasoSiguienteControl(this);
+        return true;
+    }
+    return false;
+}
+
+SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() const
+{
+    SesionFacturacion::DatosPosteo d = m_items->Datos(Leo());
+    SesionFacturacion::CobroContado &cobro = d.cobro;
+    const CobroFacturacion::Cobro &pago = m_cobro->Cobro();
+    cobro.codigoCobranza = m_cobro->COMCodigoRC()->Valor().trimmed();
+    cobro.importeCobrado = m_cobro->Totales().cobrado;
+    cobro.efectivoML = pago.efectivoML;
+    cobro.efectivoME = pago.efectivoME;
+    cobro.bonosNacionales = m_cobro->BonoNacLocal();
+    cobro.bonosProvinciales = m_cobro->BonoProvLocal();
+    for (const RenglonDeCobro &r : m_renglones)
+        if (!r.Vacio())
+            cobro.valores.push_back({.codigo = r.codigo,
+                                     .numero = r.numero,
+                                     .talon = r.talon,
+                                     .clearingCuotas = r.clearing,
+                                     .tarjeta = r.tarjeta,
+                                     .autorizacion = r.autorizacion,
+                                     .banco = r.banco,
+                                     .vencimiento = r.vencimiento,
+                                     .local = r.local,
+                                     .extranjero = r.extranjero,
+                                     .tipo = r.tipo,
+                                     .moneda = r.moneda});
+    return d;
+}
+
+void FRMFacturacionMostrador::CMDAceptar_Click()
+{
+    // A click while the run is under way is ignored.
+    if (!isEnabled() || !CMDAceptar->isEnabled())
+        return;
+    if (!m_confirmo) {
+        Dialogos::MsgBox(QStringLiteral("La confirmación del comprobante de mostrador no está "
+                                        "disponible en esta versión: el comprobante queda sin "
+                                        "registrar."),
+                         Dialogos::Icono::Exclamacion, windowTitle());
+        return;
+    }
+    SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+    setEnabled(false);
+    const bool registrado = m_confirmo(d);
+    setEnabled(true);
+    if (registrado) {
+        // Every voucher posted ends as a cancel does: the window ready for the next sale.
+        InicializoComprobante();
+        cliente()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FRMFacturacionMostrador::CMDCancelar_Click()
+{
+    using SesionFacturacion::AccionCancelar;
+    switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
+                                               m_consultas->Tabla()->isVisible(),
+                                               cliente()->text())) {
+    case AccionCancelar::Ninguna:
+        return;
+    case AccionCancelar::VacioCliente:
+        m_consultas->Cierro();
+        cliente()->setEnabled(true);
+        cliente()->clear();
+        cliente()->setFocus(Qt::OtherFocusReason);
+        return;
+    case AccionCancelar::CierroVentana:
+        close();
+        return;
+    case AccionCancelar::Cancelo:
+        break;
+    }
+    SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+    if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion)) {
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TBLDatos->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDCancelar->setEnabled(false);
+    bool sigueAbierto = false;
+    {
+        Sistema::RelojDeArena reloj;
+        sigueAbierto = SesionFacturacion::CanceloComprobante(
+                           d, m_fiscal, SesionFacturacion::DriverFiscal(m_salida), m_cancelacion)
+                           .sigueAbierto;
+    }
+    CMDCancelar->setEnabled(true);
+    if (sigueAbierto) {
+        // The printer still holds the voucher: the window stays on it, only Cancel left.
+        CMDCancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    InicializoComprobante();
+    cliente()->setFocus(Qt::OtherFocusReason);
+}
+
+void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
+{
+    if (evento->spontaneous() &&
+        SesionFacturacion::CierrePideAprobacion(
+            m_comprobante, cliente()->text(),
+            SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
+        RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
+        RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MO");
+        if (!FRMContrasenia::Muestro(this)) {
+            evento->ignore();
+            return;
+        }
+    }
+    m_lectura.Descargo();
+    QWidget::closeEvent(evento);
+}

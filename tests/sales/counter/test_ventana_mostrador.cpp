@@ -1,0 +1,582 @@
+// The counter invoice window offscreen, on each engine: the codes it offers, the header's
+// acceptance and its refusals, the items entered one after the other, the totals and the
+// payment they leave, and Cancel.
+
+#include "AvisosDePrueba.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "ConfirmacionFactura.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EditFecha.h"
+#include "EditNumero.h"
+#include "FRMContrasenia.h"
+#include "FRMFacturacionMostrador.h"
+#include "FacturacionDePrueba.h"
+#include "FocoDePrueba.h"
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+#include "OpcionesDePrueba.h"
+#include "PanelCobro.h"
+#include "RutinasGeneralesNumeros.h"
+#include "Ventanas.h"
+#include "VentanasDePrueba.h"
+#include "VentanasVentas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A line as the user enters it in the item dialog; `acepta` false leaves the dialog instead.
+struct Linea
+{
+    const char *articulo = "A1";
+    double cantidad = 1;
+    double precio = 0;
+    bool acepta = true;
+};
+
+class VentanaMostrador : public FacturacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        FacturacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_generales = DatosGenerales;
+        DatosGenerales.DecimalImporte = 2;
+        DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        DatosGenerales.FormatoPrecios = QStringLiteral("########,##0.00");
+        DatosGenerales.FormatoCantidades = QStringLiteral("#######0.00");
+        DatosGenerales.MinimoPerc = 0;
+        DatosGenerales.MinimoIVARG212 = 0;
+        DatosGenerales.Comodin = QStringLiteral("*");
+        DatosGenerales.MontoCred = 1;
+        // Cash sale "01" asks for the means of payment; "02" is on account. Both are sales
+        // conditions (position 38).
+        for (const auto &[clave, nombre, pago] : {std::tuple{"SI08101", "Contado", "SS"},
+                                                  std::tuple{"SI08102", "Cuenta Corriente", "NN"}}) {
+            QString f(40, QLatin1Char(' '));
+            f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
+            f.replace(30, 2, QString::fromLatin1(pago));
+            f.replace(37, 1, QStringLiteral("V"));
+            filaTablas(QString::fromLatin1(clave), f);
+        }
+        for (const char *fila :
+             {"INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI121RC','Recibo         RC        "
+              "              ')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI24101','Venta')",
+              "INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI2610001','Casa Central')",
+              "INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Uno')"})
+            ejecuto(QString::fromLatin1(fila));
+        for (const auto &[codigo, tipo, es] :
+             {std::tuple{"FA", "FC", "S"}, std::tuple{"FR", "FO", "S"}, std::tuple{"CR", "NC", "E"},
+              std::tuple{"DB", "ND", "S"}, std::tuple{"TI", "TQ", "S"},
+              // Neither a delivery note nor a code that moves no goods is sold at the counter.
+              std::tuple{"RM", "RE", "S"}, std::tuple{"FT", "FC", "T"}})
+            codigoMovimiento(codigo, tipo, es, "");
+        const auto fila = [](const char *nombre, int posicion, const char *letra) {
+            QString f(100, QLatin1Char(' '));
+            f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
+            f.replace(posicion, int(qstrlen(letra)), QString::fromLatin1(letra));
+            return f;
+        };
+        // VAT shown apart by the internal row and the customer's class, 21 % by the article.
+        filaTablas(QStringLiteral("SI021I08"), fila("Internos", 18, "A"));
+        filaTablas(QStringLiteral("SI021C01"), fila("Inscripto", 15, "01AA"));
+        filaTablas(QStringLiteral("SI021C05"), fila("Exterior", 15, "05E"));
+        QString iva = fila("IVA 21", 18, "D");
+        iva.replace(25, 7, QStringLiteral("  21.00"));
+        iva.replace(60, 1, QStringLiteral("1"));
+        filaTablas(QStringLiteral("SI021A01"), iva);
+        for (int n = 1; n <= 3; ++n)
+            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                                   "VALUES ('A%1','Artículo %1','01','N')")
+                        .arg(n));
+        for (const char *c :
+             {"INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR,CONDVTA,"
+              "IMPCREDITO) VALUES ('0000001','Ferretería del Puerto','01','S','N','02',5000)",
+              "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR) VALUES "
+              "('0000002','Cliente Suspendido','01','N','N')",
+              // A branch of customer 1, whose account it is.
+              "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR,NUMCTACTE,"
+              "IMPCREDITO) VALUES ('0000003','Sucursal Norte','01','S','N','0000001',10)",
+              "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR,NUMCTACTE) "
+              "VALUES ('0000004','Sucursal Sur','01','S','N','0000009')",
+              "INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,FACTURABLE,CALCPIBPR) VALUES "
+              "('0000005','Importadora del Sur','05','S','N')"})
+            ejecuto(QString::fromUtf8(c));
+        barro({});
+    }
+    void TearDown() override
+    {
+        DatosGenerales = m_generales;
+        VentanasVentas::Registro();
+        FacturacionDePrueba::TearDown();
+    }
+    // A voucher code of the kind given; `formato` its print-format letter ("" none).
+    void codigoMovimiento(const char *codigo, const char *tipo, const char *es,
+                          const char *formato)
+    {
+        QString f(70, QLatin1Char(' '));
+        f.replace(0, 15, QStringLiteral("%1").arg(QString::fromLatin1(tipo), -15));
+        f.replace(15, 2, QString::fromLatin1(tipo));
+        if (*formato != '\0')
+            f.replace(20, 1, QString::fromLatin1(formato));
+        f.replace(21, 1, QString::fromLatin1(es));
+        f.replace(59, 1, QStringLiteral("+"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI121%1'")
+                    .arg(QString::fromLatin1(codigo)));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (?,?)"),
+            QVariantList{QString(QStringLiteral("SI121") + QString::fromLatin1(codigo)), f}));
+    }
+    // The user's options of the counter, "FM": "S" at the positions given (from 1).
+    void barro(std::initializer_list<int> posiciones)
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI051VENTAS  FM'"));
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES ('SI051VENTAS  FM','%1')")
+                    .arg(OpcionesBarradas(posiciones)));
+    }
+    template <class T> static T *control(FRMFacturacionMostrador &v, const char *nombre)
+    {
+        auto *c = qobject_cast<T *>(v.Control(QString::fromLatin1(nombre)));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    static QLineEdit *cliente(FRMFacturacionMostrador &v)
+    {
+        return control<QLineEdit>(v, "TXTProveedor");
+    }
+    static QTabWidget *tabs(FRMFacturacionMostrador &v)
+    {
+        return v.findChild<QTabWidget *>(QStringLiteral("TBLDatos"));
+    }
+    static void elijo(FRMFacturacionMostrador &v, const char *codigo)
+    {
+        auto *combo = control<ComboMultiColumna>(v, "COMCodMovimiento");
+        combo->setValor(QString::fromLatin1(codigo));
+        ASSERT_EQ(combo->Valor().trimmed(), QString::fromLatin1(codigo));
+    }
+    void sinMensajes()
+    {
+        for (const auto &m : dialogos.mostrados())
+            ADD_FAILURE() << m.texto.toStdString();
+    }
+    // The header of an invoice FA for the customer given accepted, the item dialog played
+    // from `lineas`.
+    void abro(FRMFacturacionMostrador &v, const char *codigoCliente = "1",
+              const char *condicion = "01")
+    {
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        cliente(v)->setText(QString::fromLatin1(codigoCliente));
+        v.Continuo();
+        control<ComboMultiColumna>(v, "COMCondCompra")->setValor(QString::fromLatin1(condicion));
+        ASSERT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled())
+            << (dialogos.mostrados().isEmpty() ? QString() : dialogos.mostrados().back().texto)
+                   .toStdString();
+        v.ArtFacCarga = [this](SesionFacturacion::RegistroItem &r) {
+            recibidos.push_back(r);
+            if (lineas.empty())
+                return false;
+            const Linea l = lineas.front();
+            lineas.pop_front();
+            if (!l.acepta)
+                return false;
+            r.Articulo = QString::fromLatin1(l.articulo);
+            r.Descripcion = QStringLiteral("Artículo ") + r.Articulo.mid(1);
+            r.Cantidad = l.cantidad;
+            r.Bultos = l.cantidad;
+            r.Precio = l.precio;
+            return true;
+        };
+    }
+    static void tecla(FRMFacturacionMostrador &v, Qt::Key k)
+    {
+        QTest::keyClick(v.Items()->Tabla()->Vista(), k);
+    }
+    static double caja(FRMFacturacionMostrador &v, int n)
+    {
+        return control<EditNumero>(v, QString::number(n).prepend("TXTTotales_").toLatin1())
+            ->Valor();
+    }
+
+    std::deque<Linea> lineas;
+    std::vector<SesionFacturacion::RegistroItem> recibidos;
+
+private:
+    std::remove_cvref_t<decltype(DatosGenerales)> m_generales;
+};
+
+TEST_P(VentanaMostrador, TheMenuOpensItAndItOffersTheCountersKindsTheUserMayIssue)
+{
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMFacturacionMostrador")));
+    struct Caso
+    {
+        std::initializer_list<int> barradas;
+        const char *codigos;
+    };
+    const Caso casos[] = {
+        {{}, "CR DB FA FR TI"},
+        {{8}, "DB FA FR TI"}, // credit notes barred
+        {{17}, "CR FA FR TI"}, // debit notes barred
+        {{8, 17}, "FA FR TI"},
+    };
+    for (const Caso &k : casos) {
+        barro(k.barradas);
+        FRMFacturacionMostrador v;
+        auto *combo = control<ComboMultiColumna>(v, "COMCodMovimiento");
+        QStringList lista;
+        for (int i = 0; i < combo->ListCount(); ++i)
+            lista << combo->Columna(i, 0).trimmed();
+        lista.sort();
+        EXPECT_EQ(lista.join(QLatin1Char(' ')), QLatin1String(k.codigos));
+        EXPECT_EQ(v.windowTitle(), QString::fromUtf8("Facturación Mostrador"));
+    }
+    sinMensajes();
+}
+
+TEST_P(VentanaMostrador, ARefusedHeaderSaysWhyAndFocusesTheBoxToMend)
+{
+    // An annulled invoice of customer 1 and the ledger head of each number the notes apply to.
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) "
+                           "VALUES ('0000001','000000000007','FA','000000000000','FA')"));
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,"
+                       "FECEMISION,FECANULACION) VALUES (?,?,?,?,?,?,?)"),
+        {QStringLiteral("0000001"), QStringLiteral("000000000007"), QStringLiteral("FA"),
+         QStringLiteral("A"), QStringLiteral("000000000007"), QDate(2026, 2, 20),
+         QDate(2026, 3, 1)}));
+    // The branch is chosen at issue, so that it can be left empty.
+    DatosGenerales.IngresaSucursal = QStringLiteral("S");
+    DatosGenerales.SucursalFEX = QStringLiteral("0009");
+    DatosGenerales.HabilitarFE = QStringLiteral("S");
+    struct Caso
+    {
+        const char *cliente;
+        const char *aplicacion;
+        bool sinSucursal;
+        const char *mensaje; // "" for none
+        const char *foco;
+    };
+    const Caso casos[] = {
+        {"2", "", false, "Cliente No Facturable", "TXTProveedor"},
+        {"4", "", false, "Cliente de Cuenta Corriente Inexistente", "TXTProveedor"},
+        {"1", "", true, "", "COMSucursal"},
+        {"1", "42", false, "Aplicación Inexistente.", "TXTAplicacion"},
+        {"1", "7", false, "El Comprobante está Anulado.", "TXTAplicacion"},
+        {"5", "", false, "No se puede emitir un comprobante clase 'E' por esta opción.",
+         "TXTProveedor"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.foco + std::string(" ") + k.mensaje);
+        FRMFacturacionMostrador v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        cliente(v)->setText(QString::fromLatin1(k.cliente));
+        control<QLineEdit>(v, "TXTAplicacion")->setText(QString::fromLatin1(k.aplicacion));
+        if (k.sinSucursal)
+            control<ComboMultiColumna>(v, "COMSucursal")->setListIndex(-1);
+        dialogos.olvido();
+        v.Continuo();
+        QStringList mensajes;
+        for (const auto &m : dialogos.mostrados())
+            mensajes << m.texto;
+        EXPECT_EQ(mensajes.join(QLatin1Char('|')), QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(QApplication::focusWidget(), v.Control(QString::fromLatin1(k.foco)));
+        EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+        EXPECT_FALSE(tabs(v)->isEnabled());
+        EXPECT_FALSE(v.Comprobante().procesando);
+    }
+}
+
+TEST_P(VentanaMostrador, ABranchCustomerTakesItsHoldersCreditAndKeepsItsOwnCode)
+{
+    FRMFacturacionMostrador v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    elijo(v, "FA");
+    cliente(v)->setText(QStringLiteral("3"));
+    v.Continuo();
+    sinMensajes();
+    EXPECT_EQ(cliente(v)->text(), QStringLiteral("0000003")) << "its own code on the voucher";
+    EXPECT_EQ(v.Cabecera().Cliente().cuenta, QStringLiteral("0000001"));
+    EXPECT_DOUBLE_EQ(v.Cabecera().Cliente().limiteCredito, 5000) << "the holder's limit";
+    EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    EXPECT_TRUE(tabs(v)->isEnabled());
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista());
+    EXPECT_TRUE(v.findChild<QLabel *>(QStringLiteral("SSPanel1_3"))
+                    ->text()
+                    .endsWith(QStringLiteral("Comprobante: 'A'")));
+    EXPECT_EQ(v.Comprobante().maximoItems, 999) << "a code without format has no limit";
+}
+
+TEST_P(VentanaMostrador, OnlyParaguayKeepsTheCustomerForTheNextVoucher)
+{
+    for (const char *pais : {"", "P"}) {
+        SCOPED_TRACE(pais);
+        DatosGenerales.PAIS = QString::fromLatin1(pais);
+        FRMFacturacionMostrador v;
+        ASSERT_TRUE(FocoDePrueba::Activa(v));
+        elijo(v, "FA");
+        cliente(v)->setText(QStringLiteral("1"));
+        v.Continuo();
+        v.CMDCancelar_Click();
+        EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+        EXPECT_EQ(cliente(v)->text(), *pais == 'P' ? QStringLiteral("0000001") : QString());
+    }
+}
+
+TEST_P(VentanaMostrador, EachItemAddedOpensTheDialogForTheNextUntilItIsLeft)
+{
+    FRMFacturacionMostrador v;
+    abro(v);
+    lineas = {{"A1", 2, 100}, {"A2", 1, 50}, {"A3", 1, 1, false}};
+    tecla(v, Qt::Key_Insert);
+    EXPECT_EQ(recibidos.size(), 3u) << "one Insert, three dialogs";
+    ASSERT_EQ(v.Items()->Lineas().UltimoItem, 1);
+    EXPECT_EQ(recibidos.front().Origen, QStringLiteral("MO"));
+    // 2 x 100 + 50 with 21 % VAT.
+    EXPECT_DOUBLE_EQ(caja(v, 0), 250);
+    EXPECT_DOUBLE_EQ(caja(v, 4), 52.5);
+    EXPECT_DOUBLE_EQ(caja(v, 9), 302.5);
+    EXPECT_EQ(v.Comprobante().estadoDatosCabeza, 2);
+    EXPECT_FALSE(v.Control(QStringLiteral("COMCondCompra"))->isEnabled())
+        << "a voucher with a value keeps its condition";
+
+    // Enter on a blank row in the middle of the grid adds after the last one used.
+    recibidos.clear();
+    lineas = {{"A3", 1, 10}};
+    v.Items()->Tabla()->setFilaActual(7);
+    tecla(v, Qt::Key_Return);
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, 2);
+    EXPECT_EQ(v.Items()->Lineas().MatrizItems(2, SesionFacturacion::kItemArticulo),
+              QStringLiteral("A3"));
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(7));
+    sinMensajes();
+}
+
+// A limit of 5000 and the credit checked against the balance: an item that passes it and is
+// not taken leaves the voucher and stops the entry; a change refused so puts the old item back.
+TEST_P(VentanaMostrador, AnItemOverTheCreditLimitIsTakenOutAndAChangeComesBack)
+{
+    DatosGenerales.Credito = QStringLiteral("C");
+    FRMFacturacionMostrador v;
+    abro(v);
+    lineas = {{"A1", 1, 100}, {"A1", 30, 200}, {"A2", 1, 1}};
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Items()->Tecla(45);
+    EXPECT_EQ(recibidos.size(), 2u) << "the refusal stops the entry";
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_TRUE(dialogos.mostrados().front().texto.startsWith(QStringLiteral("Excede el Cr")));
+    EXPECT_TRUE(v.Items()->Lineas().EnUso(0));
+    EXPECT_FALSE(v.Items()->Lineas().EnUso(1));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 121);
+
+    dialogos.olvido();
+    lineas = {{"A1", 30, 200}};
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Items()->Tabla()->setFilaActual(0);
+    v.Items()->Tecla(13);
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(v.Items()->Lineas().MatrizItems(0, SesionFacturacion::kItemCantidad),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(caja(v, 9), 121) << "the old item is back in the totals";
+}
+
+// What the confirmation reads of the counter's lines: the print order by description and a
+// serial number entered twice for one article, with both item numbers.
+TEST_P(VentanaMostrador, TheLinesPrintByDescriptionAndARepeatedSerialIsFoundWithItsTwoRows)
+{
+    FRMFacturacionMostrador v;
+    abro(v);
+    struct Entrada
+    {
+        const char *articulo, *descripcion, *serie;
+    };
+    std::deque<Entrada> entradas = {{"A1", "Zapatilla", "S-100"},
+                                    {"A2", "Media", "S-100"},
+                                    {"A1", "Cordones", "S-100"}};
+    v.ArtFacCarga = [&entradas](SesionFacturacion::RegistroItem &r) {
+        if (entradas.empty())
+            return false;
+        const Entrada e = entradas.front();
+        entradas.pop_front();
+        r.Articulo = QString::fromLatin1(e.articulo);
+        r.Descripcion = QString::fromLatin1(e.descripcion);
+        r.Cantidad = 1;
+        r.Precio = 10;
+        r.Series[0] = QString::fromLatin1(e.serie);
+        return true;
+    };
+    v.Items()->Tecla(45);
+    const SesionFacturacion::DatosPosteo d = v.DatosDelComprobante();
+    ASSERT_EQ(d.lineas.UltimoItem, 2);
+    EXPECT_EQ(SesionFacturacion::OrdenoItems(d.lineas, QStringLiteral("D")),
+              (std::vector<int>{2, 1, 0}));
+    const auto repetida = SesionFacturacion::BuscoSerieRepetida(d.lineas);
+    ASSERT_TRUE(repetida.has_value()) << "the same article twice with one serial";
+    // Told as "... del item 003 se repite en el item 001"; the other article's row is not one.
+    EXPECT_EQ(repetida->serie, QStringLiteral("S-100"));
+    EXPECT_EQ(repetida->fila, 2);
+    EXPECT_EQ(repetida->repetida, 0);
+}
+
+TEST_P(VentanaMostrador, TheGridHoldsTwoHundredItemsAndTheNextIsRefusedWithAMessage)
+{
+    FRMFacturacionMostrador v;
+    abro(v);
+    for (int n = 0; n < 200; ++n)
+        lineas.push_back({"A1", 1, 1});
+    lineas.push_back({"A2", 1, 1});
+    v.Items()->Tecla(45);
+    ASSERT_EQ(v.Items()->Lineas().UltimoItem, 199);
+    EXPECT_EQ(recibidos.size(), 200u) << "the entry stops with the grid full";
+    sinMensajes();
+    recibidos.clear();
+    v.Items()->Tecla(45);
+    EXPECT_TRUE(recibidos.empty());
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("La cantidad de items ha superado el màximo de 200"));
+}
+
+TEST_P(VentanaMostrador, OptionsTwentyAndTwentyOneAskACounterSupervisorToChangeOrDelete)
+{
+    for (const auto &[posicion, k, modo] :
+         {std::tuple{20, Qt::Key_Return, "M"}, std::tuple{21, Qt::Key_Delete, "E"}}) {
+        SCOPED_TRACE(modo);
+        barro({posicion});
+        FRMFacturacionMostrador v;
+        abro(v);
+        lineas = {{"A1", 1, 10}};
+        v.Items()->Tecla(45);
+        ASSERT_EQ(v.Items()->Lineas().UltimoItem, 0);
+        const double total = caja(v, 9);
+        recibidos.clear();
+        QString pedido, area;
+        alMostrarse<FRMContrasenia>([&](FRMContrasenia *d) {
+            pedido = d->Modo();
+            area = RutinasGenerales::ParametrosTexto[1];
+            d->reject();
+        });
+        v.Items()->Tabla()->Vista()->selectRow(0);
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        tecla(v, k);
+        EXPECT_EQ(pedido, QLatin1String(modo));
+        EXPECT_EQ(area, QStringLiteral("MO"));
+        EXPECT_TRUE(recibidos.empty()) << "no dialog";
+        EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "nothing deleted";
+        EXPECT_DOUBLE_EQ(caja(v, 9), total);
+        dialogos.sinRespuestas();
+    }
+}
+
+TEST_P(VentanaMostrador, TheTotalIsCollectedInThePaymentTabOfACashSaleOnly)
+{
+    {
+        FRMFacturacionMostrador v;
+        abro(v, "1", "02");
+        EXPECT_FALSE(tabs(v)->isTabEnabled(1)) << "a sale on account takes no payment";
+    }
+    FRMFacturacionMostrador v;
+    abro(v);
+    ASSERT_TRUE(tabs(v)->isTabEnabled(1));
+    lineas = {{"A1", 2, 100}};
+    v.Items()->Tecla(45);
+    PanelCobro *cobro = v.Cobro();
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(cobro->TXTCompro()->text()), 242);
+    EXPECT_EQ(cobro->LBLSaldo()->text(), QStringLiteral("SALDO"));
+    cobro->TXTEfectivoML()->setValor(300);
+    cobro->Calculo(0, 0, 1);
+    EXPECT_EQ(cobro->LBLSaldo()->text(), QStringLiteral("VUELTO"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(cobro->TXTSaldo()->text()), -58);
+    EXPECT_DOUBLE_EQ(v.DatosDelComprobante().cobro.efectivoML, 300);
+    sinMensajes();
+}
+
+// Cancel of a voucher with items: the counter's own option 19 asks a supervisor whatever the
+// code prints; a voucher that reached a total leaves the counter's trace and the event mail.
+TEST_P(VentanaMostrador, CancelAsksABarredUserAndLeavesTheCountersTraceOfAVoucherWithATotal)
+{
+    AvisosDePrueba avisos(QStringLiteral("VENTAS"), {QStringLiteral("4010116")},
+                          QStringLiteral("gerencia@firma.com.ar"),
+                          [this](const QString &s) { ejecuto(s); });
+    ASSERT_TRUE(avisos.listo());
+    const auto trazas = [this] {
+        return columna(QStringLiteral("SELECT NUMERO FROM CONTROL WHERE OPCION = "
+                                      "'Facturacion Mostrador Cancelar'"));
+    };
+    struct Caso
+    {
+        const char *formato;
+        bool barrado;
+        int pedidos;
+    };
+    const Caso casos[] = {{"A", true, 1}, {"", true, 1}, {"", false, 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.formato) + (k.barrado ? " barred" : " allowed"));
+        barro(k.barrado ? std::initializer_list<int>{19} : std::initializer_list<int>{});
+        codigoMovimiento("FA", "FC", "S", k.formato);
+        FRMFacturacionMostrador v;
+        abro(v);
+        lineas = {{"A1", 2, 100}};
+        v.Items()->Tecla(45);
+        int pedidos = 0;
+        if (k.pedidos > 0)
+            alMostrarse<FRMContrasenia>([&](FRMContrasenia *d) {
+                ++pedidos;
+                d->reject();
+            });
+        auto *cancelar = v.findChild<QPushButton *>(QStringLiteral("CMDCancelar"));
+        QTest::mouseClick(cancelar, Qt::LeftButton);
+        EXPECT_EQ(pedidos, k.pedidos);
+        if (k.barrado) {
+            EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "the refusal keeps the voucher";
+            EXPECT_EQ(v.focusWidget(), cancelar);
+            EXPECT_TRUE(trazas().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(trazas(), QStringList{QStringLiteral("0000001")});
+        EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+        EXPECT_TRUE(cliente(v)->text().isEmpty());
+        EXPECT_EQ(v.focusWidget(), cliente(v));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.recibidos().size() == 1; }, 10000));
+    const QString texto = avisos.recibidos().front().value(QLatin1String("texto")).toString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Cliente: 0000001"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Importe Total: 242"))) << texto.toStdString();
+}
+
+TEST_P(VentanaMostrador, CancelClosesTheLookupAloneAndWithoutACustomerTheWindow)
+{
+    FRMFacturacionMostrador v;
+    ASSERT_TRUE(FocoDePrueba::Activa(v));
+    cliente(v)->setFocus();
+    cliente(v)->setText(QStringLiteral("Ferr*"));
+    QTest::keyClick(cliente(v), Qt::Key_Return);
+    ASSERT_TRUE(v.TablaConsulta()->isVisible()) << "a wildcard opens the lookup";
+    v.CMDCancelar_Click();
+    EXPECT_FALSE(v.TablaConsulta()->isVisible());
+    EXPECT_TRUE(cliente(v)->text().isEmpty());
+    EXPECT_TRUE(v.isVisible()) << "only the lookup closes";
+    v.CMDCancelar_Click();
+    EXPECT_FALSE(v.isVisible()) << "an empty customer closes the window";
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaMostrador);
+
+} // namespace
