@@ -2135,6 +2135,67 @@ TEST_P(MonedasDeDosPuestos, TheSecondWriterOfTheCodesCurrenciesUpdatesTheFirstsR
 INSTANTIATE_TEST_SUITE_P(, MonedasDeDosPuestos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
 
+// A posting the server gives up for another workstation's (a deadlock; SQLite's transactions
+// take the whole database at their begin, so only the server has them) is made again from the
+// beginning, from the order as Accept handed it: given up once, it writes what an order posted
+// at the first attempt writes; given up at every attempt, nothing stays, the program goes on
+// and the next Accept posts it.
+class InterbloqueoOrdenPago : public PosteoDeOrdenPago
+{
+protected:
+    // The first fund line refused as a deadlock `rechazos` times; how many attempts began.
+    bool posteoCediendo(int rechazos, int &intentos)
+    {
+        intentos = 0;
+        int rechazadas = 0;
+        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
+            if (s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")))
+                ++intentos;
+            if (!s.startsWith(QLatin1String("INSERT INTO MOVFDOSI")) || rechazadas >= rechazos ||
+                rechazadas >= intentos)
+                return std::nullopt;
+            ++rechazadas;
+            return QSqlError(QStringLiteral("deadlock detected"),
+                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
+                             QStringLiteral("40P01"));
+        });
+        const bool posteada = posteo();
+        ConexionGestion->setInterceptor({});
+        return posteada;
+    }
+};
+
+TEST_P(InterbloqueoOrdenPago, AnOrderGivenUpForADeadlockIsPostedAgainAsAtItsFirstAttempt)
+{
+    const QStringList antes = tablas();
+    const OrdenAceptada orden = m_o;
+    const EstadoOrdenPago estado = m_e;
+    ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+    const QStringList posteada = tablas();
+    deshago();
+    ASSERT_EQ(tablas(), antes);
+
+    m_o = orden;
+    m_e = estado;
+    int intentos = 0;
+    EXPECT_TRUE(posteoCediendo(1, intentos)) << textos().join(u'|').toStdString();
+    EXPECT_EQ(intentos, 2);
+    EXPECT_EQ(tablas(), posteada);
+    deshago();
+
+    m_o = orden;
+    m_e = estado;
+    EXPECT_FALSE(posteoCediendo(3, intentos));
+    EXPECT_EQ(intentos, 3);
+    EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_TRUE(posteo()) << "the next Accept";
+    EXPECT_EQ(tablas(), posteada);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoOrdenPago, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
 // The imputation proposed from the movement code's entry model: the vouchers paid, each
 // withholding (a "CF" jurisdiction on its own slot and the capital's, another on the others')
 // and the net paid, built once so that what the user edits stays; an order with nothing paid
