@@ -416,6 +416,8 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
     const EstadoOrdenPago estado = e;
     bool duplicada = false;
     QString aviso;
+    // The fund movement's messages (a blank funds account), told after the others.
+    QStringList avisos;
     PosteoDocumento::Posteo posteo;
     posteo.titulo = titulo;
     posteo.escritores.emplace_back([&] {
@@ -423,6 +425,7 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         e = estado;
         duplicada = false;
         aviso.clear();
+        avisos.clear();
         if (e.Ocasional())
             return true;
         // The heads the order pays, locked in key order before anything is read from them.
@@ -490,7 +493,8 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         return e.Ocasional() || (GraboComprobanteProveedor(o, e) &&
                                  RegistroRetenciones::GraboRetencionesOrden(o, e));
     });
-    posteo.escritores.emplace_back([&] { return FondosOrdenPago::GraboMovimientoFondos(o, e); });
+    posteo.escritores.emplace_back(
+        [&] { return FondosOrdenPago::GraboMovimientoFondos(o, e, avisos); });
     posteo.escritores.emplace_back([&] { return RutinasDorsel::BorroControl(o.control); });
     const bool registrada =
         PosteoDocumento::Registro(posteo, pendiente != nullptr && pendiente->Tiene()
@@ -501,6 +505,8 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         VerificaDup(o, e, titulo);
     if (!aviso.isEmpty())
         informoOP(aviso, titulo);
+    for (const QString &a : avisos)
+        Dialogos::MsgBox(a, Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
     return registrada;
 }
 
