@@ -326,6 +326,29 @@ TEST_P(PosteoDeOrdenPago, ADefinitiveOrderPostsItsAccountWithholdingsFundsAndVal
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A funds slot nobody defined (here the supplier's account of the vouchers paid): each line on
+// it goes to the undefined account, and the user is told once the posting has let its rows go,
+// not while other workstations wait on them.
+TEST_P(PosteoDeOrdenPago, ABlankFundsAccountIsToldOnceThePostingHasLetGoItsRows)
+{
+    m_o.imputacion.clear();
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+        EXPECT_EQ(vigia.enTransaccion, (QList<bool>{false, false}));
+    }
+    const QString aviso = QStringLiteral(
+        "Hay una cuenta de Fondos que no se definio en Opciones/Fondos/Cuentas de Fondos o "
+        "Opciones/Fondos/Bancos. Para no cancelar el proceso el sistema asignara el número "
+        "000000000001 a esta cuenta.");
+    EXPECT_EQ(textos(), (QStringList{aviso, aviso})) << "one for each line on the slot";
+    EXPECT_EQ(filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL FROM MOVFDOSI WHERE "
+                                   "DH='D' ORDER BY RNG")),
+              (QStringList{QStringLiteral("0007|000000000001|D|1210"),
+                           QStringLiteral("0008|000000000001|D|1000")}));
+    EXPECT_EQ(tablas()[4], QStringLiteral("8|0")) << "the movement balances";
+}
+
 // The cases that differ from the fixture order in one respect, each with what it must write.
 TEST_P(PosteoDeOrdenPago, EachKindOfOrderWritesItsOwnRows)
 {
