@@ -330,16 +330,15 @@ bool Movimiento::Grabo()
     m_cuentas[21] = m_cuentas[22] = m_e.CentroCostos;
     m_cuentas[51] = m_cuentas[52] = m_e.AreaNegocio;
 
-    CabeceraMovfdosi orden;
-    orden.codigo = m_o.codMov;
-    orden.casa = m_o.sucursal;
-    orden.numero = m_o.numero;
-    orden.letra = m_o.letra;
-    orden.fecha = m_o.emision;
-    orden.codEfe = m_o.codEfe;
-    orden.alta = QStringLiteral("ALTA POR ORDEN DE PAGO");
-    orden.asociado = QStringLiteral("P");
-    orden.cuentaAsociada = m_o.proveedor;
+    const CabeceraMovfdosi orden{m_o.codMov,
+                                 m_o.sucursal,
+                                 m_o.numero,
+                                 m_o.letra,
+                                 m_o.emision,
+                                 m_o.codEfe,
+                                 QStringLiteral("ALTA POR ORDEN DE PAGO"),
+                                 QStringLiteral("P"),
+                                 m_o.proveedor};
     m_asiento.emplace(m_cn, orden, m_cuentas,
                       AsientoFondos::Reglas{QStringLiteral("D"), m_o.cotizacion, false});
     const QString texto =

@@ -842,16 +842,15 @@ bool PosteoRecibo::GraboFondos()
         return true;
     preparoCuentas();
 
-    CabeceraMovfdosi recibo;
-    recibo.codigo = k.codigo;
-    recibo.casa = s.SucursalRecibo;
-    recibo.numero = m_r.numero;
-    recibo.letra = s.LetraRecibo;
-    recibo.fecha = s.Emision;
-    recibo.codEfe = m_r.conceptoEfe;
-    recibo.alta = QStringLiteral("ALTA POR RECIBOS");
-    recibo.asociado = QStringLiteral("C");
-    recibo.cuentaAsociada = s.ClienteCuenta;
+    const CabeceraMovfdosi recibo{k.codigo,
+                                  s.SucursalRecibo,
+                                  m_r.numero,
+                                  s.LetraRecibo,
+                                  s.Emision,
+                                  m_r.conceptoEfe,
+                                  QStringLiteral("ALTA POR RECIBOS"),
+                                  QStringLiteral("C"),
+                                  s.ClienteCuenta};
     AsientoFondos asiento(Gestion(), recibo, s.CuentasCodigo,
                           {QStringLiteral("H"), std::nullopt, true});
     const bool escrito = grabo(asiento);

@@ -9,6 +9,7 @@
 #include "AceptacionOrdenPago.h"
 #include "ArchivoUsuarios.h"
 #include "AvisoDePago.h"
+#include "CedeAlInterbloqueo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
@@ -2169,21 +2170,10 @@ protected:
     // The first fund line refused as a deadlock `rechazos` times; how many attempts began.
     bool posteoCediendo(int rechazos, int &intentos)
     {
-        intentos = 0;
-        int rechazadas = 0;
-        ConexionGestion->setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
-            if (s.startsWith(QLatin1String("INSERT INTO CTAPROCOMP")))
-                ++intentos;
-            if (!s.startsWith(QLatin1String("INSERT INTO MOVFDOSI")) || rechazadas >= rechazos ||
-                rechazadas >= intentos)
-                return std::nullopt;
-            ++rechazadas;
-            return QSqlError(QStringLiteral("deadlock detected"),
-                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
-                             QStringLiteral("40P01"));
-        });
+        CedeAlInterbloqueo cede(*ConexionGestion, QStringLiteral("INSERT INTO CTAPROCOMP"),
+                                QStringLiteral("INSERT INTO MOVFDOSI"), rechazos);
         const bool posteada = posteo();
-        ConexionGestion->setInterceptor({});
+        intentos = cede.Intentos();
         return posteada;
     }
 };

@@ -5,6 +5,7 @@
 
 #include "AFIPWSTicket.h"
 #include "ArchivoUsuarios.h"
+#include "CedeAlInterbloqueo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
@@ -1447,21 +1448,10 @@ protected:
     // The first fund line refused as a deadlock `rechazos` times; how many attempts began.
     Fin confirmoCediendo(ConfirmacionRecibo &c, ReciboAceptado &r, int rechazos, int &intentos)
     {
-        intentos = 0;
-        int rechazadas = 0;
-        Gestion().setInterceptor([&](const QString &s) -> std::optional<QSqlError> {
-            if (s.startsWith(QLatin1String("INSERT INTO MOVFDOSC")))
-                ++intentos;
-            if (!s.startsWith(QLatin1String("INSERT INTO MOVFDOSI")) || rechazadas >= rechazos ||
-                rechazadas >= intentos)
-                return std::nullopt;
-            ++rechazadas;
-            return QSqlError(QStringLiteral("deadlock detected"),
-                             QStringLiteral("deadlock detected"), QSqlError::StatementError,
-                             QStringLiteral("40P01"));
-        });
+        CedeAlInterbloqueo cede(Gestion(), QStringLiteral("INSERT INTO MOVFDOSC"),
+                                QStringLiteral("INSERT INTO MOVFDOSI"), rechazos);
         const Fin fin = c.Confirmo(r);
-        Gestion().setInterceptor({});
+        intentos = cede.Intentos();
         return fin;
     }
     // A receipt of part of a large invoice, with a discount note of 1 % and a cheque.
