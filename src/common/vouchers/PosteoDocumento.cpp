@@ -14,24 +14,37 @@ Fin Registro(const Posteo &posteo, ComprobantePendiente *pendiente)
 {
     clsConexion &cn = *ConexionGestion;
     bool otroPuesto = false;
+    bool queda = false;
     // One real transaction whatever the company's transaction switch says: the document is
     // posted whole or not at all. An attempt the server gave up for another workstation's is
     // rolled back and made again from the beginning, its pending row back in place.
     const bool hecho = Transaccion::Reintentando(
-        cn, std::max(1, posteo.intentos), [&posteo, pendiente, &cn, &otroPuesto] {
-            if (pendiente && !pendiente->Borro(posteo.titulo)) {
+        cn, std::max(1, posteo.intentos), [&posteo, pendiente, &cn, &otroPuesto, &queda] {
+            queda = false;
+            const bool tomada =
+                pendiente == nullptr ||
+                (posteo.sigue ? pendiente->Actualizo(pendiente->Leido(), posteo.titulo)
+                              : pendiente->Borro(posteo.titulo));
+            if (!tomada) {
                 otroPuesto = pendiente->PorOtroPuesto();
                 return false;
             }
             if (posteo.articulos &&
                 !RutinasDorsel::BloqueoArticulosDistintos(posteo.articulos(), cn, posteo.titulo))
                 return false;
-            return std::all_of(posteo.escritores.begin(), posteo.escritores.end(),
-                               [](const std::function<bool()> &escribo) { return escribo(); });
+            if (!std::all_of(posteo.escritores.begin(), posteo.escritores.end(),
+                             [](const std::function<bool()> &escribo) { return escribo(); }))
+                return false;
+            if (pendiente == nullptr || !posteo.sigue)
+                return true;
+            const std::optional<ComprobantePendiente::Datos> fila = posteo.sigue();
+            queda = fila.has_value();
+            return queda ? pendiente->Actualizo(*fila, posteo.titulo)
+                         : pendiente->Borro(posteo.titulo);
         });
     if (!hecho)
         return otroPuesto ? Fin::PorOtroPuesto : Fin::Fallido;
-    if (pendiente)
+    if (pendiente && !queda)
         pendiente->Suelto();
     if (posteo.registrado)
         posteo.registrado();
@@ -79,6 +92,7 @@ int ReanudoPendientes(const Documento &documento, const Reanudacion &reanudo)
             quedan << numero;
             break;
         case Reanudado::Resuelto:
+        case Reanudado::Retomado:
             break;
         }
     }

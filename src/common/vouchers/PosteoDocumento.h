@@ -33,13 +33,20 @@ struct Posteo
     // What follows the commit (notices, mail, what another system reads of it); never for a
     // posting rolled back.
     std::function<void()> registrado;
+    // For a document whose work goes on under its number after the commit (notes still to
+    // print): the row its pending row is rewritten to as the posting's last write, instead of
+    // being deleted, so that the document keeps it while that work lasts; nothing, and the row
+    // is deleted. A document that gives it has its pending row taken at the start of the
+    // posting by a rewrite as it stands (a row gone tells the same as a delete), since only its
+    // writes tell whether the row stays.
+    std::function<std::optional<ComprobantePendiente::Datos>()> sigue;
     // Attempts in all while the server gives the posting up for a deadlock.
     int intentos = 3;
 };
 
 // How a posting ended.
 enum class Fin {
-    Registrado,    // committed; its pending row let go
+    Registrado,    // committed; its pending row let go, or kept as `sigue` gave it
     PorOtroPuesto, // its pending row was gone: another workstation posted it, nothing written
     Fallido        // rolled back (already told); the pending row stays for the next attempt
 };
@@ -74,7 +81,8 @@ struct Documento
 enum class Reanudado {
     Registrado, // posted
     Queda,      // still pending, told with the others
-    Resuelto    // needs no posting (its number given back, posted by another workstation)
+    Resuelto,   // needs no posting (its number given back, posted by another workstation)
+    Retomado    // taken over by the document's window, which goes on with it and tells it
 };
 using Reanudacion = std::function<Reanudado(std::unique_ptr<ComprobantePendiente> &fila)>;
 

@@ -13,6 +13,7 @@
 #include "ImpresionWindows.h"
 #include "NumeracionOrdenPago.h"
 #include "NumerosYParametros.h"
+#include "PosteoDocumento.h"
 #include "RutinasDorselImputaciones.h"
 #include "RutinasDorselNumeracion.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -273,10 +274,19 @@ void Aceptacion::Suelto(const QString &titulo)
 
 void Aceptacion::SueltoHuerfanas(const QString &titulo)
 {
-    for (auto &p : ComprobantePendiente::Huerfanos(ComprobantePendiente::OrdenPago)) {
+    using PosteoDocumento::Reanudado;
+    PosteoDocumento::Documento documento;
+    documento.origen = ComprobantePendiente::OrdenPago;
+    documento.titulo = titulo;
+    // An order whose window is gone is never posted: each printed one is told as it is let go,
+    // and a row that stays is let go by a later opening.
+    documento.informo = [](const QStringList &, const QStringList &) {};
+    PosteoDocumento::ReanudoPendientes(documento, [&](std::unique_ptr<ComprobantePendiente> &p) {
         const ComprobantePendiente::Datos d = p->Leido();
         bool anulada = false;
-        if (sueltoPendienteOP(*p, titulo, &anulada) && d.estado == kImpresaOP)
+        if (!sueltoPendienteOP(*p, titulo, &anulada))
+            return Reanudado::Queda;
+        if (d.estado == kImpresaOP)
             avisoAceptacion(
                 QStringLiteral("La Orden de Pago ") +
                     RutinasDorsel::FormateoNumeroCorto(d.numero, DatosGenerales.PAIS.trimmed()) +
@@ -287,7 +297,8 @@ void Aceptacion::SueltoHuerfanas(const QString &titulo)
                                               "orden y los certificados impresos no tienen "
                                               "validez.")),
                 titulo);
-    }
+        return Reanudado::Resuelto;
+    });
 }
 
 ComprobantePendiente::Datos Aceptacion::datosPendiente(const PosteoOrdenPago::OrdenAceptada &o,

@@ -1,13 +1,12 @@
 #include "FondosOrdenPago.h"
 
+#include "AsientoFondos.h"
 #include "ClsCuentaCorriente.h"
-#include "ClsMovfdosc.h"
 #include "ClsMovfdosi.h"
 #include "ClsPlanctas.h"
 #include "ClsValor.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "Dialogos.h"
 #include "EstadoOrdenPago.h"
 #include "GrabacionMovfdosi.h"
 #include "NumerosYParametros.h"
@@ -21,7 +20,7 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
-#include <cmath>
+#include <optional>
 
 using RutinasGenerales::RedondeoDosDecimales;
 using RutinasGenerales::RedondeoImportes;
@@ -29,8 +28,6 @@ using RutinasGenerales::RedondeoImportes;
 namespace FondosOrdenPago {
 
 namespace {
-
-const QString kCuentaSinDefinirOP = QStringLiteral("000000000001");
 
 QDate fechaDeTexto(const QString &texto)
 {
@@ -52,30 +49,25 @@ public:
     }
 
     bool Grabo();
+    QStringList Avisos() const { return m_asiento ? m_asiento->Avisos() : QStringList(); }
 
 private:
-    QString cuenta(int casilla) const
+    QString cuenta(int casilla) const { return CasillasFondos::Cuenta(m_cuentas, casilla); }
+    QString centro(int casilla) const { return CasillasFondos::Centro(m_cuentas, casilla); }
+    QString area(int casilla) const { return CasillasFondos::Area(m_cuentas, casilla); }
+    RenglonMovfdosi credito(double local, double extranjero, int casilla, const QString &tipo) const
     {
-        return casilla >= 0 && casilla < m_cuentas.size() ? m_cuentas[casilla] : QString();
-    }
-    QString centro(int casilla) const { return cuenta(casilla <= 20 ? casilla + 20 : casilla + 1); }
-    QString area(int casilla) const { return cuenta(casilla <= 20 ? casilla + 50 : casilla + 31); }
-    LineaOP credito(double local, double extranjero, int casilla, const QString &tipo) const
-    {
-        LineaOP l;
-        l.local = local;
-        l.extranjero = extranjero;
-        l.cuenta = cuenta(casilla);
-        l.ccosto = centro(casilla);
-        l.anegocio = area(casilla);
-        l.tipo = tipo;
-        return l;
+        return CasillasFondos::Linea(m_cuentas, local, extranjero, casilla, tipo,
+                                     QStringLiteral("H"));
     }
     double enExtranjera(double local) const
     {
         return m_o.cotizacion != 0 ? RedondeoDosDecimales(local / m_o.cotizacion) : 0;
     }
-    bool escribo(LineaOP l, ClsPlanctas *leida = nullptr);
+    bool escribo(const RenglonMovfdosi &l, ClsPlanctas *leida = nullptr)
+    {
+        return m_asiento->Escribo(l, leida);
+    }
     bool mediosDePago();
     bool documentoProveedor(int fila);
     bool comprobantes();
@@ -83,71 +75,13 @@ private:
     // one. False when the read failed.
     bool centroImputado(const QString &interno, const QString &codigo, QString &centro);
     bool ocasional();
-    bool redondeo();
 
     const PosteoOrdenPago::OrdenAceptada &m_o;
     const EstadoOrdenPago &m_e;
     clsConexion &m_cn;
     QStringList m_cuentas;
-    int m_renglon = 0;
-    double m_saldoML = 0, m_saldoME = 0;
-    QString m_ultimo, m_ultimoDH;
-    QString m_mayor;
-    double m_mayorImporte = -1;
+    std::optional<AsientoFondos> m_asiento;
 };
-
-bool Movimiento::escribo(LineaOP l, ClsPlanctas *leida)
-{
-    l.local = RedondeoImportes(l.local);
-    l.extranjero = RedondeoDosDecimales(l.extranjero);
-    if (l.local == 0 && l.extranjero == 0)
-        return true;
-    if (l.cuenta.trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Hay una cuenta de Fondos que no se definio en "
-                                        "Opciones/Fondos/Cuentas de Fondos o "
-                                        "Opciones/Fondos/Bancos. Para no cancelar el proceso el "
-                                        "sistema asignara el numero 000000000001 a esta cuenta."),
-                         Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
-        l.cuenta = kCuentaSinDefinirOP;
-    }
-    const QString rng = QStringLiteral("%1").arg(++m_renglon, 4, 10, QLatin1Char('0'));
-    if (l.ccosto == u"*")
-        l.ccosto = m_e.CentroCostos;
-    if (l.anegocio == u"*")
-        l.anegocio = m_e.AreaNegocio;
-    if (l.local < 0 || (l.local == 0 && l.extranjero < 0)) {
-        l.local = -l.local;
-        l.extranjero = -l.extranjero;
-        l.dh = l.dh == u"D" ? QStringLiteral("H") : QStringLiteral("D");
-    }
-    const bool haber = l.dh == u"H";
-    l.concepto =
-        l.ordenCheque.trimmed().isEmpty() ? l.concepto.left(30) : l.ordenCheque.left(30).trimmed();
-    l.cotizacion = m_o.cotizacion;
-    CabeceraMovfdosi orden;
-    orden.codigo = m_o.codMov;
-    orden.casa = m_o.sucursal;
-    orden.numero = m_o.numero;
-    orden.letra = m_o.letra;
-    orden.fecha = m_o.emision;
-    orden.codEfe = m_o.codEfe;
-    orden.alta = QStringLiteral("ALTA POR ORDEN DE PAGO");
-    orden.asociado = QStringLiteral("P");
-    orden.cuentaAsociada = m_o.proveedor;
-    ClsPlanctas propia;
-    ClsMovfdosi escrita;
-    if (!GrabacionMovfdosi::Grabo(m_cn, orden, l, rng, leida != nullptr ? *leida : propia, escrita))
-        return false;
-    m_saldoML = RedondeoImportes(m_saldoML + (haber ? -l.local : l.local));
-    m_saldoME = RedondeoDosDecimales(m_saldoME + (haber ? -l.extranjero : l.extranjero));
-    m_ultimo = rng;
-    m_ultimoDH = l.dh;
-    if (!haber && l.local >= m_mayorImporte) {
-        m_mayorImporte = l.local;
-        m_mayor = rng;
-    }
-    return true;
-}
 
 bool Movimiento::documentoProveedor(int fila)
 {
@@ -236,9 +170,9 @@ bool Movimiento::mediosDePago()
             casilla = extranjera ? 8 : 7;
         else if (clase == u"D")
             casilla = extranjera ? 10 : 9;
-        LineaOP l = credito(RutinasGenerales::ConviertoNumero(v(i, 8)),
-                            RutinasGenerales::ConviertoNumero(v(i, 9)), casilla,
-                            tabla == u"SI12" ? QStringLiteral("W") : QStringLiteral("V"));
+        RenglonMovfdosi l = credito(RutinasGenerales::ConviertoNumero(v(i, 8)),
+                                    RutinasGenerales::ConviertoNumero(v(i, 9)), casilla,
+                                    tabla == u"SI12" ? QStringLiteral("W") : QStringLiteral("V"));
         if (casilla < 0)
             l.cuenta = l.ccosto = l.anegocio = QString();
         const QString banco = v(i, 4).trimmed();
@@ -277,10 +211,10 @@ bool Movimiento::mediosDePago()
             l.ordenCheque = v(i, 15).trimmed();
         }
         ClsPlanctas cuentaLinea;
-        const int antes = m_renglon;
+        const int antes = m_asiento->Renglones();
         if (!escribo(l, &cuentaLinea))
             return false;
-        if (m_renglon == antes)
+        if (m_asiento->Renglones() == antes)
             continue;
         if (tabla == u"SI34" && lado == u"C") {
             // The value leaves the portfolio through its line, which refuses one that another
@@ -288,7 +222,7 @@ bool Movimiento::mediosDePago()
             ClsMovfdosi salida;
             salida.setConexionActiva(m_cn);
             if (!salida.Leer(m_o.emision, m_o.codMov, m_o.sucursal, m_o.numero, m_o.letra,
-                             m_ultimo))
+                             m_asiento->Ultimo()))
                 return false;
             if (!salida.ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("S"),
                                           QStringLiteral("C"), cuentaLinea.CODMONEDA()))
@@ -351,31 +285,12 @@ bool Movimiento::comprobantes()
         const QString lado = d(i, 4).trimmed();
         if (diferencia == 0 || cuenta(13).isEmpty())
             continue;
-        const int proveedor = extranjera ? 2 : 1;
-        LineaOP p;
-        p.local = extranjera ? diferencia : 0;
-        p.extranjero = extranjera ? 0 : diferencia;
-        p.cuenta = cuenta(proveedor);
-        p.ccosto = centro(proveedor);
-        p.anegocio = area(proveedor);
-        p.dh = lado == u"D" ? QStringLiteral("H") : QStringLiteral("D");
-        p.tipo = QStringLiteral("Y");
-        p.codComp = l.codComp;
-        p.sucComp = l.sucComp;
-        p.nroComp = l.nroComp;
-        if (!escribo(p))
-            return false;
-        const int cambio = extranjera ? 13 : 41;
-        LineaOP q;
-        q.local = p.local;
-        q.extranjero = p.extranjero;
-        q.cuenta = cuenta(cambio);
-        q.ccosto = centro(cambio);
-        q.anegocio = area(cambio);
-        q.dh = lado == u"D" ? QStringLiteral("D") : QStringLiteral("H");
-        q.tipo = QStringLiteral("Y");
-        if (!escribo(q))
-            return false;
+        // The supplier's side of it is the opposite of the note's.
+        for (const RenglonMovfdosi &r : CasillasFondos::DiferenciaCambio(
+                 m_cuentas, l, extranjera, diferencia,
+                 lado == u"D" ? QStringLiteral("H") : QStringLiteral("D")))
+            if (!escribo(r))
+                return false;
     }
     return true;
 }
@@ -399,41 +314,6 @@ bool Movimiento::ocasional()
     return true;
 }
 
-bool Movimiento::redondeo()
-{
-    if (m_saldoML == 0 && m_saldoME == 0)
-        return true;
-    const QString rng = m_mayor.isEmpty() ? m_ultimo : m_mayor;
-    const bool debe = m_mayor.isEmpty() ? m_ultimoDH == u"D" : true;
-    if (rng.isEmpty())
-        return true;
-    // The line absorbs what is left: on a debit it takes the opposite of the balance.
-    const double ml = debe ? -m_saldoML : m_saldoML;
-    const double me = debe ? -m_saldoME : m_saldoME;
-    const int signo = debe ? 1 : -1;
-    const QString donde = QStringLiteral(" WHERE FECHA = ? AND CODIGO = ? AND CASA = ? AND "
-                                         "NUMERO = ? AND LETRA = ? AND RNG = ?");
-    const QVariantList clave{m_o.emision,
-                             RutinasBaseDatos::ValorTexto(m_o.codMov),
-                             RutinasBaseDatos::ValorTexto(m_o.sucursal),
-                             RutinasBaseDatos::ValorTexto(m_o.numero),
-                             RutinasBaseDatos::ValorTexto(m_o.letra),
-                             rng};
-    const QString titulo = QStringLiteral("Al grabar el redondeo en fondos");
-    qint32 afectados = 0;
-    if (!RutinasBaseDatos::EjecutoContando(
-            QStringLiteral("UPDATE MOVFDOSI SET IMPEXTR = ROUND(IMPEXTR + ?, 2), IMPLOCAL = "
-                           "ROUND(IMPLOCAL + ?, ") +
-                QString::number(DatosGenerales.DecimalImporte) + QStringLiteral(")") + donde,
-            QVariantList{me, ml} + clave, m_cn, titulo, afectados) ||
-        afectados != 1)
-        return false;
-    return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE MOVFDOSI SET IMPSEXTR = IMPEXTR * ?, IMPSLOCAL = IMPLOCAL * ?") +
-            donde,
-        QVariantList{signo, signo} + clave, m_cn, titulo);
-}
-
 bool Movimiento::Grabo()
 {
     if (m_e.TipoImputacion != u"F" && m_e.TipoImputacion != u"O")
@@ -450,21 +330,27 @@ bool Movimiento::Grabo()
     m_cuentas[21] = m_cuentas[22] = m_e.CentroCostos;
     m_cuentas[51] = m_cuentas[52] = m_e.AreaNegocio;
 
-    ClsMovfdosc cabeza;
-    cabeza.setConexionActiva(m_cn);
-    cabeza.Limpiar();
-    cabeza.setFecha(m_o.emision);
-    cabeza.setCODIGO(m_o.codMov);
-    cabeza.setCASA(m_o.sucursal);
-    cabeza.setNUMERO(m_o.numero);
-    cabeza.setLetra(m_o.letra);
-    cabeza.setTexto(m_o.concepto);
-    cabeza.setORIGMOV(m_e.Ocasional() ? QStringLiteral("MF") : QStringLiteral("OP"));
-    if (DatosGenerales.NMOD == u"LOSK")
-        cabeza.setTexto(m_e.OrdenCheque.trimmed().isEmpty() ? m_o.razonSocial : m_e.OrdenCheque);
-    if (m_e.Instalaciones.testFlag(InstalacionOrdenPago::Gisp))
-        cabeza.setCod(m_o.partida.trimmed());
-    if (!cabeza.Grabar(QStringLiteral("I")))
+    const CabeceraMovfdosi orden{m_o.codMov,
+                                 m_o.sucursal,
+                                 m_o.numero,
+                                 m_o.letra,
+                                 m_o.emision,
+                                 m_o.codEfe,
+                                 QStringLiteral("ALTA POR ORDEN DE PAGO"),
+                                 QStringLiteral("P"),
+                                 m_o.proveedor};
+    m_asiento.emplace(m_cn, orden, m_cuentas,
+                      AsientoFondos::Reglas{QStringLiteral("D"), m_o.cotizacion, false});
+    const QString texto =
+        DatosGenerales.NMOD == u"LOSK"
+            ? (m_e.OrdenCheque.trimmed().isEmpty() ? m_o.razonSocial : m_e.OrdenCheque)
+            : m_o.concepto;
+    const bool escrita = m_asiento->GraboCabecera(
+        texto, m_e.Ocasional() ? QStringLiteral("MF") : QStringLiteral("OP"),
+        m_e.Instalaciones.testFlag(InstalacionOrdenPago::Gisp)
+            ? std::optional<QString>(m_o.partida.trimmed())
+            : std::nullopt);
+    if (!escrita)
         return false;
 
     const double rate = m_o.cotizacion;
@@ -512,7 +398,7 @@ bool Movimiento::Grabo()
                                    m_e.CodigosIB[std::size_t(j)] + QStringLiteral("2"))
                                    .mid(50, 12)
                                    .trimmed();
-        LineaOP l = credito(importe, enExtranjera(importe), 14, QStringLiteral("R"));
+        RenglonMovfdosi l = credito(importe, enExtranjera(importe), 14, QStringLiteral("R"));
         if (!propia.isEmpty())
             l.cuenta = propia;
         bien = escribo(l);
@@ -520,16 +406,19 @@ bool Movimiento::Grabo()
     bien = bien && retencion(r.RetencionSeguridad, 18) && retencion(r.RetencionSUSS, 45);
     bien = bien && mediosDePago();
     bien = bien && (m_e.Ocasional() ? ocasional() : comprobantes());
-    bien = bien && redondeo();
+    bien = bien && m_asiento->Redondeo();
     return bien && RutinasDorsel::GraboMonedasCodigo(clave, m_o.moneda1 + m_o.moneda2);
 }
 
 } // namespace
 
-bool GraboMovimientoFondos(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e)
+bool GraboMovimientoFondos(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                           QStringList &avisos)
 {
     Movimiento m(o, e);
-    return m.Grabo();
+    const bool grabado = m.Grabo();
+    avisos = m.Avisos();
+    return grabado;
 }
 
 } // namespace FondosOrdenPago

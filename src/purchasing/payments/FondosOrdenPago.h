@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 struct EstadoOrdenPago;
 namespace PosteoOrdenPago {
 struct OrdenAceptada;
@@ -15,7 +17,9 @@ namespace FondosOrdenPago {
 
 // True when everything was written, or nothing had to be (a movement code that posts to the
 // supplier account only); false at the first write that failed or a value no longer in
-// portfolio, with its reason shown.
-bool GraboMovimientoFondos(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e);
+// portfolio, with its reason shown. `avisos` receives what the user is to be told once the
+// posting's transaction has ended (a blank funds account).
+bool GraboMovimientoFondos(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                           QStringList &avisos);
 
 } // namespace FondosOrdenPago

@@ -12,6 +12,7 @@
 #include "EstadoOrdenPago.h"
 #include "FondosOrdenPago.h"
 #include "NumerosYParametros.h"
+#include "PosteoDocumento.h"
 #include "RegistroRetenciones.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselControl.h"
@@ -19,7 +20,6 @@
 #include "RutinasDorselImputaciones.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelDiferenciaCambio.h"
-#include "Transaccion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -410,10 +410,24 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
             ComprobantePendiente *pendiente)
 {
     clsConexion &cn = Gestion();
-    Transaccion t(cn);
-    if (!t.Iniciada())
-        return false;
-    if (!e.Ocasional()) {
+    // Every attempt starts from the order as Accept handed it: the account's writes fill in
+    // its row on account and the exchange notes of the vouchers it pays.
+    const OrdenAceptada orden = o;
+    const EstadoOrdenPago estado = e;
+    bool duplicada = false;
+    QString aviso;
+    // The fund movement's messages (a blank funds account), told after the others.
+    QStringList avisos;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = titulo;
+    posteo.escritores.emplace_back([&] {
+        o = orden;
+        e = estado;
+        duplicada = false;
+        aviso.clear();
+        avisos.clear();
+        if (e.Ocasional())
+            return true;
         // The heads the order pays, locked in key order before anything is read from them.
         std::vector<std::pair<QString, QString>> cabezas;
         for (int i = 0, n = filasOrdenPago(e); i < n; ++i)
@@ -422,22 +436,26 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
                                      e.Comprobantes(i, 0).trimmed());
         ClsCtapro bloqueo;
         bloqueo.setConexionActiva(cn);
-        if (!cabezas.empty() && !bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas)))
-            return false;
-    }
+        return cabezas.empty() || bloqueo.BloqueoCabezas(o.proveedor, std::move(cabezas));
+    });
     // Checked again under the locks: another workstation may have posted the number, or paid a
     // voucher, meanwhile.
-    if (!VerificaDup(o, e, titulo))
-        return false;
-    if (const int fila = filaPagadaPorOtro(o.proveedor, e); fila >= 0) {
-        informoOP(AvisoPagadoPorOtro(e.Comprobantes(fila, 2).trimmed(),
-                                     QStringLiteral("mientras se imprimía la orden")),
-                  titulo);
-        return false;
-    }
+    posteo.escritores.emplace_back([&] {
+        duplicada = !VerificaDup(o, e, titulo, false);
+        if (duplicada)
+            return false;
+        if (const int fila = filaPagadaPorOtro(o.proveedor, e); fila >= 0) {
+            aviso = AvisoPagadoPorOtro(e.Comprobantes(fila, 2).trimmed(),
+                                       QStringLiteral("mientras se imprimía la orden"));
+            return false;
+        }
+        return true;
+    });
     // A conversion takes its transitory order first: a second workstation converting the same
     // one waits for this delete and then finds nothing to take.
-    if (e.ModoProceso == u"C") {
+    posteo.escritores.emplace_back([&] {
+        if (e.ModoProceso != u"C")
+            return true;
         const QVariantList clave{RutinasBaseDatos::ValorTexto(o.proveedor),
                                  RutinasBaseDatos::ValorTexto(e.NumeroOPT)};
         qint32 borradas = 0;
@@ -448,36 +466,48 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
                 cn.DeleteFrom + QStringLiteral(" OPCABEZA WHERE PROVEEDOR = ? AND NUMERO = ?"),
                 clave, cn, QStringLiteral("Eliminando OPT"), borradas))
             return false;
-        if (borradas != 1) {
-            informoOP(QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
-                          QStringLiteral(" Inexistente."),
-                      titulo);
-            return false;
-        }
-    }
-    if (!e.Ocasional() && e.RetieneIVA != u"N") {
-        // A voucher's VAT is withheld once: another order may have withheld it meanwhile.
+        if (borradas != 1)
+            aviso = QStringLiteral("Orden de Pago Transitoria ") + e.NumeroOPT +
+                    QStringLiteral(" Inexistente.");
+        return borradas == 1;
+    });
+    // A voucher's VAT is withheld once: another order may have withheld it meanwhile.
+    posteo.escritores.emplace_back([&] {
+        if (e.Ocasional() || e.RetieneIVA == u"N")
+            return true;
         ConsultasRetenciones consultas(cn);
         for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
             if (RutinasGenerales::ConviertoNumeroPunto(e.DatosComprobantes(i, 11)) == 0)
                 continue;
             if (consultas.YaReteni(QStringLiteral("I"), o.proveedor, e.Comprobantes(i, 2).trimmed(),
                                    e.Comprobantes(i, 0).trimmed())) {
-                informoOP(QStringLiteral("La retención de I.V.A. del comprobante ") +
-                              e.Comprobantes(i, 2).trimmed() +
-                              QStringLiteral(" ya fue registrada por otra orden."),
-                          titulo);
+                aviso = QStringLiteral("La retención de I.V.A. del comprobante ") +
+                        e.Comprobantes(i, 2).trimmed() +
+                        QStringLiteral(" ya fue registrada por otra orden.");
                 return false;
             }
         }
-    }
-    bool bien = true;
-    if (!e.Ocasional())
-        bien = GraboComprobanteProveedor(o, e) && RegistroRetenciones::GraboRetencionesOrden(o, e);
-    bien = bien && FondosOrdenPago::GraboMovimientoFondos(o, e);
-    bien = bien && RutinasDorsel::BorroControl(o.control);
-    bien = bien && (pendiente == nullptr || !pendiente->Tiene() || pendiente->Borro(titulo));
-    return bien && t.commit();
+        return true;
+    });
+    posteo.escritores.emplace_back([&] {
+        return e.Ocasional() || (GraboComprobanteProveedor(o, e) &&
+                                 RegistroRetenciones::GraboRetencionesOrden(o, e));
+    });
+    posteo.escritores.emplace_back(
+        [&] { return FondosOrdenPago::GraboMovimientoFondos(o, e, avisos); });
+    posteo.escritores.emplace_back([&] { return RutinasDorsel::BorroControl(o.control); });
+    const bool registrada =
+        PosteoDocumento::Registro(posteo, pendiente != nullptr && pendiente->Tiene()
+                                              ? pendiente
+                                              : nullptr) == PosteoDocumento::Fin::Registrado;
+    // Told once the posting's locks are let go.
+    if (duplicada)
+        VerificaDup(o, e, titulo);
+    if (!aviso.isEmpty())
+        informoOP(aviso, titulo);
+    for (const QString &a : avisos)
+        Dialogos::MsgBox(a, Dialogos::Icono::Critico, QStringLiteral("Asiento de Fondos"));
+    return registrada;
 }
 
 } // namespace PosteoOrdenPago

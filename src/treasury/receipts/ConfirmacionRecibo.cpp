@@ -5,6 +5,7 @@
 #include "Dialogos.h"
 #include "ImpresionNotasRecibo.h"
 #include "NumerosYParametros.h"
+#include "PosteoDocumento.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasGeneralesRedondeo.h"
@@ -325,27 +326,34 @@ bool ConfirmacionRecibo::pendiente(const ReciboAceptado &r, const QString &estad
 
 bool ConfirmacionRecibo::Reanudo(const QString &titulo)
 {
+    using PosteoDocumento::Reanudado;
     if (m_retenido)
         return true;
-    for (std::unique_ptr<ComprobantePendiente> &p :
-         ComprobantePendiente::Huerfanos(ComprobantePendiente::Recibo)) {
-        std::optional<ReciboAceptado> r = ReciboDeTexto(p->Leido().sesion);
+    PosteoDocumento::Documento documento;
+    documento.origen = ComprobantePendiente::Recibo;
+    documento.titulo = titulo;
+    // The window holds one receipt at a time and tells the one it takes up; the others wait,
+    // untold, for its next opening.
+    documento.informo = [](const QStringList &, const QStringList &) {};
+    PosteoDocumento::ReanudoPendientes(documento, [&](std::unique_ptr<ComprobantePendiente> &p) {
+        std::optional<ReciboAceptado> r =
+            m_retenido ? std::nullopt : ReciboDeTexto(p->Leido().sesion);
         if (!r)
-            continue;
+            return Reanudado::Queda;
         r->titulo = titulo;
         m_estado = p->Leido().estado;
-        // The row its number was raised on, as the dialog resolves it: a row written before
-        // the receipts' rows lost their letter keeps a key that names no row, and locking it
-        // would hold nothing.
+        // The row its number was raised on, as the dialog resolves it: a row written
+        // before the receipts' rows lost their letter keeps a key that names no row, and
+        // locking it would hold nothing.
         const SesionRecibo &s = r->sesion;
         m_numeracion = NumeracionSugerida::ClaveQueNumera(s.CodigoRecibo.tipo, s.SucursalRecibo,
                                                           s.LetraRecibo);
         m_impreso = m_estado == QLatin1String("I") || m_estado == kNotas;
         m_retenido = std::move(r);
         m_pendiente = std::move(p);
-        return true;
-    }
-    return false;
+        return Reanudado::Retomado;
+    });
+    return m_retenido.has_value();
 }
 
 void ConfirmacionRecibo::Suelto()
@@ -495,52 +503,62 @@ bool ConfirmacionRecibo::numero(ReciboAceptado &r)
 
 bool ConfirmacionRecibo::posteo(ReciboAceptado &r, QString &anulado, QStringList &avisos)
 {
-    anulado.clear();
-    avisos.clear();
     clsConexion &cn = Gestion();
-    Transaccion t(cn);
-    if (!t.Iniciada())
-        return false;
-    // The receipt's numbering row held first: another workstation posting the same number
-    // waits here, and then finds it used.
-    if (!m_numeracion.isEmpty())
-        RutinasPemrin::LeoFuncionTablasBloqueando(m_numeracion);
-    if (cn.Fallo())
-        return false;
-    if (!sinDuplicados(r, false)) {
+    std::optional<PosteoRecibo> escritor;
+    bool notas = false;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = r.titulo;
+    posteo.escritores.emplace_back([&] {
+        // Every attempt starts from the receipt as it was printed: the posting's writes change
+        // its totals and notes.
+        if (m_retenido)
+            r = *m_retenido;
+        anulado.clear();
+        escritor.reset();
+        // The receipt's numbering row held first: another workstation posting the same number
+        // waits here, and then finds it used.
+        if (!m_numeracion.isEmpty())
+            RutinasPemrin::LeoFuncionTablasBloqueando(m_numeracion);
+        if (cn.Fallo())
+            return false;
+        if (sinDuplicados(r, false))
+            return true;
         if (!cn.Fallo())
             anulado = QStringLiteral("El número ") + r.Interno() +
                       QStringLiteral(" ya fue usado por otro puesto: el recibo impreso con él "
                                      "queda sin efecto. Acepte de nuevo para numerarlo e "
                                      "imprimirlo con otro número.");
         return false;
-    }
-    PosteoRecibo posteo(r);
-    const bool cuenta = posteo.GraboCuentaCorriente();
-    bool escrito = cuenta && posteo.GraboFondos() && posteo.GraboNotasDescuento() &&
-                   RutinasDorsel::BorroControl(r.control);
-    // The pending row goes with the posting, kept with the notes still to print when there are
-    // any: its row gone means another window posted the receipt meanwhile, and nothing is
-    // written twice.
-    const bool notas = escrito && ImpresionNotasRecibo::QuedanNotas(r);
-    if (escrito && m_pendiente)
-        escrito = notas ? m_pendiente->Actualizo(datosPendiente(r, kNotas), r.titulo)
-                        : m_pendiente->Borro(r.titulo);
-    avisos = posteo.Avisos();
-    if (!cuenta) {
-        if (!posteo.CobradoPorOtro().isEmpty())
+    });
+    posteo.escritores.emplace_back([&] {
+        escritor.emplace(r);
+        if (escritor->GraboCuentaCorriente())
+            return true;
+        if (!escritor->CobradoPorOtro().isEmpty())
             anulado = QStringLiteral("Otro puesto cobró el comprobante ") +
-                      posteo.CobradoPorOtro() +
+                      escritor->CobradoPorOtro() +
                       QStringLiteral(" mientras tanto y su saldo ya no es el cargado: el recibo "
                                      "impreso con el número ") +
                       r.Interno() +
                       QStringLiteral(" queda sin efecto. Revise los comprobantes y acepte de "
                                      "nuevo.");
         return false;
-    }
-    if (!escrito || !t.commit())
+    });
+    posteo.escritores.emplace_back([&] { return escritor->GraboFondos(); });
+    posteo.escritores.emplace_back([&] { return escritor->GraboNotasDescuento(); });
+    posteo.escritores.emplace_back([&] { return RutinasDorsel::BorroControl(r.control); });
+    // The pending row stays with the notes still to print when there are any.
+    posteo.sigue = [&]() -> std::optional<ComprobantePendiente::Datos> {
+        notas = ImpresionNotasRecibo::QuedanNotas(r);
+        if (!notas)
+            return std::nullopt;
+        return datosPendiente(r, kNotas);
+    };
+    const PosteoDocumento::Fin fin = PosteoDocumento::Registro(posteo, m_pendiente.get());
+    avisos = escritor ? escritor->Avisos() : QStringList();
+    if (fin != PosteoDocumento::Fin::Registrado)
         return false;
-    if (notas && m_pendiente)
+    if (notas)
         m_estado = kNotas;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "PosteoRecibo.h"
 
+#include "AsientoFondos.h"
 #include "Auditoria.h"
 #include "ClsFaccred.h"
 #include "ClsMovfdosc.h"
@@ -33,7 +34,6 @@ using RutinasGenerales::RedondeoDosDecimales;
 using RutinasGenerales::RedondeoImportes;
 
 const QString kTituloFacturaCredito = QStringLiteral("Actualizar Factura de Crédito");
-const QString kCuentaSinDefinir = QStringLiteral("000000000001");
 
 double numeroPosteo(const QString &texto)
 {
@@ -221,21 +221,7 @@ double ReciboAceptado::DepositoML() const
 struct PosteoRecibo::Linea : RenglonMovfdosi
 {
     Linea() { dh = QStringLiteral("D"); }
-    // Filled with the line as written; its RNG stays empty when the line was not written.
-    ClsMovfdosi *escrita = nullptr;
-
-    // A negative amount goes to the other side; false for a line of no amount, not written.
-    bool Enderezo()
-    {
-        if (local == 0 && extranjero == 0)
-            return false;
-        if (local < 0 || extranjero < 0) {
-            dh = dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
-            local = std::abs(local);
-            extranjero = std::abs(extranjero);
-        }
-        return true;
-    }
+    Linea(const RenglonMovfdosi &r) : RenglonMovfdosi(r) {}
 };
 
 PosteoRecibo::PosteoRecibo(ReciboAceptado &recibo) : m_r(recibo)
@@ -516,86 +502,24 @@ void PosteoRecibo::CalculoComisionCobranza(int fila, ClsCtacli &aplicacion)
 
 QString PosteoRecibo::cuenta(int casilla) const
 {
-    const QStringList &c = m_r.sesion.CuentasCodigo;
-    return casilla >= 0 && casilla < c.size() ? c[casilla] : QString();
+    return CasillasFondos::Cuenta(m_r.sesion.CuentasCodigo, casilla);
 }
 
 QString PosteoRecibo::centro(int casilla) const
 {
-    return cuenta(casilla <= 20 ? casilla + 20 : casilla + 1);
+    return CasillasFondos::Centro(m_r.sesion.CuentasCodigo, casilla);
 }
 
 QString PosteoRecibo::area(int casilla) const
 {
-    return cuenta(casilla <= 20 ? casilla + 50 : casilla + 31);
-}
-
-bool PosteoRecibo::escriboLinea(Linea l)
-{
-    if (l.escrita != nullptr)
-        l.escrita->setRNG({});
-    if (!l.Enderezo())
-        return true;
-    if (l.cuenta.trimmed().isEmpty()) {
-        m_avisos << QStringLiteral("Hay una cuenta de Fondos que no se definio en "
-                                   "Opciones/Fondos/Cuentas de Fondos o Opciones/Fondos/Bancos. "
-                                   "Para no cancelar el proceso el sistema asignara el número "
-                                   "000000000001 a esta cuenta.");
-        l.cuenta = kCuentaSinDefinir;
-    }
-    const QString rng = QStringLiteral("%1").arg(++m_renglon, 4, 10, QLatin1Char('0'));
-    if (l.ccosto == QLatin1String("*"))
-        l.ccosto = cuenta(21);
-    if (l.anegocio == QLatin1String("*"))
-        l.anegocio = cuenta(51);
-    const SesionRecibo &s = m_r.sesion;
-    l.local = RedondeoImportes(l.local);
-    l.extranjero = RedondeoDosDecimales(l.extranjero);
-    if (l.local != 0 && l.extranjero != 0)
-        l.cotizacion = RutinasGenerales::RedondeoDecimales(l.local / l.extranjero, 4);
-    CabeceraMovfdosi recibo;
-    recibo.codigo = s.CodigoRecibo.codigo;
-    recibo.casa = s.SucursalRecibo;
-    recibo.numero = m_r.numero;
-    recibo.letra = s.LetraRecibo;
-    recibo.fecha = s.Emision;
-    recibo.codEfe = m_r.conceptoEfe;
-    recibo.alta = QStringLiteral("ALTA POR RECIBOS");
-    recibo.asociado = QStringLiteral("C");
-    recibo.cuentaAsociada = s.ClienteCuenta;
-    ClsPlanctas pc;
-    ClsMovfdosi propia;
-    if (!GrabacionMovfdosi::Grabo(Gestion(), recibo, l, rng, pc,
-                                  l.escrita != nullptr ? *l.escrita : propia))
-        return false;
-    const double local = l.local;
-    const double extranjero = l.extranjero;
-    const bool credito = l.dh == QLatin1String("H");
-    m_saldoML += credito ? -local : local;
-    m_saldoME += credito ? -extranjero : extranjero;
-    m_ultimo = rng;
-    m_ultimoCredito = credito;
-    m_ultimoML = local;
-    m_ultimoME = extranjero;
-    if (credito && local >= m_mayorImporte) {
-        m_mayorImporte = local;
-        m_mayorCredito = rng;
-        m_mayorML = local;
-        m_mayorME = extranjero;
-    }
-    return true;
+    return CasillasFondos::Area(m_r.sesion.CuentasCodigo, casilla);
 }
 
 PosteoRecibo::Linea PosteoRecibo::debito(double local, double extranjero, int casilla,
                                          const QString &tipo) const
 {
-    Linea l;
-    l.local = local;
-    l.extranjero = extranjero;
-    l.cuenta = cuenta(casilla);
-    l.ccosto = centro(casilla);
-    l.anegocio = area(casilla);
-    l.tipo = tipo;
+    Linea l = CasillasFondos::Linea(m_r.sesion.CuentasCodigo, local, extranjero, casilla, tipo,
+                                    QStringLiteral("D"));
     l.origen = m_r.sesion.NombreCliente;
     return l;
 }
@@ -766,9 +690,7 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
             casilla = extranjero ? 8 : 7;
         else if (clase == QLatin1String("D"))
             casilla = extranjero ? 10 : 9;
-        ClsMovfdosi escrita;
         Linea l;
-        l.escrita = &escrita;
         l.local = numeroPosteo(v(fila, Col::VImporteML));
         l.extranjero = numeroPosteo(v(fila, Col::VImporteME));
         if (casilla != 0) {
@@ -853,32 +775,13 @@ bool PosteoRecibo::recorroLineas(const std::function<bool(Linea &, int)> &linea)
             const double diferencia = numeroPosteo(md(fila, 3));
             if (diferencia == 0 || cuenta(13).isEmpty())
                 continue;
-            // The exchange difference: in local currency for a foreign voucher, in foreign
-            // currency for a local one; first on the customer's account with the note's side,
-            // then on the difference account on the other side.
-            Linea cliente = l;
-            cliente.dh = md(fila, 4);
-            cliente.local = extranjera ? diferencia : 0;
-            cliente.extranjero = extranjera ? 0 : diferencia;
-            const int casillaCliente = extranjera ? 2 : 1;
-            cliente.cuenta = cuenta(casillaCliente);
-            cliente.ccosto = centro(casillaCliente);
-            cliente.anegocio = area(casillaCliente);
-            if (!linea(cliente, -1))
-                return false;
-            Linea contra = cliente;
-            contra.dh =
-                cliente.dh == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
-            const int casillaDiferencia = extranjera ? 13 : 41;
-            contra.cuenta = cuenta(casillaDiferencia);
-            contra.ccosto = centro(casillaDiferencia);
-            contra.anegocio = area(casillaDiferencia);
-            contra.codComp.clear();
-            contra.sucComp.clear();
-            contra.nroComp.clear();
-            contra.vencimiento = contra.emision = QDate();
-            if (!linea(contra, -1))
-                return false;
+            // The exchange difference, on the customer's account with the note's side.
+            for (const RenglonMovfdosi &r : CasillasFondos::DiferenciaCambio(
+                     m_r.sesion.CuentasCodigo, l, extranjera, diferencia, md(fila, 4))) {
+                Linea diferenciaCambio = r;
+                if (!linea(diferenciaCambio, -1))
+                    return false;
+            }
         }
         if (DatosGenerales.NMOD == QLatin1String("PEMU")) {
             Linea l;
@@ -921,7 +824,7 @@ bool PosteoRecibo::FondosBalancean()
     double saldo = 0;
     int renglones = 0;
     recorroLineas([&](Linea &l, int) {
-        if (!l.Enderezo())
+        if (!AsientoFondos::Enderezo(l))
             return true;
         ++renglones;
         const double local = RedondeoImportes(l.local);
@@ -938,29 +841,35 @@ bool PosteoRecibo::GraboFondos()
     if (!k.posteaFondos())
         return true;
     preparoCuentas();
-    m_renglon = 0;
-    m_saldoML = m_saldoME = 0;
-    m_ultimo.clear();
-    m_mayorCredito.clear();
-    m_mayorImporte = -1;
 
-    clsConexion &cn = Gestion();
-    ClsMovfdosc cabecera;
-    cabecera.setConexionActiva(cn);
-    cabecera.Limpiar();
-    cabecera.setFecha(s.Emision);
-    cabecera.setCODIGO(k.codigo);
-    cabecera.setCASA(s.SucursalRecibo);
-    cabecera.setNUMERO(m_r.numero);
-    cabecera.setTexto(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente : m_r.concepto.trimmed());
-    cabecera.setLetra(s.LetraRecibo);
-    cabecera.setORIGMOV(s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC"));
-    if (!cabecera.Grabar(QStringLiteral("I")))
+    const CabeceraMovfdosi recibo{k.codigo,
+                                  s.SucursalRecibo,
+                                  m_r.numero,
+                                  s.LetraRecibo,
+                                  s.Emision,
+                                  m_r.conceptoEfe,
+                                  QStringLiteral("ALTA POR RECIBOS"),
+                                  QStringLiteral("C"),
+                                  s.ClienteCuenta};
+    AsientoFondos asiento(Gestion(), recibo, s.CuentasCodigo,
+                          {QStringLiteral("H"), std::nullopt, true});
+    const bool escrito = grabo(asiento);
+    m_avisos << asiento.Avisos();
+    return escrito && RutinasDorsel::GraboMonedasCodigo(QStringLiteral("V") + k.codigo,
+                                                        m_r.moneda1.left(1) + m_r.moneda2.left(1));
+}
+
+bool PosteoRecibo::grabo(AsientoFondos &asiento)
+{
+    const SesionRecibo &s = m_r.sesion;
+    if (!asiento.GraboCabecera(m_r.concepto.trimmed().isEmpty() ? s.NombreCliente
+                                                                : m_r.concepto.trimmed(),
+                               s.Ocasional() ? QStringLiteral("MF") : QStringLiteral("RC")))
         return false;
-
     const ArregloLineas &v = s.MatrizValores;
     const bool escritas = recorroLineas([&](Linea &l, int fila) {
-        if (!escriboLinea(l))
+        ClsMovfdosi escrita;
+        if (!asiento.Escribo(l, nullptr, &escrita))
             return false;
         if (fila < 0)
             return true;
@@ -969,51 +878,21 @@ bool PosteoRecibo::GraboFondos()
         const bool documento = v(fila, Col::VFamilia) == QLatin1String("SI12");
         const bool portafolio = !documento && v(fila, Col::VFamilia) == QLatin1String("SI34");
         if (portafolio && v(fila, Col::VProcedencia) == QLatin1String("C") &&
-            !l.escrita->RNG().isEmpty() &&
-            !l.escrita->ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("E"),
-                                          QStringLiteral("C"), v(fila, Col::VMoneda)))
+            !escrita.RNG().isEmpty() &&
+            !escrita.ActualizarValores(QStringLiteral("A"), clase, QStringLiteral("E"),
+                                       QStringLiteral("C"), v(fila, Col::VMoneda)))
             return false;
         return !documento || s.Ocasional() || documentoCliente(fila);
     });
     if (!escritas)
         return false;
-    if (!redondeo())
-        return false;
-    return RutinasDorsel::GraboMonedasCodigo(QStringLiteral("V") + k.codigo,
-                                             m_r.moneda1.left(1) + m_r.moneda2.left(1));
-}
-
-bool PosteoRecibo::redondeo()
-{
-    const double saldoML = RedondeoImportes(m_saldoML);
-    const double saldoME = RedondeoDosDecimales(m_saldoME);
-    if ((saldoML == 0 && saldoME == 0) || m_ultimo.isEmpty())
-        return true;
     // What the rounding takes is the conversions' half units, never a difference of the
     // amounts themselves.
-    const double tolerancia = 0.5 * m_renglon + 1e-9;
-    if (descuadrado(saldoML, m_renglon)) {
+    if (descuadrado(asiento.SaldoML(), asiento.Renglones())) {
         m_avisos << QStringLiteral("El asiento de fondos del recibo no balancea.");
         return false;
     }
-    const bool credito = !m_mayorCredito.isEmpty();
-    const QString rng = credito ? m_mayorCredito : m_ultimo;
-    const bool lineaCredito = credito || m_ultimoCredito;
-    double ml = credito ? m_mayorML : m_ultimoML;
-    double me = credito ? m_mayorME : m_ultimoME;
-    const double signo = lineaCredito ? 1 : -1;
-    ml = RedondeoImportes(ml + signo * saldoML);
-    // A foreign difference beyond cents is the vouchers' own rates, not rounding.
-    if (std::abs(saldoME) <= 0.01 * tolerancia)
-        me = RedondeoDosDecimales(me + signo * saldoME);
-    const double firmado = lineaCredito ? -1 : 1;
-    const SesionRecibo &s = m_r.sesion;
-    return RutinasBaseDatos::EjecutoSentencia(
-        QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=?,IMPEXTR=?,IMPSLOCAL=?,IMPSEXTR=? WHERE "
-                       "FECHA=? AND CODIGO=? AND CASA=? AND NUMERO=? AND LETRA=? AND RNG=?"),
-        {ml, me, ml * firmado, me * firmado, s.Emision, s.CodigoRecibo.codigo, s.SucursalRecibo,
-         m_r.numero, s.LetraRecibo, rng},
-        Gestion(), QStringLiteral("Al grabar el redondeo en fondos"));
+    return asiento.Redondeo();
 }
 
 bool PosteoRecibo::GraboNotasDescuento()

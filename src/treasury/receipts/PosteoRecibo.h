@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class AsientoFondos;
+
 // A receipt as its confirmation hands it to the postings: the session entered, the single
 // fields of the cash, deposit and retentions tabs, and what the confirmation worked out (its
 // number, totals, counts, weighted due date and the control row of its print).
@@ -96,15 +98,16 @@ public:
 
 private:
     struct Linea;
-    bool escriboLinea(Linea linea);
     Linea debito(double local, double extranjero, int casilla, const QString &tipo) const;
     // The default accounts of the customer in the slots the receipt left blank.
     void preparoCuentas();
     // Every line of the fund movement in order, each handed to `linea` with the row of the
     // values it comes from (-1 for the others); false as soon as `linea` answers false.
     bool recorroLineas(const std::function<bool(Linea &, int)> &linea);
+    // The movement's header, its lines with the values and documents they bring, and the
+    // rounding, through `asiento`.
+    bool grabo(AsientoFondos &asiento);
     bool documentoCliente(int fila);
-    bool redondeo();
     QString cuenta(int casilla) const;
     QString centro(int casilla) const;
     QString area(int casilla) const;
@@ -117,13 +120,4 @@ private:
     double m_comisionPendiente = 0;
     QString m_cobradoPorOtro;
     QStringList m_avisos;
-
-    // The fund movement being written.
-    int m_renglon = 0;
-    double m_saldoML = 0, m_saldoME = 0;
-    QString m_ultimo;
-    bool m_ultimoCredito = false;
-    QString m_mayorCredito;
-    double m_mayorImporte = -1;
-    double m_ultimoML = 0, m_ultimoME = 0, m_mayorML = 0, m_mayorME = 0;
 };

@@ -9,6 +9,7 @@
 #include "AceptacionOrdenPago.h"
 #include "ArchivoUsuarios.h"
 #include "AvisoDePago.h"
+#include "CedeAlInterbloqueo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsOpcabeza.h"
 #include "ClsProveedo.h"
@@ -324,6 +325,29 @@ TEST_P(PosteoDeOrdenPago, ADefinitiveOrderPostsItsAccountWithholdingsFundsAndVal
         << "the portfolio value delivered to the supplier by its line";
     EXPECT_EQ(v[7], QStringLiteral("2"));
     EXPECT_TRUE(finales.isEmpty());
+}
+
+// A funds slot nobody defined (here the supplier's account of the vouchers paid): each line on
+// it goes to the undefined account, and the user is told once the posting has let its rows go,
+// not while other workstations wait on them.
+TEST_P(PosteoDeOrdenPago, ABlankFundsAccountIsToldOnceThePostingHasLetGoItsRows)
+{
+    m_o.imputacion.clear();
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+        EXPECT_EQ(vigia.enTransaccion, (QList<bool>{false, false}));
+    }
+    const QString aviso = QStringLiteral(
+        "Hay una cuenta de Fondos que no se definio en Opciones/Fondos/Cuentas de Fondos o "
+        "Opciones/Fondos/Bancos. Para no cancelar el proceso el sistema asignara el número "
+        "000000000001 a esta cuenta.");
+    EXPECT_EQ(textos(), (QStringList{aviso, aviso})) << "one for each line on the slot";
+    EXPECT_EQ(filas(QStringLiteral("SELECT RNG,CUENTA,DH,IMPLOCAL FROM MOVFDOSI WHERE "
+                                   "DH='D' ORDER BY RNG")),
+              (QStringList{QStringLiteral("0007|000000000001|D|1210"),
+                           QStringLiteral("0008|000000000001|D|1000")}));
+    EXPECT_EQ(tablas()[4], QStringLiteral("8|0")) << "the movement balances";
 }
 
 // The cases that differ from the fixture order in one respect, each with what it must write.
@@ -2133,6 +2157,56 @@ TEST_P(MonedasDeDosPuestos, TheSecondWriterOfTheCodesCurrenciesUpdatesTheFirstsR
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonedasDeDosPuestos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
+// A posting the server gives up for another workstation's (a deadlock; SQLite's transactions
+// take the whole database at their begin, so only the server has them) is made again from the
+// beginning, from the order as Accept handed it: given up once, it writes what an order posted
+// at the first attempt writes; given up at every attempt, nothing stays, the program goes on
+// and the next Accept posts it.
+class InterbloqueoOrdenPago : public PosteoDeOrdenPago
+{
+protected:
+    // The first fund line refused as a deadlock `rechazos` times; how many attempts began.
+    bool posteoCediendo(int rechazos, int &intentos)
+    {
+        CedeAlInterbloqueo cede(*ConexionGestion, QStringLiteral("INSERT INTO CTAPROCOMP"),
+                                QStringLiteral("INSERT INTO MOVFDOSI"), rechazos);
+        const bool posteada = posteo();
+        intentos = cede.Intentos();
+        return posteada;
+    }
+};
+
+TEST_P(InterbloqueoOrdenPago, AnOrderGivenUpForADeadlockIsPostedAgainAsAtItsFirstAttempt)
+{
+    const QStringList antes = tablas();
+    const OrdenAceptada orden = m_o;
+    const EstadoOrdenPago estado = m_e;
+    ASSERT_TRUE(posteo()) << textos().join(u'|').toStdString();
+    const QStringList posteada = tablas();
+    deshago();
+    ASSERT_EQ(tablas(), antes);
+
+    m_o = orden;
+    m_e = estado;
+    int intentos = 0;
+    EXPECT_TRUE(posteoCediendo(1, intentos)) << textos().join(u'|').toStdString();
+    EXPECT_EQ(intentos, 2);
+    EXPECT_EQ(tablas(), posteada);
+    deshago();
+
+    m_o = orden;
+    m_e = estado;
+    EXPECT_FALSE(posteoCediendo(3, intentos));
+    EXPECT_EQ(intentos, 3);
+    EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+    EXPECT_EQ(tablas(), antes);
+    EXPECT_TRUE(posteo()) << "the next Accept";
+    EXPECT_EQ(tablas(), posteada);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoOrdenPago, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
 
 // The imputation proposed from the movement code's entry model: the vouchers paid, each

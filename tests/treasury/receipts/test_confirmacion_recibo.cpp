@@ -5,6 +5,7 @@
 
 #include "AFIPWSTicket.h"
 #include "ArchivoUsuarios.h"
+#include "CedeAlInterbloqueo.h"
 #include "ClsCuentaCorriente.h"
 #include "ClsPlanctas.h"
 #include "ClsVendedor.h"
@@ -1434,6 +1435,95 @@ TEST_P(BloqueoNumeracionRecibos, UnReciboRetomadoBloqueaLaFilaQueLoNumero)
 // Only a server that holds row locks lets a posting wait for one row: SQLite's transaction
 // holds the whole database from its begin.
 INSTANTIATE_TEST_SUITE_P(, BloqueoNumeracionRecibos, testing::Values(MotorDePrueba::Postgres),
+                         NombreDeMotor);
+
+// A posting the server gives up for another workstation's (a deadlock; SQLite's transactions
+// take the whole database at their begin, so only the server has them) is made again from the
+// receipt as it was printed: given up once, the receipt and its discount note are posted as a
+// receipt posted at its first attempt is; given up at every attempt, it stays held with nothing
+// written, the program going on, and the next Accept posts it under its one number, unprinted.
+class InterbloqueoRecibos : public ConfirmacionDeRecibos
+{
+protected:
+    // The first fund line refused as a deadlock `rechazos` times; how many attempts began.
+    Fin confirmoCediendo(ConfirmacionRecibo &c, ReciboAceptado &r, int rechazos, int &intentos)
+    {
+        CedeAlInterbloqueo cede(Gestion(), QStringLiteral("INSERT INTO MOVFDOSC"),
+                                QStringLiteral("INSERT INTO MOVFDOSI"), rechazos);
+        const Fin fin = c.Confirmo(r);
+        intentos = cede.Intentos();
+        return fin;
+    }
+    // A receipt of part of a large invoice, with a discount note of 1 % and a cheque.
+    static ReciboAceptado conNota(int cheque)
+    {
+        ReciboAceptado r = recibo();
+        aplico(r, 0, QStringLiteral("000100000030"), "100,00");
+        r.sesion.MatrizDatosComprobantes(0, Col::DModoNota) = QStringLiteral("P");
+        r.sesion.MatrizDatosComprobantes(0, Col::DPorcentaje) = QStringLiteral("1");
+        r.sesion.MatrizDatosComprobantes(0, Col::DCodigoNota) = QStringLiteral("NC");
+        valor(r, 0, QStringLiteral("%1").arg(cheque, 8, 10, QLatin1Char('0')), "100,00");
+        return r;
+    }
+    // What a posted receipt left: its rows and its fund lines.
+    QStringList dejado(const QString &numero)
+    {
+        return {QString::number(filasDelRecibo(QStringLiteral("0001") + numero)),
+                lineas(numero).join(u';')};
+    }
+    // The discount notes of the invoice: how many, and their amounts one by one.
+    QStringList notas()
+    {
+        QStringList n;
+        Recordset r =
+            LecturaDe(Gestion(), QStringLiteral("SELECT TOTALML FROM CTACLI WHERE CODAPLICAD='NC' "
+                                                "AND CABEZA='000100000030' ORDER BY APLICADO"));
+        for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+            n << QString::number(r.Fields(QStringLiteral("TOTALML")).toDouble());
+        return n;
+    }
+};
+
+TEST_P(InterbloqueoRecibos, UnReciboCedidoPorUnInterbloqueoSeRegistraComoEnSuPrimerIntento)
+{
+    factura(QStringLiteral("000100000030"), 100000, 0, 100000);
+    {
+        ReciboAceptado r = conNota(1);
+        ASSERT_EQ(confirmacion(QStringLiteral("00000001")).Confirmo(r), Fin::Registrado);
+    }
+    const QStringList primero = dejado(QStringLiteral("00000001"));
+    ASSERT_EQ(notas().size(), 1) << "the note was posted";
+    const QString nota = notas().first();
+
+    int intentos = 0;
+    {
+        ConfirmacionRecibo c = confirmacion(QStringLiteral("00000002"));
+        ReciboAceptado r = conNota(2);
+        EXPECT_EQ(confirmoCediendo(c, r, 1, intentos), Fin::Registrado);
+        EXPECT_EQ(intentos, 2);
+    }
+    EXPECT_EQ(dejado(QStringLiteral("00000002")), primero);
+    EXPECT_EQ(notas(), QStringList(2, nota)) << "one note, as at the first attempt";
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+
+    ConfirmacionRecibo c = confirmacion(QStringLiteral("00000003"));
+    ReciboAceptado r = conNota(3);
+    EXPECT_EQ(confirmoCediendo(c, r, 3, intentos), Fin::Retenido);
+    EXPECT_EQ(intentos, 3);
+    EXPECT_TRUE(finales.isEmpty()) << "the program goes on";
+    EXPECT_EQ(filasDelRecibo(QStringLiteral("000100000003")), 0);
+    EXPECT_EQ(notas().size(), 2);
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 1);
+    ReciboAceptado siguiente;
+    EXPECT_EQ(c.Confirmo(siguiente), Fin::Registrado);
+    EXPECT_EQ(siguiente.numero, QStringLiteral("00000003")) << "no second number";
+    EXPECT_EQ(impresiones, 3) << "printed once each";
+    EXPECT_EQ(dejado(QStringLiteral("00000003")), primero);
+    EXPECT_EQ(notas(), QStringList(3, nota));
+    EXPECT_EQ(FilasDe(Gestion(), QStringLiteral("FACPENDIENTES")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterbloqueoRecibos, testing::Values(MotorDePrueba::Postgres),
                          NombreDeMotor);
 
 // A coded row: the texts at their positions (from 1), blanks elsewhere.
