@@ -42,6 +42,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "ServidorSmtpDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "SinCerrojosDePendientes.h"
 #include "TextoDePdf.h"
 #include "Transaccion.h"
@@ -1254,6 +1255,7 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000009' WHERE CLAVE='SI091OP0002'"));
         ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION='00000020' WHERE CLAVE='SI091CG0002'"));
         dialogos.olvido();
+        const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
         QProcess p;
         p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
                 {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
@@ -1286,6 +1288,8 @@ TEST_P(PosteoDeOrdenPago, AnOrderHeldNumberedIsLetGoByCancelClosingOrACrashWithI
         EXPECT_EQ(filas(pendientes).size(), tomando ? 0 : 1);
         p.kill();
         ASSERT_TRUE(p.waitForFinished(60000));
+        if (!sqlite)
+            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
         EXPECT_EQ(filas(pendientes), QStringList());
         const bool impresa = qstrcmp(etapa, "I") == 0;

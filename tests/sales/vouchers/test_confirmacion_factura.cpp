@@ -11,6 +11,7 @@
 #include "ImpresoraFiscal.h"
 #include "RutasDePrueba.h"
 #include "ServidorSoapAfip.h"
+#include "SesionesDelServidor.h"
 #include "SesionGuardada.h"
 #include "Transaccion.h"
 
@@ -1017,10 +1018,11 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
 {
     ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
                            "VALUES ('CARRERA','Carrera','01','S')"));
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
     QProcess puesto;
     puesto.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
-                 {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
-                                                      : QStringLiteral("postgres"),
+                 {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
                   base->archivoSqlite(), QStringLiteral("1"), QStringLiteral("--retengo")});
     ASSERT_TRUE(puesto.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor(
@@ -1035,7 +1037,7 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 1) << "a live window's voucher taken up";
     EXPECT_EQ(contador(), QStringLiteral("00000001"));
-    if (GetParam() == MotorDePrueba::Postgres) {
+    if (postgres) {
         ASSERT_TRUE(
             ConexionGestion->Execute(QStringLiteral("UPDATE FACPENDIENTES SET COMPUTADORA = ?"),
                                      {QSysInfo::machineHostName().left(15)}));
@@ -1049,6 +1051,8 @@ TEST_P(ConfirmacionDePrueba, LoRetenidoPorOtroPuestoSeRetomaSoloCuandoEseSeFue)
 
     puesto.kill();
     ASSERT_TRUE(puesto.waitForFinished(60000));
+    if (postgres)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     EXPECT_EQ(ConfirmacionFactura::ReanudoPendientes(), 0);
     EXPECT_EQ(pendientes(), 0) << "a gone workstation's voucher left pending";
     EXPECT_EQ(contador(), QStringLiteral("00000000"));

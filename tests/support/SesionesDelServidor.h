@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Conexiones.h"
+#include "clsConexion.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <QString>
+#include <QTest>
+
+// A killed workstation's PostgreSQL sessions end only once the server notices its socket
+// closed; until then they keep the row locks the workstation held, and an opening rightly
+// leaves its rows alone. A test that kills one notes the database's sessions before it starts
+// the workstation and, after the kill, waits until only those are left.
+namespace SesionesDelServidor {
+
+inline QSet<int> DeLaBase()
+{
+    QSet<int> sesiones;
+    QSqlQuery q(ConexionGestion->ConexionActiva());
+    // Inside a transaction the server's activity reads as at its first look: read it afresh.
+    if (q.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()")) &&
+        q.exec(QStringLiteral(
+            "SELECT pid FROM pg_stat_activity WHERE datname = current_database()"))) {
+        while (q.next())
+            sesiones.insert(q.value(0).toInt());
+    }
+    return sesiones;
+}
+
+inline bool QuedanSolo(const QSet<int> &antes)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QSet<int> ahora = DeLaBase();
+            return !ahora.isEmpty() && (ahora - antes).isEmpty();
+        },
+        30000);
+}
+
+} // namespace SesionesDelServidor
