@@ -10,6 +10,8 @@
 // A fake outside program on PATH while the object lives: a shell script of that name that
 // writes its arguments, one per line, and exits with the status in the environment variable
 // given (0 when unset). Tests read what the program was handed without starting the real one.
+// The arguments are written aside and moved into place, so that a test reading while a later
+// run writes sees one run's arguments whole, never a file just emptied.
 class ProgramaFalso final
 {
 public:
@@ -19,8 +21,8 @@ public:
         const QString programa = m_dir.filePath(nombre);
         QFile f(programa);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << programa.toStdString();
-        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname "
-                "\"$0\")/argumentos\"\nexit ${");
+        f.write("#!/bin/sh\nd=\"$(dirname \"$0\")\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
+                "done > \"$d/argumentos.$$\"\nmv -f \"$d/argumentos.$$\" \"$d/argumentos\"\nexit ${");
         f.write(variableSalida);
         f.write(":-0}\n");
         f.close();
