@@ -109,7 +109,10 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
                 return false;
         if (continua)
             conNombre = true;
-        if ((fila.copia.lineasPie > 0 || documento.CierreSinHueco()) &&
+        const Cierre cierre = documento.CierreCopia();
+        if (cierre == Cierre::EnBlanco)
+            return blancos(fila.copia.lineasPie);
+        if ((fila.copia.lineasPie > 0 || cierre == Cierre::Empresa) &&
             !destino.Linea(conNombre ? QString() : empresa))
             return false;
         return blancos(fila.copia.lineasPie - 1);
@@ -189,14 +192,6 @@ QList<int> Documento::LineasItem(int, const LineasImpresion &lineas, int maximo)
     return numeros;
 }
 
-QString Documento::NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const
-{
-    const CopiasDocumento c = Copias();
-    const QString nombre =
-        RutinasSarvel::ReemplazoNombreComprobante(copia.nombre, c.tipoComprobante);
-    return nombre.isEmpty() ? c.nombre.trimmed() : nombre;
-}
-
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();
@@ -212,8 +207,9 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
             rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), c.letra);
         if ((fila.copia.mail == QLatin1String("S")) != mail)
             continue;
-        fila.nombre =
-            RutinasSarvel::ReemplazoNombreComprobante(fila.copia.nombre, c.tipoComprobante);
+        fila.nombre = c.tipoComprobante.isEmpty() ? fila.copia.nombre.trimmed()
+                                                  : RutinasSarvel::ReemplazoNombreComprobante(
+                                                        fila.copia.nombre, c.tipoComprobante);
         if (fila.nombre.isEmpty())
             fila.nombre = c.nombre.trimmed();
         if (!documento.Imprime(fila))
@@ -265,6 +261,7 @@ Resultado ImprimoEnPapel(Documento &documento)
             // The output is closed even after a failure, so that no port or document is left
             // open.
             RutinasImpresion::PreparoImpresoraWindows(r, false);
+            documento.CierroSalida(fila, r);
             if (!impresa) {
                 resultado.final = Final::Cortada;
                 return resultado;

@@ -33,8 +33,9 @@ struct FilaCopia
 
 // The rows a document prints: "SI141" + tipo + formato, read for the voucher's letter (a "B"
 // voucher reads the second half of each row). A row's name "#DC#" is the name of the voucher
-// kind `tipoComprobante`; an empty one is `nombre`. The rows marked for mail go by mail and not
-// to paper, but for a document that mails nothing (`mail` false), which prints them all.
+// kind `tipoComprobante` (a document without one keeps the name as it stands); an empty one is
+// `nombre`. The rows marked for mail go by mail and not to paper, but for a document that mails
+// nothing (`mail` false), which prints them all.
 struct CopiasDocumento
 {
     QString tipo;
@@ -70,6 +71,17 @@ enum class Paginacion {
     AreaFija,
 };
 
+// The line that closes a copy after its foot.
+enum class Cierre {
+    // The company's name when no line of the sheet printed it, blank otherwise; then the rest
+    // of the row's foot gap.
+    Empresa,
+    // The same, but a row without a foot gap closes with nothing.
+    EmpresaConHueco,
+    // The row's foot gap, blank.
+    EnBlanco,
+};
+
 // What a document gives the run. The field slots a section fills are element n of its texts and
 // numbers (an element the lists do not reach prints blanks).
 class Documento
@@ -78,8 +90,6 @@ public:
     virtual ~Documento() = default;
 
     virtual CopiasDocumento Copias() const = 0;
-    // The name a row prints under, by the rule of CopiasDocumento.
-    virtual QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const;
     // Whether a row read prints at all (on paper and by mail).
     virtual bool Imprime(const FilaCopia &) const { return true; }
     // The title of the prompts.
@@ -88,7 +98,9 @@ public:
     // Before the output of a row on paper opens.
     virtual void AntesDeFila(const FilaCopia &) {}
     // The row's output once open: the mail data and the PDF's name by the document's rule.
-    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) const {}
+    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) {}
+    // The row's output once closed (its PDF written).
+    virtual void CierroSalida(const FilaCopia &, RegistroListado &) {}
     // How many times each copy of the row prints on paper (the party's copies), before the
     // row's own count.
     virtual int VecesPorCopia(const FilaCopia &) const { return 1; }
@@ -118,8 +130,8 @@ public:
     // The line that carries the sums of a full sheet to the next one.
     virtual void CamposTransporte(QStringList & /*textos*/, QList<double> & /*numeros*/) {}
     virtual void CamposPie(QStringList &textos, QList<double> &numeros) = 0;
-    // Whether a row without a foot gap still closes its copy with the company's line.
-    virtual bool CierreSinHueco() const { return true; }
+    // What the line after the foot holds.
+    virtual Cierre CierreCopia() const { return Cierre::Empresa; }
 
     // The user said the printing was wrong: everything prints again.
     virtual void Reimpresion() {}

@@ -90,13 +90,8 @@ public:
         const SesionRecibo::Codigo &k = m_r.sesion.CodigoRecibo;
         return {k.tipo, k.formato, QStringLiteral("A"), k.tipo, k.nombre, false};
     }
-    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
-    {
-        return copia.nombre.trimmed().isEmpty() ? m_r.sesion.CodigoRecibo.nombre
-                                                : copia.nombre.trimmed();
-    }
     QString Titulo() const override { return m_r.titulo; }
-    void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) const override
+    void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) override
     {
         const SesionRecibo &s = m_r.sesion;
         listado.DatosMail[0] = fila.nombre;
