@@ -11,6 +11,8 @@
 #include "Sistema.h"
 #include "TablasFilas.h"
 
+#include <algorithm>
+
 namespace CorridaComprobante {
 
 namespace {
@@ -47,7 +49,7 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
 {
     Paginado p;
     p.porHoja = fila.copia.lineasItems;
-    if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija)
+    if (p.porHoja == 0 || documento.Hojas() != Paginacion::Contada)
         return p;
     documento.EmpiezoCopia(fila);
     int cuenta = 0;
@@ -64,13 +66,15 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
 
 // One copy: the header of each sheet, the items, "Transporte" at the foot of a full sheet and
 // at the head of the next, the blank lines that fill the last sheet, the foot, the company's
-// name when no line of the sheet printed it, and the foot's gap. False once a line could not be
-// written.
+// name when no line of the sheet printed it, and the foot's gap, as the document's pagination
+// has them. False once a line could not be written.
 bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaCopia &fila,
                   const Paginado &p)
 {
     const FormatoComprobante &formato = fila.formato;
     const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
+    const bool fija = documento.Hojas() == Paginacion::AreaFija;
+    const bool bloques = documento.Hojas() == Paginacion::Bloques;
     Hoja hoja{&fila, 1, p.hojas};
     int lineas = 0;
     bool conNombre = false;
@@ -100,13 +104,15 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         for (int n = 1; n <= formato.MaximoCabeza; ++n)
             if (!imprimo(l, n))
                 return false;
-        return blancos(fila.copia.lineasCabecera);
+        return bloques || blancos(fila.copia.lineasCabecera);
     };
     // The foot of a sheet that goes on has no values and leaves the closing line blank.
     const auto pie = [&](const LineasImpresion &l, bool continua) {
         for (int n = 1; n <= formato.MaximoPie; ++n)
             if (!imprimo(l, n))
                 return false;
+        if (bloques)
+            return true;
         if (continua)
             conNombre = true;
         const Cierre cierre = documento.CierreCopia();
@@ -117,19 +123,26 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
             return false;
         return blancos(fila.copia.lineasPie - 1);
     };
+    // The carried line, or with whole blocks the carried block.
+    const auto arrastro = [&](const LineasImpresion &arrastre) {
+        for (int n = 1; n <= (bloques ? formato.MaximoItems : 1); ++n)
+            if (!imprimo(arrastre, n))
+                return false;
+        return true;
+    };
     const auto transporte = [&]() {
         QStringList textos;
         QList<double> numeros;
         documento.CamposTransporte(textos, numeros);
         const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
-        if (!imprimo(arrastre, 1))
+        if (!arrastro(arrastre))
             return false;
         ++lineas;
         LineasImpresion continuacion;
         QString seccion = QStringLiteral("T");
         RutinasDorsel::ArmoLineasImpresion(int(formato.Pie.size()), seccion, formato, continuacion,
                                            {}, {}, {});
-        if (!pie(continuacion, true) || !cabecera() || !imprimo(arrastre, 1))
+        if (!pie(continuacion, true) || !cabecera() || !arrastro(arrastre))
             return false;
         ++lineas;
         return true;
@@ -148,7 +161,18 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         lineas = 1;
         return true;
     };
-    const bool fija = documento.Hojas() == Paginacion::AreaFija;
+    // With whole blocks, one item's block whatever it holds.
+    const auto bloque = [&](int item, const LineasImpresion &l, const QList<double> &numeros) {
+        const int largo = std::max(1, formato.MaximoItems);
+        if (p.porHoja > 0 && lineas > 0 && lineas + largo > p.porHoja && !transporte())
+            return false;
+        for (int n = 1; n <= formato.MaximoItems; ++n)
+            if (!imprimo(l, n))
+                return false;
+        lineas += largo;
+        documento.AcumuloItem(item, numeros);
+        return true;
+    };
 
     documento.EmpiezoCopia(fila);
     if (!cabecera())
@@ -158,21 +182,33 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         QList<double> numeros;
         documento.CamposItem(i, textos, numeros);
         const LineasImpresion l = armo(formato, "I", numeros, textos);
+        if (bloques) {
+            if (!bloque(i, l, numeros))
+                return false;
+            continue;
+        }
+        bool sumado = false;
         for (int n : documento.LineasItem(i, l, formato.MaximoItems)) {
-            const bool llena = fija ? documento.CortaHoja(i) && lineas >= p.porHoja - 2
+            const bool llena = fija ? p.porHoja > 2 && documento.CortaHoja(i) &&
+                                          lineas >= p.porHoja - 2
                                     : p.porHoja != 0 && lineas > p.porHoja;
             if (llena && !(fija ? salto() : transporte()))
                 return false;
             if (!imprimo(l, n))
                 return false;
             ++lineas;
+            if (fija && !sumado) {
+                documento.AcumuloItem(i, numeros);
+                sumado = true;
+            }
         }
-        documento.AcumuloItem(i, numeros);
+        if (!sumado)
+            documento.AcumuloItem(i, numeros);
     }
     QStringList textos;
     QList<double> numeros;
     documento.CamposPie(textos, numeros);
-    return blancos(p.porHoja + p.reservadas - lineas) &&
+    return (bloques || blancos(p.porHoja + p.reservadas - lineas)) &&
            pie(armo(formato, "P", numeros, textos), false);
 }
 
@@ -248,9 +284,10 @@ Resultado ImprimoEnPapel(Documento &documento)
             documento.PreparoSalida(fila, r);
             DestinoComprobante destino(r);
             const int veces = documento.VecesPorCopia(fila);
+            const int copias = documento.CopiasDeFila(fila);
             bool impresa = true;
             for (int vez = 0; impresa && vez < veces; ++vez)
-                for (int n = 0; impresa && n < fila.copia.copias; ++n) {
+                for (int n = 0; impresa && n < copias; ++n) {
                     const Sistema::RelojDeArena reloj;
                     RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
                                                           documento.AvisoFormulario(fila), titulo,
@@ -281,7 +318,7 @@ void EnvioPorMail(Documento &documento, const QString &destinatarios)
         return;
     for (const FilaCopia &fila : Filas(documento, true)) {
         const Paginado p = paginado(documento, fila);
-        for (int n = 0; n < fila.copia.copias; ++n) {
+        for (int n = 0; n < documento.CopiasDeFila(fila); ++n) {
             const Sistema::RelojDeArena reloj;
             QStringList lineas;
             DestinoComprobante salida(lineas);

@@ -65,10 +65,18 @@ enum class Paginacion {
     // that goes on, the next header and the carried line again; the last sheet's item area is
     // filled with blank lines before the foot.
     Contada,
-    // A sheet is full once its item lines reach the row's less two; between sheets the carried
-    // line, blank lines in place of the foot and its gap, the next header and the carried line
-    // again; the item area is filled with blank lines before the foot.
+    // A sheet is full once its item lines reach the row's less two (a row of two lines or
+    // fewer holds every item); between sheets the carried line, blank lines in place of the
+    // foot and its gap, the next header and the carried line again; the item area is filled
+    // with blank lines before the foot. An item joins the sums once its first line printed, so
+    // that a sheet that breaks inside it carries it.
     AreaFija,
+    // Every item prints its whole block of lines, blank ones too, and a sheet is full when the
+    // next block would pass the row's item lines (none when the row gives none); between sheets
+    // the carried block, the foot of a sheet that goes on and the next header with the carried
+    // block again. The row's header and foot gaps, the fill and the closing line are not
+    // printed.
+    Bloques,
 };
 
 // The line that closes a copy after its foot.
@@ -104,6 +112,8 @@ public:
     // How many times each copy of the row prints on paper (the party's copies), before the
     // row's own count.
     virtual int VecesPorCopia(const FilaCopia &) const { return 1; }
+    // The row's own count of copies.
+    virtual int CopiasDeFila(const FilaCopia &fila) const { return fila.copia.copias; }
     // What follows the copy's name in "Coloque el formulario".
     virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
 
