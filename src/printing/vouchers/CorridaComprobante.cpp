@@ -11,7 +11,10 @@
 #include "Sistema.h"
 #include "TablasFilas.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
+#include <utility>
 
 namespace CorridaComprobante {
 
@@ -264,11 +267,44 @@ std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &f
     return lineas;
 }
 
+Final Repito(const QString &titulo, const std::function<Final()> &pasada,
+             const std::function<void()> &reimpresion)
+{
+    for (;;) {
+        const Final final = pasada();
+        if (final != Final::Correcta || RutinasDorsel::PreguntoImpresionCorrecta(titulo))
+            return final;
+        if (reimpresion)
+            reimpresion();
+    }
+}
+
+void CorreoRetenido::Abro(RegistroListado &r)
+{
+    m_mail = std::exchange(r.EnviarMail, false);
+}
+
+void CorreoRetenido::Olvido()
+{
+    m_correos.clear();
+}
+
+void CorreoRetenido::Cierro(const RegistroListado &r)
+{
+    if (!m_mail || r.Cancelado || !r.PDFAutomatico ||
+        !QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf")))
+        return;
+    RegistroListado correo = r;
+    correo.EnviarMail = true;
+    correo.salida.reset();
+    m_correos.push_back(std::move(correo));
+}
+
 Resultado ImprimoEnPapel(Documento &documento)
 {
     Resultado resultado;
     const QString titulo = documento.Titulo();
-    for (;;) {
+    const auto pasada = [&]() {
         for (const FilaCopia &fila : Filas(documento, false)) {
             documento.AntesDeFila(fila);
             const Paginado p = paginado(documento, fila);
@@ -277,10 +313,8 @@ Resultado ImprimoEnPapel(Documento &documento)
             r.Destino = QStringLiteral("I");
             r.Impresora = fila.copia.impresora.trimmed();
             RutinasImpresion::AbroListado(r);
-            if (r.Cancelado) {
-                resultado.final = Final::SinSalida;
-                return resultado;
-            }
+            if (r.Cancelado)
+                return Final::SinSalida;
             documento.PreparoSalida(fila, r);
             DestinoComprobante destino(r);
             const int veces = documento.VecesPorCopia(fila);
@@ -299,16 +333,16 @@ Resultado ImprimoEnPapel(Documento &documento)
             // open.
             RutinasImpresion::PreparoImpresoraWindows(r, false);
             documento.CierroSalida(fila, r);
-            if (!impresa) {
-                resultado.final = Final::Cortada;
-                return resultado;
-            }
+            if (!impresa)
+                return Final::Cortada;
         }
-        if (RutinasDorsel::PreguntoImpresionCorrecta(titulo))
-            return resultado;
+        return Final::Correcta;
+    };
+    resultado.final = Repito(titulo, pasada, [&]() {
         ++resultado.reimpresiones;
         documento.Reimpresion();
-    }
+    });
+    return resultado;
 }
 
 void EnvioPorMail(Documento &documento, const QString &destinatarios)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct RegistroListado;
@@ -160,6 +161,33 @@ struct Resultado
     bool enPapel = false; // a line reached the paper
     int hojas = 1;        // the sheets of the last row printed
     int reimpresiones = 0;
+};
+
+// Prints once by `pasada`, and again while the pass ends right and the user answers No to
+// "Impresión Correcta ?" (titled `titulo`), with `reimpresion` told before each new pass; what
+// ended the last pass. A print laid out by its own rule (a letter of fixed lines on the output
+// chosen for it) repeats through this as the rows of a document do.
+Final Repito(const QString &titulo, const std::function<Final()> &pasada,
+             const std::function<void()> &reimpresion = {});
+
+// The mail of the outputs of a document that may not stand yet (an order whose posting may
+// fail must not have told anyone): each output's own mail is turned off as it opens, and the
+// PDF it wrote is kept with its record, for the caller to mail once the document stands.
+class CorreoRetenido final
+{
+public:
+    explicit CorreoRetenido(std::vector<RegistroListado> &correos) : m_correos(correos) {}
+
+    // The output just opened.
+    void Abro(RegistroListado &r);
+    // The output closed: its PDF, when it wrote one without asking, is kept.
+    void Cierro(const RegistroListado &r);
+    // The pass is printed again: what the last one kept is not mailed.
+    void Olvido();
+
+private:
+    std::vector<RegistroListado> &m_correos;
+    bool m_mail = false;
 };
 
 // The rows of the document on paper, or those that go by mail, with their formats read.

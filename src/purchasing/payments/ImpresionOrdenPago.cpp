@@ -15,7 +15,6 @@
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasFilas.h"
 
-#include <QFileInfo>
 #include <QTime>
 
 #include <numeric>
@@ -92,7 +91,7 @@ public:
     DocumentoOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
                    const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
                    std::vector<RegistroListado> &correos)
-        : m_o(o), m_e(e), m_p(proveedor), m_t(t), m_titulo(titulo), m_correos(correos),
+        : m_o(o), m_e(e), m_p(proveedor), m_t(t), m_titulo(titulo), m_correo(correos),
           m_pelicula(e.Instalaciones.testFlag(InstalacionOrdenPago::Guxo) ||
                      e.Instalaciones.testFlag(InstalacionOrdenPago::Welo)),
           m_hora(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
@@ -118,7 +117,10 @@ public:
             m_numeroPelicula = Modificaciones::ObtengoNumeroPelicula(m_o.partida.trimmed());
     }
     void PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r) override;
-    void CierroSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r) override;
+    void CierroSalida(const CorridaComprobante::FilaCopia &, RegistroListado &r) override
+    {
+        m_correo.Cierro(r);
+    }
     CorridaComprobante::Paginacion Hojas() const override
     {
         return CorridaComprobante::Paginacion::AreaFija;
@@ -157,7 +159,7 @@ public:
     void Reimpresion() override
     {
         ++m_reimpresion;
-        m_correos.clear();
+        m_correo.Olvido();
     }
 
 private:
@@ -178,13 +180,12 @@ private:
     const ClsProveedo &m_p;
     const TextosVentana &m_t;
     const QString m_titulo;
-    std::vector<RegistroListado> &m_correos;
+    CorridaComprobante::CorreoRetenido m_correo;
     const bool m_pelicula;
     QString m_numeroPelicula;
     const QString m_hora;
     QStringList m_auxiliares;
     int m_reimpresion = 0;
-    bool m_mail = false;
     const CorridaComprobante::FilaCopia *m_c = nullptr;
     std::vector<ItemOrden> m_items;
     double m_comprobantes = 0, m_medios = 0, m_aCuenta = 0;
@@ -193,7 +194,7 @@ private:
 void DocumentoOrden::PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r)
 {
     // The mail waits for the caller: an order whose posting fails is no order.
-    m_mail = std::exchange(r.EnviarMail, false);
+    m_correo.Abro(r);
     if (!m_e.ModoDefinitivo() || m_o.numero.trimmed().isEmpty())
         return;
     r.DatosMail[0] = fila.nombre;
@@ -201,17 +202,6 @@ void DocumentoOrden::PreparoSalida(const CorridaComprobante::FilaCopia &fila, Re
     r.PDFArchivo = LineasCertificado::NombreArchivoSeguro(QStringLiteral("CP") + m_o.proveedor +
                                                           QLatin1Char('-') + m_o.Interno() +
                                                           QLatin1Char('-') + m_o.codMov);
-}
-
-void DocumentoOrden::CierroSalida(const CorridaComprobante::FilaCopia &, RegistroListado &r)
-{
-    if (!m_mail || r.Cancelado || !r.PDFAutomatico ||
-        !QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf")))
-        return;
-    RegistroListado correo = r;
-    correo.EnviarMail = true;
-    correo.salida.reset();
-    m_correos.push_back(std::move(correo));
 }
 
 // The texts the header and the foot share.
