@@ -190,7 +190,6 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
                 return false;
             continue;
         }
-        bool sumado = false;
         for (int n : documento.LineasItem(i, l, formato.MaximoItems)) {
             const bool llena = fija ? p.porHoja > 2 && documento.CortaHoja(i) &&
                                           lineas >= p.porHoja - 2
@@ -200,13 +199,8 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
             if (!imprimo(l, n))
                 return false;
             ++lineas;
-            if (fija && !sumado) {
-                documento.AcumuloItem(i, numeros);
-                sumado = true;
-            }
         }
-        if (!sumado)
-            documento.AcumuloItem(i, numeros);
+        documento.AcumuloItem(i, numeros);
     }
     QStringList textos;
     QList<double> numeros;

@@ -69,8 +69,7 @@ enum class Paginacion {
     // A sheet is full once its item lines reach the row's less two (a row of two lines or
     // fewer holds every item); between sheets the carried line, blank lines in place of the
     // foot and its gap, the next header and the carried line again; the item area is filled
-    // with blank lines before the foot. An item joins the sums once its first line printed, so
-    // that a sheet that breaks inside it carries it.
+    // with blank lines before the foot.
     AreaFija,
     // Every item prints its whole block of lines, blank ones too, and a sheet is full when the
     // next block would pass the row's item lines (none when the row gives none); between sheets

@@ -308,7 +308,7 @@ void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
     a[15] = m_domicilioTransporte;
     a[16] = m_localidadTransporte;
     if (remito())
-        a[17] = QStringLiteral("Hoja %1 de %2.").arg(m_hoja).arg(m_hojas);
+        a[17] = CorridaComprobante::TextoHoja(m_hoja, m_hojas);
     a[18] = m_m.cuenta;
     a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
