@@ -191,9 +191,9 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
             continue;
         }
         for (int n : documento.LineasItem(i, l, formato.MaximoItems)) {
-            const bool llena = fija ? p.porHoja > 2 && documento.CortaHoja(i) &&
-                                          lineas >= p.porHoja - 2
-                                    : p.porHoja != 0 && lineas > p.porHoja;
+            const bool llena =
+                fija ? p.porHoja > 2 && documento.CortaHoja(i) && lineas >= p.porHoja - 2
+                     : p.porHoja != 0 && lineas > p.porHoja;
             if (llena && !(fija ? salto() : transporte()))
                 return false;
             if (!imprimo(l, n))
@@ -240,9 +240,10 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
             rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), c.letra);
         if ((fila.copia.mail == QLatin1String("S")) != mail)
             continue;
-        fila.nombre = c.tipoComprobante.isEmpty() ? fila.copia.nombre.trimmed()
-                                                  : RutinasSarvel::ReemplazoNombreComprobante(
-                                                        fila.copia.nombre, c.tipoComprobante);
+        fila.nombre =
+            c.tipoComprobante.isEmpty()
+                ? fila.copia.nombre.trimmed()
+                : RutinasSarvel::ReemplazoNombreComprobante(fila.copia.nombre, c.tipoComprobante);
         if (fila.nombre.isEmpty())
             fila.nombre = c.nombre.trimmed();
         if (!documento.Imprime(fila))

@@ -100,8 +100,8 @@ public:
 
     CorridaComprobante::CopiasDocumento Copias() const override
     {
-        return {tipoCopias(), m_m.codigo.formato, QStringLiteral("A"), {}, m_m.codigo.nombre,
-                false};
+        return {tipoCopias(), m_m.codigo.formato, QStringLiteral("A"),
+                {},           m_m.codigo.nombre,  false};
     }
     QString Titulo() const override { return m_titulo; }
     void AntesDeFila(const CorridaComprobante::FilaCopia &c) override;
@@ -706,8 +706,7 @@ void Corrida::EmpiezoCopia(const CorridaComprobante::FilaCopia &c)
     m_impresos = impresos();
 }
 
-void Corrida::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &a,
-                             QList<double> &n)
+void Corrida::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &a, QList<double> &n)
 {
     Campos k;
     m_hoja = hoja.numero;

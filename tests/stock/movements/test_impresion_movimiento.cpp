@@ -618,6 +618,76 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
 
 // A movement printed on the PDF printer, new or reprinted, lands in a file named after the
 // movement, whose text holds what the port would have received.
+// Each item prints its whole block, blank lines too; the block that would pass the six item
+// lines of the row goes to the next sheet, after the carried block with the totals so far, the
+// foot of a sheet that goes on and the next header. The row's header and foot gaps, a fill of
+// the item area and a closing line are not printed.
+TEST_P(ImpresionMovimientoPrueba, UnBloqueQueNoCabeEnLaHojaPasaALaSiguienteConElTransporte)
+{
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A03"), 13)}, u'2');
+    formato(
+        QStringLiteral("I"),
+        {Campo(u'1', 1, QStringLiteral("A02"), 10), Campo(u'1', 17, QStringLiteral("N01"), 6, u'2'),
+         Campo(u'1', 33, QStringLiteral("N03"), 8, u'2'), Campo(u'3', 1, QStringLiteral("A01"), 4)},
+        u'2');
+    formato(QStringLiteral("P"), {Campo(u'1', 33, QStringLiteral("N02"), 8, u'2')}, u'2');
+    fila(QStringLiteral("SI141VM11"), Codificada({{1, QStringLiteral("ORIGINAL")},
+                                                  {16, QStringLiteral("S")},
+                                                  {17, QStringLiteral("02")},
+                                                  {19, QStringLiteral("06")},
+                                                  {21, QStringLiteral("02")},
+                                                  {23, QStringLiteral("1")},
+                                                  {24, QStringLiteral("2")},
+                                                  {25, QStringLiteral("0")},
+                                                  {26, QStringLiteral("S")},
+                                                  {72, QStringLiteral("1")}}));
+    ItemsMovimiento items;
+    for (const double unidades : {1.0, 2.0, 3.0})
+        items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, unidades, 10));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ExtremoDelPuerto extremo(m_puerto);
+    ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    QStringList lineas;
+    for (QString l : LineasDelPuerto(extremo.recibido())) {
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+        lineas << l;
+    }
+    const auto linea = [](const QString &texto, const char *cantidad, const char *importe) {
+        return Codificada({{1, texto},
+                           {17, QString::fromLatin1(cantidad).rightJustified(6)},
+                           {33, QString::fromLatin1(importe).rightJustified(8)}},
+                          40);
+    };
+    const QString cabeza = QStringLiteral("0001-00000042");
+    const QString articulo = QStringLiteral("A1");
+    const QString transporte = linea(QStringLiteral("Transporte"), "3,00", "30,00");
+    const QString vacia;
+    const QStringList esperadas{cabeza,
+                                linea({}, "1,00", "10,00"),
+                                vacia,
+                                articulo,
+                                linea({}, "2,00", "20,00"),
+                                vacia,
+                                articulo,
+                                transporte,
+                                vacia,
+                                vacia,
+                                vacia,
+                                cabeza,
+                                transporte,
+                                vacia,
+                                vacia,
+                                linea({}, "3,00", "30,00"),
+                                vacia,
+                                articulo,
+                                QString(32, QLatin1Char(' ')) + QStringLiteral("   60,00")};
+    EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas) << lineas.join(u'\n').toStdString();
+    for (const QString &l : lineas.mid(esperadas.size()))
+        EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+}
+
 TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoOReimpresoEnPdfLlevaSuNombreYSusCampos)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));

@@ -387,8 +387,7 @@ TEST_P(ImpresionValesPrueba, UnItemSeParteEntreHojasYUnAreaSinLugarParaElTranspo
     const QString m1 = QStringLiteral("M1   MATERIAL M1  100,00");
     const QString k1 = QStringLiteral("K1   Composición    5,00");
     const QString s1 = QStringLiteral("S1   MATERIAL S1    7,00");
-    const QString series =
-        QStringLiteral("SER-01          SER-02          SER-03          SER-04");
+    const QString series = QStringLiteral("SER-01          SER-02          SER-03          SER-04");
     const QString transporte = QStringLiteral("     Transporte");
     const QString total = QStringLiteral(" 112,00");
     const QString empresa = QStringLiteral("Ferreteria Sur");
