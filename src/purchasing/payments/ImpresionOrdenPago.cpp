@@ -144,11 +144,8 @@ public:
     }
     void CamposTransporte(QStringList &a, QList<double> &n) override
     {
-        a = QStringList(kTextosOrden);
-        a[1] = a[6] = QStringLiteral("Transporte");
-        n = QList<double>(kNumerosOrden, 0.0);
-        n[1] = m_comprobantes;
-        n[2] = m_medios;
+        RutinasDorsel::TransporteDosLados(m_comprobantes, m_medios, kTextosOrden, kNumerosOrden, a,
+                                          n);
     }
     void CamposPie(QStringList &a, QList<double> &n) override;
     CorridaComprobante::Cierre CierreCopia() const override
@@ -346,11 +343,7 @@ void DocumentoOrden::EmpiezoCopia(const CorridaComprobante::FilaCopia &fila)
                    : std::vector<RutinasDorsel::MedioImpreso>{};
     std::size_t siguiente = 0;
     const auto especial = [&](ItemOrden &item) {
-        const RutinasDorsel::MedioImpreso &m = especiales[siguiente++];
-        item.textos[6] = m.a06;
-        item.textos[7] = m.a07;
-        item.textos[8] = m.a08;
-        item.medio = item.numeros[2] = m.importe;
+        item.medio = RutinasDorsel::PongoMedio(especiales[siguiente++], item.textos, item.numeros);
     };
     const ArregloLineas &medios = m_e.MediosPago;
     bool quedanMedios = definitiva;

@@ -134,11 +134,7 @@ public:
     }
     void CamposTransporte(QStringList &a, QList<double> &n) override
     {
-        a = QStringList(kTextos);
-        a[1] = a[6] = QStringLiteral("Transporte");
-        n = QList<double>(kNumerosCuerpo, 0.0);
-        n[1] = m_cobrado;
-        n[2] = m_valores;
+        RutinasDorsel::TransporteDosLados(m_cobrado, m_valores, kTextos, kNumerosCuerpo, a, n);
     }
     void CamposPie(QStringList &a, QList<double> &n) override;
     void Reimpresion() override { ++m_reimpresion; }
@@ -294,12 +290,7 @@ double DocumentoRecibo::extraPendiente(QStringList &a, QList<double> &n)
 {
     if (m_siguiente >= m_pendientes.size())
         return 0.0;
-    const RutinasDorsel::MedioImpreso &e = m_pendientes[m_siguiente++];
-    a[6] = e.a06;
-    a[7] = e.a07;
-    a[8] = e.a08;
-    n[2] = e.importe;
-    return e.importe;
+    return RutinasDorsel::PongoMedio(m_pendientes[m_siguiente++], a, n);
 }
 
 void DocumentoRecibo::CamposItem(int item, QStringList &a, QList<double> &n)

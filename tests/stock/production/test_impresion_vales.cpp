@@ -254,6 +254,21 @@ protected:
         }
         return lineas;
     }
+    // The exit slip printed on the only copy row, of format "2", with the item area and the
+    // blank lines under its heading and after its foot given: it prints `esperadas` first.
+    void imprimoEnArea(int areaItems, int cabecera, int pie, const QStringList &esperadas)
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
+        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', areaItems, u'1', cabecera,
+              pie);
+        Vale v = vale(QStringLiteral("VS"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(v, {}, true);
+        EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas);
+        // The printer fills its form with blank lines of its own after the copy.
+        for (const QString &l : lineas.mid(esperadas.size()))
+            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+    }
     QStringList mensajes() const
     {
         QStringList textos;
@@ -407,14 +422,7 @@ TEST_P(ImpresionValesPrueba, UnItemSeParteEntreHojasYUnAreaSinLugarParaElTranspo
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.areaItems);
-        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
-        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', c.areaItems);
-        Vale v = vale(QStringLiteral("VS"));
-        dialogos.respondo(Dialogos::Respuesta::Si);
-        const QStringList lineas = imprimo(v, {}, true);
-        EXPECT_EQ(lineas.mid(0, c.lineas.size()), c.lineas);
-        for (const QString &l : lineas.mid(c.lineas.size()))
-            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+        imprimoEnArea(c.areaItems, 0, 0, c.lineas);
     }
 }
 
@@ -454,16 +462,7 @@ TEST_P(ImpresionValesPrueba, CadaPaginaLlevaSusLineasEnBlancoDondeLaCopiaLasPide
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.areaItems);
-        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
-        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', c.areaItems, u'1', c.cabecera,
-              c.pie);
-        Vale v = vale(QStringLiteral("VS"));
-        dialogos.respondo(Dialogos::Respuesta::Si);
-        const QStringList lineas = imprimo(v, {}, true);
-        EXPECT_EQ(lineas.mid(0, c.lineas.size()), c.lineas);
-        // The printer fills its form with blank lines of its own after the copy.
-        for (const QString &l : lineas.mid(c.lineas.size()))
-            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+        imprimoEnArea(c.areaItems, c.cabecera, c.pie, c.lineas);
     }
 }
 
