@@ -133,11 +133,15 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
                 return false;
         return true;
     };
-    const auto transporte = [&]() {
+    // The item lines that carry the sheet's sums.
+    const auto lineasTransporte = [&]() {
         QStringList textos;
         QList<double> numeros;
         documento.CamposTransporte(textos, numeros);
-        const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
+        return armo(formato, "I", numeros, textos);
+    };
+    const auto transporte = [&]() {
+        const LineasImpresion arrastre = lineasTransporte();
         if (!arrastro(arrastre))
             return false;
         ++lineas;
@@ -154,10 +158,7 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
     // With a fixed area the carried line stands in the area's last lines, and blank lines in
     // place of the foot.
     const auto salto = [&]() {
-        QStringList textos;
-        QList<double> numeros;
-        documento.CamposTransporte(textos, numeros);
-        const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
+        const LineasImpresion arrastre = lineasTransporte();
         if (!imprimo(arrastre, 1) || !blancos(fila.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
             !cabecera() || !imprimo(arrastre, 1))
             return false;

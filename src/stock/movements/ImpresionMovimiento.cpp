@@ -145,6 +145,9 @@ private:
     void leoNombres();
     std::vector<ItemImpreso> impresos() const;
     void comentario();
+    // What the header and foot of a production slip print alike: its date, the copy's name, the
+    // number, the comment's lines and the copy's legend (texts 8 to 15).
+    void textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const;
     void cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const;
     void item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it, Campos &k) const;
     void pie(const CorridaComprobante::FilaCopia &c, Campos &k) const;
@@ -273,6 +276,16 @@ void Corrida::comentario()
     m_m.comentario = TextoComentario[50];
 }
 
+void Corrida::textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const
+{
+    a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[9] = c.nombre;
+    a[10] = m_numero;
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = TextoComentario[std::size_t(i)];
+    a[15] = c.copia.leyenda;
+}
+
 void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
 {
     QStringList &a = k.textos;
@@ -283,12 +296,7 @@ void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
     }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
-        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-        a[9] = c.nombre;
-        a[10] = m_numero;
-        for (int i = 0; i < 4; ++i)
-            a[11 + i] = TextoComentario[std::size_t(i)];
-        a[15] = c.copia.leyenda;
+        textosProduccion(c, a);
         return;
     }
     a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
@@ -561,12 +569,7 @@ void Corrida::pie(const CorridaComprobante::FilaCopia &c, Campos &k) const
     }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
-        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-        a[9] = c.nombre;
-        a[10] = m_numero;
-        for (int i = 0; i < 4; ++i)
-            a[11 + i] = TextoComentario[std::size_t(i)];
-        a[15] = c.copia.leyenda;
+        textosProduccion(c, a);
         n[1] = m_cantidad;
         return;
     }
@@ -617,12 +620,7 @@ void Corrida::cabezaVale(const CorridaComprobante::FilaCopia &c, Campos &k, bool
     }
     a[6] = o.FecEmision.isValid() ? o.FecEmision.toString(fecha) : QString();
     a[7] = o.FecTermin.isValid() ? o.FecTermin.toString(fecha) : QString();
-    a[8] = v.emision.toString(QStringLiteral("dd/MM/yy"));
-    a[9] = c.nombre;
-    a[10] = m_numero;
-    for (int i = 0; i < 4; ++i)
-        a[11 + i] = TextoComentario[std::size_t(i)];
-    a[15] = c.copia.leyenda;
+    textosProduccion(c, a);
     if (!cabecera)
         return;
     a[16] = o.OBSERVACIONES.trimmed();
