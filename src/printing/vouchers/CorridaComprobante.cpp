@@ -47,12 +47,21 @@ LineasImpresion armo(const FormatoComprobante &formato, const char *letra,
     return lineas;
 }
 
-// Counted as the copy prints them, once per row.
+// Counted as the copy prints them, once per row; whole blocks count a block per item.
 Paginado paginado(Documento &documento, const FilaCopia &fila)
 {
     Paginado p;
     p.porHoja = fila.copia.lineasItems;
-    if (p.porHoja == 0 || documento.Hojas() != Paginacion::Contada)
+    if (documento.Hojas() == Paginacion::Bloques) {
+        documento.EmpiezoCopia(fila);
+        RutinasDorsel::CalculoHojasImpresion(documento.CantidadItems() *
+                                                 std::max(1, fila.formato.MaximoItems),
+                                             p.porHoja, p.reservadas, p.hojas);
+        p.porHoja = fila.copia.lineasItems;
+        p.reservadas = 0;
+        return p;
+    }
+    if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija)
         return p;
     documento.EmpiezoCopia(fila);
     int cuenta = 0;

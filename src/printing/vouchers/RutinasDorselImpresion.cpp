@@ -151,8 +151,8 @@ double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> 
     return numeros[2] = medio.importe;
 }
 
-void TransporteDosLados(double comprobantes, double medios, int textos, int numeros,
-                        QStringList &a, QList<double> &n)
+void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
+                        QList<double> &n)
 {
     a = QStringList(textos);
     a[1] = a[6] = QStringLiteral("Transporte");

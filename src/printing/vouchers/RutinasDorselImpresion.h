@@ -88,8 +88,8 @@ double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> 
 // The carried line of a body of two sides, the vouchers paid or collected and the means that pay
 // them: "Transporte" in texts 1 and 6 and each side's sum in amounts 1 and 2, on lists of
 // `textos` and `numeros` slots.
-void TransporteDosLados(double comprobantes, double medios, int textos, int numeros,
-                        QStringList &a, QList<double> &n);
+void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
+                        QList<double> &n);
 
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);

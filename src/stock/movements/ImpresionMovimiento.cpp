@@ -104,7 +104,6 @@ public:
                 {},           m_m.codigo.nombre,  false};
     }
     QString Titulo() const override { return m_titulo; }
-    void AntesDeFila(const CorridaComprobante::FilaCopia &c) override;
     void PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroListado &r) override;
     int CopiasDeFila(const CorridaComprobante::FilaCopia &c) const override
     {
@@ -175,7 +174,7 @@ private:
     QString m_motivoTraslado;              // a Paraguayan delivery note's, by its name
     QString m_autorizacion, m_vencimiento; // a delivery note's printing authorisation
     int m_reimpresiones = 0;
-    int m_hoja = 1, m_hojas = 1;
+    CorridaComprobante::Hoja m_hoja;
     const CorridaComprobante::FilaCopia *m_c = nullptr;
     std::vector<ItemImpreso> m_impresos;
     // The running totals of the movement: packages, quantity, amount and foreign amount; a
@@ -316,7 +315,7 @@ void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
     a[15] = m_domicilioTransporte;
     a[16] = m_localidadTransporte;
     if (remito())
-        a[17] = CorridaComprobante::TextoHoja(m_hoja, m_hojas);
+        a[17] = CorridaComprobante::TextoHoja(m_hoja.numero, m_hoja.de);
     a[18] = m_m.cuenta;
     a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
@@ -675,16 +674,6 @@ void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
     }
 }
 
-void Corrida::AntesDeFila(const CorridaComprobante::FilaCopia &c)
-{
-    // A delivery note counts its sheets by a block per item.
-    if (!remito())
-        return;
-    int porHoja = c.copia.lineasItems, reservadas = 0;
-    RutinasDorsel::CalculoHojasImpresion(int(impresos().size()) * qMax(1, c.formato.MaximoItems),
-                                         porHoja, reservadas, m_hojas);
-}
-
 void Corrida::PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroListado &r)
 {
     // Named once the listing is open, which starts every listing's names afresh; a reprint
@@ -707,7 +696,7 @@ void Corrida::EmpiezoCopia(const CorridaComprobante::FilaCopia &c)
 void Corrida::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &a, QList<double> &n)
 {
     Campos k;
-    m_hoja = hoja.numero;
+    m_hoja = hoja;
     if (m_vale)
         cabezaVale(*m_c, k, true);
     else

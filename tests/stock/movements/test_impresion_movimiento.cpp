@@ -688,6 +688,43 @@ TEST_P(ImpresionMovimientoPrueba, UnBloqueQueNoCabeEnLaHojaPasaALaSiguienteConEl
         EXPECT_TRUE(l.isEmpty()) << l.toStdString();
 }
 
+// A delivery note counts its sheets by a block per item: three blocks of three lines on a
+// row of six take two sheets, each header telling which.
+TEST_P(ImpresionMovimientoPrueba, UnRemitoDeDosHojasDiceEnCadaUnaCualEs)
+{
+    fila(QStringLiteral("SI121RE"), Codificada({{1, QStringLiteral("REMITO")},
+                                                {16, QStringLiteral("RE")},
+                                                {21, QStringLiteral("6")},
+                                                {22, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI271RE0001R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("12345678901234")},
+                                                       {41, QStringLiteral("31/12/2026")}}));
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A17"), 14)}, u'6');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'3', 1, QStringLiteral("A02"), 10)},
+            u'6');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'6');
+    fila(QStringLiteral("SI141RE61"), Codificada({{1, QStringLiteral("ORIGINAL")},
+                                                  {16, QStringLiteral("S")},
+                                                  {19, QStringLiteral("06")},
+                                                  {23, QStringLiteral("1")},
+                                                  {24, QStringLiteral("6")},
+                                                  {25, QStringLiteral("0")},
+                                                  {26, QStringLiteral("S")},
+                                                  {72, QStringLiteral("1")}}));
+    ItemsMovimiento items;
+    for (const double unidades : {1.0, 2.0, 3.0})
+        items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), unidades, 10));
+    Movimiento m = movimiento(QStringLiteral("RE"));
+    m.letra = QStringLiteral("R");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList lineas = imprimo(m, items, {});
+    const QStringList hojas = lineas.filter(QStringLiteral("Hoja "));
+    EXPECT_EQ(hojas, (QStringList{QStringLiteral("Hoja 1 de 2."), QStringLiteral("Hoja 2 de 2.")}))
+        << lineas.join(u'\n').toStdString();
+}
+
 TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoOReimpresoEnPdfLlevaSuNombreYSusCampos)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));
