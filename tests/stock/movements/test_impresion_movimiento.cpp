@@ -120,17 +120,19 @@ protected:
                      QString::number(i + 1).rightJustified(3, u'0'),
                  entradas.at(i));
     }
-    // A copy of kind "VM" (or another) with format "1" on printer 01.
+    // A copy of kind "VM" (or another) with format "1" on printer 01, and the blank lines
+    // under its header, its item lines and the blank lines after its foot.
     void copia(const QString &orden, const QString &nombre, bool valorizada,
                const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1',
-               QChar impresora = u'1')
+               QChar impresora = u'1', int cabecera = 0, int items = 0, int pie = 0)
     {
+        const auto dos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
         fila(QStringLiteral("SI141") + tipo + orden,
              Codificada({{1, nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
-                         {17, QStringLiteral("00")},
-                         {19, QStringLiteral("00")},
-                         {21, QStringLiteral("00")},
+                         {17, dos(cabecera)},
+                         {19, dos(items)},
+                         {21, dos(pie)},
                          {23, QStringLiteral("1")},
                          {24, QString(formato)},
                          {25, QStringLiteral("0")},
@@ -631,16 +633,8 @@ TEST_P(ImpresionMovimientoPrueba, UnBloqueQueNoCabeEnLaHojaPasaALaSiguienteConEl
          Campo(u'1', 33, QStringLiteral("N03"), 8, u'2'), Campo(u'3', 1, QStringLiteral("A01"), 4)},
         u'2');
     formato(QStringLiteral("P"), {Campo(u'1', 33, QStringLiteral("N02"), 8, u'2')}, u'2');
-    fila(QStringLiteral("SI141VM11"), Codificada({{1, QStringLiteral("ORIGINAL")},
-                                                  {16, QStringLiteral("S")},
-                                                  {17, QStringLiteral("02")},
-                                                  {19, QStringLiteral("06")},
-                                                  {21, QStringLiteral("02")},
-                                                  {23, QStringLiteral("1")},
-                                                  {24, QStringLiteral("2")},
-                                                  {25, QStringLiteral("0")},
-                                                  {26, QStringLiteral("S")},
-                                                  {72, QStringLiteral("1")}}));
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM1"), u'2', u'1',
+          2, 6, 2);
     ItemsMovimiento items;
     for (const double unidades : {1.0, 2.0, 3.0})
         items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, unidades, 10));
@@ -705,14 +699,8 @@ TEST_P(ImpresionMovimientoPrueba, UnRemitoDeDosHojasDiceEnCadaUnaCualEs)
             {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'3', 1, QStringLiteral("A02"), 10)},
             u'6');
     formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'6');
-    fila(QStringLiteral("SI141RE61"), Codificada({{1, QStringLiteral("ORIGINAL")},
-                                                  {16, QStringLiteral("S")},
-                                                  {19, QStringLiteral("06")},
-                                                  {23, QStringLiteral("1")},
-                                                  {24, QStringLiteral("6")},
-                                                  {25, QStringLiteral("0")},
-                                                  {26, QStringLiteral("S")},
-                                                  {72, QStringLiteral("1")}}));
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE6"), u'6', u'1',
+          0, 6);
     ItemsMovimiento items;
     for (const double unidades : {1.0, 2.0, 3.0})
         items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), unidades, 10));
