@@ -11,6 +11,11 @@
 #include "Sistema.h"
 #include "TablasFilas.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
 namespace CorridaComprobante {
 
 namespace {
@@ -42,11 +47,20 @@ LineasImpresion armo(const FormatoComprobante &formato, const char *letra,
     return lineas;
 }
 
-// Counted as the copy prints them, once per row.
+// Counted as the copy prints them, once per row; whole blocks count a block per item.
 Paginado paginado(Documento &documento, const FilaCopia &fila)
 {
     Paginado p;
     p.porHoja = fila.copia.lineasItems;
+    if (documento.Hojas() == Paginacion::Bloques) {
+        documento.EmpiezoCopia(fila);
+        RutinasDorsel::CalculoHojasImpresion(documento.CantidadItems() *
+                                                 std::max(1, fila.formato.MaximoItems),
+                                             p.porHoja, p.reservadas, p.hojas);
+        p.porHoja = fila.copia.lineasItems;
+        p.reservadas = 0;
+        return p;
+    }
     if (p.porHoja == 0 || documento.Hojas() == Paginacion::AreaFija)
         return p;
     documento.EmpiezoCopia(fila);
@@ -64,13 +78,15 @@ Paginado paginado(Documento &documento, const FilaCopia &fila)
 
 // One copy: the header of each sheet, the items, "Transporte" at the foot of a full sheet and
 // at the head of the next, the blank lines that fill the last sheet, the foot, the company's
-// name when no line of the sheet printed it, and the foot's gap. False once a line could not be
-// written.
+// name when no line of the sheet printed it, and the foot's gap, as the document's pagination
+// has them. False once a line could not be written.
 bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaCopia &fila,
                   const Paginado &p)
 {
     const FormatoComprobante &formato = fila.formato;
     const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
+    const bool fija = documento.Hojas() == Paginacion::AreaFija;
+    const bool bloques = documento.Hojas() == Paginacion::Bloques;
     Hoja hoja{&fila, 1, p.hojas};
     int lineas = 0;
     bool conNombre = false;
@@ -100,33 +116,49 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         for (int n = 1; n <= formato.MaximoCabeza; ++n)
             if (!imprimo(l, n))
                 return false;
-        return blancos(fila.copia.lineasCabecera);
+        return bloques || blancos(fila.copia.lineasCabecera);
     };
     // The foot of a sheet that goes on has no values and leaves the closing line blank.
     const auto pie = [&](const LineasImpresion &l, bool continua) {
         for (int n = 1; n <= formato.MaximoPie; ++n)
             if (!imprimo(l, n))
                 return false;
+        if (bloques)
+            return true;
         if (continua)
             conNombre = true;
-        if ((fila.copia.lineasPie > 0 || documento.CierreSinHueco()) &&
+        const Cierre cierre = documento.CierreCopia();
+        if (cierre == Cierre::EnBlanco)
+            return blancos(fila.copia.lineasPie);
+        if ((fila.copia.lineasPie > 0 || cierre == Cierre::Empresa) &&
             !destino.Linea(conNombre ? QString() : empresa))
             return false;
         return blancos(fila.copia.lineasPie - 1);
     };
-    const auto transporte = [&]() {
+    // The carried line, or with whole blocks the carried block.
+    const auto arrastro = [&](const LineasImpresion &arrastre) {
+        for (int n = 1; n <= (bloques ? formato.MaximoItems : 1); ++n)
+            if (!imprimo(arrastre, n))
+                return false;
+        return true;
+    };
+    // The item lines that carry the sheet's sums.
+    const auto lineasTransporte = [&]() {
         QStringList textos;
         QList<double> numeros;
         documento.CamposTransporte(textos, numeros);
-        const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
-        if (!imprimo(arrastre, 1))
+        return armo(formato, "I", numeros, textos);
+    };
+    const auto transporte = [&]() {
+        const LineasImpresion arrastre = lineasTransporte();
+        if (!arrastro(arrastre))
             return false;
         ++lineas;
         LineasImpresion continuacion;
         QString seccion = QStringLiteral("T");
         RutinasDorsel::ArmoLineasImpresion(int(formato.Pie.size()), seccion, formato, continuacion,
                                            {}, {}, {});
-        if (!pie(continuacion, true) || !cabecera() || !imprimo(arrastre, 1))
+        if (!pie(continuacion, true) || !cabecera() || !arrastro(arrastre))
             return false;
         ++lineas;
         return true;
@@ -135,17 +167,25 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
     // With a fixed area the carried line stands in the area's last lines, and blank lines in
     // place of the foot.
     const auto salto = [&]() {
-        QStringList textos;
-        QList<double> numeros;
-        documento.CamposTransporte(textos, numeros);
-        const LineasImpresion arrastre = armo(formato, "I", numeros, textos);
+        const LineasImpresion arrastre = lineasTransporte();
         if (!imprimo(arrastre, 1) || !blancos(fila.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
             !cabecera() || !imprimo(arrastre, 1))
             return false;
         lineas = 1;
         return true;
     };
-    const bool fija = documento.Hojas() == Paginacion::AreaFija;
+    // With whole blocks, one item's block whatever it holds.
+    const auto bloque = [&](int item, const LineasImpresion &l, const QList<double> &numeros) {
+        const int largo = std::max(1, formato.MaximoItems);
+        if (p.porHoja > 0 && lineas > 0 && lineas + largo > p.porHoja && !transporte())
+            return false;
+        for (int n = 1; n <= formato.MaximoItems; ++n)
+            if (!imprimo(l, n))
+                return false;
+        lineas += largo;
+        documento.AcumuloItem(item, numeros);
+        return true;
+    };
 
     documento.EmpiezoCopia(fila);
     if (!cabecera())
@@ -155,9 +195,15 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
         QList<double> numeros;
         documento.CamposItem(i, textos, numeros);
         const LineasImpresion l = armo(formato, "I", numeros, textos);
+        if (bloques) {
+            if (!bloque(i, l, numeros))
+                return false;
+            continue;
+        }
         for (int n : documento.LineasItem(i, l, formato.MaximoItems)) {
-            const bool llena = fija ? documento.CortaHoja(i) && lineas >= p.porHoja - 2
-                                    : p.porHoja != 0 && lineas > p.porHoja;
+            const bool llena =
+                fija ? p.porHoja > 2 && documento.CortaHoja(i) && lineas >= p.porHoja - 2
+                     : p.porHoja != 0 && lineas > p.porHoja;
             if (llena && !(fija ? salto() : transporte()))
                 return false;
             if (!imprimo(l, n))
@@ -169,7 +215,7 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
     QStringList textos;
     QList<double> numeros;
     documento.CamposPie(textos, numeros);
-    return blancos(p.porHoja + p.reservadas - lineas) &&
+    return (bloques || blancos(p.porHoja + p.reservadas - lineas)) &&
            pie(armo(formato, "P", numeros, textos), false);
 }
 
@@ -189,14 +235,6 @@ QList<int> Documento::LineasItem(int, const LineasImpresion &lineas, int maximo)
     return numeros;
 }
 
-QString Documento::NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const
-{
-    const CopiasDocumento c = Copias();
-    const QString nombre =
-        RutinasSarvel::ReemplazoNombreComprobante(copia.nombre, c.tipoComprobante);
-    return nombre.isEmpty() ? c.nombre.trimmed() : nombre;
-}
-
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();
@@ -213,7 +251,9 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
         if ((fila.copia.mail == QLatin1String("S")) != mail)
             continue;
         fila.nombre =
-            RutinasSarvel::ReemplazoNombreComprobante(fila.copia.nombre, c.tipoComprobante);
+            c.tipoComprobante.isEmpty()
+                ? fila.copia.nombre.trimmed()
+                : RutinasSarvel::ReemplazoNombreComprobante(fila.copia.nombre, c.tipoComprobante);
         if (fila.nombre.isEmpty())
             fila.nombre = c.nombre.trimmed();
         if (!documento.Imprime(fila))
@@ -232,11 +272,44 @@ std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &f
     return lineas;
 }
 
+Final Repito(const QString &titulo, const std::function<Final()> &pasada,
+             const std::function<void()> &reimpresion)
+{
+    for (;;) {
+        const Final final = pasada();
+        if (final != Final::Correcta || RutinasDorsel::PreguntoImpresionCorrecta(titulo))
+            return final;
+        if (reimpresion)
+            reimpresion();
+    }
+}
+
+void CorreoRetenido::Abro(RegistroListado &r)
+{
+    m_mail = std::exchange(r.EnviarMail, false);
+}
+
+void CorreoRetenido::Olvido()
+{
+    m_correos.clear();
+}
+
+void CorreoRetenido::Cierro(const RegistroListado &r)
+{
+    if (!m_mail || r.Cancelado || !r.PDFAutomatico ||
+        !QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf")))
+        return;
+    RegistroListado correo = r;
+    correo.EnviarMail = true;
+    correo.salida.reset();
+    m_correos.push_back(std::move(correo));
+}
+
 Resultado ImprimoEnPapel(Documento &documento)
 {
     Resultado resultado;
     const QString titulo = documento.Titulo();
-    for (;;) {
+    const auto pasada = [&]() {
         for (const FilaCopia &fila : Filas(documento, false)) {
             documento.AntesDeFila(fila);
             const Paginado p = paginado(documento, fila);
@@ -245,16 +318,15 @@ Resultado ImprimoEnPapel(Documento &documento)
             r.Destino = QStringLiteral("I");
             r.Impresora = fila.copia.impresora.trimmed();
             RutinasImpresion::AbroListado(r);
-            if (r.Cancelado) {
-                resultado.final = Final::SinSalida;
-                return resultado;
-            }
+            if (r.Cancelado)
+                return Final::SinSalida;
             documento.PreparoSalida(fila, r);
             DestinoComprobante destino(r);
             const int veces = documento.VecesPorCopia(fila);
+            const int copias = documento.CopiasDeFila(fila);
             bool impresa = true;
             for (int vez = 0; impresa && vez < veces; ++vez)
-                for (int n = 0; impresa && n < fila.copia.copias; ++n) {
+                for (int n = 0; impresa && n < copias; ++n) {
                     const Sistema::RelojDeArena reloj;
                     RutinasDorsel::AvisoColocarFormulario(fila.copia.continuo, fila.nombre,
                                                           documento.AvisoFormulario(fila), titulo,
@@ -265,16 +337,17 @@ Resultado ImprimoEnPapel(Documento &documento)
             // The output is closed even after a failure, so that no port or document is left
             // open.
             RutinasImpresion::PreparoImpresoraWindows(r, false);
-            if (!impresa) {
-                resultado.final = Final::Cortada;
-                return resultado;
-            }
+            documento.CierroSalida(fila, r);
+            if (!impresa)
+                return Final::Cortada;
         }
-        if (RutinasDorsel::PreguntoImpresionCorrecta(titulo))
-            return resultado;
+        return Final::Correcta;
+    };
+    resultado.final = Repito(titulo, pasada, [&]() {
         ++resultado.reimpresiones;
         documento.Reimpresion();
-    }
+    });
+    return resultado;
 }
 
 void EnvioPorMail(Documento &documento, const QString &destinatarios)
@@ -284,7 +357,7 @@ void EnvioPorMail(Documento &documento, const QString &destinatarios)
         return;
     for (const FilaCopia &fila : Filas(documento, true)) {
         const Paginado p = paginado(documento, fila);
-        for (int n = 0; n < fila.copia.copias; ++n) {
+        for (int n = 0; n < documento.CopiasDeFila(fila); ++n) {
             const Sistema::RelojDeArena reloj;
             QStringList lineas;
             DestinoComprobante salida(lineas);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 struct RegistroListado;
@@ -33,8 +34,9 @@ struct FilaCopia
 
 // The rows a document prints: "SI141" + tipo + formato, read for the voucher's letter (a "B"
 // voucher reads the second half of each row). A row's name "#DC#" is the name of the voucher
-// kind `tipoComprobante`; an empty one is `nombre`. The rows marked for mail go by mail and not
-// to paper, but for a document that mails nothing (`mail` false), which prints them all.
+// kind `tipoComprobante` (a document without one keeps the name as it stands); an empty one is
+// `nombre`. The rows marked for mail go by mail and not to paper, but for a document that mails
+// nothing (`mail` false), which prints them all.
 struct CopiasDocumento
 {
     QString tipo;
@@ -64,10 +66,28 @@ enum class Paginacion {
     // that goes on, the next header and the carried line again; the last sheet's item area is
     // filled with blank lines before the foot.
     Contada,
-    // A sheet is full once its item lines reach the row's less two; between sheets the carried
-    // line, blank lines in place of the foot and its gap, the next header and the carried line
-    // again; the item area is filled with blank lines before the foot.
+    // A sheet is full once its item lines reach the row's less two (a row of two lines or
+    // fewer holds every item); between sheets the carried line, blank lines in place of the
+    // foot and its gap, the next header and the carried line again; the item area is filled
+    // with blank lines before the foot.
     AreaFija,
+    // Every item prints its whole block of lines, blank ones too, and a sheet is full when the
+    // next block would pass the row's item lines (none when the row gives none); between sheets
+    // the carried block, the foot of a sheet that goes on and the next header with the carried
+    // block again. The row's header and foot gaps, the fill and the closing line are not
+    // printed.
+    Bloques,
+};
+
+// The line that closes a copy after its foot.
+enum class Cierre {
+    // The company's name when no line of the sheet printed it, blank otherwise; then the rest
+    // of the row's foot gap.
+    Empresa,
+    // The same, but a row without a foot gap closes with nothing.
+    EmpresaConHueco,
+    // The row's foot gap, blank.
+    EnBlanco,
 };
 
 // What a document gives the run. The field slots a section fills are element n of its texts and
@@ -78,8 +98,6 @@ public:
     virtual ~Documento() = default;
 
     virtual CopiasDocumento Copias() const = 0;
-    // The name a row prints under, by the rule of CopiasDocumento.
-    virtual QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const;
     // Whether a row read prints at all (on paper and by mail).
     virtual bool Imprime(const FilaCopia &) const { return true; }
     // The title of the prompts.
@@ -88,10 +106,14 @@ public:
     // Before the output of a row on paper opens.
     virtual void AntesDeFila(const FilaCopia &) {}
     // The row's output once open: the mail data and the PDF's name by the document's rule.
-    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) const {}
+    virtual void PreparoSalida(const FilaCopia &, RegistroListado &) {}
+    // The row's output once closed (its PDF written).
+    virtual void CierroSalida(const FilaCopia &, RegistroListado &) {}
     // How many times each copy of the row prints on paper (the party's copies), before the
     // row's own count.
     virtual int VecesPorCopia(const FilaCopia &) const { return 1; }
+    // The row's own count of copies.
+    virtual int CopiasDeFila(const FilaCopia &fila) const { return fila.copia.copias; }
     // What follows the copy's name in "Coloque el formulario".
     virtual QString AvisoFormulario(const FilaCopia &) const { return {}; }
 
@@ -118,8 +140,8 @@ public:
     // The line that carries the sums of a full sheet to the next one.
     virtual void CamposTransporte(QStringList & /*textos*/, QList<double> & /*numeros*/) {}
     virtual void CamposPie(QStringList &textos, QList<double> &numeros) = 0;
-    // Whether a row without a foot gap still closes its copy with the company's line.
-    virtual bool CierreSinHueco() const { return true; }
+    // What the line after the foot holds.
+    virtual Cierre CierreCopia() const { return Cierre::Empresa; }
 
     // The user said the printing was wrong: everything prints again.
     virtual void Reimpresion() {}
@@ -138,6 +160,33 @@ struct Resultado
     bool enPapel = false; // a line reached the paper
     int hojas = 1;        // the sheets of the last row printed
     int reimpresiones = 0;
+};
+
+// Prints once by `pasada`, and again while the pass ends right and the user answers No to
+// "Impresión Correcta ?" (titled `titulo`), with `reimpresion` told before each new pass; what
+// ended the last pass. A print laid out by its own rule (a letter of fixed lines on the output
+// chosen for it) repeats through this as the rows of a document do.
+Final Repito(const QString &titulo, const std::function<Final()> &pasada,
+             const std::function<void()> &reimpresion = {});
+
+// The mail of the outputs of a document that may not stand yet (an order whose posting may
+// fail must not have told anyone): each output's own mail is turned off as it opens, and the
+// PDF it wrote is kept with its record, for the caller to mail once the document stands.
+class CorreoRetenido final
+{
+public:
+    explicit CorreoRetenido(std::vector<RegistroListado> &correos) : m_correos(correos) {}
+
+    // The output just opened.
+    void Abro(RegistroListado &r);
+    // The output closed: its PDF, when it wrote one without asking, is kept.
+    void Cierro(const RegistroListado &r);
+    // The pass is printed again: what the last one kept is not mailed.
+    void Olvido();
+
+private:
+    std::vector<RegistroListado> &m_correos;
+    bool m_mail = false;
 };
 
 // The rows of the document on paper, or those that go by mail, with their formats read.

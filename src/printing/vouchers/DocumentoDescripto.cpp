@@ -19,7 +19,7 @@ void lleno(const CamposSeccion &campos, QStringList &textos, QList<double> &nume
 
 } // namespace
 
-void DocumentoDescripto::PreparoSalida(const FilaCopia &fila, RegistroListado &r) const
+void DocumentoDescripto::PreparoSalida(const FilaCopia &fila, RegistroListado &r)
 {
     r.DatosMail[0] = fila.nombre;
     r.MailDestinatarios = m_d.destinatarios;

@@ -42,7 +42,7 @@ public:
 
     CopiasDocumento Copias() const override { return m_d.copias; }
     QString Titulo() const override { return m_d.titulo; }
-    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) const override;
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override;
     void EmpiezoCopia(const FilaCopia &) override { m_sumas.clear(); }
     void CamposCabecera(const Hoja &hoja, QStringList &textos, QList<double> &numeros) override;
     int CantidadItems() const override { return int(m_d.items.size()); }

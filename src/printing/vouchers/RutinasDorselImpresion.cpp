@@ -155,6 +155,24 @@ void ImporteEnLetrasFormato(double importe, const QString &moneda, const QString
     }
 }
 
+double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> &numeros)
+{
+    textos[6] = medio.a06;
+    textos[7] = medio.a07;
+    textos[8] = medio.a08;
+    return numeros[2] = medio.importe;
+}
+
+void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
+                        QList<double> &n)
+{
+    a = QStringList(textos);
+    a[1] = a[6] = QStringLiteral("Transporte");
+    n = QList<double>(numeros, 0.0);
+    n[1] = comprobantes;
+    n[2] = medios;
+}
+
 std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e)
 {
     const auto cifras = [](double importe, int decimales) {

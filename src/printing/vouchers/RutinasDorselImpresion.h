@@ -90,6 +90,15 @@ struct MedioImpreso
 // the two bonds, and the transfer ("D/T " and the bank's name).
 std::vector<MedioImpreso> MediosEfectivo(const EfectivoImpreso &e);
 
+// The means put into the means side of a body line (texts 6 to 8, amount 2); its amount.
+double PongoMedio(const MedioImpreso &medio, QStringList &textos, QList<double> &numeros);
+
+// The carried line of a body of two sides, the vouchers paid or collected and the means that pay
+// them: "Transporte" in texts 1 and 6 and each side's sum in amounts 1 and 2, on lists of
+// `textos` and `numeros` slots.
+void TransporteDosLados(double comprobantes, double medios, int textos, int numeros, QStringList &a,
+                        QList<double> &n);
+
 // "Impresión Correcta ?": true when the user answers Yes.
 bool PreguntoImpresionCorrecta(const QString &titulo);
 

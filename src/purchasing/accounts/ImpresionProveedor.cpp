@@ -325,13 +325,9 @@ public:
         return {m_c.tipo.tipo, m_c.tipo.formato.trimmed(), m_c.letra,
                 m_c.tipo.tipo, m_c.tipo.descripcion,       false};
     }
-    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
-    {
-        return copia.nombre.trimmed().isEmpty() ? m_c.tipo.descripcion.trimmed() : copia.nombre;
-    }
     bool Imprime(const CopiaProveedor &fila) const override { return fila.Valorizada(); }
     QString Titulo() const override { return m_titulo; }
-    void PreparoSalida(const CopiaProveedor &fila, RegistroListado &r) const override
+    void PreparoSalida(const CopiaProveedor &fila, RegistroListado &r) override
     {
         if (m_c.numero.trimmed().isEmpty())
             return;
@@ -363,7 +359,10 @@ public:
         textosPieProveedor(m_c, m_proveedor, *m_fila, m_condicion, numeros[10], textos);
     }
     // A row without a foot gap closes with nothing.
-    bool CierreSinHueco() const override { return false; }
+    CorridaComprobante::Cierre CierreCopia() const override
+    {
+        return CorridaComprobante::Cierre::EmpresaConHueco;
+    }
 
 private:
     double discrimina() const { return m_proveedor.discrimina ? 1 : 0; }

@@ -3,29 +3,20 @@
 #include "ClsCuentaCorriente.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
-#include "ImpresionWindows.h"
 #include "LineasCertificado.h"
 #include "ModificacionesControles.h"
-#include "NumerosYParametros.h"
-#include "Recordset.h"
-#include "RegistroListado.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionImportes.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
-#include "Sistema.h"
-#include "TablasBusquedas.h"
 #include "TablasFilas.h"
 
-#include <QFileInfo>
 #include <QTime>
 
-#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -88,62 +79,130 @@ RutinasDorsel::EfectivoImpreso efectivoOrden(const PosteoOrdenPago::OrdenAceptad
     return m;
 }
 
-class PaginasOrden final
+// The order as the one print run sees it: every copy row of its movement code (none is mailed
+// by the run), the header, a body item per paid voucher or imputation beside the means of its
+// row or else the next cash means, the cash means the rows had no room for after them, and the
+// foot; its sheets hold a fixed area and its foot gap stays blank. The PDF of a definitive
+// order is not mailed as it closes: it is left for the caller, who mails it once the order
+// stands.
+class DocumentoOrden final : public CorridaComprobante::Documento
 {
 public:
-    PaginasOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
-                 const ClsProveedo &proveedor, const TextosVentana &t, const CopiaOrden &c,
-                 const QString &control, const QString &hora)
-        : m_o(o), m_e(e), m_p(proveedor), m_t(t), m_c(c), m_control(control), m_hora(hora)
+    DocumentoOrden(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
+                   const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
+                   std::vector<RegistroListado> &correos)
+        : m_o(o), m_e(e), m_p(proveedor), m_t(t), m_titulo(titulo), m_correo(correos),
+          m_pelicula(e.Instalaciones.testFlag(InstalacionOrdenPago::Guxo) ||
+                     e.Instalaciones.testFlag(InstalacionOrdenPago::Welo)),
+          m_hora(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")))
     {
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), proveedor, m_auxiliares);
     }
 
-    std::vector<LineaOrden> Lineas();
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {m_e.ModoDefinitivo() ? QStringLiteral("OP") : QStringLiteral("PT"),
+                m_e.FormatoImpresion.trimmed(),
+                QStringLiteral("A"),
+                {},
+                m_e.DescripcionMovimiento,
+                false};
+    }
+    QString Titulo() const override { return m_titulo; }
+    // An installation that numbers its film takes the next number for the header, once the
+    // order is sure to print.
+    void TomoNumeroPelicula()
+    {
+        if (m_pelicula)
+            m_numeroPelicula = Modificaciones::ObtengoNumeroPelicula(m_o.partida.trimmed());
+    }
+    void PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r) override;
+    void CierroSalida(const CorridaComprobante::FilaCopia &, RegistroListado &r) override
+    {
+        m_correo.Cierro(r);
+    }
+    CorridaComprobante::Paginacion Hojas() const override
+    {
+        return CorridaComprobante::Paginacion::AreaFija;
+    }
+    void EmpiezoCopia(const CorridaComprobante::FilaCopia &fila) override;
+    void CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                        QList<double> &n) override;
+    int CantidadItems() const override { return int(m_items.size()); }
+    void CamposItem(int item, QStringList &a, QList<double> &n) override
+    {
+        a = m_items[std::size_t(item)].textos;
+        n = m_items[std::size_t(item)].numeros;
+    }
+    QList<int> LineasItem(int, const LineasImpresion &, int) const override { return {1}; }
+    void AcumuloItem(int item, const QList<double> &) override
+    {
+        const ItemOrden &i = m_items[std::size_t(item)];
+        m_comprobantes += i.comprobante;
+        m_medios += i.medio;
+        m_aCuenta += i.aCuenta;
+    }
+    void CamposTransporte(QStringList &a, QList<double> &n) override
+    {
+        RutinasDorsel::TransporteDosLados(m_comprobantes, m_medios, kTextosOrden, kNumerosOrden, a,
+                                          n);
+    }
+    void CamposPie(QStringList &a, QList<double> &n) override;
+    CorridaComprobante::Cierre CierreCopia() const override
+    {
+        return CorridaComprobante::Cierre::EnBlanco;
+    }
+    // Only the pass the user accepts is mailed.
+    void Reimpresion() override
+    {
+        ++m_reimpresion;
+        m_correo.Olvido();
+    }
 
 private:
+    // A body line: the voucher side and the means side, and what each adds to the sums.
+    struct ItemOrden
+    {
+        QStringList textos = QStringList(kTextosOrden);
+        QList<double> numeros = QList<double>(kNumerosOrden, 0.0);
+        double comprobante = 0, medio = 0, aCuenta = 0;
+    };
+
     void comunes(QStringList &a) const;
-    void cabecera();
-    void transporte();
-    void pie();
-    void seccion(const char *letra, const QStringList &a, const QList<double> &n, int desde,
-                 int hasta);
-    void blancos(int cuantos);
+    // The voucher side of row `fila`; false when the row pays nothing.
+    bool comprobante(int fila, ItemOrden &item) const;
+
     const PosteoOrdenPago::OrdenAceptada &m_o;
     const EstadoOrdenPago &m_e;
     const ClsProveedo &m_p;
     const TextosVentana &m_t;
-    const CopiaOrden &m_c;
-    QString m_control, m_hora;
+    const QString m_titulo;
+    CorridaComprobante::CorreoRetenido m_correo;
+    const bool m_pelicula;
+    QString m_numeroPelicula;
+    const QString m_hora;
     QStringList m_auxiliares;
-    std::vector<LineaOrden> m_lineas;
-    int m_enPagina = 0;
+    int m_reimpresion = 0;
+    const CorridaComprobante::FilaCopia *m_c = nullptr;
+    std::vector<ItemOrden> m_items;
     double m_comprobantes = 0, m_medios = 0, m_aCuenta = 0;
 };
 
-void PaginasOrden::blancos(int cuantos)
+void DocumentoOrden::PreparoSalida(const CorridaComprobante::FilaCopia &fila, RegistroListado &r)
 {
-    for (int i = 0; i < cuantos; ++i)
-        m_lineas.push_back({});
-}
-
-void PaginasOrden::seccion(const char *letra, const QStringList &a, const QList<double> &n,
-                           int desde, int hasta)
-{
-    const RutinasDorsel::FormatoComprobante &f = m_c.formato;
-    QString s = QLatin1String(letra);
-    const QStringList &entradas = s == u"C" ? f.Cabeza : s == u"I" ? f.Items : f.Pie;
-    LineasImpresion l;
-    const bool items = s == u"I";
-    RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, f, l, items ? QList<double>{} : n,
-                                       items ? n : QList<double>{}, a);
-    for (int i = desde; i <= hasta; ++i)
-        m_lineas.push_back(
-            {l.Lineas[std::size_t(i)], l.Control[1][std::size_t(i)], l.Control[2][std::size_t(i)]});
+    // The mail waits for the caller: an order whose posting fails is no order.
+    m_correo.Abro(r);
+    if (!m_e.ModoDefinitivo() || m_o.numero.trimmed().isEmpty())
+        return;
+    r.DatosMail[0] = fila.nombre;
+    r.MailDestinatarios = m_e.EmailsAviso;
+    r.PDFArchivo = LineasCertificado::NombreArchivoSeguro(QStringLiteral("CP") + m_o.proveedor +
+                                                          QLatin1Char('-') + m_o.Interno() +
+                                                          QLatin1Char('-') + m_o.codMov);
 }
 
 // The texts the header and the foot share.
-void PaginasOrden::comunes(QStringList &a) const
+void DocumentoOrden::comunes(QStringList &a) const
 {
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
     a[1] = m_o.proveedor;
@@ -161,56 +220,39 @@ void PaginasOrden::comunes(QStringList &a) const
                .trimmed();
     for (int i = 0; i < 4; ++i)
         a[10 + i] = m_auxiliares.value(i);
-    a[14] = m_c.nombre;
+    a[14] = m_c->nombre;
     a[15] = RutinasDorsel::FormateoNumeroComprobante(m_o.Interno(), DatosGenerales.PAIS);
     a[16] = fechaOrden(m_o.emision, "dd/MM/yy");
     a[17] = m_e.NumeroOPT;
     a[18] = m_o.concepto;
-    a[19] = m_c.copia.leyenda;
+    a[19] = m_c->copia.leyenda;
 }
 
-void PaginasOrden::cabecera()
+void DocumentoOrden::CamposCabecera(const CorridaComprobante::Hoja &, QStringList &a,
+                                    QList<double> &n)
 {
-    QStringList a(kTextosOrden);
-    QList<double> n(kNumerosOrden, 0.0);
+    a = QStringList(kTextosOrden);
+    n = QList<double>(kNumerosOrden, 0.0);
     comunes(a);
     a[20] = m_e.OrdenCheque;
-    a[21] = m_p.TELEFONOS();
-    a[22] = m_control;
-    const bool pelicula = m_e.Instalaciones.testFlag(InstalacionOrdenPago::Guxo) ||
-                          m_e.Instalaciones.testFlag(InstalacionOrdenPago::Welo);
-    if (pelicula)
-        a[21] = m_o.partida;
+    a[21] = m_pelicula ? m_o.partida : m_p.TELEFONOS();
+    a[22] = m_pelicula ? m_numeroPelicula
+                       : m_o.control + QLatin1Char('/') + QString::number(m_reimpresion);
     a[23] = formaDePago(m_p.FORMAPAGO());
     a[24] = m_p.Propiedad(QStringLiteral("CUENTA")).toString().trimmed();
     a[25] = m_hora;
     n[1] = m_o.cotizacion;
-    if (!m_c.formato.Imagen.isEmpty())
-        m_lineas.push_back({{}, {}, {}, true});
-    seccion("C", a, n, 1, m_c.formato.MaximoCabeza);
-    blancos(m_c.copia.lineasCabecera);
-    m_enPagina = 0;
 }
 
-void PaginasOrden::transporte()
-{
-    QStringList a(kTextosOrden);
-    QList<double> n(kNumerosOrden, 0.0);
-    a[1] = a[6] = QStringLiteral("Transporte");
-    n[1] = m_comprobantes;
-    n[2] = m_medios;
-    seccion("I", a, n, 1, 1);
-    ++m_enPagina;
-}
-
-void PaginasOrden::pie()
+void DocumentoOrden::CamposPie(QStringList &a, QList<double> &n)
 {
     const CalculoRetenciones::Resultado &r = m_e.Retenciones;
-    QStringList a(kTextosOrden);
-    QList<double> n(kNumerosOrden, 0.0);
+    a = QStringList(kTextosOrden);
+    n = QList<double>(kNumerosOrden, 0.0);
     comunes(a);
-    const QString clave = m_c.copia.formato + QLatin1Char('P');
-    const double total = m_comprobantes;
+    const QString clave = m_c->copia.formato + QLatin1Char('P');
+    const double total = RedondeoImportes(m_comprobantes);
+    const double aCuenta = RedondeoImportes(m_aCuenta);
     const double totalME = m_o.cotizacion != 0 ? RedondeoDosDecimales(total / m_o.cotizacion) : 0;
     RutinasDorsel::ImporteEnLetrasFormato(total, DatosGenerales.MonedaLocal.trimmed(), {}, clave,
                                           "20212223", a, 20);
@@ -225,8 +267,8 @@ void PaginasOrden::pie()
     a[37] = m_e.Usuario.trimmed();
     const double construccion = r.RetencionConstruccion[0] + r.RetencionConstruccion[1];
     const double iibb = std::accumulate(r.RetencionIIBB.begin(), r.RetencionIIBB.end(), 0.0);
-    n[1] = RedondeoImportes(total - m_aCuenta);
-    n[2] = m_aCuenta;
+    n[1] = RedondeoImportes(total - aCuenta);
+    n[2] = aCuenta;
     n[3] = RedondeoImportes(total - r.RetencionGanancias - r.RetencionIVA - construccion -
                             r.RetencionEventual - r.RetencionLimpieza - iibb -
                             r.RetencionSeguridad - r.RetencionSUSS);
@@ -244,156 +286,107 @@ void PaginasOrden::pie()
     n[17] = DatosGenerales.NMOD == u"BOMU" ? m_medios : r.RetencionLimpieza;
     n[18] = r.RetencionSeguridad;
     n[19] = r.RetencionSUSS;
-    seccion("P", a, n, 1, m_c.formato.MaximoPie);
-    blancos(m_c.copia.lineasPie);
 }
 
-std::vector<LineaOrden> PaginasOrden::Lineas()
+bool DocumentoOrden::comprobante(int fila, ItemOrden &item) const
 {
-    const int items = m_c.copia.lineasItems;
+    QStringList &a = item.textos;
+    QList<double> &n = item.numeros;
+    if (m_e.Ocasional()) {
+        const ArregloLineas &imp = m_e.Imputaciones;
+        if (fila >= imp.Filas() || imp.Vacia(fila))
+            return false;
+        a[4] = imp(fila, 0);
+        a[5] = imp(fila, 1);
+        a[9] = imp(fila, 4).trimmed();
+        n[1] = RutinasGenerales::ConviertoNumero(imp(fila, 5));
+        item.comprobante = a[9] == u"H" ? -n[1] : n[1];
+        return true;
+    }
+    const ArregloLineas &comp = m_e.Comprobantes;
+    if (fila >= comp.Filas() || comp.Vacia(fila))
+        return false;
+    double importe = RutinasGenerales::ConviertoNumero(comp(fila, 4));
+    if (comp(fila, 3).trimmed() == u"E")
+        importe = RedondeoImportes(importe * m_o.cotizacion);
+    const QString cabeza = comp(fila, 2).trimmed();
+    if (cabeza == kACuentaOrden) {
+        item.aCuenta = importe;
+    } else {
+        const QString codigo = comp(fila, 0).trimmed();
+        ClsCtapro pagado;
+        pagado.setConexionActiva(Gestion());
+        if (pagado.Leer(m_o.proveedor, cabeza, codigo, kACuentaOrden, codigo)) {
+            a[1] = RutinasDorsel::FormateoNumeroComprobante(pagado.NroReal(), DatosGenerales.PAIS);
+            a[2] = fechaOrden(pagado.FECEMISION(), "ddMMyy");
+            a[3] = fechaOrden(pagado.FECVENC(), "ddMMyy");
+        } else {
+            a[1] = RutinasDorsel::FormateoNumeroComprobante(QString(12, QLatin1Char('*')),
+                                                            DatosGenerales.PAIS);
+            a[2] = a[3] = QStringLiteral("******");
+        }
+    }
+    item.comprobante = n[1] = importe;
+    return true;
+}
+
+// The body of one copy, read again for each: a definitive order's means sit beside the vouchers
+// while its rows last, then its cash means, at most five after the rows.
+void DocumentoOrden::EmpiezoCopia(const CorridaComprobante::FilaCopia &fila)
+{
+    m_c = &fila;
+    m_items.clear();
+    m_comprobantes = m_medios = m_aCuenta = 0;
     const bool definitiva = m_e.ModoDefinitivo();
-    const bool ocasional = m_e.Ocasional();
     const std::vector<RutinasDorsel::MedioImpreso> especiales =
         definitiva ? RutinasDorsel::MediosEfectivo(efectivoOrden(m_o))
                    : std::vector<RutinasDorsel::MedioImpreso>{};
     std::size_t siguiente = 0;
-    const auto especial = [&](QStringList &a, QList<double> &n) {
-        const RutinasDorsel::MedioImpreso &m = especiales[siguiente++];
-        a[6] = m.a06;
-        a[7] = m.a07;
-        a[8] = m.a08;
-        n[2] = m.importe;
-        return m.importe;
+    const auto especial = [&](ItemOrden &item) {
+        item.medio = RutinasDorsel::PongoMedio(especiales[siguiente++], item.textos, item.numeros);
     };
-    const auto imprimo = [&](const QStringList &a, const QList<double> &n) {
-        if (m_enPagina >= items - 2) {
-            // The page is full: its totals go to the next one, which opens with them. What the
-            // page leaves unprinted is skipped so that every page is as long as the last one.
-            transporte();
-            blancos(items - m_enPagina + m_c.formato.MaximoPie + m_c.copia.lineasPie);
-            cabecera();
-            transporte();
-        }
-        seccion("I", a, n, 1, 1);
-        ++m_enPagina;
-    };
-
-    cabecera();
-    const ArregloLineas &comp = m_e.Comprobantes;
-    const ArregloLineas &imp = m_e.Imputaciones;
     const ArregloLineas &medios = m_e.MediosPago;
     bool quedanMedios = definitiva;
-    for (int fila = 0; fila <= kUltimaFila; ++fila) {
-        QStringList a(kTextosOrden);
-        QList<double> n(kNumerosOrden, 0.0);
-        bool usada = false;
-        double comprobante = 0, medio = 0, aCuenta = 0;
-        if (!ocasional && fila < comp.Filas() && !comp.Vacia(fila)) {
+    for (int f = 0; f <= kUltimaFila; ++f) {
+        ItemOrden item;
+        bool usada = comprobante(f, item);
+        if (quedanMedios && f < medios.Filas() && !medios.Vacia(f)) {
             usada = true;
-            comprobante = RutinasGenerales::ConviertoNumero(comp(fila, 4));
-            if (comp(fila, 3).trimmed() == u"E")
-                comprobante = RedondeoImportes(comprobante * m_o.cotizacion);
-            const QString cabeza = comp(fila, 2).trimmed();
-            if (cabeza == kACuentaOrden) {
-                aCuenta = comprobante;
-            } else {
-                const QString codigo = comp(fila, 0).trimmed();
-                ClsCtapro pagado;
-                pagado.setConexionActiva(Gestion());
-                if (pagado.Leer(m_o.proveedor, cabeza, codigo, kACuentaOrden, codigo)) {
-                    a[1] = RutinasDorsel::FormateoNumeroComprobante(pagado.NroReal(),
-                                                                    DatosGenerales.PAIS);
-                    a[2] = fechaOrden(pagado.FECEMISION(), "ddMMyy");
-                    a[3] = fechaOrden(pagado.FECVENC(), "ddMMyy");
-                } else {
-                    a[1] = RutinasDorsel::FormateoNumeroComprobante(QString(12, QLatin1Char('*')),
-                                                                    DatosGenerales.PAIS);
-                    a[2] = a[3] = QStringLiteral("******");
-                }
-            }
-            n[1] = comprobante;
-        } else if (ocasional && fila < imp.Filas() && !imp.Vacia(fila)) {
-            usada = true;
-            a[4] = imp(fila, 0);
-            a[5] = imp(fila, 1);
-            a[9] = imp(fila, 4).trimmed();
-            n[1] = RutinasGenerales::ConviertoNumero(imp(fila, 5));
-            comprobante = a[9] == u"H" ? -n[1] : n[1];
-        }
-        if (quedanMedios && fila < medios.Filas() && !medios.Vacia(fila)) {
-            usada = true;
-            a[6] = medios(fila, 2);
-            a[7] = medios(fila, 5);
-            a[8] = medios(fila, 3);
-            if (medios(fila, 11).trimmed() == u"C" && medios(fila, 12).trimmed() == u"SI34")
-                a[10] = medios(fila, 16);
-            medio = n[2] = RutinasGenerales::ConviertoNumero(medios(fila, 8));
+            item.textos[6] = medios(f, 2);
+            item.textos[7] = medios(f, 5);
+            item.textos[8] = medios(f, 3);
+            if (medios(f, 11).trimmed() == u"C" && medios(f, 12).trimmed() == u"SI34")
+                item.textos[10] = medios(f, 16);
+            item.medio = item.numeros[2] = RutinasGenerales::ConviertoNumero(medios(f, 8));
         } else {
             quedanMedios = false;
             if (siguiente < especiales.size()) {
                 usada = true;
-                medio = especial(a, n);
+                especial(item);
             }
         }
         if (usada)
-            imprimo(a, n);
-        m_comprobantes += comprobante;
-        m_medios += medio;
-        m_aCuenta += aCuenta;
+            m_items.push_back(std::move(item));
     }
     for (int vez = 0; vez < 5 && siguiente < especiales.size(); ++vez) {
-        QStringList a(kTextosOrden);
-        QList<double> n(kNumerosOrden, 0.0);
-        m_medios += especial(a, n);
-        imprimo(a, n);
+        ItemOrden item;
+        especial(item);
+        m_items.push_back(std::move(item));
     }
-    m_comprobantes = RedondeoImportes(m_comprobantes);
-    m_aCuenta = RedondeoImportes(m_aCuenta);
-    blancos(items - m_enPagina);
-    pie();
-    return std::move(m_lineas);
 }
 
 } // namespace
-
-std::vector<CopiaOrden> Copias(const EstadoOrdenPago &e)
-{
-    std::vector<CopiaOrden> copias;
-    const QString formato = e.FormatoImpresion.trimmed();
-    if (formato.isEmpty())
-        return copias;
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(
-        rst, QStringLiteral("CLAVE,FUNCION"),
-        QStringLiteral("SI141") +
-            (e.ModoDefinitivo() ? QStringLiteral("OP") : QStringLiteral("PT")) + formato);
-    for (; !rst.Eof(); rst.MoveNext()) {
-        CopiaOrden c;
-        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), QStringLiteral("A"));
-        c.nombre = c.copia.nombre.trimmed().isEmpty() ? e.DescripcionMovimiento.trimmed()
-                                                      : c.copia.nombre.trimmed();
-        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        copias.push_back(std::move(c));
-    }
-    return copias;
-}
-
-std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
-                                    const EstadoOrdenPago &e, const ClsProveedo &proveedor,
-                                    const TextosVentana &t, const CopiaOrden &copia,
-                                    const QString &control, const QString &hora)
-{
-    return PaginasOrden(o, e, proveedor, t, copia, control, hora).Lineas();
-}
 
 void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
              const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
              std::vector<RegistroListado> &correos)
 {
     correos.clear();
-    const std::vector<CopiaOrden> copias = Copias(e);
-    if (copias.empty())
+    // A code without a format prints nothing, not every format's rows.
+    if (e.FormatoImpresion.trimmed().isEmpty())
+        return;
+    DocumentoOrden documento(o, e, proveedor, t, titulo, correos);
+    if (CorridaComprobante::Filas(documento, false).empty())
         return;
     // An order printed again after a rolled-back posting keeps the control row it registered.
     if (e.ModoProceso != u"M" && o.control.isEmpty()) {
@@ -405,65 +398,8 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
             o.emision, definitiva ? QStringLiteral("OP") : QStringLiteral("PT"), o.letra,
             o.Interno(), o.proveedor, o.razonSocial, e.TotalComprobantesML, e.TotalComprobantesME);
     }
-    const QString hora = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    const bool pelicula = e.Instalaciones.testFlag(InstalacionOrdenPago::Guxo) ||
-                          e.Instalaciones.testFlag(InstalacionOrdenPago::Welo);
-    const QString numeroPelicula =
-        pelicula ? Modificaciones::ObtengoNumeroPelicula(o.partida.trimmed()) : QString();
-    for (int reimpresion = 0;; ++reimpresion) {
-        // Only the pass the user accepts is mailed.
-        correos.clear();
-        const QString control =
-            pelicula ? numeroPelicula : o.control + QLatin1Char('/') + QString::number(reimpresion);
-        for (const CopiaOrden &c : copias) {
-            RegistroListado listado;
-            listado.Destino = QStringLiteral("I");
-            listado.Impresora = c.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(listado);
-            if (listado.Cancelado)
-                return;
-            // The mail waits for the caller: an order whose posting fails is no order.
-            const bool mail = std::exchange(listado.EnviarMail, false);
-            if (e.ModoDefinitivo() && !o.numero.trimmed().isEmpty()) {
-                listado.DatosMail[0] = c.nombre;
-                listado.MailDestinatarios = e.EmailsAviso;
-                listado.PDFArchivo = LineasCertificado::NombreArchivoSeguro(
-                    QStringLiteral("CP") + o.proveedor + QLatin1Char('-') + o.Interno() +
-                    QLatin1Char('-') + o.codMov);
-            }
-            bool escrita = true;
-            for (int vez = 0; escrita && vez < c.copia.copias; ++vez) {
-                if (c.copia.continuo == u"N" && !listado.Impresora.isEmpty())
-                    RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, titulo,
-                                                          listado);
-                const Sistema::RelojDeArena reloj;
-                for (const LineaOrden &l : LineasCopia(o, e, proveedor, t, c, control, hora)) {
-                    if (l.fondo) {
-                        if (listado.TipoImpresora == u"W")
-                            RutinasImpresion::ImprimoImagenFondo(listado, c.formato.Imagen,
-                                                                 int(c.formato.ImagenX),
-                                                                 int(c.formato.ImagenY));
-                        continue;
-                    }
-                    if (!(escrita = RutinasImpresion::ImprimoLineaFormato(listado, l.texto,
-                                                                          l.inicio, l.fin)))
-                        break;
-                }
-            }
-            RutinasImpresion::PreparoImpresoraWindows(listado, false);
-            if (mail && !listado.Cancelado && listado.PDFAutomatico &&
-                QFileInfo::exists(listado.PDFCarpeta + listado.PDFArchivo +
-                                  QStringLiteral(".pdf"))) {
-                listado.EnviarMail = true;
-                listado.salida.reset();
-                correos.push_back(listado);
-            }
-            if (!escrita || listado.Cancelado)
-                return;
-        }
-        if (RutinasDorsel::PreguntoImpresionCorrecta(titulo))
-            return;
-    }
+    documento.TomoNumeroPelicula();
+    CorridaComprobante::ImprimoEnPapel(documento);
 }
 
 } // namespace ImpresionOrdenPago

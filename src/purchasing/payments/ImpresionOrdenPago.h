@@ -2,8 +2,6 @@
 
 #include "PosteoOrdenPago.h"
 #include "RegistroListado.h"
-#include "RutinasDorselFormatos.h"
-#include "TablasBusquedas.h"
 
 #include <QString>
 
@@ -26,33 +24,6 @@ struct TextosVentana
 {
     std::array<QString, 6> jurisdicciones;
 };
-
-// One copy row as the print reads it.
-struct CopiaOrden
-{
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    RutinasDorsel::FormatoComprobante formato;
-};
-
-// A printed line with the printer control strings sent before and after it; `fondo` marks
-// where a page begins, on which a Windows printer paints the format's background picture.
-struct LineaOrden
-{
-    QString texto, inicio, fin;
-    bool fondo = false;
-};
-
-// The order's copy rows, "SI141" + "PT" or "OP" + its format, in key order; none when the
-// movement code has no format.
-std::vector<CopiaOrden> Copias(const EstadoOrdenPago &e);
-
-// What one repetition of a copy prints, page after page. `control` is the control number and
-// reprint counter the header shows, `hora` the time the print started.
-std::vector<LineaOrden> LineasCopia(const PosteoOrdenPago::OrdenAceptada &o,
-                                    const EstadoOrdenPago &e, const ClsProveedo &proveedor,
-                                    const TextosVentana &t, const CopiaOrden &copia,
-                                    const QString &control, const QString &hora);
 
 // The printout: the control row registered once per number (its number left in the order; mode
 // "M" registers none), every copy printed, "Impresión Correcta ?" asked, and everything printed

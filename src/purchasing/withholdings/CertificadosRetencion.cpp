@@ -7,6 +7,7 @@
 
 #include "AvisoDePago.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
 #include "ImpresionWindows.h"
@@ -582,13 +583,16 @@ QString NombrePdf(const Orden &o, const Certificado &c)
 Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,
                 std::vector<RegistroListado> &correos)
 {
-    for (;;) {
+    using CorridaComprobante::Final;
+    // A posting that fails must not have told the supplier.
+    CorridaComprobante::CorreoRetenido correo(correos);
+    const Final final = CorridaComprobante::Repito(c.titulo, [&]() {
         RegistroListado r = salida;
         r.salida.reset();
         r.HojaActual = r.DesdeHoja = 0;
         RutinasImpresion::AbroListado(r);
         if (r.Cancelado)
-            return Corrida::Cancelada;
+            return Final::SinSalida;
         if (c.comprimido) {
             r.FuenteNormal = r.FuenteComprimida;
             r.TamanoNormal = r.TamanoComprimida;
@@ -600,8 +604,7 @@ Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const Registro
         r.DatosMail[0] = QStringLiteral("Certificado de Retención");
         r.MailDestinatarios = o.estado.EmailsAviso;
         r.PDFArchivo = NombrePdf(o, c);
-        // The mail waits for the caller: a posting that fails must not have told the supplier.
-        const bool mail = std::exchange(r.EnviarMail, false);
+        correo.Abro(r);
         EscritorCertificado escritor(r, DatosGenerales.OpCarta);
         bool bien = !r.Cancelado;
         for (int copia = 1; bien && copia <= copias; ++copia) {
@@ -613,18 +616,12 @@ Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const Registro
         }
         CodigoConsulta.clear();
         RutinasImpresion::CierroListado(r);
-        const bool pdf = !r.Cancelado && r.PDFAutomatico &&
-                         QFileInfo::exists(r.PDFCarpeta + r.PDFArchivo + QStringLiteral(".pdf"));
-        if (mail && pdf) {
-            r.EnviarMail = true;
-            r.salida.reset();
-            correos.push_back(r);
-        }
-        if (!bien)
-            return Corrida::Abortada;
-        if (RutinasDorsel::PreguntoImpresionCorrecta(c.titulo))
-            return Corrida::Impresa;
-    }
+        correo.Cierro(r);
+        return bien ? Final::Correcta : Final::Cortada;
+    });
+    return final == Final::SinSalida ? Corrida::Cancelada
+           : final == Final::Cortada ? Corrida::Abortada
+                                     : Corrida::Impresa;
 }
 
 } // namespace CertificadosRetencion

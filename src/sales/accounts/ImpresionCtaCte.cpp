@@ -45,7 +45,7 @@ public:
     }
     bool Imprime(const FilaCopia &fila) const override { return fila.Valorizada(); }
     QString Titulo() const override { return kTitulo; }
-    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) const override
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override
     {
         if (m_c.numero.trimmed().isEmpty())
             return;

@@ -46,7 +46,7 @@ public:
     bool Imprime(const FilaCopia &fila) const override;
     QString Titulo() const override { return m_d.titulo; }
     void AntesDeFila(const FilaCopia &fila) override;
-    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) const override;
+    void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override;
     int VecesPorCopia(const FilaCopia &fila) const override;
     QString AvisoFormulario(const FilaCopia &fila) const override;
     void EmpiezoCopia(const FilaCopia &fila) override;
@@ -322,7 +322,7 @@ void CorridaFactura::AntesDeFila(const FilaCopia &fila)
         numeroRemito();
 }
 
-void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r) const
+void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r)
 {
     const QString &tipo = m_d.comprobante.codigo.tipoImpresion;
     const QString &numero = m_d.confirmacion.numeroComprobante;

@@ -5,20 +5,17 @@
 #include "ClsDespacho.h"
 #include "ClsProveedo.h"
 #include "Conexiones.h"
+#include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "ImpresionWindows.h"
-#include "Recordset.h"
 #include "RegistroListado.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCliProv.h"
 #include "RutinasDorselControl.h"
-#include "RutinasDorselFormatos.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselStock.h"
 #include "RutinasDorselTextos.h"
 #include "RutinasGeneralesDatosGenerales.h"
-#include "RutinasImpresionListado.h"
 #include "RutinasSarvelCuentas.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "Sistema.h"
@@ -36,8 +33,6 @@ namespace ImpresionMovimiento {
 namespace {
 
 using MovimientosStock::ItemsMovimiento;
-using RutinasDorsel::FormatoComprobante;
-using RutinasDorsel::LineasImpresion;
 
 QString NombreDeposito(const QString &codigo)
 {
@@ -61,15 +56,6 @@ double TasaImpuestoArticulo(const ClsArticulo &articulo, const QString &provinci
     return factores[3][1] * 100; // the value-added tax slot
 }
 
-// A copy row of the movement's kind, with its format read.
-struct CopiaMovimiento
-{
-    RutinasSarvel::CopiaComprobante copia;
-    QString nombre;
-    double valor = 1; // 0 when the copy prints no prices or amounts
-    FormatoComprobante formato;
-};
-
 // One printed item: its row and its article (none for a slip's composition).
 struct ItemImpreso
 {
@@ -92,7 +78,10 @@ std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QStri
                                              const QString &partida, QString aduana,
                                              QString origen);
 
-class Corrida final
+// The movement, slip or transfer as the one print run sees it: every copy row of its kind (none
+// is mailed), at least one copy of each; a movement's items print in whole blocks, a slip's in
+// a fixed area closed with the company's line.
+class Corrida final : public CorridaComprobante::Documento
 {
 public:
     Corrida(GrabacionMovimiento::Movimiento &m, const ItemsMovimiento &items, Motivo motivo,
@@ -109,6 +98,32 @@ public:
     }
     QString Corro();
 
+    CorridaComprobante::CopiasDocumento Copias() const override
+    {
+        return {tipoCopias(), m_m.codigo.formato, QStringLiteral("A"),
+                {},           m_m.codigo.nombre,  false};
+    }
+    QString Titulo() const override { return m_titulo; }
+    void PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroListado &r) override;
+    int CopiasDeFila(const CorridaComprobante::FilaCopia &c) const override
+    {
+        return qMax(1, c.copia.copias);
+    }
+    CorridaComprobante::Paginacion Hojas() const override
+    {
+        return m_vale ? CorridaComprobante::Paginacion::AreaFija
+                      : CorridaComprobante::Paginacion::Bloques;
+    }
+    void EmpiezoCopia(const CorridaComprobante::FilaCopia &c) override;
+    void CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &a,
+                        QList<double> &n) override;
+    int CantidadItems() const override { return int(m_impresos.size()); }
+    void CamposItem(int item, QStringList &a, QList<double> &n) override;
+    void AcumuloItem(int item, const QList<double> &n) override;
+    void CamposTransporte(QStringList &a, QList<double> &n) override;
+    void CamposPie(QStringList &a, QList<double> &n) override;
+    void Reimpresion() override { ++m_reimpresiones; }
+
 private:
     bool produccion() const { return m_m.codigo.tipo == QLatin1String("VP"); }
     // The supplier voucher's layout: a supplier's voucher modified or reprinted.
@@ -119,7 +134,7 @@ private:
                (t == QLatin1String("FP") || t == QLatin1String("DP") || t == QLatin1String("CP"));
     }
     QString tipoCopias() const { return proveedor() ? QStringLiteral("IR") : m_m.codigo.tipo; }
-    void cabezaProveedor(const CopiaMovimiento &c, Campos &k) const;
+    void cabezaProveedor(const CorridaComprobante::FilaCopia &c, Campos &k) const;
     bool remito() const { return m_m.codigo.tipo == QLatin1String("RE"); }
     bool paraguay() const
     {
@@ -127,17 +142,17 @@ private:
     }
     bool datosRemito();
     void leoNombres();
-    std::vector<CopiaMovimiento> copias() const;
     std::vector<ItemImpreso> impresos() const;
     void comentario();
-    void cabeza(const CopiaMovimiento &c, Campos &k) const;
-    void item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const;
-    void pie(const CopiaMovimiento &c, Campos &k) const;
+    // What the header and foot of a production slip print alike: its date, the copy's name, the
+    // number, the comment's lines and the copy's legend (texts 8 to 15).
+    void textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const;
+    void cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const;
+    void item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it, Campos &k) const;
+    void pie(const CorridaComprobante::FilaCopia &c, Campos &k) const;
     std::optional<DatosDespacho> despacho(const ItemImpreso &it) const;
-    bool imprimoCopia(RegistroListado &r, const CopiaMovimiento &c);
-    void cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const;
+    void cabezaVale(const CorridaComprobante::FilaCopia &c, Campos &k, bool cabecera) const;
     void itemVale(const ItemImpreso &it, Campos &k) const;
-    bool imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c);
 
     GrabacionMovimiento::Movimiento &m_m;
     const ItemsMovimiento &m_items;
@@ -159,9 +174,13 @@ private:
     QString m_motivoTraslado;              // a Paraguayan delivery note's, by its name
     QString m_autorizacion, m_vencimiento; // a delivery note's printing authorisation
     int m_reimpresiones = 0;
-    int m_hoja = 1, m_hojas = 1;
-    // The running totals of the movement: packages, quantity, amount and foreign amount.
+    CorridaComprobante::Hoja m_hoja;
+    const CorridaComprobante::FilaCopia *m_c = nullptr;
+    std::vector<ItemImpreso> m_impresos;
+    // The running totals of the movement: packages, quantity, amount and foreign amount; a
+    // slip's quantity, to use and used.
     double m_bultos = 0, m_cantidad = 0, m_importe = 0, m_importeME = 0;
+    double m_aUtilizar = 0, m_utilizado = 0;
 };
 
 // False when a Paraguayan note's transfer reason is left unpicked: the note is not printed.
@@ -205,25 +224,6 @@ void Corrida::leoNombres()
         RutinasDorsel::BuscoTimbrado(QStringLiteral("RE"), m_m.NumeroInterno(), m_m.letra,
                                      m_autorizacion, m_vencimiento, m_m.sucursal,
                                      DatosGenerales.PAIS);
-}
-
-std::vector<CopiaMovimiento> Corrida::copias() const
-{
-    Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + tipoCopias() + m_m.codigo.formato);
-    std::vector<CopiaMovimiento> leidas;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        CopiaMovimiento c;
-        c.copia = RutinasSarvel::DesarmoCopiaComprobante(
-            rst.Texto(QStringLiteral("FUNCION")).leftJustified(100), QStringLiteral("A"));
-        c.nombre = c.copia.nombre.trimmed().isEmpty() ? m_m.codigo.nombre.trimmed()
-                                                      : c.copia.nombre.trimmed();
-        c.valor = c.copia.valorizada == QLatin1String("S") ? 1 : 0;
-        RutinasDorsel::LeoFormatoComprobante(c.copia.formato, c.formato);
-        leidas.push_back(std::move(c));
-    }
-    return leidas;
 }
 
 std::vector<ItemImpreso> Corrida::impresos() const
@@ -275,7 +275,17 @@ void Corrida::comentario()
     m_m.comentario = TextoComentario[50];
 }
 
-void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
+void Corrida::textosProduccion(const CorridaComprobante::FilaCopia &c, QStringList &a) const
+{
+    a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
+    a[9] = c.nombre;
+    a[10] = m_numero;
+    for (int i = 0; i < 4; ++i)
+        a[11 + i] = TextoComentario[std::size_t(i)];
+    a[15] = c.copia.leyenda;
+}
+
+void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
 {
     QStringList &a = k.textos;
     a[0] = DatosGenerales.NombreEmpresa.trimmed();
@@ -285,12 +295,7 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
-        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-        a[9] = c.nombre;
-        a[10] = m_numero;
-        for (int i = 0; i < 4; ++i)
-            a[11 + i] = TextoComentario[std::size_t(i)];
-        a[15] = c.copia.leyenda;
+        textosProduccion(c, a);
         return;
     }
     a[1] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
@@ -310,7 +315,7 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
     a[15] = m_domicilioTransporte;
     a[16] = m_localidadTransporte;
     if (remito())
-        a[17] = QStringLiteral("Hoja %1 de %2.").arg(m_hoja).arg(m_hojas);
+        a[17] = CorridaComprobante::TextoHoja(m_hoja.numero, m_hoja.de);
     a[18] = m_m.cuenta;
     a[19] = m_nombreCuenta;
     a[20] = m_m.centroCostos;
@@ -327,7 +332,7 @@ void Corrida::cabeza(const CopiaMovimiento &c, Campos &k) const
         a[31] = m_motivoTraslado;
 }
 
-void Corrida::cabezaProveedor(const CopiaMovimiento &c, Campos &k) const
+void Corrida::cabezaProveedor(const CorridaComprobante::FilaCopia &c, Campos &k) const
 {
     QStringList &a = k.textos;
     const ClsProveedo &p = m_proveedor;
@@ -409,7 +414,7 @@ std::optional<DatosDespacho> DatosDeDespacho(const ClsArticulo &art, const QStri
     return d;
 }
 
-void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) const
+void Corrida::item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it, Campos &k) const
 {
     using E = ItemsMovimiento;
     const ArregloLineas &t = m_items.Tabla();
@@ -436,8 +441,10 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     const QStringList camposSeries = CamposDeSeries(series, 63);
     QStringList auxiliares(4);
     RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("A"), art, auxiliares);
-    const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * c.valor;
-    const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * c.valor;
+    // A copy that prints no prices or amounts prints them as zero.
+    const double valor = c.Valorizada() ? 1 : 0;
+    const double precio = ApoyoRutinas::Numero(t, f, E::Precio) * valor;
+    const double precioME = ApoyoRutinas::Numero(x, f, E::PrecioME) * valor;
     if (proveedor()) {
         double unidades = 0;
         RutinasSarvel::LeoPresentacion(x(f, E::Presentacion).trimmed(), nombre, unidades, false,
@@ -533,7 +540,7 @@ void Corrida::item(const CopiaMovimiento &c, const ItemImpreso &it, Campos &k) c
     n[7] = cantidad * precioME;
 }
 
-void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
+void Corrida::pie(const CorridaComprobante::FilaCopia &c, Campos &k) const
 {
     QStringList &a = k.textos;
     QList<double> &n = k.numeros;
@@ -556,17 +563,12 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
         n[13] = n[22] = m_importeME;
         n[40] = m_bultos;
         n[50] = m_cantidad;
-        n[42] = m_m.cotizacion * c.valor;
+        n[42] = c.Valorizada() ? m_m.cotizacion : 0;
         return;
     }
     if (produccion()) {
         a[3] = m_m.ordenProduccion;
-        a[8] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
-        a[9] = c.nombre;
-        a[10] = m_numero;
-        for (int i = 0; i < 4; ++i)
-            a[11 + i] = TextoComentario[std::size_t(i)];
-        a[15] = c.copia.leyenda;
+        textosProduccion(c, a);
         n[1] = m_cantidad;
         return;
     }
@@ -591,95 +593,12 @@ void Corrida::pie(const CopiaMovimiento &c, Campos &k) const
     }
     n[1] = m_cantidad;
     n[2] = m_importe;
-    n[3] = m_m.cotizacion * c.valor;
+    n[3] = c.Valorizada() ? m_m.cotizacion : 0;
     n[4] = m_bultos;
     n[5] = m_importeME;
 }
 
-bool Corrida::imprimoCopia(RegistroListado &r, const CopiaMovimiento &c)
-{
-    const FormatoComprobante &formato = c.formato;
-    const auto linea = [&r](const LineasImpresion &l, int n) {
-        return RutinasImpresion::ImprimoLineaFormato(r, l.Lineas[std::size_t(n)],
-                                                     l.Control[1][std::size_t(n)],
-                                                     l.Control[2][std::size_t(n)]);
-    };
-    const auto seccion = [&](const QString &letra, const QStringList &entradas, int maximo,
-                             const Campos &k) {
-        LineasImpresion l;
-        QString s = letra;
-        RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, formato, l, k.numeros,
-                                           k.numeros, k.textos);
-        for (int n = 1; n <= maximo; ++n)
-            if (!linea(l, n))
-                return false;
-        return true;
-    };
-    const auto cabecera = [&] {
-        if (r.TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(r, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-        Campos k;
-        cabeza(c, k);
-        return seccion(QStringLiteral("C"), formato.Cabeza, formato.MaximoCabeza, k);
-    };
-    // The running totals' block: "Transporte" and the totals in the quantity and amount fields.
-    const auto transporte = [&] {
-        Campos k;
-        k.textos[2] = QStringLiteral("Transporte");
-        if (proveedor()) {
-            k.textos[39] = k.textos[2];
-            k.numeros[10] = m_importe;
-            k.numeros[15] = m_importeME;
-        } else {
-            k.numeros[1] = m_cantidad;
-            k.numeros[3] = m_importe;
-            k.numeros[4] = m_bultos;
-            k.numeros[7] = m_importeME;
-        }
-        return seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k);
-    };
-    m_hoja = 1;
-    m_bultos = m_cantidad = m_importe = m_importeME = 0;
-    if (!cabecera())
-        return false;
-    const int porHoja = c.copia.lineasItems;
-    int lineas = 0;
-    for (const ItemImpreso &it : impresos()) {
-        Campos k;
-        item(c, it, k);
-        const int bloque = qMax(1, formato.MaximoItems);
-        if (porHoja > 0 && lineas > 0 && lineas + bloque > porHoja) {
-            Campos finHoja;
-            if (!transporte() || !seccion(QStringLiteral("T"), formato.Pie, formato.MaximoPie,
-                                          finHoja))
-                return false;
-            ++m_hoja;
-            if (!cabecera() || !transporte())
-                return false;
-            lineas = 1;
-        }
-        if (!seccion(QStringLiteral("I"), formato.Items, formato.MaximoItems, k))
-            return false;
-        lineas += bloque;
-        if (proveedor()) {
-            m_bultos += k.numeros[1];
-            m_cantidad += k.numeros[2];
-            m_importe += k.numeros[10];
-            m_importeME += k.numeros[15];
-        } else {
-            m_bultos += k.numeros[4];
-            m_cantidad += k.numeros[1];
-            m_importe += k.numeros[3];
-            m_importeME += k.numeros[7];
-        }
-    }
-    Campos k;
-    pie(c, k);
-    return seccion(QStringLiteral("P"), formato.Pie, formato.MaximoPie, k);
-}
-
-void Corrida::cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) const
+void Corrida::cabezaVale(const CorridaComprobante::FilaCopia &c, Campos &k, bool cabecera) const
 {
     const ValesProduccion::Vale &v = *m_vale;
     const ClsOrdprod &o = v.orden;
@@ -700,12 +619,7 @@ void Corrida::cabezaVale(const CopiaMovimiento &c, Campos &k, bool cabecera) con
     }
     a[6] = o.FecEmision.isValid() ? o.FecEmision.toString(fecha) : QString();
     a[7] = o.FecTermin.isValid() ? o.FecTermin.toString(fecha) : QString();
-    a[8] = v.emision.toString(QStringLiteral("dd/MM/yy"));
-    a[9] = c.nombre;
-    a[10] = m_numero;
-    for (int i = 0; i < 4; ++i)
-        a[11 + i] = TextoComentario[std::size_t(i)];
-    a[15] = c.copia.leyenda;
+    textosProduccion(c, a);
     if (!cabecera)
         return;
     a[16] = o.OBSERVACIONES.trimmed();
@@ -760,101 +674,108 @@ void Corrida::itemVale(const ItemImpreso &it, Campos &k) const
     }
 }
 
-// A slip's copy: its heading's blank lines, the item area's limit with "Transporte" carried over
-// the page's foot and the next page's heading, the foot at the end of the item area and the
-// company's name closing a copy that did not print it.
-bool Corrida::imprimoCopiaVale(RegistroListado &r, const CopiaMovimiento &c)
+void Corrida::PreparoSalida(const CorridaComprobante::FilaCopia &c, RegistroListado &r)
 {
-    const FormatoComprobante &formato = c.formato;
-    const QString empresa = DatosGenerales.NombreEmpresa.trimmed();
-    bool conEmpresa = false;
-    const auto linea = [&](const LineasImpresion &l, int n) {
-        const QString &texto = l.Lineas[std::size_t(n)];
-        conEmpresa = conEmpresa || (!empresa.isEmpty() && texto.contains(empresa));
-        return RutinasImpresion::ImprimoLineaFormato(r, texto, l.Control[1][std::size_t(n)],
-                                                     l.Control[2][std::size_t(n)]);
-    };
-    const auto blancos = [&r](int cuantas) {
-        for (int i = 0; i < cuantas; ++i)
-            if (!RutinasImpresion::ImprimoLineaFormato(r, {}, {}, {}))
-                return false;
-        return true;
-    };
-    const auto armo = [&formato](const QString &letra, const QStringList &entradas,
-                                 const Campos &k) {
-        LineasImpresion l;
-        QString s = letra;
-        RutinasDorsel::ArmoLineasImpresion(int(entradas.size()), s, formato, l, k.numeros,
-                                           k.numeros, k.textos);
-        return l;
-    };
-    const auto cabecera = [&] {
-        if (r.TipoImpresora == QLatin1String("W") && !formato.Imagen.isEmpty())
-            RutinasImpresion::ImprimoImagenFondo(r, formato.Imagen, int(formato.ImagenX),
-                                                 int(formato.ImagenY));
-        Campos k;
-        cabezaVale(c, k, true);
-        const LineasImpresion l = armo(QStringLiteral("C"), formato.Cabeza, k);
-        for (int n = 1; n <= formato.MaximoCabeza; ++n)
-            if (!linea(l, n))
-                return false;
-        return blancos(c.copia.lineasCabecera);
-    };
-    const auto transporte = [&] {
-        Campos k;
-        k.textos[2] = QStringLiteral("Transporte");
-        return linea(armo(QStringLiteral("I"), formato.Items, k), 1);
-    };
-    const int limite = c.copia.lineasItems - 2;
-    int usadas = 0;
-    double unidades = 0, aUtilizar = 0, utilizado = 0;
-    if (!cabecera())
-        return false;
-    for (const ItemImpreso &it : impresos()) {
-        Campos k;
-        itemVale(it, k);
-        const LineasImpresion l = armo(QStringLiteral("I"), formato.Items, k);
-        bool primera = true;
-        for (int n = 1; n <= formato.MaximoItems; ++n) {
-            if (l.Lineas[std::size_t(n)].trimmed().isEmpty())
-                continue;
-            if (limite > 0 && usadas >= limite) {
-                if (!transporte() || !blancos(c.copia.lineasPie - 1 + formato.MaximoPie + 2) ||
-                    !cabecera() || !transporte())
-                    return false;
-                usadas = 1;
-            }
-            if (!linea(l, n))
-                return false;
-            ++usadas;
-            const bool suma =
-                DatosGenerales.NMOD != QLatin1String("JOFT") ||
-                (it.articulo && it.articulo->PRESVENTA().trimmed() == QLatin1String("GR"));
-            if (primera && suma) {
-                unidades += k.numeros[1];
-                aUtilizar += k.numeros[2];
-                utilizado += k.numeros[3];
-            }
-            primera = false;
-        }
-    }
+    // Named once the listing is open, which starts every listing's names afresh; a reprint
+    // keeps the name its movement's PDF was given when it was new.
+    r.DatosMail[0] = c.nombre;
+    const GrabacionMovimiento::Movimiento &m = m_m;
+    if (!m.numero.isEmpty())
+        r.PDFArchivo = QStringLiteral("ST") + m.emision.toString(QStringLiteral("yyyyMMdd")) +
+                       QLatin1Char('-') + m.codigoMovimiento + QLatin1Char('-') +
+                       m.NumeroInterno() + QLatin1Char('-') + m.letra;
+}
+
+void Corrida::EmpiezoCopia(const CorridaComprobante::FilaCopia &c)
+{
+    m_c = &c;
+    m_bultos = m_cantidad = m_importe = m_importeME = m_aUtilizar = m_utilizado = 0;
+    m_impresos = impresos();
+}
+
+void Corrida::CamposCabecera(const CorridaComprobante::Hoja &hoja, QStringList &a, QList<double> &n)
+{
     Campos k;
-    cabezaVale(c, k, false);
-    const ClsOrdprod &o = m_vale->orden;
-    k.numeros[1] = unidades;
-    k.numeros[2] = aUtilizar;
-    k.numeros[3] = utilizado;
-    k.numeros[4] = o.AProducir;
-    k.numeros[5] = o.Utilizado;
-    k.numeros[6] = o.AProducir - o.Utilizado;
-    if (!blancos(limite + 2 - usadas))
-        return false;
-    const LineasImpresion pie = armo(QStringLiteral("P"), formato.Pie, k);
-    for (int n = 1; n <= formato.MaximoPie; ++n)
-        if (!linea(pie, n))
-            return false;
-    return RutinasImpresion::ImprimoLineaFormato(r, conEmpresa ? QString() : empresa, {}, {}) &&
-           blancos(c.copia.lineasPie - 1);
+    m_hoja = hoja;
+    if (m_vale)
+        cabezaVale(*m_c, k, true);
+    else
+        cabeza(*m_c, k);
+    a = k.textos;
+    n = k.numeros;
+}
+
+void Corrida::CamposItem(int item, QStringList &a, QList<double> &n)
+{
+    Campos k;
+    const ItemImpreso &it = m_impresos[std::size_t(item)];
+    if (m_vale)
+        itemVale(it, k);
+    else
+        this->item(*m_c, it, k);
+    a = k.textos;
+    n = k.numeros;
+}
+
+void Corrida::AcumuloItem(int item, const QList<double> &n)
+{
+    if (m_vale) {
+        const ItemImpreso &it = m_impresos[std::size_t(item)];
+        if (DatosGenerales.NMOD != QLatin1String("JOFT") ||
+            (it.articulo && it.articulo->PRESVENTA().trimmed() == QLatin1String("GR"))) {
+            m_cantidad += n[1];
+            m_aUtilizar += n[2];
+            m_utilizado += n[3];
+        }
+    } else if (proveedor()) {
+        m_bultos += n[1];
+        m_cantidad += n[2];
+        m_importe += n[10];
+        m_importeME += n[15];
+    } else {
+        m_bultos += n[4];
+        m_cantidad += n[1];
+        m_importe += n[3];
+        m_importeME += n[7];
+    }
+}
+
+// "Transporte", and in a movement's block the totals in the quantity and amount fields.
+void Corrida::CamposTransporte(QStringList &a, QList<double> &n)
+{
+    Campos k;
+    k.textos[2] = QStringLiteral("Transporte");
+    if (proveedor()) {
+        k.textos[39] = k.textos[2];
+        k.numeros[10] = m_importe;
+        k.numeros[15] = m_importeME;
+    } else if (!m_vale) {
+        k.numeros[1] = m_cantidad;
+        k.numeros[3] = m_importe;
+        k.numeros[4] = m_bultos;
+        k.numeros[7] = m_importeME;
+    }
+    a = k.textos;
+    n = k.numeros;
+}
+
+void Corrida::CamposPie(QStringList &a, QList<double> &n)
+{
+    Campos k;
+    if (m_vale) {
+        cabezaVale(*m_c, k, false);
+        const ClsOrdprod &o = m_vale->orden;
+        k.numeros[1] = m_cantidad;
+        k.numeros[2] = m_aUtilizar;
+        k.numeros[3] = m_utilizado;
+        k.numeros[4] = o.AProducir;
+        k.numeros[5] = o.Utilizado;
+        k.numeros[6] = o.AProducir - o.Utilizado;
+    } else {
+        pie(*m_c, k);
+    }
+    a = k.textos;
+    n = k.numeros;
 }
 
 QString Corrida::Corro()
@@ -918,42 +839,8 @@ QString Corrida::Corro()
         m_inicio = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
         leoNombres();
     }
-    for (;;) {
-        const std::vector<CopiaMovimiento> filas = copias();
-        for (const CopiaMovimiento &c : filas) {
-            if (remito()) {
-                int porHoja = c.copia.lineasItems, reservadas = 0;
-                RutinasDorsel::CalculoHojasImpresion(
-                    int(impresos().size()) * qMax(1, c.formato.MaximoItems), porHoja, reservadas,
-                    m_hojas);
-            }
-            RegistroListado r;
-            r.Destino = QStringLiteral("I");
-            r.Impresora = c.copia.impresora.trimmed();
-            RutinasImpresion::AbroListado(r);
-            if (r.Cancelado)
-                return m_control;
-            // Named once the listing is open, which starts every listing's names afresh; a
-            // reprint keeps the name its movement's PDF was given when it was new.
-            r.DatosMail[0] = c.nombre;
-            if (!m.numero.isEmpty())
-                r.PDFArchivo = QStringLiteral("ST") +
-                               m.emision.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
-                               m.codigoMovimiento + QLatin1Char('-') + m.NumeroInterno() +
-                               QLatin1Char('-') + m.letra;
-            bool bien = true;
-            for (int n = 0; bien && n < qMax(1, c.copia.copias); ++n) {
-                RutinasDorsel::AvisoColocarFormulario(c.copia.continuo, c.nombre, {}, m_titulo, r);
-                bien = m_vale ? imprimoCopiaVale(r, c) : imprimoCopia(r, c);
-            }
-            RutinasImpresion::PreparoImpresoraWindows(r, false);
-            if (!bien)
-                return m_control;
-        }
-        if (filas.empty() || RutinasDorsel::PreguntoImpresionCorrecta(m_titulo))
-            break;
-        ++m_reimpresiones;
-    }
+    if (!CorridaComprobante::Filas(*this, false).empty())
+        CorridaComprobante::ImprimoEnPapel(*this);
     return m_control;
 }
 

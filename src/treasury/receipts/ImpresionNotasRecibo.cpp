@@ -193,16 +193,9 @@ public:
         return {clave.left(2), clave.mid(2), m_r.sesion.LetraCliente, m_n.codigo.tipo,
                 m_n.codigo.descripcion};
     }
-    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
-    {
-        const QString nombre = copia.nombre.trimmed();
-        return nombre.isEmpty()
-                   ? m_n.codigo.descripcion
-                   : RutinasSarvel::ReemplazoNombreComprobante(nombre, m_n.codigo.tipo);
-    }
     bool Imprime(const CopiaNota &fila) const override { return fila.Valorizada(); }
     QString Titulo() const override { return m_n.tituloCorrecta; }
-    void PreparoSalida(const CopiaNota &fila, RegistroListado &listado) const override
+    void PreparoSalida(const CopiaNota &fila, RegistroListado &listado) override
     {
         if (!m_conMail)
             return;

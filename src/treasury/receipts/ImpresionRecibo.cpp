@@ -90,13 +90,8 @@ public:
         const SesionRecibo::Codigo &k = m_r.sesion.CodigoRecibo;
         return {k.tipo, k.formato, QStringLiteral("A"), k.tipo, k.nombre, false};
     }
-    QString NombreCopia(const RutinasSarvel::CopiaComprobante &copia) const override
-    {
-        return copia.nombre.trimmed().isEmpty() ? m_r.sesion.CodigoRecibo.nombre
-                                                : copia.nombre.trimmed();
-    }
     QString Titulo() const override { return m_r.titulo; }
-    void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) const override
+    void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) override
     {
         const SesionRecibo &s = m_r.sesion;
         listado.DatosMail[0] = fila.nombre;
@@ -139,11 +134,7 @@ public:
     }
     void CamposTransporte(QStringList &a, QList<double> &n) override
     {
-        a = QStringList(kTextos);
-        a[1] = a[6] = QStringLiteral("Transporte");
-        n = QList<double>(kNumerosCuerpo, 0.0);
-        n[1] = m_cobrado;
-        n[2] = m_valores;
+        RutinasDorsel::TransporteDosLados(m_cobrado, m_valores, kTextos, kNumerosCuerpo, a, n);
     }
     void CamposPie(QStringList &a, QList<double> &n) override;
     void Reimpresion() override { ++m_reimpresion; }
@@ -299,12 +290,7 @@ double DocumentoRecibo::extraPendiente(QStringList &a, QList<double> &n)
 {
     if (m_siguiente >= m_pendientes.size())
         return 0.0;
-    const RutinasDorsel::MedioImpreso &e = m_pendientes[m_siguiente++];
-    a[6] = e.a06;
-    a[7] = e.a07;
-    a[8] = e.a08;
-    n[2] = e.importe;
-    return e.importe;
+    return RutinasDorsel::PongoMedio(m_pendientes[m_siguiente++], a, n);
 }
 
 void DocumentoRecibo::CamposItem(int item, QStringList &a, QList<double> &n)

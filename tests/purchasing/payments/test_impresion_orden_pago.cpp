@@ -313,6 +313,22 @@ TEST_P(ImpresionOrdenPagoPrueba, TheOccasionalPartyPrintsItsImputationAndACredit
         << "Total Pagado: " << l.at(items + 10).toStdString();
 }
 
+// The order's trailing lines stay blank: unlike the vouchers, it does not close its copy with
+// the company's name where no line printed it.
+TEST_P(ImpresionOrdenPagoPrueba, TheTrailingLinesAfterTheFootStayBlank)
+{
+    comprobante(0, 250);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList l = imprimo();
+    const int items = primeraCon(l, QStringLiteral("ORIGINAL")) + 3;
+    const int pie = primeraCon(l, QStringLiteral("250,00"), items + 1);
+    ASSERT_GT(pie, items) << l.join(u'\n').toStdString();
+    ASSERT_GE(l.size(), pie + 4);
+    for (const int n : {pie + 2, pie + 3})
+        EXPECT_TRUE(l.at(n).trimmed().isEmpty()) << n << ": " << l.at(n).toStdString();
+    EXPECT_EQ(primeraCon(l, DatosGenerales.NombreEmpresa), -1) << l.join(u'\n').toStdString();
+}
+
 TEST_P(ImpresionOrdenPagoPrueba, ADefinitiveOrderPrintsItsMeansBesideTheVouchersATransitoryOne_None)
 {
     comprobante(0, 300);

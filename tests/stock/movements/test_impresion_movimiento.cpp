@@ -120,17 +120,19 @@ protected:
                      QString::number(i + 1).rightJustified(3, u'0'),
                  entradas.at(i));
     }
-    // A copy of kind "VM" (or another) with format "1" on printer 01.
+    // A copy of kind "VM" (or another) with format "1" on printer 01, and the blank lines
+    // under its header, its item lines and the blank lines after its foot.
     void copia(const QString &orden, const QString &nombre, bool valorizada,
                const QString &tipo = QStringLiteral("VM1"), QChar formato = u'1',
-               QChar impresora = u'1')
+               QChar impresora = u'1', int cabecera = 0, int items = 0, int pie = 0)
     {
+        const auto dos = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
         fila(QStringLiteral("SI141") + tipo + orden,
              Codificada({{1, nombre},
                          {16, valorizada ? QStringLiteral("S") : QStringLiteral("N")},
-                         {17, QStringLiteral("00")},
-                         {19, QStringLiteral("00")},
-                         {21, QStringLiteral("00")},
+                         {17, dos(cabecera)},
+                         {19, dos(items)},
+                         {21, dos(pie)},
                          {23, QStringLiteral("1")},
                          {24, QString(formato)},
                          {25, QStringLiteral("0")},
@@ -618,6 +620,99 @@ TEST_P(ImpresionMovimientoPrueba, CadaDisenoImprimeLaParteLasCuentasYLosDatosDel
 
 // A movement printed on the PDF printer, new or reprinted, lands in a file named after the
 // movement, whose text holds what the port would have received.
+// Each item prints its whole block, blank lines too; the block that would pass the six item
+// lines of the row goes to the next sheet, after the carried block with the totals so far, the
+// foot of a sheet that goes on and the next header. The row's header and foot gaps, a fill of
+// the item area and a closing line are not printed.
+TEST_P(ImpresionMovimientoPrueba, UnBloqueQueNoCabeEnLaHojaPasaALaSiguienteConElTransporte)
+{
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A03"), 13)}, u'2');
+    formato(
+        QStringLiteral("I"),
+        {Campo(u'1', 1, QStringLiteral("A02"), 10), Campo(u'1', 17, QStringLiteral("N01"), 6, u'2'),
+         Campo(u'1', 33, QStringLiteral("N03"), 8, u'2'), Campo(u'3', 1, QStringLiteral("A01"), 4)},
+        u'2');
+    formato(QStringLiteral("P"), {Campo(u'1', 33, QStringLiteral("N02"), 8, u'2')}, u'2');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("VM1"), u'2', u'1',
+          2, 6, 2);
+    ItemsMovimiento items;
+    for (const double unidades : {1.0, 2.0, 3.0})
+        items.TomoRegistro(item(QStringLiteral("A1"), QStringLiteral("01"), {}, unidades, 10));
+    Movimiento m = movimiento(QStringLiteral("EN"));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    ExtremoDelPuerto extremo(m_puerto);
+    ImprimoMovimiento(m, items, Motivo::Nuevo, {});
+    QStringList lineas;
+    for (QString l : LineasDelPuerto(extremo.recibido())) {
+        while (l.endsWith(QLatin1Char(' ')))
+            l.chop(1);
+        lineas << l;
+    }
+    const auto linea = [](const QString &texto, const char *cantidad, const char *importe) {
+        return Codificada({{1, texto},
+                           {17, QString::fromLatin1(cantidad).rightJustified(6)},
+                           {33, QString::fromLatin1(importe).rightJustified(8)}},
+                          40);
+    };
+    const QString cabeza = QStringLiteral("0001-00000042");
+    const QString articulo = QStringLiteral("A1");
+    const QString transporte = linea(QStringLiteral("Transporte"), "3,00", "30,00");
+    const QString vacia;
+    const QStringList esperadas{cabeza,
+                                linea({}, "1,00", "10,00"),
+                                vacia,
+                                articulo,
+                                linea({}, "2,00", "20,00"),
+                                vacia,
+                                articulo,
+                                transporte,
+                                vacia,
+                                vacia,
+                                vacia,
+                                cabeza,
+                                transporte,
+                                vacia,
+                                vacia,
+                                linea({}, "3,00", "30,00"),
+                                vacia,
+                                articulo,
+                                QString(32, QLatin1Char(' ')) + QStringLiteral("   60,00")};
+    EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas) << lineas.join(u'\n').toStdString();
+    for (const QString &l : lineas.mid(esperadas.size()))
+        EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+}
+
+// A delivery note counts its sheets by a block per item: three blocks of three lines on a
+// row of six take two sheets, each header telling which.
+TEST_P(ImpresionMovimientoPrueba, UnRemitoDeDosHojasDiceEnCadaUnaCualEs)
+{
+    fila(QStringLiteral("SI121RE"), Codificada({{1, QStringLiteral("REMITO")},
+                                                {16, QStringLiteral("RE")},
+                                                {21, QStringLiteral("6")},
+                                                {22, QStringLiteral("S")}}));
+    fila(QStringLiteral("SI271RE0001R01"), Codificada({{1, QStringLiteral("00000001")},
+                                                       {11, QStringLiteral("00000099")},
+                                                       {21, QStringLiteral("12345678901234")},
+                                                       {41, QStringLiteral("31/12/2026")}}));
+    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A17"), 14)}, u'6');
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4), Campo(u'3', 1, QStringLiteral("A02"), 10)},
+            u'6');
+    formato(QStringLiteral("P"), {Campo(u'1', 1, QStringLiteral("N01"), 6, u'2')}, u'6');
+    copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), true, QStringLiteral("RE6"), u'6', u'1',
+          0, 6);
+    ItemsMovimiento items;
+    for (const double unidades : {1.0, 2.0, 3.0})
+        items.TomoRegistro(item(QStringLiteral("A1"), {}, QStringLiteral("01"), unidades, 10));
+    Movimiento m = movimiento(QStringLiteral("RE"));
+    m.letra = QStringLiteral("R");
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    const QStringList lineas = imprimo(m, items, {});
+    const QStringList hojas = lineas.filter(QStringLiteral("Hoja "));
+    EXPECT_EQ(hojas, (QStringList{QStringLiteral("Hoja 1 de 2."), QStringLiteral("Hoja 2 de 2.")}))
+        << lineas.join(u'\n').toStdString();
+}
+
 TEST_P(ImpresionMovimientoPrueba, UnMovimientoNuevoOReimpresoEnPdfLlevaSuNombreYSusCampos)
 {
     const QString carpeta = definoPdfAutomatico(QStringLiteral("PDF Stock"));

@@ -254,6 +254,21 @@ protected:
         }
         return lineas;
     }
+    // The exit slip printed on the only copy row, of format "2", with the item area and the
+    // blank lines under its heading and after its foot given: it prints `esperadas` first.
+    void imprimoEnArea(int areaItems, int cabecera, int pie, const QStringList &esperadas)
+    {
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
+        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', areaItems, u'1', cabecera,
+              pie);
+        Vale v = vale(QStringLiteral("VS"));
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        const QStringList lineas = imprimo(v, {}, true);
+        EXPECT_EQ(lineas.mid(0, esperadas.size()), esperadas);
+        // The printer fills its form with blank lines of its own after the copy.
+        for (const QString &l : lineas.mid(esperadas.size()))
+            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+    }
     QStringList mensajes() const
     {
         QStringList textos;
@@ -371,6 +386,46 @@ TEST_P(ImpresionValesPrueba, UnaHojaLlenaLlevaTransporteAlPieYAlComienzoDeLaSigu
                      QStringLiteral("S1   MATERIAL S1    7,00"), QStringLiteral(" 112,00")}));
 }
 
+// A sheet may break between the lines of an item: the carried line closes it and opens the
+// next, which goes on with the item's other lines; an item area of two lines or fewer leaves no
+// room for the carried lines and holds every item on one sheet.
+TEST_P(ImpresionValesPrueba, UnItemSeParteEntreHojasYUnAreaSinLugarParaElTransporteNoSeCorta)
+{
+    formato(u'2', QStringLiteral("C"), {CampoVale(u'1', 1, QStringLiteral("A03"), 8)});
+    formato(u'2', QStringLiteral("I"),
+            {CampoVale(u'1', 1, QStringLiteral("A01"), 4),
+             CampoVale(u'1', 6, QStringLiteral("A02"), 11),
+             CampoVale(u'1', 18, QStringLiteral("N01"), 7, u'2'),
+             CampoVale(u'2', 1, QStringLiteral("A13"), 64)});
+    formato(u'2', QStringLiteral("P"), {CampoVale(u'1', 1, QStringLiteral("N01"), 7, u'2')});
+    const QString cabeza = QStringLiteral("00000001");
+    const QString m1 = QStringLiteral("M1   MATERIAL M1  100,00");
+    const QString k1 = QStringLiteral("K1   Composición    5,00");
+    const QString s1 = QStringLiteral("S1   MATERIAL S1    7,00");
+    const QString series = QStringLiteral("SER-01          SER-02          SER-03          SER-04");
+    const QString transporte = QStringLiteral("     Transporte");
+    const QString total = QStringLiteral(" 112,00");
+    const QString empresa = QStringLiteral("Ferreteria Sur");
+    const QString vacia;
+    struct Caso
+    {
+        int areaItems;
+        QStringList lineas;
+    };
+    const std::vector<Caso> casos{
+        // Three lines fit: S1's serials open the next sheet after the carried line.
+        {5,
+         {cabeza, m1, k1, s1, transporte, vacia, vacia, cabeza, transporte, series, vacia, vacia,
+          vacia, total, empresa}},
+        {2, {cabeza, m1, k1, s1, series, total, empresa}},
+        {0, {cabeza, m1, k1, s1, series, total, empresa}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.areaItems);
+        imprimoEnArea(c.areaItems, 0, 0, c.lineas);
+    }
+}
+
 // The blank lines of a page: the heading's own under it, the item area filled up to its end
 // before the foot, the company's line (empty when the page printed the name) and the foot's own
 // after it, and at a page break the item area closed with the foot's room.
@@ -407,16 +462,7 @@ TEST_P(ImpresionValesPrueba, CadaPaginaLlevaSusLineasEnBlancoDondeLaCopiaLasPide
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.areaItems);
-        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141VP1%'"));
-        copia(QStringLiteral("1"), QStringLiteral("ORIGINAL"), u'2', c.areaItems, u'1', c.cabecera,
-              c.pie);
-        Vale v = vale(QStringLiteral("VS"));
-        dialogos.respondo(Dialogos::Respuesta::Si);
-        const QStringList lineas = imprimo(v, {}, true);
-        EXPECT_EQ(lineas.mid(0, c.lineas.size()), c.lineas);
-        // The printer fills its form with blank lines of its own after the copy.
-        for (const QString &l : lineas.mid(c.lineas.size()))
-            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+        imprimoEnArea(c.areaItems, c.cabecera, c.pie, c.lineas);
     }
 }
 
