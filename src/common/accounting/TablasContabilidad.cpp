@@ -1,5 +1,7 @@
 #include "TablasContabilidad.h"
 
+#include "ClsOcitems.h"
+
 namespace TablasContabilidad {
 
 namespace {
@@ -129,12 +131,8 @@ void RegistroEmpresa()
            Texto("IMPUTACRME", 12), Texto("CCOSTOSRME", 12), Texto("ANEGOCIORME", 12)},
           {},
           {}},
-         // The requisition an order item came from, its allocation and its approvers.
-         {QStringLiteral("OCITEMS"),
-          {Texto("DEPARTAMENTO", 8), Texto("NROREQ", 12), Texto("ITEMREQ", 4),
-           Texto("PLANILLA", 12), Texto("DESADIC", 1000)},
-          {},
-          {}},
+         // The requisition an order item came from and its allocation.
+         ClsOcitems::Descripcion(),
          {QStringLiteral("REQITEMS"),
           {Texto("SECTOR", 20), Texto("COMPRADOR", 20), Texto("IMPUTACION", 12),
            Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12)},
