@@ -99,12 +99,15 @@ Esquema::Tabla ClsOcitems::Descripcion()
 {
     Esquema::Tabla t = DescripcionTabla::Tabla(QStringLiteral("OCITEMS"), camposOcitems(), false,
                                                {{QStringLiteral("ARTICULO")}});
-    // The approval the header stamps on its items and the stamps of an update, which the
-    // class holds no value of.
+    // What the class holds no value of: the approval the header stamps on its items, the
+    // stamps of an update, and the prices in each currency that the goods reception reads of
+    // an order whose prices are frozen.
     t.columnas.push_back(Esquema::Texto("USRAPROB", 8));
     t.columnas.push_back(Esquema::De("FECAPROB", Esquema::Tipo::Fecha));
     t.columnas.push_back(Esquema::Texto("USRMOD", 8));
     t.columnas.push_back(Esquema::De("FECMOD", Esquema::Tipo::FechaHora));
+    t.columnas.push_back(Esquema::De("PRECIOML", Esquema::Tipo::Doble));
+    t.columnas.push_back(Esquema::De("PRECIOME", Esquema::Tipo::Doble));
     return t;
 }
 

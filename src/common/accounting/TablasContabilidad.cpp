@@ -131,7 +131,7 @@ void RegistroEmpresa()
            Texto("IMPUTACRME", 12), Texto("CCOSTOSRME", 12), Texto("ANEGOCIORME", 12)},
           {},
           {}},
-         // The requisition an order item came from and its allocation.
+         // The requisition an order item came from, its allocation and its approvers.
          ClsOcitems::Descripcion(),
          {QStringLiteral("REQITEMS"),
           {Texto("SECTOR", 20), Texto("COMPRADOR", 20), Texto("IMPUTACION", 12),

@@ -1,16 +1,11 @@
 #include "FRMDepuracionOrdenCompra.h"
 
 #include "Botonera.h"
-#include "ClicDerecho.h"
+#include "CorridaListado.h"
 #include "DepuracionOrdenesCompra.h"
-#include "ParametrosConsulta.h"
 #include "RangoCodigos.h"
-#include "RutinasGeneralesCampos.h"
-#include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
-#include "Ventanas.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,7 +29,6 @@ FRMDepuracionOrdenCompra::FRMDepuracionOrdenCompra(QWidget *padre)
             TXTCampo[n]->setObjectName(QStringLiteral("TXTCampo_%1").arg(n));
             TXTCampo[n]->setMaxLength(par == 0 ? RangoCodigos::LongitudCodigo(QStringLiteral("P"))
                                                : 12);
-            TXTCampo[n]->installEventFilter(this);
             filas->addRow(n % 2 == 0 ? QStringLiteral("&Desde") : QStringLiteral("&Hasta"),
                           TXTCampo[n]);
         }
@@ -55,34 +49,9 @@ FRMDepuracionOrdenCompra::FRMDepuracionOrdenCompra(QWidget *padre)
     RutinasGenerales::InicializoFormulario(this);
 
     connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionOrdenCompra::Acepto);
-    for (int n : {0, 1})
-        AlClicDerecho(TXTCampo[n], [this, n](Qt::KeyboardModifiers) {
-            CodigoConsulta = QStringLiteral("P");
-            TXTCampo[n]->setEnabled(false);
-            Ventanas::AbroDialogo(this, QStringLiteral("FRMConsulta"));
-            TXTCampo[n]->setEnabled(true);
-            RutinasGenerales::DoyFoco(TXTCampo[n]);
-            if (!CodigoConsulta.isEmpty()) {
-                TXTCampo[n]->setText(CodigoConsulta);
-                RutinasGenerales::PasoSiguienteControl(this);
-            }
-        });
-}
-
-bool FRMDepuracionOrdenCompra::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::MouseButtonDblClick)
-        for (int hasta : {1, 3})
-            if (objeto == TXTCampo[hasta]) {
-                TXTCampo[hasta]->setText(TXTCampo[hasta - 1]->text());
-                RutinasGenerales::PasoSiguienteControl(this);
-                return true;
-            }
-    if (evento->type() == QEvent::FocusOut && QApplication::focusWidget() != m_cancelar)
-        for (int n : {0, 1})
-            if (objeto == TXTCampo[n] && !TXTCampo[n]->text().trimmed().isEmpty())
-                RutinasSarvel::CompletoCodigoNiveles(*TXTCampo[n], QStringLiteral("P"));
-    return QDialog::eventFilter(objeto, evento);
+    CorridaListado::PreparoCodigos(*this, *TXTCampo[0], *TXTCampo[1],
+                                   {QStringLiteral("P"), QStringLiteral("FRMConsulta")}, true);
+    CorridaListado::CopioDesde(*this, *TXTCampo[2], *TXTCampo[3]);
 }
 
 void FRMDepuracionOrdenCompra::Acepto()

@@ -19,9 +19,6 @@ public:
 
     void Acepto();
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     std::array<QLineEdit *, 4> TXTCampo; // supplier from, to; order from, to
     std::array<QLabel *, 2> LABEL;       // the progress captions (indexes 2 and 3)

@@ -7,10 +7,17 @@
 #include "Conexiones.h"
 #include "DepuracionOrdenesCompra.h"
 #include "EmpresaAuditada.h"
+#include "FRMDepuracionOrdenCompra.h"
+#include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "Ventanas.h"
 #include "clsConexion.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +212,44 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnaDepuracionFallidaOCanceladaNoBorraNadaN
     EXPECT_TRUE(DepuracionOrdenesCompra::Depuro({}, {{}, [] { return true; }}));
     EXPECT_EQ(quedan(QStringLiteral("OCITEMS")), (QStringList{"42 0001-1 002", "42 8888-1 001"}));
     EXPECT_EQ(auditorias(), auditadas + 1);
+}
+
+TEST_P(DepuracionOrdenesCompraPrueba, LaVentanaBuscaCopiaElRangoYDepuraSoloConfirmada)
+{
+    QStringList pedidos;
+    Ventanas::Registro(QStringLiteral("FRMConsulta"), [&pedidos](QWidget *padre) -> QWidget * {
+        pedidos << CodigoConsulta;
+        CodigoConsulta = QStringLiteral("0000042");
+        auto *d = new QDialog(padre);
+        QTimer::singleShot(0, d, &QDialog::accept);
+        return d;
+    });
+    cargo();
+    {
+        FRMDepuracionOrdenCompra v;
+        v.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        auto *desde = v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_0"));
+        auto *hasta = v.findChild<QLineEdit *>(QStringLiteral("TXTCampo_1"));
+        ASSERT_TRUE(desde && hasta);
+        QTest::mousePress(desde, Qt::RightButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pedidos.isEmpty(); }));
+        EXPECT_EQ(pedidos, QStringList{QStringLiteral("P")}) << "the suppliers' lookup";
+        EXPECT_EQ(desde->text(), QStringLiteral("0000042"));
+        QTest::mouseDClick(hasta, Qt::LeftButton);
+        EXPECT_EQ(hasta->text(), QStringLiteral("0000042"));
+
+        dialogos.respondo(Dialogos::Respuesta::No);
+        v.Acepto();
+        EXPECT_EQ(quedan(QStringLiteral("OCCABEZA")).size(), 7) << "not confirmed, nothing runs";
+        dialogos.respondo(Dialogos::Respuesta::Si);
+        v.Acepto();
+        EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado."));
+        EXPECT_EQ(quedan(QStringLiteral("OCCABEZA")),
+                  (QStringList{"42 0001-1", "42 8888-1", "42 8888-2", "50 0001-1"}));
+        EXPECT_FALSE(v.EnProceso());
+    }
+    Ventanas::Retiro(QStringLiteral("FRMConsulta"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(DepuracionOrdenesCompraPrueba);
