@@ -58,16 +58,6 @@ protected:
             ASSERT_TRUE(i.Grabar(QStringLiteral("I")));
         }
     }
-    QStringList sentenciasDe(const std::function<bool()> &escritura)
-    {
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_TRUE(escritura());
-        return cuenta.sentencias();
-    }
-    int filas(const QString &tabla, const QString &donde = {})
-    {
-        return cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + donde);
-    }
 };
 
 TEST_P(OrdenesCompra, LaCabezaGuardaBlancosComoNulosYModificaSoloLoCambiado)
