@@ -4,6 +4,7 @@
 #include "FRMConsultaProveedores.h"
 #include "FRMCtaCteProveedores.h"
 #include "FRMDeducciones.h"
+#include "FRMDepuracionOrdenCompra.h"
 #include "FRMDepuracionRetenciones.h"
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
@@ -53,6 +54,8 @@ void Registro()
                        fabricaCompras<FRMRevertirOrdenPago>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionRetenciones"),
                        fabricaCompras<FRMDepuracionRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionOrdenCompra"),
+                       fabricaCompras<FRMDepuracionOrdenCompra>());
     Ventanas::Registro(QStringLiteral("FRMListadoOPTran"), fabricaCompras<FRMListadoOPTran>());
     Ventanas::Registro(QStringLiteral("FRMEmisionCertificados"),
                        fabricaCompras<FRMEmisionCertificados>());

@@ -10,6 +10,8 @@
 #include "ClsItcabeza.h"
 #include "ClsItitems.h"
 #include "ClsNroserie.h"
+#include "ClsOccabeza.h"
+#include "ClsOcitems.h"
 #include "ClsOpcabeza.h"
 #include "ClsOpitems.h"
 #include "ClsPdcabeza.h"
@@ -282,7 +284,6 @@ void Registro()
          {Nombres({"INTEGRANTE"})}},
         // What keeps a supplier from being deleted, and what goes with it, as far as the
         // supplier's deletion reads the tables of other folders.
-        {QStringLiteral("OCCABEZA"), {Texto("PROVEEDOR", 7)}, {}, {Nombres({"PROVEEDOR"})}},
         {QStringLiteral("OIITEMS"), {Texto("PROVEEDOR", 7)}, {}, {}},
         {QStringLiteral("PROVPERCEP"),
          {Texto("PROVEEDOR", 7), Texto("JURISDICCION", 2)},
@@ -298,6 +299,8 @@ void Registro()
     Esquema::Registro({ClsDescripciones::Tabla(), ClsProveedo::Descripcion()});
     // The notes of the customers' collection history.
     Esquema::Registro({ClsCobranzas::Tabla()});
+    // The purchase orders, whose header keeps its supplier from being deleted.
+    Esquema::Registro({ClsOccabeza::Descripcion(), ClsOcitems::Descripcion()});
     // The transitory payment orders, whose header keeps its supplier from being deleted, and
     // the withholdings register, whose rows keep their supplier and partner from it too.
     Esquema::Registro(

@@ -29,7 +29,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionCompras",
     "FRMDepuracionDespachos",
     "FRMDepuracionEstadisticas",
-    "FRMDepuracionOrdenCompra",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
     "FRMDepuracionPedidosRemitos",

@@ -62,17 +62,6 @@ protected:
         i.setITEM(nro);
         i.setARTICULO(QStringLiteral("ART1"));
     }
-    // The statements a write runs.
-    QStringList sentenciasDe(const std::function<bool()> &escritura)
-    {
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_TRUE(escritura());
-        return cuenta.sentencias();
-    }
-    int filas(const QString &tabla, const QString &donde = {})
-    {
-        return cuenta(QStringLiteral("SELECT COUNT(*) FROM ") + tabla + donde);
-    }
 };
 
 TEST_P(Comprobantes, UnaModificacionSinCambiosNoEscribeSalvoLasColumnasDeSuInstalacion)

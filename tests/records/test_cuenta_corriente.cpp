@@ -79,13 +79,6 @@ protected:
                          .arg(QLatin1String(columna), cabeza, codigo))
             .toDouble();
     }
-    // The statements a write runs.
-    QStringList sentenciasDe(const std::function<bool()> &escritura)
-    {
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_TRUE(escritura());
-        return cuenta.sentencias();
-    }
     static int columnasDelInsert(const QStringList &sentencias, const QString &tabla)
     {
         for (const QString &s : sentencias)

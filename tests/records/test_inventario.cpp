@@ -30,12 +30,6 @@ protected:
         c.setStock(5.25);
         c.setBULTOS(1);
     }
-    QStringList sentenciasDe(const std::function<bool()> &escritura)
-    {
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_TRUE(escritura());
-        return cuenta.sentencias();
-    }
 };
 
 TEST_P(Inventario, UnConteoPorClaveYElSegundoDeLaMismaClaveNoEntra)

@@ -202,7 +202,7 @@ TEST_P(Proveedores, LaEliminacionSeNiegaPorCadaTablaQueLoNombra)
         {"INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) VALUES "
          "('0000001','000100000001','FC','000000000000','FC')",
          " Con Movimientos en Cuenta Corriente. No puede ser Eliminado."},
-        {"INSERT INTO OCCABEZA (PROVEEDOR) VALUES ('0000001')",
+        {"INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000001','000100000001')",
          " Con Ordenes de Compra. No puede ser Eliminado."},
         {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000001','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},

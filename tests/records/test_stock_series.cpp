@@ -64,12 +64,6 @@ protected:
         return QString::number(rst.Fields(0).toDouble()) + QLatin1Char('/') +
                QString::number(rst.Fields(1).toDouble());
     }
-    QStringList sentenciasDe(const std::function<bool()> &escritura)
-    {
-        ConexionQueFalla cuenta(*ConexionGestion, INT_MAX);
-        EXPECT_TRUE(escritura());
-        return cuenta.sentencias();
-    }
     static void serie(ClsNroserie &s, const QString &numero)
     {
         s.setConexionActiva(*ConexionGestion);

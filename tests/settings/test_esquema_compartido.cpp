@@ -93,4 +93,23 @@ TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasAlArticulo)
             << columna;
 }
 
+// The purchase orders are read by the records, the stock, the accounting and the dialogs:
+// each gives the columns as the order's record describes them, the delivery place 40 wide as
+// the program's conversion left it, and the key of the order and of its items.
+TEST(EsquemaCompartido, CadaCarpetaDaLasMismasColumnasALasOrdenesDeCompra)
+{
+    QMap<QString, Vista> vistas;
+    EXPECT_GT(ComparoCarpetas({QStringLiteral("OCCABEZA"), QStringLiteral("OCITEMS")}, vistas), 40);
+    EXPECT_EQ(vistas.value(QStringLiteral("OCCABEZA.ENTREGA")).largo, 40);
+    EXPECT_TRUE(vistas.value(QStringLiteral("OCITEMS.DESCUENTO")).tipo == Esquema::Tipo::Simple);
+    EXPECT_TRUE(vistas.contains(QStringLiteral("OCITEMS.CANTRECT14")));
+    const Esquema::Tabla *cabeza = Esquema::Busco(QStringLiteral("OCCABEZA"));
+    const Esquema::Tabla *items = Esquema::Busco(QStringLiteral("OCITEMS"));
+    ASSERT_NE(cabeza, nullptr);
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(cabeza->clave, QStringList({QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO")}));
+    EXPECT_EQ(items->clave, QStringList({QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO"),
+                                         QStringLiteral("ITEM")}));
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "TablasContabilidad.h"
 
+#include "ClsOcitems.h"
+
 namespace TablasContabilidad {
 
 namespace {
@@ -130,11 +132,7 @@ void RegistroEmpresa()
           {},
           {}},
          // The requisition an order item came from, its allocation and its approvers.
-         {QStringLiteral("OCITEMS"),
-          {Texto("DEPARTAMENTO", 8), Texto("NROREQ", 12), Texto("ITEMREQ", 4),
-           Texto("PLANILLA", 12), Texto("DESADIC", 1000)},
-          {},
-          {}},
+         ClsOcitems::Descripcion(),
          {QStringLiteral("REQITEMS"),
           {Texto("SECTOR", 20), Texto("COMPRADOR", 20), Texto("IMPUTACION", 12),
            Texto("CCOSTOS", 12), Texto("ANEGOCIO", 12)},

@@ -1,5 +1,6 @@
 #include "TablasStock.h"
 
+#include "ClsOcitems.h"
 #include "ClsPditems.h"
 #include "Esquema.h"
 #include "RutinasDorselSeries.h"
@@ -9,7 +10,6 @@ namespace TablasStock {
 namespace {
 
 using Esquema::Columna;
-using Esquema::Con;
 using Esquema::De;
 using Esquema::Texto;
 using Esquema::Tipo;
@@ -17,26 +17,6 @@ using Esquema::Tipo;
 QString numerado(const QString &prefijo, int n, int digitos)
 {
     return prefijo + QString::number(n).rightJustified(digitos, QLatin1Char('0'));
-}
-
-// The ordered and delivered (or received) quantities of an order item, by size too.
-std::vector<Columna> pendientes(const QString &entregado, const QString &deposito)
-{
-    std::vector<Columna> c{Texto(QStringLiteral("ARTICULO"), 20),
-                           Texto(deposito, 2),
-                           De(QStringLiteral("BULTPED"), Tipo::Doble),
-                           De(QStringLiteral("CANTPED"), Tipo::Doble),
-                           De(QStringLiteral("BULT") + entregado, Tipo::Doble),
-                           De(QStringLiteral("CANT") + entregado, Tipo::Doble)};
-    for (int n = 0; n < 15; ++n) {
-        c.push_back(De(numerado(QStringLiteral("CANTPEDT"), n, 2), Tipo::Doble));
-        c.push_back(
-            De(numerado(QStringLiteral("CANT") + entregado + QLatin1Char('T'), n, 2), Tipo::Doble));
-    }
-    c.push_back(Texto(QStringLiteral("CUMPLIDO"), 1));
-    c.push_back(Texto(QStringLiteral("USRANULACION"), 8));
-    c.push_back(De(QStringLiteral("FECRECEP"), Tipo::Fecha));
-    return c;
 }
 
 } // namespace
@@ -66,14 +46,7 @@ void Registro()
         suld.push_back(Texto(numerado(QStringLiteral("TEXTO"), n, 2), 100));
     Esquema::Registro(
         {ClsPditems::Descripcion(),
-         {QStringLiteral("OCITEMS"),
-          Con({Texto(QStringLiteral("PROVEEDOR"), 7), Texto(QStringLiteral("NUMERO"), 12),
-               Texto(QStringLiteral("ITEM"), 4), De(QStringLiteral("DESCUENTO"), Tipo::Doble),
-               De(QStringLiteral("PRECIOML"), Tipo::Doble),
-               De(QStringLiteral("PRECIOME"), Tipo::Doble)},
-              pendientes(QStringLiteral("REC"), QStringLiteral("DEPENTRADA"))),
-          {QStringLiteral("PROVEEDOR"), QStringLiteral("NUMERO"), QStringLiteral("ITEM")},
-          {{QStringLiteral("ARTICULO")}}},
+         ClsOcitems::Descripcion(),
          {QStringLiteral("ORDPROD"),
           produccion,
           {QStringLiteral("NUMERO"), QStringLiteral("ITEM")},

@@ -577,7 +577,7 @@ TEST_P(GrabacionProveedores, ADeletionIsRefusedByEachTableThatNamesTheSupplier)
         {"INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD) VALUES "
          "('0000005','000100000001','FA','000000000000','FA')",
          " Con Movimientos en Cuenta Corriente. No puede ser Eliminado."},
-        {"INSERT INTO OCCABEZA (PROVEEDOR) VALUES ('0000005')",
+        {"INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000005','000100000001')",
          " Con Ordenes de Compra. No puede ser Eliminado."},
         {"INSERT INTO OPCABEZA (PROVEEDOR,NUMERO) VALUES ('0000005','000100000001')",
          " Con Ordenes de Pagos Transitorias. No puede ser Eliminado."},
