@@ -863,7 +863,7 @@ void CaminoCompleto::pago()
                                  "Retención I.V.A.:", "10.500,00", "Neto Pagado:", "109.843,40"})
         EXPECT_TRUE(textoOrden.contains(QString::fromUtf8(esperado))) << esperado << "\n"
                                                                       << textoOrden.toStdString();
-    // Each certificate in its PDF; each PDF mailed to the supplier, and the payment advice.
+    // Each certificate in its PDF.
     const QStringList certificados =
         QDir(pdf).entryList({QStringLiteral("CR*.pdf")}, QDir::Files, QDir::Name);
     ASSERT_EQ(certificados.size(), 2) << QDir(pdf).entryList().join(u' ').toStdString();
@@ -878,16 +878,41 @@ void CaminoCompleto::pago()
                     texto.contains(QStringLiteral("30709876542")))
             << texto.toStdString();
     }
+    // The supplier gets each document as it was printed, one message with its own PDF: the
+    // order and each certificate, which may be sent again alone after a reprint; then the
+    // payment advice, plain text that names the certificates the PDFs carry.
     const QList<QJsonObject> recibidos = servidor.recibidos();
     QStringList adjuntos;
+    QStringList avisos;
     for (const QJsonObject &m : recibidos) {
         EXPECT_EQ(m[QStringLiteral("para")].toArray().first().toString(),
                   QStringLiteral("pagos@distribuidoranorte.com.ar"));
-        adjuntos << m[QStringLiteral("adjuntos")].toObject().keys();
+        const QStringList suyos = m[QStringLiteral("adjuntos")].toObject().keys();
+        EXPECT_LE(suyos.size(), 1) << suyos.join(u' ').toStdString();
+        adjuntos << suyos;
+        if (suyos.isEmpty())
+            avisos << m[QStringLiteral("cuerpo")].toString();
     }
     EXPECT_EQ(recibidos.size(), 4) << dichos;
     adjuntos.sort();
     EXPECT_EQ(adjuntos, QStringList{orden} + certificados);
+    ASSERT_EQ(avisos.size(), 1);
+    const QString &aviso = avisos.first();
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Empresa: "))) << aviso.toStdString();
+    QStringList esperados{QStringLiteral("Orden de Pago: 0001-00000001"),
+                          QStringLiteral("Proveedor: 0000001 - Distribuidora Norte S.R.L."),
+                          QStringLiteral("Neto Pagado en Pesos: 109.843,40")};
+    // A certificate's file ends in its date and number: the advice names it by point of sale,
+    // year and the last six digits.
+    for (const QString &archivo : certificados) {
+        const QStringList partes = QFileInfo(archivo).completeBaseName().split(u'-');
+        ASSERT_EQ(partes.size(), 4) << archivo.toStdString();
+        esperados << QStringLiteral("Certificado: %1-%2-%3")
+                         .arg(partes[3].left(4), partes[2].left(4), partes[3].mid(6));
+    }
+    for (const QString &esperado : esperados)
+        EXPECT_TRUE(aviso.contains(esperado)) << esperado.toStdString() << "\n"
+                                              << aviso.toStdString();
 }
 
 void CaminoCompleto::reimprimo()

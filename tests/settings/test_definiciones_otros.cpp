@@ -222,6 +222,22 @@ TEST_P(DefinicionesEnBase, LosAnalisisDeUnaEmpresaNuevaSeLeenComoGrupos)
     }
 }
 
+// What a new company's lists offer first is stored whole in its field's width, so that every
+// list shows it as it was named.
+TEST_P(DefinicionesEnBase, LosNombresDeUnaEmpresaNuevaCabenEnSusCampos)
+{
+    ASSERT_TRUE(TablasIniciales::Grabo(*ConexionGestion));
+    for (const auto &[clave, nombre] : {std::pair{"SI15101", "Dep. Central"},
+                                        std::pair{"SI021CCF", "Cons. Final"},
+                                        std::pair{"SI021CRI", "Resp. Inscripto"},
+                                        std::pair{"SI20101", "Lista General"},
+                                        std::pair{"SI341CH", "Cheq. Terceros"}}) {
+        SCOPED_TRACE(clave);
+        EXPECT_EQ(funcionTablas(QLatin1String(clave)).left(15).trimmed(),
+                  QString::fromUtf8(nombre));
+    }
+}
+
 TEST_P(DefinicionesEnBase, CadaCampoAuxiliarEnSuNumero)
 {
     fila(QStringLiteral("SI511C01"),

@@ -235,6 +235,22 @@ QList<int> Documento::LineasItem(int, const LineasImpresion &lineas, int maximo)
     return numeros;
 }
 
+namespace {
+
+QString claveCopias(const CopiasDocumento &c)
+{
+    return QStringLiteral("SI141") + c.tipo + c.formato;
+}
+
+} // namespace
+
+bool HayCopias(const CopiasDocumento &copias)
+{
+    Recordset rst;
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE"), claveCopias(copias));
+    return !rst.Eof();
+}
+
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();
@@ -242,8 +258,7 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
     if (mail && !c.mail)
         return filas;
     Recordset rst;
-    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"),
-                                   QStringLiteral("SI141") + c.tipo + c.formato);
+    RutinasPemrin::AbroFilasTablas(rst, QStringLiteral("CLAVE,FUNCION"), claveCopias(c));
     for (; !rst.Eof(); rst.MoveNext()) {
         FilaCopia fila;
         fila.copia = RutinasSarvel::DesarmoCopiaComprobante(

@@ -192,6 +192,9 @@ private:
 // The rows of the document on paper, or those that go by mail, with their formats read.
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
 
+// Whether the copies' key of a document holds any row, on paper or by mail.
+bool HayCopias(const CopiasDocumento &copias);
+
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
 

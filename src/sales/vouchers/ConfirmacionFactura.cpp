@@ -412,6 +412,14 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
         detengo();
         return false;
     }
+    // A code whose format has no copies would be numbered and posted unprinted.
+    if (!ImpresoraFiscalTerminal) {
+        if (const QString sinCopias = m_impresion.SinCopias(d); !sinCopias.isEmpty()) {
+            Dialogos::MsgBox(sinCopias, Icono::Critico, titulo);
+            detengo();
+            return false;
+        }
+    }
     if (!RutinasGenerales::ControloVencimiento(d.cabecera.fechaEmision,
                                                d.cabecera.fechaVencimiento)) {
         detengo("TXTFecVencimiento", 0);
@@ -1228,6 +1236,8 @@ ServiciosImpresionFactura ConImpresionNula(ServiciosImpresionFactura s)
 {
     if (!s.Imprimo)
         s.Imprimo = [](DatosPosteo &) { return ResultadoImpresion{true, {}, {}, {}}; };
+    if (!s.SinCopias)
+        s.SinCopias = [](const DatosPosteo &) { return QString(); };
     if (!s.ImprimoFacturasCredito)
         s.ImprimoFacturasCredito = [](DatosPosteo &) { return true; };
     if (!s.ImprimoRemitoFiscal)

@@ -141,7 +141,7 @@ bool preciosPorCantidad()
 FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidget *padre)
     : QDialog(padre), m_registro(registro), m_grillaTalles(new GrillaArreglo),
       m_grillaSeries(new GrillaArreglo), m_tablaConsulta(new BrowseGrid(this)),
-      LBLPrecioNeto(new QLabel), LBLStock(new QLabel),
+      LBLPrecioNeto(new QLabel), LBLStock(new QLabel), LBLSinCantidad(new QLabel),
       CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar"))), m_talles(4, kTallesItem + 1),
       m_series(kFilasSerie, kColumnasSerie)
@@ -154,6 +154,8 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     m_grillaSeries->setObjectName(QStringLiteral("TBLNumeroSerie"));
     LBLPrecioNeto->setObjectName(QStringLiteral("LBLPrecioNeto"));
     LBLStock->setObjectName(QStringLiteral("LBLStock"));
+    LBLSinCantidad->setObjectName(QStringLiteral("LBLSinCantidad"));
+    LBLSinCantidad->hide();
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
 
@@ -220,6 +222,7 @@ FRMArtFacCarga::FRMArtFacCarga(SesionFacturacion::RegistroItem &registro, QWidge
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(etiquetas);
+    todo->addWidget(LBLSinCantidad);
     todo->addLayout(botones);
     for (const char *oculto : {"TXTFecIte", "TXTCantidadBonificada", "TXTMotor", "CHKRemitir"})
         m_campos->Oculto(QString::fromLatin1(oculto));
@@ -991,6 +994,28 @@ void FRMArtFacCarga::CargoTalles()
     for (int i = 0; i < kTallesItem; ++i)
         rotulos << nombres.mid(4 * i, 4).trimmed();
     GrillasItem::MuestroTalles(*m_grillaTalles, kTallesItem, rotulos);
+    MuestroSinTalles(leido.NUMERO().trimmed().isEmpty() || !nombres.isEmpty() ? nullptr : &leido);
+}
+
+void FRMArtFacCarga::MuestroSinTalles(const ClsArticulo *articulo)
+{
+    // Without sizes the grid fills neither measure: an article of two measures takes both
+    // typed, any other cannot take a quantity, and the dialog says which setting gives one.
+    const bool doble = articulo != nullptr && articulo->DOBLEMED() == QLatin1String("S");
+    control<EditNumero>("TXTBultos")->setEnabled(doble);
+    QString porQue;
+    if (articulo != nullptr && !doble && m_registro.DiferenciaPrecio != QLatin1String("S")) {
+        const QString talle = articulo->CODTALLE().trimmed();
+        porQue = talle.isEmpty()
+                     ? U8("Este artículo no admite cantidad: no tiene Código de Talle ni Doble "
+                          "Unidad.\nAsígnele uno de los dos en Stock > Artículos > Artículos.")
+                     : U8("Este artículo no admite cantidad: su Código de Talle ") + talle +
+                           U8(" no tiene talles.\nCárguelos en Opciones > Artículos y "
+                              "Destinación, pestaña Talles, o marque el artículo con Doble "
+                              "Unidad.");
+    }
+    LBLSinCantidad->setText(porQue);
+    LBLSinCantidad->setVisible(!porQue.isEmpty());
 }
 
 void FRMArtFacCarga::TomoTalles(int columna, double valor)

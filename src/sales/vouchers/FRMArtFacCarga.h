@@ -89,6 +89,9 @@ private:
 
     // Sizes.
     void CargoTalles();
+    // The measures an article without sizes takes, and why none when it takes none (nullptr: an
+    // article with sizes, or none).
+    void MuestroSinTalles(const ClsArticulo *articulo);
     ControlesItem::TallesLinea TallesDeLinea() const;
     // The units and packages of the line: the total of the sizes with the cell's new value.
     void TomoTalles(int columna, double valor);
@@ -107,6 +110,8 @@ private:
     EstadoGrilla m_consulta;
     QLabel *LBLPrecioNeto;
     QLabel *LBLStock;
+    // Why the article in hand takes no quantity, and what to set for it to take one.
+    QLabel *LBLSinCantidad;
     QPushButton *CMDAceptar;
     QPushButton *CMDCancelar;
 

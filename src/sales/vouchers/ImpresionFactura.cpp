@@ -29,6 +29,14 @@ namespace {
 using CorridaComprobante::FilaCopia;
 using RutinasDorsel::LineasImpresion;
 
+// The copies of the voucher's code: an electronic voucher's under their own kind.
+CorridaComprobante::CopiasDocumento copiasDe(const DatosPosteo &d)
+{
+    const Comprobante &k = d.comprobante;
+    return {k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2),
+            k.codigo.formato.left(1), d.cliente.letra, k.codigo.tipo, k.codigo.nombre};
+}
+
 // The wholesale voucher as the one print run sees it: the copy rows of its code, the fields of
 // its header, items and foot, and the number it asks when the company numbers after printing.
 class CorridaFactura final : public CorridaComprobante::Documento
@@ -92,6 +100,14 @@ QString numeroDeRespuesta(const NumeroTomado &n)
     return QString(n.sucursal + n.numero).trimmed();
 }
 
+// Nothing prints without a format, nor an electronic voucher without the web service.
+bool imprimible(const DatosPosteo &d)
+{
+    const Comprobante &k = d.comprobante;
+    return !k.codigo.formato.trimmed().isEmpty() &&
+           !(k.comprobanteElectronico && DatosGenerales.UsarWS != QLatin1String("S"));
+}
+
 bool CorridaFactura::inicio()
 {
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
@@ -105,8 +121,7 @@ bool CorridaFactura::inicio()
     m_contexto.cliente.setConexionActiva(Gestion());
     m_contexto.cliente.Leer(m_d.cabecera.cliente);
     const Comprobante &k = m_d.comprobante;
-    if (k.codigo.formato.trimmed().isEmpty() ||
-        (k.comprobanteElectronico && DatosGenerales.UsarWS != QLatin1String("S")))
+    if (!imprimible(m_d))
         return false;
 
     const Cabecera &c = m_d.cabecera;
@@ -174,9 +189,7 @@ void CorridaFactura::material()
 
 CorridaComprobante::CopiasDocumento CorridaFactura::Copias() const
 {
-    const Comprobante &k = m_d.comprobante;
-    return {k.comprobanteElectronico ? QStringLiteral("CE") : k.codigo.tipoImpresion.left(2),
-            k.codigo.formato.left(1), m_d.cliente.letra, k.codigo.tipo, k.codigo.nombre};
+    return copiasDe(m_d);
 }
 
 // A delivery-note copy goes with an invoice that is not made from a delivery note, not cash
@@ -423,6 +436,19 @@ ResultadoCorrida CorridaFactura::Corro()
 }
 
 } // namespace
+
+QString SinCopias(const DatosPosteo &datos)
+{
+    const CorridaComprobante::CopiasDocumento copias = copiasDe(datos);
+    if (!imprimible(datos) || CorridaComprobante::HayCopias(copias))
+        return {};
+    return QStringLiteral("El código ") + datos.cabecera.codigo.trimmed() +
+           QStringLiteral(" se imprime con el formato ") + copias.formato +
+           QStringLiteral(", que no tiene copias definidas: el comprobante se numeraría y "
+                          "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
+                          "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
+                          "formato de impresión.");
+}
 
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                     const ServiciosImpresion &servicios)

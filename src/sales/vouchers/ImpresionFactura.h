@@ -63,6 +63,11 @@ struct ResultadoCorrida
     QString numeroRemito;
 };
 
+// Why the voucher cannot print: its code names a format with no copies defined, so that it
+// would be numbered and posted with nothing printed. Empty when it prints, or when its settings
+// print nothing (no format, an electronic voucher without the web service).
+QString SinCopias(const DatosPosteo &datos);
+
 // The print run. The voucher's number, last number, reprints and largest carried amount are
 // written into the voucher's confirmation.
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,

@@ -40,6 +40,7 @@ ServiciosImpresionFactura ImpresionConVentanas()
         return ResultadoImpresion{!corrida.abortada, d.confirmacion.numeroComprobante,
                                   d.confirmacion.numeroHasta, corrida.numeroControl};
     };
+    servicios.SinCopias = SinCopias;
     servicios.ImprimoFacturasCredito = [](DatosPosteo &d) {
         return SesionFacturacion::ImprimoFacturasCredito(d);
     };

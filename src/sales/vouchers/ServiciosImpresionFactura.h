@@ -37,6 +37,9 @@ struct ServiciosImpresionFactura
     // The voucher's print run through its format; a code numbered at printing is numbered
     // and checked by it.
     std::function<ResultadoImpresion(DatosPosteo &)> Imprimo;
+    // Why the print run would print nothing the voucher's code asks of it; empty when it
+    // prints. Asked before the voucher takes a number.
+    std::function<QString(const DatosPosteo &)> SinCopias;
     // The credit invoices of a sale on credit printed with the voucher, each stored in the
     // confirmation's list; false after its message.
     std::function<bool(DatosPosteo &)> ImprimoFacturasCredito;

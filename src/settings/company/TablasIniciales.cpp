@@ -56,8 +56,13 @@ public:
                 valor.numero = c.inicial.toDouble();
             v.insert(c.nombre, valor);
         }
-        // A box is given as "S" ticked or "N" not.
+        // A box is given as "S" ticked or "N" not. A name longer than its field would be stored
+        // cut, and every list would show it so: refused, the company is not made.
         for (const auto &[nombre, texto] : textos) {
+            for (const Campo &c : f->campos)
+                if (c.nombre == QLatin1String(nombre) && c.control == Control::Texto &&
+                    c.ancho > 0 && texto.size() > (c.largo > 0 ? c.largo : c.ancho))
+                    return false;
             Valor &valor = v[QString::fromLatin1(nombre)];
             valor.texto = texto;
             valor.marcado = texto == QLatin1String("S");
@@ -97,7 +102,7 @@ bool articulos(const Familias &f)
            f.Entrada("40", {{"TXTCodMarca", QStringLiteral("002")},
                             {"TXTDescMarca", QStringLiteral("Otras Marcas")}}) &&
            f.Entrada("15", {{"TXTCodDeposito", QStringLiteral("01")},
-                            {"TXTDescDeposito", QStringLiteral("Depósito Central")},
+                            {"TXTDescDeposito", QStringLiteral("Dep. Central")},
                             {"CHKDepositosOpciones0", QStringLiteral("S")},
                             {"CHKDepositosOpciones1", QStringLiteral("S")},
                             {"CHKDepositosOpciones2", QStringLiteral("S")},
@@ -201,7 +206,7 @@ bool impuestos(const Familias &f)
                                       {"A", "02", "I.V.A. 10,5%", "01", "A", 10.5, 2},
                                       {"A", "03", "Exento", "01", "A", 0, 3},
                                       {"C", "RI", "Resp. Inscripto", "01", "A", 0},
-                                      {"C", "CF", "Consumidor Final", "05", "B", 0},
+                                      {"C", "CF", "Cons. Final", "05", "B", 0},
                                       {"C", "MO", "Monotributo", "06", "B", 0},
                                       {"C", "EX", "Exento", "04", "B", 0},
                                       {"P", "RI", "Resp. Inscripto", "01", "A", 0},
@@ -235,7 +240,7 @@ bool fondos(const Familias &valores, const Familias &contabilidad)
                                   {"OPTProcedencia", QStringLiteral("N")},
                                   {"OPTTipoCDT", QStringLiteral("N")}}) &&
            valores.Entrada("34", {{"TXTCodValor", QStringLiteral("CH")},
-                                  {"TXTDescValor", QStringLiteral("Cheques Terceros")},
+                                  {"TXTDescValor", QStringLiteral("Cheq. Terceros")},
                                   {"OPTProcedencia", QStringLiteral("C")},
                                   {"OPTTipoCDT", QStringLiteral("C")}}) &&
            valores.Entrada("34", {{"TXTCodValor", QStringLiteral("CP")},

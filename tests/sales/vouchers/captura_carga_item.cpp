@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
         "INSERT INTO ARTICULO (NUMERO,DESCRIP,FACTURABLE,MODIFDESCR,PRESVENTA,DOBLEMED,NROSERIE,"
         "DESPACHO,PARTIDA,CODTALLE,DECUNIDADES,DECBULTOS) VALUES ('010001','Botín de seguridad "
         "puntera de acero','S','N','01','N','S','S','N','ZAP',0,0)",
+        "INSERT INTO ARTICULO (NUMERO,DESCRIP,FACTURABLE,MODIFDESCR,PRESVENTA,DOBLEMED,NROSERIE,"
+        "DESPACHO,PARTIDA,DECUNIDADES,DECBULTOS) VALUES ('010002','Guante de descarne','S','N',"
+        "'01','N','N','N','N',0,0)",
         "INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,UNIDADES,TALLE00,TALLE01,TALLE02,"
         "TALLE03,TALLE04,TALLE05) VALUES ('010001','01','260010000123','000000000000',42,4,6,"
         "9,12,8,3)",
@@ -79,8 +82,22 @@ int main(int argc, char *argv[])
 
     FRMArtFacCarga dialogo(r);
     dialogo.show();
-    const int estado =
-        GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMArtFacCarga.png")) ? 0 : 1;
+    int estado = GuardoCaptura(dialogo, carpeta + QStringLiteral("FRMArtFacCarga.png")) ? 0 : 1;
+    dialogo.hide();
+
+    // A line of an article with neither sizes nor two measures: the dialog says why it takes no
+    // quantity.
+    SesionFacturacion::RegistroItem sinTalles = r;
+    sinTalles.Articulo = QStringLiteral("010002");
+    sinTalles.Descripcion = QString::fromUtf8("Guante de descarne");
+    sinTalles.Cantidad = sinTalles.Bultos = 0;
+    sinTalles.CantidadTalle.fill(0);
+    sinTalles.Series.fill(QString());
+    sinTalles.Despacho.clear();
+    FRMArtFacCarga sinCantidad(sinTalles);
+    sinCantidad.show();
+    if (!GuardoCaptura(sinCantidad, carpeta + QStringLiteral("FRMArtFacCarga_sin_cantidad.png")))
+        estado = 1;
     for (const auto &m : dialogos.mostrados())
         std::fprintf(stderr, "%s\n", qPrintable(m.texto));
     ConstantesInicio::CierroConexiones();

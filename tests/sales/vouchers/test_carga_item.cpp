@@ -18,6 +18,7 @@
 #include "FRMContrasenia.h"
 #include "FRMDatosGuia.h"
 #include "FacturacionDePrueba.h"
+#include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
@@ -586,6 +587,64 @@ TEST_P(DialogoItemTalles, ElStockDeUnTalleSePreguntaUnaVezPorLinea)
 }
 
 // An article with serial numbers, three of them in deposit 01 and one already sold.
+// An article without sizes: one of two measures takes both typed, packages first, and is
+// accepted with them; any other takes no quantity, and the dialog says which setting of the
+// article gives it one. An article with sizes says nothing of it.
+TEST_P(DialogoItem, UnArticuloSinTallesTomaSusDosMedidasODiceQueLeFaltaParaTomarlas)
+{
+    filaTablas(QStringLiteral("SI191T1   1"), QStringLiteral("S   M   L   "));
+    struct Caso
+    {
+        const char *dobleMedida, *talle;
+        bool tecleaMedidas;
+        const char *porQue; // empty: nothing said
+    };
+    for (const Caso &caso :
+         {Caso{"S", "", true, ""},
+          Caso{"N", "", false,
+               "Este artículo no admite cantidad: no tiene Código de Talle ni Doble Unidad.\n"
+               "Asígnele uno de los dos en Stock > Artículos > Artículos."},
+          Caso{"N", "T9", false,
+               "Este artículo no admite cantidad: su Código de Talle T9 no tiene talles.\n"
+               "Cárguelos en Opciones > Artículos y Destinación, pestaña Talles, o marque el "
+               "artículo con Doble Unidad."},
+          Caso{"N", "T1", false, ""}}) {
+        SCOPED_TRACE(std::string(caso.dobleMedida) + " " + caso.talle);
+        ejecuto(QStringLiteral("DELETE FROM ARTICULO"));
+        articulo({{QStringLiteral("DOBLEMED"), QLatin1String(caso.dobleMedida)},
+                  {QStringLiteral("CODTALLE"), QLatin1String(caso.talle)}});
+        m_registro = {};
+        m_registro.Deposito = QStringLiteral("01");
+        m_registro.Lista = QStringLiteral("01");
+        m_registro.Vendedor = QStringLiteral("001");
+        m_registro.Cliente = QStringLiteral("0000001");
+        m_registro.TipoComprobante = QStringLiteral("FC");
+        abro();
+        tecleo(QStringLiteral("ART1"));
+        auto *bultos = en<EditNumero>("TXTBultos");
+        auto *cantidad = en<EditNumero>("TXTCantidad");
+        EXPECT_EQ(bultos->isEnabled(), caso.tecleaMedidas);
+        EXPECT_EQ(cantidad->isEnabled(), caso.tecleaMedidas);
+        auto *porQue = m_dialogo->findChild<QLabel *>(QStringLiteral("LBLSinCantidad"));
+        ASSERT_NE(porQue, nullptr);
+        EXPECT_EQ(porQue->isVisible(), *caso.porQue != 0);
+        if (*caso.porQue != 0)
+            EXPECT_EQ(porQue->text(), QString::fromUtf8(caso.porQue));
+        if (!caso.tecleaMedidas)
+            continue;
+        for (const auto &[campo, texto] : {std::pair{bultos, "2"}, std::pair{cantidad, "5"}}) {
+            campo->setFocus(Qt::OtherFocusReason);
+            campo->selectAll();
+            QTest::keyClicks(campo, QLatin1String(texto));
+            FocoDePrueba::DejoConTab(*campo);
+        }
+        m_dialogo->Aceptar();
+        ASSERT_TRUE(aceptado()) << textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_DOUBLE_EQ(m_registro.Bultos, 2);
+        EXPECT_DOUBLE_EQ(m_registro.Cantidad, 5);
+    }
+}
+
 class DialogoItemSeries : public DialogoItem
 {
 protected:

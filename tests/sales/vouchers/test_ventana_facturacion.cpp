@@ -815,6 +815,17 @@ protected:
             QVariantList{f}));
     }
 
+    // One copy of the code's format of the letter given that goes by mail only: nothing goes
+    // to paper, and a customer without an address gets nothing.
+    void copiaPorMail(const char *letra)
+    {
+        QString f(100, QLatin1Char(' '));
+        f.replace(0, 8, QStringLiteral("ORIGINAL"));
+        f.replace(22, 1, QStringLiteral("1"));
+        f.replace(70, 1, QStringLiteral("S"));
+        filaTablas(QStringLiteral("SI141FC") + QLatin1String(letra) + QStringLiteral("01"), f);
+    }
+
     std::deque<LineaDeDialogo> lineas;
     std::vector<SesionFacturacion::RegistroItem> recibidos;
 
@@ -1627,6 +1638,7 @@ TEST_P(ItemsFacturacion, EnteringTheItemsTabOfAnInvoiceOfADeliveryNoteLoadsItsPe
 TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLocked)
 {
     conFormato("A");
+    copiaPorMail("A");
     // Numbers taken before printing, the company's own way.
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
     FRMFacturacion v;
@@ -1699,11 +1711,58 @@ TEST_P(ItemsFacturacion, AcceptNumbersPostsAndResetsTheWindowOrKeepsTheVoucherLo
     sinMensajes();
 }
 
+// A code whose format has no copies would number and post the voucher with nothing printed:
+// Accept refuses it before the number, saying what to set, and the window keeps the voucher;
+// once the format has its copies the same voucher is accepted.
+TEST_P(ItemsFacturacion, ACodeWhoseFormatHasNoCopiesIsRefusedBeforeItsNumberSayingWhatToSet)
+{
+    DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+    const auto numeros = [this] {
+        return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
+    };
+    conFormato("A");
+    FRMFacturacion v;
+    abro(v);
+    v.ArtFacCarga = [juego = v.ArtFacCarga](SesionFacturacion::RegistroItem &r) {
+        const bool aceptado = juego(r);
+        r.Deposito = QStringLiteral("01");
+        return aceptado;
+    };
+    agrego(v, {{"A1", 2, 100.00}});
+    alMostrarse<FRMComentario>([](FRMComentario *c) {
+        QTest::mouseClick(c->findChild<QPushButton *>(QStringLiteral("CMDAceptar")),
+                          Qt::LeftButton);
+    });
+    auto *aceptar = v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto,
+              QStringLiteral("El código FA se imprime con el formato A, que no tiene copias "
+                             "definidas: el comprobante se numeraría y registraría sin "
+                             "imprimirse.\n\nDefina sus copias en Opciones > Comprobantes, "
+                             "pestaña Copias de Comprobantes, o deje el código sin formato de "
+                             "impresión."));
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+    EXPECT_FALSE(v.ComprobanteRetenido());
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, 0) << "the voucher stays as typed";
+    dialogos.olvido();
+
+    copiaPorMail("A");
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_EQ(numeros(), QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(v.Items()->Lineas().UltimoItem, -1);
+    // The print run that has its copies asks after them, though none went to paper.
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().front().texto, QStringLiteral("Impresión Correcta ?"));
+}
+
 // A cash sale asks its payment before it is posted: the dialog closed without accepting keeps
 // the voucher, numbered, for the next Accept, which posts it with the payment taken.
 TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
 {
     conFormato("A");
+    copiaPorMail("A");
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
     // The sale condition is a cash sale whose payment is entered at invoicing.
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1SS     V' WHERE CLAVE = 'SI08101'")
@@ -1770,6 +1829,7 @@ TEST_P(ItemsFacturacion, ACashSalesPaymentIsTakenInItsDialogBeforeThePosting)
 TEST_P(ItemsFacturacion, ACashSalePaidWithCashBondsAndAChequePostsEachInBothCurrencies)
 {
     conFormato("A");
+    copiaPorMail("A");
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
     ejecuto(QStringLiteral("UPDATE TABLAS SET FUNCION = '%1SS     V' WHERE CLAVE = 'SI08101'")
                 .arg(QStringLiteral("Contado"), -30));
@@ -1927,6 +1987,7 @@ TEST_P(ItemsFacturacion, CancelKeepsAPrintedVoucherHeldAndAfterAPostingOnlyReset
                           [this](const QString &s) { ejecuto(s); });
     ASSERT_TRUE(avisos.listo());
     conFormato("A");
+    copiaPorMail("A");
     DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
     FRMFacturacion v;
     abro(v);
