@@ -317,11 +317,10 @@ void Registro()
 
 void RegistroStock()
 {
-    Esquema::Registro({ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(),
-                       ClsItitems::Descripcion(), ClsStock::Descripcion(),
-                       ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
-                       ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(),
-                       ClsInventar::Descripcion()});
+    Esquema::Registro(
+        {ClsArticulo::Descripcion(), ClsItcabeza::Descripcion(), ClsItitems::Descripcion(),
+         ClsStock::Descripcion(), ClsDespacho::Descripcion(), ClsNroserie::Descripcion(),
+         ClsPdcabeza::Descripcion(), ClsPditems::Descripcion(), ClsInventar::Descripcion()});
     Esquema::Registro(ClsArticulo::TablasPropias());
 }
 

@@ -539,14 +539,13 @@ TEST_P(CuentaCorriente, ElSaldoGuardadoEsLaSumaDeLaBaseRedondeadaComoElPrograma)
         {"halves that are exact doubles", {{1234567.125, 2.675, 1, 1}}, 1234567.13, 2.68},
         {"a negative head", {{1.005, 8.345, -1, 1}}, -1, -8.35},
         {"applications that leave less than half a cent",
-         repetida({{100, 25, 1, 1}}, {33.335, 8.335, -1, 1}, 3),
-         -0.01,
-         -0.01},
+         repetida({{100, 25, 1, 1}}, {33.335, 8.335, -1, 1}, 3), -0.01, -0.01},
         {"many small lines",
-         repetida(repetida({{0.005, 0.145, 1, 1}}, {0.1, 0.145, 1, 1}, 6), {0.1, 0, 1, 1}, 4),
-         1,
+         repetida(repetida({{0.005, 0.145, 1, 1}}, {0.1, 0.145, 1, 1}, 6), {0.1, 0, 1, 1}, 4), 1,
          1.01},
-        {"a head that leaves no balance", {{80.005, 3.5, 1, 0}, {30.125, 0.125, -1, 1}}, -30.13,
+        {"a head that leaves no balance",
+         {{80.005, 3.5, 1, 0}, {30.125, 0.125, -1, 1}},
+         -30.13,
          -0.13},
     };
     struct Libro
@@ -585,9 +584,10 @@ TEST_P(CuentaCorriente, ElSaldoGuardadoEsLaSumaDeLaBaseRedondeadaComoElPrograma)
                 const QString aplicado =
                     aplicada == 0 ? kFilaCabeza
                                   : QStringLiteral("0008%1").arg(aplicada, 8, 10, QLatin1Char('0'));
-                const QString codigo = aplicada++ == 0 ? QStringLiteral("FC") : QStringLiteral("RC");
-                QStringList columnas{QLatin1String(libro.parte), QStringLiteral("CABEZA"),
-                                     QStringLiteral("CODCABEZA"), QStringLiteral("APLICADO"),
+                const QString codigo =
+                    aplicada++ == 0 ? QStringLiteral("FC") : QStringLiteral("RC");
+                QStringList columnas{QLatin1String(libro.parte),   QStringLiteral("CABEZA"),
+                                     QStringLiteral("CODCABEZA"),  QStringLiteral("APLICADO"),
                                      QStringLiteral("CODAPLICAD"), QStringLiteral("SIGNO"),
                                      QStringLiteral("SIGNOSALDO")};
                 QStringList valores{QLatin1Char('\'') + kTitular + QLatin1Char('\''),
@@ -617,11 +617,11 @@ TEST_P(CuentaCorriente, ElSaldoGuardadoEsLaSumaDeLaBaseRedondeadaComoElPrograma)
             for (const QString &m : libro.monedas) {
                 SCOPED_TRACE(m.toStdString());
                 const double suma =
-                    ValorDe(*ConexionGestion,
-                            QStringLiteral("SELECT SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1")
-                                    .arg(m) +
-                                donde,
-                            deLaCabeza)
+                    ValorDe(
+                        *ConexionGestion,
+                        QStringLiteral("SELECT SUM(TOTAL%1 * SIGNO * SIGNOSALDO) AS SAL%1").arg(m) +
+                            donde,
+                        deLaCabeza)
                         .toDouble();
                 const double guardado =
                     ValorDe(*ConexionGestion,

@@ -340,9 +340,8 @@ TEST_P(Proveedores, DireccionesDeCorreoPorPropositoEnUnaLinea)
 TEST_P(Proveedores, ElNivelDeConfidencialidadMiraSoloElPrimerCaracter)
 {
     const std::pair<const char *, const char *> auxiliares[] = {
-        {"0000001", "5X"}, {"0000002", "6"},    {"0000003", nullptr},
-        {"0000004", "  "}, {"0000005", "1abc"}, {"0000006", "0"},
-        {"0000007", "A"}};
+        {"0000001", "5X"},   {"0000002", "6"}, {"0000003", nullptr}, {"0000004", "  "},
+        {"0000005", "1abc"}, {"0000006", "0"}, {"0000007", "A"}};
     for (const auto &[numero, auxiliar] : auxiliares)
         altaProveedor(QLatin1String(numero), QStringLiteral("P"),
                       [auxiliar = auxiliar](ClsProveedo &p) {

@@ -214,9 +214,9 @@ TEST_P(DefinicionesEnBase, LosAnalisisDeUnaEmpresaNuevaSeLeenComoGrupos)
         QStringList limites;
         for (const DefinicionesOtros::Columna &c : g.columnas)
             limites << c.limite;
-        EXPECT_EQ(limites, (QStringList{QStringLiteral("030"), QStringLiteral("060"),
-                                        QStringLiteral("090"), QStringLiteral("999"), QString(),
-                                        QString()}));
+        EXPECT_EQ(limites,
+                  (QStringList{QStringLiteral("030"), QStringLiteral("060"), QStringLiteral("090"),
+                               QStringLiteral("999"), QString(), QString()}));
         EXPECT_EQ(g.columnas[0].titulo, QString::fromUtf8(primera));
         EXPECT_EQ(g.columnas[3].titulo, QStringLiteral("Más de 90"));
     }
@@ -227,11 +227,10 @@ TEST_P(DefinicionesEnBase, LosAnalisisDeUnaEmpresaNuevaSeLeenComoGrupos)
 TEST_P(DefinicionesEnBase, LosNombresDeUnaEmpresaNuevaCabenEnSusCampos)
 {
     ASSERT_TRUE(TablasIniciales::Grabo(*ConexionGestion));
-    for (const auto &[clave, nombre] : {std::pair{"SI15101", "Dep. Central"},
-                                        std::pair{"SI021CCF", "Cons. Final"},
-                                        std::pair{"SI021CRI", "Resp. Inscripto"},
-                                        std::pair{"SI20101", "Lista General"},
-                                        std::pair{"SI341CH", "Cheq. Terceros"}}) {
+    for (const auto &[clave, nombre] :
+         {std::pair{"SI15101", "Dep. Central"}, std::pair{"SI021CCF", "Cons. Final"},
+          std::pair{"SI021CRI", "Resp. Inscripto"}, std::pair{"SI20101", "Lista General"},
+          std::pair{"SI341CH", "Cheq. Terceros"}}) {
         SCOPED_TRACE(clave);
         EXPECT_EQ(funcionTablas(QLatin1String(clave)).left(15).trimmed(),
                   QString::fromUtf8(nombre));

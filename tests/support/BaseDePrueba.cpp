@@ -277,10 +277,11 @@ bool BaseDePrueba::copioPlantillaPostgres()
         QStringLiteral("tmox_plantilla_") + huellaDeLasTablas(QStringLiteral("POSTGRESQL"), m_base);
     // A template is only ever seen whole (it is renamed into place once complete), so one
     // that is there is copied without waiting for anybody.
-    const QString hayPlantilla = QStringLiteral("SELECT current_setting('server_version_num')::int, "
-                                                "EXISTS (SELECT 1 FROM pg_database WHERE "
-                                                "datname = ") +
-                                 literal(plantilla) + QLatin1Char(')');
+    const QString hayPlantilla =
+        QStringLiteral("SELECT current_setting('server_version_num')::int, "
+                       "EXISTS (SELECT 1 FROM pg_database WHERE "
+                       "datname = ") +
+        literal(plantilla) + QLatin1Char(')');
     QSqlQuery hay(m_admin);
     if (!hay.exec(hayPlantilla) || !hay.next()) {
         m_motivo = hay.lastError().text();
@@ -303,10 +304,10 @@ bool BaseDePrueba::copioPlantillaPostgres()
     }
     // From version 15 a copy is written through the log page by page unless told otherwise;
     // a template of a few hundred empty tables copies in a fraction of that time as files.
-    m_motivo = ejecuto(m_admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
-                                 QStringLiteral(" TEMPLATE ") + plantilla +
-                                 (version >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY")
-                                                    : QString())});
+    m_motivo =
+        ejecuto(m_admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
+                          QStringLiteral(" TEMPLATE ") + plantilla +
+                          (version >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString())});
     if (!m_motivo.isEmpty())
         return false;
     m_baseEmpresa = m_esquema;
@@ -336,10 +337,10 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
     if (idioma.value(3).toString() == QLatin1String("i"))
         crea += QStringLiteral(" LOCALE_PROVIDER icu ICU_LOCALE ") +
                 literal(idioma.value(4).toString());
-    m_motivo = ejecuto(
-        m_admin, {QStringLiteral("SET client_min_messages = warning"),
-                QStringLiteral("DROP DATABASE IF EXISTS ") + obra + QStringLiteral(" WITH (FORCE)"),
-                crea});
+    m_motivo = ejecuto(m_admin, {QStringLiteral("SET client_min_messages = warning"),
+                                 QStringLiteral("DROP DATABASE IF EXISTS ") + obra +
+                                     QStringLiteral(" WITH (FORCE)"),
+                                 crea});
     if (!m_motivo.isEmpty())
         return false;
     {
@@ -363,9 +364,9 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
     esperoSinSesiones(obra);
     // Nobody connects to it again: a session on a template stops every copy of it.
     m_motivo = ejecuto(m_admin, {QStringLiteral("ALTER DATABASE ") + obra +
-                                   QStringLiteral(" RENAME TO ") + plantilla,
-                               QStringLiteral("ALTER DATABASE ") + plantilla +
-                                   QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
+                                     QStringLiteral(" RENAME TO ") + plantilla,
+                                 QStringLiteral("ALTER DATABASE ") + plantilla +
+                                     QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
     return m_motivo.isEmpty();
 }
 

@@ -547,8 +547,8 @@ bool creoTablas(const QString &carpeta, const std::optional<Servidor> &servidor,
                    QStringLiteral("I"), QStringLiteral("SI00107"),
                    codificada({{11, QStringLiteral("Pesos")}, {21, QStringLiteral("Dólares")}})) &&
                TablasIniciales::Grabo(cn) && numeraElPrograma() && creoRegistros(cn) &&
-               creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) && creoCompras(cn) &&
-               creoCodigosStockYCuentaCorriente();
+               creoFacturacion() && creoPedidos() && creoPagos() && creoFondos(cn) &&
+               creoCompras(cn) && creoCodigosStockYCuentaCorriente();
     }
     if (!bien)
         error = cn.ErrDescription();

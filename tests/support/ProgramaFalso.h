@@ -21,8 +21,9 @@ public:
         const QString programa = m_dir.filePath(nombre);
         QFile f(programa);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << programa.toStdString();
-        f.write("#!/bin/sh\nd=\"$(dirname \"$0\")\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                "done > \"$d/argumentos.$$\"\nmv -f \"$d/argumentos.$$\" \"$d/argumentos\"\nexit ${");
+        f.write(
+            "#!/bin/sh\nd=\"$(dirname \"$0\")\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
+            "done > \"$d/argumentos.$$\"\nmv -f \"$d/argumentos.$$\" \"$d/argumentos\"\nexit ${");
         f.write(variableSalida);
         f.write(":-0}\n");
         f.close();

@@ -67,14 +67,14 @@ struct EfectivoImpreso
         QString nombre; // its currency's name, a bracketed note after it left out
         double cotizacion = 0;
     };
-    double local = 0;             // local currency
-    double extranjera = 0;        // foreign currency, and its value in local currency
+    double local = 0;      // local currency
+    double extranjera = 0; // foreign currency, and its value in local currency
     double extranjeraLocal = 0;
-    double cotizacion = 0;        // of the foreign currency
+    double cotizacion = 0; // of the foreign currency
     std::array<Bono, 2> bonos;
-    double deposito = 0;          // the transfer or deposit, in local currency
+    double deposito = 0; // the transfer or deposit, in local currency
     QString comprobanteDeposito;
-    QString banco;                // the bank as its list shows it, its four-character code first
+    QString banco; // the bank as its list shows it, its four-character code first
     QDate fechaDeposito;
 };
 

@@ -26,7 +26,6 @@
 #include "ImpresionProveedor.h"
 #include "ListaOpciones.h"
 #include "MenuABM.h"
-#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"

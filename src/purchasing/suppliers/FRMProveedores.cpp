@@ -18,7 +18,6 @@
 #include "GrillasDeParte.h"
 #include "ListaOpciones.h"
 #include "MaestroPartes.h"
-#include "MenuABM.h"
 #include "NumerosYParametros.h"
 #include "RangoCodigos.h"
 #include "RutinasDorselAutorizaciones.h"

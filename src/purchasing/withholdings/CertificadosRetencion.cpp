@@ -652,9 +652,8 @@ bool CertificadosOrdenPago::TomoNumeros(QString *motivo)
             numero.clear();
         if (!hay || !numero.isEmpty())
             return true;
-        numero = RutinasDorsel::ObtengoNumeroCertificado(QLatin1String(tipo), m_orden.Sucursal,
-                                                         e.NumeracionSecundaria, jurisdiccion,
-                                                         motivo);
+        numero = RutinasDorsel::ObtengoNumeroCertificado(
+            QLatin1String(tipo), m_orden.Sucursal, e.NumeracionSecundaria, jurisdiccion, motivo);
         return !numero.isEmpty();
     };
     PosteoOrdenPago::Certificados &n = m_numeros;
@@ -739,26 +738,32 @@ std::vector<CertificadosOrdenPago::Pendiente> CertificadosOrdenPago::certificado
     // S.U.S.S. family, positions 5 to 10 the gross-income slots.
     const auto agrego = [&](QString &numero, int copias, auto armo, bool construccion = false) {
         if (!numero.isEmpty())
-            lista.push_back({[armo, &numero] { return armo(numero); }, copias, &numero,
-                             construccion});
+            lista.push_back(
+                {[armo, &numero] { return armo(numero); }, copias, &numero, construccion});
     };
-    agrego(n.ganancias, m_copias[0], [&o](const QString &c) { return cr::CertificadoGanancias(o, c); });
+    agrego(n.ganancias, m_copias[0],
+           [&o](const QString &c) { return cr::CertificadoGanancias(o, c); });
     if (cr::HayCertificadoCereales(o.estado))
-        agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoCereales(o, c); });
+        agrego(n.iva, m_copias[1],
+               [&o](const QString &c) { return cr::CertificadoCereales(o, c); });
     else
         agrego(n.iva, m_copias[1], [&o](const QString &c) { return cr::CertificadoIVA(o, c); });
     if (m_receptores.empty())
-        agrego(n.construccion[0][0], m_copias[2],
-               [&o](const QString &c) { return cr::CertificadoConstruccion(o, c); }, true);
+        agrego(
+            n.construccion[0][0], m_copias[2],
+            [&o](const QString &c) { return cr::CertificadoConstruccion(o, c); }, true);
     for (const cr::ReceptorConstruccion &receptor : m_receptores)
-        agrego(n.construccion[std::size_t(receptor.socio)][std::size_t(receptor.elemento)],
-               m_copias[2],
-               [&o, &receptor](const QString &c) {
-                   return cr::CertificadoConstruccionRG2682(o, receptor, c);
-               },
-               true);
-    agrego(n.eventual, m_copias[2], [&o](const QString &c) { return cr::CertificadoEventual(o, c); });
-    agrego(n.limpieza, m_copias[2], [&o](const QString &c) { return cr::CertificadoLimpieza(o, c); });
+        agrego(
+            n.construccion[std::size_t(receptor.socio)][std::size_t(receptor.elemento)],
+            m_copias[2],
+            [&o, &receptor](const QString &c) {
+                return cr::CertificadoConstruccionRG2682(o, receptor, c);
+            },
+            true);
+    agrego(n.eventual, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoEventual(o, c); });
+    agrego(n.limpieza, m_copias[2],
+           [&o](const QString &c) { return cr::CertificadoLimpieza(o, c); });
     agrego(n.seguridad, m_copias[2],
            [&o](const QString &c) { return cr::CertificadoSeguridad(o, c); });
     agrego(n.contribuciones, m_copias[2],

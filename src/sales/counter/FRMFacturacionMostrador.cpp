@@ -4,13 +4,13 @@
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
+#include "ConfirmacionFactura.h"
+#include "ConsultasCabecera.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "FRMArtFacCarga.h"
-#include "ConfirmacionFactura.h"
-#include "ConsultasCabecera.h"
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "GrillaArreglo.h"
@@ -76,8 +76,8 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
     : QWidget(padre),
       m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
                                                                m_comprobante, m_salida)),
-      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
-      m_estado(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget), m_estado(new QLabel),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
@@ -117,9 +117,8 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
         bloque(C("CMDContinuar", "Ac&eptar", Tipo::Boton), 2),
     };
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
-    m_consultas = new ConsultasCabecera(*this, *cliente(), [this] {
-        return AlEnter(cliente()) == EfectoEnter::Siguiente;
-    });
+    m_consultas = new ConsultasCabecera(
+        *this, *cliente(), [this] { return AlEnter(cliente()) == EfectoEnter::Siguiente; });
     auto *panel = new QVBoxLayout(PNLCabeza);
     panel->addLayout(m_cabeza->Disposicion());
     auto *nombre = new QLabel;
@@ -154,10 +153,10 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
         RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("FM"), PerfilUsuario);
 
     auto *sucursal = control<ComboMultiColumna>("COMSucursal");
-    RutinasDorsel::CargoComboTablas(
-        *sucursal, QStringLiteral("26"), 4, 20,
-        DatosGenerales.HabilitarFE == QLatin1String("S") ? QStringLiteral("NFEX")
-                                                         : QStringLiteral("NFE"));
+    RutinasDorsel::CargoComboTablas(*sucursal, QStringLiteral("26"), 4, 20,
+                                    DatosGenerales.HabilitarFE == QLatin1String("S")
+                                        ? QStringLiteral("NFEX")
+                                        : QStringLiteral("NFE"));
     RutinasDorsel::QuitoItemsRestringidos(*sucursal, QStringLiteral("S"), 4);
     sucursal->setEnabled(DatosGenerales.IngresaSucursal == QLatin1String("S"));
     RutinasDorsel::CargoComboTablas(*control<ComboMultiColumna>("COMCondCompra"),
@@ -262,10 +261,9 @@ void FRMFacturacionMostrador::PreparoControles()
                   [this](Qt::KeyboardModifiers teclas) { m_consultas->ConsultoClientes(teclas); });
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
         AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
-            m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
-                                            *control<QLineEdit>("TXTAplicacion"),
-                                            m_lectura.Cliente().cuenta,
-                                            m_comprobante.codigoAplicado);
+            m_consultas->ConsultoAplicacion(
+                *control<QLineEdit>("TXTAplicacionS"), *control<QLineEdit>("TXTAplicacion"),
+                m_lectura.Cliente().cuenta, m_comprobante.codigoAplicado);
         });
 
     connect(m_items, &PestaniaItems::TotalesCambiados, this,
@@ -273,8 +271,7 @@ void FRMFacturacionMostrador::PreparoControles()
     connect(TBLDatos, &QTabWidget::currentChanged, this, &FRMFacturacionMostrador::CambioPestania);
     RutinasGenerales::TraigoFichaConFoco(*TBLDatos, {m_items->Tabla(), m_cobro->TBLCobro()});
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMFacturacionMostrador::CMDAceptar_Click);
-    connect(CMDCancelar, &QPushButton::clicked, this,
-            &FRMFacturacionMostrador::CMDCancelar_Click);
+    connect(CMDCancelar, &QPushButton::clicked, this, &FRMFacturacionMostrador::CMDCancelar_Click);
 }
 
 void FRMFacturacionMostrador::InicializoComprobante()
@@ -439,8 +436,8 @@ void FRMFacturacionMostrador::Continuo()
     // The bond currencies the code takes.
     const QString bonos =
         RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581V") + c.codigo + QStringLiteral("MM"));
-    for (auto [posicion, combo] : {std::pair{0, m_cobro->COMMoneda1()},
-                                   std::pair{1, m_cobro->COMMoneda2()}})
+    for (auto [posicion, combo] :
+         {std::pair{0, m_cobro->COMMoneda1()}, std::pair{1, m_cobro->COMMoneda2()}})
         if (const QString moneda = bonos.mid(posicion, 1).trimmed(); !moneda.isEmpty())
             RutinasGenerales::AsignoCombo(*combo, moneda);
     m_estado->setText(m_lectura.TextoEstado(c));
@@ -477,8 +474,8 @@ EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
         return EfectoEnter::DelControl;
     // The grids take Enter themselves: the lookup chooses, the items and values open a line.
     BrowseGrid *consulta = m_consultas->Tabla();
-    if (control == consulta || consulta->isAncestorOf(control) ||
-        m_items->isAncestorOf(control) || control == m_cobro->TBLCobro()->Vista())
+    if (control == consulta || consulta->isAncestorOf(control) || m_items->isAncestorOf(control) ||
+        control == m_cobro->TBLCobro()->Vista())
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
     if (control == cliente()) {
@@ -502,7 +499,8 @@ EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
 bool FRMFacturacionMostrador::eventFilter(QObject *objeto, QEvent *evento)
 {
     // A double click puts the working date.
-    if (evento->type() == QEvent::MouseButtonDblClick && objeto == Control(QStringLiteral("TXTFecEmision"))) {
+    if (evento->type() == QEvent::MouseButtonDblClick &&
+        objeto == Control(QStringLiteral("TXTFecEmision"))) {
         control<EditFecha>("TXTFecEmision")->setValor(DatosGenerales.FechaTrabajo);
         RutinasGenerales::PasoSiguienteControl(this);
         return true;
@@ -608,10 +606,9 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
 
 void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
 {
-    if (evento->spontaneous() &&
-        SesionFacturacion::CierrePideAprobacion(
-            m_comprobante, cliente()->text(),
-            SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
+    if (evento->spontaneous() && SesionFacturacion::CierrePideAprobacion(
+                                     m_comprobante, cliente()->text(),
+                                     SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MO");
         if (!FRMContrasenia::Muestro(this)) {

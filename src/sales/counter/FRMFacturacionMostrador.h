@@ -46,12 +46,6 @@ public:
     // itself for the next sale. None is installed until the confirmation is built.
     using Confirmacion = std::function<bool(SesionFacturacion::DatosPosteo &)>;
     void InstaloConfirmacion(Confirmacion confirmacion) { m_confirmo = std::move(confirmacion); }
-    // What the cancel asks of the password prompt and the authorisation-code dialog; the
-    // window's own until replaced.
-    void InstaloCancelacion(SesionFacturacion::ServiciosCancelacion servicios)
-    {
-        m_cancelacion = std::move(servicios);
-    }
 
     // The item dialog every line goes through; FRMArtFacCarga unless replaced.
     std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;

@@ -22,7 +22,6 @@
 #include "MDIMenuPrincipal.h"
 #include "MODBonificacionesKurvel.h"
 #include "MaestroPartes.h"
-#include "MenuABM.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "RiesgoCrediticio.h"

@@ -38,7 +38,6 @@ public:
     using Confirmacion = std::function<void(FRMPedidos &)>;
     static void InstaloConfirmacion(Confirmacion confirmacion);
 
-    const SesionPedidos::Modo &ModoVentana() const { return m_modo; }
     SesionPedidos::DocumentoPedido &Documento() { return *m_documento; }
     // Whether the open document may be changed (false: consulted).
     bool Editable() const { return m_editable; }

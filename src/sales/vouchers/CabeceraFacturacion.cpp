@@ -32,7 +32,6 @@ QString U(const char *texto)
 constexpr auto kError = Dialogos::Icono::Critico;
 constexpr auto kInformacion = Dialogos::Icono::Informacion;
 
-
 // A number typed in the header completed with zeros on the left to its width; an empty box
 // stays empty.
 QString completo(const QString &texto, int ancho)
@@ -842,7 +841,8 @@ void CabeceraFacturacion::HabilitoItems(Cabecera &c)
         c.cotizacion = 1;
     const bool extranjera = c.monedaOrigen == QLatin1String("E");
     k.decimalesImporte = extranjera ? 2 : DatosGenerales.DecimalImporte;
-    k.decimalesPrecio = extranjera ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios;
+    k.decimalesPrecio =
+        extranjera ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios;
     // The items tab takes the voucher's rates, seller and decimals as it opens, and loads no
     // source document.
     k.estadoDatosCabeza = 1;
@@ -865,7 +865,8 @@ void CabeceraFacturacion::HabilitoItems(Cabecera &c)
 QString CabeceraFacturacion::TextoEstado(const Cabecera &c) const
 {
     const auto nombre = [](const QString &moneda) {
-        return (moneda == QLatin1String("E") ? DatosGenerales.MonedaExt : DatosGenerales.MonedaLocal)
+        return (moneda == QLatin1String("E") ? DatosGenerales.MonedaExt
+                                             : DatosGenerales.MonedaLocal)
             .trimmed();
     };
     return QStringLiteral("Cotización:") + RutinasGenerales::TextoNumero(c.cotizacion) +

@@ -16,10 +16,10 @@
 #include <array>
 #include <functional>
 
-// The header of a sales voucher of the wholesale or the counter window apart from it: the customer read, the sale
-// condition, the issue date, the order, delivery note or voucher the invoice follows, and the
-// acceptance that checks them all in order. The window copies its boxes into a Cabecera, hands
-// it here, and shows back what was changed and where the focus goes.
+// The header of a sales voucher of the wholesale or the counter window apart from it: the customer
+// read, the sale condition, the issue date, the order, delivery note or voucher the invoice
+// follows, and the acceptance that checks them all in order. The window copies its boxes into a
+// Cabecera, hands it here, and shows back what was changed and where the focus goes.
 namespace SesionFacturacion {
 
 // The header's boxes as values, named after them in the comments.

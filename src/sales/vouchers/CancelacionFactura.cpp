@@ -108,8 +108,7 @@ bool AutorizoCancelacion(const DatosPosteo &datos, const ServiciosCancelacion &s
     const Comprobante &v = datos.comprobante;
     // The counter asks whatever the code prints: a ticket whose format the header cleared holds
     // items all the same.
-    const bool sinFormato =
-        v.variante == Variante::Mayorista && v.codigo.formato.isEmpty();
+    const bool sinFormato = v.variante == Variante::Mayorista && v.codigo.formato.isEmpty();
     if (sinFormato || !conItems(datos.lineas) || !Barrada(v.opciones, cancelarBarrado(v.variante)))
         return true;
     return servicios.autorizo && servicios.autorizo();

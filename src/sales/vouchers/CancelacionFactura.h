@@ -8,10 +8,10 @@
 
 #include <functional>
 
-// Cancel on the wholesale and the counter invoice windows, apart from their widgets: what a click does by what the
-// window shows, another user's password when cancelling is barred, the annulment of a voucher
-// left open on the fiscal printer with the record of the number it consumed, and the trace and
-// event mail of an entry that reached a total. The window then resets itself for the next
+// Cancel on the wholesale and the counter invoice windows, apart from their widgets: what a click
+// does by what the window shows, another user's password when cancelling is barred, the annulment
+// of a voucher left open on the fiscal printer with the record of the number it consumed, and the
+// trace and event mail of an entry that reached a total. The window then resets itself for the next
 // voucher, as it does after every confirmation.
 namespace SesionFacturacion {
 

@@ -2,8 +2,8 @@
 
 #include "BrowseGrid.h"
 #include "Conexiones.h"
-#include "ModeloGrilla.h"
 #include "FRMConsultaClientes.h"
+#include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RutinasGeneralesCampos.h"

@@ -32,8 +32,8 @@
 #include "MODTransporteDezu.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
-#include "ParametrosConsulta.h"
 #include "PanelTotales.h"
+#include "ParametrosConsulta.h"
 #include "PerfilUsuario.h"
 #include "ProcesoFiscal.h"
 #include "RestriccionesUsuarios.h"
@@ -165,9 +165,9 @@ SesionFacturacion::Servicios SesionFacturacion::ConServicios(Servicios s, QWidge
     if (!s.vendedorConContrasenia)
         s.vendedorConContrasenia = [ventana, &comprobante] {
             RutinasGenerales::ParametrosTexto[0] = QStringLiteral("V");
-            RutinasGenerales::ParametrosTexto[1] =
-                comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
-                                                            : QStringLiteral("MA");
+            RutinasGenerales::ParametrosTexto[1] = comprobante.variante == Variante::Mostrador
+                                                       ? QStringLiteral("MO")
+                                                       : QStringLiteral("MA");
             Encontrado = false;
             const bool aprobado = FRMContrasenia::Muestro(ventana);
             const QString vendedor =
@@ -178,15 +178,14 @@ SesionFacturacion::Servicios SesionFacturacion::ConServicios(Servicios s, QWidge
     return s;
 }
 
-
 SesionFacturacion::ServiciosCancelacion
 SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante)
 {
     using RutinasGenerales::ParametrosNumero;
     using RutinasGenerales::ParametrosTexto;
     SesionFacturacion::ServiciosCancelacion s;
-    const QString area = comprobante.variante == Variante::Mostrador ? QStringLiteral("MO")
-                                                                      : QStringLiteral("MA");
+    const QString area =
+        comprobante.variante == Variante::Mostrador ? QStringLiteral("MO") : QStringLiteral("MA");
     s.autorizo = [ventana, area] {
         ParametrosTexto[0] = QStringLiteral("C");
         ParametrosTexto[1] = area;
@@ -195,7 +194,7 @@ SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &c
         return aprobado;
     };
     s.pidoCai = [ventana](const QString &tipo, const QString &letra, const QString &fiscal,
-                       QString &cai, QDate &vencimiento) {
+                          QString &cai, QDate &vencimiento) {
         RutinasGenerales::LimpioParametros();
         ParametrosTexto[1] = QStringLiteral("C");
         ParametrosTexto[2] = tipo;
@@ -216,9 +215,10 @@ SesionFacturacion::CancelacionConVentanas(QWidget *ventana, const Comprobante &c
 
 FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios servicios)
     : QWidget(padre),
-      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this, m_comprobante, m_salida)),
-      PNLCabeza(new QFrame), TBLDatos(new QTabWidget),
-      LabelX(new QLabel), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_lectura(m_comprobante, SesionFacturacion::ConServicios(std::move(servicios), this,
+                                                               m_comprobante, m_salida)),
+      PNLCabeza(new QFrame), TBLDatos(new QTabWidget), LabelX(new QLabel),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     Sistema::RelojDeArena reloj;
@@ -257,9 +257,8 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
     };
     m_cabeza = std::make_unique<Campos::Tabla>(PNLCabeza, std::move(cabeza));
     m_consultas = new ConsultasCabecera(
-        *this, *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")), [this] {
-            return AlEnter(control<QLineEdit>("TXTProveedor")) == EfectoEnter::Siguiente;
-        });
+        *this, *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")),
+        [this] { return AlEnter(control<QLineEdit>("TXTProveedor")) == EfectoEnter::Siguiente; });
     auto *panel = new QVBoxLayout(PNLCabeza);
     panel->addLayout(m_cabeza->Disposicion());
     auto *nombre = new QLabel;
@@ -750,8 +749,7 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
         return EfectoEnter::DelControl;
     // The lists take Enter themselves: the lookup chooses, the items grid opens its line.
     BrowseGrid *consulta = m_consultas->Tabla();
-    if (control == consulta || consulta->isAncestorOf(control) ||
-        m_items->isAncestorOf(control))
+    if (control == consulta || consulta->isAncestorOf(control) || m_items->isAncestorOf(control))
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
     auto *cliente = this->control<QLineEdit>("TXTProveedor");
@@ -837,13 +835,11 @@ void FRMFacturacion::PreparoConsultas()
         AlClicDerecho(control<QLineEdit>(nombre),
                       [this](Qt::KeyboardModifiers) { ConsultaPedidos("R"); });
     for (const char *nombre : {"TXTAplicacionS", "TXTAplicacion"})
-        AlClicDerecho(control<QLineEdit>(nombre),
-                      [this](Qt::KeyboardModifiers) {
-                          m_consultas->ConsultoAplicacion(*control<QLineEdit>("TXTAplicacionS"),
-                                                          *control<QLineEdit>("TXTAplicacion"),
-                                                          m_lectura.Cliente().cuenta,
-                                                          m_comprobante.codigoAplicado);
-                      });
+        AlClicDerecho(control<QLineEdit>(nombre), [this](Qt::KeyboardModifiers) {
+            m_consultas->ConsultoAplicacion(
+                *control<QLineEdit>("TXTAplicacionS"), *control<QLineEdit>("TXTAplicacion"),
+                m_lectura.Cliente().cuenta, m_comprobante.codigoAplicado);
+        });
     if (DatosGenerales.NMOD == QLatin1String("PELN")) {
         auto *referencia = control<QLineEdit>("TXTNroReferencia");
         AlClicDerecho(referencia, [this, referencia](Qt::KeyboardModifiers) {
@@ -1262,7 +1258,8 @@ void FRMFacturacion::CMDCancelar_Click()
         break;
     }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-    const SesionFacturacion::ServiciosCancelacion servicios = SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
+    const SesionFacturacion::ServiciosCancelacion servicios =
+        SesionFacturacion::CancelacionConVentanas(this, m_comprobante);
     if (!SesionFacturacion::AutorizoCancelacion(d, servicios) ||
         !m_confirmacion->Cancelo(windowTitle())) {
         CMDCancelar->setFocus(Qt::OtherFocusReason);

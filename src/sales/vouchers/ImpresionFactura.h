@@ -71,6 +71,6 @@ QString SinCopias(const DatosPosteo &datos);
 // The print run. The voucher's number, last number, reprints and largest carried amount are
 // written into the voucher's confirmation.
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
-                                      const ServiciosImpresion &servicios);
+                                    const ServiciosImpresion &servicios);
 
 } // namespace SesionFacturacion

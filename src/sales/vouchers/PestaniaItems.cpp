@@ -71,8 +71,8 @@ struct ReglasVentana
 
 const ReglasVentana &reglasDe(Variante variante)
 {
-    static const ReglasVentana mayorista{"MA", 34, 35, kFilasItems, "FC/RE/RP/ND/TQ/FO/", "F",
-                                         false};
+    static const ReglasVentana mayorista{"MA", 34,   35, kFilasItems, "FC/RE/RP/ND/TQ/FO/",
+                                         "F",  false};
     static const ReglasVentana mostrador{"MO", 20, 21, 200, "FC/RE/RP/TQ/FO/", "M", true};
     return variante == Variante::Mostrador ? mostrador : mayorista;
 }
@@ -437,8 +437,7 @@ bool PestaniaItems::agrego(int fila)
     const Comprobante &k = m_comprobante;
     const QString &tipo = k.codigo.tipo;
     if (!k.numeroPedido.trimmed().isEmpty() &&
-        (tipo == QLatin1String("NC") || tipo == QLatin1String("DR") ||
-         InstalacionEs({"VORO"}))) {
+        (tipo == QLatin1String("NC") || tipo == QLatin1String("DR") || InstalacionEs({"VORO"}))) {
         Dialogos::MsgBox(QStringLiteral("No se pueden agregar items en esta operación"),
                          Dialogos::Icono::Informacion, titulo());
         return true;
@@ -828,9 +827,10 @@ bool PestaniaItems::controloCredito()
     const Comprobante &k = m_comprobante;
     const ReglasVentana &reglas = reglasDe(k.variante);
     const QString &tipo = k.codigo.tipo;
-    const bool deVenta = k.codigo.signo == QLatin1String("+") && !tipo.isEmpty() &&
-                         QString::fromLatin1(reglas.tiposCredito).contains(tipo + QLatin1Char('/')) &&
-                         m_item.Unidades != 0 && m_item.Precio != 0;
+    const bool deVenta =
+        k.codigo.signo == QLatin1String("+") && !tipo.isEmpty() &&
+        QString::fromLatin1(reglas.tiposCredito).contains(tipo + QLatin1Char('/')) &&
+        m_item.Unidades != 0 && m_item.Precio != 0;
     int respuesta = 6;
     const QString &opcion = DatosGenerales.Credito;
     if (deVenta && (opcion == QLatin1String("C") || opcion == QLatin1String("V")) &&
@@ -842,8 +842,7 @@ bool PestaniaItems::controloCredito()
             m_totales.TotalRecalculado, k.opciones.mid(7, 1), m_registro.Cliente,
             QString::fromLatin1(reglas.contextoCredito));
     }
-    if (deVenta && respuesta == 6 && k.variante == Variante::Mayorista &&
-        InstalacionEs({"SKEW"})) {
+    if (deVenta && respuesta == 6 && k.variante == Variante::Mayorista && InstalacionEs({"SKEW"})) {
         const double local = m_reglas.monedaExtranjera
                                  ? RutinasGenerales::RedondeoImportes(m_totales.TotalRecalculado *
                                                                       m_reglas.cotizacion)

@@ -120,7 +120,6 @@ void LimpioComprobante(Comprobante &comprobante);
 // items entered and the user barred from cancelling vouchers (wholesale option 33, counter 19).
 // The wholesale window asks only for a code that prints a format; the counter asks whatever the
 // code, since a ticket whose format the header cleared holds items all the same.
-bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente,
-                          bool hayItems);
+bool CierrePideAprobacion(const Comprobante &comprobante, const QString &cliente, bool hayItems);
 
 } // namespace SesionFacturacion

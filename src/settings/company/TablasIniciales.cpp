@@ -350,9 +350,9 @@ bool analisis()
         g.descripcion = QString::fromUtf8(a.titulo);
         for (int b = 1; b <= 4; ++b) {
             const int dias = b < 4 ? 30 * b : 999;
-            g.columnas[std::size_t(b - 1)] = {
-                QString::number(dias),
-                b < 4 ? QString::fromUtf8(a.rotulo).arg(dias) : QString::fromUtf8(a.resto)};
+            g.columnas[std::size_t(b - 1)] = {QString::number(dias),
+                                              b < 4 ? QString::fromUtf8(a.rotulo).arg(dias)
+                                                    : QString::fromUtf8(a.resto)};
         }
         if (!DefinicionesOtros::GraboGrupo(familia, g, kTitulo))
             return false;

@@ -322,8 +322,8 @@ void Corrida::cabeza(const CorridaComprobante::FilaCopia &c, Campos &k) const
     a[21] = m_nombreCentro;
     for (int i = 0; i < 4; ++i)
         a[22 + i] = TextoComentario[std::size_t(i)];
-    a[26] = DatosGenerales.NMOD == QLatin1String("YELB") ? m_m.codigoMovimiento
-                                                         : m_m.ordenProduccion;
+    a[26] =
+        DatosGenerales.NMOD == QLatin1String("YELB") ? m_m.codigoMovimiento : m_m.ordenProduccion;
     a[27] = m_inicio;
     a[28] = m_control + QLatin1Char('/') + QString::number(m_reimpresiones);
     a[29] = m_m.referencia;
@@ -358,10 +358,9 @@ void Corrida::cabezaProveedor(const CorridaComprobante::FilaCopia &c, Campos &k)
     a[17] = m_m.emision.toString(QStringLiteral("dd/MM/yy"));
     a[18] = m_m.vencimiento.toString(QStringLiteral("dd/MM/yy"));
     a[21] = m_m.pedido;
-    a[23] = m_m.comprobanteProveedor.isEmpty()
-                ? QString()
-                : RutinasDorsel::FormateoNumeroComprobante(m_m.comprobanteProveedor,
-                                                           DatosGenerales.PAIS);
+    a[23] = m_m.comprobanteProveedor.isEmpty() ? QString()
+                                               : RutinasDorsel::FormateoNumeroComprobante(
+                                                     m_m.comprobanteProveedor, DatosGenerales.PAIS);
     a[24] = m_m.referencia;
     a[29] = m_m.concepto;
     for (int i = 0; i < 4; ++i)
@@ -428,8 +427,8 @@ void Corrida::item(const CorridaComprobante::FilaCopia &c, const ItemImpreso &it
     a[2] = t(f, E::Descripcion).trimmed();
     RutinasSarvel::LeoMarca(art.MARCA(), nombre, false, funcion);
     const QString marca = nombre.trimmed();
-    const QString origenCodigo = x(f, E::Origen).trimmed().isEmpty() ? art.ORIGEN()
-                                                                     : x(f, E::Origen).trimmed();
+    const QString origenCodigo =
+        x(f, E::Origen).trimmed().isEmpty() ? art.ORIGEN() : x(f, E::Origen).trimmed();
     RutinasSarvel::LeoOrigen(origenCodigo, nombre, false, funcion);
     const QString origen = nombre.trimmed();
     const QString entrada = t(f, E::Entrada).trimmed();
@@ -796,10 +795,10 @@ QString Corrida::Corro()
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), m_proveedor,
                                              m_auxiliaresProveedor);
     }
-    if (!nuevo && Dialogos::MsgBox(QStringLiteral("Desea Reimprimir el Comprobante ?."),
-                                   Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
-                                   Dialogos::Botones::SiNo,
-                                   Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+    if (!nuevo && Dialogos::MsgBox(
+                      QStringLiteral("Desea Reimprimir el Comprobante ?."),
+                      Dialogos::Icono::Pregunta, QStringLiteral("Movimientos de Artículos"),
+                      Dialogos::Botones::SiNo, Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {};
     comentario();
     // Ends like a cancelled listing, before a control row is registered.
@@ -819,10 +818,10 @@ QString Corrida::Corro()
         const bool preimpreso =
             remito() && RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI00106")).mid(54, 1) ==
                             QLatin1String("N");
-        m_numero = preimpreso || m.NumeroInterno().trimmed().isEmpty()
-                       ? QString()
-                       : RutinasDorsel::FormateoNumeroComprobante(m.NumeroInterno(),
-                                                                  DatosGenerales.PAIS);
+        m_numero =
+            preimpreso || m.NumeroInterno().trimmed().isEmpty()
+                ? QString()
+                : RutinasDorsel::FormateoNumeroComprobante(m.NumeroInterno(), DatosGenerales.PAIS);
         QString postal, funcion;
         RutinasSarvel::LeoTransporte(m.transporte, m_transporte, m_domicilioTransporte,
                                      m_localidadTransporte, postal, false, funcion);

@@ -39,24 +39,22 @@ Totales Calculo(Cobro &c, double local, double extranjero, int signo)
     double linea = 0;
     if (c.Local()) {
         linea = local * signo;
-        cobradoAparte =
-            RedondeoDecimales(c.efectivoML + c.importeNC +
-                                  RedondeoDecimales(c.efectivoME * c.cotizacion, d) +
-                                  c.bonoNac * c.cotizacion1 * c.cotizacion +
-                                  c.bonoProv * c.cotizacion2 * c.cotizacion,
-                              d);
+        cobradoAparte = RedondeoDecimales(c.efectivoML + c.importeNC +
+                                              RedondeoDecimales(c.efectivoME * c.cotizacion, d) +
+                                              c.bonoNac * c.cotizacion1 * c.cotizacion +
+                                              c.bonoProv * c.cotizacion2 * c.cotizacion,
+                                          d);
     } else {
         linea = extranjero * signo;
         // Without a rate what came in local currency has no foreign value: never a division by
         // zero.
-        const double local =
-            c.cotizacion != 0
-                ? RedondeoDecimales((c.efectivoML + c.importeNC +
-                                     c.bonoNac * c.cotizacion1 * c.cotizacion +
-                                     c.bonoProv * c.cotizacion2 * c.cotizacion) /
-                                        c.cotizacion,
-                                    d)
-                : 0.0;
+        const double local = c.cotizacion != 0
+                                 ? RedondeoDecimales((c.efectivoML + c.importeNC +
+                                                      c.bonoNac * c.cotizacion1 * c.cotizacion +
+                                                      c.bonoProv * c.cotizacion2 * c.cotizacion) /
+                                                         c.cotizacion,
+                                                     d)
+                                 : 0.0;
         cobradoAparte = RedondeoDecimales(c.efectivoME + local, d);
     }
     c.lineas = RedondeoDecimales(c.lineas + linea, d);

@@ -6,8 +6,8 @@
 #include "EditNumero.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
-#include "RutinasSarvelTiposComprobante.h"
 #include "RutinasGeneralesFormularios.h"
+#include "RutinasSarvelTiposComprobante.h"
 
 #include <QLabel>
 #include <QPushButton>

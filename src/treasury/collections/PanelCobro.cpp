@@ -48,8 +48,8 @@ QString importeCobro(double valor)
 } // namespace
 
 PanelCobro::PanelCobro(RenglonesDeCobro &renglones, Uso uso, QWidget *padre)
-    : QWidget(padre), m_renglones(renglones), m_uso(uso),
-      m_lineas(kRenglonesCobro, kColumnasCobro), m_grilla(new GrillaArreglo)
+    : QWidget(padre), m_renglones(renglones), m_uso(uso), m_lineas(kRenglonesCobro, kColumnasCobro),
+      m_grilla(new GrillaArreglo)
 {
     setObjectName(QStringLiteral("PanelCobro"));
     m_grilla->setObjectName(QStringLiteral("TBLCobro"));
@@ -66,15 +66,15 @@ PanelCobro::PanelCobro(RenglonesDeCobro &renglones, Uso uso, QWidget *padre)
                              .alLado = alLado};
     };
     const bool mostrador = uso == Uso::Mostrador;
-    std::vector<Campos::Campo> c{campo("TXTEfectivoML", "Efectivo &Local", Tipo::Moneda),
-                                 campo("TXTEfectivoME", "Efectivo &Extranjera", Tipo::Moneda, true)};
+    std::vector<Campos::Campo> c{
+        campo("TXTEfectivoML", "Efectivo &Local", Tipo::Moneda),
+        campo("TXTEfectivoME", "Efectivo &Extranjera", Tipo::Moneda, true)};
     if (mostrador)
         c.push_back(campo("TXTImporteNC", "&Nota de Crédito", Tipo::Moneda, true));
-    for (Campos::Campo k : {campo("TXTBonoNac", "&Bonos", Tipo::Numero),
-                            campo("COMMoneda1", "", Tipo::Combo, true),
-                            campo("TXTBonoProv", "B&onos", Tipo::Numero),
-                            campo("COMMoneda2", "", Tipo::Combo, true),
-                            campo("COMCodigoRC", "&Código Recibo", Tipo::Combo)})
+    for (Campos::Campo k :
+         {campo("TXTBonoNac", "&Bonos", Tipo::Numero), campo("COMMoneda1", "", Tipo::Combo, true),
+          campo("TXTBonoProv", "B&onos", Tipo::Numero), campo("COMMoneda2", "", Tipo::Combo, true),
+          campo("COMCodigoRC", "&Código Recibo", Tipo::Combo)})
         c.push_back(std::move(k));
     Campos::Campo grilla = campo("TBLCobro", "", Tipo::Propio);
     grilla.crear = [this] { return static_cast<QWidget *>(m_grilla); };
@@ -174,8 +174,8 @@ void PanelCobro::Preparo(double cotizacion, const QString &moneda, const QString
                          const QDate &emision)
 {
     m_cobro.cotizacion = cotizacion;
-    m_cobro.moneda = moneda.trimmed() == QLatin1String("E") ? QStringLiteral("E")
-                                                             : QStringLiteral("L");
+    m_cobro.moneda =
+        moneda.trimmed() == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("L");
     m_sucursal = sucursal.trimmed();
     m_emision = emision;
     const QString fecha = m_emision.toString(QStringLiteral("yyyyMMdd"));
@@ -213,8 +213,7 @@ double PanelCobro::BonoNacLocal() const
 
 double PanelCobro::BonoProvLocal() const
 {
-    return CobroFacturacion::BonoEnLocal(m_cobro.bonoProv, m_cobro.cotizacion2,
-                                         m_cobro.cotizacion);
+    return CobroFacturacion::BonoEnLocal(m_cobro.bonoProv, m_cobro.cotizacion2, m_cobro.cotizacion);
 }
 
 void PanelCobro::cambioMoneda(int cual)
@@ -349,7 +348,7 @@ void PanelCobro::editoFila(int fila, bool nueva)
         }
         guardado = original;
         Dialogos::MsgBox(m_uso == Uso::Mostrador ? QStringLiteral("Cheque o Trajeta Duplicado")
-                                                  : QStringLiteral("Cheque o Trajeta Duplicado."),
+                                                 : QStringLiteral("Cheque o Trajeta Duplicado."),
                          Dialogos::Icono::Critico, window()->windowTitle());
     }
     muestroLineas();

@@ -6,7 +6,6 @@
 #include "ModeloGrilla.h"
 
 #include <QAbstractItemView>
-#include <QByteArray>
 #include <QStringList>
 #include <QWidget>
 

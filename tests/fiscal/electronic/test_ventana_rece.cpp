@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -479,6 +480,9 @@ TEST_P(ImpresionAutorizada, LosItemsSeConviertenDesdeLaMonedaDelComprobante)
          {QStringLiteral("62,50"), QStringLiteral("25,00"), QStringLiteral("250,00"),
           QStringLiteral("187,50")}},
     };
+    const auto restauro = qScopeGuard([decimales = DatosGenerales.DecimalPreciosME] {
+        DatosGenerales.DecimalPreciosME = decimales;
+    });
     DatosGenerales.DecimalPreciosME = 2;
     // Each line's amount in the other currency, and the foot's taxed net of the first rate.
     fila(QStringLiteral("SI6411I007"), CampoDeFormato(u'1', 95, "N15", 10, u'I'));

@@ -9,8 +9,8 @@
 #include "ClsProveedo.h"
 #include "Conexiones.h"
 #include "Correo.h"
-#include "EnvioMailMAPI.h"
 #include "DatosGenerales.h"
+#include "EnvioMailMAPI.h"
 #include "EstacionDePrueba.h"
 #include "EstadoOrdenPago.h"
 #include "ExtremoDelPuerto.h"
@@ -441,7 +441,8 @@ TEST_P(ImpresionOrdenPagoPrueba, TheDefinitivePdfIsLeftToMailOnceForTheCaller)
     dialogos.respondo(Dialogos::Respuesta::Si);
     ImpresionOrdenPago::Listado(m_o, m_e, m_proveedor, {}, QStringLiteral("OP"), m_correos);
     const QString archivo = QStringLiteral("CP0000001-000100000042-OP.pdf");
-    ASSERT_TRUE(QFile::exists(carpeta + archivo)) << QDir(carpeta).entryList().join(u' ').toStdString();
+    ASSERT_TRUE(QFile::exists(carpeta + archivo))
+        << QDir(carpeta).entryList().join(u' ').toStdString();
     ASSERT_EQ(m_correos.size(), 1u);
     EXPECT_TRUE(servidor.recibidos().isEmpty()) << "the printout mails nothing itself";
 

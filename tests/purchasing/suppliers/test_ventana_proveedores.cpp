@@ -44,6 +44,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -753,6 +754,10 @@ TEST_P(VentanaProveedores, EachAccountingFieldLooksUpItsKindAndAForeignOneTakesI
         return d;
     });
     DatosGenerales.ImpProv = QStringLiteral("C");
+    const auto restauro = qScopeGuard([] {
+        Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
+        DatosGenerales.ImpProv.clear();
+    });
     {
         FRMProveedores v;
         v.show();
@@ -781,8 +786,6 @@ TEST_P(VentanaProveedores, EachAccountingFieldLooksUpItsKindAndAForeignOneTakesI
                 EXPECT_EQ(control<QLineEdit>(&v, local)->text(), valor);
             }
     }
-    Ventanas::Retiro(QStringLiteral("FRMConsultaCtaCC"));
-    DatosGenerales.ImpProv.clear();
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaProveedores);

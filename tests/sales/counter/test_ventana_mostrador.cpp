@@ -5,8 +5,8 @@
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
-#include "ConfirmacionFactura.h"
 #include "Conexiones.h"
+#include "ConfirmacionFactura.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
@@ -66,8 +66,9 @@ protected:
         DatosGenerales.MontoCred = 1;
         // Cash sale "01" asks for the means of payment; "02" is on account. Both are sales
         // conditions (position 38).
-        for (const auto &[clave, nombre, pago] : {std::tuple{"SI08101", "Contado", "SS"},
-                                                  std::tuple{"SI08102", "Cuenta Corriente", "NN"}}) {
+        for (const auto &[clave, nombre, pago] :
+             {std::tuple{"SI08101", "Contado", "SS"},
+              std::tuple{"SI08102", "Cuenta Corriente", "NN"}}) {
             QString f(40, QLatin1Char(' '));
             f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
             f.replace(30, 2, QString::fromLatin1(pago));
@@ -127,8 +128,7 @@ protected:
         FacturacionDePrueba::TearDown();
     }
     // A voucher code of the kind given; `formato` its print-format letter ("" none).
-    void codigoMovimiento(const char *codigo, const char *tipo, const char *es,
-                          const char *formato)
+    void codigoMovimiento(const char *codigo, const char *tipo, const char *es, const char *formato)
     {
         QString f(70, QLatin1Char(' '));
         f.replace(0, 15, QStringLiteral("%1").arg(QString::fromLatin1(tipo), -15));
@@ -231,7 +231,7 @@ TEST_P(VentanaMostrador, TheMenuOpensItAndItOffersTheCountersKindsTheUserMayIssu
     };
     const Caso casos[] = {
         {{}, "CR DB FA FR TI"},
-        {{8}, "DB FA FR TI"}, // credit notes barred
+        {{8}, "DB FA FR TI"},  // credit notes barred
         {{17}, "CR FA FR TI"}, // debit notes barred
         {{8, 17}, "FA FR TI"},
     };
@@ -407,9 +407,8 @@ TEST_P(VentanaMostrador, TheLinesPrintByDescriptionAndARepeatedSerialIsFoundWith
     {
         const char *articulo, *descripcion, *serie;
     };
-    std::deque<Entrada> entradas = {{"A1", "Zapatilla", "S-100"},
-                                    {"A2", "Media", "S-100"},
-                                    {"A1", "Cordones", "S-100"}};
+    std::deque<Entrada> entradas = {
+        {"A1", "Zapatilla", "S-100"}, {"A2", "Media", "S-100"}, {"A1", "Cordones", "S-100"}};
     v.ArtFacCarga = [&entradas](SesionFacturacion::RegistroItem &r) {
         if (entradas.empty())
             return false;

@@ -11,8 +11,8 @@
 #include "ImpresoraFiscal.h"
 #include "RutasDePrueba.h"
 #include "ServidorSoapAfip.h"
-#include "SesionesDelServidor.h"
 #include "SesionGuardada.h"
+#include "SesionesDelServidor.h"
 #include "Transaccion.h"
 
 #include <QDir>

@@ -121,8 +121,8 @@ TEST(SesionFacturacion, TheCounterAsksConsentForItemsOfABarredUserWithOrWithoutA
     };
     // A ticket whose format the header cleared holds items all the same: it is asked too.
     const Caso casos[] = {
-        {"0000001", true, "A", {19}, true}, {"0000001", true, "", {19}, true},
-        {"", true, "", {19}, false},        {"0000001", false, "A", {19}, false},
+        {"0000001", true, "A", {19}, true},  {"0000001", true, "", {19}, true},
+        {"", true, "", {19}, false},         {"0000001", false, "A", {19}, false},
         {"0000001", true, "A", {33}, false},
     };
     for (const Caso &k : casos) {

@@ -306,7 +306,7 @@ TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
         double comision, total;
     };
     const Caso casos[] = {
-        {"QOTU", Variante::Mayorista, 5.00, 121.00}, // 5 % typed of the line's 100.00 base
+        {"QOTU", Variante::Mayorista, 5.00, 121.00},  // 5 % typed of the line's 100.00 base
         {"QOTU", Variante::Mostrador, 10.00, 121.00}, // the seller's group 3
         {"ZOBE", Variante::Mayorista, 20.00, 242.00}, // two extra units
         {"ZOBE", Variante::Mostrador, 10.00, 121.00},
@@ -325,8 +325,8 @@ TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
         item.Unidades = 1;
         item.CantidadExtra = 2;
         item.Precio = 100;
-        CalculoTotales(Operacion::Alta, item, v.articulo, v.vendedor, v.impuestos,
-                       v.percepciones, v.reglas, v.totales);
+        CalculoTotales(Operacion::Alta, item, v.articulo, v.vendedor, v.impuestos, v.percepciones,
+                       v.reglas, v.totales);
         EXPECT_DOUBLE_EQ(item.Comision, k.comision) << k.instalacion;
         EXPECT_DOUBLE_EQ(v.totales.Cajas[9], k.total) << k.instalacion;
     }

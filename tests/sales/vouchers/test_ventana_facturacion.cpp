@@ -2117,25 +2117,25 @@ TEST_P(ItemsFacturacion, AnInvoiceTypedInTheWindowPrintsToPdfAndPosts)
     QStringList rechazos;
     for (const auto &[articulo, unidades, precio] :
          {std::tuple{"A1", 2.0, 100.00}, std::tuple{"A2", 1.0, 50.00}}) {
-        alMostrarse<FRMArtFacCarga>([&, articulo = articulo, unidades = unidades,
-                                     precio = precio](FRMArtFacCarga *d) {
-            const auto numero = [d](const char *nombre) {
-                return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
-            };
-            auto *codigo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
-            codigo->setFocus(Qt::OtherFocusReason);
-            codigo->setText(QString::fromLatin1(articulo));
-            QTest::keyClick(codigo, Qt::Key_Return);
-            numero("TXTCantidad")->setValor(unidades);
-            numero("TXTBultos")->setValor(unidades);
-            numero("TXTPrecio")->setValor(precio);
-            d->Aceptar();
-            if (d->isVisible()) {
-                for (const Dialogos::Mensaje &m : dialogos.mostrados())
-                    rechazos << m.texto;
-                d->reject();
-            }
-        });
+        alMostrarse<FRMArtFacCarga>(
+            [&, articulo = articulo, unidades = unidades, precio = precio](FRMArtFacCarga *d) {
+                const auto numero = [d](const char *nombre) {
+                    return qobject_cast<EditNumero *>(d->Control(QString::fromLatin1(nombre)));
+                };
+                auto *codigo = qobject_cast<QLineEdit *>(d->Control(QStringLiteral("TXTArticulo")));
+                codigo->setFocus(Qt::OtherFocusReason);
+                codigo->setText(QString::fromLatin1(articulo));
+                QTest::keyClick(codigo, Qt::Key_Return);
+                numero("TXTCantidad")->setValor(unidades);
+                numero("TXTBultos")->setValor(unidades);
+                numero("TXTPrecio")->setValor(precio);
+                d->Aceptar();
+                if (d->isVisible()) {
+                    for (const Dialogos::Mensaje &m : dialogos.mostrados())
+                        rechazos << m.texto;
+                    d->reject();
+                }
+            });
         tecla(v, Qt::Key_Insert);
     }
     ASSERT_TRUE(rechazos.isEmpty()) << rechazos.join(QLatin1Char('|')).toStdString();

@@ -265,7 +265,8 @@ TEST_P(ImpresionMovimientoPrueba, UnaTransferenciaImprimeElLadoElegidoYLasSeries
             if (l.startsWith(QLatin1String("S1 ")) || l.startsWith(QLatin1String("A1 ")))
                 articulos << l.left(2);
         EXPECT_EQ(articulos, c.articulos);
-        const QString primeras = QStringLiteral("SER1            SER2            SER3            SER4");
+        const QString primeras =
+            QStringLiteral("SER1            SER2            SER3            SER4");
         EXPECT_TRUE(lineas.contains(primeras));
         EXPECT_TRUE(lineas.contains(QStringLiteral("SER5            SER6")));
     }
@@ -281,12 +282,13 @@ TEST_P(ImpresionMovimientoPrueba, UnComprobanteDeProveedorSeReimprimeConSusDatos
                                                 {22, QStringLiteral("E")},
                                                 {54, QStringLiteral("01")}}));
     ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC) VALUES ('000007','ACME SA')"));
-    formato(QStringLiteral("C"), {Campo(u'1', 1, QStringLiteral("A02"), 10),
-                                  Campo(u'1', 12, QStringLiteral("A15"), 13)},
+    formato(QStringLiteral("C"),
+            {Campo(u'1', 1, QStringLiteral("A02"), 10), Campo(u'1', 12, QStringLiteral("A15"), 13)},
             u'2');
-    formato(QStringLiteral("I"), {Campo(u'1', 1, QStringLiteral("A01"), 4),
-                                  Campo(u'1', 6, QStringLiteral("N02"), 6, u'2'),
-                                  Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')},
+    formato(QStringLiteral("I"),
+            {Campo(u'1', 1, QStringLiteral("A01"), 4),
+             Campo(u'1', 6, QStringLiteral("N02"), 6, u'2'),
+             Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')},
             u'2');
     formato(QStringLiteral("P"), {Campo(u'1', 13, QStringLiteral("N10"), 8, u'2')}, u'2');
     copia(QStringLiteral("1"), QStringLiteral("PROVEEDOR"), true, QStringLiteral("IR2"), u'2');
@@ -886,8 +888,12 @@ TEST(CamposDeSeriesMovimiento, CuatroSeriesPorCampoEnDiezCamposDelAnchoPedido)
          QStringLiteral("N01 N02 N03 N04"), QStringLiteral("N37 N38 N39 N40")},
         {"una blanca no ocupa lugar, en campos de 63", 63, numeradas(42, 3), 10,
          QStringLiteral("N01 N02 N04 N05"), QStringLiteral("N38 N39 N40 N41")},
-        {"una larga guarda sus quince", 64, {QString(), QStringLiteral(" A "), QString(20, u'B')},
-         1, larga, larga},
+        {"una larga guarda sus quince",
+         64,
+         {QString(), QStringLiteral(" A "), QString(20, u'B')},
+         1,
+         larga,
+         larga},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -574,7 +574,8 @@ TEST_P(DialogoDeCobranza, ADoubleClickFillsEachBoxOfTheCountersPanelWithTheBalan
         p.Preparo(4, QString::fromLatin1(k.moneda), QStringLiteral("0001"), QDate(2026, 12, 19));
         p.setTotal(k.total);
         for (const auto &[caja, esperado] :
-             {std::pair{p.TXTEfectivoML(), k.efectivoML}, std::pair{p.TXTEfectivoME(), k.efectivoME},
+             {std::pair{p.TXTEfectivoML(), k.efectivoML},
+              std::pair{p.TXTEfectivoME(), k.efectivoME},
               std::pair{p.TXTImporteNC(), k.notaCredito}, std::pair{p.TXTBonoNac(), k.bono}}) {
             QTest::mouseDClick(caja, Qt::LeftButton);
             EXPECT_DOUBLE_EQ(caja->Valor(), esperado) << caja->objectName().toStdString();
