@@ -166,7 +166,8 @@ bool AsientoFondos::Redondeo()
     if (!m_reglas.soloCentavosME || std::abs(m_saldoME) <= 0.01 * (0.5 * m_renglon + 1e-9))
         me = RedondeoDosDecimales(me + signo * m_saldoME);
     const double firmado = linea.credito ? -1 : 1;
-    return RutinasBaseDatos::EjecutoSentencia(
+    // The line was written in this transaction: a statement that finds no row must not pass.
+    return RutinasBaseDatos::EjecutoUnRegistro(
         QStringLiteral("UPDATE MOVFDOSI SET IMPLOCAL=?,IMPEXTR=?,IMPSLOCAL=?,IMPSEXTR=? WHERE "
                        "FECHA=? AND CODIGO=? AND CASA=? AND NUMERO=? AND LETRA=? AND RNG=?"),
         {ml, me, ml * firmado, me * firmado, m_cabecera.fecha, m_cabecera.codigo, m_cabecera.casa,
