@@ -819,6 +819,11 @@ bool FRMPedidos::dejoCabecera(int pestania)
     tomoCabecera();
     SesionPedidos::DocumentoPedido &d = *m_documento;
     d.contexto.nuevo = d.accion == QLatin1String("N");
+    // The header's discounts are bounded by the seller's maximum, read as the seller stands now.
+    ClsVendedor vendedor;
+    vendedor.setConexionActiva(Gestion());
+    d.contexto.hayVendedor = vendedor.Leer(d.cabecera.vendedor, false);
+    d.contexto.maximoDescuento = d.contexto.hayVendedor ? vendedor.MAXDESC() : 0;
     const std::optional<QString> foco =
         SesionPedidos::ControloCabecera(d.cabecera, d.contexto, m_modo.titulo);
     if (foco) {

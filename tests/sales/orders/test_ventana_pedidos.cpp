@@ -7,6 +7,7 @@
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
+#include "EditNumero.h"
 #include "EmpresaDePrueba.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
@@ -208,6 +209,21 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
     EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_TRUE(dialogos.mostrados().isEmpty())
         << dialogos.mostrados().value(0).texto.toStdString();
+    // The seller's maximum discount (20) bounds the header's: 20 passes, 25 is refused.
+    for (const auto &[bonificacion, pasa] : {std::pair{20.0, true}, std::pair{25.0, false}}) {
+        SCOPED_TRACE(bonificacion);
+        tabs->setCurrentIndex(0);
+        control<EditNumero>(*v, "TXTBonificacion1")->setValor(bonificacion);
+        dialogos.olvido();
+        tabs->setCurrentIndex(2);
+        EXPECT_EQ(tabs->currentIndex(), pasa ? 2 : 0);
+        EXPECT_EQ(dialogos.mostrados().isEmpty(), pasa);
+        if (!pasa) {
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(dialogos.mostrados().last().texto,
+                      QStringLiteral("La Bonificación Excede el Maximo Descuento del Vendedor."));
+        }
+    }
     // The window does not close while the document is open.
     v->close();
     EXPECT_TRUE(v->isVisible());
