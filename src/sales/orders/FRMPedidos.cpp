@@ -144,6 +144,13 @@ const char *const kTitulosTotales[] = {"Sub Total",
                                        "TOTAL",
                                        ""};
 
+// Reads the document's seller as it stands now: false when it is not on file.
+bool leoVendedor(ClsVendedor &vendedor, const QString &codigo)
+{
+    vendedor.setConexionActiva(Gestion());
+    return vendedor.Leer(codigo, false);
+}
+
 QString cantidad(double v)
 {
     return v == 0 ? QString()
@@ -821,8 +828,7 @@ bool FRMPedidos::dejoCabecera(int pestania)
     d.contexto.nuevo = d.accion == QLatin1String("N");
     // The header's discounts are bounded by the seller's maximum, read as the seller stands now.
     ClsVendedor vendedor;
-    vendedor.setConexionActiva(Gestion());
-    d.contexto.hayVendedor = vendedor.Leer(d.cabecera.vendedor, false);
+    d.contexto.hayVendedor = leoVendedor(vendedor, d.cabecera.vendedor);
     d.contexto.maximoDescuento = d.contexto.hayVendedor ? vendedor.MAXDESC() : 0;
     const std::optional<QString> foco =
         SesionPedidos::ControloCabecera(d.cabecera, d.contexto, m_modo.titulo);
@@ -1007,8 +1013,7 @@ bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
     item.cotizacion = d.tasas.cotizacion;
     item.aceptaHabilitado = m_editable;
     ClsVendedor vendedor;
-    vendedor.setConexionActiva(Gestion());
-    const bool leido = vendedor.Leer(d.cabecera.vendedor, false);
+    const bool leido = leoVendedor(vendedor, d.cabecera.vendedor);
     item.precioEditable =
         d.cabecera.congelaPrecio && leido && vendedor.MODIFPREC().trimmed() == QLatin1String("S");
     FRMPedidosCarga dialogo(item, cabeceraItem(), this);
@@ -1037,9 +1042,8 @@ void FRMPedidos::AgregoItem()
                                                                 : d.cliente.LISTAPREC().trimmed();
     f.entrega = d.cabecera.entrega;
     ClsVendedor vendedor;
-    vendedor.setConexionActiva(Gestion());
     const QString depositoVendedor =
-        vendedor.Leer(d.cabecera.vendedor, false) ? vendedor.Deposito().trimmed() : QString();
+        leoVendedor(vendedor, d.cabecera.vendedor) ? vendedor.Deposito().trimmed() : QString();
     if (!d.depositoCodigo.isEmpty()) {
         f.deposito = d.depositoCodigo;
         item.depositoLibre = false;
