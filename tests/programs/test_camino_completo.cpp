@@ -907,6 +907,8 @@ void CaminoCompleto::pago()
     for (const QString &archivo : certificados) {
         const QStringList partes = QFileInfo(archivo).completeBaseName().split(u'-');
         ASSERT_EQ(partes.size(), 4) << archivo.toStdString();
+        // Numbered at the order's point of sale, not by the company-wide fallback counter.
+        EXPECT_EQ(partes[3].left(4), QStringLiteral("0001")) << archivo.toStdString();
         esperados << QStringLiteral("Certificado: %1-%2-%3")
                          .arg(partes[3].left(4), partes[2].left(4), partes[3].mid(6));
     }

@@ -15,6 +15,7 @@
 #include "Esquema.h"
 #include "GrabacionArticulo.h"
 #include "ImpresorasEstacion.h"
+#include "Numeraciones.h"
 #include "Permisos.h"
 #include "RutinasBaseDatos.h"
 #include "TablasCabeceras.h"
@@ -454,11 +455,15 @@ bool creoProveedor(clsConexion &cn)
 // What the supplier windows offer as they open: the income-tax withholding regime of goods (2 %
 // of what the month's payments exceed the non-taxable minimum by, withheld from 240 up), the VAT
 // withholding of the supplier invoice (half its VAT, on invoices above 1.000), a currency for the
-// third currency, and a purchase operation, a customs office and a customs destination for the
-// supplier vouchers.
+// third currency, a purchase operation, a customs office and a customs destination for the
+// supplier vouchers, and the numbering of the income-tax and VAT certificates at the payment
+// orders' point of sale, so that each certificate takes its own number there.
 bool creoCompras(clsConexion &cn)
 {
-    return RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
+    const QString titulo = QStringLiteral("Empresa Demo");
+    return Numeraciones::Grabo(QStringLiteral("CG"), QStringLiteral("1"), {}, {}, {}, titulo) &&
+           Numeraciones::Grabo(QStringLiteral("CI"), QStringLiteral("1"), {}, {}, {}, titulo) &&
+           RutinasDorsel::GraboTablas(QStringLiteral("I"), QStringLiteral("SI4911"),
                                       codificada({{1, QStringLiteral("Bienes Muebles")},
                                                   {16, cifra(67170, 10)},
                                                   {26, cifra(2, 5)},
