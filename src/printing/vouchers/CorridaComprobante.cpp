@@ -251,6 +251,18 @@ bool HayCopias(const CopiasDocumento &copias)
     return !rst.Eof();
 }
 
+QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo)
+{
+    if (copias.formato.trimmed().isEmpty() || HayCopias(copias))
+        return {};
+    return QStringLiteral("El código ") + codigo.trimmed() +
+           QStringLiteral(" se imprime con el formato ") + copias.formato +
+           QStringLiteral(", que no tiene copias definidas: el comprobante se numeraría y "
+                          "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
+                          "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
+                          "formato de impresión.");
+}
+
 std::vector<FilaCopia> Filas(const Documento &documento, bool mail)
 {
     const CopiasDocumento c = documento.Copias();

@@ -195,6 +195,11 @@ std::vector<FilaCopia> Filas(const Documento &documento, bool mail);
 // Whether the copies' key of a document holds any row, on paper or by mail.
 bool HayCopias(const CopiasDocumento &copias);
 
+// What refuses, before it takes a number, a voucher of the code whose print format has no copy
+// rows: it would be numbered and stored with nothing printed. Empty when the code has copies,
+// or no format at all (a code that prints nothing by design).
+QString AvisoSinCopias(const CopiasDocumento &copias, const QString &codigo);
+
 // The lines of one copy of a row, as a direct printer takes them.
 std::vector<LineaImpresa> LineasDeCopia(Documento &documento, const FilaCopia &fila);
 

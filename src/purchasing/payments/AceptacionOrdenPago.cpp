@@ -586,6 +586,10 @@ bool Aceptacion::Controlo(const PosteoOrdenPago::OrdenAceptada &o, const EstadoO
             return false;
     if (!asientoCheck(e, titulo))
         return detengo(4, "TDBImputaciones");
+    if (const QString sinCopias = ImpresionOrdenPago::SinCopias(o, e); !sinCopias.isEmpty()) {
+        Dialogos::MsgBox(sinCopias, Dialogos::Icono::Critico, titulo);
+        return false;
+    }
     // A voucher paid by another workstation since it was loaded is told now, before the order
     // takes a number.
     if (const QString pagado = PosteoOrdenPago::ComprobantePagadoPorOtro(o, e); !pagado.isEmpty()) {

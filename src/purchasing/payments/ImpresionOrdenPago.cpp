@@ -24,6 +24,17 @@ namespace ImpresionOrdenPago {
 
 namespace {
 
+// The copies of the order's kind, definitive or transitory, which go on paper only.
+CorridaComprobante::CopiasDocumento copiasDe(const EstadoOrdenPago &e)
+{
+    return {e.ModoDefinitivo() ? QStringLiteral("OP") : QStringLiteral("PT"),
+            e.FormatoImpresion.trimmed(),
+            QStringLiteral("A"),
+            {},
+            e.DescripcionMovimiento,
+            false};
+}
+
 using RutinasDorsel::LineasImpresion;
 using RutinasGenerales::RedondeoDosDecimales;
 using RutinasGenerales::RedondeoImportes;
@@ -99,15 +110,7 @@ public:
         RutinasDorsel::CargoCamposAuxiliares(QStringLiteral("P"), proveedor, m_auxiliares);
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        return {m_e.ModoDefinitivo() ? QStringLiteral("OP") : QStringLiteral("PT"),
-                m_e.FormatoImpresion.trimmed(),
-                QStringLiteral("A"),
-                {},
-                m_e.DescripcionMovimiento,
-                false};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return copiasDe(m_e); }
     QString Titulo() const override { return m_titulo; }
     // An installation that numbers its film takes the next number for the header, once the
     // order is sure to print.
@@ -376,6 +379,11 @@ void DocumentoOrden::EmpiezoCopia(const CorridaComprobante::FilaCopia &fila)
 }
 
 } // namespace
+
+QString SinCopias(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e)
+{
+    return CorridaComprobante::AvisoSinCopias(copiasDe(e), o.codMov);
+}
 
 void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
              const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,

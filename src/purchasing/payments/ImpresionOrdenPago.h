@@ -34,4 +34,8 @@ void Listado(PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e,
              const ClsProveedo &proveedor, const TextosVentana &t, const QString &titulo,
              std::vector<RegistroListado> &correos);
 
+// What refuses the order before its number when its code has a print format without copy rows
+// for the order's kind; empty when it prints, or has no format.
+QString SinCopias(const PosteoOrdenPago::OrdenAceptada &o, const EstadoOrdenPago &e);
+
 } // namespace ImpresionOrdenPago

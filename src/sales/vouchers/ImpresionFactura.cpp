@@ -439,15 +439,9 @@ ResultadoCorrida CorridaFactura::Corro()
 
 QString SinCopias(const DatosPosteo &datos)
 {
-    const CorridaComprobante::CopiasDocumento copias = copiasDe(datos);
-    if (!imprimible(datos) || CorridaComprobante::HayCopias(copias))
+    if (!imprimible(datos))
         return {};
-    return QStringLiteral("El código ") + datos.cabecera.codigo.trimmed() +
-           QStringLiteral(" se imprime con el formato ") + copias.formato +
-           QStringLiteral(", que no tiene copias definidas: el comprobante se numeraría y "
-                          "registraría sin imprimirse.\n\nDefina sus copias en Opciones > "
-                          "Comprobantes, pestaña Copias de Comprobantes, o deje el código sin "
-                          "formato de impresión.");
+    return CorridaComprobante::AvisoSinCopias(copiasDe(datos), datos.cabecera.codigo);
 }
 
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,

@@ -425,6 +425,12 @@ bool ConfirmacionRecibo::controlo(ReciboAceptado &r)
         detengo(nullptr, -1);
         return false;
     }
+    if (const QString sinCopias = m_servicios.SinCopias ? m_servicios.SinCopias(r) : QString();
+        !sinCopias.isEmpty()) {
+        Dialogos::MsgBox(sinCopias, Dialogos::Icono::Critico, titulo);
+        detengo(nullptr, -1);
+        return false;
+    }
     // A voucher collected by another workstation since it was loaded is told now, before the
     // receipt takes a number; the posting checks it again under its locks.
     if (const QString cobrado = ComprobanteCobradoPorOtro(s); !cobrado.isEmpty()) {

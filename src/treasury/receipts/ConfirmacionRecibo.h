@@ -30,6 +30,9 @@ struct Servicios
     std::function<std::optional<NumeracionSugerida::Eleccion>(const ReciboAceptado &)> PidoNumero;
     // The receipt's print, which leaves the control number of its row in the receipt.
     std::function<void(ReciboAceptado &)> Imprimo;
+    // Why the receipt's code cannot print it (a format without copies), said before its number;
+    // empty when it can.
+    std::function<QString(const ReciboAceptado &)> SinCopias;
     // The exchange-difference and discount notes printed after the commit; `completada` runs
     // inside each note's completing transaction with its code and internal number (false rolls
     // it back). True when notes were left to print later (an authorisation not obtained, a

@@ -121,6 +121,7 @@ ConfirmacionDeRecibo::Servicios FRMRecibos::ServiciosConVentanas()
                                 .casilla = static_cast<qint16>(s.CodigoRecibo.casilla.toInt())});
     };
     servicios.Imprimo = [](ReciboAceptado &r) { ImpresionRecibo::Impresion(r); };
+    servicios.SinCopias = ImpresionRecibo::SinCopias;
     servicios.ImprimoNotas = [](ReciboAceptado &r,
                                 const ConfirmacionDeRecibo::Servicios::NotaCompletada &completada) {
         using RutinasGenerales::ParametrosEntero;

@@ -35,6 +35,13 @@ constexpr int kTextos = 71;
 constexpr int kNumeros = 71;
 constexpr int kNumerosCuerpo = 21;
 
+// The copies of the receipt's code, which go on paper only.
+CorridaComprobante::CopiasDocumento copiasDe(const ReciboAceptado &r)
+{
+    const SesionRecibo::Codigo &k = r.sesion.CodigoRecibo;
+    return {k.tipo, k.formato, QStringLiteral("A"), k.tipo, k.nombre, false};
+}
+
 double numeroImpreso(const QString &texto)
 {
     return RutinasGenerales::ConviertoNumero(texto);
@@ -85,11 +92,7 @@ public:
         m_vendedor.Leer(r.sesion.Cobrador);
     }
 
-    CorridaComprobante::CopiasDocumento Copias() const override
-    {
-        const SesionRecibo::Codigo &k = m_r.sesion.CodigoRecibo;
-        return {k.tipo, k.formato, QStringLiteral("A"), k.tipo, k.nombre, false};
-    }
+    CorridaComprobante::CopiasDocumento Copias() const override { return copiasDe(m_r); }
     QString Titulo() const override { return m_r.titulo; }
     void PreparoSalida(const CopiaRecibo &fila, RegistroListado &listado) override
     {
@@ -389,6 +392,11 @@ std::vector<CopiaRecibo> Copias(const ReciboAceptado &r)
     if (k.formato.isEmpty() || !RutinasDorsel::ExistenCopiasComprobante(k.tipo, k.formato))
         return {};
     return CorridaComprobante::Filas(DocumentoRecibo(r, 0, {}, 0), false);
+}
+
+QString SinCopias(const ReciboAceptado &r)
+{
+    return CorridaComprobante::AvisoSinCopias(copiasDe(r), r.sesion.CodigoRecibo.codigo);
 }
 
 void Impresion(ReciboAceptado &r)

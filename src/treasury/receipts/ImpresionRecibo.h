@@ -30,6 +30,10 @@ std::vector<LineaRecibo> LineasCopia(const ReciboAceptado &r, const CopiaRecibo 
 // The receipt's copy rows, in key order; none when its code prints no copies.
 std::vector<CopiaRecibo> Copias(const ReciboAceptado &r);
 
+// What refuses the receipt before its number when its code has a print format without copy
+// rows; empty when it prints, or has no format.
+QString SinCopias(const ReciboAceptado &r);
+
 // The print of the confirmation: the control row registered (its number left in the receipt),
 // every copy printed, the question asked, and every copy printed again while the user answers
 // No. A listing cancelled ends the print at once.

@@ -799,6 +799,18 @@ TEST_P(PosteoDeOrdenPago, TheChecksOfADefinitiveOrderStopWhereTheOrderMustBeCorr
          false,
          {4, QStringLiteral("TDBImputaciones"), -1},
          {QStringLiteral("Cuenta 111001 Inexistente.")}},
+        {"a code whose format has no copies for the order's kind",
+         [](OrdenAceptada &o, EstadoOrdenPago &e) {
+             o.codMov = QStringLiteral("OZ");
+             e.FormatoImpresion = QStringLiteral("Z");
+         },
+         {},
+         false,
+         {},
+         {QStringLiteral("El código OZ se imprime con el formato Z, que no tiene copias "
+                         "definidas: el comprobante se numeraría y registraría sin imprimirse."
+                         "\n\nDefina sus copias en Opciones > Comprobantes, pestaña Copias de "
+                         "Comprobantes, o deje el código sin formato de impresión.")}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

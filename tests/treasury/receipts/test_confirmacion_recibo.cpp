@@ -669,6 +669,18 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
              r.fechaOP = QDate(2026, 3, 9);
          },
          "El asiento de fondos del recibo no balancea.", "Tabla2", 0},
+        {"un codigo cuyo formato no tiene copias",
+         [](ReciboAceptado &r) {
+             aplico(r, 0, QStringLiteral("000100000010"), "1000,00");
+             r.efectivo.localML = 1000;
+             r.sesion.CodigoRecibo.codigo = QStringLiteral("RZ");
+             r.sesion.CodigoRecibo.formato = QStringLiteral("Z");
+         },
+         "El código RZ se imprime con el formato Z, que no tiene copias definidas: el "
+         "comprobante se numeraría y registraría sin imprimirse.\n\nDefina sus copias en "
+         "Opciones > Comprobantes, pestaña Copias de Comprobantes, o deje el código sin formato "
+         "de impresión.",
+         nullptr, -1},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -680,6 +692,7 @@ TEST_P(ConfirmacionDeRecibos, LosControlesDetienenSinTomarNumeroNiImprimir)
             ++pedidos;
             return std::optional<NumeracionSugerida::Eleccion>();
         };
+        s.SinCopias = ImpresionRecibo::SinCopias;
         ConfirmacionRecibo confirmacion(std::move(s));
         EXPECT_EQ(confirmacion.Confirmo(r), Fin::Detenido);
         EXPECT_FALSE(confirmacion.Retenido());
