@@ -114,6 +114,8 @@ MDIMenuPrincipal::MDIMenuPrincipal(QWidget *parent) : QMainWindow(parent)
     ArmoMenusContextuales();
 
     PreparoMenu();
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->installEventFilter(this);
     ConstantesInicio::EstadoSesion(ConstantesInicio::SinEmpresa);
     if (!ReservoInstancia())
         return;
@@ -482,6 +484,16 @@ bool MDIMenuPrincipal::eventFilter(QObject *objeto, QEvent *evento)
             m_area->viewport()->childAt(raton->position().toPoint()) == nullptr) {
             ElijoColorDeFondo();
             return true;
+        }
+    }
+    // A menu never makes a disabled item active, so it shows no status tip for one: the tip of
+    // an item whose window is still to come is shown as the pointer passes over it.
+    if (evento->type() == QEvent::MouseMove) {
+        if (const auto *menu = qobject_cast<const QMenu *>(objeto)) {
+            const QAction *accion =
+                menu->actionAt(static_cast<const QMouseEvent *>(evento)->position().toPoint());
+            if (accion != nullptr && !accion->isEnabled())
+                statusBar()->showMessage(accion->statusTip());
         }
     }
     return QMainWindow::eventFilter(objeto, evento);

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <optional>
 
@@ -137,6 +138,28 @@ TEST_F(MenuPrincipal, SinEmpresaSoloFuncionanArchivoYAyuda)
     EXPECT_TRUE(v.Panel(2)->text().isEmpty());
     EXPECT_EQ(v.windowTitle(), QStringLiteral(" BRENFOLD SOFTWARE - Ormiva Versión ") +
                                    QStringLiteral(TMOX_VERSION));
+}
+
+// A menu never makes a disabled item active, so it shows no status tip for one by itself.
+TEST_F(MenuPrincipal, UnItemQueAunNoEstaDisponibleLoDiceEnLaBarraDeEstadoAlPasarSobreEl)
+{
+    MDIMenuPrincipal v;
+    v.show();
+    QAction *agregar = v.Item(1, 2);
+    ASSERT_FALSE(MDIMenuPrincipal::Disponible(agregar));
+    QAction *deBarra = v.menuBar()->actions().first();
+    QMenu *archivo = deBarra->menu();
+    QTest::mouseClick(v.menuBar(), Qt::LeftButton, {},
+                      v.menuBar()->actionGeometry(deBarra).center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(archivo));
+    QTest::mouseMove(archivo, archivo->actionGeometry(agregar).center());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return v.statusBar()->currentMessage() == agregar->statusTip(); }));
+    EXPECT_FALSE(agregar->statusTip().isEmpty());
+    // An item that works has nothing to say there.
+    QTest::mouseMove(archivo, archivo->actionGeometry(v.Item(1, 12)).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return v.statusBar()->currentMessage().isEmpty(); }));
+    archivo->hide();
 }
 
 TEST_F(MenuPrincipal, LaBarraDeEstadoMuestraLaFechaConElDiaPrimero)
