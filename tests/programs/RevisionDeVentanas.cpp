@@ -151,10 +151,16 @@ void revisoControles(QWidget *ventana, const QRect &pantalla, QStringList &falta
 
 } // namespace
 
-QStringList FaltasDeVentana(QWidget *ventana, const QRect &pantalla)
+QStringList FaltasALaVista(QWidget *ventana, const QRect &pantalla)
 {
     QStringList faltas;
     revisoControles(ventana, pantalla, faltas);
+    return faltas;
+}
+
+QStringList FaltasDeVentana(QWidget *ventana, const QRect &pantalla)
+{
+    QStringList faltas = FaltasALaVista(ventana, pantalla);
     for (QTabWidget *fichas : ventana->findChildren<QTabWidget *>()) {
         if (!fichas->isVisibleTo(ventana))
             continue;

@@ -11,3 +11,7 @@ class QWidget;
 // column headed by a raw column name instead of a caption. Every page of the window's tab
 // controls is looked at in turn, and each left as it was found.
 QStringList FaltasDeVentana(QWidget *ventana, const QRect &pantalla);
+
+// The same faults on what the window shows now, its tab pages left alone: for a window or
+// dialog in the middle of its work, whose pages may check what they hold as they are left.
+QStringList FaltasALaVista(QWidget *ventana, const QRect &pantalla);

@@ -468,6 +468,10 @@ void CaminoCompleto::captura(QWidget *w, const char *nombre)
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->window()->grab().save(capturas + QLatin1String(nombre) + QStringLiteral(".png")))
         << nombre;
+    // Each step, the dialogs opened from inside the windows among them, shows what it holds
+    // whole and on the screen.
+    EXPECT_EQ(FaltasALaVista(w, QGuiApplication::primaryScreen()->geometry()), QStringList())
+        << nombre;
 }
 
 QWidget *CaminoCompleto::abro(const char *menu, const QString &texto)
