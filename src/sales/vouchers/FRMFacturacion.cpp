@@ -993,7 +993,8 @@ bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFa
     return true;
 }
 
-SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+SesionFacturacion::DialogosConfirmacion
+SesionFacturacion::DialogosConVentanas(QWidget *ventana, const Comprobante &comprobante)
 {
     using namespace SesionFacturacion;
     DialogosConfirmacion d;
@@ -1025,8 +1026,8 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         c.provinciaEntrega = datos.Provincia;
         p.cabecera.paisEntrega = c.paisEntrega = datos.Pais;
     };
-    d.PidoNumero = [this](const DatosPosteo &p,
-                          bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
+    d.PidoNumero = [ventana](const DatosPosteo &p,
+                             bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
         using RutinasGenerales::ParametrosEntero;
         using RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
@@ -1039,7 +1040,7 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         ParametrosEntero[0] = p.comprobante.codigo.numerador;
         ParametrosEntero[1] = paginas ? 1 : 0;
         {
-            FRMNumera numera(this);
+            FRMNumera numera(ventana);
             numera.exec();
         }
         const QString numero = ParametrosTexto[4].trimmed();
@@ -1052,15 +1053,72 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             return std::nullopt;
         return elegido;
     };
-    d.PidoComentario = [this](QString &comentario) {
+    d.PidoComentario = [ventana](QString &comentario) {
         RutinasDorsel::LimpioComentario();
         TextoComentario[50] = comentario;
         {
-            FRMComentario dialogo(this);
+            FRMComentario dialogo(ventana);
             dialogo.exec();
         }
         comentario = TextoComentario[50];
     };
+    d.PidoCai = [ventana](DatosPosteo &p, const QDate &fecha) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[3] = p.cliente.letra;
+        ParametrosTexto[4] = p.cabecera.fiscal;
+        ParametrosNumero[1] = FRMCAI::Serial(fecha);
+        {
+            FRMCAI dialogo(ventana);
+            dialogo.exec();
+        }
+        p.confirmacion.cai = ParametrosTexto[5].trimmed();
+        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    // The number display is handed the kind, the letter and the number, and whether it waits
+    // for a button (1) or shows the electronic wait (the second integer).
+    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
+        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
+        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
+        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
+        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
+        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
+    };
+    d.ConfirmoNumero = [ventana, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, true);
+        {
+            FRMMuestraNumero muestra(ventana);
+            muestra.Muestro();
+        }
+        return CodigoConsulta == QLatin1String("Aceptar");
+    };
+    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
+    d.MuestroNumero = [ventana, numero, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, false);
+        *numero = std::make_unique<FRMMuestraNumero>(ventana);
+        (*numero)->Muestro();
+    };
+    d.CierroNumero = [numero] { numero->reset(); };
+    const QString area =
+        comprobante.variante == Variante::Mostrador ? QStringLiteral("MO") : QStringLiteral("MA");
+    d.ApruebaSuperior = [ventana, area](const QString &operacion) {
+        RutinasGenerales::ParametrosTexto[0] = operacion;
+        RutinasGenerales::ParametrosTexto[1] = area;
+        const bool aprobado = FRMContrasenia::Muestro(ventana);
+        RutinasGenerales::ParametrosTexto[0].clear();
+        return aprobado;
+    };
+    return d;
+}
+
+SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+{
+    using namespace SesionFacturacion;
+    DialogosConfirmacion d = DialogosConVentanas(this, m_comprobante);
     d.PidoTransporte = [this](std::array<QString, 4> &transporte) {
         RutinasGenerales::LimpioParametros();
         for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
@@ -1083,23 +1141,6 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
     };
     d.PidoComentarioPie = [this](std::array<QString, 9> &lineas) {
         PidoLineasComentario(this, MODComentarioTessolin::Grupos::Pie, lineas);
-    };
-    d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
-        using RutinasGenerales::ParametrosNumero;
-        using RutinasGenerales::ParametrosTexto;
-        RutinasGenerales::LimpioParametros();
-        ParametrosTexto[1] = QStringLiteral("C");
-        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
-        ParametrosTexto[3] = p.cliente.letra;
-        ParametrosTexto[4] = p.cabecera.fiscal;
-        ParametrosNumero[1] = FRMCAI::Serial(fecha);
-        {
-            FRMCAI dialogo(this);
-            dialogo.exec();
-        }
-        p.confirmacion.cai = ParametrosTexto[5].trimmed();
-        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
-        RutinasGenerales::LimpioParametros();
     };
     d.PidoCobro = [this](DatosPosteo &p) {
         using RutinasGenerales::ParametrosNumero;
@@ -1140,30 +1181,6 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         ParametroFecha = {};
         return aceptado;
     };
-    // The number display is handed the kind, the letter and the number, and whether it waits
-    // for a button (1) or shows the electronic wait (the second integer).
-    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
-        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
-        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
-        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
-        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
-        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
-    };
-    d.ConfirmoNumero = [this, preparoNumero](const DatosPosteo &p) {
-        preparoNumero(p, true);
-        {
-            FRMMuestraNumero muestra(this);
-            muestra.Muestro();
-        }
-        return CodigoConsulta == QLatin1String("Aceptar");
-    };
-    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
-    d.MuestroNumero = [this, numero, preparoNumero](const DatosPosteo &p) {
-        preparoNumero(p, false);
-        *numero = std::make_unique<FRMMuestraNumero>(this);
-        (*numero)->Muestro();
-    };
-    d.CierroNumero = [numero] { numero->reset(); };
     return d;
 }
 

@@ -31,6 +31,10 @@ Servicios ConServicios(Servicios servicios, QWidget *ventana, const Comprobante 
 // What the cancel of a sales window asks through its dialogs: the password prompt in mode "C"
 // for the window's area ("MA" wholesale, "MO" counter) and the authorisation-code dialog.
 ServiciosCancelacion CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante);
+// The dialogs of the confirmation both invoicing windows show: the occasional customer's data,
+// the number asked or shown, the comment, the printed-voucher authorisation code and a
+// supervisor's approval of the window's area.
+DialogosConfirmacion DialogosConVentanas(QWidget *ventana, const Comprobante &comprobante);
 } // namespace SesionFacturacion
 
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel

@@ -33,6 +33,7 @@ template <class V> void visito(V &v, CodigoMovimiento &c)
 
 template <class V> void visito(V &v, Comprobante &c)
 {
+    v("variante", c.variante);
     v("opciones", c.opciones);
     v("codigo", c.codigo);
     v("estadoCargaItems", c.estadoCargaItems);
@@ -285,6 +286,8 @@ template <class V> void visito(V &v, CobroContado &c)
     v("efectivoME", c.efectivoME);
     v("bonosNacionales", c.bonosNacionales);
     v("bonosProvinciales", c.bonosProvinciales);
+    v("importeNC", c.importeNC);
+    v("monedas", c.monedas);
     v("valores", c.valores);
 }
 
@@ -337,6 +340,8 @@ template <class T> QJsonValue aJson(T &valor)
         return valor;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return double(valor);
+    } else if constexpr (std::is_enum_v<T>) {
+        return int(valor);
     } else if constexpr (std::is_same_v<T, QDate>) {
         return valor.isValid() ? valor.toString(Qt::ISODate) : QString();
     } else if constexpr (std::is_same_v<T, ArregloLineas>) {
@@ -410,6 +415,10 @@ template <class T> bool deJson(const QJsonValue &j, T &valor)
         if (!j.isDouble())
             return false;
         valor = T(j.toDouble());
+    } else if constexpr (std::is_enum_v<T>) {
+        if (!j.isDouble())
+            return false;
+        valor = T(j.toInt());
     } else if constexpr (std::is_same_v<T, QDate>) {
         if (!j.isString())
             return false;
