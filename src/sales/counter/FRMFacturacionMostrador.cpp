@@ -575,54 +575,19 @@ void FRMFacturacionMostrador::CMDAceptar_Click()
     {
         Sistema::RelojDeArena reloj;
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-        fin = m_confirmacion->Confirmo(d);
-        // What the dialogs answered, and the cash the payment checks filled or lowered, stay
-        // with the window for the next Accept.
-        m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
-        m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
-        m_comprobante.comentario = d.comprobante.comentario;
-        if (fin == FinConfirmacion::Detenida) {
-            m_lectura.Cliente() = d.cliente;
-            if (d.cobro.tab.efectivoML != m_cobro->Cobro().efectivoML) {
-                m_cobro->TXTEfectivoML()->setValor(d.cobro.tab.efectivoML);
-                m_cobro->Calculo(0, 0, 1);
-            }
+        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        // The cash the payment checks filled or lowered stays in the tab.
+        if (fin == FinConfirmacion::Detenida &&
+            d.cobro.tab.efectivoML != m_cobro->Cobro().efectivoML) {
+            m_cobro->TXTEfectivoML()->setValor(d.cobro.tab.efectivoML);
+            m_cobro->Calculo(0, 0, 1);
         }
     }
     setEnabled(true);
-    switch (fin) {
-    case FinConfirmacion::Registrada:
-        // Posted: the items are gone and the header no longer counts as reached, so the press
-        // of Cancel that follows only clears the window for the next sale.
-        m_comprobante.estadoDatosCabeza = 0;
-        m_items->Limpio();
-        CMDCancelar_Click();
-        return;
-    case FinConfirmacion::Retenida:
-        // Numbered and kept: nothing of it may change until it is posted or cancelled.
-        PNLCabeza->setEnabled(false);
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(true);
-        CMDCancelar->setEnabled(true);
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::SoloCancelar:
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(false);
-        CMDCancelar->setEnabled(true);
-        CMDCancelar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::Detenida:
-        break;
-    }
-    if (m_confirmacion->Pestania() >= 0)
-        TBLDatos->setCurrentIndex(m_confirmacion->Pestania());
-    if (const QString &foco = m_confirmacion->Foco(); foco == QLatin1String("Tabla"))
-        m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
-    else if (!foco.isEmpty())
-        Enfoco(foco);
-    else
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
+    SesionFacturacion::MuestroFinConfirmacion(
+        fin, *m_confirmacion, m_comprobante,
+        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
 }
 
 void FRMFacturacionMostrador::CMDCancelar_Click()
@@ -675,10 +640,7 @@ void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
 {
     // A voucher numbered and not posted is accepted or cancelled here, never left for another
     // window to post without this one's steps.
-    if (m_confirmacion->Retenido()) {
-        Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo "
-                                        "o cancélelo antes de cerrar la ventana."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
+    if (SesionFacturacion::CierreRetenido(*m_confirmacion, windowTitle())) {
         evento->ignore();
         return;
     }

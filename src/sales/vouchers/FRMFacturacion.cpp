@@ -569,10 +569,7 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
 {
     // A voucher numbered and not posted is accepted or cancelled here, never left for another
     // window to post without this one's steps.
-    if (m_confirmacion->Retenido()) {
-        Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo "
-                                        "o cancélelo antes de cerrar la ventana."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
+    if (SesionFacturacion::CierreRetenido(*m_confirmacion, windowTitle())) {
         evento->ignore();
         return;
     }
@@ -1115,6 +1112,68 @@ SesionFacturacion::DialogosConVentanas(QWidget *ventana, const Comprobante &comp
     return d;
 }
 
+SesionFacturacion::FinConfirmacion
+SesionFacturacion::ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPosteo &d,
+                                     Comprobante &comprobante, CabeceraFacturacion &lectura)
+{
+    const FinConfirmacion fin = confirmacion.Confirmo(d);
+    comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
+    comprobante.comentarioPedido = d.comprobante.comentarioPedido;
+    comprobante.comentario = d.comprobante.comentario;
+    if (fin == FinConfirmacion::Detenida)
+        lectura.Cliente() = d.cliente;
+    return fin;
+}
+
+void SesionFacturacion::MuestroFinConfirmacion(FinConfirmacion fin,
+                                               const ConfirmacionFactura &confirmacion,
+                                               Comprobante &comprobante,
+                                               const ControlesConfirmacion &k)
+{
+    switch (fin) {
+    case FinConfirmacion::Registrada:
+        comprobante.estadoDatosCabeza = 0;
+        k.items->Limpio();
+        k.cancelo();
+        return;
+    case FinConfirmacion::Retenida:
+        // Numbered and kept: nothing of it may change until it is posted or cancelled.
+        k.cabeza->setEnabled(false);
+        k.pestanias->setEnabled(false);
+        k.aceptar->setEnabled(true);
+        k.cancelar->setEnabled(true);
+        k.aceptar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::SoloCancelar:
+        k.pestanias->setEnabled(false);
+        k.aceptar->setEnabled(false);
+        k.cancelar->setEnabled(true);
+        k.cancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::Detenida:
+        break;
+    }
+    if (confirmacion.Pestania() >= 0)
+        k.pestanias->setCurrentIndex(confirmacion.Pestania());
+    if (const QString &foco = confirmacion.Foco(); foco == QLatin1String("Tabla"))
+        k.items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+    else if (!foco.isEmpty())
+        k.enfoco(foco);
+    else
+        k.aceptar->setFocus(Qt::OtherFocusReason);
+}
+
+bool SesionFacturacion::CierreRetenido(const ConfirmacionFactura &confirmacion,
+                                       const QString &titulo)
+{
+    if (!confirmacion.Retenido())
+        return false;
+    Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo o "
+                                    "cancélelo antes de cerrar la ventana."),
+                     Dialogos::Icono::Exclamacion, titulo);
+    return true;
+}
+
 SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
 {
     using namespace SesionFacturacion;
@@ -1204,54 +1263,16 @@ void FRMFacturacion::CMDAceptar_Click()
         // The voucher goes under the sale condition its box shows now.
         m_lectura.LeoCondicionVenta(Leo().condicion);
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-        fin = m_confirmacion->Confirmo(d);
-        // The dialogs of the data still missing are shown once per voucher: what they answered
-        // stays with the window for the next Accept.
-        m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
-        m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
-        m_comprobante.comentario = d.comprobante.comentario;
-        if (fin == FinConfirmacion::Detenida) {
-            m_lectura.Cliente() = d.cliente;
+        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        if (fin == FinConfirmacion::Detenida)
             RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPaisEnt"),
                                           d.cabecera.paisEntrega);
-        }
     }
     setEnabled(true);
-    switch (fin) {
-    case FinConfirmacion::Registrada:
-        // Posted: the header no longer counts as reached and the items are gone, so the
-        // press of Cancel that follows only resets the window.
-        m_comprobante.estadoDatosCabeza = 0;
-        m_items->Limpio();
-        CMDCancelar_Click();
-        return;
-    case FinConfirmacion::Retenida:
-        // Numbered and kept: nothing of it may change until it is posted or cancelled.
-        PNLCabeza->setEnabled(false);
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(true);
-        CMDCancelar->setEnabled(true);
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::SoloCancelar:
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(false);
-        CMDCancelar->setEnabled(true);
-        CMDCancelar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::Detenida:
-        break;
-    }
-    if (m_confirmacion->Pestania() >= 0)
-        TBLDatos->setCurrentIndex(m_confirmacion->Pestania());
-    if (const QString &foco = m_confirmacion->Foco(); !foco.isEmpty()) {
-        if (foco == QLatin1String("Tabla"))
-            m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
-        else
-            Enfoco(foco);
-    } else {
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
-    }
+    SesionFacturacion::MuestroFinConfirmacion(
+        fin, *m_confirmacion, m_comprobante,
+        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
 }
 
 void FRMFacturacion::CMDCancelar_Click()

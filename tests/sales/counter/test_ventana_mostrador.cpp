@@ -65,11 +65,12 @@ protected:
         DatosGenerales.MinimoIVARG212 = 0;
         DatosGenerales.Comodin = QStringLiteral("*");
         DatosGenerales.MontoCred = 1;
-        // Cash sale "01" asks for the means of payment; "02" is on account. Both are sales
-        // conditions (position 38).
+        // Cash sale "01" asks for the means of payment; "02" is on account; "03" takes what is
+        // paid with a receipt applied to the voucher. All are sales conditions (position 38).
         for (const auto &[clave, nombre, pago] :
              {std::tuple{"SI08101", "Contado", "SS"},
-              std::tuple{"SI08102", "Cuenta Corriente", "NN"}}) {
+              std::tuple{"SI08102", "Cuenta Corriente", "NN"},
+              std::tuple{"SI08103", "Contado c/Recibo", "NS"}}) {
             QString f(40, QLatin1Char(' '));
             f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
             f.replace(30, 2, QString::fromLatin1(pago));
@@ -592,12 +593,6 @@ protected:
         // The window puts the company's numbering back as it clears each voucher.
         DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
         codigoMovimiento("FA", "FC", "S", "A");
-        // Cash with a receipt: the payment is taken and a receipt applied to the invoice.
-        QString f(40, QLatin1Char(' '));
-        f.replace(0, 17, QStringLiteral("Contado c/Recibo "));
-        f.replace(30, 2, QStringLiteral("NS"));
-        f.replace(37, 1, QStringLiteral("V"));
-        filaTablas(QStringLiteral("SI08103"), f);
         // The funds accounts of the invoice's code (a zero-balance sale) and of the receipt's.
         for (const char *codigo : {"SI581VFA00", "SI581VRC00"})
             filaTablas(QString::fromLatin1(codigo),
