@@ -5,6 +5,7 @@
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "ConfirmacionFactura.h"
 #include "DatosGenerales.h"
@@ -20,6 +21,7 @@
 #include "OpcionesDePrueba.h"
 #include "PanelCobro.h"
 #include "RutinasGeneralesNumeros.h"
+#include "Transaccion.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasVentas.h"
@@ -788,6 +790,76 @@ TEST_P(ConfirmacionMostrador, TheCashTheCheckFilledStaysInTheTab)
     EXPECT_DOUBLE_EQ(v.Cobro()->TXTEfectivoML()->Valor(), 242);
     EXPECT_EQ(v.Cobro()->LBLSaldo()->text(), QStringLiteral("SALDO"));
     EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.Cobro()->TXTSaldo()->text()), 0);
+}
+
+// A write of the posting refused: the voucher stays numbered in its counter pending row, and
+// the same window's next Accept, or once that window is gone the counter's next opening (never
+// the wholesale window's), posts it under the number it took.
+TEST_P(ConfirmacionMostrador, AFailedPostingIsResumedUnderTheNumberItTook)
+{
+    QStringList sentencias;
+    {
+        Transaccion exterior(*ConexionGestion);
+        FRMFacturacionMostrador v;
+        vendo(v, "03", [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); });
+        ConexionQueFalla contar(*ConexionGestion, 1 << 30);
+        v.CMDAceptar_Click();
+        ASSERT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
+        sentencias = contar.sentencias();
+        exterior.rollback();
+    }
+    const auto pendientes = [this] {
+        return columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES"));
+    };
+    for (const char *tabla : {"ITCABEZA", "CTACLICOMP", "CTACLI", "MOVFDOSC", "MOVFDOSI"}) {
+        for (const bool reabro : {false, true}) {
+            SCOPED_TRACE(std::string(tabla) + (reabro ? " reopened" : " accepted again"));
+            const QString prefijo = QStringLiteral("INSERT INTO ") + QLatin1String(tabla);
+            int enesima = 0;
+            while (enesima < sentencias.size() && !sentencias[enesima].startsWith(prefijo))
+                ++enesima;
+            ASSERT_LT(enesima, sentencias.size());
+            Transaccion exterior(*ConexionGestion);
+            {
+                FRMFacturacionMostrador v;
+                vendo(v, "03", [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); });
+                {
+                    ConexionQueFalla falla(*ConexionGestion, enesima + 1);
+                    v.CMDAceptar_Click();
+                    EXPECT_TRUE(falla.fallo());
+                }
+                EXPECT_TRUE(dialogos.mostrados().last().texto.contains(
+                    QStringLiteral("000100000001 quedó numerado e impreso pero no se registró")));
+                EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+                EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+                EXPECT_EQ(pendientes(), QStringList{QStringLiteral("MO")});
+                EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("TBLDatos"))->isEnabled())
+                    << "the voucher held is locked";
+                if (!reabro) {
+                    v.CMDAceptar_Click();
+                } else {
+                    v.close();
+                    EXPECT_TRUE(v.isVisible()) << "the window will not close on it";
+                }
+            }
+            if (reabro) {
+                EXPECT_EQ(SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(), 0)
+                    << "the wholesale window leaves the counter's rows alone";
+                dialogos.olvido();
+                FRMFacturacionMostrador otra;
+                EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+                    QStringLiteral("Se registraron 1 comprobantes")));
+            }
+            EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+                      QStringList{QStringLiteral("000100000001")});
+            EXPECT_EQ(fondos(), (QStringList{QStringLiteral("0001|RC|1.1.01|D|100"),
+                                             QStringLiteral("0002|RC|1.3.01|H|100")}));
+            EXPECT_EQ(contador(), QStringLiteral("00000001")) << "no second number";
+            EXPECT_EQ(pendientes(), QStringList{});
+            exterior.rollback();
+            dialogos.olvido();
+        }
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostrador);
