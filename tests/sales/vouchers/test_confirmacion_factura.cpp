@@ -1159,6 +1159,59 @@ TEST_P(ConfirmacionElectronica, SoloElRechazoDevuelveElNumeroYUnaRespuestaPerdid
               2);
 }
 
+// At the counter an electronic voucher printed on its forms keeps the code the service gave:
+// the printed-voucher code is asked only where no service gave one; a refusal gives the number
+// back, an answer lost keeps it pending under the counter's origin.
+TEST_P(ConfirmacionElectronica, ElMostradorGuardaElCaeSinPedirElCodigoImpreso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinConfirmacion fin;
+        const char *contador;
+        QStringList pendientes;
+        int pedidosCai = 0;
+        const char *usarWs = "S";
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinConfirmacion::Registrada, "00000001", {}},
+        {"refused", "R", FinConfirmacion::Detenida, "00000001", {}},
+        {"no service: the printed code is asked",
+         "A",
+         FinConfirmacion::Registrada,
+         "00000002",
+         {},
+         1,
+         "N"},
+        {"answer lost", "silencio_tras_proceso", FinConfirmacion::Retenida, "00000003", {"MO"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        DatosGenerales.UsarWS = QLatin1String(k.usarWs);
+        int pedidosCai = 0;
+        DialogosConfirmacion dialogos;
+        dialogos.PidoCai = [&](DatosPosteo &, const QDate &) { ++pedidosCai; };
+        ConfirmacionFactura c({}, dialogos, Variante::Mostrador);
+        DatosPosteo d = electronica();
+        d.comprobante.variante = Variante::Mostrador;
+        d.cabecera.fiscal = QStringLiteral("E");
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(pedidosCai, k.pedidosCai);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES")), k.pendientes);
+    }
+    EXPECT_EQ(numeros(),
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+    EXPECT_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP WHERE NROINTERNO = "
+                                                 "'000100000001'"))
+            .toString()
+            .size(),
+        14);
+}
+
 // Authorised, then the posting refused and the window gone: the next opening posts it with
 // its authorisation, and the service is not asked again.
 TEST_P(ConfirmacionElectronica, LoAutorizadoYNoRegistradoSeRegistraAlAbrirSinPedirDeNuevo)
