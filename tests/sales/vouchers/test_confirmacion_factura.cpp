@@ -809,6 +809,96 @@ TEST_P(ConfirmacionDePrueba, ElRemitoQueSeImprimeConLaFacturaTomaSuNumeroConElla
 
 // Installation "TOLN": an export voucher asks its own comment lines and shows the comment with
 // the captions of its three amounts, leaving the voucher's comment as it was.
+// At the counter the occasional customer's data are asked of a voucher that prints or is not a
+// delivery note, with the delivery address where the company asks it always or of customers who
+// confirm deliveries; the comment only of a printed voucher under the counter-comment switch.
+// Each once, however many times Accept is pressed.
+TEST_P(ConfirmacionDePrueba, ElMostradorPideLosDatosOcasionalesYElComentarioUnaVez)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *formato, *tipoImpresion, *domEntrega, *comentario;
+        QStringList pedidos;
+    };
+    const Caso casos[] = {
+        {"printed", "A", "FC", "N", "S", {"C", "comentario"}},
+        {"delivery address always", "A", "FC", "S", "S", {"CE", "comentario"}},
+        {"no counter comment", "A", "FC", "N", "N", {"C"}},
+        {"unprinted invoice", "", "FC", "N", "S", {"C"}},
+        {"unprinted delivery note", "", "RE", "N", "S", {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.DomEntrega = QLatin1String(k.domEntrega);
+        DatosGenerales.Comentario = QLatin1String(k.comentario);
+        QStringList pedidos;
+        DialogosConfirmacion dialogos;
+        dialogos.PidoDatosOcasional = [&](DatosPosteo &, const QString &contexto) {
+            pedidos << contexto;
+        };
+        dialogos.PidoComentario = [&](QString &) { pedidos << QStringLiteral("comentario"); };
+        // The number is asked and no dialog answers it: every Accept stops there.
+        DatosGenerales.VariosPre = QStringLiteral("N");
+        DatosGenerales.FactNum = QStringLiteral("S");
+        ConfirmacionFactura c({}, dialogos, Variante::Mostrador);
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        d.comprobante.codigo.formato = QLatin1String(k.formato);
+        d.comprobante.codigo.tipoImpresion = QLatin1String(k.tipoImpresion);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+            // What the window keeps of the answers for the next Accept.
+            const Comprobante respuestas = d.comprobante;
+            d = sinNumero();
+            d.comprobante = respuestas;
+        }
+        EXPECT_EQ(pedidos, k.pedidos);
+    }
+    DatosGenerales.DomEntrega.clear();
+    DatosGenerales.Comentario.clear();
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+}
+
+// The counter refuses a sale condition the voucher's code does not admit before the number.
+TEST_P(ConfirmacionDePrueba, ElMostradorRechazaLaCondicionQueElCodigoNoAdmite)
+{
+    struct Caso
+    {
+        const char *condicion, *exigida;
+        int dias;
+        const char *mensaje; // nullptr: admitted
+    };
+    const Caso casos[] = {
+        {"", "", 0, "Condición de Venta Inexistente"},
+        {"01", "C", 30, "La Condición de Venta debe ser de Contado"},
+        {"01", "R", 0, "La Condición de Venta debe ser a Credito"},
+        {"01", "C", 0, nullptr},
+        {"01", "R", 30, nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.condicion) + "/" + k.exigida);
+        dialogos.olvido();
+        ConfirmacionFactura c({}, {}, Variante::Mostrador);
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        d.cabecera.condicion = QLatin1String(k.condicion);
+        d.comprobante.codigo.condicionVenta = QLatin1String(k.exigida);
+        d.condicion.diasMaximoCuotas = k.dias;
+        const FinConfirmacion fin = c.Confirmo(d);
+        if (k.mensaje == nullptr) {
+            EXPECT_EQ(fin, FinConfirmacion::Registrada) << mensajes();
+        } else {
+            EXPECT_EQ(fin, FinConfirmacion::Detenida);
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(dialogos.mostrados().last().texto, QString::fromUtf8(k.mensaje));
+            EXPECT_EQ(c.Foco(), QStringLiteral("COMCondCompra"));
+            EXPECT_EQ(c.Pestania(), 0);
+        }
+    }
+    EXPECT_EQ(contador(), QStringLiteral("00000002")) << "only the two admitted took a number";
+}
+
 TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
 {
     DatosGenerales.NMOD = QStringLiteral("TOLN");
