@@ -1099,6 +1099,74 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
     EXPECT_EQ(pendientes(), 0);
 }
 
+// Counter sales paid in cash: two workstations accepting 300 each from the one numbering row,
+// then one killed at random and started again until 200 more are there. Every number is a
+// voucher with its account rows and its fund movement, or the one row pending under the
+// counter's origin; the stock follows the vouchers; at the end every number is there once.
+TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNadaAMedias)
+{
+    constexpr int kPorPuesto = 300;
+    constexpr int kDespues = 200;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const QString motor =
+        GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+    const auto arranco = [&](QProcess &p, int cantidad, bool hastaTotal) {
+        QStringList args{motor, base->archivoSqlite(), QString::number(cantidad)};
+        if (hastaTotal)
+            args << QStringLiteral("--total");
+        args << QStringLiteral("--mostrador");
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
+    };
+    const auto completos = [&] {
+        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSC")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 2 * vouchers);
+        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
+        const QStringList pendiente = columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES"));
+        EXPECT_LE(pendiente.size(), 1);
+        EXPECT_TRUE(pendiente.isEmpty() || pendiente.first() == QLatin1String("MO"));
+        EXPECT_EQ(contador().toInt(), vouchers + pendiente.size());
+        return vouchers;
+    };
+
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        arranco(p, kPorPuesto, false);
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(completos(), 2 * kPorPuesto);
+
+    constexpr int kVueltasMatadas = 40;
+    int muertes = 0;
+    for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
+        if (completos() >= 2 * kPorPuesto + kDespues && pendientes() == 0)
+            break;
+        SCOPED_TRACE(vuelta);
+        QProcess p;
+        arranco(p, 2 * kPorPuesto + kDespues, true);
+        ASSERT_TRUE(p.waitForStarted());
+        const int espera =
+            vuelta < kVueltasMatadas ? QRandomGenerator::global()->bounded(50, 800) : 900000;
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            ++muertes;
+            ASSERT_TRUE(p.waitForFinished(60000));
+        } else {
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), 2 * kPorPuesto + kDespues);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(pendientes(), 0);
+}
+
 // A voucher another workstation holds (its window open, its number taken) is never taken up by
 // an opening, not when the row names another computer nor, on PostgreSQL, when a cleaner of the
 // runtime folder removed every lock file there (on SQLite every workstation is on the
