@@ -481,7 +481,7 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
                              QStringLiteral("\r\nse repite en el item ") +
                              d.lineas.MatrizItems(repetida->repetida, kItemNumero).trimmed(),
                          Icono::Critico, titulo);
-        detengo("Tabla", 1);
+        detengo("Tabla", pestaniaItems());
         return false;
     }
     if (conFormato(d) && !ImpresoraFiscalTerminal && !d.comprobante.comprobanteElectronico &&
@@ -501,7 +501,7 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
                                  QStringLiteral(" ya no existe: el comprobante no se puede "
                                                 "registrar."),
                              Icono::Critico, titulo);
-            detengo("Tabla", 0);
+            detengo("Tabla", pestaniaItems());
             return false;
         }
         if (!cobroMostrador(d))

@@ -162,6 +162,8 @@ private:
     // then taken from it. False when the run stops.
     bool cobroMostrador(DatosPosteo &d);
     bool mostrador() const { return m_variante == Variante::Mostrador; }
+    // The tab of the items grid: the counter's first, after the wholesale window's header.
+    int pestaniaItems() const { return mostrador() ? 0 : 1; }
     void pidoDatos(DatosPosteo &d);
     // False when the run stops; `fin` then holds how.
     bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);

@@ -437,6 +437,17 @@ TEST_P(VentanaMostrador, TheLinesPrintByDescriptionAndARepeatedSerialIsFoundWith
     EXPECT_EQ(repetida->serie, QStringLiteral("S-100"));
     EXPECT_EQ(repetida->fila, 2);
     EXPECT_EQ(repetida->repetida, 0);
+    // Accept refuses it on the items tab, with the grid to mend, before any number.
+    ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
+    dialogos.olvido();
+    tabs(v)->setCurrentIndex(2);
+    v.CMDAceptar_Click();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El numero de serie S-100 del item 003\r\nse repite en el item 001"));
+    EXPECT_EQ(tabs(v)->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
 }
 
 TEST_P(VentanaMostrador, TheGridHoldsTwoHundredItemsAndTheNextIsRefusedWithAMessage)
