@@ -608,8 +608,10 @@ protected:
         codigoMovimiento("FA", "FC", "S", "A");
         // The funds accounts of the invoice's code (a zero-balance sale) and of the receipt's.
         for (const char *codigo : {"SI581VFA00", "SI581VRC00"})
-            filaTablas(QString::fromLatin1(codigo),
-                       funcionTablas({{1, "1.3.01"}, {13, "1.3.02"}, {25, "1.1.01"}}));
+            filaTablas(
+                QString::fromLatin1(codigo),
+                funcionTablas({{1, "1.3.01"}, {13, "1.3.02"}, {25, "1.1.01"}, {61, "1.1.06"}}));
+        filaTablas(QStringLiteral("SI581VFA01"), funcionTablas({{1, "1.1.07"}}));
     }
     // A sale of two A1 at 100 (242 with VAT) for customer 1 under the condition given, its
     // payment tab filled by `pago` and the confirmation installed with no print.
@@ -644,6 +646,23 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
         QStringList fondos;
         const char *signoSaldo; // of the invoice's customer voucher
         int comprobantesCuenta; // rows of CTACLICOMP: the invoice, and its receipt
+        QStringList valores{};  // the values received into the portfolio: code, kind, currency
+    };
+    // A value typed in the payment grid through its line dialog.
+    const auto valor = [](const char *codigo, const char *tipo, const char *moneda, double local,
+                          double extranjero) {
+        return [=](PanelCobro &p) {
+            p.setDialogoRenglon([=](QWidget *) {
+                RenglonCobro.codigo = QLatin1String(codigo);
+                RenglonCobro.tipo = QLatin1String(tipo);
+                RenglonCobro.moneda = QLatin1String(moneda);
+                RenglonCobro.numero = QStringLiteral("00000077");
+                RenglonCobro.local = local;
+                RenglonCobro.extranjero = extranjero;
+                return true;
+            });
+            p.Nuevo();
+        };
     };
     const Caso casos[] = {
         {"nothing typed, the cash takes the total",
@@ -673,11 +692,25 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
          {"0001|FA|1.1.01|D|200", "0002|FA|1.3.01|D|42", "0003|FA|1.3.01|H|242"},
          "0",
          1},
+        {"a card coupon on the local cards' account",
+         "01",
+         valor("TJ", "T", "L", 242, 60.5),
+         {"0001|FA|1.1.07|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1,
+         {"TJ|T|L"}},
+        {"a foreign cheque on the foreign values' account",
+         "01",
+         valor("CH", "C", "E", 242, 60.5),
+         {"0001|FA|1.1.06|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1,
+         {"CH|C|E"}},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSC",
-                                  "MOVFDOSI", "PLANCTAS", "STOCK"})
+                                  "MOVFDOSI", "PLANCTAS", "STOCK", "VALOR"})
             ejecuto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
         ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
         FRMFacturacionMostrador v;
@@ -692,6 +725,7 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
                   QStringList{QLatin1String(k.signoSaldo)});
         EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), k.comprobantesCuenta);
         EXPECT_EQ(fondos(), k.fondos);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, CDT, MONEDA FROM VALOR")), k.valores);
         EXPECT_EQ(filas(QStringLiteral("SELECT TEXTO, ORIGMOV FROM MOVFDOSC")),
                   QStringList{QStringLiteral("COBRANZA FACTURACION MOSTRADOR|FM")});
         EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT NOMCUENTA FROM PLANCTAS")),
