@@ -737,6 +737,29 @@ TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
     }
 }
 
+// A sale on account of a customer who takes delivery notes prints one with its invoice: the
+// first copy without values of the format numbers it from its own counter, and the invoice
+// records it.
+TEST_P(ConfirmacionMostrador, TheDeliveryNoteOfASaleOnAccountTakesItsOwnNumber)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASREM = '1' WHERE NUMERO = '0000001'"));
+    filaTablas(QStringLiteral("SI141FCA01"), funcionTablas({{1, "Original"}, {16, "S"}}));
+    filaTablas(QStringLiteral("SI141FCA02"), funcionTablas({{1, "Remito"}, {16, "N"}}));
+    FRMFacturacionMostrador v;
+    vendo(v, "02", {});
+    v.CMDAceptar_Click();
+    sinMensajes();
+    const QStringList remitos =
+        columna(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SI091RE0001%'"));
+    ASSERT_EQ(remitos.size(), 1);
+    EXPECT_EQ(funcionTablas(remitos.first()).left(8), QStringLiteral("00000001"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREMITO FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001|000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT REMITO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0) << "nothing collected";
+}
+
 // Each check before the number: its message, the tab and box to mend, nothing numbered.
 TEST_P(ConfirmacionMostrador, ARefusalBeforeTheNumberSaysWhyAndTakesNone)
 {
