@@ -200,6 +200,22 @@ protected:
         return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
     }
     int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
+    // A run of the confirming workstation with `args`, killed after a random wait unless it is
+    // to run to its end; true when it was killed. A run that ends must end well.
+    static bool corroMatando(const QStringList &args, bool hastaElFin)
+    {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
+        EXPECT_TRUE(p.waitForStarted());
+        const int espera = hastaElFin ? 900000 : QRandomGenerator::global()->bounded(50, 800);
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            EXPECT_TRUE(p.waitForFinished(60000));
+            return true;
+        }
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return false;
+    }
     QStringList numeros()
     {
         return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
@@ -1065,20 +1081,12 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
         if (hechas >= kFacturas && pendientes() == 0)
             break;
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
-                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--total")});
-        ASSERT_TRUE(p.waitForStarted());
-        const int espera =
-            vuelta < kVueltasMatadas ? QRandomGenerator::global()->bounded(50, 800) : 900000;
-        if (!p.waitForFinished(espera)) {
-            p.kill();
+        if (corroMatando({sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                          base->archivoSqlite(), QString::number(kFacturas),
+                          QStringLiteral("--total")},
+                         vuelta == kVueltasMatadas))
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-        } else {
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        }
+        ASSERT_FALSE(HasFailure());
         SCOPED_TRACE(vuelta);
         ASSERT_TRUE(sano());
         const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
@@ -1111,12 +1119,11 @@ TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNada
                            "VALUES ('CARRERA','Carrera','01','S')"));
     const QString motor =
         GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres");
-    const auto arranco = [&](QProcess &p, int cantidad, bool hastaTotal) {
+    const auto argumentos = [&](int cantidad, bool hastaTotal) {
         QStringList args{motor, base->archivoSqlite(), QString::number(cantidad)};
         if (hastaTotal)
             args << QStringLiteral("--total");
-        args << QStringLiteral("--mostrador");
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
+        return args << QStringLiteral("--mostrador");
     };
     const auto completos = [&] {
         const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
@@ -1133,7 +1140,8 @@ TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNada
 
     std::array<QProcess, 2> puestos;
     for (QProcess &p : puestos)
-        arranco(p, kPorPuesto, false);
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                argumentos(kPorPuesto, false));
     for (QProcess &p : puestos) {
         ASSERT_TRUE(p.waitForFinished(900000));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -1146,18 +1154,9 @@ TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNada
         if (completos() >= 2 * kPorPuesto + kDespues && pendientes() == 0)
             break;
         SCOPED_TRACE(vuelta);
-        QProcess p;
-        arranco(p, 2 * kPorPuesto + kDespues, true);
-        ASSERT_TRUE(p.waitForStarted());
-        const int espera =
-            vuelta < kVueltasMatadas ? QRandomGenerator::global()->bounded(50, 800) : 900000;
-        if (!p.waitForFinished(espera)) {
-            p.kill();
+        if (corroMatando(argumentos(2 * kPorPuesto + kDespues, true), vuelta == kVueltasMatadas))
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-        } else {
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        }
+        ASSERT_FALSE(HasFailure());
     }
     EXPECT_GT(muertes, 0);
     const QStringList n = numeros();
