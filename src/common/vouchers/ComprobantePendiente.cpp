@@ -70,6 +70,7 @@ QString claveReservada(const clsConexion &cn, qint64 id)
 } // namespace
 
 const QString ComprobantePendiente::Facturacion = QStringLiteral("FA");
+const QString ComprobantePendiente::Mostrador = QStringLiteral("MO");
 const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
 const QString ComprobantePendiente::Recibo = QStringLiteral("RC");
 const QString ComprobantePendiente::Stock = QStringLiteral("ST");

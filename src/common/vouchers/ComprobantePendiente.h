@@ -32,6 +32,7 @@ class ComprobantePendiente final
 public:
     // The origins of the vouchers that keep pending rows.
     static const QString Facturacion;     // "FA": the invoicing window's vouchers
+    static const QString Mostrador;       // "MO": the counter invoicing window's vouchers
     static const QString CuentaCorriente; // "CC": the customer movements window's vouchers
     static const QString Recibo;          // "RC": receipts and their discount notes
     static const QString Stock;           // "ST": stock movements

@@ -14,6 +14,7 @@
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "GrillaArreglo.h"
+#include "ImpresionFacturaConVentanas.h"
 #include "ImpresoraFiscal.h"
 #include "NumerosYParametros.h"
 #include "PanelCobro.h"
@@ -181,7 +182,30 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
                            {"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}});
     PreparoControles();
     InicializoComprobante();
+    SesionFacturacion::ServiciosImpresionFactura impresion =
+        SesionFacturacion::ImpresionConVentanas();
+    SesionFacturacion::ConImpresoraFiscal(impresion, m_fiscal,
+                                          SesionFacturacion::DriverFiscal(m_salida));
+    const SesionFacturacion::ServiciosImpresionFactura reanudacion = impresion;
+    const SesionFacturacion::DialogosConfirmacion dialogos =
+        SesionFacturacion::DialogosConVentanas(this, m_comprobante);
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
+        std::move(impresion), dialogos, SesionFacturacion::Variante::Mostrador);
+    // What a crash of this workstation left numbered and not posted is taken up first.
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(
+        dialogos, reanudacion, SesionFacturacion::Variante::Mostrador);
     resize(1000, 600);
+}
+
+bool FRMFacturacionMostrador::InstaloConfirmacion(
+    SesionFacturacion::ServiciosImpresionFactura impresion,
+    SesionFacturacion::DialogosConfirmacion dialogos)
+{
+    if (m_confirmacion->Retenido())
+        return false;
+    m_confirmacion = std::make_unique<SesionFacturacion::ConfirmacionFactura>(
+        std::move(impresion), std::move(dialogos), SesionFacturacion::Variante::Mostrador);
+    return true;
 }
 
 FRMFacturacionMostrador::~FRMFacturacionMostrador() = default;
@@ -519,6 +543,10 @@ SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() co
     cobro.efectivoME = pago.efectivoME;
     cobro.bonosNacionales = m_cobro->BonoNacLocal();
     cobro.bonosProvinciales = m_cobro->BonoProvLocal();
+    cobro.importeNC = pago.importeNC;
+    cobro.monedas = m_cobro->COMMoneda1()->Valor().trimmed().left(1) +
+                    m_cobro->COMMoneda2()->Valor().trimmed().left(1);
+    cobro.tab = pago;
     for (const RenglonDeCobro &r : m_renglones)
         if (!r.Vacio())
             cobro.valores.push_back({.codigo = r.codigo,
@@ -538,25 +566,28 @@ SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() co
 
 void FRMFacturacionMostrador::CMDAceptar_Click()
 {
+    using SesionFacturacion::FinConfirmacion;
     // A click while the run is under way is ignored.
     if (!isEnabled() || !CMDAceptar->isEnabled())
         return;
-    if (!m_confirmo) {
-        Dialogos::MsgBox(QStringLiteral("La confirmación del comprobante de mostrador no está "
-                                        "disponible en esta versión: el comprobante queda sin "
-                                        "registrar."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
-        return;
-    }
-    SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     setEnabled(false);
-    const bool registrado = m_confirmo(d);
-    setEnabled(true);
-    if (registrado) {
-        // Every voucher posted ends as a cancel does: the window ready for the next sale.
-        InicializoComprobante();
-        cliente()->setFocus(Qt::OtherFocusReason);
+    FinConfirmacion fin = FinConfirmacion::Detenida;
+    {
+        Sistema::RelojDeArena reloj;
+        SesionFacturacion::DatosPosteo d = DatosDelComprobante();
+        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        // The cash the payment checks filled or lowered stays in the tab.
+        if (fin == FinConfirmacion::Detenida &&
+            d.cobro.tab.efectivoML != m_cobro->Cobro().efectivoML) {
+            m_cobro->TXTEfectivoML()->setValor(d.cobro.tab.efectivoML);
+            m_cobro->Calculo(0, 0, 1);
+        }
     }
+    setEnabled(true);
+    SesionFacturacion::MuestroFinConfirmacion(
+        fin, *m_confirmacion, m_comprobante,
+        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
 }
 
 void FRMFacturacionMostrador::CMDCancelar_Click()
@@ -580,7 +611,8 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
         break;
     }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-    if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion)) {
+    if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion) ||
+        !m_confirmacion->Cancelo(windowTitle())) {
         CMDCancelar->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -606,6 +638,12 @@ void FRMFacturacionMostrador::CMDCancelar_Click()
 
 void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
 {
+    // A voucher numbered and not posted is accepted or cancelled here, never left for another
+    // window to post without this one's steps.
+    if (SesionFacturacion::CierreRetenido(*m_confirmacion, windowTitle())) {
+        evento->ignore();
+        return;
+    }
     if (evento->spontaneous() && SesionFacturacion::CierrePideAprobacion(
                                      m_comprobante, cliente()->text(),
                                      SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {

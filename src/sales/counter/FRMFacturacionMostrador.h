@@ -3,6 +3,7 @@
 #include "CabeceraFacturacion.h"
 #include "CancelacionFactura.h"
 #include "CobrosFacturacion.h"
+#include "ConfirmacionFactura.h"
 #include "GrabacionComprobante.h"
 #include "ImpresionFiscalFactura.h"
 #include "PestaniaItems.h"
@@ -41,11 +42,10 @@ public:
                                      SesionFacturacion::Servicios servicios = {});
     ~FRMFacturacionMostrador() override;
 
-    // The confirmation of the voucher ("&Aceptar"): handed the voucher in hand, it checks,
-    // numbers, prints and posts it, and answers whether it was posted; the window then resets
-    // itself for the next sale. None is installed until the confirmation is built.
-    using Confirmacion = std::function<bool(SesionFacturacion::DatosPosteo &)>;
-    void InstaloConfirmacion(Confirmacion confirmacion) { m_confirmo = std::move(confirmacion); }
+    // The confirmation of the voucher ("&Aceptar") on other printing services and dialogs than
+    // the window's own; refused (false) while it holds a voucher numbered and not posted.
+    bool InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFactura impresion,
+                             SesionFacturacion::DialogosConfirmacion dialogos);
 
     // The item dialog every line goes through; FRMArtFacCarga unless replaced.
     std::function<bool(SesionFacturacion::RegistroItem &)> ArtFacCarga;
@@ -54,6 +54,9 @@ public:
     void InicializoComprobante();
     // The header's acceptance ("Ac&eptar"): every check in order; the tabs opened when all pass.
     void Continuo();
+    // "&Aceptar": the voucher checked, numbered, authorised or printed, and posted with its
+    // payment; the window cleared for the next sale once posted, the voucher kept locked while
+    // it is numbered and not posted.
     void CMDAceptar_Click();
     // "&Cancelar": the lookup closed, or the window closed when no customer is typed, or the
     // voucher in hand abandoned (a supervisor's password first where the user is barred; a
@@ -101,7 +104,7 @@ private:
     // What the header holds besides its boxes: the rate of the day, both currencies, the letter.
     SesionFacturacion::Cabecera m_resto;
     RenglonesDeCobro m_renglones{};
-    Confirmacion m_confirmo;
+    std::unique_ptr<SesionFacturacion::ConfirmacionFactura> m_confirmacion;
     SesionFacturacion::ServiciosCancelacion m_cancelacion;
     ConsultasCabecera *m_consultas = nullptr;
     QWidget *PNLCabeza;

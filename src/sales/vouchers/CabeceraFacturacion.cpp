@@ -890,4 +890,16 @@ void RestauroNumeracion()
     DatosGenerales.Autoimpresor = DatosGenerales.AutoimpresorDefecto;
 }
 
+QString CondicionQueNoCorresponde(const QString &elegida, const CondicionVenta &condicion,
+                                  const QString &exigida)
+{
+    if (elegida.trimmed().isEmpty())
+        return QStringLiteral("Condición de Venta Inexistente");
+    if (exigida == QLatin1String("C") && condicion.diasMaximoCuotas != 0)
+        return QStringLiteral("La Condición de Venta debe ser de Contado");
+    if (exigida == QLatin1String("R") && condicion.diasMaximoCuotas == 0)
+        return QStringLiteral("La Condición de Venta debe ser a Credito");
+    return {};
+}
+
 } // namespace SesionFacturacion

@@ -86,6 +86,12 @@ struct CondicionVenta
     int diasMaximoCuotas = 0;
 };
 
+// Why the sale condition chosen does not suit the voucher's code: none chosen, one with
+// instalments for a code of cash sales only (`exigida` "C"), one without for a code of sales on
+// credit only ("R"); empty when it suits.
+QString CondicionQueNoCorresponde(const QString &elegida, const CondicionVenta &condicion,
+                                  const QString &exigida);
+
 // The header accepted, or the box to mend after a refusal (empty when the acceptance was
 // ignored, or refused with the focus where it was).
 struct Resultado

@@ -35,9 +35,10 @@ namespace SesionFacturacion {
 
 namespace {
 
-QString tituloConfirmacion()
+const QString &origenDe(Variante variante)
 {
-    return QStringLiteral("Facturación Mayorista");
+    return variante == Variante::Mostrador ? ComprobantePendiente::Mostrador
+                                           : ComprobantePendiente::Facturacion;
 }
 
 bool conFormato(const DatosPosteo &d)
@@ -63,11 +64,19 @@ const QString kAutorizado = QStringLiteral("A");
 const QString kImpreso = QStringLiteral("I");
 const QString kCobrado = QStringLiteral("C");
 
-// A cash sale takes its payment in its dialog before it is posted.
-bool pideCobro(const DatosPosteo &d)
+// A cash sale pays for what it takes: an invoice, a ticket or an invoice-receipt whose sale
+// condition asks for the means of payment.
+bool conCobro(const DatosPosteo &d)
 {
     return d.condicion.ingresaFormaPago == QLatin1String("S") &&
            EsUno(d.comprobante.codigo.tipo, {"FC", "TQ", "FO"});
+}
+
+// The wholesale sale takes its payment in its dialog before it is posted; the counter's was
+// taken in its payment tab and checked before the number.
+bool pideCobro(const DatosPosteo &d)
+{
+    return d.comprobante.variante == Variante::Mayorista && conCobro(d);
 }
 
 // A sale on credit of a customer who takes credit invoices prints them with the voucher: always
@@ -97,10 +106,10 @@ bool llevaFacturasCredito(const DatosPosteo &d, ModoNumeracion modo)
            d.cabecera.fechaEmision.daysTo(d.cabecera.fechaVencimiento) > 30;
 }
 
-// Every article the posting writes is still there, each read as the posting reads it (with its
-// message when it is gone): a voucher the fiscal printer issued cannot be taken back, so one
-// whose article was deleted meanwhile is refused before it is sent to the printer.
-bool articulosVigentes(const DatosPosteo &d)
+// The first row whose article is gone, each read as the posting reads it (with its message when
+// `avisa`); nothing when every article the posting writes is still there. A voucher numbered or
+// issued cannot be taken back, so one whose article was deleted meanwhile is refused first.
+std::optional<int> articuloInexistente(const DatosPosteo &d, bool avisa)
 {
     const LineasComprobante &l = d.lineas;
     for (int fila = 0; fila <= l.UltimoItem; ++fila) {
@@ -111,10 +120,10 @@ bool articulosVigentes(const DatosPosteo &d)
             continue;
         ClsArticulo articulo;
         articulo.setConexionActiva(*ConexionGestion);
-        if (!articulo.LeerParaVenta(codigo, true))
-            return false;
+        if (!articulo.LeerParaVenta(codigo, avisa))
+            return fila;
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -367,8 +376,9 @@ void RegistroWSFE(const DatosPosteo &d)
 }
 
 ConfirmacionFactura::ConfirmacionFactura(ServiciosImpresionFactura impresion,
-                                         DialogosConfirmacion dialogos)
-    : m_impresion(ConImpresionNula(std::move(impresion))), m_dialogos(std::move(dialogos))
+                                         DialogosConfirmacion dialogos, Variante variante)
+    : m_impresion(ConImpresionNula(std::move(impresion))), m_dialogos(std::move(dialogos)),
+      m_variante(variante), m_fila(origenDe(variante))
 {
 }
 
@@ -420,8 +430,16 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
             return false;
         }
     }
-    if (!RutinasGenerales::ControloVencimiento(d.cabecera.fechaEmision,
-                                               d.cabecera.fechaVencimiento)) {
+    if (mostrador()) {
+        if (const QString rechazo = CondicionQueNoCorresponde(d.cabecera.condicion, d.condicion,
+                                                              d.comprobante.codigo.condicionVenta);
+            !rechazo.isEmpty()) {
+            Dialogos::MsgBox(rechazo, Icono::Exclamacion, titulo);
+            detengo("COMCondCompra", 0);
+            return false;
+        }
+    } else if (!RutinasGenerales::ControloVencimiento(d.cabecera.fechaEmision,
+                                                      d.cabecera.fechaVencimiento)) {
         detengo("TXTFecVencimiento", 0);
         return false;
     }
@@ -463,7 +481,7 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
                              QStringLiteral("\r\nse repite en el item ") +
                              d.lineas.MatrizItems(repetida->repetida, kItemNumero).trimmed(),
                          Icono::Critico, titulo);
-        detengo("Tabla", 1);
+        detengo("Tabla", pestaniaItems());
         return false;
     }
     if (conFormato(d) && !ImpresoraFiscalTerminal && !d.comprobante.comprobanteElectronico &&
@@ -471,6 +489,28 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
                                               DatosGenerales.PAIS) == 7) {
         detengo();
         return false;
+    }
+    if (mostrador()) {
+        // Nothing is numbered that the posting would write short of an item, nor a payment
+        // whose fund movement could not balance.
+        if (const auto fila = articuloInexistente(d, false)) {
+            Dialogos::MsgBox(QStringLiteral("El artículo ") +
+                                 d.lineas.MatrizItems(*fila, kItemArticulo).trimmed() +
+                                 QStringLiteral(" del item ") +
+                                 d.lineas.MatrizItems(*fila, kItemNumero).trimmed() +
+                                 QStringLiteral(" ya no existe: el comprobante no se puede "
+                                                "registrar."),
+                             Icono::Critico, titulo);
+            detengo("Tabla", pestaniaItems());
+            return false;
+        }
+        if (!cobroMostrador(d))
+            return false;
+        if (d.cobro.importeCobrado != 0 && !GrabacionComprobante(d).CuentasDeFondosDefinidas()) {
+            detengo();
+            return false;
+        }
+        return true;
     }
     if (esExportacion(d)) {
         ClsClientes cliente;
@@ -503,6 +543,63 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
     return true;
 }
 
+bool ConfirmacionFactura::cobroMostrador(DatosPosteo &d)
+{
+    using Dialogos::Icono;
+    CobroContado &cobro = d.cobro;
+    if (!conCobro(d)) {
+        cobro = {};
+        return true;
+    }
+    CobroFacturacion::Cobro &tab = cobro.tab;
+    const double total = d.totales.TotalComprobante;
+    const bool saldoCero = d.condicion.saldoCero == QLatin1String("S");
+    tab.total = total;
+    // The lines' amounts already stand in the tab's total of lines: none is added again.
+    const auto recalculo = [&tab] { return CobroFacturacion::Calculo(tab, 0, 0, 1); };
+    CobroFacturacion::Totales t = recalculo();
+    if (saldoCero && total != 0 && t.cobrado == 0) {
+        tab.efectivoML = tab.Local()
+                             ? total
+                             : RutinasGenerales::RedondeoDecimales(
+                                   total * tab.cotizacion, qint16(DatosGenerales.DecimalImporte));
+        t = recalculo();
+    }
+    const auto falta = [&](const char *texto) {
+        Dialogos::MsgBox(QString::fromUtf8(texto), Icono::Informacion, d.titulo);
+        detengo("TXTEfectivoML", 1);
+        return false;
+    };
+    if (t.cobrado == 0 && total != 0)
+        return falta("No se ha ingresado la cobranza del comprobante, Ingrese los Medios de Pago.");
+    if (t.saldo > 0 && saldoCero)
+        return falta("No se ha cobrado totalmente el comprobante, Ingrese los Medios de Pago.");
+    // What was given beyond the total goes back as change: the cash is lowered by it.
+    if (saldoCero && total != 0 && t.saldo != 0) {
+        CobroFacturacion::SaldoEnEfectivo(tab);
+        t = recalculo();
+    }
+    if (tab.importeNC != 0 && Barrada(d.comprobante.opciones, 25) &&
+        (Dialogos::MsgBox(QStringLiteral("Ud. No esa habilitado para Ingresar Importe de Nota de "
+                                         "Crédito.\r\nDesea que un superior apruebe el Importe "
+                                         "Ingresado ?"),
+                          Icono::Pregunta, d.titulo, Dialogos::Botones::SiNo,
+                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si ||
+         !m_dialogos.ApruebaSuperior || !m_dialogos.ApruebaSuperior(QStringLiteral("INC")))) {
+        detengo("TXTImporteNC", 1);
+        return false;
+    }
+    cobro.importeCobrado = t.cobrado;
+    cobro.efectivoML = tab.efectivoML;
+    cobro.efectivoME = tab.efectivoME;
+    cobro.importeNC = tab.importeNC;
+    cobro.bonosNacionales =
+        CobroFacturacion::BonoEnLocal(tab.bonoNac, tab.cotizacion1, tab.cotizacion);
+    cobro.bonosProvinciales =
+        CobroFacturacion::BonoEnLocal(tab.bonoProv, tab.cotizacion2, tab.cotizacion);
+    return true;
+}
+
 void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
 {
     Comprobante &k = d.comprobante;
@@ -515,7 +612,8 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
                 t = t.trimmed();
         }
     }
-    if (!k.datosOcasionalPedidos) {
+    if (!k.datosOcasionalPedidos &&
+        (!mostrador() || k.codigo.tipoImpresion != QLatin1String("RE") || conFormato(d))) {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);
         cliente.Leer(d.cabecera.cliente.trimmed());
@@ -528,6 +626,15 @@ void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
             m_dialogos.PidoDatosOcasional(d,
                                           conEntrega ? QStringLiteral("CE") : QStringLiteral("C"));
         k.datosOcasionalPedidos = true;
+    }
+    if (mostrador()) {
+        if (conFormato(d) && !k.comentarioPedido &&
+            DatosGenerales.Comentario != QLatin1String("N")) {
+            k.comentarioPedido = true;
+            if (m_dialogos.PidoComentario)
+                m_dialogos.PidoComentario(k.comentario);
+        }
+        return;
     }
     if (conFormato(d) && !k.comentarioPedido) {
         k.comentarioPedido = true;
@@ -942,7 +1049,7 @@ bool ConfirmacionFactura::imprimo(DatosPosteo &d, ModoNumeracion modo, FinConfir
     if (!conFormato(d))
         return true;
     if (modo == ModoNumeracion::Fiscal) {
-        if (!articulosVigentes(d)) {
+        if (articuloInexistente(d, true)) {
             fin = FinConfirmacion::Detenida;
             return false;
         }
@@ -1026,10 +1133,14 @@ void ConfirmacionFactura::pidoCai(DatosPosteo &d)
     const QDate emision = d.cabecera.fechaEmision;
     QDate fecha;
     QString corte;
+    // An electronic voucher at the counter is asked its code when printed on its forms, unless
+    // the web service authorised it: that code stands.
+    const bool electronicoPedido =
+        mostrador() ? conFormato(d) && d.confirmacion.cai.isEmpty() : !conFormato(d);
     if (DatosGenerales.PAIS.trimmed().isEmpty()) {
         if (!EsUno(tipo, {"FC", "NC", "ND"}) ||
             !((letra == QLatin1String("A") && fiscal == QLatin1String("C")) ||
-              (fiscal == QLatin1String("E") && !conFormato(d))))
+              (fiscal == QLatin1String("E") && electronicoPedido)))
             return;
         fecha = fiscal == QLatin1String("E") ? emision.addDays(10) : emision;
         corte = QStringLiteral("20041231");
@@ -1038,7 +1149,7 @@ void ConfirmacionFactura::pidoCai(DatosPosteo &d)
             fiscal != QLatin1String("F"))
             return;
         fecha = emision;
-        corte = QStringLiteral("20061231");
+        corte = mostrador() ? QStringLiteral("20041231") : QStringLiteral("20061231");
     } else {
         return;
     }
@@ -1101,12 +1212,16 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
             d.comprobante.codigo.formato = d.cabecera.monedaOrigen;
         else if (f == QLatin1String("I"))
             d.comprobante.codigo.formato = d.cabecera.monedaImpresion;
+        // The perceptions under their minimums leave before the number, so that the voucher a
+        // pending row keeps is the one to be posted; at the counter before its payment is
+        // checked, so that what it collects is the total posted.
+        if (mostrador())
+            umbralesPercepcion(d);
         if (!controlo(d))
             return FinConfirmacion::Detenida;
         pidoDatos(d);
-        // The perceptions under their minimums leave before the number, so that the voucher a
-        // pending row keeps is the one to be posted.
-        umbralesPercepcion(d);
+        if (!mostrador())
+            umbralesPercepcion(d);
         if (!numero(d, modo, fin))
             return termino(d, fin);
         if (m_etapa != Etapa::Libre)
@@ -1165,16 +1280,14 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
 }
 
 int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos,
-                                           const ServiciosImpresionFactura &impresion)
+                                           const ServiciosImpresionFactura &impresion,
+                                           Variante variante)
 {
     using PosteoDocumento::Reanudado;
     clsConexion &cn = *ConexionGestion;
-    const QString titulo = tituloConfirmacion();
-    const PosteoDocumento::Documento documento{ComprobantePendiente::Facturacion,
-                                               titulo,
-                                               {},
-                                               QStringLiteral("al abrir de nuevo la facturación"),
-                                               {}};
+    const QString titulo = Titulo(variante);
+    const PosteoDocumento::Documento documento{
+        origenDe(variante), titulo, {}, QStringLiteral("al abrir de nuevo la facturación"), {}};
     return PosteoDocumento::ReanudoPendientes(
         documento, [&](std::unique_ptr<ComprobantePendiente> &fila) {
             const ComprobantePendiente::Datos f = fila->Leido();
@@ -1194,7 +1307,7 @@ int ConfirmacionFactura::ReanudoPendientes(const DialogosConfirmacion &dialogos,
             std::optional<DatosPosteo> d = SesionDeTexto(f.sesion);
             if (!d)
                 return Reanudado::Queda;
-            ConfirmacionFactura c(impresion, {});
+            ConfirmacionFactura c(impresion, {}, variante);
             c.m_fila = std::move(*fila);
             c.m_control = f.control;
             c.m_clave = f.clave;

@@ -103,6 +103,9 @@ struct DialogosConfirmacion
     // The payment of a cash sale, into the voucher's payment; false when the dialog was not
     // accepted.
     std::function<bool(DatosPosteo &)> PidoCobro;
+    // A supervisor's approval of the operation given of the window's area (at the counter "INC",
+    // a credit-note amount taken as payment by a user barred from it); false when refused.
+    std::function<bool(const QString &operacion)> ApruebaSuperior;
 };
 
 // How a run of the acceptance ended.
@@ -116,7 +119,10 @@ enum class FinConfirmacion {
 class ConfirmacionFactura final
 {
 public:
-    ConfirmacionFactura(ServiciosImpresionFactura impresion, DialogosConfirmacion dialogos);
+    // `variante` the window's: the counter's checks its header, its payment tab and its funds
+    // accounts before the number, and keeps its vouchers pending under its own origin.
+    ConfirmacionFactura(ServiciosImpresionFactura impresion, DialogosConfirmacion dialogos,
+                        Variante variante = Variante::Mayorista);
     ~ConfirmacionFactura();
 
     // The run from the first step not done. While a voucher is held, `d` is replaced by the
@@ -145,11 +151,19 @@ public:
     // printed through `impresion` first; every other is posted as it was left. What was posted
     // and what stays is told; how many were posted.
     static int ReanudoPendientes(const DialogosConfirmacion &dialogos = {},
-                                 const ServiciosImpresionFactura &impresion = {});
+                                 const ServiciosImpresionFactura &impresion = {},
+                                 Variante variante = Variante::Mayorista);
 
 private:
     enum class Etapa { Libre, Numerado, Autorizado, Impreso, ConFacturasCredito, ConCai, Cobrado };
     bool controlo(DatosPosteo &d);
+    // The counter's payment tab: the cash a zero-balance sale leaves to fill or the change it
+    // takes back, what was not collected, the credit-note amount of a barred user; the payment
+    // then taken from it. False when the run stops.
+    bool cobroMostrador(DatosPosteo &d);
+    bool mostrador() const { return m_variante == Variante::Mostrador; }
+    // The tab of the items grid: the counter's first, after the wholesale window's header.
+    int pestaniaItems() const { return mostrador() ? 0 : 1; }
     void pidoDatos(DatosPosteo &d);
     // False when the run stops; `fin` then holds how.
     bool numero(DatosPosteo &d, ModoNumeracion modo, FinConfirmacion &fin);
@@ -183,7 +197,8 @@ private:
     DialogosConfirmacion m_dialogos;
     Etapa m_etapa = Etapa::Libre;
     DatosPosteo m_retenido;
-    ComprobantePendiente m_fila{ComprobantePendiente::Facturacion};
+    Variante m_variante;
+    ComprobantePendiente m_fila;
     QString m_control; // the control row the print wrote
     QString m_clave;   // the numbering row the number came from, as resolved
     int m_casilla = 1;

@@ -569,10 +569,7 @@ void FRMFacturacion::closeEvent(QCloseEvent *evento)
 {
     // A voucher numbered and not posted is accepted or cancelled here, never left for another
     // window to post without this one's steps.
-    if (m_confirmacion->Retenido()) {
-        Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo "
-                                        "o cancélelo antes de cerrar la ventana."),
-                         Dialogos::Icono::Exclamacion, windowTitle());
+    if (SesionFacturacion::CierreRetenido(*m_confirmacion, windowTitle())) {
         evento->ignore();
         return;
     }
@@ -993,7 +990,8 @@ bool FRMFacturacion::InstaloConfirmacion(SesionFacturacion::ServiciosImpresionFa
     return true;
 }
 
-SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+SesionFacturacion::DialogosConfirmacion
+SesionFacturacion::DialogosConVentanas(QWidget *ventana, const Comprobante &comprobante)
 {
     using namespace SesionFacturacion;
     DialogosConfirmacion d;
@@ -1025,8 +1023,8 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         c.provinciaEntrega = datos.Provincia;
         p.cabecera.paisEntrega = c.paisEntrega = datos.Pais;
     };
-    d.PidoNumero = [this](const DatosPosteo &p,
-                          bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
+    d.PidoNumero = [ventana](const DatosPosteo &p,
+                             bool paginas) -> std::optional<DialogosConfirmacion::NumeroElegido> {
         using RutinasGenerales::ParametrosEntero;
         using RutinasGenerales::ParametrosTexto;
         RutinasGenerales::LimpioParametros();
@@ -1039,7 +1037,7 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         ParametrosEntero[0] = p.comprobante.codigo.numerador;
         ParametrosEntero[1] = paginas ? 1 : 0;
         {
-            FRMNumera numera(this);
+            FRMNumera numera(ventana);
             numera.exec();
         }
         const QString numero = ParametrosTexto[4].trimmed();
@@ -1052,15 +1050,134 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
             return std::nullopt;
         return elegido;
     };
-    d.PidoComentario = [this](QString &comentario) {
+    d.PidoComentario = [ventana](QString &comentario) {
         RutinasDorsel::LimpioComentario();
         TextoComentario[50] = comentario;
         {
-            FRMComentario dialogo(this);
+            FRMComentario dialogo(ventana);
             dialogo.exec();
         }
         comentario = TextoComentario[50];
     };
+    d.PidoCai = [ventana](DatosPosteo &p, const QDate &fecha) {
+        using RutinasGenerales::ParametrosNumero;
+        using RutinasGenerales::ParametrosTexto;
+        RutinasGenerales::LimpioParametros();
+        ParametrosTexto[1] = QStringLiteral("C");
+        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
+        ParametrosTexto[3] = p.cliente.letra;
+        ParametrosTexto[4] = p.cabecera.fiscal;
+        ParametrosNumero[1] = FRMCAI::Serial(fecha);
+        {
+            FRMCAI dialogo(ventana);
+            dialogo.exec();
+        }
+        p.confirmacion.cai = ParametrosTexto[5].trimmed();
+        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
+        RutinasGenerales::LimpioParametros();
+    };
+    // The number display is handed the kind, the letter and the number, and whether it waits
+    // for a button (1) or shows the electronic wait (the second integer).
+    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
+        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
+        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
+        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
+        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
+        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
+    };
+    d.ConfirmoNumero = [ventana, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, true);
+        {
+            FRMMuestraNumero muestra(ventana);
+            muestra.Muestro();
+        }
+        return CodigoConsulta == QLatin1String("Aceptar");
+    };
+    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
+    d.MuestroNumero = [ventana, numero, preparoNumero](const DatosPosteo &p) {
+        preparoNumero(p, false);
+        *numero = std::make_unique<FRMMuestraNumero>(ventana);
+        (*numero)->Muestro();
+    };
+    d.CierroNumero = [numero] { numero->reset(); };
+    const QString area =
+        comprobante.variante == Variante::Mostrador ? QStringLiteral("MO") : QStringLiteral("MA");
+    d.ApruebaSuperior = [ventana, area](const QString &operacion) {
+        RutinasGenerales::ParametrosTexto[0] = operacion;
+        RutinasGenerales::ParametrosTexto[1] = area;
+        const bool aprobado = FRMContrasenia::Muestro(ventana);
+        RutinasGenerales::ParametrosTexto[0].clear();
+        return aprobado;
+    };
+    return d;
+}
+
+SesionFacturacion::FinConfirmacion
+SesionFacturacion::ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPosteo &d,
+                                     Comprobante &comprobante, CabeceraFacturacion &lectura)
+{
+    const FinConfirmacion fin = confirmacion.Confirmo(d);
+    comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
+    comprobante.comentarioPedido = d.comprobante.comentarioPedido;
+    comprobante.comentario = d.comprobante.comentario;
+    if (fin == FinConfirmacion::Detenida)
+        lectura.Cliente() = d.cliente;
+    return fin;
+}
+
+void SesionFacturacion::MuestroFinConfirmacion(FinConfirmacion fin,
+                                               const ConfirmacionFactura &confirmacion,
+                                               Comprobante &comprobante,
+                                               const ControlesConfirmacion &k)
+{
+    switch (fin) {
+    case FinConfirmacion::Registrada:
+        comprobante.estadoDatosCabeza = 0;
+        k.items->Limpio();
+        k.cancelo();
+        return;
+    case FinConfirmacion::Retenida:
+        // Numbered and kept: nothing of it may change until it is posted or cancelled.
+        k.cabeza->setEnabled(false);
+        k.pestanias->setEnabled(false);
+        k.aceptar->setEnabled(true);
+        k.cancelar->setEnabled(true);
+        k.aceptar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::SoloCancelar:
+        k.pestanias->setEnabled(false);
+        k.aceptar->setEnabled(false);
+        k.cancelar->setEnabled(true);
+        k.cancelar->setFocus(Qt::OtherFocusReason);
+        return;
+    case FinConfirmacion::Detenida:
+        break;
+    }
+    if (confirmacion.Pestania() >= 0)
+        k.pestanias->setCurrentIndex(confirmacion.Pestania());
+    if (const QString &foco = confirmacion.Foco(); foco == QLatin1String("Tabla"))
+        k.items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
+    else if (!foco.isEmpty())
+        k.enfoco(foco);
+    else
+        k.aceptar->setFocus(Qt::OtherFocusReason);
+}
+
+bool SesionFacturacion::CierreRetenido(const ConfirmacionFactura &confirmacion,
+                                       const QString &titulo)
+{
+    if (!confirmacion.Retenido())
+        return false;
+    Dialogos::MsgBox(QStringLiteral("El comprobante quedó numerado y no se registró: acéptelo o "
+                                    "cancélelo antes de cerrar la ventana."),
+                     Dialogos::Icono::Exclamacion, titulo);
+    return true;
+}
+
+SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
+{
+    using namespace SesionFacturacion;
+    DialogosConfirmacion d = DialogosConVentanas(this, m_comprobante);
     d.PidoTransporte = [this](std::array<QString, 4> &transporte) {
         RutinasGenerales::LimpioParametros();
         for (int i = 0; i < MODTransporteDezu::kDatos; ++i)
@@ -1083,23 +1200,6 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
     };
     d.PidoComentarioPie = [this](std::array<QString, 9> &lineas) {
         PidoLineasComentario(this, MODComentarioTessolin::Grupos::Pie, lineas);
-    };
-    d.PidoCai = [this](DatosPosteo &p, const QDate &fecha) {
-        using RutinasGenerales::ParametrosNumero;
-        using RutinasGenerales::ParametrosTexto;
-        RutinasGenerales::LimpioParametros();
-        ParametrosTexto[1] = QStringLiteral("C");
-        ParametrosTexto[2] = p.comprobante.codigo.tipoImpresion;
-        ParametrosTexto[3] = p.cliente.letra;
-        ParametrosTexto[4] = p.cabecera.fiscal;
-        ParametrosNumero[1] = FRMCAI::Serial(fecha);
-        {
-            FRMCAI dialogo(this);
-            dialogo.exec();
-        }
-        p.confirmacion.cai = ParametrosTexto[5].trimmed();
-        p.confirmacion.vencimientoCai = FRMCAI::DeSerial(ParametrosNumero[1]);
-        RutinasGenerales::LimpioParametros();
     };
     d.PidoCobro = [this](DatosPosteo &p) {
         using RutinasGenerales::ParametrosNumero;
@@ -1140,30 +1240,6 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
         ParametroFecha = {};
         return aceptado;
     };
-    // The number display is handed the kind, the letter and the number, and whether it waits
-    // for a button (1) or shows the electronic wait (the second integer).
-    const auto preparoNumero = [](const DatosPosteo &p, bool espera) {
-        RutinasGenerales::ParametrosTexto[0] = p.comprobante.codigo.tipoImpresion;
-        RutinasGenerales::ParametrosTexto[1] = p.cliente.letra;
-        RutinasGenerales::ParametrosTexto[2] = p.confirmacion.numeroComprobante;
-        RutinasGenerales::ParametrosEntero[0] = espera ? 1 : 0;
-        RutinasGenerales::ParametrosEntero[1] = espera ? 0 : 1;
-    };
-    d.ConfirmoNumero = [this, preparoNumero](const DatosPosteo &p) {
-        preparoNumero(p, true);
-        {
-            FRMMuestraNumero muestra(this);
-            muestra.Muestro();
-        }
-        return CodigoConsulta == QLatin1String("Aceptar");
-    };
-    auto numero = std::make_shared<std::unique_ptr<FRMMuestraNumero>>();
-    d.MuestroNumero = [this, numero, preparoNumero](const DatosPosteo &p) {
-        preparoNumero(p, false);
-        *numero = std::make_unique<FRMMuestraNumero>(this);
-        (*numero)->Muestro();
-    };
-    d.CierroNumero = [numero] { numero->reset(); };
     return d;
 }
 
@@ -1187,54 +1263,16 @@ void FRMFacturacion::CMDAceptar_Click()
         // The voucher goes under the sale condition its box shows now.
         m_lectura.LeoCondicionVenta(Leo().condicion);
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-        fin = m_confirmacion->Confirmo(d);
-        // The dialogs of the data still missing are shown once per voucher: what they answered
-        // stays with the window for the next Accept.
-        m_comprobante.datosOcasionalPedidos = d.comprobante.datosOcasionalPedidos;
-        m_comprobante.comentarioPedido = d.comprobante.comentarioPedido;
-        m_comprobante.comentario = d.comprobante.comentario;
-        if (fin == FinConfirmacion::Detenida) {
-            m_lectura.Cliente() = d.cliente;
+        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        if (fin == FinConfirmacion::Detenida)
             RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPaisEnt"),
                                           d.cabecera.paisEntrega);
-        }
     }
     setEnabled(true);
-    switch (fin) {
-    case FinConfirmacion::Registrada:
-        // Posted: the header no longer counts as reached and the items are gone, so the
-        // press of Cancel that follows only resets the window.
-        m_comprobante.estadoDatosCabeza = 0;
-        m_items->Limpio();
-        CMDCancelar_Click();
-        return;
-    case FinConfirmacion::Retenida:
-        // Numbered and kept: nothing of it may change until it is posted or cancelled.
-        PNLCabeza->setEnabled(false);
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(true);
-        CMDCancelar->setEnabled(true);
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::SoloCancelar:
-        TBLDatos->setEnabled(false);
-        CMDAceptar->setEnabled(false);
-        CMDCancelar->setEnabled(true);
-        CMDCancelar->setFocus(Qt::OtherFocusReason);
-        return;
-    case FinConfirmacion::Detenida:
-        break;
-    }
-    if (m_confirmacion->Pestania() >= 0)
-        TBLDatos->setCurrentIndex(m_confirmacion->Pestania());
-    if (const QString &foco = m_confirmacion->Foco(); !foco.isEmpty()) {
-        if (foco == QLatin1String("Tabla"))
-            m_items->Tabla()->Vista()->setFocus(Qt::OtherFocusReason);
-        else
-            Enfoco(foco);
-    } else {
-        CMDAceptar->setFocus(Qt::OtherFocusReason);
-    }
+    SesionFacturacion::MuestroFinConfirmacion(
+        fin, *m_confirmacion, m_comprobante,
+        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
 }
 
 void FRMFacturacion::CMDCancelar_Click()

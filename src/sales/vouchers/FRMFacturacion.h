@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class BrowseGrid;
@@ -31,6 +32,31 @@ Servicios ConServicios(Servicios servicios, QWidget *ventana, const Comprobante 
 // What the cancel of a sales window asks through its dialogs: the password prompt in mode "C"
 // for the window's area ("MA" wholesale, "MO" counter) and the authorisation-code dialog.
 ServiciosCancelacion CancelacionConVentanas(QWidget *ventana, const Comprobante &comprobante);
+// The dialogs of the confirmation both invoicing windows show: the occasional customer's data,
+// the number asked or shown, the comment, the printed-voucher authorisation code and a
+// supervisor's approval of the window's area.
+DialogosConfirmacion DialogosConVentanas(QWidget *ventana, const Comprobante &comprobante);
+// The voucher in hand confirmed; what its dialogs answered (the occasional customer's data,
+// the comment) stays with the window's voucher so that the next Accept does not ask again.
+FinConfirmacion ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPosteo &d,
+                                  Comprobante &comprobante, CabeceraFacturacion &lectura);
+// The controls of an invoicing window that the end of its Accept sets.
+struct ControlesConfirmacion
+{
+    QWidget *cabeza;
+    QTabWidget *pestanias;
+    QPushButton *aceptar, *cancelar;
+    PestaniaItems *items;
+    std::function<void(const QString &)> enfoco;
+    std::function<void()> cancelo; // the window's Cancel, pressed by program
+};
+// The window as its Accept left it: a voucher held locked with only Accept and Cancel, one the
+// fiscal printer failed with only Cancel, a stop on the tab and box it asked for; one posted
+// leaves no items and no header reached, and Cancel pressed then only clears the window.
+void MuestroFinConfirmacion(FinConfirmacion fin, const ConfirmacionFactura &confirmacion,
+                            Comprobante &comprobante, const ControlesConfirmacion &controles);
+// A window that holds a voucher numbered and not posted refuses to close, and says so.
+bool CierreRetenido(const ConfirmacionFactura &confirmacion, const QString &titulo);
 } // namespace SesionFacturacion
 
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel

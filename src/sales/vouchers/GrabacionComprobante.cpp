@@ -1,6 +1,7 @@
 #include "GrabacionComprobante.h"
 
 #include "ApoyoRutinas.h"
+#include "AsientoFondos.h"
 #include "Auditoria.h"
 #include "ClsArticulo.h"
 #include "ClsCuentaCorriente.h"
@@ -24,6 +25,7 @@
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCostos.h"
+#include "RutinasDorselCredito.h"
 #include "RutinasDorselImpuestos.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselPrecios.h"
@@ -146,7 +148,7 @@ const GrabacionComprobante::ClienteDelPosteo &GrabacionComprobante::clienteDelPo
     k.hallado = RutinasBaseDatos::AbroRecordsetGestion(
         rst,
         QStringLiteral("SELECT NUMCTACTE,GENERAFC,CONFENT,IMPUTACML,IMPUTACME,CCOSTOSML,"
-                       "CCOSTOSME FROM CLIENTES WHERE NUMERO = ?"),
+                       "CCOSTOSME,ANEGOCIOML,ANEGOCIOME FROM CLIENTES WHERE NUMERO = ?"),
         {RutinasBaseDatos::ValorTexto(m_d.cabecera.cliente.trimmed())});
     if (!k.hallado)
         return k;
@@ -158,6 +160,8 @@ const GrabacionComprobante::ClienteDelPosteo &GrabacionComprobante::clienteDelPo
     k.imputacionME = texto(4);
     k.centroCostosML = texto(5);
     k.centroCostosME = texto(6);
+    k.areaML = texto(7);
+    k.areaME = texto(8);
     return k;
 }
 
@@ -204,7 +208,8 @@ bool GrabacionComprobante::GraboComprobante()
                                  : QString();
     // The audit row does not stop the posting: what was posted stands without it.
     RutinasSarvel::GraboAuditoria(
-        QStringLiteral("FC"), QStringLiteral("N"),
+        QStringLiteral("FC"),
+        m_d.comprobante.variante == Variante::Mostrador ? QStringLiteral("M") : QStringLiteral("N"),
         m_d.cliente.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza + m_cuenta.aplicado +
             m_cuenta.codigoAplicado + m_d.cliente.letra +
             m_d.cabecera.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")),
@@ -1245,58 +1250,40 @@ bool GrabacionComprobante::graboCobroContado()
 
 namespace {
 
-// One line of the cash movement as the posting builds it, before it is numbered.
+// One line of the cash movement as the posting builds it, before it is numbered: the value it
+// receives, when it is a cheque, a document or a coupon.
 struct LineaFondos
 {
-    QString tipo; // "E" cash and bonds, "V" cheques and documents, "T" cards, "Y" closing
-    QString dh = QStringLiteral("D");
-    QString cuenta, ccosto;
-    double local = 0, extranjero = 0;
+    RenglonMovfdosi renglon;
     const ValorCobrado *valor = nullptr;
 };
 
-void avisoFondos(const QString &detalle, const QString &titulo)
+// The counter tells the cause first, the wholesale window the consequence.
+void avisoFondos(const QString &detalle, const DatosPosteo &d)
 {
-    Dialogos::MsgBox(QStringLiteral("El asiento generado en fondos no balanceara.\n\n") + detalle,
-                     Dialogos::Icono::Informacion, titulo);
+    const QString consecuencia = QStringLiteral("El asiento generado en fondos no balanceara.");
+    Dialogos::MsgBox(d.comprobante.variante == Variante::Mostrador
+                         ? detalle + QStringLiteral("\n\n") + consecuencia
+                         : consecuencia + QStringLiteral("\n\n") + detalle,
+                     Dialogos::Icono::Informacion, d.titulo);
 }
 
-} // namespace
-
-bool GrabacionComprobante::graboMovimientoFondos()
+// The lines of what the sale received, in the order they are written: cash, bonds, foreign
+// cash, each value, the amount settled with a credit note, and the customer's closing credit.
+std::vector<LineaFondos> lineasDeFondos(const DatosPosteo &d, const QStringList &cuentas)
 {
-    const Cabecera &c = m_d.cabecera;
-    const DatosCliente &k = m_d.cliente;
-    const CobroContado &cobro = m_d.cobro;
-    const QString &numero = m_d.confirmacion.numeroComprobante;
-    const QString casa = numero.left(4);
-    const QString nro = numero.mid(4);
+    const Cabecera &c = d.cabecera;
+    const DatosCliente &k = d.cliente;
+    const CobroContado &cobro = d.cobro;
+    const QString &numero = d.confirmacion.numeroComprobante;
     const double cotizacion = c.cotizacion;
-    const bool extranjera = c.monedaOrigen == QLatin1String("E");
-    const QString codigo =
-        m_d.condicion.saldoCero == QLatin1String("S") ? c.codigo : cobro.codigoCobranza;
-
-    QStringList cuentas;
-    bool conSubfila02 = false;
-    RutinasSarvel::LeoImputacionesFondos(QStringLiteral("V") + codigo, cuentas, conSubfila02);
-    const QString efe =
-        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(82, 3).trimmed();
-    if (const ClienteDelPosteo &cliente = clienteDelPosteo(); cliente.hallado) {
-        const auto porDefecto = [&](int slot, const QString &valor) {
-            if (cuentas[slot].isEmpty())
-                cuentas[slot] = valor;
-        };
-        porDefecto(1, cliente.imputacionML);
-        porDefecto(2, cliente.imputacionME);
-        porDefecto(21, cliente.centroCostosML);
-        porDefecto(22, cliente.centroCostosME);
-    }
-
+    using CasillasFondos::Linea;
     std::vector<LineaFondos> lineas;
-    const auto efectivo = [&](int slot, double local, double extranjero) {
+    const auto efectivo = [&](int casilla, double local, double extranjero) {
         if (local != 0 || extranjero != 0)
-            lineas.push_back({QStringLiteral("E"), QStringLiteral("D"), cuentas[slot],
-                              cuentas[slot + 20], local, extranjero, nullptr});
+            lineas.push_back({Linea(cuentas, local, extranjero, casilla, QStringLiteral("E"),
+                                    QStringLiteral("D")),
+                              nullptr});
     };
     efectivo(3, cobro.efectivoML, enExtranjera(cobro.efectivoML, cotizacion));
     efectivo(19, cobro.bonosNacionales, enExtranjera(cobro.bonosNacionales, cotizacion));
@@ -1307,136 +1294,154 @@ bool GrabacionComprobante::graboMovimientoFondos()
             continue;
         const bool tarjeta = valor.tipo == QLatin1String("T");
         const bool local = valor.moneda == QLatin1String("L");
-        const int slot = tarjeta ? (local ? 7 : 8) : (local ? 5 : 6);
-        lineas.push_back({tarjeta ? QStringLiteral("T") : QStringLiteral("V"), QStringLiteral("D"),
-                          cuentas[slot], cuentas[slot + 20], valor.local, valor.extranjero,
-                          &valor});
+        const int casilla = tarjeta ? (local ? 7 : 8) : (local ? 5 : 6);
+        RenglonMovfdosi r =
+            Linea(cuentas, valor.local, valor.extranjero, casilla,
+                  tarjeta ? QStringLiteral("T") : QStringLiteral("V"), QStringLiteral("D"));
+        r.codComp = valor.codigo;
+        r.sucComp = c.sucursal;
+        r.nroComp = valor.numero;
+        r.talon = valor.talon;
+        r.banco = valor.banco;
+        r.vencimiento = RutinasGenerales::ConviertoFecha(valor.vencimiento, QStringLiteral("D"));
+        r.emision = c.fechaEmision;
+        r.origen = k.razonSocial.left(20);
+        if (tarjeta) {
+            r.cuotas = valor.clearingCuotas;
+            r.autoriz = valor.autorizacion;
+            r.numTarj = valor.tarjeta;
+        } else {
+            r.clearing = valor.clearingCuotas;
+        }
+        lineas.push_back({r, &valor});
     }
-    LineaFondos cierre{QStringLiteral("Y"), QStringLiteral("H"), {}, {}, 0, 0, nullptr};
-    if (extranjera) {
-        cierre.cuenta = cuentas[2];
-        cierre.ccosto = cuentas[22];
-        cierre.extranjero = cobro.importeCobrado;
-        cierre.local = RedondeoImportes(cobro.importeCobrado * cotizacion);
-    } else {
-        cierre.cuenta = cuentas[1];
-        cierre.ccosto = cuentas[21];
-        cierre.local = cobro.importeCobrado;
-        cierre.extranjero = enExtranjera(cobro.importeCobrado, cotizacion);
+    // The customer's own lines name the voucher they settle.
+    const auto delCliente = [&](RenglonMovfdosi r) {
+        r.codComp = c.codigo;
+        r.sucComp = numero.left(4);
+        r.nroComp = numero.mid(4);
+        r.origen = k.razonSocial.left(20);
+        lineas.push_back({r, nullptr});
+    };
+    if (cobro.importeNC != 0)
+        delCliente(Linea(cuentas, cobro.importeNC, enExtranjera(cobro.importeNC, cotizacion), 1,
+                         QStringLiteral("Y"), QStringLiteral("D")));
+    if (c.monedaOrigen == QLatin1String("E"))
+        delCliente(Linea(cuentas, RedondeoImportes(cobro.importeCobrado * cotizacion),
+                         cobro.importeCobrado, 2, QStringLiteral("Y"), QStringLiteral("H")));
+    else
+        delCliente(Linea(cuentas, cobro.importeCobrado,
+                         enExtranjera(cobro.importeCobrado, cotizacion), 1, QStringLiteral("Y"),
+                         QStringLiteral("H")));
+    return lineas;
+}
+
+} // namespace
+
+QString GrabacionComprobante::codigoDeFondos() const
+{
+    return m_d.condicion.saldoCero == QLatin1String("S") ? m_d.cabecera.codigo
+                                                         : m_d.cobro.codigoCobranza;
+}
+
+QStringList GrabacionComprobante::cuentasDeFondos() const
+{
+    QStringList cuentas;
+    bool conSubfila02 = false;
+    RutinasSarvel::LeoImputacionesFondos(QStringLiteral("V") + codigoDeFondos(), cuentas,
+                                         conSubfila02);
+    if (const ClienteDelPosteo &cliente = clienteDelPosteo(); cliente.hallado) {
+        const auto porDefecto = [&](int casilla, const QString &valor) {
+            if (cuentas[casilla].isEmpty())
+                cuentas[casilla] = valor;
+        };
+        porDefecto(1, cliente.imputacionML);
+        porDefecto(2, cliente.imputacionME);
+        porDefecto(21, cliente.centroCostosML);
+        porDefecto(22, cliente.centroCostosME);
+        porDefecto(51, cliente.areaML);
+        porDefecto(52, cliente.areaME);
     }
-    lineas.push_back(cierre);
+    return cuentas;
+}
+
+bool GrabacionComprobante::CuentasDeFondosDefinidas() const
+{
+    const QStringList cuentas = cuentasDeFondos();
+    for (const LineaFondos &linea : lineasDeFondos(m_d, cuentas))
+        if (linea.renglon.cuenta.isEmpty()) {
+            avisoFondos(QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."),
+                        m_d);
+            return false;
+        }
+    return true;
+}
+
+bool GrabacionComprobante::graboMovimientoFondos()
+{
+    const Cabecera &c = m_d.cabecera;
+    const QString &numero = m_d.confirmacion.numeroComprobante;
+    const bool extranjera = c.monedaOrigen == QLatin1String("E");
+    const QString codigo = codigoDeFondos();
+    const bool mostrador = m_d.comprobante.variante == Variante::Mostrador;
 
     // A movement that would not balance is refused, so that the posting rolls back, instead
     // of being stored short of a line or of what was received.
-    for (const LineaFondos &linea : lineas)
-        if (linea.cuenta.isEmpty()) {
-            avisoFondos(QStringLiteral("Faltan definir las cuentas de fondos en Opciones/Fondos."),
-                        m_d.titulo);
-            return false;
-        }
+    if (!CuentasDeFondosDefinidas())
+        return false;
+    const QStringList cuentas = cuentasDeFondos();
+    const std::vector<LineaFondos> lineas = lineasDeFondos(m_d, cuentas);
     // In the voucher's currency, each amount converted on its own allowed its half cent.
     double debitos = 0;
     int convertidos = 1;
     for (const LineaFondos &linea : lineas)
-        if (linea.dh == QLatin1String("D")) {
-            debitos += extranjera ? linea.extranjero : linea.local;
+        if (linea.renglon.dh == QLatin1String("D")) {
+            debitos += extranjera ? linea.renglon.extranjero : linea.renglon.local;
             ++convertidos;
         }
+    const RenglonMovfdosi &cierre = lineas.back().renglon;
     const double esperado = extranjera ? cierre.extranjero : cierre.local;
     const double unidad = extranjera ? 0.01 : std::pow(10.0, -DatosGenerales.DecimalImporte);
     if (std::abs(debitos - esperado) > unidad / 2 * convertidos + 1e-9) {
-        avisoFondos(QStringLiteral("Los valores cobrados no suman el importe cobrado."),
-                    m_d.titulo);
+        avisoFondos(QStringLiteral("Los valores cobrados no suman el importe cobrado."), m_d);
         return false;
     }
 
-    ClsMovfdosc cabecera;
-    cabecera.setConexionActiva(*ConexionGestion);
-    cabecera.Limpiar();
-    cabecera.setFecha(c.fechaEmision);
-    cabecera.setCODIGO(codigo);
-    cabecera.setCASA(casa);
-    cabecera.setNUMERO(nro);
-    cabecera.setLetra(k.letra);
-    cabecera.setTexto(QStringLiteral("COBRANZA FACTURACION MAYORISTA"));
-    cabecera.setORIGMOV(QStringLiteral("FM"));
-    if (!cabecera.Grabar(QStringLiteral("I")))
+    const CabeceraMovfdosi movimiento{
+        codigo,
+        numero.left(4),
+        numero.mid(4),
+        m_d.cliente.letra,
+        c.fechaEmision,
+        RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI121") + codigo).mid(82, 3).trimmed(),
+        QStringLiteral("ALTA POR FACTURACION MOSTRADOR"),
+        QStringLiteral("C"),
+        m_d.cliente.cuenta};
+    AsientoFondos asiento(*ConexionGestion, movimiento, cuentas,
+                          {QStringLiteral("H"), c.cotizacion, false});
+    if (!asiento.GraboCabecera(mostrador ? QStringLiteral("COBRANZA FACTURACION MOSTRADOR")
+                                         : QStringLiteral("COBRANZA FACTURACION MAYORISTA"),
+                               QStringLiteral("FM")))
         return false;
-
-    int renglon = 0;
     for (const LineaFondos &linea : lineas) {
-        ClsPlanctas cuenta;
-        cuenta.setConexionActiva(*ConexionGestion);
-        if (!cuenta.Leer(linea.cuenta)) {
-            cuenta.Limpiar();
-            cuenta.setNroCuenta(linea.cuenta);
-            cuenta.setCTCONTABLE(linea.cuenta);
-            cuenta.setTIPOCUENTA(linea.tipo);
-            cuenta.setNOMCUENTA(QStringLiteral("ALTA POR FACTURACION MOSTRADOR"));
-            cuenta.setCODMONEDA(QStringLiteral("L"));
-            cuenta.setCTAEFE(QStringLiteral("N"));
-            cuenta.setGENCCOSTO(linea.ccosto.isEmpty() ? QStringLiteral("N") : QStringLiteral("S"));
-            cuenta.setIMPUTABLE(QStringLiteral("S"));
-            if (!cuenta.Grabar(QStringLiteral("I")))
-                return false;
-        }
-        const QString rng = QStringLiteral("%1").arg(++renglon, 4, 10, QLatin1Char('0'));
-        const double signoDH = linea.dh == QLatin1String("H") ? -1 : 1;
-        ClsMovfdosi m;
-        m.setConexionActiva(*ConexionGestion);
-        m.Limpiar();
-        m.setFecha(c.fechaEmision);
-        m.setCODIGO(codigo);
-        m.setCASA(casa);
-        m.setNUMERO(nro);
-        m.setLetra(k.letra);
-        m.setRNG(rng);
-        m.setCuenta(linea.cuenta);
-        if (cuenta.GENCCOSTO() == QLatin1String("S"))
-            m.setCCOSTO(linea.ccosto);
-        m.setDH(linea.dh);
-        m.setIMPLOCAL(linea.local);
-        m.setIMPEXTR(linea.extranjero);
-        if (linea.local != 0 && linea.extranjero != 0)
-            m.setCotizacion(cotizacion);
-        m.setIMPSLOCAL(linea.local * signoDH);
-        m.setIMPSEXTR(linea.extranjero * signoDH);
-        if (cuenta.CTAEFE() == QLatin1String("S"))
-            m.setCODEFE(efe);
-        const ValorCobrado *valor = linea.valor;
-        if (valor != nullptr) {
-            m.setCodComp(valor->codigo);
-            m.setSUCCOMP(c.sucursal);
-            m.setNROCOMP(valor->numero);
-            m.setTALON(valor->talon);
-            m.setBANCO(valor->banco);
-            m.setFVto(RutinasGenerales::ConviertoFecha(valor->vencimiento, QStringLiteral("D")));
-            m.setFECEMISION(c.fechaEmision);
-            if (linea.tipo == QLatin1String("T")) {
-                m.setCANTCUOTAS(valor->clearingCuotas);
-                m.setAUTORIZ(valor->autorizacion);
-                m.setNUMTARJ(valor->tarjeta);
-            } else {
-                m.setCLEARING(valor->clearingCuotas);
-            }
-        }
-        if (valor != nullptr || linea.tipo == QLatin1String("Y")) {
-            m.setCOPASOC(QStringLiteral("C"));
-            m.setCTAASOC(k.cuenta);
-            m.setORIGDEST(k.razonSocial.left(20));
-        }
-        if (linea.tipo == QLatin1String("Y")) {
-            m.setCodComp(c.codigo);
-            m.setSUCCOMP(casa);
-            m.setNROCOMP(nro);
-        }
-        if (!m.Grabar(QStringLiteral("I")))
+        ClsMovfdosi escrita;
+        if (!asiento.Escribo(linea.renglon, nullptr, &escrita))
             return false;
         // A cheque, document or coupon received enters the portfolio as the line just written
         // describes it, in the currency it was received in.
+        const ValorCobrado *valor = linea.valor;
         if (valor != nullptr &&
-            !m.ActualizarValores(QStringLiteral("A"), valor->tipo, QStringLiteral("E"),
-                                 QStringLiteral("C"), valor->moneda))
+            !escrita.ActualizarValores(QStringLiteral("A"), valor->tipo, QStringLiteral("E"),
+                                       QStringLiteral("C"), valor->moneda))
+            return false;
+    }
+    // The bond currencies chosen are the code's next time, on the accounts' text it used.
+    if (!m_d.cobro.monedas.trimmed().isEmpty()) {
+        const bool propias = !RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI581V") + codigo +
+                                                              QStringLiteral("02"))
+                                  .isEmpty();
+        if (!RutinasDorsel::GraboMonedasCodigo(
+                propias ? QStringLiteral("V") + codigo : QStringLiteral("V00"), m_d.cobro.monedas))
             return false;
     }
     RutinasSarvel::GraboAuditoria(QStringLiteral("FC"), QStringLiteral("F"),

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "CabeceraFacturacion.h"
+#include "CobroFacturacion.h"
 #include "LineasComprobante.h"
 #include "PosteoDocumento.h"
 #include "SesionFacturacion.h"
@@ -9,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -84,7 +86,12 @@ struct CobroContado
     double importeCobrado = 0;
     double efectivoML = 0, efectivoME = 0;
     double bonosNacionales = 0, bonosProvinciales = 0;
+    double importeNC = 0; // at the counter: settled with a credit note, in local currency
+    QString monedas;      // the two bond currencies' codes, the first's letter then the second's
     std::vector<ValorCobrado> valores;
+    // At the counter, the payment tab as it stood at Accept, which the confirmation checks and
+    // completes before the number; the amounts above are then taken from it.
+    CobroFacturacion::Cobro tab;
 };
 
 // Everything the posting reads of the voucher in hand, as the window keeps it.
@@ -127,6 +134,11 @@ public:
     // accumulators counting as 0. What a voucher annulled on the fiscal printer records, with
     // every amount made 0 (rates and perceptions without amounts write no rows).
     bool GraboCuentaCorriente();
+
+    // Whether every line the fund movement of what was received needs has its funds account;
+    // told when one is missing. Asked before the number, so that no voucher is numbered whose
+    // movement could not balance.
+    bool CuentasDeFondosDefinidas() const;
 
     const DatosPosteo &Datos() const { return m_d; }
     const QString &TasasUsadas() const { return m_tasasUsadas; }
@@ -173,6 +185,11 @@ private:
     void filaDelLibro(ClsCtacli &fila, const ImportesCuenta &importes) const;
     bool graboFacturasCredito();
     bool graboCobroContado();
+    // The code the fund movement of what was received goes under: the voucher's own for a
+    // zero-balance sale, else the receipt's; and the funds accounts of its slots, the
+    // customer's where the code names none.
+    QString codigoDeFondos() const;
+    QStringList cuentasDeFondos() const;
     bool graboMovimientoFondos();
 
     bool esTipo(const char *tipo) const;
@@ -184,7 +201,7 @@ private:
     {
         bool hallado = false;
         QString cuentaCorriente, generaFC, confirmaEntrega;
-        QString imputacionML, imputacionME, centroCostosML, centroCostosME;
+        QString imputacionML, imputacionME, centroCostosML, centroCostosME, areaML, areaME;
     };
     const ClienteDelPosteo &clienteDelPosteo() const;
 

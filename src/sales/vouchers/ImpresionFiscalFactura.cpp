@@ -340,13 +340,27 @@ ResultadoFiscal EmisionFiscal::CierroComprobante()
         for (int i = 0; i < 4; ++i)
             t[9 + i] = TextoComentario[std::size_t(i)];
 
+    // The subtotal and the taxed and untaxed bases of the lines the voucher posts, as its
+    // printed foot shows them: the rates printed and the amounts derived from them need them.
+    const LineasComprobante &l = m_d.lineas;
+    double gravado = 0, noGravado = 0;
+    for (int fila = 0; fila <= l.UltimoItem; ++fila) {
+        const FilaItem &f = l.FilasItems[std::size_t(fila)];
+        if (!l.EnUso(fila) ||
+            (f.Unidades == 0 && l.DatosItems(fila, kDatoModificaDescripcion) == QLatin1String("N")))
+            continue;
+        gravado += f.GravT1;
+        noGravado += f.NoGravT1;
+    }
     // Each total in the print currency, its twin in the other one 12 slots on.
-    const std::pair<int, double> totales[] = {{2, tot.TotalRecFin},      {4, tot.TotalBonific},
-                                              {6, tot.TotalLinea[1]},    {7, tot.TotalLinea[2]},
-                                              {8, tot.TotalLinea[3]},    {9, tot.TotalLinea[4]},
-                                              {10, tot.TotalRecalculado}};
+    const std::pair<int, double> totales[] = {{1, tot.SubtotalNeto},  {2, tot.TotalRecFin},
+                                              {4, tot.TotalBonific},  {6, tot.TotalLinea[1]},
+                                              {7, tot.TotalLinea[2]}, {8, tot.TotalLinea[3]},
+                                              {9, tot.TotalLinea[4]}, {10, tot.TotalRecalculado},
+                                              {11, gravado},          {12, noGravado}};
     for (const auto &[slot, total] : totales)
         std::tie(n[slot], n[slot + 12]) = EnMonedas(m_d, total);
+    n[0] = m_d.cobro.importeCobrado;
     n[3] = n[1] + n[2];
     n[5] = n[3] - n[4];
     n[15] = n[13] + n[14];
@@ -355,6 +369,9 @@ ResultadoFiscal EmisionFiscal::CierroComprobante()
     n[42] = c.cotizacion;
     n[43] = m_d.reglas.tasas.Bonificacion;
     n[44] = m_d.reglas.tasas.TasaRecargo * 100;
+    n[45] = n[11] != 0 ? n[6] / n[11] * 100 : 0;
+    n[46] = n[11] != 0 ? n[7] / n[11] * 100 : 0;
+    n[49] = n[11] + n[12];
 
     std::array<qint16, 4> anchos{50, 50, 50, 50};
     std::array<QString, 4> palabras;

@@ -233,22 +233,14 @@ QString PestaniaItems::Entro(const Cabecera &c)
         const auto aviso = [this](const char *texto) {
             Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Exclamacion, titulo());
         };
-        const CondicionVenta &condicion = m_cabecera.Condicion();
-        const QString &exigida = k.codigo.condicionVenta;
-        if (c.condicion.trimmed().isEmpty()) {
-            aviso("Condición de Venta Inexistente");
-            return QStringLiteral("COMCondCompra");
-        }
-        if (exigida == QLatin1String("C") && condicion.diasMaximoCuotas != 0) {
-            aviso("La Condición de Venta debe ser de Contado");
+        if (const QString rechazo = CondicionQueNoCorresponde(c.condicion, m_cabecera.Condicion(),
+                                                              k.codigo.condicionVenta);
+            !rechazo.isEmpty()) {
+            Dialogos::MsgBox(rechazo, Dialogos::Icono::Exclamacion, titulo());
             return QStringLiteral("COMCondCompra");
         }
         if (!RutinasGenerales::ControloVencimiento(c.fechaEmision, c.fechaVencimiento))
             return QStringLiteral("TXTFecVencimiento");
-        if (exigida == QLatin1String("R") && condicion.diasMaximoCuotas == 0) {
-            aviso("La Condición de Venta debe ser a Credito");
-            return QStringLiteral("COMCondCompra");
-        }
         if (!(c.cotizacion > 0)) {
             aviso("La cotizacion no puede ser cero");
             return QStringLiteral("TXTCotizacion");

@@ -5,6 +5,7 @@
 #include "AvisosDePrueba.h"
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
 #include "Conexiones.h"
 #include "ConfirmacionFactura.h"
 #include "DatosGenerales.h"
@@ -13,12 +14,14 @@
 #include "FRMContrasenia.h"
 #include "FRMFacturacionMostrador.h"
 #include "FacturacionDePrueba.h"
+#include "FilasDePrueba.h"
 #include "FocoDePrueba.h"
 #include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "OpcionesDePrueba.h"
 #include "PanelCobro.h"
 #include "RutinasGeneralesNumeros.h"
+#include "Transaccion.h"
 #include "Ventanas.h"
 #include "VentanasDePrueba.h"
 #include "VentanasVentas.h"
@@ -64,11 +67,12 @@ protected:
         DatosGenerales.MinimoIVARG212 = 0;
         DatosGenerales.Comodin = QStringLiteral("*");
         DatosGenerales.MontoCred = 1;
-        // Cash sale "01" asks for the means of payment; "02" is on account. Both are sales
-        // conditions (position 38).
+        // Cash sale "01" asks for the means of payment; "02" is on account; "03" takes what is
+        // paid with a receipt applied to the voucher. All are sales conditions (position 38).
         for (const auto &[clave, nombre, pago] :
              {std::tuple{"SI08101", "Contado", "SS"},
-              std::tuple{"SI08102", "Cuenta Corriente", "NN"}}) {
+              std::tuple{"SI08102", "Cuenta Corriente", "NN"},
+              std::tuple{"SI08103", "Contado c/Recibo", "NS"}}) {
             QString f(40, QLatin1Char(' '));
             f.replace(0, int(qstrlen(nombre)), QString::fromLatin1(nombre));
             f.replace(30, 2, QString::fromLatin1(pago));
@@ -201,6 +205,7 @@ protected:
             r.Cantidad = l.cantidad;
             r.Bultos = l.cantidad;
             r.Precio = l.precio;
+            r.Deposito = QStringLiteral("01");
             return true;
         };
     }
@@ -432,6 +437,17 @@ TEST_P(VentanaMostrador, TheLinesPrintByDescriptionAndARepeatedSerialIsFoundWith
     EXPECT_EQ(repetida->serie, QStringLiteral("S-100"));
     EXPECT_EQ(repetida->fila, 2);
     EXPECT_EQ(repetida->repetida, 0);
+    // Accept refuses it on the items tab, with the grid to mend, before any number.
+    ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
+    dialogos.olvido();
+    tabs(v)->setCurrentIndex(2);
+    v.CMDAceptar_Click();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("El numero de serie S-100 del item 003\r\nse repite en el item 001"));
+    EXPECT_EQ(tabs(v)->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.Items()->Tabla()->Vista());
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
 }
 
 TEST_P(VentanaMostrador, TheGridHoldsTwoHundredItemsAndTheNextIsRefusedWithAMessage)
@@ -575,6 +591,346 @@ TEST_P(VentanaMostrador, CancelClosesTheLookupAloneAndWithoutACustomerTheWindow)
     v.CMDCancelar_Click();
     EXPECT_FALSE(v.isVisible()) << "an empty customer closes the window";
 }
+
+// The counter's Accept, each voucher sold in the window and confirmed through it: the numbering
+// row "SI091FC0001A" taken at once, nothing printed, and the sale posted with what its payment
+// tab received.
+class ConfirmacionMostrador : public VentanaMostrador
+{
+protected:
+    void SetUp() override
+    {
+        VentanaMostrador::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The window puts the company's numbering back as it clears each voucher.
+        DatosGenerales.VariosPre = DatosGenerales.VariosPreDefecto = QStringLiteral("S");
+        codigoMovimiento("FA", "FC", "S", "A");
+        // The funds accounts of the invoice's code (a zero-balance sale) and of the receipt's.
+        for (const char *codigo : {"SI581VFA00", "SI581VRC00"})
+            filaTablas(
+                QString::fromLatin1(codigo),
+                funcionTablas({{1, "1.3.01"}, {13, "1.3.02"}, {25, "1.1.01"}, {61, "1.1.06"}}));
+        filaTablas(QStringLiteral("SI581VFA01"), funcionTablas({{1, "1.1.07"}}));
+    }
+    // A sale of two A1 at 100 (242 with VAT) for customer 1 under the condition given, its
+    // payment tab filled by `pago` and the confirmation installed with no print.
+    void vendo(FRMFacturacionMostrador &v, const char *condicion,
+               const std::function<void(PanelCobro &)> &pago)
+    {
+        abro(v, "1", condicion);
+        lineas = {{"A1", 2, 100}};
+        v.Items()->Tecla(45);
+        ASSERT_TRUE(v.InstaloConfirmacion({}, {}));
+        if (pago) {
+            pago(*v.Cobro());
+            v.Cobro()->Calculo(0, 0, 1);
+        }
+        dialogos.olvido();
+    }
+    QString contador() { return funcionTablas(QStringLiteral("SI091FC0001A")).left(8); }
+    QStringList fondos()
+    {
+        return filas(
+            QStringLiteral("SELECT RNG, CODIGO, CUENTA, DH, IMPLOCAL FROM MOVFDOSI ORDER BY RNG"));
+    }
+};
+
+TEST_P(ConfirmacionMostrador, AcceptPostsTheSaleWithItsReceiptAndFundMovement)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *condicion;
+        std::function<void(PanelCobro &)> pago;
+        QStringList fondos;
+        const char *signoSaldo; // of the invoice's customer voucher
+        int comprobantesCuenta; // rows of CTACLICOMP: the invoice, and its receipt
+        QStringList valores{};  // the values received into the portfolio: code, kind, currency
+    };
+    // A value typed in the payment grid through its line dialog.
+    const auto valor = [](const char *codigo, const char *tipo, const char *moneda, double local,
+                          double extranjero) {
+        return [=](PanelCobro &p) {
+            p.setDialogoRenglon([=](QWidget *) {
+                RenglonCobro.codigo = QLatin1String(codigo);
+                RenglonCobro.tipo = QLatin1String(tipo);
+                RenglonCobro.moneda = QLatin1String(moneda);
+                RenglonCobro.numero = QStringLiteral("00000077");
+                RenglonCobro.local = local;
+                RenglonCobro.extranjero = extranjero;
+                return true;
+            });
+            p.Nuevo();
+        };
+    };
+    const Caso casos[] = {
+        {"nothing typed, the cash takes the total",
+         "01",
+         {},
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1},
+        {"the change is taken off the cash",
+         "01",
+         [](PanelCobro &p) { p.TXTEfectivoML()->setValor(300); },
+         {"0001|FA|1.1.01|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1},
+        {"part paid: a receipt for what was received",
+         "03",
+         [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); },
+         {"0001|RC|1.1.01|D|100", "0002|RC|1.3.01|H|100"},
+         "1",
+         2},
+        {"a credit note settles part on the customer's account",
+         "01",
+         [](PanelCobro &p) {
+             p.TXTEfectivoML()->setValor(200);
+             p.TXTImporteNC()->setValor(42);
+         },
+         {"0001|FA|1.1.01|D|200", "0002|FA|1.3.01|D|42", "0003|FA|1.3.01|H|242"},
+         "0",
+         1},
+        {"a card coupon on the local cards' account",
+         "01",
+         valor("TJ", "T", "L", 242, 60.5),
+         {"0001|FA|1.1.07|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1,
+         {"TJ|T|L"}},
+        {"a foreign cheque on the foreign values' account",
+         "01",
+         valor("CH", "C", "E", 242, 60.5),
+         {"0001|FA|1.1.06|D|242", "0002|FA|1.3.01|H|242"},
+         "0",
+         1,
+         {"CH|C|E"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char *tabla : {"ITCABEZA", "ITITEMS", "CTACLI", "CTACLICOMP", "MOVFDOSC",
+                                  "MOVFDOSI", "PLANCTAS", "STOCK", "VALOR"})
+            ejecuto(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+        FRMFacturacionMostrador v;
+        vendo(v, k.condicion, k.pago);
+        v.CMDAceptar_Click();
+        sinMensajes();
+        EXPECT_EQ(contador(), QStringLiteral("00000001"));
+        EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+                  QStringList{QStringLiteral("000100000001")});
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITITEMS")), 1);
+        EXPECT_EQ(columna(QStringLiteral("SELECT SIGNOSALDO FROM CTACLICOMP WHERE CODIGO = 'FA'")),
+                  QStringList{QLatin1String(k.signoSaldo)});
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), k.comprobantesCuenta);
+        EXPECT_EQ(fondos(), k.fondos);
+        EXPECT_EQ(filas(QStringLiteral("SELECT CODVALOR, CDT, MONEDA FROM VALOR")), k.valores);
+        EXPECT_EQ(filas(QStringLiteral("SELECT TEXTO, ORIGMOV FROM MOVFDOSC")),
+                  QStringList{QStringLiteral("COBRANZA FACTURACION MOSTRADOR|FM")});
+        EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT NOMCUENTA FROM PLANCTAS")),
+                  QStringList{QStringLiteral("ALTA POR FACTURACION MOSTRADOR")})
+            << "the accounts nobody defined are created";
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+        EXPECT_TRUE(cliente(v)->text().isEmpty()) << "the window is ready for the next sale";
+        EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled());
+    }
+}
+
+// A sale on account of a customer who takes delivery notes prints one with its invoice: the
+// first copy without values of the format numbers it from its own counter, and the invoice
+// records it.
+TEST_P(ConfirmacionMostrador, TheDeliveryNoteOfASaleOnAccountTakesItsOwnNumber)
+{
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASREM = '1' WHERE NUMERO = '0000001'"));
+    filaTablas(QStringLiteral("SI141FCA01"), funcionTablas({{1, "Original"}, {16, "S"}}));
+    filaTablas(QStringLiteral("SI141FCA02"), funcionTablas({{1, "Remito"}, {16, "N"}}));
+    FRMFacturacionMostrador v;
+    vendo(v, "02", {});
+    v.CMDAceptar_Click();
+    sinMensajes();
+    const QStringList remitos =
+        columna(QStringLiteral("SELECT CLAVE FROM TABLAS WHERE CLAVE LIKE 'SI091RE0001%'"));
+    ASSERT_EQ(remitos.size(), 1);
+    EXPECT_EQ(funcionTablas(remitos.first()).left(8), QStringLiteral("00000001"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREMITO FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001|000100000001")});
+    EXPECT_EQ(columna(QStringLiteral("SELECT REMITO FROM CTACLICOMP")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0) << "nothing collected";
+}
+
+// Each check before the number: its message, the tab and box to mend, nothing numbered.
+TEST_P(ConfirmacionMostrador, ARefusalBeforeTheNumberSaysWhyAndTakesNone)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *condicion;
+        std::initializer_list<int> barradas; // the user's options, read as the window opens
+        std::function<void()> preparo;
+        std::function<void(PanelCobro &)> pago;
+        const char *mensaje;
+        const char *foco;
+    };
+    const Caso casos[] = {
+        {"a receipt sale with nothing received",
+         "03",
+         {},
+         {},
+         {},
+         "No se ha ingresado la cobranza del comprobante",
+         "TXTEfectivoML"},
+        {"a zero-balance sale paid in part",
+         "01",
+         {},
+         {},
+         [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); },
+         "No se ha cobrado totalmente el comprobante",
+         "TXTEfectivoML"},
+        {"a credit note typed by a user barred from it",
+         "01",
+         {25},
+         [this] { dialogos.respondo(Dialogos::Respuesta::No); },
+         [](PanelCobro &p) {
+             p.TXTEfectivoML()->setValor(200);
+             p.TXTImporteNC()->setValor(42);
+         },
+         "Ud. No esa habilitado para Ingresar Importe de Nota de Crédito.",
+         "TXTImporteNC"},
+        {"no funds account for the cash",
+         "01",
+         {},
+         [this] {
+             ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI581VFA00'"));
+             filaTablas(QStringLiteral("SI581VFA00"), funcionTablas({{1, "1.3.01"}}));
+         },
+         {},
+         "Faltan definir las cuentas de fondos en Opciones/Fondos.\n\nEl asiento generado en "
+         "fondos no balanceara.",
+         "CMDAceptar"},
+        {"an article deleted meanwhile",
+         "01",
+         {},
+         [this] { ejecuto(QStringLiteral("DELETE FROM ARTICULO WHERE NUMERO = 'A1'")); },
+         {},
+         "El artículo A1 del item 001 ya no existe",
+         "Tabla"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        barro(k.barradas);
+        FRMFacturacionMostrador v;
+        vendo(v, k.condicion, k.pago);
+        if (k.preparo)
+            k.preparo();
+        v.CMDAceptar_Click();
+        ASSERT_FALSE(dialogos.mostrados().isEmpty());
+        EXPECT_TRUE(dialogos.mostrados().first().texto.startsWith(QString::fromUtf8(k.mensaje)))
+            << dialogos.mostrados().first().texto.toStdString();
+        const QString foco = QString::fromLatin1(k.foco);
+        QWidget *esperado = foco == QLatin1String("Tabla")        ? v.Items()->Tabla()->Vista()
+                            : foco == QLatin1String("CMDAceptar") ? v.findChild<QWidget *>(foco)
+                                                                  : v.Control(foco);
+        EXPECT_EQ(QApplication::focusWidget(), esperado);
+        EXPECT_EQ(funcionTablas(QStringLiteral("SI091FC0001A")), QStringLiteral("<no existe>"))
+            << "no number taken";
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+        EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("PNLCabeza"))->isEnabled())
+            << "the voucher stays on screen";
+        dialogos.sinRespuestas();
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,MODIFDESCR) "
+                               "SELECT 'A1','Artículo 1','01','N' WHERE NOT EXISTS (SELECT 1 "
+                               "FROM ARTICULO WHERE NUMERO = 'A1')"));
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI581VFA00'"));
+        filaTablas(QStringLiteral("SI581VFA00"),
+                   funcionTablas({{1, "1.3.01"}, {13, "1.3.02"}, {25, "1.1.01"}}));
+    }
+}
+
+// A zero-balance sale whose cash the check filled keeps it shown after a later refusal.
+TEST_P(ConfirmacionMostrador, TheCashTheCheckFilledStaysInTheTab)
+{
+    FRMFacturacionMostrador v;
+    vendo(v, "01", {});
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE = 'SI581VFA00'"));
+    v.CMDAceptar_Click();
+    EXPECT_DOUBLE_EQ(v.Cobro()->TXTEfectivoML()->Valor(), 242);
+    EXPECT_EQ(v.Cobro()->LBLSaldo()->text(), QStringLiteral("SALDO"));
+    EXPECT_EQ(RutinasGenerales::ConviertoNumero(v.Cobro()->TXTSaldo()->text()), 0);
+}
+
+// A write of the posting refused: the voucher stays numbered in its counter pending row, and
+// the same window's next Accept, or once that window is gone the counter's next opening (never
+// the wholesale window's), posts it under the number it took.
+TEST_P(ConfirmacionMostrador, AFailedPostingIsResumedUnderTheNumberItTook)
+{
+    QStringList sentencias;
+    {
+        Transaccion exterior(*ConexionGestion);
+        FRMFacturacionMostrador v;
+        vendo(v, "03", [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); });
+        ConexionQueFalla contar(*ConexionGestion, 1 << 30);
+        v.CMDAceptar_Click();
+        ASSERT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 1);
+        sentencias = contar.sentencias();
+        exterior.rollback();
+    }
+    const auto pendientes = [this] {
+        return columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES"));
+    };
+    for (const char *tabla : {"ITCABEZA", "CTACLICOMP", "CTACLI", "MOVFDOSC", "MOVFDOSI"}) {
+        for (const bool reabro : {false, true}) {
+            SCOPED_TRACE(std::string(tabla) + (reabro ? " reopened" : " accepted again"));
+            const QString prefijo = QStringLiteral("INSERT INTO ") + QLatin1String(tabla);
+            int enesima = 0;
+            while (enesima < sentencias.size() && !sentencias[enesima].startsWith(prefijo))
+                ++enesima;
+            ASSERT_LT(enesima, sentencias.size());
+            Transaccion exterior(*ConexionGestion);
+            {
+                FRMFacturacionMostrador v;
+                vendo(v, "03", [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); });
+                {
+                    ConexionQueFalla falla(*ConexionGestion, enesima + 1);
+                    v.CMDAceptar_Click();
+                    EXPECT_TRUE(falla.fallo());
+                }
+                EXPECT_TRUE(dialogos.mostrados().last().texto.contains(
+                    QStringLiteral("000100000001 quedó numerado e impreso pero no se registró")));
+                EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+                EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+                EXPECT_EQ(pendientes(), QStringList{QStringLiteral("MO")});
+                EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("TBLDatos"))->isEnabled())
+                    << "the voucher held is locked";
+                if (!reabro) {
+                    v.CMDAceptar_Click();
+                } else {
+                    v.close();
+                    EXPECT_TRUE(v.isVisible()) << "the window will not close on it";
+                }
+            }
+            if (reabro) {
+                EXPECT_EQ(SesionFacturacion::ConfirmacionFactura::ReanudoPendientes(), 0)
+                    << "the wholesale window leaves the counter's rows alone";
+                dialogos.olvido();
+                FRMFacturacionMostrador otra;
+                EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+                    QStringLiteral("Se registraron 1 comprobantes")));
+            }
+            EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+                      QStringList{QStringLiteral("000100000001")});
+            EXPECT_EQ(fondos(), (QStringList{QStringLiteral("0001|RC|1.1.01|D|100"),
+                                             QStringLiteral("0002|RC|1.3.01|H|100")}));
+            EXPECT_EQ(contador(), QStringLiteral("00000001")) << "no second number";
+            EXPECT_EQ(pendientes(), QStringList{});
+            exterior.rollback();
+            dialogos.olvido();
+        }
+    }
+}
+
+TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostrador);
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMostrador);
 

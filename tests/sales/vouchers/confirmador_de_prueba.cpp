@@ -6,7 +6,9 @@
 // until its standard input ends (or it is killed). With --electronica carpeta certificado clave it
 // accepts electronic invoices, authorised by the tests' double of the tax authority, until the
 // company holds that many: a voucher whose authorisation went unanswered is accepted again, as
-// the user would, and one refused goes back with its number.
+// the user would, and one refused goes back with its number. A last --mostrador makes them the
+// counter window's vouchers: cash sales whose payment tab was left empty, so that the cash takes
+// the total, posted with their fund movement.
 
 #include "Auditoria.h"
 #include "BaseDePrueba.h"
@@ -28,13 +30,19 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool mostrador = args.size() > 4 && args.last() == QLatin1String("--mostrador");
+    if (mostrador)
+        args.removeLast();
+    const auto variante =
+        mostrador ? SesionFacturacion::Variante::Mostrador : SesionFacturacion::Variante::Mayorista;
     const bool retengo = args.size() == 5 && args[4] == QLatin1String("--retengo");
     const bool electronica = args.size() == 8 && args[4] == QLatin1String("--electronica");
     if (args.size() != 4 && !electronica &&
         !(args.size() == 5 && (args[4] == QLatin1String("--total") || retengo))) {
         QTextStream(stderr) << "uso: confirmador_de_prueba sqlite|postgres archivo cantidad "
-                               "[--total|--retengo|--electronica carpeta certificado clave]\n";
+                               "[--total|--retengo|--electronica carpeta certificado clave] "
+                               "[--mostrador]\n";
         return 2;
     }
     // With --total it accepts until the company holds that many vouchers, those it took up
@@ -79,9 +87,9 @@ int main(int argc, char **argv)
         std::getline(std::cin, linea);
         return 0;
     }
-    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes();
+    SesionFacturacion::ConfirmacionFactura::ReanudoPendientes({}, {}, variante);
     const int cantidad = args[3].toInt();
-    SesionFacturacion::ConfirmacionFactura confirmacion({}, {});
+    SesionFacturacion::ConfirmacionFactura confirmacion({}, {}, variante);
     const auto hechas = [&cn] {
         Recordset rst;
         cn.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM ITCABEZA"), rst, 3, 2);
@@ -101,6 +109,11 @@ int main(int argc, char **argv)
             // takes its number.
             confirmacion.Confirmo(d);
             continue;
+        }
+        if (mostrador) {
+            d.comprobante.variante = variante;
+            d.condicion.ingresaFormaPago = d.condicion.saldoCero = QStringLiteral("S");
+            d.cobro.tab.cotizacion = d.cabecera.cotizacion;
         }
         if (confirmacion.Confirmo(d) != SesionFacturacion::FinConfirmacion::Registrada) {
             QTextStream(stderr) << "no se registró la factura " << i + 1 << ": "

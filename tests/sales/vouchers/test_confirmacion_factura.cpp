@@ -200,6 +200,22 @@ protected:
         return f.startsWith(QLatin1Char('<')) ? f : f.left(8);
     }
     int pendientes() { return FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")); }
+    // A run of the confirming workstation with `args`, killed after a random wait unless it is
+    // to run to its end; true when it was killed. A run that ends must end well.
+    static bool corroMatando(const QStringList &args, bool hastaElFin)
+    {
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")), args);
+        EXPECT_TRUE(p.waitForStarted());
+        const int espera = hastaElFin ? 900000 : QRandomGenerator::global()->bounded(50, 800);
+        if (!p.waitForFinished(espera)) {
+            p.kill();
+            EXPECT_TRUE(p.waitForFinished(60000));
+            return true;
+        }
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return false;
+    }
     QStringList numeros()
     {
         return columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA ORDER BY NROCOMP"));
@@ -809,6 +825,96 @@ TEST_P(ConfirmacionDePrueba, ElRemitoQueSeImprimeConLaFacturaTomaSuNumeroConElla
 
 // Installation "TOLN": an export voucher asks its own comment lines and shows the comment with
 // the captions of its three amounts, leaving the voucher's comment as it was.
+// At the counter the occasional customer's data are asked of a voucher that prints or is not a
+// delivery note, with the delivery address where the company asks it always or of customers who
+// confirm deliveries; the comment only of a printed voucher under the counter-comment switch.
+// Each once, however many times Accept is pressed.
+TEST_P(ConfirmacionDePrueba, ElMostradorPideLosDatosOcasionalesYElComentarioUnaVez)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *formato, *tipoImpresion, *domEntrega, *comentario;
+        QStringList pedidos;
+    };
+    const Caso casos[] = {
+        {"printed", "A", "FC", "N", "S", {"C", "comentario"}},
+        {"delivery address always", "A", "FC", "S", "S", {"CE", "comentario"}},
+        {"no counter comment", "A", "FC", "N", "N", {"C"}},
+        {"unprinted invoice", "", "FC", "N", "S", {"C"}},
+        {"unprinted delivery note", "", "RE", "N", "S", {}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DatosGenerales.DomEntrega = QLatin1String(k.domEntrega);
+        DatosGenerales.Comentario = QLatin1String(k.comentario);
+        QStringList pedidos;
+        DialogosConfirmacion dialogos;
+        dialogos.PidoDatosOcasional = [&](DatosPosteo &, const QString &contexto) {
+            pedidos << contexto;
+        };
+        dialogos.PidoComentario = [&](QString &) { pedidos << QStringLiteral("comentario"); };
+        // The number is asked and no dialog answers it: every Accept stops there.
+        DatosGenerales.VariosPre = QStringLiteral("N");
+        DatosGenerales.FactNum = QStringLiteral("S");
+        ConfirmacionFactura c({}, dialogos, Variante::Mostrador);
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        d.comprobante.codigo.formato = QLatin1String(k.formato);
+        d.comprobante.codigo.tipoImpresion = QLatin1String(k.tipoImpresion);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(c.Confirmo(d), FinConfirmacion::Detenida);
+            // What the window keeps of the answers for the next Accept.
+            const Comprobante respuestas = d.comprobante;
+            d = sinNumero();
+            d.comprobante = respuestas;
+        }
+        EXPECT_EQ(pedidos, k.pedidos);
+    }
+    DatosGenerales.DomEntrega.clear();
+    DatosGenerales.Comentario.clear();
+    EXPECT_EQ(contador(), QStringLiteral("<no existe>"));
+}
+
+// The counter refuses a sale condition the voucher's code does not admit before the number.
+TEST_P(ConfirmacionDePrueba, ElMostradorRechazaLaCondicionQueElCodigoNoAdmite)
+{
+    struct Caso
+    {
+        const char *condicion, *exigida;
+        int dias;
+        const char *mensaje; // nullptr: admitted
+    };
+    const Caso casos[] = {
+        {"", "", 0, "Condición de Venta Inexistente"},
+        {"01", "C", 30, "La Condición de Venta debe ser de Contado"},
+        {"01", "R", 0, "La Condición de Venta debe ser a Credito"},
+        {"01", "C", 0, nullptr},
+        {"01", "R", 30, nullptr},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::string(k.condicion) + "/" + k.exigida);
+        dialogos.olvido();
+        ConfirmacionFactura c({}, {}, Variante::Mostrador);
+        DatosPosteo d = sinNumero();
+        d.comprobante.variante = Variante::Mostrador;
+        d.cabecera.condicion = QLatin1String(k.condicion);
+        d.comprobante.codigo.condicionVenta = QLatin1String(k.exigida);
+        d.condicion.diasMaximoCuotas = k.dias;
+        const FinConfirmacion fin = c.Confirmo(d);
+        if (k.mensaje == nullptr) {
+            EXPECT_EQ(fin, FinConfirmacion::Registrada) << mensajes();
+        } else {
+            EXPECT_EQ(fin, FinConfirmacion::Detenida);
+            ASSERT_FALSE(dialogos.mostrados().isEmpty());
+            EXPECT_EQ(dialogos.mostrados().last().texto, QString::fromUtf8(k.mensaje));
+            EXPECT_EQ(c.Foco(), QStringLiteral("COMCondCompra"));
+            EXPECT_EQ(c.Pestania(), 0);
+        }
+    }
+    EXPECT_EQ(contador(), QStringLiteral("00000002")) << "only the two admitted took a number";
+}
+
 TEST_P(ConfirmacionDePrueba, LaExportacionDeLaInstalacionPideSusLineasDeComentario)
 {
     DatosGenerales.NMOD = QStringLiteral("TOLN");
@@ -975,20 +1081,12 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
         const int hechas = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
         if (hechas >= kFacturas && pendientes() == 0)
             break;
-        QProcess p;
-        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
-                {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
-                 base->archivoSqlite(), QString::number(kFacturas), QStringLiteral("--total")});
-        ASSERT_TRUE(p.waitForStarted());
-        const int espera =
-            vuelta < kVueltasMatadas ? QRandomGenerator::global()->bounded(50, 800) : 900000;
-        if (!p.waitForFinished(espera)) {
-            p.kill();
+        if (corroMatando({sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"),
+                          base->archivoSqlite(), QString::number(kFacturas),
+                          QStringLiteral("--total")},
+                         vuelta == kVueltasMatadas))
             ++muertes;
-            ASSERT_TRUE(p.waitForFinished(60000));
-        } else {
-            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-        }
+        ASSERT_FALSE(HasFailure());
         SCOPED_TRACE(vuelta);
         ASSERT_TRUE(sano());
         const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
@@ -1004,6 +1102,65 @@ TEST_P(ConfirmacionDePrueba, UnPuestoMuertoAlAzarNoDejaComprobantesAMedias)
     EXPECT_GT(muertes, 0);
     const QStringList n = numeros();
     ASSERT_EQ(n.size(), kFacturas);
+    for (int i = 0; i < n.size(); ++i)
+        ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
+    EXPECT_EQ(pendientes(), 0);
+}
+
+// Counter sales paid in cash: two workstations accepting 300 each from the one numbering row,
+// then one killed at random and started again until 200 more are there. Every number is a
+// voucher with its account rows and its fund movement, or the one row pending under the
+// counter's origin; the stock follows the vouchers; at the end every number is there once.
+TEST_P(ConfirmacionDePrueba, LosMostradoresNumeranSinRepetirYUnoMuertoNoDejaNadaAMedias)
+{
+    constexpr int kPorPuesto = 300;
+    constexpr int kDespues = 200;
+    ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                           "VALUES ('CARRERA','Carrera','01','S')"));
+    const QString motor =
+        GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres");
+    const auto argumentos = [&](int cantidad, bool hastaTotal) {
+        QStringList args{motor, base->archivoSqlite(), QString::number(cantidad)};
+        if (hastaTotal)
+            args << QStringLiteral("--total");
+        return args << QStringLiteral("--mostrador");
+    };
+    const auto completos = [&] {
+        const int vouchers = FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA"));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("CTACLICOMP")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSC")), vouchers);
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 2 * vouchers);
+        EXPECT_EQ(stock("CARRERA"), -2.0 * vouchers);
+        const QStringList pendiente = columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES"));
+        EXPECT_LE(pendiente.size(), 1);
+        EXPECT_TRUE(pendiente.isEmpty() || pendiente.first() == QLatin1String("MO"));
+        EXPECT_EQ(contador().toInt(), vouchers + pendiente.size());
+        return vouchers;
+    };
+
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos)
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("confirmador_de_prueba")),
+                argumentos(kPorPuesto, false));
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(900000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    ASSERT_EQ(completos(), 2 * kPorPuesto);
+
+    constexpr int kVueltasMatadas = 40;
+    int muertes = 0;
+    for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
+        if (completos() >= 2 * kPorPuesto + kDespues && pendientes() == 0)
+            break;
+        SCOPED_TRACE(vuelta);
+        if (corroMatando(argumentos(2 * kPorPuesto + kDespues, true), vuelta == kVueltasMatadas))
+            ++muertes;
+        ASSERT_FALSE(HasFailure());
+    }
+    EXPECT_GT(muertes, 0);
+    const QStringList n = numeros();
+    ASSERT_EQ(n.size(), 2 * kPorPuesto + kDespues);
     for (int i = 0; i < n.size(); ++i)
         ASSERT_EQ(n[i], QStringLiteral("0001") + QString::number(i + 1).rightJustified(8, u'0'));
     EXPECT_EQ(pendientes(), 0);
@@ -1157,6 +1314,59 @@ TEST_P(ConfirmacionElectronica, SoloElRechazoDevuelveElNumeroYUnaRespuestaPerdid
     EXPECT_EQ(CuentaDe(*ConexionGestion,
                        QStringLiteral("SELECT COUNT(*) FROM CTACLICOMP WHERE LENGTH(CAI) = 14")),
               2);
+}
+
+// At the counter an electronic voucher printed on its forms keeps the code the service gave:
+// the printed-voucher code is asked only where no service gave one; a refusal gives the number
+// back, an answer lost keeps it pending under the counter's origin.
+TEST_P(ConfirmacionElectronica, ElMostradorGuardaElCaeSinPedirElCodigoImpreso)
+{
+    struct Caso
+    {
+        const char *nombre;
+        const char *respuesta;
+        FinConfirmacion fin;
+        const char *contador;
+        QStringList pendientes;
+        int pedidosCai = 0;
+        const char *usarWs = "S";
+    };
+    const Caso casos[] = {
+        {"authorised", "A", FinConfirmacion::Registrada, "00000001", {}},
+        {"refused", "R", FinConfirmacion::Detenida, "00000001", {}},
+        {"no service: the printed code is asked",
+         "A",
+         FinConfirmacion::Registrada,
+         "00000002",
+         {},
+         1,
+         "N"},
+        {"answer lost", "silencio_tras_proceso", FinConfirmacion::Retenida, "00000003", {"MO"}},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        servidor->ordeno({{"wsfe", QLatin1String(k.respuesta)}});
+        DatosGenerales.UsarWS = QLatin1String(k.usarWs);
+        int pedidosCai = 0;
+        DialogosConfirmacion dialogos;
+        dialogos.PidoCai = [&](DatosPosteo &, const QDate &) { ++pedidosCai; };
+        ConfirmacionFactura c({}, dialogos, Variante::Mostrador);
+        DatosPosteo d = electronica();
+        d.comprobante.variante = Variante::Mostrador;
+        d.cabecera.fiscal = QStringLiteral("E");
+        EXPECT_EQ(c.Confirmo(d), k.fin) << mensajes();
+        EXPECT_EQ(pedidosCai, k.pedidosCai);
+        EXPECT_EQ(contador(), QLatin1String(k.contador));
+        EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES")), k.pendientes);
+    }
+    EXPECT_EQ(numeros(),
+              (QStringList{QStringLiteral("000100000001"), QStringLiteral("000100000002")}));
+    EXPECT_EQ(
+        ValorDe(*ConexionGestion, QStringLiteral("SELECT CAI FROM CTACLICOMP WHERE NROINTERNO = "
+                                                 "'000100000001'"))
+            .toString()
+            .size(),
+        14);
 }
 
 // Authorised, then the posting refused and the window gone: the next opening posts it with

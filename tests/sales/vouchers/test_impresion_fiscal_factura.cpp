@@ -252,8 +252,10 @@ TEST_P(ImpresionFiscal, SinItemsMarcadosNoHayRemitoYUnCierreRechazadoLoDejaAbier
     EXPECT_EQ(buffers.DocumentoFiscalAbierto, DocumentoFiscal::Remito);
 }
 
-// The closing carries the totals in the print currency and, 12 slots on, in the other one, the
-// total in words, the comment lines only on a slip printer, and takes the printer's number.
+// The closing carries the totals in the print currency and, 12 slots on, in the other one (the
+// subtotal and the taxed bases with the rates over them as the printed foot has them, and what
+// was collected), the total in words, the comment lines only on a slip printer, and takes the
+// printer's number.
 TEST_P(ImpresionFiscal, ElCierreLlevaLosTotalesEnAmbasMonedasYTomaElNumero)
 {
     struct Caso
@@ -275,6 +277,10 @@ TEST_P(ImpresionFiscal, ElCierreLlevaLosTotalesEnAmbasMonedasYTomaElNumero)
         d.totales.TotalLinea[1] = 42;
         d.totales.TotalLinea[4] = 2;
         d.totales.TotalRecalculado = 242;
+        d.totales.SubtotalNeto = 200;
+        d.lineas.FilasItems[0].GravT1 = 150;
+        d.lineas.FilasItems[0].NoGravT1 = 50;
+        d.cobro.importeCobrado = 300;
         d.reglas.tasas.Bonificacion = 5;
         d.reglas.tasas.TasaRecargo = 0.02;
         ImpresoraFiscalHojaSuelta = c.hojaSuelta;
@@ -297,9 +303,16 @@ TEST_P(ImpresionFiscal, ElCierreLlevaLosTotalesEnAmbasMonedasYTomaElNumero)
         EXPECT_DOUBLE_EQ(n[6], 42 * factor);
         EXPECT_DOUBLE_EQ(n[9], 2 * factor);
         EXPECT_DOUBLE_EQ(n[18], 42 * c.totalOtra / 242);
-        EXPECT_DOUBLE_EQ(n[3], n[2]);
+        EXPECT_DOUBLE_EQ(n[0], 300);
+        EXPECT_DOUBLE_EQ(n[1], 200 * factor);
+        EXPECT_DOUBLE_EQ(n[13], 200 * c.totalOtra / 242);
+        EXPECT_DOUBLE_EQ(n[3], n[1] + n[2]);
         EXPECT_DOUBLE_EQ(n[5], n[3] - n[4]);
-        EXPECT_DOUBLE_EQ(n[17], n[14] - n[16]);
+        EXPECT_DOUBLE_EQ(n[17], n[13] + n[14] - n[16]);
+        EXPECT_DOUBLE_EQ(n[11], 150 * factor);
+        EXPECT_DOUBLE_EQ(n[24], 50 * c.totalOtra / 242);
+        EXPECT_DOUBLE_EQ(n[45], 28);
+        EXPECT_DOUBLE_EQ(n[49], 200 * factor);
         EXPECT_DOUBLE_EQ(n[42], 4);
         EXPECT_DOUBLE_EQ(n[43], 5);
         EXPECT_DOUBLE_EQ(n[44], 2);
