@@ -33,6 +33,7 @@ template <class V> void visito(V &v, CodigoMovimiento &c)
 
 template <class V> void visito(V &v, Comprobante &c)
 {
+    v.opcional("variante", c.variante);
     v("opciones", c.opciones);
     v("codigo", c.codigo);
     v("estadoCargaItems", c.estadoCargaItems);
@@ -200,6 +201,7 @@ template <class V> void visito(V &v, TasasComprobante &t)
 
 template <class V> void visito(V &v, ReglasComprobante &r)
 {
+    v.opcional("variante", r.variante);
     v("tasas", r.tasas);
     v("decimalesImporte", r.decimalesImporte);
     v("decimalesPrecio", r.decimalesPrecio);
@@ -327,6 +329,7 @@ struct Escritura
     {
         objeto.insert(QLatin1String(nombre), aJson(valor));
     }
+    template <class T> void opcional(const char *nombre, T &valor) { (*this)(nombre, valor); }
 };
 
 template <class T> QJsonValue aJson(T &valor)
@@ -337,6 +340,8 @@ template <class T> QJsonValue aJson(T &valor)
         return valor;
     } else if constexpr (std::is_arithmetic_v<T>) {
         return double(valor);
+    } else if constexpr (std::is_enum_v<T>) {
+        return double(static_cast<int>(valor));
     } else if constexpr (std::is_same_v<T, QDate>) {
         return valor.isValid() ? valor.toString(Qt::ISODate) : QString();
     } else if constexpr (std::is_same_v<T, ArregloLineas>) {
@@ -394,6 +399,12 @@ struct Lectura
         if (i == objeto.constEnd() || !deJson(*i, valor))
             bien = false;
     }
+    // A value that a text written before it was kept may lack: the default stands.
+    template <class T> void opcional(const char *nombre, T &valor)
+    {
+        if (objeto.contains(QLatin1String(nombre)))
+            (*this)(nombre, valor);
+    }
 };
 
 template <class T> bool deJson(const QJsonValue &j, T &valor)
@@ -410,6 +421,10 @@ template <class T> bool deJson(const QJsonValue &j, T &valor)
         if (!j.isDouble())
             return false;
         valor = T(j.toDouble());
+    } else if constexpr (std::is_enum_v<T>) {
+        if (!j.isDouble())
+            return false;
+        valor = static_cast<T>(j.toInt());
     } else if constexpr (std::is_same_v<T, QDate>) {
         if (!j.isString())
             return false;
