@@ -326,7 +326,8 @@ Resultado ImprimoEnPapel(Documento &documento)
     const QString titulo = documento.Titulo();
     const auto pasada = [&]() {
         for (const FilaCopia &fila : Filas(documento, false)) {
-            documento.AntesDeFila(fila);
+            if (!documento.AntesDeFila(fila))
+                return Final::Detenida;
             const Paginado p = paginado(documento, fila);
             resultado.hojas = p.hojas;
             RegistroListado r;

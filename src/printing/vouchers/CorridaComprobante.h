@@ -103,8 +103,9 @@ public:
     // The title of the prompts.
     virtual QString Titulo() const = 0;
 
-    // Before the output of a row on paper opens.
-    virtual void AntesDeFila(const FilaCopia &) {}
+    // Before the output of a row on paper opens; false stops the printing there (the document
+    // has told the user why).
+    virtual bool AntesDeFila(const FilaCopia &) { return true; }
     // The row's output once open: the mail data and the PDF's name by the document's rule.
     virtual void PreparoSalida(const FilaCopia &, RegistroListado &) {}
     // The row's output once closed (its PDF written).
@@ -152,6 +153,7 @@ enum class Final {
     Correcta,  // the user said the printing was right
     SinSalida, // a row's output did not open: nothing after it printed
     Cortada,   // a line could not be written (the output was cancelled while printing)
+    Detenida,  // the document stopped it before a row (a number it needed was not given)
 };
 
 struct Resultado
