@@ -81,9 +81,11 @@ enum class Paginacion {
 
 // The line that closes a copy after its foot.
 enum class Cierre {
-    // The company's name when no line of the sheet printed it, blank otherwise; then the rest
-    // of the row's foot gap.
+    // The company's name when no line of the sheet printed it, blank otherwise, and blank after
+    // the foot of a sheet that goes on; then the rest of the row's foot gap.
     Empresa,
+    // The same, the sheets that go on too.
+    EmpresaEnCadaHoja,
     // The same, but a row without a foot gap closes with nothing.
     EmpresaConHueco,
     // The row's foot gap, blank.

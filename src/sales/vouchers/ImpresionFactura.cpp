@@ -68,6 +68,12 @@ public:
     void AcumuloItem(int item, const QList<double> &numeros) override;
     void CamposTransporte(QStringList &textos, QList<double> &numeros) override;
     void CamposPie(QStringList &textos, QList<double> &numeros) override;
+    // The counter closes every sheet with the company's name where no line printed it.
+    CorridaComprobante::Cierre CierreCopia() const override
+    {
+        return mostrador() ? CorridaComprobante::Cierre::EmpresaEnCadaHoja
+                           : CorridaComprobante::Cierre::Empresa;
+    }
     void Reimpresion() override;
 
 private:
