@@ -190,6 +190,16 @@ protected:
         totalizo(d);
         return d;
     }
+    // The company numbers its forms after printing, and number 0001-00000005 is already a
+    // goods voucher of the code.
+    void numeroPreimpresoConUnoUsado()
+    {
+        DatosGenerales.VariosPre = QStringLiteral("N");
+        DatosGenerales.FactNum = QStringLiteral("N");
+        ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES (") +
+                RutinasBaseDatos::FechaSQL(FacturaDePrueba::kEmision) +
+                QStringLiteral(",'FA','000100000005','A')"));
+    }
     static void totalizo(DatosPosteo &d)
     {
         double neto = 0;

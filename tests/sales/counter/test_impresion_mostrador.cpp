@@ -281,13 +281,8 @@ TEST_P(ImpresionDeMostrador, UnNoAImpresionCorrectaReimprimeTodoYElRemitoConserv
 
 TEST_P(ImpresionDeMostrador, ElNumeroPreimpresoSePideHastaUnoLibreOHastaQueSeDejaDeIntentar)
 {
-    DatosGenerales.VariosPre = QStringLiteral("N");
-    DatosGenerales.FactNum = QStringLiteral("N");
     copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
-    // Number 0001-00000005 is already a goods voucher of the code.
-    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES (") +
-            RutinasBaseDatos::FechaSQL(FacturaDePrueba::kEmision) +
-            QStringLiteral(",'FA','000100000005','A')"));
+    numeroPreimpresoConUnoUsado();
     const NumeroTomado usado{QStringLiteral("0001"), QStringLiteral("00000005"), {}};
     // A number once taken is used for the cases after it.
     const auto libre = [](const char *numero) {
@@ -547,6 +542,20 @@ TEST_P(CamposDeMostrador, CadaCampoComoLoLlenaElMostradorEnSuPais)
         d.totales.TotalDescArt = 12;
         d.lineas.FilasItems[1].Tasa = 2;
     };
+    // The first line 60.00 exempt and 140.00 taxed.
+    const auto exentoYGravado = [](DatosPosteo &d, ContextoImpresion &) {
+        d.lineas.FilasItems[0].NoGravT1 = 60;
+        d.lineas.FilasItems[0].GravT1 = 140;
+    };
+    // A foreign voucher printed in pesos at 4, and a local one printed in the foreign currency.
+    const auto monedas = [](const char *origen, const char *impresion) {
+        return [=](DatosPosteo &d, ContextoImpresion &) {
+            d.cabecera.monedaOrigen = QLatin1String(origen);
+            d.cabecera.monedaImpresion = QLatin1String(impresion);
+        };
+    };
+    const auto extranjeraEnPesos = monedas("E", "L");
+    const auto localEnExtranjera = monedas("L", "E");
     const Caso casos[] = {
         // The counter's own: two-digit line numbers, no order or reference, no installation's
         // field but the guide number, the lot's field free of serial numbers.
@@ -583,18 +592,8 @@ TEST_P(CamposDeMostrador, CadaCampoComoLoLlenaElMostradorEnSuPais)
         {"Paraguay tasa 1 no va a tasa 2", "P", tasaDos, Seccion::Item, true, 0, 20, 0.0},
         {"Paraguay tasa 2", "P", tasaDos, Seccion::Item, true, 1, 20, 50.0},
         {"Paraguay gravado total", "P", tasaDos, Seccion::Item, true, 1, 22, 50.0},
-        {"Paraguay exento y gravado", "P",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.lineas.FilasItems[0].NoGravT1 = 60;
-             d.lineas.FilasItems[0].GravT1 = 140;
-         },
-         Seccion::Item, true, 0, 16, 60.0},
-        {"Paraguay gravado sin exento", "P",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.lineas.FilasItems[0].NoGravT1 = 60;
-             d.lineas.FilasItems[0].GravT1 = 140;
-         },
-         Seccion::Item, true, 0, 18, 140.0},
+        {"Paraguay exento y gravado", "P", exentoYGravado, Seccion::Item, true, 0, 16, 60.0},
+        {"Paraguay gravado sin exento", "P", exentoYGravado, Seccion::Item, true, 0, 18, 140.0},
         {"Paraguay solo exento", "P",
          [](DatosPosteo &d, ContextoImpresion &) {
              d.lineas.FilasItems[0].NoGravT1 = 200;
@@ -646,38 +645,14 @@ TEST_P(CamposDeMostrador, CadaCampoComoLoLlenaElMostradorEnSuPais)
         {"Chile remito importe", "C", {}, Seccion::Item, false, 0, 10, 0.0},
         {"Chile remito total", "C", {}, Seccion::Item, false, 0, 8, 0.0},
         {"Argentina remito precio", "", {}, Seccion::Item, false, 0, 6, 0.0},
-        // The currencies: a foreign voucher printed in pesos at 4, and a local one printed in
-        // the foreign currency.
-        {"extranjera en pesos, importe", "",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.cabecera.monedaOrigen = QStringLiteral("E");
-             d.cabecera.monedaImpresion = QStringLiteral("L");
-         },
-         Seccion::Item, true, 0, 10, 800.0},
-        {"extranjera en pesos, otra moneda", "",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.cabecera.monedaOrigen = QStringLiteral("E");
-             d.cabecera.monedaImpresion = QStringLiteral("L");
-         },
-         Seccion::Item, true, 0, 15, 200.0},
-        {"extranjera en pesos, total", "",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.cabecera.monedaOrigen = QStringLiteral("E");
-             d.cabecera.monedaImpresion = QStringLiteral("L");
-         },
-         Seccion::Pie, true, 1, 10, 1210.0},
-        {"local en extranjera, importe", "",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.cabecera.monedaOrigen = QStringLiteral("L");
-             d.cabecera.monedaImpresion = QStringLiteral("E");
-         },
-         Seccion::Item, true, 0, 10, 50.0},
-        {"local en extranjera, total otra moneda", "",
-         [](DatosPosteo &d, ContextoImpresion &) {
-             d.cabecera.monedaOrigen = QStringLiteral("L");
-             d.cabecera.monedaImpresion = QStringLiteral("E");
-         },
-         Seccion::Pie, true, 1, 22, 302.5},
+        // The currencies.
+        {"extranjera en pesos, importe", "", extranjeraEnPesos, Seccion::Item, true, 0, 10, 800.0},
+        {"extranjera en pesos, otra moneda", "", extranjeraEnPesos, Seccion::Item, true, 0, 15,
+         200.0},
+        {"extranjera en pesos, total", "", extranjeraEnPesos, Seccion::Pie, true, 1, 10, 1210.0},
+        {"local en extranjera, importe", "", localEnExtranjera, Seccion::Item, true, 0, 10, 50.0},
+        {"local en extranjera, total otra moneda", "", localEnExtranjera, Seccion::Pie, true, 1, 22,
+         302.5},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.nombre);

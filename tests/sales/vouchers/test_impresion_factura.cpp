@@ -269,13 +269,8 @@ TEST_P(ImpresionDeFactura, CadaNoAImpresionCorrectaReimprimeTodoConElControlSigu
 
 TEST_P(ImpresionDeFactura, ElNumeroTomadoAlImprimirRechazaUnoUsadoHastaUnoLibre)
 {
-    DatosGenerales.VariosPre = QStringLiteral("N");
-    DatosGenerales.FactNum = QStringLiteral("N");
     copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
-    // Number 0001-00000005 is already a goods voucher of the code.
-    ejecuto(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA) VALUES (") +
-            RutinasBaseDatos::FechaSQL(FacturaDePrueba::kEmision) +
-            QStringLiteral(",'FA','000100000005','A')"));
+    numeroPreimpresoConUnoUsado();
     DatosPosteo d = factura();
     d.confirmacion.numeroComprobante.clear();
     m_numeros = {{},
