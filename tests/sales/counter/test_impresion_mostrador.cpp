@@ -59,13 +59,6 @@ protected:
             *resultado = r;
         return extremo.recibido();
     }
-    QStringList textos() const
-    {
-        QStringList t;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            t << m.texto;
-        return t;
-    }
 };
 
 TEST_P(ImpresionDeMostrador, UnaVentaYSuRemitoLleganAlPuertoConLosCamposDelMostrador)
@@ -127,7 +120,7 @@ TEST_P(ImpresionDeMostrador, UnaVentaYSuRemitoLleganAlPuertoConLosCamposDelMostr
     EXPECT_EQ(rst.Texto(QStringLiteral("OPCION")).trimmed(),
               QStringLiteral("Facturacion Mostrador"));
     EXPECT_EQ(rst.Texto(QStringLiteral("COMPROBANTE")).trimmed(), QStringLiteral("000100000001"));
-    EXPECT_EQ(textos(), QStringList{QStringLiteral("Impresión Correcta ?")});
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Impresión Correcta ?")});
 }
 
 TEST_P(ImpresionDeMostrador, LasCopiasSonLasDeSuClaveMenosLasQueLaVentaDejaFuera)
@@ -407,10 +400,10 @@ TEST_P(ImpresionDeMostrador, LasSeriesQueNoEntranSeDicenAntesDeImprimirYNoPasanD
     f.Unidades = f.Bultos = 45;
     const QStringList lineas = renglones(imprimoVenta(d));
 
-    ASSERT_EQ(textos().size(), 2);
-    EXPECT_TRUE(textos()[0].contains(QStringLiteral("Artículo A1: 5")))
-        << textos()[0].toStdString();
-    EXPECT_EQ(textos()[1], QStringLiteral("Impresión Correcta ?"));
+    ASSERT_EQ(dialogos.textos().size(), 2);
+    EXPECT_TRUE(dialogos.textos()[0].contains(QStringLiteral("Artículo A1: 5")))
+        << dialogos.textos()[0].toStdString();
+    EXPECT_EQ(dialogos.textos()[1], QStringLiteral("Impresión Correcta ?"));
     EXPECT_EQ(cuantas(lineas, serie(37).trimmed()), 1);
     EXPECT_EQ(cuantas(lineas, serie(41).trimmed()), 0);
 
