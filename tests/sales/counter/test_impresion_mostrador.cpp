@@ -272,6 +272,44 @@ TEST_P(ImpresionDeMostrador, UnNoAImpresionCorrectaReimprimeTodoYElRemitoConserv
     EXPECT_EQ(resultado.numeroComprobante, QStringLiteral("000100000002"));
 }
 
+// The delivery note's number left empty at the first invoice copy: asked again when the user
+// tries again, else nothing more prints and the voucher is not printed.
+TEST_P(ImpresionDeMostrador, ElNumeroDelRemitoNoDadoSePideDeNuevoOLaVentaQuedaSinImprimir)
+{
+    DatosGenerales.VariosPre = QStringLiteral("N");
+    DatosGenerales.FactNum = QStringLiteral("N");
+    copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
+    copia(QStringLiteral("02"), Copia(QStringLiteral("REMITO"), false));
+    for (const bool reintenta : {true, false}) {
+        SCOPED_TRACE(reintenta);
+        m_pedidos.clear();
+        m_numeros = {
+            {},
+            {QStringLiteral("0001"), QStringLiteral("00000009"), {}},
+            {QStringLiteral("0001"), reintenta ? QStringLiteral("00000002") : QString(), {}}};
+        int preguntas = 0;
+        m_servicios.reintento = [&](const QString &motivo) {
+            ++preguntas;
+            EXPECT_TRUE(motivo.contains(QStringLiteral("remito"))) << motivo.toStdString();
+            return reintenta;
+        };
+        DatosPosteo d = venta();
+        d.confirmacion.numeroComprobante.clear();
+        d.confirmacion.imprimeRemito = QStringLiteral("S");
+        ResultadoImpresion resultado;
+        const QStringList lineas = renglones(imprimoVenta(d, &resultado));
+        EXPECT_EQ(preguntas, 1);
+        EXPECT_EQ(resultado.impreso, reintenta);
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("ORIGINAL")), reintenta ? 1 : 0);
+        EXPECT_EQ(cuantas(lineas, QStringLiteral("REMITO")), reintenta ? 1 : 0);
+        EXPECT_EQ(m_pedidos.size(), reintenta ? 3 : 1);
+        EXPECT_EQ(d.comprobante.numeroRemito,
+                  reintenta ? QStringLiteral("000100000009") : QString());
+        m_servicios.reintento = {};
+        dialogos.olvido();
+    }
+}
+
 TEST_P(ImpresionDeMostrador, ElNumeroPreimpresoSePideHastaUnoLibreOHastaQueSeDejaDeIntentar)
 {
     copia(QStringLiteral("01"), Copia(QStringLiteral("ORIGINAL")));
@@ -469,6 +507,50 @@ TEST_P(ImpresionDeMostrador, ElPdfLlevaElFondoDelFormatoYSuNombreNoSaleDeLaCarpe
     EXPECT_LT(medio.red(), 60);
     EXPECT_LT(medio.green(), 60);
     EXPECT_EQ(pagina.pixelColor(216, 600), QColor(Qt::white));
+}
+
+// The dispatch of a line: its fields for an article kept by dispatch, the lot for one kept by
+// lot, nothing on a price-difference note or a line that moves no goods.
+TEST_P(ImpresionDeMostrador, ElDespachoSoloSeImprimeParaArticulosConDespachoQueMuevenMercaderia)
+{
+    ejecuto(QStringLiteral("INSERT INTO DESPACHO (ARTICULO,DESPACHO,PARTIDA,EMBARQUE,ANIODESP) "
+                           "VALUES ('A1','D-1','L-7','E-3','2025')"));
+    struct Caso
+    {
+        const char *nombre;
+        const char *despacho, *partida, *diferenciaPrecio;
+        double unidades;
+        const char *a13, *a34, *a29, *a44;
+    };
+    const Caso casos[] = {
+        {"por despacho", "S", "N", "N", 2, "D-1", "E-3", "", "2025"},
+        {"por partida", "N", "S", "N", 2, "", "", "L-7", "2025"},
+        {"ambos", "S", "S", "N", 2, "D-1", "E-3", "L-7", "2025"},
+        {"nota de diferencia de precio", "S", "S", "S", 2, "", "", "", ""},
+        {"sin mercadería", "S", "S", "N", 0, "", "", "", ""},
+        {"ni despacho ni partida", "N", "N", "N", 2, "", "", "", ""},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ejecuto(QStringLiteral("UPDATE ARTICULO SET DESPACHO='%1', PARTIDA='%2' WHERE NUMERO='A1'")
+                    .arg(QLatin1String(caso.despacho), QLatin1String(caso.partida)));
+        DatosPosteo d = venta();
+        d.comprobante.codigo.diferenciaPrecio = QLatin1String(caso.diferenciaPrecio);
+        FilaItem &f = d.lineas.FilasItems[0];
+        f.Despacho = QStringLiteral("D-1");
+        f.Partida = QStringLiteral("L-7");
+        f.Unidades = caso.unidades;
+        ContextoImpresion c;
+        preparo(c, d);
+        CopiaEnCurso enCurso = copiaDe(true);
+        QStringList t;
+        QList<double> n;
+        item(c, enCurso, 0, t, n);
+        EXPECT_EQ(t[13], QLatin1String(caso.a13));
+        EXPECT_EQ(t[34], QLatin1String(caso.a34));
+        EXPECT_EQ(t[29], QLatin1String(caso.a29));
+        EXPECT_EQ(t[44], QLatin1String(caso.a44));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(ImpresionDeMostrador);
