@@ -53,6 +53,14 @@ std::optional<QFont> DialogosDePrueba::elegirFuente(const QFont &)
     return m_fuentes.takeFirst();
 }
 
+QStringList DialogosDePrueba::textos() const
+{
+    QStringList t;
+    for (const auto &m : m_mostrados)
+        t << m.texto;
+    return t;
+}
+
 QStringList DialogosDePrueba::titulos() const
 {
     QStringList t;

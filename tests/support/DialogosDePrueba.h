@@ -45,6 +45,8 @@ public:
     void soloLosEsperados() { m_soloEsperados = true; }
     const QList<Dialogos::Mensaje> &mostrados() const { return m_mostrados; }
     QStringList titulos() const;
+    // The text of each message shown.
+    QStringList textos() const;
     void olvido() { m_mostrados.clear(); }
 
 private:

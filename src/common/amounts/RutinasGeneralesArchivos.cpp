@@ -77,6 +77,19 @@ QString ExtraigoNombreArchivo(const QString &ruta)
     return ruta.mid(donde + 1).trimmed();
 }
 
+QString NombreArchivoSeguro(const QString &nombre)
+{
+    QString seguro = nombre;
+    for (QChar &c : seguro) {
+        const char16_t u = c.unicode();
+        const bool valido = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+                            (u >= u'0' && u <= u'9') || u == u'.' || u == u'_' || u == u'-';
+        if (!valido)
+            c = QLatin1Char('_');
+    }
+    return seguro;
+}
+
 QString AgregoBarraFinal(const QString &carpeta)
 {
     if (!carpeta.isEmpty() && esSeparador(carpeta.back()))

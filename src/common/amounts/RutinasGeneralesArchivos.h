@@ -15,6 +15,9 @@ QString ExtraigoCarpeta(const QString &ruta);
 // The trimmed part after the last separator; the trimmed path itself when it has none, or
 // only one in its first position; "" for an empty or blank path.
 QString ExtraigoNombreArchivo(const QString &ruta);
+// A file name made of the letters, digits, ".", "_" and "-" only: any other character (a
+// separator, a blank, an accent) becomes "_", so that the name stays inside its folder.
+QString NombreArchivoSeguro(const QString &nombre);
 // The folder as it is when it ends in a separator, else with "/" appended.
 QString AgregoBarraFinal(const QString &carpeta);
 // False for an empty file name (the outputs untouched). A name holding a separator is the full

@@ -118,19 +118,20 @@ bool imprimoCopia(Documento &documento, DestinoComprobante &destino, const FilaC
                 return false;
         return bloques || blancos(fila.copia.lineasCabecera);
     };
-    // The foot of a sheet that goes on has no values and leaves the closing line blank.
+    // The foot of a sheet that goes on has no values and, but for a document that closes every
+    // sheet with the company's name, leaves the closing line blank.
     const auto pie = [&](const LineasImpresion &l, bool continua) {
         for (int n = 1; n <= formato.MaximoPie; ++n)
             if (!imprimo(l, n))
                 return false;
         if (bloques)
             return true;
-        if (continua)
-            conNombre = true;
         const Cierre cierre = documento.CierreCopia();
+        if (continua && cierre != Cierre::EmpresaEnCadaHoja)
+            conNombre = true;
         if (cierre == Cierre::EnBlanco)
             return blancos(fila.copia.lineasPie);
-        if ((fila.copia.lineasPie > 0 || cierre == Cierre::Empresa) &&
+        if ((fila.copia.lineasPie > 0 || cierre != Cierre::EmpresaConHueco) &&
             !destino.Linea(conNombre ? QString() : empresa))
             return false;
         return blancos(fila.copia.lineasPie - 1);
@@ -338,7 +339,8 @@ Resultado ImprimoEnPapel(Documento &documento)
     const QString titulo = documento.Titulo();
     const auto pasada = [&]() {
         for (const FilaCopia &fila : Filas(documento, false)) {
-            documento.AntesDeFila(fila);
+            if (!documento.AntesDeFila(fila))
+                return Final::Detenida;
             const Paginado p = paginado(documento, fila);
             resultado.hojas = p.hojas;
             RegistroListado r;

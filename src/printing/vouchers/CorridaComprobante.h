@@ -81,9 +81,11 @@ enum class Paginacion {
 
 // The line that closes a copy after its foot.
 enum class Cierre {
-    // The company's name when no line of the sheet printed it, blank otherwise; then the rest
-    // of the row's foot gap.
+    // The company's name when no line of the sheet printed it, blank otherwise, and blank after
+    // the foot of a sheet that goes on; then the rest of the row's foot gap.
     Empresa,
+    // The same, the sheets that go on too.
+    EmpresaEnCadaHoja,
     // The same, but a row without a foot gap closes with nothing.
     EmpresaConHueco,
     // The row's foot gap, blank.
@@ -103,8 +105,9 @@ public:
     // The title of the prompts.
     virtual QString Titulo() const = 0;
 
-    // Before the output of a row on paper opens.
-    virtual void AntesDeFila(const FilaCopia &) {}
+    // Before the output of a row on paper opens; false stops the printing there (the document
+    // has told the user why).
+    virtual bool AntesDeFila(const FilaCopia &) { return true; }
     // The row's output once open: the mail data and the PDF's name by the document's rule.
     virtual void PreparoSalida(const FilaCopia &, RegistroListado &) {}
     // The row's output once closed (its PDF written).
@@ -152,6 +155,7 @@ enum class Final {
     Correcta,  // the user said the printing was right
     SinSalida, // a row's output did not open: nothing after it printed
     Cortada,   // a line could not be written (the output was cancelled while printing)
+    Detenida,  // the document stopped it before a row (a number it needed was not given)
 };
 
 struct Resultado

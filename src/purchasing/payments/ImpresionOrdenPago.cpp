@@ -6,10 +6,10 @@
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
-#include "LineasCertificado.h"
 #include "ModificacionesControles.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselImpresion.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -199,9 +199,9 @@ void DocumentoOrden::PreparoSalida(const CorridaComprobante::FilaCopia &fila, Re
         return;
     r.DatosMail[0] = fila.nombre;
     r.MailDestinatarios = m_e.EmailsAviso;
-    r.PDFArchivo = LineasCertificado::NombreArchivoSeguro(QStringLiteral("CP") + m_o.proveedor +
-                                                          QLatin1Char('-') + m_o.Interno() +
-                                                          QLatin1Char('-') + m_o.codMov);
+    r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(QStringLiteral("CP") + m_o.proveedor +
+                                                         QLatin1Char('-') + m_o.Interno() +
+                                                         QLatin1Char('-') + m_o.codMov);
 }
 
 // The texts the header and the foot share.

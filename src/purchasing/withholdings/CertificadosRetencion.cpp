@@ -19,6 +19,7 @@
 #include "RutinasDorselImporteEnLetras.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselRetenciones.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasImpresionListado.h"
 #include "RutinasSarvelTiposComprobante.h"
@@ -574,10 +575,10 @@ Certificado CertificadoLimpieza(const Orden &o, const QString &numero)
 
 QString NombrePdf(const Orden &o, const Certificado &c)
 {
-    return LineasCertificado::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
-                                                  o.estado.Proveedor.trimmed() + QLatin1Char('-') +
-                                                  o.Emision.toString(QStringLiteral("yyyyMMdd")) +
-                                                  QLatin1Char('-') + c.numero);
+    return RutinasGenerales::NombreArchivoSeguro(QStringLiteral("CR") + c.tipo + QLatin1Char('-') +
+                                                 o.estado.Proveedor.trimmed() + QLatin1Char('-') +
+                                                 o.Emision.toString(QStringLiteral("yyyyMMdd")) +
+                                                 QLatin1Char('-') + c.numero);
 }
 
 Corrida Imprimo(const Orden &o, const Certificado &c, int copias, const RegistroListado &salida,

@@ -40,19 +40,6 @@ int BlancosFirmante(int largo)
     return static_cast<int>(std::nearbyint(54.0 + (25.0 - largo) / 2.0));
 }
 
-QString NombreArchivoSeguro(const QString &nombre)
-{
-    QString seguro = nombre;
-    for (QChar &c : seguro) {
-        const char16_t u = c.unicode();
-        const bool valido = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
-                            (u >= u'0' && u <= u'9') || u == u'.' || u == u'_' || u == u'-';
-        if (!valido)
-            c = QLatin1Char('_');
-    }
-    return seguro;
-}
-
 } // namespace LineasCertificado
 
 EscritorCertificado::EscritorCertificado(RegistroListado &r, int largo)

@@ -20,9 +20,6 @@ QString Tasa(double tasa, int ancho);
 // The blanks that centre a signer's name (already cut to 20) under the 25-dot run at column 55:
 // 54 + (25 - length) / 2, halves to the even number.
 int BlancosFirmante(int largo);
-// A file name made of the letters, digits, ".", "_" and "-" only: any other character (a
-// separator, a blank, an accent) becomes "_", so that the name stays inside its folder.
-QString NombreArchivoSeguro(const QString &nombre);
 
 } // namespace LineasCertificado
 

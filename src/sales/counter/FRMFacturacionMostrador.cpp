@@ -14,7 +14,7 @@
 #include "FRMContrasenia.h"
 #include "FRMFacturacion.h"
 #include "GrillaArreglo.h"
-#include "ImpresionFacturaConVentanas.h"
+#include "ImpresionMostrador.h"
 #include "ImpresoraFiscal.h"
 #include "NumerosYParametros.h"
 #include "PanelCobro.h"
@@ -182,8 +182,7 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
                            {"Z", {2, 5, 6, 8}, {{4, "I.C.M.S."}, {7, "I.C.M.S. Substit."}}}});
     PreparoControles();
     InicializoComprobante();
-    SesionFacturacion::ServiciosImpresionFactura impresion =
-        SesionFacturacion::ImpresionConVentanas();
+    SesionFacturacion::ServiciosImpresionFactura impresion = Mostrador::ImpresionMostrador();
     SesionFacturacion::ConImpresoraFiscal(impresion, m_fiscal,
                                           SesionFacturacion::DriverFiscal(m_salida));
     const SesionFacturacion::ServiciosImpresionFactura reanudacion = impresion;

@@ -50,9 +50,22 @@ QString numeroImpreso(const QString &numero)
     return RutinasDorsel::FormateoNumeroComprobante(numero.trimmed(), DatosGenerales.PAIS);
 }
 
+bool mayorista(const DatosPosteo &d)
+{
+    return d.comprobante.variante == Variante::Mayorista;
+}
+
+// The fields an installation prints of its own, which only the wholesale voucher has: the
+// counter's format prints none but the guide number of "SARP".
+bool propioDe(const DatosPosteo &d, std::initializer_list<const char *> codigos)
+{
+    return mayorista(d) && InstalacionEs(codigos);
+}
+
+// The counter issues no export voucher: its letters "E" and "Z" print as any other.
 bool exportacion(const DatosPosteo &d)
 {
-    return EsUno(d.cliente.letra, {"E", "Z"});
+    return mayorista(d) && EsUno(d.cliente.letra, {"E", "Z"});
 }
 
 QString propiedad(const ClsClientes &cliente, const char *nombre)
@@ -145,8 +158,8 @@ QString conMascara(const QString &texto, const QString &mascara)
     return resultado;
 }
 
-// Brazil: the identifiers in their own layouts, the operation's nature and code, and the
-// instalments of the sale condition with their numbers and due dates.
+// Brazil: the identifiers in their own layouts, the operation's nature and code, and on the
+// wholesale voucher the instalments of the sale condition with their numbers and due dates.
 void cabeceraBrasil(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
                     QStringList &textos, QList<double> &numeros)
 {
@@ -157,6 +170,8 @@ void cabeceraBrasil(const ContextoImpresion &contexto, const CopiaEnCurso &copia
     const QString operacion = textos[62].leftJustified(100);
     textos[48] = operacion.left(20);
     textos[49] = operacion.mid(20, 6);
+    if (!mayorista(d))
+        return;
     std::array<float, 51> dias{};
     std::array<double, 51> partes{};
     RutinasSarvel::LeoCuotasCondicion(d.cabecera.condicion, dias, partes);
@@ -224,27 +239,23 @@ QStringList seriesDelRemito(const DatosPosteo &d, const QString &articulo, const
             {ValorTexto(articulo), d.comprobante.fechaPedido, ValorTexto(c.cliente),
              ValorTexto(remito)});
     QStringList series;
-    for (; !rst.Eof() && series.size() < std::min(hasta, 40); rst.MoveNext())
+    for (; !rst.Eof() && series.size() < hasta; rst.MoveNext())
         series << rst.Texto(QStringLiteral("NUMERO")).leftJustified(15, QLatin1Char(' '), true);
     return series;
 }
 
-// Four numbers to a field from A19, each followed by a blank.
-void coloco(const QStringList &series, QStringList &textos)
+// Whether the item prints its serial numbers: an article that has them, on a line that moves
+// goods.
+bool imprimeSeries(const DatosPosteo &d, const ItemActual &item, const ClsArticulo &articulo)
 {
-    int campo = 19;
-    for (const QString &serie : series) {
-        if (textos[campo].size() > 63) {
-            if (campo == 28)
-                break;
-            ++campo;
-        }
-        textos[campo] += serie + QLatin1Char(' ');
-    }
+    return d.comprobante.codigo.diferenciaPrecio != QLatin1String("S") &&
+           articulo.NROSERIE() == QLatin1String("S") && item.Unidades != 0;
 }
 
-void seriesDelItem(const ContextoImpresion &contexto, const ItemActual &item,
-                   const QString &articulo, QStringList &textos)
+// The serial numbers of the item: those the delivery note the voucher comes from recorded for
+// its line, else those typed on the line.
+QStringList seriesDelItem(const ContextoImpresion &contexto, const ItemActual &item,
+                          const QString &articulo)
 {
     const DatosPosteo &d = *contexto.datos;
     QStringList series;
@@ -252,10 +263,30 @@ void seriesDelItem(const ContextoImpresion &contexto, const ItemActual &item,
         series =
             seriesDelRemito(d, articulo, item.ItemPed, contexto.letraRemito, int(item.Unidades));
     if (series.isEmpty())
-        for (qsizetype i = 0; i + 15 <= item.Series.size() && series.size() < 40; i += 15)
+        for (qsizetype i = 0; i + 15 <= item.Series.size(); i += 15)
             if (!item.Series.mid(i, 15).trimmed().isEmpty())
                 series << item.Series.mid(i, 15);
-    coloco(series, textos);
+    return series;
+}
+
+// The serial numbers four to a field from A19 to A28, the last before the lot's A29: each
+// followed by a blank on the wholesale voucher, after one on the counter's. How many found a
+// field.
+int coloco(const DatosPosteo &d, const QStringList &series, QStringList &textos)
+{
+    int campo = 19;
+    int puestas = 0;
+    for (const QString &serie : series) {
+        if (textos[campo].size() > 63) {
+            if (campo == 28)
+                break;
+            ++campo;
+        }
+        textos[campo] +=
+            mayorista(d) ? QString(serie + QLatin1Char(' ')) : QLatin1Char(' ') + serie;
+        ++puestas;
+    }
+    return puestas;
 }
 
 void despachoDelItem(const ItemActual &item, const ClsArticulo &articulo, QStringList &textos)
@@ -351,6 +382,18 @@ ItemActual itemDeFila(const DatosPosteo &d, int fila)
 
 } // namespace
 
+int SeriesSinLugar(const ContextoImpresion &contexto, int fila, const ClsArticulo &articulo)
+{
+    const DatosPosteo &d = *contexto.datos;
+    const ItemActual item = itemDeFila(d, fila);
+    if (!imprimeSeries(d, item, articulo))
+        return 0;
+    const QStringList series =
+        seriesDelItem(contexto, item, d.lineas.MatrizItems(fila, kItemArticulo).trimmed());
+    QStringList textos(kTextosImpresion + 1);
+    return int(series.size()) - coloco(d, series, textos);
+}
+
 void CopiaEnCurso::EmpiezoItems()
 {
     acumulados = {};
@@ -413,11 +456,14 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     RutinasDorsel::MarcoContadoCtaCte(textos);
     textos[19] = propiedad(contexto.cliente, "COBRANZAS");
     textos[20] = propiedad(contexto.cliente, "DOMENTREGA");
-    if (!k.numeroPedido.trimmed().isEmpty())
-        textos[21] = numeroImpreso(k.numeroPedido);
-    if (!k.pedidoDelRemito.trimmed().isEmpty())
-        textos[21] = numeroImpreso(k.pedidoDelRemito);
-    textos[24] = c.referencia;
+    // The counter's voucher follows no order and has no reference.
+    if (mayorista(d)) {
+        if (!k.numeroPedido.trimmed().isEmpty())
+            textos[21] = numeroImpreso(k.numeroPedido);
+        if (!k.pedidoDelRemito.trimmed().isEmpty())
+            textos[21] = numeroImpreso(k.pedidoDelRemito);
+        textos[24] = c.referencia;
+    }
     textos[25] = c.vendedor;
     textos[26] = contexto.nombreVendedor;
     textos[27] = nombresMonedas(d).first;
@@ -432,7 +478,7 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
     textos[40] = c.fechaEmision.toString(QStringLiteral("dd"));
     textos[41] = RutinasGenerales::NombreMes(c.fechaEmision.month());
     textos[42] = c.fechaEmision.toString(QStringLiteral("yy"));
-    if (EsUno(k.origenItems, {"FR", "FP", "RP"}))
+    if (mayorista(d) && EsUno(k.origenItems, {"FR", "FP", "RP"}))
         textos[43] = fechaCorta(k.fechaPedido);
     textos[44] = propiedad(contexto.cliente, "CONTACTO");
     textos[45] = propiedad(contexto.cliente, "TELEFONOS");
@@ -452,14 +498,14 @@ void LlenoCabecera(const ContextoImpresion &contexto, const CopiaEnCurso &copia,
         cabeceraBrasil(contexto, copia, textos, numeros);
     if (exportacion(d))
         camposExportacion(contexto, textos, 70);
-    if (InstalacionEs({"TOLN"}) && cl.letra == QLatin1String("E")) {
+    if (propioDe(d, {"TOLN"}) && cl.letra == QLatin1String("E")) {
         const auto &lista = contexto.comentarioExportacion[0];
         for (int i = 0; i < 9; ++i)
             textos[40 + i] = lista[std::size_t(i)];
         textos[49] = lista[8];
         textos[48] = codigoBarras(d);
     }
-    if (InstalacionEs({"DEZU"}))
+    if (propioDe(d, {"DEZU"}))
         for (int i = 0; i < 4; ++i)
             textos[48 + i] = d.confirmacion.transporteDatos[std::size_t(i)];
 }
@@ -504,12 +550,17 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
             cantidades[i] = filaItem.Talles[i];
         RutinasDorsel::CargoTallesImpresion(articulo.CODTALLE().trimmed(), textos, cantidades);
     }
-    if (!diferenciaPrecio && articulo.NROSERIE() == QLatin1String("S") && item.Unidades != 0)
-        seriesDelItem(contexto, item, codigo, textos);
+    if (imprimeSeries(d, item, articulo))
+        coloco(d, seriesDelItem(contexto, item, codigo), textos);
 
-    textos[12] = d.comprobante.numeroPedido.trimmed().isEmpty()
-                     ? QStringLiteral("%1").arg(posicion, 3, 10, QLatin1Char('0'))
-                     : item.ItemPed;
+    // The counter numbers its lines in two digits, the wholesale voucher in three or by the
+    // order's item.
+    if (!mayorista(d))
+        textos[12] = QStringLiteral("%1").arg(posicion % 100, 2, 10, QLatin1Char('0'));
+    else if (d.comprobante.numeroPedido.trimmed().isEmpty())
+        textos[12] = QStringLiteral("%1").arg(posicion, 3, 10, QLatin1Char('0'));
+    else
+        textos[12] = item.ItemPed;
     textos[1] = codigo;
     textos[2] = l.MatrizItems(fila, kItemDescripcion).trimmed();
     textos[3] = nombrePresentacion.trimmed();
@@ -523,9 +574,9 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
     RutinasDorsel::CargoDescripcionCliProv(textos, articulo.MODIFDESCR(), QStringLiteral("C"),
                                            d.cabecera.cliente);
 
-    if (InstalacionEs({"DIDD"}))
+    if (propioDe(d, {"DIDD"}))
         textos[1] = codigo.mid(contexto.longitudCodigo - 5, 5);
-    if (InstalacionEs({"KURV"})) {
+    if (propioDe(d, {"KURV"})) {
         const QString &pedido = d.comprobante.numeroPedido;
         ClsPditems itemPedido;
         itemPedido.setConexionActiva(Gestion());
@@ -536,14 +587,14 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
         RutinasSarvel::LeoDeposito(item.Deposito, deposito, false, funcion);
         textos[14] = deposito.trimmed();
     }
-    if (InstalacionEs({"VEXI", "BUDU", "RAGZ", "QOTU"}))
+    if (propioDe(d, {"VEXI", "BUDU", "RAGZ", "QOTU"}))
         textos[16] = item.TextoItem1;
-    if (InstalacionEs({"BROX"}))
+    if (propioDe(d, {"BROX"}))
         textos[3] = item.TextoItem1;
     if (InstalacionEs({"SARP"}))
         textos[44] = l.DatosItems(fila, kDatoNumeroGuia);
     // What another routine once left in these six fields has nothing to do with the item.
-    if (InstalacionEs({"VINP"}))
+    if (propioDe(d, {"VINP"}))
         for (int i = 19; i <= 24; ++i)
             textos[i].clear();
 
@@ -560,15 +611,15 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
     RutinasSarvel::LeoMarca(articulo.MARCA().trimmed(), nombre, false, funcion);
     textos[4] = nombre.trimmed();
     textos[45] = articulo.NOMMERCOSUR().trimmed();
-    if (InstalacionEs({"SKEW", "RAGA"}))
+    if (propioDe(d, {"SKEW", "RAGA"}))
         copia.sumaAuxiliar += item.Bultos * RutinasGenerales::ConviertoNumero(auxiliares.value(0));
 
     n[1] = item.Bultos;
     n[2] = item.Unidades;
-    if (InstalacionEs({"ZOBE"}))
+    if (propioDe(d, {"ZOBE"}))
         n[2] =
             RedondeoDecimales(item.Unidades * item.CantidadExtra, DatosGenerales.DecimalCantidades);
-    n[3] = InstalacionEs({"POGS"}) ? item.CantidadExtra : unidadesPorBulto;
+    n[3] = propioDe(d, {"POGS"}) ? item.CantidadExtra : unidadesPorBulto;
     if (copia.valorizada) {
         n[4] = impuestos.tasas[kSlotArticulo][1] * 100;
         n[5] = item.DescuentoItem;
@@ -592,11 +643,11 @@ void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila,
     n[28] = n[27] * n[1];
     copia.peso += n[26];
     copia.volumen += n[28];
-    if (InstalacionEs({"RABZ"})) {
+    if (propioDe(d, {"RABZ"})) {
         n[15] = item.CantidadExtra;
         copia.sumaExtra += item.CantidadExtra;
     }
-    if (InstalacionEs({"ZOBE"})) {
+    if (propioDe(d, {"ZOBE"})) {
         n[2] = item.Unidades;
         n[16] = item.CantidadExtra;
     }
@@ -747,11 +798,14 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     textos[43] = cl.localidadEntrega;
     textos[44] = nombreProvincia(cl.provinciaEntrega);
 
+    // Brazil prints no customer code at the foot: the wholesale voucher puts who pays the
+    // freight there, and the seller's commission in N61.
     if (DatosGenerales.PAIS == QLatin1String("Z")) {
-        n[61] = c.comision;
-        textos[29] = contexto.flete;
+        textos[29] = mayorista(d) ? contexto.flete : QString();
+        if (mayorista(d))
+            n[61] = c.comision;
     }
-    if (InstalacionEs({"KURV"}))
+    if (propioDe(d, {"KURV"}))
         for (int i = 0; i < 6; ++i)
             n[34 + i] = cl.bonificaciones[std::size_t(i)] * f;
     if (copia.valorizada)
@@ -789,9 +843,9 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
     if (exportacion(d))
         camposExportacion(contexto, textos, 50);
 
-    if (InstalacionEs({"NABO"}))
+    if (propioDe(d, {"NABO"}))
         textos[31] = cl.direccion;
-    if (InstalacionEs({"JOFT"})) {
+    if (propioDe(d, {"JOFT"})) {
         std::array<float, 51> dias{};
         std::array<double, 51> partes{};
         RutinasSarvel::LeoCuotasCondicion(c.condicion, dias, partes);
@@ -806,28 +860,28 @@ void LlenoPie(const ContextoImpresion &contexto, CopiaEnCurso &copia, QStringLis
         textos[49] = textos[31];
         textos[31] = codigoBarras(d);
     }
-    if (InstalacionEs({"SKEW"}))
+    if (propioDe(d, {"SKEW"}))
         n[22] = copia.sumaAuxiliar;
-    if (InstalacionEs({"RAGA"})) {
+    if (propioDe(d, {"RAGA"})) {
         n[41] = (1 - f) * copia.sumaAuxiliar * contexto.numeroTransporte;
         n[49] = copia.sumaAuxiliar;
     }
-    if (InstalacionEs({"RABZ"}))
+    if (propioDe(d, {"RABZ"}))
         n[14] = copia.sumaExtra;
-    if ((InstalacionEs({"TOLN"}) && cl.letra == QLatin1String("E")) || InstalacionEs({"BEFU"})) {
+    if ((propioDe(d, {"TOLN"}) && cl.letra == QLatin1String("E")) || propioDe(d, {"BEFU"})) {
         const auto &lista = contexto.comentarioExportacion[1];
         for (int i = 0; i < 9; ++i)
             textos[29 + i] = lista[std::size_t(i)];
         textos[38] = textos[31];
         textos[31] = codigoBarras(d);
     }
-    if (InstalacionEs({"DULI"}) && contexto.material) {
+    if (propioDe(d, {"DULI"}) && contexto.material) {
         n[34] = contexto.saldoMaterial;
         n[35] = std::abs(contexto.movimientoMaterial);
         n[48] = contexto.ultimaEntregaMaterial;
         textos[29] = contexto.diaUltimaEntregaMaterial;
     }
-    if (InstalacionEs({"NANS"}))
+    if (propioDe(d, {"NANS"}))
         textos[29] = d.comprobante.fillerPedido;
 }
 

@@ -12,9 +12,13 @@
 
 class ClsArticulo;
 
-// What each print field of a wholesale voucher holds, apart from the run that prints it: the
-// header of every page, the lines of every item and the foot of every copy are filled here from
-// the voucher in hand, what the run read at its start and the sums the copy has gathered so far.
+// What each print field of a sales voucher holds, apart from the run that prints it: the header
+// of every page, the lines of every item and the foot of every copy are filled here from the
+// voucher in hand, what the run read at its start and the sums the copy has gathered so far. The
+// wholesale and the counter voucher share every field but those the counter does not have (an
+// order, a reference, export data, Brazil's instalments and freight, the fields of an
+// installation of its own but "SARP"'s guide number) and the number of its lines (two digits)
+// and the blank before each serial number.
 namespace SesionFacturacion {
 
 // Highest index of the text and number values the three sections fill.
@@ -78,6 +82,10 @@ CargoExportacion CargoDeExportacion(const DatosPosteo &datos, int fila);
 // Fills the fields of the item of `fila` (the article read) and adds it to the copy's sums.
 void LlenoItem(const ContextoImpresion &contexto, CopiaEnCurso &copia, int fila, int posicion,
                const ClsArticulo &articulo, QStringList &textos, QList<double> &numeros);
+
+// How many of the item's serial numbers find no field of the ten from A19 to A28, and so do not
+// print.
+int SeriesSinLugar(const ContextoImpresion &contexto, int fila, const ClsArticulo &articulo);
 
 // Adds the item just filled to the copy's running totals, or to the freight or insurance sum
 // of an export voucher.

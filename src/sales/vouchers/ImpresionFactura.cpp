@@ -4,6 +4,7 @@
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
+#include "ConfirmacionFactura.h"
 #include "CorridaComprobante.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
@@ -14,6 +15,7 @@
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasDorselNumeracion.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "TablasBusquedas.h"
@@ -37,8 +39,8 @@ CorridaComprobante::CopiasDocumento copiasDe(const DatosPosteo &d)
             k.codigo.formato.left(1), d.cliente.letra, k.codigo.tipo, k.codigo.nombre};
 }
 
-// The wholesale voucher as the one print run sees it: the copy rows of its code, the fields of
-// its header, items and foot, and the number it asks when the company numbers after printing.
+// The sales voucher as the one print run sees it: the copy rows of its code, the fields of its
+// header, items and foot, and the number it asks when the company numbers after printing.
 class CorridaFactura final : public CorridaComprobante::Documento
 {
 public:
@@ -53,7 +55,7 @@ public:
     CorridaComprobante::CopiasDocumento Copias() const override;
     bool Imprime(const FilaCopia &fila) const override;
     QString Titulo() const override { return m_d.titulo; }
-    void AntesDeFila(const FilaCopia &fila) override;
+    bool AntesDeFila(const FilaCopia &fila) override;
     void PreparoSalida(const FilaCopia &fila, RegistroListado &r) override;
     int VecesPorCopia(const FilaCopia &fila) const override;
     QString AvisoFormulario(const FilaCopia &fila) const override;
@@ -66,14 +68,26 @@ public:
     void AcumuloItem(int item, const QList<double> &numeros) override;
     void CamposTransporte(QStringList &textos, QList<double> &numeros) override;
     void CamposPie(QStringList &textos, QList<double> &numeros) override;
+    // The counter closes every sheet with the company's name where no line printed it.
+    CorridaComprobante::Cierre CierreCopia() const override
+    {
+        return mostrador() ? CorridaComprobante::Cierre::EmpresaEnCadaHoja
+                           : CorridaComprobante::Cierre::Empresa;
+    }
     void Reimpresion() override;
 
 private:
+    bool mostrador() const { return m_d.comprobante.variante == Variante::Mostrador; }
     bool inicio();
+    void registroControl();
     void material();
-    void numeroRemito();
+    // The serial numbers that find no field, told before anything prints.
+    void avisoSeries();
+    // Whether to try again after what stopped the run; `sinServicio` without the service.
+    bool reintento(const QString &motivo, bool sinServicio) const;
+    bool numeroRemito();
     // `hojas`: the sheets of the last row printed.
-    void numeroImpreso(int hojas);
+    bool numeroImpreso(int hojas);
 
     // The rows that print, in print order, with their articles read.
     struct ItemImpreso
@@ -100,12 +114,22 @@ QString numeroDeRespuesta(const NumeroTomado &n)
     return QString(n.sucursal + n.numero).trimmed();
 }
 
-// Nothing prints without a format, nor an electronic voucher without the web service.
+// Nothing prints without a format, nor a wholesale electronic voucher without the web service.
 bool imprimible(const DatosPosteo &d)
 {
     const Comprobante &k = d.comprobante;
     return !k.codigo.formato.trimmed().isEmpty() &&
-           !(k.comprobanteElectronico && DatosGenerales.UsarWS != QLatin1String("S"));
+           (k.variante == Variante::Mostrador || !k.comprobanteElectronico ||
+            DatosGenerales.UsarWS == QLatin1String("S"));
+}
+
+// The counter registers no control row for an electronic voucher while electronic invoicing is
+// off.
+bool registraControl(const DatosPosteo &d)
+{
+    const Comprobante &k = d.comprobante;
+    return k.variante == Variante::Mayorista || !k.comprobanteElectronico ||
+           DatosGenerales.HabilitarFE == QLatin1String("S");
 }
 
 bool CorridaFactura::inicio()
@@ -120,19 +144,9 @@ bool CorridaFactura::inicio()
         LetraRemito.isEmpty() ? RutinasDorsel::ObtengoLetraRemito() : LetraRemito;
     m_contexto.cliente.setConexionActiva(Gestion());
     m_contexto.cliente.Leer(m_d.cabecera.cliente);
-    const Comprobante &k = m_d.comprobante;
     if (!imprimible(m_d))
         return false;
-
     const Cabecera &c = m_d.cabecera;
-    const bool local = c.monedaOrigen != QLatin1String("E");
-    const double total = m_d.totales.TotalRecalculado;
-    const double otra = m_d.totales.Cajas[12];
-    m_contexto.numeroControl = RutinasDorsel::GraboControl(
-        c.codigo, k.codigo.nombre, QStringLiteral("Facturacion Mayorista"), c.fechaEmision,
-        k.codigo.tipoImpresion, m_d.cliente.letra, m_d.confirmacion.numeroComprobante, c.cliente,
-        m_d.cliente.razonSocial, local ? total : otra, local ? otra : total);
-    m_resultado.numeroControl = m_contexto.numeroControl;
 
     // The carrier's second row holds its tax id where others keep a town, and its number.
     QString nombre, direccion, cuit, numero, funcion;
@@ -158,9 +172,51 @@ bool CorridaFactura::inicio()
     m_contexto.motivoElectronico = m_pedido.motivoElectronico;
     m_contexto.comentarioExportacion = m_pedido.comentarioExportacion;
     m_contexto.flete = m_pedido.flete;
-    if (InstalacionEs({"DULI"}) && m_pedido.tipoFacturacion == QLatin1String("M"))
+    if (!mostrador() && InstalacionEs({"DULI"}) && m_pedido.tipoFacturacion == QLatin1String("M"))
         material();
     return true;
+}
+
+// The voucher's row of the control table, once for the whole run.
+void CorridaFactura::registroControl()
+{
+    if (!m_resultado.numeroControl.isEmpty() || !registraControl(m_d))
+        return;
+    const Comprobante &k = m_d.comprobante;
+    const Cabecera &c = m_d.cabecera;
+    const bool local = c.monedaOrigen != QLatin1String("E");
+    const double total = m_d.totales.TotalRecalculado;
+    const double otra = m_d.totales.Cajas[12];
+    m_contexto.numeroControl = RutinasDorsel::GraboControl(
+        c.codigo, k.codigo.nombre,
+        mostrador() ? QStringLiteral("Facturacion Mostrador")
+                    : QStringLiteral("Facturacion Mayorista"),
+        c.fechaEmision, k.codigo.tipoImpresion, m_d.cliente.letra,
+        m_d.confirmacion.numeroComprobante, c.cliente, m_d.cliente.razonSocial,
+        local ? total : otra, local ? otra : total);
+    m_resultado.numeroControl = m_contexto.numeroControl;
+}
+
+void CorridaFactura::avisoSeries()
+{
+    QStringList fuera;
+    for (const ItemImpreso &item : items()) {
+        const int sinLugar = SeriesSinLugar(m_contexto, item.fila, *item.articulo);
+        if (sinLugar > 0)
+            fuera << QStringLiteral("Artículo %1: %2")
+                         .arg(m_d.lineas.MatrizItems(item.fila, kItemArticulo).trimmed())
+                         .arg(sinLugar);
+    }
+    if (!fuera.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("El formulario imprime hasta 40 números de serie por "
+                                        "artículo. No se imprimirán:\n") +
+                             fuera.join(QLatin1Char('\n')),
+                         Dialogos::Icono::Exclamacion, m_d.titulo);
+}
+
+bool CorridaFactura::reintento(const QString &motivo, bool sinServicio) const
+{
+    return m_servicios.reintento ? m_servicios.reintento(motivo) : sinServicio;
 }
 
 // The customer's material: its last delivery, and its balance with this voucher's movement, a
@@ -193,7 +249,7 @@ CorridaComprobante::CopiasDocumento CorridaFactura::Copias() const
 }
 
 // A delivery-note copy goes with an invoice that is not made from a delivery note, not cash
-// (but for a delivery note itself) and not electronic.
+// (but for a wholesale delivery note itself) and not electronic.
 bool CorridaFactura::Imprime(const FilaCopia &fila) const
 {
     if (fila.Valorizada())
@@ -201,7 +257,7 @@ bool CorridaFactura::Imprime(const FilaCopia &fila) const
     const Comprobante &k = m_d.comprobante;
     return !(k.origenItems == QLatin1String("FR") ||
              (m_d.condicion.saldoCero == QLatin1String("S") &&
-              k.codigo.tipoImpresion != QLatin1String("RE")) ||
+              (mostrador() || k.codigo.tipoImpresion != QLatin1String("RE"))) ||
              k.comprobanteElectronico);
 }
 
@@ -306,10 +362,13 @@ void CorridaFactura::Reimpresion()
     m_contexto.reimpresiones = ++m_d.confirmacion.reimpresiones;
 }
 
-void CorridaFactura::numeroRemito()
+// The delivery note's number, asked at its first invoice copy of each pass; the counter's keeps
+// the number it was given for every pass.
+bool CorridaFactura::numeroRemito()
 {
-    if (!m_servicios.pidoNumero)
-        return;
+    m_pidioRemito = true;
+    if (!m_servicios.pidoNumero || (mostrador() && !m_contexto.numeroRemito.trimmed().isEmpty()))
+        return true;
     const Cabecera &c = m_d.cabecera;
     PedidoNumero pedido;
     pedido.codigo = c.codigo;
@@ -322,17 +381,21 @@ void CorridaFactura::numeroRemito()
         const NumeroTomado n = m_servicios.pidoNumero(pedido);
         if (!n.numero.trimmed().isEmpty()) {
             m_contexto.numeroRemito = numeroDeRespuesta(n);
-            break;
+            return true;
         }
+        if (!reintento(QStringLiteral("No se ingresó el número del remito: sin él no se imprime "
+                                      "el comprobante."),
+                       true))
+            return false;
     }
-    m_pidioRemito = true;
 }
 
-void CorridaFactura::AntesDeFila(const FilaCopia &fila)
+bool CorridaFactura::AntesDeFila(const FilaCopia &fila)
 {
     if (fila.Valorizada() && DatosGenerales.VariosPre != QLatin1String("S") &&
         DatosGenerales.FactNum == QLatin1String("N") && m_pedido.imprimeRemito && !m_pidioRemito)
-        numeroRemito();
+        return numeroRemito();
+    return true;
 }
 
 void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r)
@@ -341,9 +404,11 @@ void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r)
     const QString &numero = m_d.confirmacion.numeroComprobante;
     const Cabecera &c = m_d.cabecera;
     const bool comprobante = fila.Valorizada() && !EsUno(tipo, {"RE", "RP", "DR"});
+    // The counter names the PDF of its invoice copies only.
     const bool remito =
-        tipo == QLatin1String("RE") ||
-        (tipo == QLatin1String("RP") && DatosGenerales.FacSoloPedidos != QLatin1String("S"));
+        !mostrador() &&
+        (tipo == QLatin1String("RE") ||
+         (tipo == QLatin1String("RP") && DatosGenerales.FacSoloPedidos != QLatin1String("S")));
     if (!(comprobante || remito) || numero.trimmed().isEmpty())
         return;
     r.DatosMail[0] = fila.nombre;
@@ -352,10 +417,12 @@ void CorridaFactura::PreparoSalida(const FilaCopia &fila, RegistroListado &r)
     r.DatosMail[3] = c.cliente;
     r.DatosMail[4] = m_d.cliente.razonSocial;
     r.MailDestinatarios = m_d.cliente.email;
-    r.PDFArchivo =
+    QString nombre =
         QStringLiteral("%1%2-%3").arg(comprobante ? "CC" : "RE", m_d.cliente.cuenta, numero);
     if (comprobante)
-        r.PDFArchivo += QLatin1Char('-') + c.codigo;
+        nombre += QLatin1Char('-') + c.codigo;
+    // Customer and number come as typed: the name keeps to the configured folder.
+    r.PDFArchivo = RutinasGenerales::NombreArchivoSeguro(nombre.trimmed());
 }
 
 int CorridaFactura::VecesPorCopia(const FilaCopia &fila) const
@@ -370,7 +437,7 @@ QString CorridaFactura::AvisoFormulario(const FilaCopia &fila) const
     return QLatin1Char('\'') + letraDe(fila) + QLatin1Char('\'');
 }
 
-void CorridaFactura::numeroImpreso(int hojas)
+bool CorridaFactura::numeroImpreso(int hojas)
 {
     const Comprobante &k = m_d.comprobante;
     const Cabecera &c = m_d.cabecera;
@@ -380,7 +447,7 @@ void CorridaFactura::numeroImpreso(int hojas)
     if (!m_servicios.pidoNumero || DatosGenerales.VariosPre == QLatin1String("S") ||
         DatosGenerales.FactNum == QLatin1String("S") ||
         k.codigo.tipoImpresion == QLatin1String("TQ"))
-        return;
+        return true;
     PedidoNumero pedido;
     pedido.codigo = c.codigo;
     pedido.tipo = k.codigo.tipoImpresion;
@@ -392,8 +459,13 @@ void CorridaFactura::numeroImpreso(int hojas)
     for (;;) {
         const NumeroTomado n = m_servicios.pidoNumero(pedido);
         const QString numero = numeroDeRespuesta(n);
-        if (n.numero.trimmed().isEmpty())
-            continue;
+        if (n.numero.trimmed().isEmpty()) {
+            if (reintento(QStringLiteral("No se ingresó el número impreso en el formulario: sin "
+                                         "él el comprobante no se registra."),
+                          true))
+                continue;
+            return false;
+        }
         if (RutinasDorsel::ControloNumeroDuplicado(
                 QStringLiteral("C"), m_d.cliente.cuenta, numero, c.codigo,
                 c.aplicacionS + c.aplicacion, k.codigoAplicado, c.cliente, c.fechaEmision,
@@ -406,32 +478,49 @@ void CorridaFactura::numeroImpreso(int hojas)
         m_d.confirmacion.numeroHasta = n.hasta.trimmed();
         RutinasDorsel::ActualizoControl(m_contexto.numeroControl, numero,
                                         m_d.confirmacion.numeroHasta);
-        return;
+        return true;
     }
 }
 
 ResultadoCorrida CorridaFactura::Corro()
 {
+    using CorridaComprobante::Final;
     const bool imprime = inicio();
     int hojas = 1;
+    m_resultado.numeroRemito = m_contexto.numeroRemito;
     if (imprime) {
-        const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(*this);
-        hojas = papel.hojas;
-        if (papel.final != CorridaComprobante::Final::Correcta) {
-            // Not issued: when nothing went to paper the control row goes, so that none is left
-            // for a voucher that was not printed; the next run registers it again. Forms
-            // already printed keep theirs, the only trace of them.
-            if (!papel.enPapel && RutinasDorsel::BorroControl(m_resultado.numeroControl))
-                m_resultado.numeroControl.clear();
-            m_resultado.abortada = true;
+        avisoSeries();
+        for (;;) {
+            registroControl();
+            m_pidioRemito = false;
+            const CorridaComprobante::Resultado papel = CorridaComprobante::ImprimoEnPapel(*this);
+            hojas = papel.hojas;
             m_resultado.numeroRemito = m_contexto.numeroRemito;
-            return m_resultado;
+            if (papel.final == Final::Correcta)
+                break;
+            // Not issued: when nothing went to paper the control row goes, so that none is left
+            // for a voucher that was not printed; the next pass or run registers it again.
+            // Forms already printed keep theirs, the only trace of them.
+            if (!papel.enPapel && RutinasDorsel::BorroControl(m_resultado.numeroControl)) {
+                m_resultado.numeroControl.clear();
+                m_contexto.numeroControl.clear();
+            }
+            // A number not given was offered again where it was asked.
+            if (papel.final == Final::Detenida ||
+                !reintento(QStringLiteral("La impresión no se completó: la salida de una copia "
+                                          "no se pudo abrir o se interrumpió."),
+                           false)) {
+                m_resultado.abortada = true;
+                return m_resultado;
+            }
         }
     }
-    numeroImpreso(hojas);
-    if (imprime)
+    if (!numeroImpreso(hojas)) {
+        m_resultado.abortada = true;
+        return m_resultado;
+    }
+    if (imprime && !mostrador())
         CorridaComprobante::EnvioPorMail(*this, m_d.cliente.email);
-    m_resultado.numeroRemito = m_contexto.numeroRemito;
     return m_resultado;
 }
 
@@ -448,6 +537,22 @@ ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &p
                                     const ServiciosImpresion &servicios)
 {
     return CorridaFactura(datos, pedido, servicios).Corro();
+}
+
+ResultadoImpresion ImprimoParaConfirmacion(DatosPosteo &d, const ServiciosImpresion &servicios)
+{
+    PedidoImpresion pedido;
+    pedido.imprimeRemito = d.confirmacion.imprimeRemito == QLatin1String("S");
+    pedido.numeroRemito = d.comprobante.numeroRemito;
+    pedido.orden = OrdenoItems(d.lineas, DatosGenerales.Orden);
+    pedido.motivoElectronico = d.confirmacion.motivoCae;
+    pedido.comentarioExportacion = d.confirmacion.comentarioExportacion;
+    pedido.tipoFacturacion = d.cabecera.tipoFacturacion;
+    const ResultadoCorrida corrida = ImprimoComprobante(d, pedido, servicios);
+    if (!corrida.numeroRemito.isEmpty())
+        d.comprobante.numeroRemito = corrida.numeroRemito;
+    return ResultadoImpresion{!corrida.abortada, d.confirmacion.numeroComprobante,
+                              d.confirmacion.numeroHasta, corrida.numeroControl};
 }
 
 } // namespace SesionFacturacion

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GrabacionComprobante.h"
+#include "ServiciosImpresionFactura.h"
 
 #include <QString>
 
@@ -8,11 +9,12 @@
 #include <functional>
 #include <vector>
 
-// The printing of a confirmed wholesale voucher through the print formats its users design,
-// apart from any window: the copies its code defines, each on its own logical printer, page by
-// page; the reprints while the user says the printing was wrong; the number of the printed forms
-// when the company numbers them after printing; and the copies sent by mail. What asks the user
-// through a window is a service the caller hands in.
+// The printing of a confirmed sales voucher, wholesale or counter, through the print formats its
+// users design, apart from any window: the copies its code defines, each on its own logical
+// printer, page by page; the reprints while the user says the printing was wrong; the number of
+// the printed forms when the company numbers them after printing; and, for the wholesale
+// voucher, the copies sent by mail (the counter's rows marked for mail do not print). What asks
+// the user through a window is a service the caller hands in.
 namespace SesionFacturacion {
 
 // What the suggested-numbering dialog is asked.
@@ -34,9 +36,13 @@ struct NumeroTomado
 
 struct ServiciosImpresion
 {
-    // Shows the suggested-numbering dialog; asked again until it answers a number. Left empty,
-    // no number is asked and the voucher keeps the one it has.
+    // Shows the suggested-numbering dialog. Left empty, no number is asked and the voucher
+    // keeps the one it has.
     std::function<NumeroTomado(const PedidoNumero &)> pidoNumero;
+    // Tells the user why the printing stopped (an output that failed, a number not given) and
+    // answers whether to try again: the pass printed again, or the number asked again. Left
+    // empty, a number not given is asked again and an output that failed ends the run.
+    std::function<bool(const QString &motivo)> reintento;
 };
 
 // What the confirmation hands the print run besides the voucher.
@@ -57,7 +63,8 @@ struct PedidoImpresion
 // What the run leaves for the confirmation and the posting.
 struct ResultadoCorrida
 {
-    // The output could not be opened or a line could not be written: nothing after it ran.
+    // The output could not be opened, a line could not be written or a number the run needed
+    // was not given, and the user did not try again: nothing after it ran.
     bool abortada = false;
     QString numeroControl; // the voucher's row of the control table, "" when that is off
     QString numeroRemito;
@@ -72,5 +79,11 @@ QString SinCopias(const DatosPosteo &datos);
 // written into the voucher's confirmation.
 ResultadoCorrida ImprimoComprobante(DatosPosteo &datos, const PedidoImpresion &pedido,
                                     const ServiciosImpresion &servicios);
+
+// The print run as the confirmation calls it, wholesale or counter by the voucher in hand: the
+// print order of its items, the delivery note printed with it, the authorisation's observations
+// and the export comments taken from the voucher; what the run numbered and its control row
+// handed back.
+ResultadoImpresion ImprimoParaConfirmacion(DatosPosteo &d, const ServiciosImpresion &servicios);
 
 } // namespace SesionFacturacion

@@ -1,7 +1,6 @@
 #include "ImpresionFacturaConVentanas.h"
 
-#include "ConfirmacionFactura.h"
-#include "DatosGenerales.h"
+#include "Dialogos.h"
 #include "FRMNumera.h"
 #include "ImpresionFacturaCredito.h"
 
@@ -19,6 +18,12 @@ ServiciosImpresion ServiciosImpresionConVentanas()
                                                .cantidad = static_cast<qint16>(pedido.hojas)});
         return NumeroTomado{n.sucursal, n.numero, n.hasta};
     };
+    servicios.reintento = [](const QString &motivo) {
+        return Dialogos::MsgBox(motivo + QStringLiteral("\n\n¿Intenta de nuevo?"),
+                                Dialogos::Icono::Exclamacion, QStringLiteral("Impresión"),
+                                Dialogos::Botones::ReintentarCancelar,
+                                Dialogos::Respuesta::Cancelar) == Dialogos::Respuesta::Reintentar;
+    };
     return servicios;
 }
 
@@ -26,19 +31,7 @@ ServiciosImpresionFactura ImpresionConVentanas()
 {
     ServiciosImpresionFactura servicios;
     servicios.Imprimo = [](DatosPosteo &d) {
-        PedidoImpresion pedido;
-        pedido.imprimeRemito = d.confirmacion.imprimeRemito == QLatin1String("S");
-        pedido.numeroRemito = d.comprobante.numeroRemito;
-        pedido.orden = OrdenoItems(d.lineas, DatosGenerales.Orden);
-        pedido.motivoElectronico = d.confirmacion.motivoCae;
-        pedido.comentarioExportacion = d.confirmacion.comentarioExportacion;
-        pedido.tipoFacturacion = d.cabecera.tipoFacturacion;
-        const ResultadoCorrida corrida =
-            ImprimoComprobante(d, pedido, ServiciosImpresionConVentanas());
-        if (!corrida.numeroRemito.isEmpty())
-            d.comprobante.numeroRemito = corrida.numeroRemito;
-        return ResultadoImpresion{!corrida.abortada, d.confirmacion.numeroComprobante,
-                                  d.confirmacion.numeroHasta, corrida.numeroControl};
+        return ImprimoParaConfirmacion(d, ServiciosImpresionConVentanas());
     };
     servicios.SinCopias = SinCopias;
     servicios.ImprimoFacturasCredito = [](DatosPosteo &d) {

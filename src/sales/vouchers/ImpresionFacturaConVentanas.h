@@ -7,12 +7,12 @@
 // confirmation runs.
 namespace SesionFacturacion {
 
-// The suggested-numbering dialog FRMNumera, shown modally over the active window.
+// The suggested-numbering dialog FRMNumera, shown modally over the active window, and the box
+// that tells why the printing stopped and offers "Reintentar" or "Cancelar".
 ServiciosImpresion ServiciosImpresionConVentanas();
 
-// The voucher's print run and its credit invoices for the confirmation: the print order of its
-// items, the delivery note printed with it, the authorisation's observations and the export
-// comments taken from the voucher; what the run numbered and its control row handed back.
+// The wholesale voucher's print run (ImprimoParaConfirmacion with the services of windows) and
+// its credit invoices for the confirmation.
 ServiciosImpresionFactura ImpresionConVentanas();
 
 } // namespace SesionFacturacion

@@ -63,13 +63,6 @@ protected:
         f[72] = impresoraB.at(1);
         filaTablas(QStringLiteral("SI141") + clave, f);
     }
-    QStringList textos() const
-    {
-        QStringList t;
-        for (const Dialogos::Mensaje &m : dialogos.mostrados())
-            t << m.texto;
-        return t;
-    }
 };
 
 TEST_P(ImpresoraDeLaTerminal, TheFirstEnabledFiscalPrinterInCodeOrderSetsTheFlags)
@@ -122,7 +115,7 @@ TEST_P(ImpresoraDeLaTerminal, CopiesOfAFiscalVoucherLoadTheWorkstationsFiscalPri
     RegistroListado r;
     ASSERT_TRUE(FISCAL::ControloCopiasFiscal(QStringLiteral("FC"), QStringLiteral("1"),
                                              QStringLiteral("B"), r))
-        << textos().join(" / ").toStdString();
+        << dialogos.textos().join(" / ").toStdString();
     EXPECT_EQ(r.Impresora, QStringLiteral("03"));
     EXPECT_EQ(r.TipoImpresora, QStringLiteral("F"));
     EXPECT_EQ(r.Marca, QStringLiteral("HASAR"));
@@ -171,8 +164,9 @@ TEST_P(ImpresoraDeLaTerminal, WithoutAFiscalPrinterNoCopyMayNameOne)
     EXPECT_TRUE(dialogos.mostrados().isEmpty());
     EXPECT_FALSE(FISCAL::ControloCopiasFiscal(QStringLiteral("FC"), QStringLiteral("1"),
                                               QStringLiteral("B"), r));
-    ASSERT_EQ(textos().size(), 1);
-    EXPECT_TRUE(textos()[0].contains(QStringLiteral("\r\nno puede ser una impresora fiscal.\r\n")));
+    ASSERT_EQ(dialogos.textos().size(), 1);
+    EXPECT_TRUE(dialogos.textos()[0].contains(
+        QStringLiteral("\r\nno puede ser una impresora fiscal.\r\n")));
     // A print code that is a LIKE wildcard stands for itself: it finds no copy at all.
     dialogos.olvido();
     EXPECT_TRUE(FISCAL::ControloCopiasFiscal(QStringLiteral("FC"), QStringLiteral("%"),

@@ -14,6 +14,7 @@
 #include "ImpresorasEstacion.h"
 #include "PosteoOrdenPago.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasGeneralesArchivos.h"
 #include "RutinasImpresionListado.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ TEST(PiezasDeCertificado, AmountsSignerCentringAndSafeNamesKeepTheirWidths)
                    {"CRG-../../etc/x-1", "CRG-.._.._etc_x-1"},
                    {"CP00 42\\ñ-0001", "CP00_42__-0001"}};
     for (const auto &n : nombres)
-        EXPECT_EQ(LineasCertificado::NombreArchivoSeguro(QString::fromUtf8(n.nombre)),
+        EXPECT_EQ(RutinasGenerales::NombreArchivoSeguro(QString::fromUtf8(n.nombre)),
                   QString::fromUtf8(n.seguro));
 }
 

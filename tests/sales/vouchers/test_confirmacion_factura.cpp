@@ -17,6 +17,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -173,6 +175,34 @@ TEST(SesionGuardada, ElComprobanteVuelveEnteroYUnTextoAjenoSeRechaza)
     QByteArray sinCampo = texto;
     sinCampo.replace("\"titulo\":", "\"otro\":");
     EXPECT_FALSE(SesionDeTexto(sinCampo).has_value()) << "a value missing refuses the text";
+}
+
+// A counter voucher taken up from its pending row is still the counter's, for its totals and its
+// print; a text written before the window was kept reads as the wholesale voucher it was.
+TEST(SesionGuardada, ElComprobanteDelMostradorVuelveComoDelMostrador)
+{
+    DatosPosteo d;
+    d.titulo = QStringLiteral("Facturación Mostrador");
+    FacturaDePrueba::Linea(d, 0, QStringLiteral("A1"), 2, 100);
+    d.comprobante.variante = d.reglas.variante = Variante::Mostrador;
+    const QByteArray texto = SesionEnTexto(d);
+    const std::optional<DatosPosteo> leida = SesionDeTexto(texto);
+    ASSERT_TRUE(leida.has_value());
+    EXPECT_EQ(leida->comprobante.variante, Variante::Mostrador);
+    EXPECT_EQ(leida->reglas.variante, Variante::Mostrador);
+
+    QJsonObject objeto = QJsonDocument::fromJson(texto).object();
+    for (const char *parte : {"comprobante", "reglas"}) {
+        QJsonObject o = objeto.value(QLatin1String(parte)).toObject();
+        ASSERT_TRUE(o.contains(QStringLiteral("variante"))) << parte;
+        o.remove(QStringLiteral("variante"));
+        objeto.insert(QLatin1String(parte), o);
+    }
+    const std::optional<DatosPosteo> anterior =
+        SesionDeTexto(QJsonDocument(objeto).toJson(QJsonDocument::Compact));
+    ASSERT_TRUE(anterior.has_value());
+    EXPECT_EQ(anterior->comprobante.variante, Variante::Mayorista);
+    EXPECT_EQ(anterior->reglas.variante, Variante::Mayorista);
 }
 
 class ConfirmacionDePrueba : public GrabacionDePrueba

@@ -236,13 +236,6 @@ protected:
         return ControloSerie(QLatin1String(tecleado), 0, series, QStringLiteral("ART1"),
                              QStringLiteral("01"), QLatin1String(entradaSalida), kTituloDelDialogo);
     }
-    QStringList mensajes() const
-    {
-        QStringList m;
-        for (const Dialogos::Mensaje &d : dialogos.mostrados())
-            m << d.texto;
-        return m;
-    }
 };
 
 TEST_P(SeriesDelItem, UnaSalidaTomaUnNumeroEnStockDelDepositoYUnaEntradaUnoQueSalio)
@@ -278,7 +271,7 @@ TEST_P(SeriesDelItem, UnaSalidaTomaUnNumeroEnStockDelDepositoYUnaEntradaUnoQueSa
         dialogos.olvido();
         const Serie s = controlo(k.tecleado, k.entradaSalida);
         EXPECT_EQ(s.aceptada, k.aceptada) << k.tecleado << " " << k.entradaSalida;
-        EXPECT_EQ(mensajes(), k.mensajes) << k.tecleado << " " << k.entradaSalida;
+        EXPECT_EQ(dialogos.textos(), k.mensajes) << k.tecleado << " " << k.entradaSalida;
     }
     dialogos.olvido();
     const Serie s = controlo("S-100", "S");
@@ -295,7 +288,7 @@ TEST_P(SeriesDelItem, UnNumeroRepetidoEnOtraCeldaSeRechazaAntesDeLeerElMaestro)
     series[37] = QStringLiteral("S-100 ");
     const Serie s = controlo("S-100", "S", series);
     EXPECT_FALSE(s.aceptada);
-    EXPECT_EQ(mensajes(), QStringList{QStringLiteral("Número de Serie Duplicado")});
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Número de Serie Duplicado")});
     series[0] = QStringLiteral("S-100");
     series[12] = QStringLiteral("   ");
     EXPECT_EQ(CuentoSeries(series), 2) << "blank cells do not count";
