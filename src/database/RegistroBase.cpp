@@ -539,8 +539,12 @@ void RegistroBase::informoFilaCambiada(const QString &titulo, const QString &sen
 
 void RegistroBase::aviso(const QString &texto, const QString &titulo) const
 {
-    if (!m_conexion->ClaseServidora)
-        Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo);
+    if (m_conexion->ClaseServidora)
+        return;
+    // A record refuses a write from inside a posting: the user reads why once the posting has
+    // let go the rows it held, so that no other workstation waits on the reading.
+    m_conexion->MuestroFueraDeTransaccion(
+        [texto, titulo] { Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, titulo); });
 }
 
 bool RegistroBase::abro(const QString &sentencia, const QVariantList *valores,

@@ -237,7 +237,8 @@ protected:
     // asked, shows its message after the text given. A failed query is fatal.
     bool NadaImpide(const std::vector<Impedimento> &impedimentos, bool mensaje,
                     const QString &nombre);
-    // A warning shown unless the connection runs without a user interface.
+    // A warning shown unless the connection runs without a user interface; inside a real
+    // transaction, once the outermost one has ended.
     void aviso(const QString &texto, const QString &titulo) const;
 
 private:

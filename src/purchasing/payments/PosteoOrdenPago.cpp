@@ -221,7 +221,7 @@ void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e)
     }
 }
 
-bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
+bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &aviso)
 {
     clsConexion &cn = Gestion();
     // An order that pays no voucher is an amount on account, its own head row.
@@ -288,8 +288,7 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e)
             return !conSaldoCargado(e, i) && (moneda == u"E" ? saldoME : saldoML) == 0;
         };
         if (!enCuenta && sinSaldo()) {
-            informoOP(QStringLiteral("No existe el comprobante seleccionado o no tiene saldo."),
-                      QStringLiteral("Orden de Pago"));
+            aviso = QStringLiteral("No existe el comprobante seleccionado o no tiene saldo.");
             return false;
         }
         ClsCtapro l;
@@ -490,7 +489,7 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         return true;
     });
     posteo.escritores.emplace_back([&] {
-        return e.Ocasional() || (GraboComprobanteProveedor(o, e) &&
+        return e.Ocasional() || (GraboComprobanteProveedor(o, e, aviso) &&
                                  RegistroRetenciones::GraboRetencionesOrden(o, e));
     });
     posteo.escritores.emplace_back(

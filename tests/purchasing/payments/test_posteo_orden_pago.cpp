@@ -547,7 +547,8 @@ TEST_P(PosteoDeOrdenPago, AFailureAtAnyStatementLeavesNothingAndTheSameOrderPost
 }
 
 // What another order took meanwhile refuses the posting whole: the voucher it settled, the
-// value it delivered, the transitory order it converted, the number it used.
+// value it delivered, the transitory order it converted, the number it used; each told once the
+// posting has let go its rows.
 TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
 {
     struct Caso
@@ -593,7 +594,11 @@ TEST_P(PosteoDeOrdenPago, WhatAnotherOrderTookMeanwhileRefusesThePosting)
         m_e = estado();
         c.antes();
         const QStringList antes = tablas();
-        EXPECT_FALSE(posteo());
+        {
+            DialogosEnTransaccion vigia(dialogos);
+            EXPECT_FALSE(posteo());
+            EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        }
         EXPECT_TRUE(textos().contains(QString::fromUtf8(c.mensaje)))
             << textos().join(u'|').toStdString();
         EXPECT_EQ(tablas(), antes);
