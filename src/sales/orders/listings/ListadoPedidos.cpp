@@ -997,7 +997,7 @@ bool Corrida::lineaDocumento(const Cabecera &c)
         QStringLiteral("  ") + CompletoEspacios(c.transporte, 3) + QLatin1Char(' ') +
         CompletoEspacios(c.congela, 1) + QLatin1Char(' ') + CompletoEspacios(c.monedaIngreso, 1) +
         QLatin1Char(' ') + CompletoEspacios(c.referencia, 8) + QLatin1Char(' ') + c.lugar.left(23);
-    return abro() && escribo(linea) && abro() && escribo(QString());
+    return abro() && escribo(linea) && escribo(QString());
 }
 
 bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s)
@@ -1276,7 +1276,7 @@ bool Corrida::lineaEmpaque(const Cabecera &c)
                           fechaLinea(c.emision) + QString(6, QLatin1Char(' ')) +
                           fechaLinea(c.entrega) + QString(6, QLatin1Char(' ')) +
                           CompletoEspacios(c.referencia, 8) + QStringLiteral("   ") + c.lugar;
-    return abro() && escribo(linea) && abro() && escribo(QString());
+    return abro() && escribo(linea) && escribo(QString());
 }
 
 bool Corrida::itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a)

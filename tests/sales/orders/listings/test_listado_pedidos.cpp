@@ -226,6 +226,287 @@ TEST_P(ListadosPedidos, EachKindPrintsItsLayoutByteForByte)
     }
 }
 
+TEST_P(ListadosPedidos, EachLevelPrintsItsLinesOfTheKind)
+{
+    struct Caso
+    {
+        const char *tipo;
+        int nivel;
+        int documentos, items, totalesPedido, totalesCliente, totalesGrupo, totalesArticulo,
+            general, reglas;
+    };
+    const Caso casos[] = {
+        {"2", 1, 3, 3, 3, 2, 0, 0, 1, 11},
+        {"2", 2, 0, 0, 3, 2, 0, 0, 1, 8},
+        {"2", 3, 0, 0, 0, 2, 0, 0, 1, 5},
+        {"2", 5, 0, 0, 0, 0, 0, 0, 1, 3},
+        {"3", 2, 0, 0, 3, 0, 0, 0, 1, 6},
+        {"7", 3, 0, 0, 0, 0, 2, 0, 1, 5},
+        {"7", 4, 0, 0, 0, 0, 0, 0, 1, 3},
+        {"8", 3, 0, 0, 0, 2, 2, 0, 1, 7},
+        {"8", 4, 0, 0, 0, 0, 2, 0, 1, 5},
+        {"5", 1, 0, 3, 0, 0, 0, 3, 1, 9},
+        {"5", 2, 0, 0, 0, 0, 0, 3, 1, 6},
+        {"5", 3, 0, 0, 0, 0, 0, 0, 1, 3},
+        // The packing orders always print everything, a rule after each document and no total.
+        {"6", 1, 3, 3, 0, 0, 0, 0, 0, 5},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " at level " + std::to_string(c.nivel));
+        const QString t = texto(pedido(c.tipo, c.nivel)).remove(QLatin1Char('\r'));
+        ASSERT_TRUE(m_impreso);
+        EXPECT_EQ(cuento(t, QStringLiteral("^000000[12] ")), c.documentos);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ (00[12] A|000100)")), c.items);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL PEDIDO ")), c.totalesPedido);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL CLIENTE ")), c.totalesCliente);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL (TRANSPORTE|CONDICION VENTA) ")),
+                  c.totalesGrupo);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), c.totalesArticulo);
+        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
+        EXPECT_EQ(cuento(t, QStringLiteral("^-{131}$")), c.reglas);
+        EXPECT_EQ(cuento(t, QStringLiteral("Hoja Nro:")), 1);
+    }
+}
+
+TEST_P(ListadosPedidos, TheConditionKeepsItemsByTheirListedQuantity)
+{
+    // The screws were invoiced past their order: nothing is pending of them.
+    const QString tornillos =
+        QStringLiteral("^ 002 A00002 Tornillos +UN +20032026 +18,00 +5 +6 *$");
+    const QString clavos = QStringLiteral("^ 001 A00001 Clavos .* 7 ");
+    const struct
+    {
+        const char *condicion;
+        int tornillos, clavos;
+    } casos[] = {{"0", 1, 1}, {"1", 0, 1}, {"2", 1, 0}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.condicion);
+        Pedido p = pedido("2");
+        p.condicion = QLatin1String(c.condicion);
+        const QString t = texto(p).remove(QLatin1Char('\r'));
+        EXPECT_EQ(cuento(t, tornillos), c.tornillos) << t.toStdString();
+        EXPECT_EQ(cuento(t, clavos), c.clavos);
+        // A fulfilled item has nothing pending either.
+        EXPECT_EQ(cuento(t, QStringLiteral("^ 002 A00001")), c.tornillos);
+    }
+    Pedido p = pedido("2");
+    p.cantidad = QStringLiteral("F");
+    p.textoCantidad = QStringLiteral("Facturada");
+    EXPECT_EQ(cuento(texto(p).remove(QLatin1Char('\r')),
+                     QStringLiteral("^ 002 A00002 Tornillos .* 5 +6 +6 +")),
+              1)
+        << "the invoiced quantity lists what was invoiced";
+    p.condicion = QStringLiteral("2");
+    p.desdeCliente = QStringLiteral("0000009");
+    EXPECT_FALSE(enTexto(p)) << "nothing selected prints nothing";
+    EXPECT_FALSE(m_impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
+TEST_P(ListadosPedidos, ForeignCurrencyTakesEachDocumentsRateAndTodaysForCredit)
+{
+    filaTablas(QStringLiteral("SI371") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+               QStringLiteral("10"));
+    // The return keeps no rate of its own: it takes today's.
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET CONGELACOT='N' WHERE NROPED='000100000002'"));
+    Pedido p = pedido("2");
+    p.moneda = 2;
+    const QString t = texto(p).remove(QLatin1Char('\r'));
+    EXPECT_TRUE(t.contains(QStringLiteral("Moneda              : Convertido a Moneda Extanjera")));
+    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00001 Clavos .* 22,500 +10 +3 +7 +157,50$")), 1)
+        << t.toStdString();
+    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00003 Tuercas .* 5,500 +-2 +-2 +-11,00$")), 1);
+    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL CLIENTE 0000001 .*Credito= +100,00 Saldo= ")), 1);
+}
+
+TEST_P(ListadosPedidos, TheCustomerTotalTellsTheExcessOverTheCredit)
+{
+    // Bazar Sur owes 30 and lists 100.
+    ejecuto(QStringLiteral("INSERT INTO CTACLI (CLIENTE,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "MONEDAORIG,SALDOML) VALUES ('0000002','000100000009','FA',"
+                           "'000100000009','FA','L',30)"));
+    const struct
+    {
+        double limite;
+        const char *exceso;
+    } casos[] = {
+        {200, " No Excede Credito"}, {130, " No Excede Credito"}, {100, " Excede=         30,00"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.limite);
+        ASSERT_TRUE(Gestion().Execute(
+            QStringLiteral("UPDATE CLIENTES SET IMPCREDITO=? WHERE NUMERO='0000002'"), {c.limite}));
+        const QString t = texto(pedido("2", 3)).remove(QLatin1Char('\r'));
+        const QString linea =
+            t.section(QStringLiteral(" TOTAL CLIENTE 0000002"), 1).section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(linea.section(QStringLiteral(" Saldo="), 1).left(14),
+                  QStringLiteral("         30,00"));
+        EXPECT_EQ(
+            linea.mid(linea.indexOf(QStringLiteral(" Saldo=")) + 21).left(int(qstrlen(c.exceso))),
+            QLatin1String(c.exceso))
+            << linea.toStdString();
+    }
+}
+
+TEST_P(ListadosPedidos, SizesListUnderEveryLoadedCurve)
+{
+    filaTablas(QStringLiteral("SI191T2   1"), QStringLiteral("XS  XL  "));
+    filaTablas(QStringLiteral("SI191T3   1"), QStringLiteral("38  40  42  "));
+    // The screws name a curve that is not loaded.
+    ejecuto(QStringLiteral("UPDATE ARTICULO SET CODTALLE='T9' WHERE NUMERO='A00002'"));
+    Pedido p = pedido("2");
+    p.talles = true;
+    const QString t = texto(p).remove(QLatin1Char('\r'));
+    ASSERT_TRUE(m_impreso);
+    const QString blancos(48, QLatin1Char(' '));
+    EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 1\\] S   M   L$")), 1)
+        << t.toStdString();
+    EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 2\\] XS  XL$")), 1);
+    EXPECT_EQ(cuento(t, QStringLiteral("^ IT  Articulo             % Dto Fec.Ent. Precio \\[ 3\\] "
+                                       "38  40  42  .* Total     Importe$")),
+              1);
+    // Four and three pending of the nails' two sizes, seven in all, at 90.
+    EXPECT_EQ(
+        cuento(t, QStringLiteral("^ 001 A00001 Clavos +20032026  90,00 \\[ 1\\]    4   3 {52} "
+                                 "{5}7 +630,00$")),
+        1);
+    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00002 Tornillos .* \\[  \\]$")), 1);
+    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL PEDIDO 000100000001 {30}4   3 {52} {5}7 +630,00$")),
+              1);
+}
+
+TEST_P(ListadosPedidos, TheWorkbookTakesTitlesOnceAndNumbersAsNumbers)
+{
+    VersionExcel = 5;
+    const QString ruta = m_dir.filePath(QStringLiteral("pedidos.xlsx"));
+    dialogos.respondoArchivo(ruta);
+    RegistroListado r;
+    r.Destino = QStringLiteral("E");
+    r.Fecha = QStringLiteral("17/12/2026");
+    RutinasImpresion::AbroListado(r);
+    ASSERT_FALSE(r.Cancelado);
+    // Two pages' headings, the titles only with the first.
+    r.Lineas = 24;
+    Pedido p = pedido("2");
+    p.cantidad = QStringLiteral("A");
+    p.textoCantidad = QStringLiteral("A Facturar");
+    p.condicion = QStringLiteral("0");
+    ASSERT_TRUE(ListadoPedidos::Imprimo(r, p, [] { return false; }));
+    VersionExcel = 0;
+    LibroDeCalculo libro;
+    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
+    LibroDeCalculo::Celdas celdas;
+    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    ASSERT_GE(celdas.size(), 6U);
+    int titulos = 0;
+    for (const auto &fila : celdas)
+        titulos += fila.value(0).toString() == QLatin1String("Cliente");
+    EXPECT_EQ(titulos, 1);
+    const auto &t = celdas[0];
+    EXPECT_EQ(t.value(33).toString(), QStringLiteral("Facturar"));
+    EXPECT_EQ(t.value(40).toString(), QStringLiteral("Bultos Facturar"));
+    EXPECT_EQ(t.value(30).toString(), QStringLiteral("Precio"));
+    const auto &clavos = celdas[1];
+    EXPECT_EQ(clavos.value(0).toString(), QStringLiteral("0000001"));
+    EXPECT_EQ(clavos.value(0).typeId(), QMetaType::QString);
+    EXPECT_EQ(clavos.value(4).toString(), QStringLiteral("Pedido Normal"));
+    EXPECT_EQ(clavos.value(22).toString(), QStringLiteral("A00001"));
+    EXPECT_DOUBLE_EQ(clavos.value(12).toDouble(), 10);
+    EXPECT_EQ(clavos.value(30).typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(clavos.value(30).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(clavos.value(31).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(clavos.value(32).toDouble(), 3);
+    // The nails and the screws of the first order, then its total.
+    const auto &total = celdas[3];
+    EXPECT_EQ(total.value(0).toString(), QStringLiteral("TOTAL PEDIDO 000100000001"));
+    EXPECT_DOUBLE_EQ(total.value(31).toDouble(), 15);
+    EXPECT_EQ(celdas.back().value(0).toString(), QStringLiteral("TOTAL GENERAL"));
+}
+
+TEST_P(ListadosPedidos, ThePdfKeepsEveryColumnOfTheLine)
+{
+    const QString carpeta = definoPdfAutomatico(QStringLiteral("Pedidos PDF"));
+    bool impreso = false;
+    const QString t = ListadoEnPdf(
+        carpeta,
+        [this](RegistroListado &r) {
+            return ListadoPedidos::Imprimo(r, pedido("2"), [] { return false; });
+        },
+        impreso);
+    ASSERT_TRUE(impreso);
+    // The amount ends at column 131, the page number at 130.
+    EXPECT_EQ(cuento(t, QStringLiteral("Clavos .* 630,00$")), 1) << t.toStdString();
+    EXPECT_EQ(cuento(t, QStringLiteral("Hoja Nro: +1$")), 1);
+    EXPECT_EQ(cuento(t, QStringLiteral("TOTAL GENERAL +620,00$")), 1);
+}
+
+TEST_P(ListadosPedidos, APageOfTwentyLinesClosesAtItsFourteenthAndTheLastPageAskedIsDropped)
+{
+    const QString t = QString::fromLatin1(enTexto(pedido("2"), 20).value_or(QByteArray()))
+                          .remove(QLatin1Char('\r'));
+    ASSERT_TRUE(m_impreso);
+    const QStringList hojas = t.split(QStringLiteral("Ferreteria del Sur\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(hojas.size(), 3);
+    EXPECT_TRUE(hojas[1].startsWith(QStringLiteral("Fecha : 17/12/2026")));
+    EXPECT_FALSE(hojas[1].contains(QStringLiteral("Desde-Hasta"))) << "the filters are the first's";
+    // Each page counts its lines from 1 at its heading: a document or item line is printed only
+    // while fewer than fourteen stand, and the lines after the company's are counted here from 0.
+    for (qsizetype i = 1; i < hojas.size(); ++i) {
+        const QStringList lineas = hojas[i].split(QLatin1Char('\n'));
+        for (qsizetype n = 12; n < lineas.size(); ++n)
+            EXPECT_FALSE(lineas[n].startsWith(QStringLiteral(" 00")) ||
+                         lineas[n].startsWith(QStringLiteral("000000")))
+                << "page " << i + 1 << ", line " << n + 2 << ": " << lineas[n].toStdString();
+    }
+    const QStringList segunda = hojas[1].split(QLatin1Char('\n'));
+    ASSERT_GE(segunda.size(), 12);
+    EXPECT_TRUE(segunda[6].startsWith(QStringLiteral(" 001 A00001 Clavos")));
+    EXPECT_TRUE(segunda[10].startsWith(QStringLiteral("0000001 Almacen Norte")));
+    EXPECT_TRUE(segunda[11].isEmpty()) << "an empty line opens no page";
+    EXPECT_TRUE(
+        hojas[2].split(QLatin1Char('\n')).value(6).startsWith(QStringLiteral(" 001 A00003")))
+        << "the document's item waits for the next page";
+
+    EXPECT_FALSE(enTexto(pedido("2"), 20, 2)) << "a listing past its last page is dropped";
+    EXPECT_FALSE(m_impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
+TEST_P(ListadosPedidos, TheAssignmentTableTakesTheSizedItemsAndOneTotalPerCustomer)
+{
+    DatosGenerales.NMOD = QStringLiteral("GELB");
+    ejecuto(QStringLiteral("INSERT INTO ASIGNAPD (ARTICULO,CLIENTE,PEDIDO,ITEM,PRECIO) VALUES "
+                           "('VIEJO','0000009','000000000001','001',5)"));
+    Pedido p = pedido("2");
+    p.talles = true;
+    EXPECT_TRUE(ListadoPedidos::OfreceAsignacion(p));
+    p.asignacion = true;
+    ASSERT_TRUE(enTexto(p));
+    const QStringList filas = columna(QStringLiteral(
+        "SELECT CLIENTE || '|' || PEDIDO || '|' || ITEM || '|' || TRIM(ARTICULO) || '|' || "
+        "CAST(CANT00 AS INTEGER) || '|' || CAST(CANT01 AS INTEGER) || '|' || "
+        "CAST(PRECIO AS INTEGER) FROM ASIGNAPD ORDER BY CLIENTE,PEDIDO,ITEM"));
+    EXPECT_EQ(filas, (QStringList{
+                         QStringLiteral("0000001|000100000001|001|A00001|4|3|90"),
+                         QStringLiteral("0000001|000100000002|001|A00003|0|0|55"),
+                         QStringLiteral("0000001|zzzzzzzzzzzz|zzz|zzzzzzzzzzzzzzzzzzzz|0|0|630"),
+                         QStringLiteral("0000002|000100000003|001|A00002|0|0|25"),
+                         QStringLiteral("0000002|zzzzzzzzzzzz|zzz|zzzzzzzzzzzzzzzzzzzz|0|0|0"),
+                     }));
+
+    // A rewrite whose emptying fails keeps what the table held and writes nothing.
+    {
+        ConexionQueFalla falla(Gestion(), 1);
+        EXPECT_FALSE(AsignacionPedidos::Grabo({{.articulo = QStringLiteral("NUEVO"),
+                                                .cliente = QStringLiteral("0000003"),
+                                                .pedido = QStringLiteral("000000000002"),
+                                                .item = QStringLiteral("001")}},
+                                              true));
+    }
+    EXPECT_EQ(columna(QStringLiteral("SELECT COUNT(*) FROM ASIGNAPD")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the failure is told";
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosPedidos);
 
 } // namespace
