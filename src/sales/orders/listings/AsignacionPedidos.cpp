@@ -23,7 +23,7 @@ QString columnaTalle(int n)
 
 const QString &sentenciaInsercion()
 {
-    static const QString s = [] {
+    static const QString s = []() -> QString {
         QString columnas = QStringLiteral("ARTICULO,CLIENTE,PEDIDO,ITEM,FECEMISION,FECITEM");
         QString marcas = QStringLiteral("?,?,?,?,?,?");
         for (int n = 0; n < 15; ++n) {
