@@ -271,6 +271,13 @@ private:
     QString talle(int curva, int s) const;
     QString tallesLinea(const Talles &t, int ancho, bool separado) const;
     void titulosTalles(int primera, int curva);
+    // The listed quantity of each size from the cell given, then the size total.
+    void celdasTalles(int primera, const Talles &talles, double total) const;
+    // The units ordered, invoiced and listed from the first cell given, the packages from the
+    // second, the dispatch and the batch from the third.
+    void celdasCantidades(const Item &i, int unidades, int bultos, int despacho) const;
+    // The item's row of the assignment table, when it is being written.
+    void anotoAsignacion(const Cabecera &c, const Item &i);
 
     // Lines of the documents' kinds.
     bool lineaDocumento(const Cabecera &c);
@@ -828,6 +835,33 @@ void Corrida::titulosTalles(int primera, int curva)
         celda(primera + 1 + s, talle(curva, s));
 }
 
+void Corrida::celdasTalles(int primera, const Talles &talles, double total) const
+{
+    for (int s = 0; s < kTalles; ++s)
+        celda(primera + s, numerica(talles[std::size_t(s)], m_dCantidad));
+    celda(primera + kTalles, numerica(total, m_dCantidad));
+}
+
+void Corrida::celdasCantidades(const Item &i, int unidades, int bultos, int despacho) const
+{
+    int n = unidades;
+    for (const Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
+        celda(n++, numerica(q->unidades, m_dCantidad));
+    n = bultos;
+    for (const Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
+        celda(n++, numerica(q->bultos, m_dBultos));
+    celda(despacho, textual(i.despacho));
+    celda(despacho + 1, textual(i.partida));
+}
+
+void Corrida::anotoAsignacion(const Cabecera &c, const Item &i)
+{
+    if (m_p.asignacion)
+        m_asignacion.push_back({CompletoEspacios(i.articulo.trimmed(), m_largoArticulo),
+                                CompletoEspacios(c.cliente.trimmed(), 7), i.numero, i.item,
+                                c.emision, i.fecha, i.listada.talles, i.precio});
+}
+
 void Corrida::encabezado(bool primera)
 {
     if (primera) {
@@ -1024,38 +1058,22 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     QString linea;
     if (m_p.talles) {
         celda(32, QStringLiteral("[") + numeroCurva(a.curva) + QLatin1Char(']'));
-        for (int t = 0; t < kTalles; ++t)
-            celda(33 + t, numerica(i.listada.talles[std::size_t(t)], m_dCantidad));
-        celda(48, numerica(i.totalTalles, m_dCantidad));
+        celdasTalles(33, i.listada.talles, i.totalTalles);
         celda(49, numerica(i.importe, m_dImporte));
         linea = comun + cifra(2, i.descuento, 6) + QLatin1Char(' ') + fechaLinea(i.fecha) +
                 QLatin1Char(' ') + cifra(m_dPrecio, i.precio, 6) + QStringLiteral(" [") +
                 numeroCurva(a.curva) + QStringLiteral("] ") +
                 tallesLinea(i.listada.talles, 3, true) + cifra(m_dCantidad, i.totalTalles, 6) +
                 cifra(m_dImporte, i.importe, 12);
-        if (m_p.asignacion) {
-            AsignacionPedidos::Fila f{CompletoEspacios(i.articulo.trimmed(), m_largoArticulo),
-                                      CompletoEspacios(c.cliente.trimmed(), 7),
-                                      i.numero,
-                                      i.item,
-                                      c.emision,
-                                      i.fecha,
-                                      i.listada.talles,
-                                      i.precio};
-            m_asignacion.push_back(std::move(f));
-        }
+        anotoAsignacion(c, i);
     } else {
         const double valores[] = {i.pedida.unidades, i.facturada.unidades, i.listada.unidades,
                                   s.actual,          s.comprometido,       s.pendiente};
-        n = 32;
-        for (double v : valores)
+        celdasCantidades(i, 32, 39, 42);
+        n = 35;
+        for (double v : {s.actual, s.comprometido, s.pendiente})
             celda(n++, numerica(v, m_dCantidad));
         celda(38, numerica(i.importe, m_dImporte));
-        celda(39, numerica(i.pedida.bultos, m_dBultos));
-        celda(40, numerica(i.facturada.bultos, m_dBultos));
-        celda(41, numerica(i.listada.bultos, m_dBultos));
-        celda(42, textual(i.despacho));
-        celda(43, textual(i.partida));
         if (m_instalacion == QLatin1String("DOZE"))
             celda(44, textual(c.certificacion()));
         linea = comun + CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') +
@@ -1083,9 +1101,7 @@ bool Corrida::totalDocumento(const Cabecera &c)
     const Suma &d = m_documento;
     QString linea;
     if (m_p.talles) {
-        for (int t = 0; t < kTalles; ++t)
-            celda(33 + t, numerica(d.talles[std::size_t(t)], m_dCantidad));
-        celda(48, numerica(d.totalTalles, m_dCantidad));
+        celdasTalles(33, d.talles, d.totalTalles);
         celda(49, numerica(d.importe, m_dImporte));
         linea = CompletoEspacios(QLatin1Char(' ') + texto, 53) + tallesLinea(d.talles, 4, false) +
                 cifra(m_dCantidad, d.totalTalles, 6) + cifra(m_dImporte, d.importe, 12);
@@ -1206,25 +1222,13 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
                            CompletoEspacios(c.cliente, 8);
     QString linea;
     if (m_p.talles) {
-        for (int t = 0; t < kTalles; ++t)
-            celda(20 + t, numerica(i.listada.talles[std::size_t(t)], m_dCantidad));
-        celda(35, numerica(i.totalTalles, m_dCantidad));
+        celdasTalles(20, i.listada.talles, i.totalTalles);
         linea = inicio + m_cliente.nombre.left(24) + QLatin1Char(' ') + fechaLinea(c.emision) +
                 QLatin1Char(' ') + fechaLinea(i.fecha) + QLatin1Char(' ') +
                 tallesLinea(i.listada.talles, 4, false) + cifra(m_dCantidad, i.totalTalles, 6);
-        if (m_p.asignacion)
-            m_asignacion.push_back({CompletoEspacios(a.codigo, m_largoArticulo),
-                                    CompletoEspacios(c.cliente.trimmed(), 7), i.numero, i.item,
-                                    c.emision, i.fecha, i.listada.talles, i.precio});
+        anotoAsignacion(c, i);
     } else {
-        celda(20, numerica(i.pedida.unidades, m_dCantidad));
-        celda(21, numerica(i.facturada.unidades, m_dCantidad));
-        celda(22, numerica(i.listada.unidades, m_dCantidad));
-        celda(23, numerica(i.pedida.bultos, m_dBultos));
-        celda(24, numerica(i.facturada.bultos, m_dBultos));
-        celda(25, numerica(i.listada.bultos, m_dBultos));
-        celda(26, textual(i.despacho));
-        celda(27, textual(i.partida));
+        celdasCantidades(i, 20, 23, 26);
         linea = inicio + m_cliente.nombre + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
                 QLatin1Char(' ') + fechaLinea(c.emision) + QLatin1Char(' ') +
                 fechaLinea(c.entrega) + QLatin1Char(' ') + fechaLinea(i.fecha) + QLatin1Char(' ') +
@@ -1250,9 +1254,7 @@ bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
     celda(1, textual(texto.trimmed()));
     QString linea;
     if (m_p.talles) {
-        for (int t = 0; t < kTalles; ++t)
-            celda(20 + t, numerica(s.talles[std::size_t(t)], m_dCantidad));
-        celda(35, numerica(s.totalTalles, m_dCantidad));
+        celdasTalles(20, s.talles, s.totalTalles);
         linea = CompletoEspacios(texto, 65) + tallesLinea(s.talles, 4, false) +
                 cifra(m_dCantidad, s.totalTalles, 6);
     } else {
@@ -1297,22 +1299,13 @@ bool Corrida::itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a)
     QString linea;
     if (m_p.talles) {
         celda(17, QStringLiteral("[") + numeroCurva(a.curva) + QLatin1Char(']'));
-        for (int t = 0; t < kTalles; ++t)
-            celda(18 + t, numerica(i.listada.talles[std::size_t(t)], m_dCantidad));
-        celda(33, numerica(i.totalTalles, m_dCantidad));
+        celdasTalles(18, i.listada.talles, i.totalTalles);
         linea = inicio + CompletoEspacios(articulo, 47) + QStringLiteral(" [") +
                 numeroCurva(a.curva) + QStringLiteral("] ") +
                 tallesLinea(i.listada.talles, 4, false) + cifra(m_dCantidad, i.totalTalles, 6) +
                 QStringLiteral(" ...........");
     } else {
-        celda(17, numerica(i.pedida.unidades, m_dCantidad));
-        celda(18, numerica(i.facturada.unidades, m_dCantidad));
-        celda(19, numerica(i.listada.unidades, m_dCantidad));
-        celda(21, numerica(i.pedida.bultos, m_dBultos));
-        celda(22, numerica(i.facturada.bultos, m_dBultos));
-        celda(23, numerica(i.listada.bultos, m_dBultos));
-        celda(25, textual(i.despacho));
-        celda(26, textual(i.partida));
+        celdasCantidades(i, 17, 21, 25);
         linea = inicio + CompletoEspacios(articulo, 52) + QLatin1Char(' ') +
                 CompletoEspacios(i.presenta, 2) + QStringLiteral("  ") + presentacion.left(20) +
                 QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +

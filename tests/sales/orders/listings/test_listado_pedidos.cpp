@@ -79,7 +79,7 @@ protected:
         // fulfilled item, on a condition and a transport that have no rows.
         cabecera("0000001", "000100000001", "FA", "01", "001", "S", QDate(2026, 3, 10),
                  QDate(2026, 3, 20), 10);
-        item("0000001", "000100000001", "001", "A00001", 100, {4, 6}, {0, 3});
+        item("0000001", "000100000001", "001", "A00001", 100, 10, 3, {4, 6}, {0, 3});
         item("0000001", "000100000001", "002", "A00002", 20, 5, 6);
         cabecera("0000001", "000100000002", "NC", "01", "001", "N", QDate(2026, 3, 12),
                  QDate(2026, 3, 15), 0);
@@ -87,7 +87,7 @@ protected:
         cabecera("0000002", "000100000003", "FA", "02", "002", "S", QDate(2026, 3, 11),
                  QDate(2026, 3, 18), 0);
         item("0000002", "000100000003", "001", "A00002", 25, 4, 0);
-        item("0000002", "000100000003", "002", "A00001", 100, {3}, {}, "S");
+        item("0000002", "000100000003", "002", "A00001", 100, 3, 0, {3}, {}, "S");
 
         m_pedido.desde = QDate(2026, 3, 1);
         m_pedido.hasta = QDate(2026, 3, 31);
@@ -120,10 +120,12 @@ protected:
              QLatin1String(condicion), QLatin1String(transporte), QLatin1String(congela), emision,
              entrega, bonifica}));
     }
-    // An item kept by sizes: its units and packages are the sums of its sizes.
+    // An item with its units and packages ordered and invoiced, and the sizes it is kept by
+    // (none for an item kept without sizes).
     void item(const char *cliente, const char *numero, const char *it, const char *articulo,
-              double precio, std::initializer_list<double> pedidas,
-              std::initializer_list<double> facturadas, const char *cumplido = "N")
+              double precio, double pedidas, double facturadas,
+              std::initializer_list<double> tallesPedidos = {},
+              std::initializer_list<double> tallesFacturados = {}, const char *cumplido = "N")
     {
         QString columnas, marcas;
         QVariantList valores{QLatin1String(cliente),
@@ -132,43 +134,29 @@ protected:
                              QLatin1String(articulo),
                              precio,
                              QLatin1String(cumplido),
-                             kEntregaItem};
-        double ped = 0, fac = 0;
-        int s = 0;
-        for (double v : pedidas) {
-            columnas += QStringLiteral(",CANTPEDT%1").arg(s++, 2, 10, QLatin1Char('0'));
-            marcas += QStringLiteral(",?");
-            valores << v;
-            ped += v;
+                             kEntregaItem,
+                             pedidas,
+                             pedidas,
+                             facturadas,
+                             facturadas};
+        for (const auto &[par, talles] :
+             {std::pair{"PED", tallesPedidos}, std::pair{"FAC", tallesFacturados}}) {
+            int s = 0;
+            for (double v : talles) {
+                columnas += QStringLiteral(",CANT%1T%2")
+                                .arg(QLatin1String(par))
+                                .arg(s++, 2, 10, QLatin1Char('0'));
+                marcas += QStringLiteral(",?");
+                valores << v;
+            }
         }
-        s = 0;
-        for (double v : facturadas) {
-            columnas += QStringLiteral(",CANTFACT%1").arg(s++, 2, 10, QLatin1Char('0'));
-            marcas += QStringLiteral(",?");
-            valores << v;
-            fac += v;
-        }
-        valores << ped << ped << fac << fac;
         ASSERT_TRUE(Gestion().Execute(
             QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRECIO,CUMPLIDO,"
-                           "LISTA,PRESENTA,DEPSALIDA,DESCUENTO,FECRECEP") +
-                columnas +
-                QStringLiteral(",CANTPED,BULTPED,CANTFAC,BULTFAC) VALUES ('P',?,?,?,?,?,?,'1','UN',"
-                               "'01',0,?") +
-                marcas + QStringLiteral(",?,?,?,?)"),
+                           "FECRECEP,CANTPED,BULTPED,CANTFAC,BULTFAC,LISTA,PRESENTA,DEPSALIDA,"
+                           "DESCUENTO") +
+                columnas + QStringLiteral(") VALUES ('P',?,?,?,?,?,?,?,?,?,?,?,'1','UN','01',0") +
+                marcas + QLatin1Char(')'),
             valores));
-    }
-    // An item kept without sizes, in its unit and package columns alone.
-    void item(const char *cliente, const char *numero, const char *it, const char *articulo,
-              double precio, double pedidas, double facturadas)
-    {
-        ASSERT_TRUE(Gestion().Execute(
-            QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRECIO,LISTA,"
-                           "PRESENTA,DEPSALIDA,DESCUENTO,FECRECEP,CANTPED,BULTPED,CANTFAC,BULTFAC,"
-                           "CUMPLIDO) VALUES ('P',?,?,?,?,?,'1','UN','01',0,?,?,?,?,?,'N')"),
-            {QLatin1String(cliente), QLatin1String(numero), QLatin1String(it),
-             QLatin1String(articulo), precio, kEntregaItem, pedidas, pedidas, facturadas,
-             facturadas}));
     }
 
     // The listing in a text file, as its lines; nothing when no file was kept.

@@ -2,6 +2,7 @@
 // fields each kind opens, a user bound to a seller, the refusals before the output is asked for,
 // the installations' questions, and a cancel asked while the listing runs.
 
+#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -263,17 +263,9 @@ TEST_P(VentanaListadosPedidos, CancellingWhileTheListingRunsAsksAndOnlyYesStopsI
         auto *cancelar = control<QPushButton>(*v, "CMDCancelar");
         salida(archivo);
         // "&Cancelar" as soon as the listing has started.
-        QTimer usuario;
-        QObject::connect(&usuario, &QTimer::timeout, v.get(), [&] {
-            if (!aceptar->isEnabled()) {
-                usuario.stop();
-                cancelar->click();
-            }
-        });
-        usuario.start(0);
+        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
         dialogos.respondo(c.respuesta);
         v->Acepto();
-        usuario.stop();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto,
                   QStringLiteral("Está seguro que desea cancelar el listado ?"));
