@@ -48,6 +48,13 @@ std::vector<Campos::Campo> rangoCombos(const char *nombre, const QString &marco)
              .marco = marco}};
 }
 
+// The frame of these fields beside the frame before it.
+std::vector<Campos::Campo> alLado(std::vector<Campos::Campo> campos)
+{
+    campos.front().alLado = true;
+    return campos;
+}
+
 } // namespace
 
 FRMListadosPedidos::FRMListadosPedidos(QWidget *padre)
@@ -62,15 +69,15 @@ FRMListadosPedidos::FRMListadosPedidos(QWidget *padre)
            .marco = QStringLiteral("&Tipo de Listado")}},
          CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
                      QStringLiteral("Cliente"), 7),
-         CamposRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"),
-                     QStringLiteral("Número"), 12, false),
+         alLado(CamposRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"),
+                            QStringLiteral("Número"), 12, false)),
          CamposRango(QStringLiteral("TXTCampo4"), QStringLiteral("TXTCampo5"), kMarcoArticulo, 20,
                      false),
-         CamposRango(QStringLiteral("TXTCampo6"), QStringLiteral("TXTCampo7"), kMarcoVendedor, 3,
-                     false),
+         alLado(CamposRango(QStringLiteral("TXTCampo6"), QStringLiteral("TXTCampo7"),
+                            kMarcoVendedor, 3, false)),
          CamposPeriodo(),
          rangoCombos("Estado", QStringLiteral("Código de &Estado")),
-         rangoCombos("Transporte", QStringLiteral("&Transporte")),
+         alLado(rangoCombos("Transporte", QStringLiteral("&Transporte"))),
          rangoCombos("CondVenta", kMarcoCondicion),
          {{.nombre = QStringLiteral("COMCantidad"), .tipo = Tipo::Combo, .marco = kMarcoCantidad},
           {.nombre = QStringLiteral("OPTCondicion"),
