@@ -19,6 +19,7 @@
 #include "TablasFilas.h"
 #include "clsConexion.h"
 
+#include <QHash>
 #include <QVariantList>
 
 #include <array>
@@ -96,7 +97,7 @@ struct Cantidad
 struct Cabecera
 {
     QString tipo, cliente, numero, codigo, condicion, vendedor, transporte, referencia, congela,
-        lugar, monedaIngreso, monedaEmision, estado, relacionado, factura, comentario;
+        lugar, monedaIngreso, monedaEmision, estado, relacionado, factura, comentario, nota;
     QDate emision, entrega;
     double actualiza = 0;
     double bonificacion = 0;
@@ -123,6 +124,7 @@ struct Cabecera
         c.relacionado = t("PEDREM");
         c.factura = t("FACTURA");
         c.comentario = t("COMENTARIO");
+        c.nota = t("FILLER").left(80).trimmed();
         c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
         c.entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
         c.actualiza = n("ACTUALIZA");
@@ -146,6 +148,7 @@ struct Cliente
     QString nombre; // 30
     double limite = 0;
     double saldo = 0;
+    QString telefonos;
 };
 
 struct Articulo
@@ -245,16 +248,21 @@ public:
 
 private:
     bool porArticulo() const { return es(m_p.tipo, "5"); }
+    bool skew() const { return m_instalacion == QLatin1String("SKEW"); }
     bool empaque() const { return es(m_p.tipo, "6"); }
 
     // Sentences.
     QString rangos(const QString &prefijo, QString where, QVariantList &valores) const;
     bool recorroCabeceras(const std::function<bool()> &cancelo);
     bool recorroArticulos(const std::function<bool()> &cancelo);
+    // The header of an item row of the article kind; nothing when it is missing.
+    std::optional<Cabecera> cabeceraDe(const Recordset &item);
 
     // Values.
     bool leoItem(const Recordset &rst, const Cabecera &c, Item &i) const;
+    // The customer's values into m_cliente.
     void leoCliente(const QString &codigo);
+    Cliente leoValoresCliente(const QString &codigo) const;
     Articulo leoArticulo(const QString &codigo, const QString &descripcionItem) const;
     Stock leoStock(const QString &articulo, const QString &deposito) const;
     double precioNeto(const Item &i, const Cabecera &c, const Articulo &a, double recargo);
@@ -320,6 +328,8 @@ private:
     // The customer's values and the seller's name of the current document.
     Cliente m_cliente;
     QString m_nombreVendedor;
+    QHash<QString, Cliente> m_clientes;
+    QHash<QString, std::optional<Cabecera>> m_cabeceras;
     // The group values of the last document with a listed item.
     struct Grupo
     {
@@ -461,6 +471,17 @@ bool Corrida::leoItem(const Recordset &rst, const Cabecera &c, Item &i) const
 
 void Corrida::leoCliente(const QString &codigo)
 {
+    // A customer's figures do not change during the run: each is read once.
+    if (const auto leido = m_clientes.constFind(codigo); leido != m_clientes.cend()) {
+        m_cliente = *leido;
+        return;
+    }
+    m_cliente = leoValoresCliente(codigo);
+    m_clientes.insert(codigo, m_cliente);
+}
+
+Cliente Corrida::leoValoresCliente(const QString &codigo) const
+{
     Recordset rst;
     clsConexion &cn = Gestion();
     RutinasBaseDatos::AbroRecordset(
@@ -469,8 +490,7 @@ void Corrida::leoCliente(const QString &codigo)
             "SELECT RAZONSOC,IMPCREDITO,TELEFONOS,FECINHAB FROM CLIENTES WHERE NUMERO = ?"),
         {codigo.trimmed()}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
     if (rst.Eof()) {
-        m_cliente = {CompletoEspacios(QStringLiteral("**** CLIENTE INEXISTENTE ***"), 30), 0, 0};
-        return;
+        return {.nombre = CompletoEspacios(QStringLiteral("**** CLIENTE INEXISTENTE ***"), 30)};
     }
     QString nombre = rst.Texto(QStringLiteral("RAZONSOC")).trimmed();
     if (!rst.Fields(QStringLiteral("FECINHAB")).toString().trimmed().isEmpty())
@@ -483,9 +503,10 @@ void Corrida::leoCliente(const QString &codigo)
     RutinasDorsel::CalculoSaldoCliente(codigo.trimmed(), saldoML, saldoME);
     RutinasDorsel::CalculoValoresCliente(codigo.trimmed(), fecha, valoresML, valoresME);
     const double saldo = (saldoML + valoresML + (valoresME + saldoME) * m_cotizacionHoy) / hoy;
-    m_cliente = {CompletoEspacios(nombre, 30),
-                 RutinasGenerales::RedondeoDecimales(limite, qint16(m_dImporte)),
-                 RutinasGenerales::RedondeoDecimales(saldo, qint16(m_dImporte))};
+    return {CompletoEspacios(nombre, 30),
+            RutinasGenerales::RedondeoDecimales(limite, qint16(m_dImporte)),
+            RutinasGenerales::RedondeoDecimales(saldo, qint16(m_dImporte)),
+            rst.Texto(QStringLiteral("TELEFONOS")).trimmed()};
 }
 
 Articulo Corrida::leoArticulo(const QString &codigo, const QString &descripcionItem) const
@@ -731,6 +752,29 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
     return empaque() || totalGeneral();
 }
 
+std::optional<Cabecera> Corrida::cabeceraDe(const Recordset &item)
+{
+    const QString clave = item.Texto(QStringLiteral("TIPO")) + QLatin1Char('|') +
+                          item.Texto(QStringLiteral("CLIENTE")).trimmed() + QLatin1Char('|') +
+                          item.Texto(QStringLiteral("NROPED"));
+    // The items of a document come back to its header many times over: it is read once.
+    if (const auto leida = m_cabeceras.constFind(clave); leida != m_cabeceras.cend())
+        return *leida;
+    clsConexion &cn = Gestion();
+    Recordset cabecera;
+    RutinasBaseDatos::AbroRecordset(
+        cabecera,
+        QStringLiteral("SELECT * FROM PDCABEZA WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
+        {item.Texto(QStringLiteral("TIPO")), item.Texto(QStringLiteral("CLIENTE")).trimmed(),
+         item.Texto(QStringLiteral("NROPED"))},
+        cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    std::optional<Cabecera> c;
+    if (!cabecera.Eof())
+        c = Cabecera::De(cabecera, m_cotizacionHoy);
+    m_cabeceras.insert(clave, c);
+    return c;
+}
+
 bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
 {
     QVariantList valores{m_p.modo};
@@ -757,16 +801,10 @@ bool Corrida::recorroArticulos(const std::function<bool()> &cancelo)
     for (; !filas.Eof(); filas.MoveNext()) {
         if (cancelo())
             return false;
-        Recordset cabecera;
-        RutinasBaseDatos::AbroRecordset(
-            cabecera,
-            QStringLiteral("SELECT * FROM PDCABEZA WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
-            {filas.Texto(QStringLiteral("TIPO")), filas.Texto(QStringLiteral("CLIENTE")).trimmed(),
-             filas.Texto(QStringLiteral("NROPED"))},
-            cn.TipoDeCursor, cn.UbicacionCursor, cn);
-        if (cabecera.Eof())
+        const std::optional<Cabecera> leida = cabeceraDe(filas);
+        if (!leida)
             continue;
-        const Cabecera c = Cabecera::De(cabecera, m_cotizacionHoy);
+        const Cabecera &c = *leida;
         Item i;
         if (!leoItem(filas, c, i))
             continue;
@@ -922,13 +960,16 @@ void Corrida::encabezado(bool primera)
             titulosDe(23, {"Bultos Pedido", "Bultos Facturado"});
             titulo(25, QStringLiteral("Bultos ") + cantidad);
             titulosDe(26, {"Despacho", "Partida"});
+            if (skew())
+                titulo(28, QStringLiteral("Importe"));
             escribo(QStringLiteral("Articulo             ") +
                     CompletoEspacios(QStringLiteral("Descripcion"), 42) +
                     QStringLiteral("Pend.Recep.    Stock Act.  St.Compro   St.Minimo   St.Maximo"));
+            // SKEW shows the item's amount where the others show its delivery date.
             escribo(QStringLiteral(" Numero       Cliente Razon Social                   CF "
-                                   "Fec.Emi  Fec.Ent. Fec.Item CV Pr  % Dto DS     Pedido  "
-                                   "Facturado  ") +
-                    m_tituloCantidad);
+                                   "Fec.Emi  Fec.Ent. ") +
+                    (skew() ? QStringLiteral(" Importe") : QStringLiteral("Fec.Item")) +
+                    QStringLiteral(" CV Pr  % Dto DS     Pedido  Facturado  ") + m_tituloCantidad);
         }
     } else if (empaque()) {
         titulosDe(1, {"Cliente", "Razon  Social", "Numero", "Fecha Emision", "Fecha Entrega",
@@ -945,8 +986,11 @@ void Corrida::encabezado(bool primera)
             titulo(23, QStringLiteral("Bultos ") + cantidad);
             titulosDe(24, {"Bultos Empacados", "Despacho", "Partida"});
         }
-        escribo(QStringLiteral("Cliente R a z o n   S o c i a l         Numero            "
-                               "Fec.Emi.      Fec.Ent.      Nro.Ref.   Lugar de Entrega"));
+        escribo(skew()
+                    ? QStringLiteral("Cliente R a z o n   S o c i a l           Numero        CV  "
+                                     "Fec.Emi.  Fec.Ent.  Nro.Ref.  Telefono")
+                    : QStringLiteral("Cliente R a z o n   S o c i a l         Numero            "
+                                     "Fec.Emi.      Fec.Ent.      Nro.Ref.   Lugar de Entrega"));
         if (m_p.talles)
             curvas(17, QStringLiteral(" IT  Articulo Descripcion                       "),
                    QStringLiteral(" Total    Empacado"));
@@ -1031,7 +1075,12 @@ bool Corrida::lineaDocumento(const Cabecera &c)
         QStringLiteral("  ") + CompletoEspacios(c.transporte, 3) + QLatin1Char(' ') +
         CompletoEspacios(c.congela, 1) + QLatin1Char(' ') + CompletoEspacios(c.monedaIngreso, 1) +
         QLatin1Char(' ') + CompletoEspacios(c.referencia, 8) + QLatin1Char(' ') + c.lugar.left(23);
-    return abro() && escribo(linea) && escribo(QString());
+    if (!(abro() && escribo(linea)))
+        return false;
+    // SKEW: the document's note under its line.
+    if (skew() && !c.nota.isEmpty() && !(escribo(QString()) && escribo(c.nota)))
+        return false;
+    return escribo(QString());
 }
 
 bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s)
@@ -1229,10 +1278,13 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
         anotoAsignacion(c, i);
     } else {
         celdasCantidades(i, 20, 23, 26);
+        if (skew())
+            celda(28, numerica(i.importe, m_dImporte));
         linea = inicio + m_cliente.nombre + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
                 QLatin1Char(' ') + fechaLinea(c.emision) + QLatin1Char(' ') +
-                fechaLinea(c.entrega) + QLatin1Char(' ') + fechaLinea(i.fecha) + QLatin1Char(' ') +
-                CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
+                fechaLinea(c.entrega) + QLatin1Char(' ') +
+                (skew() ? cifra(m_dImporte, i.importe, 8) : fechaLinea(i.fecha)) +
+                QLatin1Char(' ') + CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
                 CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + cifra(2, i.descuento, 6) +
                 QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
                 cifra(m_dCantidad, i.pedida.unidades, 10) + QLatin1Char(' ') +
@@ -1273,6 +1325,16 @@ bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
 
 bool Corrida::lineaEmpaque(const Cabecera &c)
 {
+    if (skew()) {
+        const QString linea =
+            CompletoEspacios(c.cliente, 8) + m_cliente.nombre + QStringLiteral("    ") +
+            CompletoEspacios(c.numero, 12) + QStringLiteral("  ") +
+            CompletoEspacios(c.condicion, 2) + QStringLiteral("  ") + fechaLinea(c.emision) +
+            QStringLiteral("  ") + fechaLinea(c.entrega) + QStringLiteral("  ") +
+            CompletoEspacios(c.referencia, 8) + QStringLiteral("  ") + m_cliente.telefonos;
+        return abro() && escribo(linea) && escribo(QString(24, QLatin1Char(' ')) + c.nota) &&
+               escribo(QString());
+    }
     const QString linea = CompletoEspacios(c.cliente, 8) + m_cliente.nombre + QStringLiteral("  ") +
                           CompletoEspacios(c.numero, 12) + QString(6, QLatin1Char(' ')) +
                           fechaLinea(c.emision) + QString(6, QLatin1Char(' ')) +

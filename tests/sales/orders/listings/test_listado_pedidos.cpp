@@ -495,6 +495,62 @@ TEST_P(ListadosPedidos, TheAssignmentTableTakesTheSizedItemsAndOneTotalPerCustom
     EXPECT_FALSE(dialogos.mostrados().isEmpty()) << "the failure is told";
 }
 
+TEST_P(ListadosPedidos, SkewShowsTheNoteThePhonesAndTheItemsAmount)
+{
+    DatosGenerales.NMOD = QStringLiteral("SKEW");
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET FILLER='Entregar por la tarde' WHERE "
+                           "NROPED='000100000001'"));
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET TELEFONOS=' 4555-1234 ' WHERE NUMERO='0000001'"));
+    const auto lineas = [this](const char *tipo) {
+        return texto(pedido(tipo)).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    };
+    const auto despues = [](const QStringList &l, const QString &inicio, int n) {
+        for (qsizetype i = 0; i < l.size(); ++i)
+            if (l[i].startsWith(inicio))
+                return l.mid(i + 1, n);
+        return QStringList{};
+    };
+    // By customer: the note between the document line and its empty line, only where it has one.
+    const QStringList porCliente = lineas("2");
+    EXPECT_EQ(despues(porCliente,
+                      QStringLiteral("0000001 Almacen Norte                  0001000000"
+                                     "01"),
+                      3),
+              (QStringList{QString(), QStringLiteral("Entregar por la tarde"), QString()}));
+    EXPECT_TRUE(despues(porCliente, QStringLiteral("0000002 Bazar Sur"), 2)
+                    .value(1)
+                    .startsWith(QStringLiteral(" 001 A00002 Tornillos")))
+        << "no note, no note line";
+    // Packing orders: by customer and delivery date, the phones and a note line always.
+    const QStringList empaque = lineas("6");
+    QStringList documentos;
+    for (const QString &l : empaque)
+        if (l.startsWith(QStringLiteral("000000")))
+            documentos << l;
+    const auto documento = [](const char *cliente, const char *resto) -> QString {
+        return QString::fromLatin1(cliente).leftJustified(38) + QStringLiteral("    ") +
+               QLatin1String(resto);
+    };
+    EXPECT_EQ(
+        documentos,
+        (QStringList{documento("0000001 Almacen Norte",
+                               "000100000002  01  12032026  15032026  R-7       4555-1234"),
+                     documento("0000001 Almacen Norte",
+                               "000100000001  01  10032026  20032026  R-7       4555-1234"),
+                     documento("0000002 Bazar Sur", "000100000003  02  11032026  18032026  R-7")}));
+    EXPECT_EQ(despues(empaque, documentos.value(1), 2),
+              (QStringList{QString(24, QLatin1Char(' ')) + QStringLiteral("Entregar por la tarde"),
+                           QString()}));
+    // By article: the item's amount where the item's date stood.
+    const QStringList porArticulo = lineas("5");
+    EXPECT_EQ(porArticulo.filter(QStringLiteral("Fec.Ent.  Importe CV Pr")).size(), 1);
+    EXPECT_EQ(porArticulo
+                  .filter(QRegularExpression(
+                      QStringLiteral("^ 000100000001 0000001 .* 20032026   630,00 01 UN ")))
+                  .size(),
+              1);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ListadosPedidos);
 
 } // namespace
