@@ -8,6 +8,7 @@
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
+#include "FRMPantalla.h"
 #include "LibroDeCalculo.h"
 #include "ListadoPedidos.h"
 #include "NumerosYParametros.h"
@@ -16,8 +17,10 @@
 #include "RutasDePrueba.h"
 #include "RutinasImpresionListado.h"
 #include "TextoDePdf.h"
+#include "VentanasDePrueba.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -427,7 +430,8 @@ TEST_P(ListadosPedidos, ThePdfKeepsEveryColumnOfTheLine)
     EXPECT_EQ(cuento(t, QStringLiteral("TOTAL GENERAL +620,00$")), 1);
 }
 
-TEST_P(ListadosPedidos, APageOfTwentyLinesClosesAtItsFourteenthAndTheLastPageAskedIsDropped)
+TEST_P(ListadosPedidos,
+       APageOfTwentyLinesClosesAtItsFourteenthAndAScreenStopOrThePageLimitDropsTheListing)
 {
     const QString t = QString::fromLatin1(enTexto(pedido("2"), 20).value_or(QByteArray()))
                           .remove(QLatin1Char('\r'));
@@ -457,6 +461,30 @@ TEST_P(ListadosPedidos, APageOfTwentyLinesClosesAtItsFourteenthAndTheLastPageAsk
     EXPECT_FALSE(enTexto(pedido("2"), 20, 2)) << "a listing past its last page is dropped";
     EXPECT_FALSE(m_impreso);
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+
+    // On the screen, page by page: stopping at the first page ends the listing there.
+    // Every page shown is answered, so that a run that went on fails instead of waiting.
+    int vistas = 0;
+    std::function<void()> atiendo = [&] {
+        alMostrarse<FRMPantalla>([&](FRMPantalla *v) {
+            if (++vistas < 5)
+                atiendo();
+            v->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
+        });
+    };
+    atiendo();
+    RegistroListado r;
+    r.Destino = QStringLiteral("P");
+    r.PararPorHoja = 1;
+    r.Lineas = 20;
+    r.Fecha = QStringLiteral("17/12/2026");
+    RutinasImpresion::AbroListado(r);
+    EXPECT_FALSE(ListadoPedidos::Imprimo(r, pedido("2"), [] { return false; }));
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(r.HojaActual, 1) << "no page after the one the user stopped at";
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    // The answer left for a page that never came must not answer a later test's window.
+    DescartoRespuestasPendientes();
 }
 
 TEST_P(ListadosPedidos, TheAssignmentTableTakesTheSizedItemsAndOneTotalPerCustomer)
