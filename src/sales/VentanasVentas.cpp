@@ -1,5 +1,6 @@
 #include "VentanasVentas.h"
 
+#include "AsignacionPedidos.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
@@ -10,6 +11,7 @@
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMFacturacionMostrador.h"
+#include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
@@ -33,6 +35,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
+    AsignacionPedidos::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
@@ -44,6 +47,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
+    Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());

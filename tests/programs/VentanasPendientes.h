@@ -71,7 +71,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosOrdenesCompras",
     "FRMListadosOrdenesProduccion",
     "FRMListadosPedCotizacion",
-    "FRMListadosPedidos",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMNCNDSaldosImp",

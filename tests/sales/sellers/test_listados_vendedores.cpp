@@ -2,6 +2,7 @@
 // text, or to a workbook read back by cells: the master, the commissions on sales and on
 // collections by level, the commission scale, and the window's refusals.
 
+#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -382,17 +382,9 @@ TEST_P(ListadosVendedores, CancellingWhileAListingRunsAsksAndOnlyYesStopsIt)
             s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
         });
         // "&Cancelar" as soon as the listing has started.
-        QTimer usuario;
-        QObject::connect(&usuario, &QTimer::timeout, &v, [&] {
-            if (!aceptar->isEnabled()) {
-                usuario.stop();
-                cancelar->click();
-            }
-        });
-        usuario.start(0);
+        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
         dialogos.respondo(c.respuesta);
         v.Aceptar();
-        usuario.stop();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         const Dialogos::Mensaje &m = dialogos.mostrados()[0];
         EXPECT_EQ(m.texto, QStringLiteral("Está seguro que desea cancelar el listado ?"));
