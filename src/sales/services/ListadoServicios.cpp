@@ -315,7 +315,7 @@ bool Listado::imprimo(const std::function<bool()> &cancelo)
     entre("FECCONTRAT", m_p.desdeContrato, m_p.hastaContrato);
     entre("FECVENC", m_p.desdeVencimiento, m_p.hastaVencimiento);
     entre("FECINICIO", m_p.desdeInicio, m_p.hastaInicio);
-    where = RutinasBaseDatos::ArmoRangoWhere(
+    where += RutinasBaseDatos::ArmoRangoWhere(
         QStringLiteral("VENDEDOR"), m_p.desdeVendedor.trimmed(),
         m_p.hastaVendedor.trimmed().leftJustified(3, u'z'), where, valores);
     Recordset rst;

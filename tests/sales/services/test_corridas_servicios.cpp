@@ -8,10 +8,18 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "DepuracionServicios.h"
+#include "EditFecha.h"
 #include "EmpresaAuditada.h"
+#include "FRMActualizacionImportes.h"
+#include "FRMDepuracionServicios.h"
+#include "ListaOpciones.h"
 #include "SentenciaQueFalla.h"
+#include "TablaDeCampos.h"
 
+#include <QGroupBox>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 
@@ -324,6 +332,51 @@ TEST_P(CorridasServicios, APurgeCancelledOrFailedLeavesEveryContractAndIsNotMail
     ASSERT_EQ(recibidos.size(), avisados + 1);
     EXPECT_TRUE(recibidos.last()[QStringLiteral("texto")].toString().contains(
         QStringLiteral("Hasta Fecha: 31/03/2026")));
+}
+
+TEST_P(CorridasServicios, TheUpdateWindowRefusesAMonthWithoutIndexAndRunsWhatItShows)
+{
+    contrato("0000001", "01", QDate(2026, 12, 31), {"L1000", "E10"});
+    FRMActualizacionImportes v;
+    Campos::Tabla &c = v.Campos();
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTHFI")).toDate(), QDate::currentDate());
+    auto *forma = c.Control<ListaOpciones>(QStringLiteral("OPTFormaAct"));
+    forma->setListIndex(1);
+    EXPECT_FALSE(c.Marco(QStringLiteral("&Porcentaje"))->isEnabled()) << "no percentage by index";
+    c.setValor(QStringLiteral("TXTHFI"), kActualizacion);
+    dialogos.olvido();
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(dialogos.mostrados().first().texto, QStringLiteral("Indice Inexistente"));
+    EXPECT_EQ(montos(), (QList<double>{1000, 10}));
+
+    forma->setListIndex(0);
+    EXPECT_TRUE(c.Marco(QStringLiteral("&Porcentaje"))->isEnabled());
+    c.setValor(QStringLiteral("TXTPorcentaje"), 20.5);
+    c.Control<ListaOpciones>(QStringLiteral("OPTMoneda"))->setListIndex(1);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(montos(), (QList<double>{1000, 12.05})) << "only the foreign line";
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LABEL3"))->text(), QStringLiteral("0000001"));
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(CorridasServicios, ThePurgeWindowAsksFirstAndPurgesUpToItsDate)
+{
+    contrato("0000001", "01", QDate(2026, 3, 31), {"L1"});
+    contrato("0000001", "02", QDate(2026, 4, 1), {"L1"});
+    FRMDepuracionServicios v;
+    Campos::Tabla &c = v.Campos();
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTHFI")).toDate(), QDate::currentDate());
+    c.setValor(QStringLiteral("TXTHFI"), QDate(2026, 3, 31));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Acepto();
+    EXPECT_EQ(contratos().size(), 2) << "not confirmed, nothing runs";
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Acepto();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Proceso Terminado"));
+    EXPECT_EQ(contratos(), QStringList{QStringLiteral("0000001-02")});
+    EXPECT_EQ(v.findChild<QLabel *>(QStringLiteral("LABEL2"))->text(), QStringLiteral("01"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(CorridasServicios);
