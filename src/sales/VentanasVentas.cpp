@@ -18,6 +18,7 @@
 #include "FRMPedidos.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
+#include "FRMServicios.h"
 #include "FRMVendedores.h"
 #include "RiesgoCrediticio.h"
 #include "Ventanas.h"
@@ -57,6 +58,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
+    Ventanas::Registro(QStringLiteral("FRMServicios"), fabrica<FRMServicios>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
 

@@ -87,7 +87,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRequerimientos",
     "FRMSIFERE",
     "FRMSIRCAR",
-    "FRMServicios",
     "FRMSoporteLibroVentasCompras",
     "FRMSoporteMagnetico",
     "FRMSoporteMagneticoClt",
