@@ -28,6 +28,8 @@
 #include "RutinasGeneralesDialogos.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrillaArreglo.h"
+#include "RutinasGrillaMaestros.h"
 #include "RutinasPemrinConsultas.h"
 #include "Sistema.h"
 #include "TablaDeCampos.h"
@@ -96,9 +98,16 @@ std::vector<Campos::Campo> CamposDelServicio()
 {
     const QString cuentas = QStringLiteral("&Imputación / Costos / Area Negocio");
     const QString moneda = QStringLiteral("Moneda");
-    std::vector<Campos::Campo> c{
+    // Three rows of frames side by side: the codes, the dates beside the options, the currencies
+    // beside the accounts.
+    const auto alLado = [](Campos::Campo c) {
+        c.alLado = true;
+        return c;
+    };
+    return {
         Combo("COMCodFactura", "CODMOV", "Có&digo de Movimiento"),
-        Combo("COMCondVenta", "CONDVTA", "Condición de &Venta"),
+        alLado(Combo("COMCondVenta", "CONDVTA", "Condición de &Venta")),
+        alLado(Combo("COMVendedor", "VENDEDOR", "&Vendedor")),
         Fecha("TXTFechaContrato", "C&ontrato", "FECCONTRAT"),
         Fecha("TXTFechaVto", "&Vencimiento", "FECVENC"),
         Fecha("TXTFechaInicio", "&Inicio", "FECINICIO"),
@@ -108,9 +117,7 @@ std::vector<Campos::Campo> CamposDelServicio()
          .etiqueta = QStringLiteral("&Mes/Año Ult.Liq."),
          .mascara = QStringLiteral("99/9999"),
          .marco = kMarcoFechas},
-        Opciones("OPTMonedaO", "&Origen", "MONEDAORIG", "LE", moneda),
-        Opciones("OPTMonedaImp", "&Impresión", "MONEDAEMIS", "LE", moneda),
-        Opciones("OPTForma", "Tipo &Liquidación", "FORMALIQ", "MV", kMarcoOpciones),
+        alLado(Opciones("OPTForma", "Tipo &Liquidación", "FORMALIQ", "MV", kMarcoOpciones)),
         Texto("TXTReferencia", "&Nro.Ref.", "REFERENCIA", 10, kMarcoOpciones),
         Texto("TXTMesReferencia", "&Mes Referencia", "MESREF", 2, kMarcoOpciones),
         Texto("TXTPeriodicidad", "&Periodicidad", "PERIODICID", 2, kMarcoOpciones),
@@ -121,12 +128,12 @@ std::vector<Campos::Campo> CamposDelServicio()
          .tipo = Tipo::Combo,
          .columna = QStringLiteral("OPERACION"),
          .marco = kMarcoOpciones},
-        Combo("COMVendedor", "VENDEDOR", "&Vendedor"),
-        Texto("TXTImputacion", "Imputación", "IMPUTACION", 12, cuentas),
+        Opciones("OPTMonedaO", "&Origen", "MONEDAORIG", "LE", moneda),
+        Opciones("OPTMonedaImp", "&Impresión", "MONEDAEMIS", "LE", moneda),
+        alLado(Texto("TXTImputacion", "Imputación", "IMPUTACION", 12, cuentas)),
         Texto("TXTCostos", "Costos", "CCOSTOS", 12, cuentas),
         Texto("TXTANegocio", "Area Negocio", "ANEGOCIO", 12, cuentas),
     };
-    return c;
 }
 
 } // namespace
@@ -134,8 +141,8 @@ std::vector<Campos::Campo> CamposDelServicio()
 FRMServicios::FRMServicios(QWidget *padre)
     : QWidget(padre), m_leidas(MantenimientoServicios::Lineas()),
       m_lineas(kLineas, MantenimientoServicios::kColumnas), TABDatos(new QTabWidget),
-      m_tabla(new BrowseGrid), m_conceptos(new BrowseGrid), m_lineasGrilla(new GrillaArreglo),
-      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      m_tabla(new BrowseGrid), m_conceptos(new BrowseGrid), m_consulta(new BrowseGrid(this)),
+      m_lineasGrilla(new GrillaArreglo), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMServicios"));
@@ -203,6 +210,12 @@ FRMServicios::FRMServicios(QWidget *padre)
     m_estadoConceptos.orden = QStringLiteral("ORDER BY CLIENTE,ITEM,RENGLON");
     m_estadoConceptos.nombre = QStringLiteral("SERVICIOS CONCEPTOS");
     RutinasGrilla::ConectoGrilla(*this, m_estado, true);
+    m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
+    m_consultaRapida =
+        &RutinasGrilla::PreparoConsultaRapida(*this, *m_consulta, m_estadoConsulta, *TXTCliente);
+    RutinasGrilla::ConectoMenuGrilla(*this, *m_lineasGrilla, QStringLiteral("SERVICIOS CONCEPTOS"),
+                                     [this] { MenuLineas(); });
+    RutinasGenerales::TraigoFichaConFoco(*TABDatos, {m_lineasGrilla->Vista()});
 
     connect(m_tabla, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (conShift)
@@ -410,6 +423,8 @@ QWidget *FRMServicios::ArmoConceptos()
         m_editor->Control<ListaOpciones>(QStringLiteral("OPTImpuestos"))->AddItem(QLatin1String(t));
     for (const char *t : {"Local", "Extranjera"})
         m_editor->Control<ListaOpciones>(QStringLiteral("OPTMoneda"))->AddItem(QLatin1String(t));
+    m_editor->Control<ListaOpciones>(QStringLiteral("OPTImpuestos"))->setListIndex(1);
+    m_editor->Control<ListaOpciones>(QStringLiteral("OPTMoneda"))->setListIndex(0);
     connect(m_editor->Control<QPushButton>(QStringLiteral("CMDAplicar")), &QPushButton::clicked,
             this, &FRMServicios::Aplico);
     connect(m_editor->Control<ListaOpciones>(QStringLiteral("OPTMoneda")), &ListaOpciones::Cambio,
@@ -598,6 +613,8 @@ void FRMServicios::MuestroServicio()
     MantenimientoServicios::LeoLineas(m_servicio.CLIENTE().trimmed(), m_servicio.ITEM().trimmed(),
                                       m_lineas, m_leidas);
     m_lineasGrilla->Refresco();
+    m_lineasGrilla->Vista()->setCurrentIndex(m_lineasGrilla->Vista()->model()->index(0, 1));
+    CargoLineaEnEditor();
 }
 
 bool FRMServicios::MuestroCliente()
@@ -703,6 +720,30 @@ void FRMServicios::EliminoLineasElegidas()
     m_lineasGrilla->setFocus();
 }
 
+void FRMServicios::NuevaLinea()
+{
+    // No line beyond the twentieth.
+    const int fila = m_lineasGrilla->Vista()->currentIndex().row();
+    if (fila >= kLineas - 1)
+        return;
+    if (fila >= 0 && !m_lineas.Vacia(fila))
+        m_lineasGrilla->Vista()->setCurrentIndex(
+            m_lineasGrilla->Vista()->model()->index(fila + 1, 1));
+    m_editor->Control(QStringLiteral("TXTConcepto"))->setFocus();
+}
+
+void FRMServicios::MenuLineas()
+{
+    const int fila = m_lineasGrilla->Vista()->currentIndex().row();
+    const QString opcion = MenuABM::Muestro(QCursor::pos(), fila >= 0 && !m_lineas.Vacia(fila));
+    if (opcion == QLatin1String("N"))
+        NuevaLinea();
+    else if (opcion == QLatin1String("E"))
+        EliminoLineasElegidas();
+    else if (opcion == QLatin1String("M"))
+        m_editor->Control(QStringLiteral("TXTConcepto"))->setFocus();
+}
+
 void FRMServicios::AsignoPropiedades()
 {
     m_datos->Tomo(m_servicio);
@@ -769,6 +810,8 @@ void FRMServicios::VuelvoALaGrilla()
 
 void FRMServicios::Cancelo()
 {
+    if (m_consultaRapida->CierroSiAbierta())
+        return;
     if (TABDatos->isTabEnabled(0)) {
         close();
         return;
@@ -785,6 +828,12 @@ EfectoEnter FRMServicios::AlEnter(QWidget *control)
         return EfectoEnter::Queda;
     }
     if (control == TXTCliente) {
+        // A text with the wildcard looks the customer up by name under the field.
+        const QPoint abajo = TXTCliente->mapTo(this, QPoint(0, TXTCliente->height()));
+        if (RutinasGrilla::BuscoPorDescripcion(*this, m_estadoConsulta, QLatin1Char('C'),
+                                               *TXTCliente, QStringLiteral("SE"), abajo.x(),
+                                               abajo.y()))
+            return EfectoEnter::Queda;
         if (!MuestroCliente())
             return EfectoEnter::Queda;
         m_datos->Control<ComboMultiColumna>(QStringLiteral("COMCondVenta"))
@@ -801,15 +850,8 @@ bool FRMServicios::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     if (objeto == m_lineasGrilla->Vista() && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const int fila = m_lineasGrilla->Vista()->currentIndex().row();
         if (tecla == Qt::Key_Insert) {
-            // No line beyond the twentieth.
-            if (fila < kLineas - 1) {
-                if (fila >= 0 && !m_lineas.Vacia(fila))
-                    m_lineasGrilla->Vista()->setCurrentIndex(
-                        m_lineasGrilla->Vista()->model()->index(fila + 1, 1));
-                m_editor->Control(QStringLiteral("TXTConcepto"))->setFocus();
-            }
+            NuevaLinea();
             return true;
         }
         if (tecla == Qt::Key_Delete) {

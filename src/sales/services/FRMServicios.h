@@ -25,6 +25,9 @@ class QTabWidget;
 namespace Campos {
 class Tabla;
 }
+namespace RutinasGrilla {
+class ConsultaRapida;
+}
 
 // "Servicios": the service contracts of a customer range in a browse grid with the concept
 // lines of the one selected, and the contract shown, created, copied or modified with up to 20
@@ -79,6 +82,9 @@ private:
     void SigoConceptos();
     void CargoLineaEnEditor();
     void EliminoLineasElegidas();
+    // What the lines grid's Insert, Delete and Enter do.
+    void NuevaLinea();
+    void MenuLineas();
     void VuelvoALaGrilla();
     void ModoCabecera();
     QString ClienteActual() const;
@@ -93,6 +99,8 @@ private:
     QString m_bloqueos;
     EstadoGrilla m_estado;
     EstadoGrilla m_estadoConceptos;
+    EstadoGrilla m_estadoConsulta;
+    RutinasGrilla::ConsultaRapida *m_consultaRapida = nullptr;
     std::unique_ptr<Campos::Tabla> m_filtro;
     std::unique_ptr<Campos::Tabla> m_cabeza;
     std::unique_ptr<Campos::Tabla> m_datos;
@@ -100,6 +108,7 @@ private:
     QTabWidget *TABDatos;
     BrowseGrid *m_tabla;
     BrowseGrid *m_conceptos;
+    BrowseGrid *m_consulta;
     GrillaArreglo *m_lineasGrilla;
     QWidget *PNLCabeza = nullptr;
     QWidget *PNLDatos = nullptr;

@@ -313,6 +313,30 @@ TEST_P(VentanaServicios, ADeletionGoesWithItsAuditRecord)
     EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
 }
 
+TEST_P(VentanaServicios, OfTwoWindowsSavingOneContractTheSecondIsRefused)
+{
+    contrato("0000001", "01", QDate(2026, 12, 31));
+    FRMServicios uno, otro;
+    for (FRMServicios *v : {&uno, &otro}) {
+        abro(*v);
+        v->Procesar(QStringLiteral("M"));
+    }
+    uno.Datos().setValor(QStringLiteral("TXTTipo"), QStringLiteral("A"));
+    uno.Acepto();
+    otro.Datos().setValor(QStringLiteral("TXTTipo"), QStringLiteral("B"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    otro.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Otro puesto")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT TIPOSERV FROM SERVICIO")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(otro.Datos().Valor(QStringLiteral("TXTTipo")).toString(), QStringLiteral("B"))
+        << "the refused window keeps what was typed";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaServicios);
 
 } // namespace
