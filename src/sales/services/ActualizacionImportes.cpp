@@ -42,15 +42,6 @@ QString Nombre(const Contrato &c)
     return c.cliente + QLatin1Char('-') + c.item;
 }
 
-bool ConfirmoCancelacion()
-{
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?.\n\nSi "
-                                           "cancela el proceso todas las actualizaciones se "
-                                           "descartarán."),
-                            Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
 // The contracts of the range in force at the date, with their lines, read inside the run's
 // transaction and held for it.
 std::vector<Contrato> LeoContratos(const Pedido &p, const QString &hasta)
@@ -191,12 +182,12 @@ Resultado Proceso(const Pedido &p, const Avance &avance)
     for (const Contrato &c : contratos) {
         if (!bien)
             break;
-        if (avance.cancelacionPedida && avance.cancelacionPedida() && ConfirmoCancelacion()) {
+        if (avance.CancelacionConfirmada(
+                QStringLiteral("Está seguro que desea cancelar el proceso ?."), kTitulo)) {
             bien = false;
             break;
         }
-        if (avance.servicio)
-            avance.servicio(c.cliente, c.item);
+        avance.Muestro(c.cliente, c.item);
         if (!PeriodosServicio::TipoAdmitido(p.tipos, c.tipo) ||
             !PeriodosServicio::PeriodicidadAdmitida(p.periodicidad, c.periodicidad) ||
             (c.ultimaActualizacion.isValid() && c.ultimaActualizacion > p.fecha))

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "AvanceServicios.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // The update of the service contracts' amounts, without its window: the concept lines of the
@@ -32,12 +33,7 @@ struct Pedido
 // missing.
 std::optional<double> Indice(const QDate &mes);
 
-// What the window hears and answers while the run goes.
-struct Avance
-{
-    std::function<void(const QString &cliente, const QString &item)> servicio;
-    std::function<bool()> cancelacionPedida;
-};
+using Avance = AvanceServicios;
 
 struct Resultado
 {

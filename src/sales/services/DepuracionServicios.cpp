@@ -23,15 +23,6 @@ struct Contrato
     QString cliente, item, periodicidad, tipo;
 };
 
-bool ConfirmoCancelacion()
-{
-    return Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?\n\nSi "
-                                           "cancela el proceso todas las actualizaciones se "
-                                           "descartarán."),
-                            Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
-}
-
 // The expired contracts of the range, read inside the purge's transaction and held for it.
 std::vector<Contrato> LeoContratos(const Pedido &p, const QString &desde, const QString &hasta)
 {
@@ -74,12 +65,12 @@ bool DepuroServicios(const Pedido &p, const Avance &avance, int *depurados)
     ClsServicio servicio;
     servicio.setConexionActiva(*ConexionGestion);
     for (const Contrato &c : contratos) {
-        if (avance.cancelacionPedida && avance.cancelacionPedida() && ConfirmoCancelacion()) {
+        if (avance.CancelacionConfirmada(
+                QStringLiteral("Está seguro que desea cancelar el proceso ?"), kTitulo)) {
             bien = false;
             break;
         }
-        if (avance.servicio)
-            avance.servicio(c.cliente, c.item);
+        avance.Muestro(c.cliente, c.item);
         if (!PeriodosServicio::TipoAdmitido(p.tipos, c.tipo) ||
             !PeriodosServicio::PeriodicidadAdmitida(p.periodicidad, c.periodicidad))
             continue;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "AvanceServicios.h"
+
 #include <QDate>
 #include <QString>
-
-#include <functional>
 
 // The purge of service contracts, without its window: the contracts of a customer range that
 // expired on or before a date (optionally only those of a periodicity or of some service types)
@@ -22,11 +22,7 @@ struct Pedido
     QString tipos;        // blank: every type (the type's first character)
 };
 
-struct Avance
-{
-    std::function<void(const QString &cliente, const QString &item)> servicio;
-    std::function<bool()> cancelacionPedida;
-};
+using Avance = AvanceServicios;
 
 // The run, ending with "Proceso Terminado" or "Proceso Interrumpido"; true once committed.
 // `depurados` counts the contracts deleted.

@@ -37,14 +37,6 @@ QString Fecha10(const QDate &d)
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-void Celdas(const QStringList &celdas)
-{
-    if (CeldasListado.size() <= std::size_t(celdas.size()))
-        CeldasListado.resize(std::size_t(celdas.size()) + 1);
-    for (qsizetype i = 0; i < celdas.size(); ++i)
-        CeldasListado[std::size_t(i) + 1] = celdas[i];
-}
-
 QString Numero(double v, int decimales)
 {
     return QStringLiteral("#") + QString::number(v, 'f', decimales);
@@ -140,7 +132,7 @@ void Listado::encabezado(bool primera)
                               "Importe Mensual Local",
                               "Importe Mensual Extanjera"})
             nombres << QLatin1Char('$') + QString::fromLatin1(n);
-        Celdas(nombres);
+        PongoCeldas(nombres);
     }
     m_pag.linea(QStringLiteral("Cliente Razon Social               IT CF CV Fec.Con. Fec.Vto. M "
                                "Ven NC Fec.Ini. Pr L T F.U.Act. F.U.Fac. Referencia Importe "
@@ -243,7 +235,7 @@ bool Listado::contrato(const Recordset &rst, const std::vector<Linea> &lineas,
            << (extranjero ? Numero(mensual, 2) : QString());
     if (!m_pag.lugar())
         return false;
-    Celdas(celdas);
+    PongoCeldas(celdas);
     if (!m_pag.linea(renglon))
         return false;
     if (!m_p.conceptos)
@@ -264,29 +256,29 @@ bool Listado::totales()
         return false;
     if (!m_pag.lugar())
         return false;
-    Celdas({QStringLiteral("$TOTAL Clientes=") + QString::number(m_clientes) +
-                QStringLiteral("  Items=") + QString::number(m_items),
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            {},
-            Numero(m_totalLocal, DatosGenerales.DecimalImporte),
-            Numero(m_totalExtranjero, 2)});
+    PongoCeldas({QStringLiteral("$TOTAL Clientes=") + QString::number(m_clientes) +
+                     QStringLiteral("  Items=") + QString::number(m_items),
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 {},
+                 Numero(m_totalLocal, DatosGenerales.DecimalImporte),
+                 Numero(m_totalExtranjero, 2)});
     return m_pag.linea(QStringLiteral(" TOTAL    Clientes=") +
                        QString::number(m_clientes).rightJustified(5) +
                        QStringLiteral("    Items=") + QString::number(m_items).rightJustified(5) +
