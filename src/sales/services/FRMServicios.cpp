@@ -43,6 +43,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -153,11 +154,15 @@ FRMServicios::FRMServicios(QWidget *padre)
     CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
     CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
     TABDatos->addTab(ArmoServicios(), QStringLiteral("&Servicios"));
-    TABDatos->addTab(ArmoPropiedades(), QStringLiteral("&Propiedades &1 de 2"));
+    // The contract's data scroll on a screen too short for them.
+    TABDatos->addTab(Campos::Desplazable(ArmoPropiedades()),
+                     QStringLiteral("&Propiedades &1 de 2"));
     TABDatos->addTab(ArmoConceptos(), QStringLiteral("&Propiedades &2 de 2"));
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(TABDatos, 1);
     todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    resize(1000, 640);
+    Campos::AjustoAPantalla(*this);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasGrilla::BloqueoGrilla(*m_conceptos);

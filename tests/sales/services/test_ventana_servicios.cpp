@@ -23,11 +23,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -99,6 +102,7 @@ protected:
         d.setValor(QStringLiteral("TXTFechaVto"), QDate(2026, 12, 31));
         d.setValor(QStringLiteral("TXTPeriodicidad"), QStringLiteral("3"));
         d.setValor(QStringLiteral("TXTMesReferencia"), QStringLiteral("2"));
+        d.setValor(QStringLiteral("TXTImputacion"), QString());
     }
     // A line typed in the line editor into the row given.
     void linea(FRMServicios &v, int fila, const QString &concepto, double importe)
@@ -198,8 +202,15 @@ TEST_P(VentanaServicios, TheSaveChecksStopAtTheFirstFieldAtFault)
          "TXTPeriodicidad"},
         {"reference month 13", "TXTMesReferencia", QStringLiteral("13"),
          "Mes de Referencia Erroneo", "TXTMesReferencia"},
+        {"an account the company does not have", "TXTImputacion", QStringLiteral("4.1.99"),
+         "No Existe la Cuenta o es No Imputable.", "TXTImputacion"},
         {"no operation", "COMOperacion", QString(), "", "COMOperacion"},
     };
+    // Accounts kept in the company's own table.
+    const auto contable =
+        qScopeGuard([antes = std::exchange(DatosGenerales.ImpProv, QStringLiteral("T"))] {
+            DatosGenerales.ImpProv = antes;
+        });
     FRMServicios v;
     abro(v);
     for (const auto &c : casos) {
