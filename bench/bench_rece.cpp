@@ -98,7 +98,6 @@ int main(int argc, char **argv)
     InicioIntercalado(argc, argv);
     TablasComunes::Registro();
     TablasRegistros::Registro();
-    SoporteRECE::RegistroTablas();
     BaseDePrueba base(MotorDePrueba::Sqlite);
     QString error;
     if (!AbroEmpresaDelMotor(base, error) || !creoComprobantes(*ConexionGestion)) {

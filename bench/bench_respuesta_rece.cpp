@@ -134,7 +134,6 @@ int main(int argc, char **argv)
     InicioIntercalado(argc, argv);
     TablasComunes::Registro();
     TablasRegistros::Registro();
-    SoporteRECE::RegistroTablas();
     RespuestaRECE::RegistroTablas();
     ImpresionRECE::RegistroTablas();
     BaseDePrueba base(MotorDePrueba::Sqlite);

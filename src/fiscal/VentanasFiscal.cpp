@@ -53,7 +53,6 @@ void Registro()
 {
     TablasAfipWs::Registro();
     ValidezComprobantes::RegistroTablas();
-    SoporteRECE::RegistroTablas();
     RespuestaRECE::RegistroTablas();
     ImpresionRECE::RegistroTablas();
     FISCAL::InstaloBuscador(FISCAL::BuscadorImpresoraFiscal);

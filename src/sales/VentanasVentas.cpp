@@ -3,20 +3,24 @@
 #include "AsignacionPedidos.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
+#include "FRMActualizacionImportes.h"
 #include "FRMClientes.h"
 #include "FRMConsultaClientes.h"
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDepuracionServicios.h"
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMFacturacionMostrador.h"
 #include "FRMListadosPedidos.h"
+#include "FRMListadoServicios.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
+#include "FRMServicios.h"
 #include "FRMVendedores.h"
 #include "RiesgoCrediticio.h"
 #include "Ventanas.h"
@@ -37,23 +41,28 @@ void Registro()
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
+    Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
+                       fabrica<FRMActualizacionImportes>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaItems"), fabrica<FRMConsultaItems>());
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
+    Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
+    Ventanas::Registro(QStringLiteral("FRMServicios"), fabrica<FRMServicios>());
     Ventanas::Registro(QStringLiteral("FRMVendedores"), fabrica<FRMVendedores>());
 }
 

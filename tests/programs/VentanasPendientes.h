@@ -4,7 +4,6 @@
 // and registers one of them takes its line out (the test of the menu's windows says so).
 inline constexpr const char *kVentanasPendientes[] = {
     "FRMActualizacionEstadisticas",
-    "FRMActualizacionImportes",
     "FRMActualizacionPercepcionIIBBBsAs",
     "FRMActualizacionPercepcionIIBBCABA",
     "FRMActualizacionRetencionIIBBBsAs",
@@ -32,7 +31,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
     "FRMDepuracionPedidosRemitos",
-    "FRMDepuracionServicios",
     "FRMDespachos",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",
@@ -58,7 +56,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadoNumerosSerie",
     "FRMListadoProvCli",
     "FRMListadoReqRecibidos",
-    "FRMListadoServicios",
     "FRMListadosArticulos",
     "FRMListadosComposiciones",
     "FRMListadosItems",
@@ -89,7 +86,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMRequerimientos",
     "FRMSIFERE",
     "FRMSIRCAR",
-    "FRMServicios",
     "FRMSoporteLibroVentasCompras",
     "FRMSoporteMagnetico",
     "FRMSoporteMagneticoClt",

@@ -878,12 +878,7 @@ void RegistroTablas()
     using Esquema::Texto;
     using Esquema::Tipo;
     Esquema::Registro(
-        {{QStringLiteral("SERVICIOIT"),
-          {Texto("CLIENTE", 10), Texto("ITEM", 2), De("RENGLON", Tipo::Entero),
-           De("IMPORTE", Tipo::Doble), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
-          {},
-          {}},
-         {QStringLiteral("FCIT"),
+        {{QStringLiteral("FCIT"),
           {De("IDFCIT", Tipo::Entero), De("RENGLON", Tipo::Entero), De("IMPORTE_S_D", Tipo::Doble),
            Texto("DESCUENTOS", 30), Texto("INCIMP", 1), Texto("CODIMP", 3), Texto("MONORIG", 1)},
           Esquema::Nombres({"IDFCIT", "RENGLON"}),

@@ -4,7 +4,6 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
-#include "Esquema.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselCodigosAfip.h"
@@ -58,14 +57,6 @@ QString mid(const QString &texto, int posicion, int largo)
 }
 
 } // namespace
-
-void RegistroTablas()
-{
-    Esquema::Registro({{QStringLiteral("SERVICIO"),
-                        {Esquema::Texto("ITEM", 2), Esquema::Texto("FORMALIQ", 1)},
-                        {},
-                        {}}});
-}
 
 std::array<double, 10> Importes::EnOrden() const
 {

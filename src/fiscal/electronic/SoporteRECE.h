@@ -13,9 +13,6 @@ namespace SoporteRECE {
 
 inline constexpr int kLargoRegistro = 290;
 
-// The columns of other folders' tables the file reads that their owners do not describe.
-void RegistroTablas();
-
 // The ten amounts of a record, in the order of the file (two always zero).
 struct Importes
 {

@@ -60,15 +60,6 @@ QString RangoTexto(const Pedido &p)
            QStringLiteral(" - ") + p.hastaVendedor.trimmed();
 }
 
-void Celdas(const QStringList &celdas)
-{
-    // The master's row takes seventeen cells.
-    if (CeldasListado.size() <= std::size_t(celdas.size()))
-        CeldasListado.resize(std::size_t(celdas.size()) + 1);
-    for (qsizetype i = 0; i < celdas.size(); ++i)
-        CeldasListado[std::size_t(i) + 1] = celdas[i];
-}
-
 // The master listing: one line per seller of the range.
 class Maestro
 {
@@ -97,7 +88,7 @@ private:
                           QStringLiteral("% Venta"),  QStringLiteral("% Cobranza")};
             for (int n = 1; n <= 9; ++n)
                 t << QStringLiteral("% Grupo ") + QString::number(n);
-            Celdas(t);
+            PongoCeldas(t);
         }
         QString titulo =
             QStringLiteral("Nro Apellido y Nombre              M.P. Vta Cob % Max. % Vta. % Cob.");
@@ -148,7 +139,7 @@ bool Maestro::imprimo(const std::function<bool()> &cancelo)
             linea += FormateoImporte(2, v, 7);
             celdas << Numero(v, 2);
         }
-        Celdas(celdas);
+        PongoCeldas(celdas);
         if (!m_pag.linea(linea))
             return false;
     }
@@ -208,12 +199,13 @@ private:
         m_pag.linea(kRaya);
         if (m_celdasTitulo) {
             m_celdasTitulo = false;
-            Celdas({QStringLiteral("Vendedor"), QStringLiteral("Apellido y Nombre"),
-                    QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
-                    QStringLiteral("Comprobante"), QStringLiteral("Fecha Emision"),
-                    QStringLiteral("Fecha Vencimiento"), QStringLiteral("Fecha Comision"),
-                    QStringLiteral("Codigo"), QStringLiteral("Referencia"), QStringLiteral("TOTAL"),
-                    QStringLiteral("BRUTO"), QStringLiteral("COMISION")});
+            PongoCeldas({QStringLiteral("Vendedor"), QStringLiteral("Apellido y Nombre"),
+                         QStringLiteral("Cliente"), QStringLiteral("Razon Social"),
+                         QStringLiteral("Comprobante"), QStringLiteral("Fecha Emision"),
+                         QStringLiteral("Fecha Vencimiento"), QStringLiteral("Fecha Comision"),
+                         QStringLiteral("Codigo"), QStringLiteral("Referencia"),
+                         QStringLiteral("TOTAL"), QStringLiteral("BRUTO"),
+                         QStringLiteral("COMISION")});
         }
         m_pag.linea(QStringLiteral("Cliente Razon Social       Comprobante  Fecha Emi. Fecha Vto. "
                                    "Fecha Com. Referencia                 TOTAL         BRUTO    "
@@ -230,19 +222,19 @@ private:
     bool total(const QString &texto, const Sumas &s)
     {
         if (m_r.ExportarTotales != 0)
-            Celdas({QLatin1Char('$') + texto.trimmed(),
-                    {},
-                    {},
-                    {},
-                    {},
-                    {},
-                    {},
-                    {},
-                    {},
-                    {},
-                    Numero(s.total, m_decimales),
-                    Numero(s.bruto, m_decimales),
-                    Numero(s.comision, m_decimales)});
+            PongoCeldas({QLatin1Char('$') + texto.trimmed(),
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         {},
+                         Numero(s.total, m_decimales),
+                         Numero(s.bruto, m_decimales),
+                         Numero(s.comision, m_decimales)});
         return m_pag.lugar() && m_pag.linea(CompletoEspacios(texto, 91) + importes(s));
     }
     // Ends the seller met last: its commission from the scale, its total lines.
@@ -448,7 +440,7 @@ bool Comisiones::imprimo(const std::function<bool()> &cancelo)
             FormatoFecha::Texto(rst.Fields(QStringLiteral("FECLIQCOM")).toDate())
                 .leftJustified(10) +
             QLatin1Char(' ') + texto("ALFA01");
-        Celdas(
+        PongoCeldas(
             {QLatin1Char('$') + m_vendedor, QLatin1Char('$') + m_nombreVendedor,
              QLatin1Char('$') + cliente, QLatin1Char('$') + texto("RAZONSOC"),
              QLatin1Char('$') + numeroReal,

@@ -130,6 +130,8 @@ void ConsultoCodigo(QWidget &ventana, QLineEdit &campo, const ClaseDeCodigo &cla
 {
     campo.setEnabled(false);
     CodigoConsulta = clase.tipo;
+    if (!clase.subtipo.isEmpty())
+        SubtipoConsulta = clase.subtipo;
     Ventanas::AbroDialogo(&ventana, clase.consulta);
     const QString codigo = std::exchange(CodigoConsulta, QString()).trimmed();
     campo.setEnabled(true);

@@ -39,11 +39,13 @@ void Corro(QWidget &ventana, EditFecha &desde, EditFecha &hasta, CorridaEnLote &
            const QString &destinos = {});
 
 // A kind of code that a range holds: the levels its codes complete to (the kind letter, also
-// the look-up's mode) and the look-up window that chooses one.
+// the look-up's mode), the look-up window that chooses one and the look-up's sub-mode, when it
+// lists only some of the kind (the customers with service contracts, "SE").
 struct ClaseDeCodigo
 {
     QString tipo;
     QString consulta;
+    QString subtipo = {};
 };
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -135,3 +136,5 @@ private:
 // The cells of the current spreadsheet or delimited-file line, from 1 (element 0 unused). Each
 // listing sizes it before its first line; output empties every cell.
 extern std::vector<CeldaListado> CeldasListado;
+// The cells of the current line from column 1 on, in order, the line grown to hold them.
+void PongoCeldas(const QStringList &celdas);

@@ -52,7 +52,6 @@ void Registro()
               {Texto("NUMERO", 10), Texto("DESCRIPCION", 50), Texto("CLIENTE", 10),
                Texto("RAZONSOCIAL", 50)},
               {"NUMERO"}),
-        tabla("SERVICIO", {Texto("CLIENTE", 10), Texto("SERVICIO", 10)}, {"CLIENTE", "SERVICIO"}),
         // The articles each buyer buys (buyers who buy every article need no rows), which the
         // buyers' code list reads.
         Esquema::Tabla{QStringLiteral("RCAITEMS"),

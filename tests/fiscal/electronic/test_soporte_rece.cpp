@@ -56,7 +56,6 @@ class SoporteRECEEnBase : public EmpresaDePrueba
 protected:
     void SetUp() override
     {
-        SoporteRECE::RegistroTablas();
         EmpresaDePrueba::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;

@@ -64,7 +64,6 @@ class VentanaRECE : public EstacionDePrueba
 protected:
     void SetUp() override
     {
-        SoporteRECE::RegistroTablas();
         RespuestaRECE::RegistroTablas();
         ImpresionRECE::RegistroTablas();
         EstacionDePrueba::SetUp();
@@ -376,11 +375,11 @@ protected:
             {QDate(2026, 3, 10), QStringLiteral("Abono marzo\r\nSoporte remoto")}))
             << ConexionGestion->ErrDescription().toStdString();
         for (const auto &[renglon, importe, incluye] :
-             {std::tuple{1, 121.0, "S"}, std::tuple{2, 50.0, "N"}})
+             {std::tuple{"01", 121.0, "S"}, std::tuple{"02", 50.0, "N"}})
             ASSERT_TRUE(ConexionGestion->Execute(
                 QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,IMPORTE,INCIMP,CODIMP,"
                                "MONORIG) VALUES ('0000001','01',?,?,?,'21','L')"),
-                {renglon, importe, QLatin1String(incluye)}))
+                {QLatin1String(renglon), importe, QLatin1String(incluye)}))
                 << ConexionGestion->ErrDescription().toStdString();
     }
     QString cai()

@@ -1,0 +1,353 @@
+// The service-contract window offscreen, on each engine: the next contract number, a contract
+// typed and saved with its lines renumbered, the save's checks, a copy, the expired contracts
+// left out and the choice kept per user, a failed line write that leaves nothing, and a
+// deletion with its audit record.
+
+#include "Auditoria.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "EditNumero.h"
+#include "EditTexto.h"
+#include "EstacionDePrueba.h"
+#include "FRMServicios.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "PerfilUsuario.h"
+#include "Recordset.h"
+#include "SentenciaQueFalla.h"
+#include "TablaDeCampos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+class VentanaServicios : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        DatosGenerales.Audit = true;
+        ControlDeClaves = true;
+        DatosGenerales.DecimalImporte = 2;
+        m_estructura = DatosGenerales.EstructuraClientes;
+        DatosGenerales.EstructuraClientes = QStringLiteral("17");
+        PerfilUsuario = QStringLiteral("VENTAS");
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,FACTURABLE,CONDVTA) VALUES "
+                               "('0000001','Perez SA','S','30'),('0000002','Gomez SRL','N','30'),"
+                               "('0000003','Ruiz SA','S','30')"));
+        ejecuto(QStringLiteral("INSERT INTO VENDEDOR (NUMERO,APEYNOM) VALUES ('001','Ana Paz')"));
+        filaTablas(QStringLiteral("SI121FS"), funcionTablas({{1, "Factura Serv."}, {16, "FC"}}));
+        filaTablas(QStringLiteral("SI08130"), QStringLiteral("Contado").leftJustified(60));
+        filaTablas(QStringLiteral("SI021A21"), QStringLiteral("IVA 21"));
+        filaTablas(QStringLiteral("SI24101"), QStringLiteral("Venta"));
+    }
+    void TearDown() override
+    {
+        DatosGenerales.Audit = false;
+        ControlDeClaves = false;
+        DatosGenerales.EstructuraClientes = m_estructura;
+        PerfilUsuario.clear();
+        EstacionDePrueba::TearDown();
+    }
+    void contrato(const char *cliente, const char *item, const QDate &vence)
+    {
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO SERVICIO (CLIENTE,ITEM,CODMOV,CONDVTA,VENDEDOR,OPERACION,"
+                           "FECINICIO,FECVENC,PERIODICID,MESREF) VALUES (?,?,'FS','30','001','01',"
+                           "?,?,'01','01')"),
+            {QLatin1String(cliente), QLatin1String(item), QDate(2026, 1, 1), vence}));
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO SERVICIOIT (CLIENTE,ITEM,RENGLON,CONCEPTO,CODIMP,INCIMP,"
+                           "MONORIG,IMPORTE) VALUES (?,?,'01','Abono','21','N','L',100)"),
+            {QLatin1String(cliente), QLatin1String(item)}));
+    }
+    // The window with the contracts of every customer listed.
+    void abro(FRMServicios &v)
+    {
+        v.show();
+        QApplication::setActiveWindow(&v);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+        v.Continuo();
+    }
+    // A new contract's header for the customer and the data the checks ask for.
+    void nuevo(FRMServicios &v, const char *cliente)
+    {
+        v.Procesar(QStringLiteral("N"));
+        v.Cabeza().setValor(QStringLiteral("TXTCliente"), QLatin1String(cliente));
+        v.Cabeza().setValor(QStringLiteral("TXTItem"), v.ItemCorrelativo());
+        v.AceptoCabecera();
+        Campos::Tabla &d = v.Datos();
+        d.Control<ComboMultiColumna>(QStringLiteral("COMCodFactura"))
+            ->setValor(QStringLiteral("FS"));
+        d.Control<ComboMultiColumna>(QStringLiteral("COMVendedor"))
+            ->setValor(QStringLiteral("001"));
+        d.Control<ComboMultiColumna>(QStringLiteral("COMOperacion"))
+            ->setValor(QStringLiteral("01"));
+        d.setValor(QStringLiteral("TXTFechaVto"), QDate(2026, 12, 31));
+        d.setValor(QStringLiteral("TXTPeriodicidad"), QStringLiteral("3"));
+        d.setValor(QStringLiteral("TXTMesReferencia"), QStringLiteral("2"));
+        d.setValor(QStringLiteral("TXTImputacion"), QString());
+    }
+    // A line typed in the line editor into the row given.
+    void linea(FRMServicios &v, int fila, const QString &concepto, double importe)
+    {
+        QTableView *vista = v.TBLConceptos()->Vista();
+        vista->setCurrentIndex(vista->model()->index(fila, 1));
+        Campos::Tabla &e = v.Editor();
+        e.setValor(QStringLiteral("TXTConcepto"), concepto);
+        e.Control<ComboMultiColumna>(QStringLiteral("COMCodImpuesto"))
+            ->setValor(QStringLiteral("21"));
+        e.Control<EditNumero>(QStringLiteral("TXTImporte"))->setValor(importe);
+        v.Aplico();
+    }
+    QString m_estructura;
+    QStringList lineas()
+    {
+        return columna(
+            QStringLiteral("SELECT ITEM || '-' || RENGLON || '-' || COALESCE(CONCEPTO,'') FROM "
+                           "SERVICIOIT WHERE CLIENTE='0000001' ORDER BY ITEM,RENGLON"));
+    }
+};
+
+TEST_P(VentanaServicios, TheNextContractNumberFollowsTheCustomersHighest)
+{
+    contrato("0000001", "07", QDate(2026, 12, 31));
+    contrato("0000003", "99", QDate(2026, 12, 31));
+    FRMServicios v;
+    const std::pair<const char *, const char *> casos[] = {
+        {"0000001", "08"}, {"0000002", "01"}, {"0000003", "00"}};
+    for (const auto &[cliente, siguiente] : casos) {
+        v.Cabeza().setValor(QStringLiteral("TXTCliente"), QLatin1String(cliente));
+        EXPECT_EQ(v.ItemCorrelativo(), QLatin1String(siguiente)) << cliente;
+    }
+}
+
+TEST_P(VentanaServicios, ANewContractIsSavedWithItsLinesRenumberedAndAuditedOnce)
+{
+    FRMServicios v;
+    abro(v);
+    nuevo(v, "0000001");
+    EXPECT_EQ(v.Cabeza().Valor(QStringLiteral("TXTItem")).toString(), QStringLiteral("01"));
+    EXPECT_EQ(v.Datos().Valor(QStringLiteral("COMCondVenta")).toString(), QStringLiteral("30"))
+        << "the customer's sale condition is proposed";
+    linea(v, 0, QStringLiteral("Abono //"), 1000);
+    linea(v, 1, QStringLiteral("Soporte"), 50);
+    linea(v, 2, QStringLiteral(""), 7.5);
+    // The middle line blanked.
+    v.TBLConceptos()->Vista()->setCurrentIndex(v.TBLConceptos()->Vista()->model()->index(1, 1));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::keyClick(v.TBLConceptos()->Vista(), Qt::Key_Delete);
+    EXPECT_TRUE(v.Lineas().Vacia(1));
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_TRUE(dialogos.mostrados().isEmpty())
+        << dialogos.mostrados().value(0).texto.toStdString();
+    EXPECT_EQ(lineas(), (QStringList{"01-01-Abono //", "01-02-"}))
+        << "a line with only an amount is kept, the blanked one is not, without a gap";
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT PERIODICID || MESREF || NROCANON "
+                                                       "FROM SERVICIO"))
+                  .toString(),
+              QStringLiteral("030200"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
+    // Ready for the next contract, with the previous one's codes as defaults.
+    EXPECT_EQ(v.Letra(), QStringLiteral("N"));
+    EXPECT_TRUE(v.Cabeza().Valor(QStringLiteral("TXTCliente")).toString().isEmpty());
+    EXPECT_EQ(v.Datos().Valor(QStringLiteral("COMCodFactura")).toString(), QStringLiteral("FS"));
+    EXPECT_EQ(v.Datos().Valor(QStringLiteral("TXTFechaInicio")).toDate(), QDate::currentDate());
+
+    // A copy keeps the lines and proposes the next free number.
+    v.Cancelo();
+    v.Continuo();
+    v.Procesar(QStringLiteral("V"));
+    v.Procesar(QStringLiteral("C"));
+    EXPECT_EQ(v.Cabeza().Valor(QStringLiteral("TXTItem")).toString(), QStringLiteral("02"));
+    EXPECT_EQ(v.Lineas()(0, 1), QStringLiteral("Abono //"));
+    v.Cabeza().setValor(QStringLiteral("TXTCliente"), QStringLiteral("0000001"));
+    v.AceptoCabecera();
+    v.Acepto();
+    EXPECT_EQ(lineas(), (QStringList{"01-01-Abono //", "01-02-", "02-01-Abono //", "02-02-"}));
+}
+
+TEST_P(VentanaServicios, TheSaveChecksStopAtTheFirstFieldAtFault)
+{
+    const struct
+    {
+        const char *caso, *campo;
+        QVariant valor;
+        const char *mensaje, *foco;
+    } casos[] = {
+        {"no voucher code", "COMCodFactura", QString(), "", "COMCodFactura"},
+        {"no expiry", "TXTFechaVto", QDate(), "Fecha de Vencimiento inválida", "TXTFechaVto"},
+        {"periodicity 0", "TXTPeriodicidad", QStringLiteral("0"), "Periodicidad Erronea",
+         "TXTPeriodicidad"},
+        {"periodicity 5", "TXTPeriodicidad", QStringLiteral("5"), "Periodicidad Erronea",
+         "TXTPeriodicidad"},
+        {"periodicity 13", "TXTPeriodicidad", QStringLiteral("13"), "Periodicidad Erronea",
+         "TXTPeriodicidad"},
+        {"reference month 13", "TXTMesReferencia", QStringLiteral("13"),
+         "Mes de Referencia Erroneo", "TXTMesReferencia"},
+        {"an account the company does not have", "TXTImputacion", QStringLiteral("4.1.99"),
+         "No Existe la Cuenta o es No Imputable.", "TXTImputacion"},
+        {"no operation", "COMOperacion", QString(), "", "COMOperacion"},
+    };
+    // Accounts kept in the company's own table.
+    const auto contable =
+        qScopeGuard([antes = std::exchange(DatosGenerales.ImpProv, QStringLiteral("T"))] {
+            DatosGenerales.ImpProv = antes;
+        });
+    FRMServicios v;
+    abro(v);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        nuevo(v, "0000001");
+        if (c.valor.typeId() == QMetaType::QString &&
+            QString::fromLatin1(c.campo).startsWith(QStringLiteral("COM")))
+            v.Datos().Control<ComboMultiColumna>(QLatin1String(c.campo))->setListIndex(-1);
+        else
+            v.Datos().setValor(QLatin1String(c.campo), c.valor);
+        dialogos.olvido();
+        v.Acepto();
+        if (*c.mensaje == '\0')
+            EXPECT_TRUE(dialogos.mostrados().isEmpty());
+        else {
+            ASSERT_EQ(dialogos.mostrados().size(), 1);
+            EXPECT_EQ(dialogos.mostrados().first().texto, QString::fromUtf8(c.mensaje));
+        }
+        EXPECT_EQ(QApplication::focusWidget(), v.Datos().Control(QLatin1String(c.foco)));
+        EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 0);
+        v.Cancelo();
+    }
+    // A customer that may not be invoiced, and a number taken.
+    contrato("0000001", "01", QDate(2026, 12, 31));
+    v.Continuo();
+    v.Procesar(QStringLiteral("N"));
+    v.Cabeza().setValor(QStringLiteral("TXTCliente"), QStringLiteral("0000002"));
+    dialogos.olvido();
+    v.AceptoCabecera();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Cliente No Facturable."));
+    v.Cabeza().setValor(QStringLiteral("TXTCliente"), QStringLiteral("0000001"));
+    v.Cabeza().setValor(QStringLiteral("TXTItem"), QStringLiteral("1"));
+    v.AceptoCabecera();
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Servicio  Existente."));
+    EXPECT_FALSE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled());
+}
+
+TEST_P(VentanaServicios, ExpiredContractsAreLeftOutWhenAskedAndTheChoiceIsKept)
+{
+    contrato("0000001", "01", QDate::currentDate());
+    contrato("0000001", "02", QDate::currentDate().addDays(-1));
+    {
+        FRMServicios v;
+        abro(v);
+        v.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarVencidos"))->setChecked(false);
+        v.Continuo();
+        EXPECT_EQ(v.Tabla()->CantidadFilas(), 2);
+        v.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarVencidos"))->setChecked(true);
+        v.Continuo();
+        ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+        EXPECT_EQ(v.Tabla()->Texto(0, 1).trimmed(), QStringLiteral("01")) << "today's stays";
+        EXPECT_EQ(v.TablaConceptos()->CantidadFilas(), 1) << "the lines follow the contract";
+        v.close();
+    }
+    FRMServicios otra;
+    EXPECT_TRUE(otra.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarVencidos"))->isChecked());
+    otra.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarVencidos"))->setChecked(false);
+    otra.close();
+    FRMServicios tercera;
+    EXPECT_FALSE(
+        tercera.findChild<QCheckBox *>(QStringLiteral("CHKNoMostrarVencidos"))->isChecked());
+}
+
+TEST_P(VentanaServicios, AFailedLineWriteSavesNothingAndAuditsNothing)
+{
+    FRMServicios v;
+    abro(v);
+    const auto preparo = [&] {
+        nuevo(v, "0000001");
+        linea(v, 0, QStringLiteral("Abono"), 1000);
+        linea(v, 1, QStringLiteral("Soporte"), 50);
+    };
+    preparo();
+    const int lugar = LugarDeSentencia(
+        *ConexionGestion, [&] { v.Acepto(); }, QStringLiteral("INSERT INTO SERVICIOIT"), 2);
+    ASSERT_GT(lugar, 0);
+    v.Cancelo();
+    v.Continuo();
+    preparo();
+    {
+        ConexionQueFalla falla(*ConexionGestion, lugar);
+        v.Acepto();
+        EXPECT_TRUE(falla.fallo());
+    }
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIOIT")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 0);
+    EXPECT_TRUE(v.findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->isEnabled())
+        << "the contract stays as typed for another attempt";
+    dialogos.olvido();
+    v.Acepto();
+    EXPECT_EQ(lineas(), (QStringList{"01-01-Abono", "01-02-Soporte"}));
+}
+
+TEST_P(VentanaServicios, ADeletionGoesWithItsAuditRecord)
+{
+    contrato("0000001", "01", QDate(2026, 12, 31));
+    FRMServicios v;
+    abro(v);
+    ASSERT_EQ(v.Tabla()->CantidadFilas(), 1);
+    v.Procesar(QStringLiteral("V"));
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 1);
+    EXPECT_TRUE(dialogos.mostrados().last().texto.startsWith(
+        QStringLiteral("Está seguro que desea eliminar el Item 01 del Cliente\nPerez SA")));
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v.Procesar(QStringLiteral("E"));
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIO")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("SERVICIOIT")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
+}
+
+TEST_P(VentanaServicios, OfTwoWindowsSavingOneContractTheSecondIsRefused)
+{
+    contrato("0000001", "01", QDate(2026, 12, 31));
+    FRMServicios uno, otro;
+    for (FRMServicios *v : {&uno, &otro}) {
+        abro(*v);
+        v->Procesar(QStringLiteral("M"));
+    }
+    uno.Datos().setValor(QStringLiteral("TXTTipo"), QStringLiteral("A"));
+    uno.Acepto();
+    otro.Datos().setValor(QStringLiteral("TXTTipo"), QStringLiteral("B"));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::No);
+    otro.Acepto();
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_TRUE(dialogos.mostrados().first().texto.contains(QStringLiteral("Otro puesto")))
+        << dialogos.mostrados().first().texto.toStdString();
+    EXPECT_EQ(ValorDe(*ConexionGestion, QStringLiteral("SELECT TIPOSERV FROM SERVICIO")).toString(),
+              QStringLiteral("A"));
+    EXPECT_EQ(otro.Datos().Valor(QStringLiteral("TXTTipo")).toString(), QStringLiteral("B"))
+        << "the refused window keeps what was typed";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("AUDITA")), 1);
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaServicios);
+
+} // namespace
