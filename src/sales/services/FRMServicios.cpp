@@ -680,7 +680,8 @@ void FRMServicios::CargoLineaEnEditor()
     e.Control<ListaOpciones>(QStringLiteral("OPTMoneda"))
         ->setListIndex(m_lineas(fila, kMoneda) == QLatin1String("E") ? 1 : 0);
     e.Control<EditNumero>(QStringLiteral("TXTImporte"))
-        ->setValor(RutinasGenerales::ConviertoNumero(m_lineas(fila, kImporte)));
+        ->setValor(
+            RutinasGenerales::ConviertoNumero(m_lineas(fila, MantenimientoServicios::kImporte)));
 }
 
 void FRMServicios::Aplico()
@@ -699,7 +700,7 @@ void FRMServicios::Aplico()
     m_lineas(fila, kImpuesto) = impuesto;
     m_lineas(fila, kIncluye) = e.Letra(QStringLiteral("OPTImpuestos"));
     m_lineas(fila, kMoneda) = e.Letra(QStringLiteral("OPTMoneda"));
-    m_lineas(fila, kImporte) =
+    m_lineas(fila, MantenimientoServicios::kImporte) =
         RutinasGenerales::TextoNumero(e.Control<EditNumero>(QStringLiteral("TXTImporte"))->Valor());
     m_lineasGrilla->Refresco();
     if (fila < kLineas - 1)

@@ -15,6 +15,7 @@
 #include "ListaOpciones.h"
 #include "SentenciaQueFalla.h"
 #include "TablaDeCampos.h"
+#include "Transaccion.h"
 
 #include <QGroupBox>
 #include <QJsonObject>

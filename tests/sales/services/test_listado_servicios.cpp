@@ -10,6 +10,7 @@
 #include "FRMListadoServicios.h"
 #include "LibroDeCalculo.h"
 #include "ListadoServicios.h"
+#include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "TablaDeCampos.h"
