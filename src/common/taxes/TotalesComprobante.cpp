@@ -13,7 +13,6 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelIvaIncluido.h"
-#include "SesionFacturacion.h"
 #include "TablasBusquedas.h"
 
 namespace SesionFacturacion {
@@ -25,6 +24,11 @@ using RutinasGenerales::RedondeoDecimales;
 bool esPais(const char *pais)
 {
     return DatosGenerales.PAIS == QLatin1String(pais);
+}
+
+bool esInstalacion(const char *codigo)
+{
+    return DatosGenerales.NMOD == QLatin1String(codigo);
 }
 
 double redondeoCantidades(double valor)
@@ -126,8 +130,9 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     const auto CD = [&](double x) { return RutinasDorsel::CalculoDescuento(x, d, dp); };
     const auto tasa = [&](int slot, int linea) { return impuestos.tasas[slot][linea]; };
     const bool baja = operacion == Operacion::Baja;
-    const bool mayorista = reglas.variante == Variante::Mayorista;
-    const bool zobe = mayorista && InstalacionEs({"ZOBE"});
+    const bool mayorista =
+        reglas.variante == Variante::Mayorista && reglas.lado == QLatin1String("C");
+    const bool zobe = mayorista && esInstalacion("ZOBE");
     const bool brasil = esPais("Z");
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
@@ -139,7 +144,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
     const int grupo = articulo.GRCOMISION().trimmed().toInt();
     totales.TasaComision = grupo >= 1 && grupo <= 9 ? comisionDelGrupo(vendedor, grupo) / 100 : 0;
-    if (mayorista && InstalacionEs({"QOTU"}))
+    if (mayorista && esInstalacion("QOTU"))
         totales.TasaComision = reglas.comisionTecleada / 100;
 
     const double g = baja ? -1 : 1;
@@ -246,10 +251,10 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         const double base = item.NoGravadoLinea[1] + item.GravadoLinea[1];
         for (int k = 0; k < percepciones.Filas(); ++k) {
             const bool santaFe =
-                InstalacionEs({"GIPT"}) &&
+                esInstalacion("GIPT") &&
                 percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed() == QLatin1String("SF");
             const double a = RutinasDorsel::CalculoPercepcion(
-                QStringLiteral("C"), k,
+                reglas.lado, k,
                 santaFe ? U * g * RutinasGenerales::ConviertoNumero(articulo.AUXILIAR1()) : base,
                 percepciones, reglas.decimalesImporte, reglas.impuestoCliente,
                 articulo.IMPUESTOS());
@@ -369,7 +374,7 @@ void CargoItemActual(const FilaItem &fila, const QString &presentacion, const QS
     item.Deposito = deposito;
     item.TasaDescuento = double(fila.DescuentoItem) / 100;
     double neto = fila.PrecioNeto * fila.Unidades;
-    if (InstalacionEs({"ZOBE"}))
+    if (esInstalacion("ZOBE"))
         neto *= fila.CantidadExtra;
     item.Neto = RedondeoDecimales(neto, decimalesImporte);
 }
@@ -378,7 +383,7 @@ void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem 
 {
     static_cast<ValoresItem &>(fila) = item;
     const double unidades =
-        InstalacionEs({"ZOBE"}) ? item.Unidades * item.CantidadExtra : item.Unidades;
+        esInstalacion("ZOBE") ? item.Unidades * item.CantidadExtra : item.Unidades;
     const auto impuesto = [&](int linea) {
         return RedondeoDecimales(item.ImpuestoUnitario[std::size_t(linea)] * unidades,
                                  decimalesImporte);
@@ -470,7 +475,7 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
 }
 
 bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
-               ImpuestosComprobante &impuestos)
+               ImpuestosComprobante &impuestos, const QString &lado)
 {
     RutinasSarvel::NombresImpuesto nombres = impuestos.letras;
     RutinasSarvel::FactoresImpuesto factores = impuestos.tasas;
@@ -482,7 +487,7 @@ bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
         return false;
     impuestos.letras = nombres;
     impuestos.tasas = factores;
-    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, QStringLiteral("C"),
+    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, lado,
                                            impuestos.letras, impuestos.tasas);
     return true;
 }
