@@ -8,6 +8,7 @@
 #include "EstadoOrdenPago.h"
 #include "LineasCertificado.h"
 #include "ModificacionesControles.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesNumeros.h"
