@@ -65,7 +65,8 @@ double comisionDelGrupo(const ClsVendedor &vendedor, int grupo)
 
 // How a tax line stands for the item, read across the three slots in order: "A" shows the tax
 // apart and "B" includes it in the price until a "C" (untaxed) or "D" (taxed at the rate of the
-// slot that holds it) decides; a blank or any other letter leaves the line out.
+// slot that holds it) decides; a blank or any other letter leaves the line out on a sale, and
+// passes to the next slot on a purchase.
 struct Linea
 {
     enum class Tipo { Fuera, NoGravada, Gravada } tipo = Tipo::Fuera;
@@ -73,7 +74,7 @@ struct Linea
     bool acumula = true; // the tax is summed into the line total rather than into the price
 };
 
-Linea leoLinea(const ImpuestosComprobante &impuestos, int linea)
+Linea leoLinea(const ImpuestosComprobante &impuestos, int linea, bool otraLetraSigue)
 {
     Linea l;
     for (int slot = kSlotInterno; slot <= kSlotArticulo; ++slot) {
@@ -82,6 +83,8 @@ Linea leoLinea(const ImpuestosComprobante &impuestos, int linea)
             l.acumula = true;
         } else if (letra == QLatin1String("B")) {
             l.acumula = false;
+        } else if (otraLetraSigue && letra != QLatin1String("C") && letra != QLatin1String("D")) {
+            continue;
         } else {
             if (letra == QLatin1String("C"))
                 l.tipo = Linea::Tipo::NoGravada;
@@ -181,7 +184,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         item.ImpuestoUnitario[i] = 0;
         item.NoGravadoLinea[i] = 0;
         item.GravadoLinea[i] = 0;
-        const Linea linea = leoLinea(impuestos, i);
+        const Linea linea = leoLinea(impuestos, i, reglas.lado == QLatin1String("P"));
         if (linea.tipo == Linea::Tipo::Fuera)
             continue;
         if (linea.tipo == Linea::Tipo::NoGravada) {
