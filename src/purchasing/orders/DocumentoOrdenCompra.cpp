@@ -206,6 +206,33 @@ bool DocumentoOrdenCompra::GraboFila(int fila, FilaOrden nueva, bool &inexistent
     return true;
 }
 
+bool DocumentoOrdenCompra::EliminoFilas(const QList<int> &filas)
+{
+    QStringList numeros;
+    for (int f : filas)
+        if (items.EnUso(f))
+            numeros << items.filas[std::size_t(f)].item;
+    if (numeros.isEmpty() ||
+        !EliminoItems(Gestion(), cabecera.proveedor, cabecera.Numero(), numeros))
+        return false;
+    for (int f : filas) {
+        if (!items.EnUso(f))
+            continue;
+        totalizo(Operacion::Baja, items.filas[std::size_t(f)]);
+        items.filas[std::size_t(f)] = FilaOrden{};
+        guardados.filas[std::size_t(f)] = FilaOrden{};
+    }
+    return true;
+}
+
+bool DocumentoOrdenCompra::Ordeno()
+{
+    if (!OrdenesCompra::Ordeno(Gestion(), cabecera.proveedor, cabecera.Numero()))
+        return false;
+    CargoItems();
+    return true;
+}
+
 DocumentoOrdenCompra::Fin DocumentoOrdenCompra::Grabo(const PidoNumero &pido)
 {
     bool hay = false;

@@ -68,6 +68,12 @@ public:
     // `inexistente` is raised when the order itself is gone.
     bool GraboFila(int fila, FilaOrden nueva, bool &inexistente);
 
+    // The rows deleted from the order at once, each with its audit row; false, the table as
+    // before, when nothing was deleted.
+    bool EliminoFilas(const QList<int> &filas);
+    // The items renumbered by article (refused with anything received), read again.
+    bool Ordeno();
+
     enum class Fin { Grabada, Sigue, Detenida };
     // "&Aceptar": the header written with its audit row ("No se ha ingresado ningún Item Desea
     // continuar ?" first when it has none), then for a new order its definitive number through

@@ -50,7 +50,8 @@ std::vector<Campos::Campo> camposItem()
 } // namespace
 
 FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
-    : QDialog(padre), m_item(item), CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+    : QDialog(padre), m_item(item), m_fila(item.fila),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
       CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
 {
     setObjectName(QStringLiteral("FRMOCCarga"));
@@ -84,9 +85,9 @@ FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
         if (barrado)
             t.Control(QString::fromLatin1(nombre))->setEnabled(false);
     muestro();
-    const bool existente = !m_item.fila.articulo.isEmpty();
+    const bool existente = !m_fila.articulo.isEmpty();
     if (existente) {
-        m_articulo.Leer(m_item.fila.articulo, false);
+        m_articulo.Leer(m_fila.articulo, false);
         t.Control(QStringLiteral("TXTArticulo"))->setEnabled(false);
         leoPresentacion();
     }
@@ -106,7 +107,7 @@ FRMOCCarga::~FRMOCCarga() = default;
 
 void FRMOCCarga::muestro()
 {
-    const FilaOrden &f = m_item.fila;
+    const FilaOrden &f = m_fila;
     Campos::Tabla &t = *m_campos;
     for (const auto &[nombre, valor] :
          {std::pair{"TXTArticulo", QVariant(f.articulo)},
@@ -131,7 +132,7 @@ FilaOrden FRMOCCarga::tomo() const
         return t.Valor(QString::fromLatin1(n)).toString().trimmed();
     };
     const auto num = [&](const char *n) { return t.Valor(QString::fromLatin1(n)).toDouble(); };
-    FilaOrden f = m_item.fila;
+    FilaOrden f = m_fila;
     f.articulo = txt("TXTArticulo");
     f.descripcion = txt("TXTDescripcion");
     f.presentacion = txt("COMPresentacion");
@@ -166,10 +167,9 @@ bool FRMOCCarga::LeoArticulo()
         campo->setFocus();
         return false;
     }
-    if (codigo != m_item.fila.articulo) {
-        FilaOrden f = tomo();
-        ReseteoDesdeArticulo(f, m_articulo, m_item.moneda);
-        m_item.fila = f;
+    if (codigo != m_fila.articulo) {
+        m_fila = tomo();
+        ReseteoDesdeArticulo(m_fila, m_articulo, m_item.moneda);
         muestro();
         leoPresentacion();
     }

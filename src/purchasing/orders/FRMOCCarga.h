@@ -39,6 +39,8 @@ private:
     void bultosAUnidades(const char *bultos, const char *unidades);
 
     OrdenesCompra::ItemOC &m_item;
+    // The item as it is being edited; the one handed in changes only on acceptance.
+    OrdenesCompra::FilaOrden m_fila;
     ClsArticulo m_articulo;
     double m_porBulto = 1;
     std::unique_ptr<Campos::Tabla> m_campos;

@@ -23,6 +23,7 @@
 #include "RutinasGeneralesVentanas.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -42,54 +43,33 @@ namespace {
 
 const QString kSeccionOpciones = QStringLiteral("Ordenes de Compra Cabeza");
 
-Campos::Campo campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
-                    bool alLado = false, const char *marco = "")
-{
-    return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                         .etiqueta = QString::fromUtf8(etiqueta),
-                         .tipo = tipo,
-                         .alLado = alLado,
-                         .marco = QString::fromUtf8(marco)};
-}
-
-Campos::Campo numero(const char *nombre, const char *etiqueta, const char *mascara,
-                     bool alLado = false)
-{
-    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Numero, alLado);
-    c.mascara = QString::fromLatin1(mascara);
-    return c;
-}
-
-Campos::Campo texto(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
-{
-    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Texto, alLado);
-    c.largo = largo;
-    return c;
-}
+using VentanaDocumento::Campo;
+using VentanaDocumento::Numero;
+using VentanaDocumento::Texto;
 
 std::vector<Campos::Campo> camposCabecera()
 {
     std::vector<Campos::Campo> c{
-        campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
-        campo("TXTEmision", "Fecha de &Emisión", Campos::Tipo::Fecha),
-        campo("TXTRecepcion", "Fecha de &Recepción", Campos::Tipo::Fecha, true),
-        campo("COMCondicionCpa", "C&ondición de Compra", Campos::Tipo::Combo),
-        campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo, true),
-        texto("TXTReferencia", "&Nro. de Referencia", 20),
-        texto("TXTEntrega", "&Lugar de Entrega", 40, true),
-        campo("COMOperacion", "Tipo de &Operación", Campos::Tipo::Combo),
-        campo("CHKCongela", "Congela &Precio", Campos::Tipo::Casilla, true),
-        numero("TXTActualizacion", "Ac&tualización", "##0.00"),
-        numero("TXTBonificacion1", "&Bonificación 1", "##0.00", true),
-        numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
-        campo("OPTMonedaO", "Moneda &Origen", Campos::Tipo::Opciones),
-        campo("OPTMonedaI", "Moneda I&mpresión", Campos::Tipo::Opciones, true),
-        campo("CHKCongelaCot", "C&ongela Cotización", Campos::Tipo::Casilla),
-        numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
-        texto("TXTRemitoS", "&Remito", 4),
-        texto("TXTRemito", "", 8, true),
-        texto("TXTFacturaS", "&Factura", 4, true),
-        texto("TXTFactura", "", 8, true),
+        Campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
+        Campo("TXTEmision", "Fecha de &Emisión", Campos::Tipo::Fecha),
+        Campo("TXTRecepcion", "Fecha de &Recepción", Campos::Tipo::Fecha, "", true),
+        Campo("COMCondicionCpa", "C&ondición de Compra", Campos::Tipo::Combo),
+        Campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo, "", true),
+        Texto("TXTReferencia", "&Nro. de Referencia", 20),
+        Texto("TXTEntrega", "&Lugar de Entrega", 40, true),
+        Campo("COMOperacion", "Tipo de &Operación", Campos::Tipo::Combo),
+        Campo("CHKCongela", "Congela &Precio", Campos::Tipo::Casilla, "", true),
+        Numero("TXTActualizacion", "Ac&tualización", "##0.00"),
+        Numero("TXTBonificacion1", "&Bonificación 1", "##0.00", true),
+        Numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
+        Campo("OPTMonedaO", "Moneda &Origen", Campos::Tipo::Opciones),
+        Campo("OPTMonedaI", "Moneda I&mpresión", Campos::Tipo::Opciones, "", true),
+        Campo("CHKCongelaCot", "C&ongela Cotización", Campos::Tipo::Casilla),
+        Numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
+        Texto("TXTRemitoS", "&Remito", 4),
+        Texto("TXTRemito", "", 8, true),
+        Texto("TXTFacturaS", "&Factura", 4, true),
+        Texto("TXTFactura", "", 8, true),
     };
     for (Campos::Campo &k : c)
         if (k.nombre.startsWith(QLatin1String("OPTMoneda")))
@@ -103,17 +83,18 @@ const char *const kColumnasItems[] = {"Item",    "Artículo",  "Descripción", "
                                       "Importe", "Cumplido",  "Pendiente"};
 constexpr int kColumnasTabla = 13;
 
-const char *const kTitulosTotales[] = {"Sub Total",
-                                       "Descuento Artículo",
-                                       "Recargo Financiero",
-                                       "Bonificación",
-                                       "I.V.A.",
-                                       "Liberado/No Inscripto",
-                                       "Impuesto Interno",
-                                       "Percepción de I.V.A.",
-                                       "Percepción de I.B.",
-                                       "TOTAL",
-                                       "TOTAL"};
+const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales{
+    "Sub Total",
+    "Descuento Artículo",
+    "Recargo Financiero",
+    "Bonificación",
+    "I.V.A.",
+    "Liberado/No Inscripto",
+    "Impuesto Interno",
+    "Percepción de I.V.A.",
+    "Percepción de I.B.",
+    "TOTAL",
+    "TOTAL"};
 
 QString cantidad(double v)
 {
@@ -164,10 +145,10 @@ QWidget *FRMOrdenesCompra::armoBrowse()
     panel->setObjectName(QStringLiteral("Panel_0"));
     m_rango = std::make_unique<Campos::Tabla>(
         panel, std::vector<Campos::Campo>{
-                   campo("TXTDHProveedor_0", "&Desde", Campos::Tipo::Texto, false, "Proveedor"),
-                   campo("TXTDHProveedor_1", "&Hasta", Campos::Tipo::Texto, true, "Proveedor"),
-                   campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, true, "Fecha de Emisión"),
-                   campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, true, "Fecha de Emisión")});
+                   Campo("TXTDHProveedor_0", "&Desde", Campos::Tipo::Texto, "Proveedor"),
+                   Campo("TXTDHProveedor_1", "&Hasta", Campos::Tipo::Texto, "Proveedor", true),
+                   Campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
+                   Campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
     CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
     CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
     TablaC = new BrowseGrid;
@@ -208,9 +189,9 @@ QWidget *FRMOrdenesCompra::armoOrden()
     auto *cabeza = new QWidget;
     cabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_cabeza = std::make_unique<Campos::Tabla>(
-        cabeza,
-        std::vector<Campos::Campo>{texto("TXTProveedor", "&Proveedor", 7),
-                                   campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, true)});
+        cabeza, std::vector<Campos::Campo>{
+                    Texto("TXTProveedor", "&Proveedor", 7),
+                    Campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
     LBLNumero = new QLabel;
     LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
     QFont negrita = LBLNumero->font();
@@ -267,26 +248,13 @@ QWidget *FRMOrdenesCompra::armoOrden()
     TabDatos->addTab(items, QStringLiteral("&Items"));
 
     auto *totales = new QWidget;
-    auto *rejilla = new QGridLayout(totales);
-    for (int i = 0; i < kEtiquetasTotales; ++i) {
-        LBLTitulosTotales[std::size_t(i)] = new QLabel(QString::fromUtf8(kTitulosTotales[i]));
-        LBLTotales[std::size_t(i)] = new QLabel;
-        LBLTotales[std::size_t(i)]->setObjectName(QStringLiteral("LBLTotales_") +
-                                                  QString::number(i));
-        LBLTotales[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LBLTotales[std::size_t(i)]->setMinimumWidth(160);
-        rejilla->addWidget(LBLTitulosTotales[std::size_t(i)], i, 0);
-        rejilla->addWidget(LBLTotales[std::size_t(i)], i, 1);
-    }
-    rejilla->setColumnStretch(2, 1);
-    rejilla->setRowStretch(kEtiquetasTotales, 1);
+    m_totales = std::make_unique<VentanaDocumento::Totales>(*totales, kTitulosTotales);
     TabDatos->addTab(totales, QStringLiteral("&Totales"));
     if (DatosGenerales.PAIS == QLatin1String("U"))
-        LBLTitulosTotales[5]->setText(QStringLiteral("C.O.F.I.S."));
+        m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
     if (DatosGenerales.PAIS == QLatin1String("Z")) {
-        LBLTitulosTotales[4]->setText(QStringLiteral("I.C.M.S."));
-        LBLTitulosTotales[5]->hide();
-        LBLTotales[5]->hide();
+        m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
+        m_totales->Oculto(5);
     }
 
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
@@ -660,21 +628,8 @@ void FRMOrdenesCompra::muestroItems()
 void FRMOrdenesCompra::muestroTotales()
 {
     const DocumentoOrdenCompra &d = *m_documento;
-    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
-    const auto e = d.totales.Etiquetas();
-    const QString formato =
-        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
-    for (int i = 0; i < kEtiquetasTotales; ++i)
-        LBLTotales[std::size_t(i)]->setText(
-            d.items.ultimaFila < 0 && e[std::size_t(i)] == 0
-                ? QString()
-                : RutinasGenerales::FormateoPatron(
-                      e[std::size_t(i)],
-                      i == 10 && !extranjera ? QStringLiteral("##########,##0.00") : formato));
-    const QString local = DatosGenerales.MonedaLocal.trimmed();
-    const QString ext = DatosGenerales.MonedaExt.trimmed();
-    LBLTitulosTotales[9]->setText(QStringLiteral("TOTAL ") + (extranjera ? ext : local));
-    LBLTitulosTotales[10]->setText(QStringLiteral("TOTAL ") + (extranjera ? local : ext));
+    m_totales->Muestro(d.totales.Etiquetas(), d.cabecera.monedaOrigen == QLatin1String("E"),
+                       d.items.ultimaFila < 0);
 }
 
 bool FRMOrdenesCompra::dejoCabecera(int pestania)
@@ -904,6 +859,22 @@ void FRMOrdenesCompra::CambioItem(int fila)
     muestroTotales();
 }
 
+void FRMOrdenesCompra::EliminoItemsOrden()
+{
+    QList<int> filas = Tabla->FilasSeleccionadas();
+    if (filas.isEmpty())
+        filas << Tabla->FilaActual();
+    if (!m_editable || !m_documento->items.EnUso(filas.first()) ||
+        Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el(los) item(s) "
+                                        "seleccionado(s) ?"),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    m_documento->EliminoFilas(filas);
+    muestroItems();
+    muestroTotales();
+}
+
 void FRMOrdenesCompra::EliminoItemsConsulta(bool todos)
 {
     if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) || TablaI->CantidadFilas() == 0)
@@ -982,6 +953,10 @@ bool FRMOrdenesCompra::eventFilter(QObject *objeto, QEvent *evento)
                 CambioItem(fila);
             else
                 AgregoItem();
+            return true;
+        }
+        if (objeto == Tabla->Vista() && tecla == Qt::Key_Delete) {
+            EliminoItemsOrden();
             return true;
         }
         if (objeto == TablaC->Vista() && (enter || tecla == Qt::Key_Insert)) {

@@ -17,6 +17,9 @@ class QTabWidget;
 namespace Campos {
 class Tabla;
 }
+namespace VentanaDocumento {
+class Totales;
+}
 
 // "Ordenes de Compra": the browse of the orders of a supplier and date range with the items of
 // the current one, and the entry panel of one order: its header strip accepted under a
@@ -53,6 +56,8 @@ public:
     // item dialog.
     void AgregoItem();
     void CambioItem(int fila);
+    // The selected items of the open order deleted, after the question.
+    void EliminoItemsOrden();
     // The browse's items: the selected ones (or all) deleted, or marked fulfilled.
     void EliminoItemsConsulta(bool todos);
     void DoyPorCumplidoConsulta();
@@ -105,6 +110,5 @@ private:
     QTabWidget *TabDatos;
     ArregloLineas m_lineas;
     GrillaArreglo *Tabla;
-    std::array<QLabel *, OrdenesCompra::kEtiquetasTotales> LBLTotales{};
-    std::array<QLabel *, OrdenesCompra::kEtiquetasTotales> LBLTitulosTotales{};
+    std::unique_ptr<VentanaDocumento::Totales> m_totales;
 };

@@ -401,4 +401,55 @@ bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &nu
     return true;
 }
 
+bool Ordeno(clsConexion &cn, const QString &proveedor, const QString &numero)
+{
+    const QVariantList orden{RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)};
+    Transaccion t(cn);
+    bool bien =
+        t.Iniciada() && RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("OCITEMS")}, kTitulo);
+    Recordset rst;
+    if (bien) {
+        RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT ITEM, CANTREC, BULTREC FROM OCITEMS WHERE PROVEEDOR = ? AND "
+                           "NUMERO = ? ORDER BY ARTICULO, ITEM"),
+            orden, cn, kTitulo);
+        bien = !cn.Fallo();
+    }
+    QStringList items;
+    for (; bien && !rst.Eof(); rst.MoveNext()) {
+        if (rst.Fields(QStringLiteral("CANTREC")).toDouble() != 0 ||
+            rst.Fields(QStringLiteral("BULTREC")).toDouble() != 0) {
+            t.rollback();
+            aviso(QStringLiteral("No se pueden ordenar items con cantidades recibidas."));
+            return false;
+        }
+        items << rst.Texto(QStringLiteral("ITEM")).trimmed();
+    }
+    rst.Close();
+    // Through numbers no item holds (501 up), so that no two rows ever share one.
+    for (int pasada = 0; pasada < 2 && bien; ++pasada)
+        for (int n = 0; n < items.size() && bien; ++n) {
+            const QString desde = pasada == 0 ? items[n] : QString::number(501 + n);
+            const QString hacia = pasada == 0
+                                      ? QString::number(501 + n)
+                                      : QString::number(n + 1).rightJustified(3, QLatin1Char('0'));
+            const QVariantList valores{QVariant(hacia), orden[0], orden[1], QVariant(desde)};
+            bien = RutinasBaseDatos::EjecutoUnRegistro(
+                QStringLiteral("UPDATE OCITEMS SET ITEM = ? WHERE PROVEEDOR = ? AND NUMERO = ? "
+                               "AND ITEM = ?"),
+                valores, cn, QStringLiteral("Ordenando Items"));
+            // The installation's item texts follow their items.
+            if (bien && esInstalacion(cn, "SULD"))
+                bien = RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE SULD SET ITEM = ? WHERE TIPO = 'O' AND PROVEEDOR = ? "
+                                   "AND ORDENCOMPRA = ? AND ITEM = ?"),
+                    valores, cn, QStringLiteral("Ordenando Textos"));
+        }
+    bien = bien && t.commit();
+    if (!bien)
+        t.rollback();
+    return bien;
+}
+
 } // namespace OrdenesCompra

@@ -113,4 +113,9 @@ bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &nume
 bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &numero,
                     const QStringList &items);
 
+// The order's items renumbered 001 upwards in the order of their articles, in one transaction
+// with the order's items held: refused ("No se pueden ordenar items con cantidades
+// recibidas.") when one has anything received, since a reception names its items by number.
+bool Ordeno(clsConexion &cn, const QString &proveedor, const QString &numero);
+
 } // namespace OrdenesCompra

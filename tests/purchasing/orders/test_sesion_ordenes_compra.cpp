@@ -9,7 +9,6 @@
 #include "ClsOcitems.h"
 #include "ConexionQueFalla.h"
 #include "Conexiones.h"
-#include "DialogosDePrueba.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
 #include "OtroPuesto.h"
@@ -135,7 +134,6 @@ protected:
 
     QStringList avisos;
     int preguntas = 0;
-    DialogosDePrueba dialogos;
 };
 
 TEST_P(SesionOrdenesCompraPrueba, LosNumerosTemporalesSeCuentanPorProveedor)
@@ -182,6 +180,36 @@ TEST_P(SesionOrdenesCompraPrueba, ElNumeroDefinitivoMueveLaOrdenYSoloSeTomaConEl
     EXPECT_EQ(numeros(), (QStringList{"0000042 000100000007", "0000042 000100000008",
                                       "0000050 000100000007"}));
     EXPECT_EQ(items(), (QStringList{"000100000007 001", "000100000007 002"}));
+}
+
+TEST_P(SesionOrdenesCompraPrueba,
+       OtroPuestoQueNumeraMientrasElDialogoEstaAbiertoNoDaElNumeroDosVeces)
+{
+    const Cabecera c = nueva("0000042");
+    const Cabecera d = nueva("0000050");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    // The dialog shows 1 here; meanwhile the other workstation takes 1 for its order.
+    int vueltas = 0;
+    const PidoNumero pido = [&]() -> std::optional<NumeracionSugerida::Eleccion> {
+        // What the dialog proposes: the counter + 1.
+        NumeracionSugerida::Eleccion e =
+            eleccion(QString::number(contador().trimmed().toLongLong() + 1)
+                         .rightJustified(8, QLatin1Char('0')));
+        if (vueltas++ == 0)
+            otro.actuo([&] {
+                QString suyo = d.Numero();
+                ASSERT_EQ(NumeroDefinitivo(Gestion(), d.proveedor, suyo, dialogo({"00000001"})),
+                          Numeracion::Numerada);
+            });
+        return e;
+    };
+    QString numero = c.Numero();
+    ASSERT_EQ(NumeroDefinitivo(Gestion(), c.proveedor, numero, pido), Numeracion::Numerada);
+    EXPECT_EQ(vueltas, 2) << "asked again once the counter moved";
+    EXPECT_EQ(numero, QStringLiteral("000100000002"));
+    EXPECT_EQ(numeros(), (QStringList{"0000042 000100000002", "0000050 000100000001"}));
+    EXPECT_EQ(contador(), QStringLiteral("00000002"));
 }
 
 TEST_P(SesionOrdenesCompraPrueba, UnaRenumeracionQueFallaDejaLaOrdenTemporalYElContador)
@@ -334,6 +362,28 @@ TEST_P(SesionOrdenesCompraPrueba, LasAccionesDelBrowseMiranElEstadoDentroDeSuTra
     EXPECT_TRUE(AbandonoOrden(Gestion(), c.proveedor, n));
     EXPECT_TRUE(numeros().isEmpty());
     EXPECT_TRUE(items().isEmpty());
+}
+
+TEST_P(SesionOrdenesCompraPrueba, OrdenarRenumeraPorArticuloSalvoConAlgoRecibido)
+{
+    const Cabecera c = nueva("0000042");
+    const QString n = c.Numero();
+    for (const char *fila : {"'001','B'", "'002','A'", "'004','C'", "'005','A'"})
+        ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO) VALUES "
+                               "('0000042','%1',%2)")
+                    .arg(n, QLatin1String(fila)));
+    const auto porArticulo = [&] {
+        return filas(
+            QStringLiteral("SELECT ITEM || ' ' || ARTICULO AS K FROM OCITEMS ORDER BY ITEM"));
+    };
+    ASSERT_TRUE(Ordeno(Gestion(), c.proveedor, n));
+    EXPECT_EQ(porArticulo(), (QStringList{"001 A", "002 A", "003 B", "004 C"}));
+    // A reception names its items by number: with one received nothing moves.
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CANTREC = 1 WHERE ITEM = '004'"));
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET ARTICULO = 'Z' WHERE ITEM = '001'"));
+    EXPECT_FALSE(Ordeno(Gestion(), c.proveedor, n));
+    EXPECT_TRUE(vio(QStringLiteral("No se pueden ordenar items con cantidades recibidas.")));
+    EXPECT_EQ(porArticulo(), (QStringList{"001 Z", "002 A", "003 B", "004 C"}));
 }
 
 TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);

@@ -12,6 +12,7 @@
 #include "FRMOCCarga.h"
 #include "FRMOrdenesCompra.h"
 #include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "VentanasDePrueba.h"
@@ -149,6 +150,19 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuIt
     EXPECT_DOUBLE_EQ(total("LBLTotales_4"), 75.6);
     EXPECT_DOUBLE_EQ(total("LBLTotales_9"), 435.6);
 
+    // A second item, deleted again at once: its row goes, with its audit row, and the totals
+    // are those of the first alone.
+    itemAlMostrarse("A1", 1);
+    v->AgregoItem();
+    ASSERT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS ORDER BY ITEM")).size(), 2);
+    auto *tabla = control<GrillaArreglo>(*v, "Tabla");
+    tabla->setFilaActual(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->EliminoItemsOrden();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS")),
+              QStringList{QStringLiteral("001")});
+    EXPECT_DOUBLE_EQ(v->Documento().totales.Total(), 435.6);
+
     // The numbering dialog proposes the order code's first number and takes it.
     alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
     control<QPushButton>(*v, "CMDAceptar2")->click();
@@ -194,6 +208,42 @@ TEST_P(VentanaOrdenesCompra, UnaOrdenAbandonadaSeBorraYElBrowseMuestraLasQueQued
     EXPECT_EQ(dialogos.mostrados().last().texto,
               QStringLiteral("La Orden de Compra 000100000007 está Aprobada, No se pueden "
                              "eliminar items."));
+}
+
+TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCambiaNada)
+{
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    item.fila.precio = 99;
+    {
+        FRMOCCarga d(item);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        // A new item cannot be marked fulfilled.
+        EXPECT_FALSE(control<QWidget>(d, "CHKCumplido")->isEnabled());
+        control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d.LeoArticulo());
+        EXPECT_EQ(control<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Tornillo"));
+        EXPECT_EQ(control<ComboMultiColumna>(d, "COMPresentacion")->Valor(), QStringLiteral("CJ"));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTPrecio")->Valor(), 10);
+        // 3 boxes of 12 become 36 units as the field is left.
+        auto *bultos = control<EditNumero>(d, "TXTBultos1");
+        bultos->setFocus();
+        bultos->setValor(3);
+        control<QWidget>(d, "TXTPrecio")->setFocus();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 36; }));
+        control<QPushButton>(d, "CMDCancelar")->click();
+    }
+    EXPECT_TRUE(item.fila.articulo.isEmpty()) << "cancelled: the item as handed in";
+    EXPECT_DOUBLE_EQ(item.fila.precio, 99);
+    // An article not on file is told and keeps the focus.
+    FRMOCCarga d(item);
+    d.show();
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("NOHAY"));
+    dialogos.olvido();
+    EXPECT_FALSE(d.LeoArticulo());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesCompra);
