@@ -141,29 +141,14 @@ bool FRMOrdenesCompra::barrada(int posicion) const
 
 QWidget *FRMOrdenesCompra::armoBrowse()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel_0"));
-    m_rango = std::make_unique<Campos::Tabla>(
-        panel, std::vector<Campos::Campo>{
-                   Campo("TXTDHProveedor_0", "&Desde", Campos::Tipo::Texto, "Proveedor"),
-                   Campo("TXTDHProveedor_1", "&Hasta", Campos::Tipo::Texto, "Proveedor", true),
-                   Campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
-                   Campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
-    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    TablaC = new BrowseGrid;
-    TablaC->setObjectName(QStringLiteral("TablaC"));
-    TablaI = new BrowseGrid;
-    TablaI->setObjectName(QStringLiteral("TablaI"));
-    TablaI->Bloqueo();
-    auto *arriba = new QHBoxLayout;
-    arriba->addLayout(m_rango->Disposicion(), 1);
-    arriba->addLayout(Botonera(CMDContinuar, CMDCancelar));
+    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHProveedor", "Proveedor");
+    m_rango = std::move(b.rango);
+    CMDContinuar = b.continuar;
+    CMDCancelar = b.cancelar;
+    TablaC = b.cabezas;
+    TablaI = b.items;
+    QWidget *panel = b.panel;
     CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    auto *todo = new QVBoxLayout(panel);
-    todo->addLayout(arriba);
-    todo->addWidget(TablaC, 1);
-    todo->addWidget(TablaI, 1);
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMOrdenesCompra::ConsultoOrdenes);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(TablaC, &BrowseGrid::FilaActualCambiada, this,

@@ -186,30 +186,13 @@ bool FRMPedidos::barrada(int posicion) const
 
 QWidget *FRMPedidos::armoBrowse()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel_0"));
-    m_rango = std::make_unique<Campos::Tabla>(
-        panel, std::vector<Campos::Campo>{
-                   Campo("TXTDHCliente_0", "&Desde", Campos::Tipo::Texto, "Cliente"),
-                   Campo("TXTDHCliente_1", "&Hasta", Campos::Tipo::Texto, "Cliente", true),
-                   Campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
-                   Campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
-    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    TablaC = new BrowseGrid;
-    TablaC->setObjectName(QStringLiteral("TablaC"));
-    TablaI = new BrowseGrid;
-    TablaI->setObjectName(QStringLiteral("TablaI"));
-    TablaI->Bloqueo();
-    auto *arriba = new QHBoxLayout;
-    arriba->addLayout(m_rango->Disposicion(), 1);
-    arriba->addLayout(Botonera(CMDContinuar, CMDCancelar));
-    auto *todo = new QVBoxLayout(panel);
-    todo->addLayout(arriba);
-    todo->addWidget(TablaC, 1);
-    todo->addWidget(TablaI, 1);
+    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHCliente", "Cliente");
+    m_rango = std::move(b.rango);
+    CMDContinuar = b.continuar;
+    CMDCancelar = b.cancelar;
+    TablaC = b.cabezas;
+    TablaI = b.items;
+    QWidget *panel = b.panel;
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);

@@ -1,10 +1,15 @@
 #include "VentanaDocumento.h"
 
+#include "Botonera.h"
+#include "BrowseGrid.h"
 #include "DatosGenerales.h"
 #include "RutinasGeneralesNumeros.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace VentanaDocumento {
 
@@ -30,6 +35,36 @@ Campos::Campo Texto(const char *nombre, const char *etiqueta, int largo, bool al
     Campos::Campo c = Campo(nombre, etiqueta, Campos::Tipo::Texto, "", alLado);
     c.largo = largo;
     return c;
+}
+
+Browse ArmoBrowse(const char *prefijoRango, const char *tercero)
+{
+    Browse b;
+    b.panel = new QWidget;
+    b.panel->setObjectName(QStringLiteral("Panel_0"));
+    const QByteArray desde = QByteArray(prefijoRango) + "_0";
+    const QByteArray hasta = QByteArray(prefijoRango) + "_1";
+    b.rango = std::make_unique<Campos::Tabla>(
+        b.panel, std::vector<Campos::Campo>{
+                     Campo(desde.constData(), "&Desde", Campos::Tipo::Texto, tercero),
+                     Campo(hasta.constData(), "&Hasta", Campos::Tipo::Texto, tercero, true),
+                     Campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
+                     Campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
+    b.continuar = new QPushButton(QStringLiteral("&Aceptar"));
+    b.cancelar = new QPushButton(QStringLiteral("&Cancelar"));
+    b.cabezas = new BrowseGrid;
+    b.cabezas->setObjectName(QStringLiteral("TablaC"));
+    b.items = new BrowseGrid;
+    b.items->setObjectName(QStringLiteral("TablaI"));
+    b.items->Bloqueo();
+    auto *arriba = new QHBoxLayout;
+    arriba->addLayout(b.rango->Disposicion(), 1);
+    arriba->addLayout(Botonera(b.continuar, b.cancelar));
+    auto *todo = new QVBoxLayout(b.panel);
+    todo->addLayout(arriba);
+    todo->addWidget(b.cabezas, 1);
+    todo->addWidget(b.items, 1);
+    return b;
 }
 
 Totales::Totales(QWidget &pestania, const std::array<const char *, kEtiquetas> &titulos)

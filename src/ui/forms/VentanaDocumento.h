@@ -3,8 +3,11 @@
 #include "TablaDeCampos.h"
 
 #include <array>
+#include <memory>
 
+class BrowseGrid;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // What the windows of order documents (customer orders, quotations and delivery notes, purchase
@@ -17,6 +20,21 @@ Campos::Campo Campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
 Campos::Campo Numero(const char *nombre, const char *etiqueta, const char *mascara,
                      bool alLado = false);
 Campos::Campo Texto(const char *nombre, const char *etiqueta, int largo, bool alLado = false);
+
+// The browse panel ("Panel_0"): the party's code range (`prefijoRango` + "_0" and "_1", in the
+// frame `tercero`) and the issue-date range ("TXTDesde", "TXTHasta") with "&Aceptar" and
+// "&Cancelar" beside them, over the grid of headers ("TablaC") and that of the current
+// header's items ("TablaI"), which reads no rows of its own.
+struct Browse
+{
+    QWidget *panel = nullptr;
+    std::unique_ptr<Campos::Tabla> rango;
+    QPushButton *continuar = nullptr;
+    QPushButton *cancelar = nullptr;
+    BrowseGrid *cabezas = nullptr;
+    BrowseGrid *items = nullptr;
+};
+Browse ArmoBrowse(const char *prefijoRango, const char *tercero);
 
 class Totales
 {
