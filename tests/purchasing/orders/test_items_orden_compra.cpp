@@ -8,6 +8,7 @@
 #include "DialogosDePrueba.h"
 #include "EmpresaDePrueba.h"
 #include "ItemsOrdenCompra.h"
+#include "TotalesDePrueba.h"
 #include "clsConexion.h"
 
 #include <gtest/gtest.h>
@@ -19,39 +20,12 @@ namespace {
 using namespace OrdenesCompra;
 using SesionFacturacion::Operacion;
 
-// The general data a test changes, put back when it ends; the rules of a local order.
-class Orden
+// A local purchase order.
+class Orden : public TotalesDePrueba
 {
 public:
-    Orden() : m_guardados(DatosGenerales)
-    {
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.NMOD.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalCantidades = 2;
-        DatosGenerales.MinimoPerc = 0;
-        totales.reglas.lado = QStringLiteral("P");
-        totales.reglas.decimalesImporte = 2;
-        totales.reglas.decimalesPrecio = 2;
-        for (int slot = 1; slot <= 2; ++slot)
-            for (int linea = 1; linea <= 5; ++linea)
-                totales.impuestos.letras[std::size_t(slot)][std::size_t(linea)] =
-                    QStringLiteral("A");
-        Articulo("CCCCC", {});
-        totales.LimpioTotales(ArregloLineas(0, 8));
-    }
-    ~Orden() { DatosGenerales = m_guardados; }
-    Orden(const Orden &) = delete;
-    Orden &operator=(const Orden &) = delete;
+    Orden() : TotalesDePrueba("P") {}
 
-    void Articulo(const char *letras, std::array<double, 6> tasas)
-    {
-        for (int linea = 1; linea <= 5; ++linea)
-            totales.impuestos.letras[3][std::size_t(linea)] =
-                QString(QLatin1Char(letras[linea - 1]));
-        totales.impuestos.tasas[3] = tasas;
-    }
     static FilaOrden Fila(double pedido, double recibido, double precio, float descuento = 0,
                           const char *cumplido = "N")
     {
@@ -63,12 +37,6 @@ public:
         f.cumplido = QLatin1String(cumplido);
         return f;
     }
-
-    TotalesOrden totales;
-    ClsArticulo articulo;
-
-private:
-    const struct DatosGenerales m_guardados;
 };
 
 TEST(TotalesOrdenCompra, ElImporteDeUnaFilaEsLoPendienteYUnCumplidoSigueContando)

@@ -11,6 +11,7 @@
 #include "Conexiones.h"
 #include "EmpresaAuditada.h"
 #include "NumeracionSugerida.h"
+#include "NumeroDelContador.h"
 #include "OtroPuesto.h"
 #include "Recordset.h"
 #include "SesionOrdenesCompra.h"
