@@ -15,6 +15,7 @@
 #include "FRMNumeraOP.h"
 #include "FRMOPCarga1.h"
 #include "FRMOrdenPago.h"
+#include "FRMOrdenesCompra.h"
 #include "FRMPercepciones.h"
 #include "FRMProveedores.h"
 #include "FRMProveedoresSoc.h"
@@ -70,6 +71,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMNumeraOP"), fabricaCompras<FRMNumeraOP>());
     Ventanas::Registro(QStringLiteral("FRMOPCarga1"), fabricaCompras<FRMOPCarga1>());
     Ventanas::Registro(QStringLiteral("FRMOrdenPago"), fabricaCompras<FRMOrdenPago>());
+    Ventanas::Registro(QStringLiteral("FRMOrdenesCompra"), fabricaCompras<FRMOrdenesCompra>());
     Ventanas::Registro(QStringLiteral("FRMPercepciones"), fabricaCompras<FRMPercepciones>());
     Ventanas::Registro(QStringLiteral("FRMProveedores"), fabricaCompras<FRMProveedores>());
     Ventanas::Registro(QStringLiteral("FRMProveedoresSoc"), fabricaCompras<FRMProveedoresSoc>());

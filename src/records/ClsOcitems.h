@@ -76,6 +76,8 @@ public:
               const QString &poClausula = {});
     bool Existe(const QString &IDProveedor = {}, const QString &IDNumero = {},
                 const QString &IDItem = {}, bool MensajeExistente = false);
+    // Loads the current row of a recordset that reads OCITEMS.
+    void LeerDeRecordset(const Recordset &rst) { CargoDe(rst); }
     // A blank item deletes every item of the order (the item never stands for the current one
     // here).
     bool Eliminar(const QString &IDProveedor, const QString &IDNumero, const QString &IDItem);

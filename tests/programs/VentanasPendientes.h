@@ -71,7 +71,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
     "FRMNCNDSaldosImp",
-    "FRMOrdenesCompra",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
     "FRMPreciosArticulosClientes",

@@ -7,6 +7,7 @@
 #include "DatosGenerales.h"
 #include "EstadoOrdenPago.h"
 #include "ModificacionesControles.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselControl.h"
 #include "RutinasDorselImpresion.h"
 #include "RutinasGeneralesArchivos.h"

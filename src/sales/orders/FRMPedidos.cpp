@@ -22,6 +22,7 @@
 #include "RutinasGeneralesOpciones.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
+#include "VentanaDocumento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,30 +45,9 @@ FRMPedidos::Confirmacion &confirmacion()
     return instalada;
 }
 
-Campos::Campo campo(const char *nombre, const char *etiqueta, Campos::Tipo tipo,
-                    const char *marco = "", bool alLado = false)
-{
-    return Campos::Campo{.nombre = QString::fromLatin1(nombre),
-                         .etiqueta = QString::fromUtf8(etiqueta),
-                         .tipo = tipo,
-                         .alLado = alLado,
-                         .marco = QString::fromUtf8(marco)};
-}
-
-Campos::Campo numero(const char *nombre, const char *etiqueta, const char *mascara,
-                     bool alLado = false)
-{
-    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Numero, "", alLado);
-    c.mascara = QString::fromLatin1(mascara);
-    return c;
-}
-
-Campos::Campo texto(const char *nombre, const char *etiqueta, int largo, bool alLado = false)
-{
-    Campos::Campo c = campo(nombre, etiqueta, Campos::Tipo::Texto, "", alLado);
-    c.largo = largo;
-    return c;
-}
+using VentanaDocumento::Campo;
+using VentanaDocumento::Numero;
+using VentanaDocumento::Texto;
 
 // The header tab's fields, as the header's columns name them.
 std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
@@ -75,30 +55,30 @@ std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
     const bool remitos = modo.letra == QLatin1String("R");
     const bool presupuestos = modo.letra == QLatin1String("E");
     std::vector<Campos::Campo> c{
-        campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
-        campo("TXTEmision", "&Fecha de Emisión", Campos::Tipo::Fecha),
-        campo("TXTRecepcion", presupuestos ? "&Vencimiento" : "&Entrega", Campos::Tipo::Fecha, "",
+        Campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
+        Campo("TXTEmision", "&Fecha de Emisión", Campos::Tipo::Fecha),
+        Campo("TXTRecepcion", presupuestos ? "&Vencimiento" : "&Entrega", Campos::Tipo::Fecha, "",
               true),
-        campo("COMCondicionVta", "C&ondición de Venta", Campos::Tipo::Combo),
-        numero("TXTActualizacion", "Ac&tualización", "##0.00", true),
-        numero("TXTBonificacion1", "&Bonificación 1", "##0.00"),
-        numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
-        campo("COMVendedor", "&Vendedor", Campos::Tipo::Combo),
-        campo("COMEstado", "E&stado", Campos::Tipo::Combo, "", true),
-        campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo),
-        campo("COMOperacion", "Tipo de O&peración", Campos::Tipo::Combo, "", true),
-        texto("TXTEntrega", "&Lugar de Entrega",
+        Campo("COMCondicionVta", "C&ondición de Venta", Campos::Tipo::Combo),
+        Numero("TXTActualizacion", "Ac&tualización", "##0.00", true),
+        Numero("TXTBonificacion1", "&Bonificación 1", "##0.00"),
+        Numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
+        Campo("COMVendedor", "&Vendedor", Campos::Tipo::Combo),
+        Campo("COMEstado", "E&stado", Campos::Tipo::Combo, "", true),
+        Campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo),
+        Campo("COMOperacion", "Tipo de O&peración", Campos::Tipo::Combo, "", true),
+        Texto("TXTEntrega", "&Lugar de Entrega",
               DatosGenerales.NMOD == QLatin1String("GOPV") ? 120 : 50),
-        texto("TXTReferencia", "&Nro. de Referencia", 20, true),
-        campo("CHKCongela", "Con&gela Precio", Campos::Tipo::Casilla),
-        campo("CHKCongelaCot", "Congela Cotizac&ión", Campos::Tipo::Casilla, "", true),
-        numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
-        campo("OPTMonedaO", "Moneda Orig&en", Campos::Tipo::Opciones),
-        campo("OPTMonedaI", "Moneda Impresió&n", Campos::Tipo::Opciones, "", true),
-        texto("TXTRemitoS", remitos ? "Pe&dido" : "Re&mito", 4),
-        texto("TXTRemito", "", 8, true),
-        texto("TXTFacturaS", "&Factura", 4, true),
-        texto("TXTFactura", "", 8, true),
+        Texto("TXTReferencia", "&Nro. de Referencia", 20, true),
+        Campo("CHKCongela", "Con&gela Precio", Campos::Tipo::Casilla),
+        Campo("CHKCongelaCot", "Congela Cotizac&ión", Campos::Tipo::Casilla, "", true),
+        Numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
+        Campo("OPTMonedaO", "Moneda Orig&en", Campos::Tipo::Opciones),
+        Campo("OPTMonedaI", "Moneda Impresió&n", Campos::Tipo::Opciones, "", true),
+        Texto("TXTRemitoS", remitos ? "Pe&dido" : "Re&mito", 4),
+        Texto("TXTRemito", "", 8, true),
+        Texto("TXTFacturaS", "&Factura", 4, true),
+        Texto("TXTFactura", "", 8, true),
     };
     for (const char *moneda : {"OPTMonedaO", "OPTMonedaI"})
         for (Campos::Campo &k : c)
@@ -132,17 +112,18 @@ constexpr int kColumnasTabla = 20;
 
 const char *const kTiposTalle[] = {"Pedido", "A Facturar", "Facturada", "A Remitir", "Remitido"};
 
-const char *const kTitulosTotales[] = {"Sub Total",
-                                       "Descuento Artículo",
-                                       "Recargo Financiero",
-                                       "Bonificación",
-                                       "I.V.A.",
-                                       "Liberado/No Inscripto",
-                                       "Impuesto Interno",
-                                       "Percepción de I.V.A.",
-                                       "Percepción Ing.Brutos",
-                                       "TOTAL",
-                                       ""};
+const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales{
+    "Sub Total",
+    "Descuento Artículo",
+    "Recargo Financiero",
+    "Bonificación",
+    "I.V.A.",
+    "Liberado/No Inscripto",
+    "Impuesto Interno",
+    "Percepción de I.V.A.",
+    "Percepción Ing.Brutos",
+    "TOTAL",
+    ""};
 
 // Reads the document's seller as it stands now: false when it is not on file.
 bool leoVendedor(ClsVendedor &vendedor, const QString &codigo)
@@ -205,30 +186,13 @@ bool FRMPedidos::barrada(int posicion) const
 
 QWidget *FRMPedidos::armoBrowse()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel_0"));
-    m_rango = std::make_unique<Campos::Tabla>(
-        panel, std::vector<Campos::Campo>{
-                   campo("TXTDHCliente_0", "&Desde", Campos::Tipo::Texto, "Cliente"),
-                   campo("TXTDHCliente_1", "&Hasta", Campos::Tipo::Texto, "Cliente", true),
-                   campo("TXTDesde", "D&esde", Campos::Tipo::Fecha, "Fecha de Emisión", true),
-                   campo("TXTHasta", "H&asta", Campos::Tipo::Fecha, "Fecha de Emisión", true)});
-    CMDContinuar = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    TablaC = new BrowseGrid;
-    TablaC->setObjectName(QStringLiteral("TablaC"));
-    TablaI = new BrowseGrid;
-    TablaI->setObjectName(QStringLiteral("TablaI"));
-    TablaI->Bloqueo();
-    auto *arriba = new QHBoxLayout;
-    arriba->addLayout(m_rango->Disposicion(), 1);
-    arriba->addLayout(Botonera(CMDContinuar, CMDCancelar));
-    auto *todo = new QVBoxLayout(panel);
-    todo->addLayout(arriba);
-    todo->addWidget(TablaC, 1);
-    todo->addWidget(TablaI, 1);
+    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHCliente", "Cliente");
+    m_rango = std::move(b.rango);
+    CMDContinuar = b.continuar;
+    CMDCancelar = b.cancelar;
+    TablaC = b.cabezas;
+    TablaI = b.items;
+    QWidget *panel = b.panel;
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);
@@ -250,8 +214,8 @@ QWidget *FRMPedidos::armoDocumento()
     cabeza->setObjectName(QStringLiteral("PNLCabeza"));
     m_cabeza = std::make_unique<Campos::Tabla>(
         cabeza, std::vector<Campos::Campo>{
-                    texto("TXTCliente", "C&liente", 7),
-                    campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
+                    Texto("TXTCliente", "C&liente", 7),
+                    Campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
     LBLNumero = new QLabel;
     LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
     CMDAceptar = new QPushButton(QStringLiteral("Ac&eptar"));
@@ -313,30 +277,18 @@ QWidget *FRMPedidos::armoDocumento()
     TabDatos->addTab(items, QStringLiteral("&Items"));
 
     auto *totales = new QWidget;
-    auto *rejilla = new QGridLayout(totales);
-    for (int i = 0; i < SesionPedidos::kEtiquetasTotales; ++i) {
-        LBLTitulosTotales[std::size_t(i)] = new QLabel(QString::fromUtf8(kTitulosTotales[i]));
-        LBLTotales[std::size_t(i)] = new QLabel;
-        LBLTotales[std::size_t(i)]->setObjectName(QStringLiteral("LBLTotales_") +
-                                                  QString::number(i));
-        LBLTotales[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        LBLTotales[std::size_t(i)]->setMinimumWidth(160);
-        rejilla->addWidget(LBLTitulosTotales[std::size_t(i)], i, 0);
-        rejilla->addWidget(LBLTotales[std::size_t(i)], i, 1);
-    }
-    rejilla->setColumnStretch(2, 1);
-    rejilla->setRowStretch(SesionPedidos::kEtiquetasTotales, 1);
+    m_totales = std::make_unique<VentanaDocumento::Totales>(*totales, kTitulosTotales);
     TabDatos->addTab(totales, QStringLiteral("&Totales"));
     // The country's totals: what its taxes leave out is not shown.
     const QString pais = DatosGenerales.PAIS;
     if (QStringLiteral("PRMCBUZ").contains(pais) && !pais.isEmpty())
         for (int i : {2, 5, 6, 7, 8})
             if (!(pais == QLatin1String("U") && i == 5))
-                LBLTitulosTotales[std::size_t(i)]->hide(), LBLTotales[std::size_t(i)]->hide();
+                m_totales->Oculto(i);
     if (pais == QLatin1String("U"))
-        LBLTitulosTotales[5]->setText(QStringLiteral("C.O.F.I.S."));
+        m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
     if (pais == QLatin1String("Z"))
-        LBLTitulosTotales[4]->setText(QStringLiteral("I.C.M.S."));
+        m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
 
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
     CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
@@ -804,21 +756,8 @@ void FRMPedidos::muestroTalles(int fila)
 void FRMPedidos::muestroTotales()
 {
     const SesionPedidos::DocumentoPedido &d = *m_documento;
-    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
-    const auto e = d.totales.Etiquetas();
-    const QString formato =
-        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
-    for (int i = 0; i < SesionPedidos::kEtiquetasTotales; ++i)
-        LBLTotales[std::size_t(i)]->setText(
-            d.items.ultimaFila < 0 && e[std::size_t(i)] == 0
-                ? QString()
-                : RutinasGenerales::FormateoPatron(
-                      e[std::size_t(i)],
-                      i == 10 && !extranjera ? QStringLiteral("##########,##0.00") : formato));
-    const QString local = DatosGenerales.MonedaLocal.trimmed();
-    const QString ext = DatosGenerales.MonedaExt.trimmed();
-    LBLTitulosTotales[9]->setText(QStringLiteral("TOTAL ") + (extranjera ? ext : local));
-    LBLTitulosTotales[10]->setText(QStringLiteral("TOTAL ") + (extranjera ? local : ext));
+    m_totales->Muestro(d.totales.Etiquetas(), d.cabecera.monedaOrigen == QLatin1String("E"),
+                       d.items.ultimaFila < 0);
 }
 
 bool FRMPedidos::dejoCabecera(int pestania)

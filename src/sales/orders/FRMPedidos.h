@@ -19,6 +19,9 @@ class QTabWidget;
 namespace Campos {
 class Tabla;
 }
+namespace VentanaDocumento {
+class Totales;
+}
 
 // The one window of orders ("P"), quotations ("E") and delivery notes ("R"), in the mode the
 // menu opened it in: the browse of the mode's documents with the items of the current one, and
@@ -113,7 +116,6 @@ private:
     ArregloLineas m_talles;
     GrillaArreglo *Tabla;
     GrillaArreglo *TalleT;
-    std::array<QLabel *, SesionPedidos::kEtiquetasTotales> LBLTotales{};
-    std::array<QLabel *, SesionPedidos::kEtiquetasTotales> LBLTitulosTotales{};
+    std::unique_ptr<VentanaDocumento::Totales> m_totales;
     bool m_cambioCabecera = false;
 };

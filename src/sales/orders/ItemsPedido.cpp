@@ -7,15 +7,6 @@
 
 namespace SesionPedidos {
 
-namespace {
-
-QString numeroDeItem(int n)
-{
-    return QString::number(n).rightJustified(3, QLatin1Char('0'));
-}
-
-} // namespace
-
 double RedondeoCantidad(double valor)
 {
     return RutinasDorsel::RedondeoCantidades(valor, RutinasGenerales::DecimalesDeLaEmpresa());
@@ -25,41 +16,6 @@ double BaseCantidad(const FilaPedido &fila, bool porFacturar, bool bultos)
 {
     const auto &q = bultos ? fila.bultos : fila.unidades;
     return RedondeoCantidad(porFacturar ? q[kAFacturar] : q[kPedida] - q[kFacturada]);
-}
-
-bool ItemsPedido::EnUso(int fila) const
-{
-    return fila >= 0 && fila < kFilasPedido && !filas[std::size_t(fila)].item.isEmpty();
-}
-
-void ItemsPedido::Limpio()
-{
-    filas.fill(FilaPedido{});
-    ultimaFila = -1;
-    mayorNumero = 0;
-}
-
-QString ItemsPedido::NumeroNuevo() const
-{
-    if (mayorNumero < 399)
-        return numeroDeItem(mayorNumero + 1);
-    std::array<bool, kFilasPedido + 1> usados{};
-    for (const FilaPedido &f : filas) {
-        const int n = f.item.toInt();
-        if (n >= 1 && n <= kFilasPedido)
-            usados[std::size_t(n)] = true;
-    }
-    for (int n = 1; n <= kFilasPedido; ++n)
-        if (!usados[std::size_t(n)])
-            return numeroDeItem(n);
-    return {};
-}
-
-void ItemsPedido::Tomo(int fila, const QString &item)
-{
-    filas[std::size_t(fila)].item = item;
-    mayorNumero = std::max(mayorNumero, item.toInt());
-    ultimaFila = std::max(ultimaFila, fila);
 }
 
 int ItemsPedido::Contados() const

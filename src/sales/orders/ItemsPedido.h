@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FilasItems.h"
+
 #include <QDate>
 #include <QString>
 
@@ -44,20 +46,9 @@ double RedondeoCantidad(double valor);
 // opened again under "Cant. A Facturar/Remitir", what is to invoice; rounded to quantities.
 double BaseCantidad(const FilaPedido &fila, bool porFacturar, bool bultos);
 
-class ItemsPedido
+class ItemsPedido : public FilasItems<FilaPedido, kFilasPedido>
 {
 public:
-    std::array<FilaPedido, kFilasPedido> filas{};
-    int ultimaFila = -1; // the last row used; -1 none
-    int mayorNumero = 0; // the highest item number given
-
-    bool EnUso(int fila) const;
-    void Limpio();
-    // The number of an item added: the highest + 1, or once 399 has been given the first
-    // number from 001 up that no row holds; empty when all 400 are in use.
-    QString NumeroNuevo() const;
-    // Takes the row for the item number given (marks it the highest when it is).
-    void Tomo(int fila, const QString &item);
     // The rows counted against the document's item limit: with an article and units ordered,
     // or of an article kept out of the inventory.
     int Contados() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TotalesComprobante.h"
+
 #include <QDate>
 #include <QString>
 
@@ -66,10 +68,6 @@ struct Cajas
 // `antes` the boxes as they stand; `contraPedidos` the general data's "Facturar Contra Pedidos".
 Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const QString &opciones,
                      bool contraPedidos);
-
-// The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
-// an order or a delivery note, and the counter one, paid at once or on account.
-enum class Variante { Mayorista, Mostrador };
 
 // The window's caption, under which its messages are shown.
 QString Titulo(Variante variante);

@@ -2,6 +2,7 @@
 
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesDialogos.h"
+#include "RutinasGeneralesFormularios.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -98,12 +98,12 @@ ArregloLineas percepcionesDe(const std::vector<Percepcion> &lineas)
 }
 
 // What a side answers for a case, in the currency typed.
-struct Resultado
+struct ResultadoDelCaso
 {
     double gravado, noGravado, iva, noInscripto, internos, percepcionIva, percepcionIB, total;
 };
 
-Resultado cliente(const Caso &c)
+ResultadoDelCaso cliente(const Caso &c)
 {
     Cli::ImportesCtaCte k;
     k.cotizacion = c.cotizacion;
@@ -135,7 +135,7 @@ Resultado cliente(const Caso &c)
             v[Cli::kInternos], v[Cli::kPercepcionIva], v[Cli::kPercepcionIB], v[Cli::kTotal]};
 }
 
-Resultado proveedor(const Caso &c)
+ResultadoDelCaso proveedor(const Caso &c)
 {
     Pro::ImportesProveedor k;
     k.cotizacion = c.cotizacion;
@@ -163,7 +163,7 @@ Resultado proveedor(const Caso &c)
             v[Pro::kInternos], v[Pro::kPercepcionIva], v[Pro::kPercepcionIB], v[Pro::kTotal]};
 }
 
-void comparo(const Caso &c, const Resultado &r, const char *lado)
+void comparo(const Caso &c, const ResultadoDelCaso &r, const char *lado)
 {
     SCOPED_TRACE(std::string(c.nombre) + ", " + lado);
     EXPECT_DOUBLE_EQ(r.gravado, c.neto);

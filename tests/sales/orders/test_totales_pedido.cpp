@@ -5,6 +5,7 @@
 #include "ClsArticulo.h"
 #include "DatosGenerales.h"
 #include "ItemsPedido.h"
+#include "TotalesDePrueba.h"
 #include "TotalesPedido.h"
 
 #include <gtest/gtest.h>
@@ -15,41 +16,10 @@ namespace {
 
 using namespace SesionPedidos;
 
-// The general data a test changes, put back when it ends; the rules of a local order.
-class Orden
+// A local order.
+class Orden : public TotalesDePrueba
 {
 public:
-    Orden() : m_guardados(DatosGenerales)
-    {
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.NMOD.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalCantidades = 2;
-        DatosGenerales.MinimoPerc = 0;
-        DatosGenerales.MinimoIVARG212 = 0;
-        totales.reglas.decimalesImporte = 2;
-        totales.reglas.decimalesPrecio = 2;
-        // Every slot shown apart and decided by the article's row.
-        for (int slot = 1; slot <= 2; ++slot)
-            for (int linea = 1; linea <= 5; ++linea)
-                totales.impuestos.letras[std::size_t(slot)][std::size_t(linea)] =
-                    QStringLiteral("A");
-        Articulo("CCCCC", {});
-        totales.LimpioTotales(ArregloLineas(0, 8));
-    }
-    ~Orden() { DatosGenerales = m_guardados; }
-    Orden(const Orden &) = delete;
-    Orden &operator=(const Orden &) = delete;
-
-    // The article's letters of the five slots and their rates.
-    void Articulo(const char *letras, std::array<double, 6> tasas)
-    {
-        for (int linea = 1; linea <= 5; ++linea)
-            totales.impuestos.letras[3][std::size_t(linea)] =
-                QString(QLatin1Char(letras[linea - 1]));
-        totales.impuestos.tasas[3] = tasas;
-    }
     void Item(Operacion operacion, double unidades, double precio, float descuento = 0)
     {
         LineaTotal l;
@@ -59,12 +29,6 @@ public:
         l.descuento = descuento;
         totales.TotalizoItem(operacion, l, articulo);
     }
-
-    TotalesPedido totales;
-    ClsArticulo articulo;
-
-private:
-    const struct DatosGenerales m_guardados;
 };
 
 TEST(TotalesPedido, UnItemConIvaLlenaLasEtiquetasYQuitadoLasDejaEnCero)

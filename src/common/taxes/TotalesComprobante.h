@@ -2,7 +2,6 @@
 
 #include "ArregloLineas.h"
 #include "RutinasDorselImpuestos.h"
-#include "SesionFacturacion.h"
 
 #include <QDate>
 #include <QString>
@@ -12,12 +11,16 @@
 class ClsArticulo;
 class ClsVendedor;
 
-// The lines of a wholesale voucher and the totals they add up to, apart from the window: the
+// The lines of a voucher with items and the totals they add up to, apart from the window: the
 // values each row keeps, the item being computed, the voucher's rates and accumulators, and the
 // one pass that puts an item into the totals or takes it out again. There is no pass over all
 // lines: a line is added, changed (out with its old values, in with the new) or deleted with one
 // pass each, and a full recomputation zeroes the accumulators and adds every line again.
 namespace SesionFacturacion {
+
+// The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
+// an order or a delivery note, and the counter one, paid at once or on account.
+enum class Variante { Mayorista, Mostrador };
 
 // The five tax lines of a tax row, as the totals panel shows them.
 enum LineaImpuesto : int {
@@ -126,6 +129,9 @@ struct ReglasComprobante
 {
     // The counter's walk knows no installation's extra quantity or typed commission.
     Variante variante = Variante::Mayorista;
+    // The party's side: "C" a customer's voucher, "P" a supplier's document, whose perception
+    // lines are the supplier's and which knows no installation's extra quantity or commission.
+    QString lado = QStringLiteral("C");
     TasasComprobante tasas;
     qint16 decimalesImporte = 0; // the window's: two for a foreign-currency voucher
     qint16 decimalesPrecio = 0;
@@ -220,10 +226,10 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
                         AcumuladosComprobante &acumulados, ArregloLineas &tasasML,
                         ArregloLineas &tasasME);
 
-// Loads the article's tax row (its tax code, with the customer's province in Brazil; no message
-// when it has none) into slot 3, adjusted to the customer's class for a sale. False, the slot
-// as it was, when the code has no row.
+// Loads the article's tax row (its tax code, with the party's province in Brazil; no message
+// when it has none) into slot 3, adjusted to the side's class ("C" a sale, "P" a purchase).
+// False, the slot as it was, when the code has no row.
 bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
-               ImpuestosComprobante &impuestos);
+               ImpuestosComprobante &impuestos, const QString &lado = QStringLiteral("C"));
 
 } // namespace SesionFacturacion

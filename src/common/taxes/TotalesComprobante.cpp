@@ -13,7 +13,6 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelIvaIncluido.h"
-#include "SesionFacturacion.h"
 #include "TablasBusquedas.h"
 
 namespace SesionFacturacion {
@@ -25,6 +24,11 @@ using RutinasGenerales::RedondeoDecimales;
 bool esPais(const char *pais)
 {
     return DatosGenerales.PAIS == QLatin1String(pais);
+}
+
+bool esInstalacion(const char *codigo)
+{
+    return DatosGenerales.NMOD == QLatin1String(codigo);
 }
 
 double redondeoCantidades(double valor)
@@ -61,7 +65,8 @@ double comisionDelGrupo(const ClsVendedor &vendedor, int grupo)
 
 // How a tax line stands for the item, read across the three slots in order: "A" shows the tax
 // apart and "B" includes it in the price until a "C" (untaxed) or "D" (taxed at the rate of the
-// slot that holds it) decides; a blank or any other letter leaves the line out.
+// slot that holds it) decides; a blank or any other letter leaves the line out on a sale, and
+// passes to the next slot on a purchase.
 struct Linea
 {
     enum class Tipo { Fuera, NoGravada, Gravada } tipo = Tipo::Fuera;
@@ -69,7 +74,7 @@ struct Linea
     bool acumula = true; // the tax is summed into the line total rather than into the price
 };
 
-Linea leoLinea(const ImpuestosComprobante &impuestos, int linea)
+Linea leoLinea(const ImpuestosComprobante &impuestos, int linea, bool otraLetraSigue)
 {
     Linea l;
     for (int slot = kSlotInterno; slot <= kSlotArticulo; ++slot) {
@@ -78,6 +83,8 @@ Linea leoLinea(const ImpuestosComprobante &impuestos, int linea)
             l.acumula = true;
         } else if (letra == QLatin1String("B")) {
             l.acumula = false;
+        } else if (otraLetraSigue && letra != QLatin1String("C") && letra != QLatin1String("D")) {
+            continue;
         } else {
             if (letra == QLatin1String("C"))
                 l.tipo = Linea::Tipo::NoGravada;
@@ -126,8 +133,9 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
     const auto CD = [&](double x) { return RutinasDorsel::CalculoDescuento(x, d, dp); };
     const auto tasa = [&](int slot, int linea) { return impuestos.tasas[slot][linea]; };
     const bool baja = operacion == Operacion::Baja;
-    const bool mayorista = reglas.variante == Variante::Mayorista;
-    const bool zobe = mayorista && InstalacionEs({"ZOBE"});
+    const bool mayorista =
+        reglas.variante == Variante::Mayorista && reglas.lado == QLatin1String("C");
+    const bool zobe = mayorista && esInstalacion("ZOBE");
     const bool brasil = esPais("Z");
     const bool bolivia = esPais("B");
     const bool paraguay = esPais("P");
@@ -139,7 +147,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
 
     const int grupo = articulo.GRCOMISION().trimmed().toInt();
     totales.TasaComision = grupo >= 1 && grupo <= 9 ? comisionDelGrupo(vendedor, grupo) / 100 : 0;
-    if (mayorista && InstalacionEs({"QOTU"}))
+    if (mayorista && esInstalacion("QOTU"))
         totales.TasaComision = reglas.comisionTecleada / 100;
 
     const double g = baja ? -1 : 1;
@@ -176,7 +184,7 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         item.ImpuestoUnitario[i] = 0;
         item.NoGravadoLinea[i] = 0;
         item.GravadoLinea[i] = 0;
-        const Linea linea = leoLinea(impuestos, i);
+        const Linea linea = leoLinea(impuestos, i, reglas.lado == QLatin1String("P"));
         if (linea.tipo == Linea::Tipo::Fuera)
             continue;
         if (linea.tipo == Linea::Tipo::NoGravada) {
@@ -246,10 +254,10 @@ void CalculoTotales(Operacion operacion, ItemActual &item, const ClsArticulo &ar
         const double base = item.NoGravadoLinea[1] + item.GravadoLinea[1];
         for (int k = 0; k < percepciones.Filas(); ++k) {
             const bool santaFe =
-                InstalacionEs({"GIPT"}) &&
+                esInstalacion("GIPT") &&
                 percepciones(k, RutinasDorsel::kPercJurisdiccion).trimmed() == QLatin1String("SF");
             const double a = RutinasDorsel::CalculoPercepcion(
-                QStringLiteral("C"), k,
+                reglas.lado, k,
                 santaFe ? U * g * RutinasGenerales::ConviertoNumero(articulo.AUXILIAR1()) : base,
                 percepciones, reglas.decimalesImporte, reglas.impuestoCliente,
                 articulo.IMPUESTOS());
@@ -369,7 +377,7 @@ void CargoItemActual(const FilaItem &fila, const QString &presentacion, const QS
     item.Deposito = deposito;
     item.TasaDescuento = double(fila.DescuentoItem) / 100;
     double neto = fila.PrecioNeto * fila.Unidades;
-    if (InstalacionEs({"ZOBE"}))
+    if (esInstalacion("ZOBE"))
         neto *= fila.CantidadExtra;
     item.Neto = RedondeoDecimales(neto, decimalesImporte);
 }
@@ -378,7 +386,7 @@ void GuardoItemActual(const ItemActual &item, qint16 decimalesImporte, FilaItem 
 {
     static_cast<ValoresItem &>(fila) = item;
     const double unidades =
-        InstalacionEs({"ZOBE"}) ? item.Unidades * item.CantidadExtra : item.Unidades;
+        esInstalacion("ZOBE") ? item.Unidades * item.CantidadExtra : item.Unidades;
     const auto impuesto = [&](int linea) {
         return RedondeoDecimales(item.ImpuestoUnitario[std::size_t(linea)] * unidades,
                                  decimalesImporte);
@@ -470,7 +478,7 @@ void CalculoItemMonedas(ItemActual &item, const ReglasComprobante &reglas,
 }
 
 bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
-               ImpuestosComprobante &impuestos)
+               ImpuestosComprobante &impuestos, const QString &lado)
 {
     RutinasSarvel::NombresImpuesto nombres = impuestos.letras;
     RutinasSarvel::FactoresImpuesto factores = impuestos.tasas;
@@ -482,7 +490,7 @@ bool LeeImpArt(const QString &codigoImpuesto, const QString &provinciaPais,
         return false;
     impuestos.letras = nombres;
     impuestos.tasas = factores;
-    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, QStringLiteral("C"),
+    RutinasDorsel::AjustoImpuestosArticulo(DatosGenerales.PAIS, lado,
                                            impuestos.letras, impuestos.tasas);
     return true;
 }

@@ -1,4 +1,4 @@
-#include "TotalesPedido.h"
+#include "TotalesDocumento.h"
 
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
@@ -7,25 +7,23 @@
 #include "RutinasDorselPercepciones.h"
 #include "RutinasGeneralesRedondeo.h"
 
-namespace SesionPedidos {
+namespace SesionFacturacion {
 
-using namespace SesionFacturacion;
-
-TotalesPedido::TotalesPedido() : m_percepciones(0, RutinasDorsel::kColumnasPercepciones)
+TotalesDocumento::TotalesDocumento() : m_percepciones(0, RutinasDorsel::kColumnasPercepciones)
 {
 }
 
-void TotalesPedido::LimpioTotales(const ArregloLineas &percepcionesCliente)
+void TotalesDocumento::LimpioTotales(const ArregloLineas &percepcionesTercero)
 {
     m_totales = TotalesComprobante{};
     m_ultimo = ItemActual{};
-    m_percepciones = percepcionesCliente;
+    m_percepciones = percepcionesTercero;
     for (int k = 0; k < m_percepciones.Filas(); ++k)
         m_percepciones(k, RutinasDorsel::kPercImporte).clear();
 }
 
-void TotalesPedido::TotalizoItem(Operacion operacion, const LineaTotal &linea,
-                                 const ClsArticulo &articulo)
+void TotalesDocumento::TotalizoItem(Operacion operacion, const LineaTotal &linea,
+                                    const ClsArticulo &articulo)
 {
     m_ultimo = ItemActual{};
     if (linea.cumplido || linea.unidades < 0)
@@ -55,7 +53,7 @@ void TotalesPedido::TotalizoItem(Operacion operacion, const LineaTotal &linea,
                    m_totales);
 }
 
-std::array<double, kEtiquetasTotales> TotalesPedido::Etiquetas() const
+std::array<double, kEtiquetasTotales> TotalesDocumento::Etiquetas() const
 {
     std::array<double, kEtiquetasTotales> e{};
     for (std::size_t i = 0; i < 10; ++i)
@@ -64,4 +62,4 @@ std::array<double, kEtiquetasTotales> TotalesPedido::Etiquetas() const
     return e;
 }
 
-} // namespace SesionPedidos
+} // namespace SesionFacturacion

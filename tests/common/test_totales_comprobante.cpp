@@ -8,6 +8,7 @@
 #include "EmpresaDePrueba.h"
 #include "NumerosYParametros.h"
 #include "RutinasDorselPercepciones.h"
+#include "RutinasGeneralesNumeros.h"
 #include "RutinasDorselTasas.h"
 #include "TotalesComprobante.h"
 

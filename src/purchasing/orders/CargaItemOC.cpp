@@ -1,0 +1,81 @@
+#include "CargaItemOC.h"
+
+#include "ClsArticulo.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "RutinasDorselRedondeo.h"
+#include "RutinasGeneralesRedondeo.h"
+
+namespace OrdenesCompra {
+
+BloqueosItem BloqueosDe(const QString &opciones)
+{
+    const auto barrada = [&](int posicion) {
+        return opciones.mid(posicion - 1, 1) == QLatin1String("S");
+    };
+    return {barrada(15), barrada(16), barrada(17), barrada(18), barrada(19), barrada(20)};
+}
+
+void ReseteoDesdeArticulo(FilaOrden &f, const ClsArticulo &a, const QString &moneda)
+{
+    f.articulo = a.NUMERO().trimmed();
+    f.descripcion = a.DESCRIP().trimmed();
+    f.descuento = a.DESCUENTO();
+    f.presentacion = a.PRESCOMPRA().trimmed();
+    f.pedido = f.recibido = f.bultosPedidos = f.bultosRecibidos = 0;
+    f.tallesPedidos.fill(0);
+    f.tallesRecibidos.fill(0);
+    f.precio = a.FOB() > 0                    ? a.FOB()
+               : moneda == QLatin1String("L") ? a.PRULTCPAML()
+                                              : a.PRULTCPAME();
+    f.impuestos = a.IMPUESTOS().trimmed();
+    f.internoFijo = a.INTERNOFIJO().trimmed();
+    f.internoValor = a.INTERNOVALOR();
+    f.modificaDescripcion = a.MODIFDESCR().trimmed();
+}
+
+double UnidadesDeBultos(double bultos, double porBulto)
+{
+    return RutinasDorsel::RedondeoCantidades(bultos * porBulto,
+                                             RutinasGenerales::DecimalesDeLaEmpresa());
+}
+
+std::optional<QString> ControloItem(FilaOrden &f, const ClsArticulo &a, double porBulto,
+                                    const QString &titulo)
+{
+    if (f.deposito.trimmed().isEmpty())
+        return QStringLiteral("COMDeposito");
+    if (f.presentacion.trimmed().isEmpty())
+        return QStringLiteral("COMPresentacion");
+    const bool dobleMedida = a.DOBLEMED() == QLatin1String("S");
+    if (!dobleMedida) {
+        f.pedido = UnidadesDeBultos(f.bultosPedidos, porBulto);
+        f.recibido = UnidadesDeBultos(f.bultosRecibidos, porBulto);
+    } else {
+        if (f.pedido != 0 && f.bultosPedidos == 0)
+            return QStringLiteral("TXTBultos1");
+        if (f.recibido != 0 && f.bultosRecibidos == 0)
+            return QStringLiteral("TXTBultos2");
+    }
+    if (f.descuento > 100)
+        return QStringLiteral("TXTDescuento");
+    if (f.cumplido != QLatin1String("S")) {
+        if (f.bultosPedidos < f.bultosRecibidos) {
+            Dialogos::MsgBox(QStringLiteral("Los Bultos Pedidos no pueden ser menor a los Bultos "
+                                            "Recibidos"),
+                             Dialogos::Icono::Informacion, titulo);
+            return QStringLiteral("TXTBultos1");
+        }
+        if (dobleMedida && f.pedido < f.recibido) {
+            Dialogos::MsgBox(QStringLiteral("La Cantidad Pedida no puede ser menor a la Cantidad "
+                                            "Recibida"),
+                             Dialogos::Icono::Informacion, titulo);
+            return QStringLiteral("TXTCantidad");
+        }
+    }
+    if (DatosGenerales.NMOD == QLatin1String("QELM") && !f.recepcion.isValid())
+        return QStringLiteral("TXTRecepcion");
+    return std::nullopt;
+}
+
+} // namespace OrdenesCompra

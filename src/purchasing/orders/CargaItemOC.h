@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ItemsOrdenCompra.h"
+
+#include <QString>
+
+#include <optional>
+
+class ClsArticulo;
+
+// The purchase-order item as the window hands it to the item dialog and takes it back, and
+// the dialog's rules apart from its widgets: the item reset from an article, packages into
+// units, the user's bars, and the acceptance's checks in order.
+namespace OrdenesCompra {
+
+struct ItemOC
+{
+    QString modo = QStringLiteral("N");   // "N" a new item, "M" one changed
+    QString moneda = QStringLiteral("L"); // the order's entry currency
+    QString cambiaDeposito = QStringLiteral("S");
+    bool aceptaHabilitado = true;
+    FilaOrden fila;
+};
+
+// What the user's barred operations of "OC" close in the dialog, in every mode: 15 the
+// discount, 16 the price, 17 the deposit, 18 the units ordered, 19 those received, 20 the
+// fulfilled mark.
+struct BloqueosItem
+{
+    bool descuento = false, precio = false, deposito = false;
+    bool pedido = false, recibido = false, cumplido = false;
+};
+BloqueosItem BloqueosDe(const QString &opciones);
+
+// The row reset from the article just found: its description, discount, purchase presentation,
+// quantities at 0 and the price from its FOB, else its last purchase price in the currency.
+void ReseteoDesdeArticulo(FilaOrden &fila, const ClsArticulo &articulo, const QString &moneda);
+
+// Packages times the units in each, rounded to the quantity decimals.
+double UnidadesDeBultos(double bultos, double porBulto);
+
+// The acceptance's checks in order on the row as typed: the field to mend when one fails
+// (after its message where it has one), nothing when it passes. An article without double
+// measure takes its units from its packages here.
+std::optional<QString> ControloItem(FilaOrden &fila, const ClsArticulo &articulo,
+                                    double unidadesPorBulto, const QString &titulo);
+
+} // namespace OrdenesCompra

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ClsOccabeza.h"
+#include "ClsProveedo.h"
+#include "ItemsOrdenCompra.h"
+#include "SesionOrdenesCompra.h"
+
+#include <QString>
+
+#include <optional>
+
+// The purchase order in hand, apart from its window: the supplier read with its tax row,
+// province and perception lines, the movement code and purchase condition, the items with
+// their totals, each item written as it is accepted, and the save that gives a new order its
+// definitive number.
+namespace OrdenesCompra {
+
+// What the movement code's row gives the order.
+struct CodigoOrden
+{
+    QString nombre, tipo, formatoMoneda, deposito;
+    int numerador = 1;
+    QString monedaFija; // "L" or "E" fixes the entry currency; blank leaves it free
+};
+
+class DocumentoOrdenCompra
+{
+public:
+    DocumentoOrdenCompra();
+
+    QString accion; // "N" new, "M" modify or consult, "C" copy
+    QString primeraAccion;
+    Cabecera cabecera;
+    ClsOccabeza registro;
+    ClsProveedo proveedor;
+    ItemsOrdenCompra items;
+    // The rows as last read or written, for an item saved again to carry only what changed.
+    ItemsOrdenCompra guardados;
+    TotalesOrden totales;
+    ArregloLineas percepciones;
+    TasasOrden tasas;
+    CodigoOrden codigo;
+    int diasCuotas = 0;
+    QString emails; // the supplier's addresses of kind "OC", for the order's mail
+
+    bool Nuevo() const { return accion == QLatin1String("N"); }
+
+    // The supplier typed: found (its master's warning when not), its tax row in slot 2 ("Impuesto
+    // Inexistente." when missing, which lets the entry go on), its province ("Provincia
+    // Inexistente." stops it), its perception lines and its order e-mail addresses. A new order
+    // takes the supplier's movement code, condition, carrier and discount.
+    bool LeoProveedor(const QString &codigoTecleado);
+    // The movement code's row and the "I08" tax row; false when the code has no row.
+    bool LeoCodigo();
+    // The purchase condition's longest term.
+    void LeoCondicion();
+    // The rates from the header as it stands, into the totals' rules.
+    void PreparoDatos();
+
+    void LimpioTotales();
+    // Every row's amount again and the totals from zero.
+    void RecalculoItems();
+    // The order's items from the database; their totals with them.
+    void CargoItems();
+
+    // An item accepted in the item dialog, written at once: added to the first free row (its
+    // number the next one), or the row changed. False, the table as before, when not written;
+    // `inexistente` is raised when the order itself is gone.
+    bool GraboFila(int fila, FilaOrden nueva, bool &inexistente);
+
+    // The rows deleted from the order at once, each with its audit row; false, the table as
+    // before, when nothing was deleted.
+    bool EliminoFilas(const QList<int> &filas);
+    // The items renumbered by article (refused with anything received), read again.
+    bool Ordeno();
+
+    enum class Fin { Grabada, Sigue, Detenida };
+    // "&Aceptar": the header written with its audit row ("No se ha ingresado ningún Item Desea
+    // continuar ?" first when it has none), then for a new order its definitive number through
+    // `pido`; the notice of the order after it. Sigue: the order stays temporary (a cancelled
+    // numbering). Detenida: nothing was written.
+    Fin Grabo(const PidoNumero &pido);
+
+private:
+    void totalizo(SesionFacturacion::Operacion operacion, const FilaOrden &fila);
+};
+
+} // namespace OrdenesCompra

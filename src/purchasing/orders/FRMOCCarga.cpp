@@ -1,0 +1,229 @@
+#include "FRMOCCarga.h"
+
+#include "Botonera.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "NumerosYParametros.h"
+#include "PerfilUsuario.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasDorselEntidades.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "SesionOrdenesCompra.h"
+#include "TablaDeCampos.h"
+#include "TablasBusquedas.h"
+#include "TablasCombos.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace OrdenesCompra;
+
+namespace {
+
+std::vector<Campos::Campo> camposItem()
+{
+    using Campos::Tipo;
+    const auto campo = [](const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
+                          const char *marco = "", const char *mascara = "") {
+        return Campos::Campo{.nombre = QString::fromLatin1(nombre),
+                             .etiqueta = QString::fromUtf8(etiqueta),
+                             .tipo = tipo,
+                             .mascara = QString::fromLatin1(mascara),
+                             .alLado = alLado,
+                             .marco = QString::fromUtf8(marco)};
+    };
+    return {campo("TXTArticulo", "A&rtículo", Tipo::Texto),
+            campo("TXTDescripcion", "", Tipo::Texto, true),
+            campo("COMPresentacion", "&Prs.", Tipo::Combo),
+            campo("COMDeposito", "&Entrada", Tipo::Combo, true),
+            campo("TXTPrecio", "Pr&ecio", Tipo::Numero, false, "", "#########0.0000"),
+            campo("TXTDescuento", "&Descuento", Tipo::Numero, true, "", "##0.00"),
+            campo("TXTRecepcion", "&Recepción", Tipo::Fecha, true),
+            campo("TXTBultos1", "&Bultos", Tipo::Numero, false, "Pedido", "#########0.00"),
+            campo("TXTCantidad", "&Unidades", Tipo::Numero, true, "Pedido", "#########0.00"),
+            campo("TXTBultos2", "&Bultos", Tipo::Numero, false, "Recibido", "#########0.00"),
+            campo("TXTRecibida", "&Unidades", Tipo::Numero, true, "Recibido", "#########0.00"),
+            campo("CHKCumplido", "&Item Cumplido", Tipo::Casilla)};
+}
+
+} // namespace
+
+FRMOCCarga::FRMOCCarga(ItemOC &item, QWidget *padre)
+    : QDialog(padre), m_item(item), m_fila(item.fila),
+      CMDAceptar(new QPushButton(QStringLiteral("&Aceptar"))),
+      CMDCancelar(new QPushButton(QStringLiteral("&Cancelar")))
+{
+    setObjectName(QStringLiteral("FRMOCCarga"));
+    setWindowTitle(kTitulo);
+    m_articulo.setConexionActiva(Gestion());
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    CMDCancelar->setObjectName(QStringLiteral("CMDCancelar"));
+    m_campos = std::make_unique<Campos::Tabla>(this, camposItem());
+    const Campos::Tabla &t = *m_campos;
+    auto *todo = new QVBoxLayout(this);
+    todo->addLayout(t.Disposicion());
+    todo->addLayout(Botonera(CMDAceptar, CMDCancelar));
+    RutinasDorsel::CargoComboTablas(
+        *t.Control<ComboMultiColumna>(QStringLiteral("COMPresentacion")), QStringLiteral("01"), 2,
+        15, {});
+    RutinasDorsel::CargoComboTablas(*t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")),
+                                    QStringLiteral("15"), 2, 15, QStringLiteral("DREC"));
+    RutinasDorsel::QuitoItemsRestringidos(
+        *t.Control<ComboMultiColumna>(QStringLiteral("COMDeposito")), QStringLiteral("D"), 2);
+    QString usuario;
+    const BloqueosItem b =
+        BloqueosDe(RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OC"), PerfilUsuario));
+    // The user's bars hold in every mode: a barred price is set neither on a new item nor on a
+    // change.
+    for (const auto &[nombre, barrado] :
+         {std::pair{"TXTDescuento", b.descuento}, std::pair{"TXTPrecio", b.precio},
+          std::pair{"COMDeposito", b.deposito || m_item.cambiaDeposito != QLatin1String("S")},
+          std::pair{"TXTBultos1", b.pedido}, std::pair{"TXTCantidad", b.pedido},
+          std::pair{"TXTBultos2", b.recibido}, std::pair{"TXTRecibida", b.recibido},
+          std::pair{"CHKCumplido", b.cumplido || m_item.modo == QLatin1String("N")}})
+        if (barrado)
+            t.Control(QString::fromLatin1(nombre))->setEnabled(false);
+    muestro();
+    const bool existente = !m_fila.articulo.isEmpty();
+    if (existente) {
+        m_articulo.Leer(m_fila.articulo, false);
+        t.Control(QStringLiteral("TXTArticulo"))->setEnabled(false);
+        leoPresentacion();
+    }
+    t.Control(QStringLiteral("TXTDescripcion"))
+        ->setEnabled(existente && m_articulo.MODIFDESCR() == QLatin1String("S"));
+    const bool doble = existente && m_articulo.DOBLEMED() == QLatin1String("S");
+    t.Control(QStringLiteral("TXTCantidad"))->setEnabled(doble && !b.pedido);
+    t.Control(QStringLiteral("TXTRecibida"))->setEnabled(doble && !b.recibido);
+    CMDAceptar->setEnabled(m_item.aceptaHabilitado);
+    for (const char *nombre : {"TXTArticulo", "TXTBultos1", "TXTBultos2"})
+        t.Control(QString::fromLatin1(nombre))->installEventFilter(this);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMOCCarga::Acepto);
+    connect(CMDCancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+FRMOCCarga::~FRMOCCarga() = default;
+
+void FRMOCCarga::muestro()
+{
+    const FilaOrden &f = m_fila;
+    Campos::Tabla &t = *m_campos;
+    for (const auto &[nombre, valor] :
+         {std::pair{"TXTArticulo", QVariant(f.articulo)},
+          std::pair{"TXTDescripcion", QVariant(f.descripcion)},
+          std::pair{"COMPresentacion", QVariant(f.presentacion)},
+          std::pair{"COMDeposito", QVariant(f.deposito)},
+          std::pair{"TXTPrecio", QVariant(f.precio)},
+          std::pair{"TXTDescuento", QVariant(double(f.descuento))},
+          std::pair{"TXTRecepcion", QVariant(f.recepcion)},
+          std::pair{"TXTBultos1", QVariant(f.bultosPedidos)},
+          std::pair{"TXTCantidad", QVariant(f.pedido)},
+          std::pair{"TXTBultos2", QVariant(f.bultosRecibidos)},
+          std::pair{"TXTRecibida", QVariant(f.recibido)},
+          std::pair{"CHKCumplido", QVariant(f.cumplido == QLatin1String("S"))}})
+        t.setValor(QString::fromLatin1(nombre), valor);
+}
+
+FilaOrden FRMOCCarga::tomo() const
+{
+    const Campos::Tabla &t = *m_campos;
+    const auto txt = [&](const char *n) {
+        return t.Valor(QString::fromLatin1(n)).toString().trimmed();
+    };
+    const auto num = [&](const char *n) { return t.Valor(QString::fromLatin1(n)).toDouble(); };
+    FilaOrden f = m_fila;
+    f.articulo = txt("TXTArticulo");
+    f.descripcion = txt("TXTDescripcion");
+    f.presentacion = txt("COMPresentacion");
+    f.deposito = txt("COMDeposito");
+    f.precio = num("TXTPrecio");
+    f.descuento = float(num("TXTDescuento"));
+    f.recepcion = t.Valor(QStringLiteral("TXTRecepcion")).toDate();
+    f.bultosPedidos = num("TXTBultos1");
+    f.pedido = num("TXTCantidad");
+    f.bultosRecibidos = num("TXTBultos2");
+    f.recibido = num("TXTRecibida");
+    f.cumplido =
+        t.Valor(QStringLiteral("CHKCumplido")).toBool() ? QStringLiteral("S") : QStringLiteral("N");
+    return f;
+}
+
+void FRMOCCarga::leoPresentacion()
+{
+    QString nombre;
+    QString funcion;
+    RutinasSarvel::LeoPresentacion(m_campos->Valor(QStringLiteral("COMPresentacion")).toString(),
+                                   nombre, m_porBulto, false, funcion);
+    if (m_porBulto == 0)
+        m_porBulto = 1;
+}
+
+bool FRMOCCarga::LeoArticulo()
+{
+    QString codigo = m_campos->Valor(QStringLiteral("TXTArticulo")).toString().trimmed();
+    QWidget *campo = m_campos->Control(QStringLiteral("TXTArticulo"));
+    if (!RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true)) {
+        campo->setFocus();
+        return false;
+    }
+    if (codigo != m_fila.articulo) {
+        m_fila = tomo();
+        ReseteoDesdeArticulo(m_fila, m_articulo, m_item.moneda);
+        muestro();
+        leoPresentacion();
+    }
+    const bool doble = m_articulo.DOBLEMED() == QLatin1String("S");
+    m_campos->Control(QStringLiteral("TXTDescripcion"))
+        ->setEnabled(m_articulo.MODIFDESCR() == QLatin1String("S"));
+    m_campos->Control(QStringLiteral("TXTCantidad"))->setEnabled(doble);
+    m_campos->Control(QStringLiteral("TXTRecibida"))->setEnabled(doble);
+    return true;
+}
+
+void FRMOCCarga::bultosAUnidades(const char *bultos, const char *unidades)
+{
+    m_campos->setValor(
+        QString::fromLatin1(unidades),
+        UnidadesDeBultos(m_campos->Valor(QString::fromLatin1(bultos)).toDouble(), m_porBulto));
+}
+
+void FRMOCCarga::Acepto()
+{
+    if (!isEnabled() || !CMDAceptar->isEnabled())
+        return;
+    if (!LeoArticulo())
+        return;
+    leoPresentacion();
+    FilaOrden f = tomo();
+    if (const std::optional<QString> foco =
+            ControloItem(f, m_articulo, m_porBulto, windowTitle())) {
+        if (QWidget *w = m_campos->Control(*foco))
+            w->setFocus();
+        return;
+    }
+    setEnabled(false);
+    m_item.fila = f;
+    accept();
+}
+
+bool FRMOCCarga::eventFilter(QObject *objeto, QEvent *evento)
+{
+    const Campos::Tabla &t = *m_campos;
+    const bool enter = evento->type() == QEvent::KeyPress &&
+                       (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return ||
+                        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Enter);
+    if (objeto == t.Control(QStringLiteral("TXTArticulo")) && enter) {
+        LeoArticulo();
+        return false;
+    }
+    // Packages into units on leaving the field; the article of double measure keeps its units
+    // open to typing.
+    if (evento->type() == QEvent::FocusOut || enter) {
+        if (objeto == t.Control(QStringLiteral("TXTBultos1")))
+            bultosAUnidades("TXTBultos1", "TXTCantidad");
+        else if (objeto == t.Control(QStringLiteral("TXTBultos2")))
+            bultosAUnidades("TXTBultos2", "TXTRecibida");
+    }
+    return QDialog::eventFilter(objeto, evento);
+}

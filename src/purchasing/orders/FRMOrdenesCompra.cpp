@@ -1,0 +1,973 @@
+#include "FRMOrdenesCompra.h"
+
+#include "Bloqueos.h"
+#include "Botonera.h"
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "Conexiones.h"
+#include "ConfiguracionGrilla.h"
+#include "DatosGenerales.h"
+#include "Dialogos.h"
+#include "FRMNumera.h"
+#include "FRMOCCarga.h"
+#include "GrillaArreglo.h"
+#include "ListaOpciones.h"
+#include "MenuABM.h"
+#include "ModeloGrilla.h"
+#include "PerfilUsuario.h"
+#include "RestriccionesUsuarios.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselOpcionesUsuario.h"
+#include "RutinasGeneralesNumeros.h"
+#include "RutinasGeneralesOpciones.h"
+#include "RutinasGeneralesVentanas.h"
+#include "TablaDeCampos.h"
+#include "TablasCombos.h"
+#include "VentanaDocumento.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace OrdenesCompra;
+
+namespace {
+
+const QString kSeccionOpciones = QStringLiteral("Ordenes de Compra Cabeza");
+
+using VentanaDocumento::Campo;
+using VentanaDocumento::Numero;
+using VentanaDocumento::Texto;
+
+std::vector<Campos::Campo> camposCabecera()
+{
+    std::vector<Campos::Campo> c{
+        Campo("COMCodMov", "&Movimiento", Campos::Tipo::Combo),
+        Campo("TXTEmision", "Fecha de &Emisión", Campos::Tipo::Fecha),
+        Campo("TXTRecepcion", "Fecha de &Recepción", Campos::Tipo::Fecha, "", true),
+        Campo("COMCondicionCpa", "C&ondición de Compra", Campos::Tipo::Combo),
+        Campo("COMTransporte", "T&ransporte", Campos::Tipo::Combo, "", true),
+        Texto("TXTReferencia", "&Nro. de Referencia", 20),
+        Texto("TXTEntrega", "&Lugar de Entrega", 40, true),
+        Campo("COMOperacion", "Tipo de &Operación", Campos::Tipo::Combo),
+        Campo("CHKCongela", "Congela &Precio", Campos::Tipo::Casilla, "", true),
+        Numero("TXTActualizacion", "Ac&tualización", "##0.00"),
+        Numero("TXTBonificacion1", "&Bonificación 1", "##0.00", true),
+        Numero("TXTBonificacion2", "Bonificación 2", "##0.00", true),
+        Campo("OPTMonedaO", "Moneda &Origen", Campos::Tipo::Opciones),
+        Campo("OPTMonedaI", "Moneda I&mpresión", Campos::Tipo::Opciones, "", true),
+        Campo("CHKCongelaCot", "C&ongela Cotización", Campos::Tipo::Casilla),
+        Numero("TXTCotizacion", "Coti&zación", "#####0.0000", true),
+        Texto("TXTRemitoS", "&Remito", 4),
+        Texto("TXTRemito", "", 8, true),
+        Texto("TXTFacturaS", "&Factura", 4, true),
+        Texto("TXTFactura", "", 8, true),
+    };
+    for (Campos::Campo &k : c)
+        if (k.nombre.startsWith(QLatin1String("OPTMoneda")))
+            k.letras = QStringLiteral("LE");
+    return c;
+}
+
+// The item table's columns, in the order of the array's.
+const char *const kColumnasItems[] = {"Item",    "Artículo",  "Descripción", "Prs.",   "% Dto.",
+                                      "DP",      "Recepción", "Precio",      "Pedido", "Recibido",
+                                      "Importe", "Cumplido",  "Pendiente"};
+constexpr int kColumnasTabla = 13;
+
+const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales{
+    "Sub Total",
+    "Descuento Artículo",
+    "Recargo Financiero",
+    "Bonificación",
+    "I.V.A.",
+    "Liberado/No Inscripto",
+    "Impuesto Interno",
+    "Percepción de I.V.A.",
+    "Percepción de I.B.",
+    "TOTAL",
+    "TOTAL"};
+
+QString cantidad(double v)
+{
+    return v == 0 ? QString()
+                  : RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoCantidades);
+}
+
+} // namespace
+
+FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
+    : QWidget(padre), m_documento(std::make_unique<DocumentoOrdenCompra>()),
+      m_lineas(kFilasOrden, kColumnasTabla)
+{
+    setObjectName(QStringLiteral("FRMOrdenesCompra"));
+    setWindowTitle(kTitulo);
+    QString usuario;
+    m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OC"), PerfilUsuario);
+    Panel_0 = armoBrowse();
+    Panel_1 = armoOrden();
+    auto *todo = new QVBoxLayout(this);
+    todo->addWidget(Panel_0, 1);
+    todo->addWidget(Panel_1, 1);
+    Panel_1->hide();
+    columnasBrowse();
+    RutinasGenerales::InicializoFormulario(this);
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaC,
+                                                  QStringLiteral("Ordenes de Compra Cabeza"));
+    ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaI,
+                                                  QStringLiteral("Ordenes de Compra Items"));
+    cargoCombos();
+    m_rango->setValor(QStringLiteral("TXTDesde"), DatosGenerales.PeriodoStock.IngresoDesde);
+    m_rango->setValor(QStringLiteral("TXTHasta"), DatosGenerales.PeriodoStock.IngresoHasta);
+    TablaI->setVisible(
+        RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("Items")));
+    limpioOrden();
+}
+
+FRMOrdenesCompra::~FRMOrdenesCompra() = default;
+
+bool FRMOrdenesCompra::barrada(int posicion) const
+{
+    return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+}
+
+QWidget *FRMOrdenesCompra::armoBrowse()
+{
+    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHProveedor", "Proveedor");
+    m_rango = std::move(b.rango);
+    CMDContinuar = b.continuar;
+    CMDCancelar = b.cancelar;
+    TablaC = b.cabezas;
+    TablaI = b.items;
+    QWidget *panel = b.panel;
+    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
+    connect(CMDContinuar, &QPushButton::clicked, this, &FRMOrdenesCompra::ConsultoOrdenes);
+    connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(TablaC, &BrowseGrid::FilaActualCambiada, this,
+            &FRMOrdenesCompra::RefrescoItemsConsulta);
+    connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
+        if (valorConsulta("PROVEEDOR").isEmpty())
+            NuevaOrden();
+        else
+            AbroOrden();
+    });
+    TablaC->Vista()->installEventFilter(this);
+    TablaI->Vista()->installEventFilter(this);
+    TablaI->Vista()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TablaI->Vista(), &QWidget::customContextMenuRequested, this,
+            &FRMOrdenesCompra::menuItemsConsulta);
+    return panel;
+}
+
+QWidget *FRMOrdenesCompra::armoOrden()
+{
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("Panel_1"));
+    auto *cabeza = new QWidget;
+    cabeza->setObjectName(QStringLiteral("PNLCabeza"));
+    m_cabeza = std::make_unique<Campos::Tabla>(
+        cabeza, std::vector<Campos::Campo>{
+                    Texto("TXTProveedor", "&Proveedor", 7),
+                    Campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
+    LBLNumero = new QLabel;
+    LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
+    QFont negrita = LBLNumero->font();
+    negrita.setBold(true);
+    LBLNumero->setFont(negrita);
+    CMDAceptar = new QPushButton(QStringLiteral("Ac&eptar"));
+    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    auto *fila = new QHBoxLayout;
+    fila->addLayout(m_cabeza->Disposicion());
+    fila->addWidget(new QLabel(QStringLiteral("Número")));
+    fila->addWidget(LBLNumero);
+    fila->addStretch();
+    fila->addWidget(CMDAceptar);
+    auto *columna = new QVBoxLayout(cabeza);
+    columna->addLayout(fila);
+    for (std::size_t i = 0; i < LBLTexto.size(); ++i) {
+        LBLTexto[i] = new QLabel;
+        LBLTexto[i]->setObjectName(QStringLiteral("LBLTexto_") + QString::number(i));
+        columna->addWidget(LBLTexto[i]);
+    }
+
+    TabDatos = new QTabWidget;
+    TabDatos->setObjectName(QStringLiteral("TabDatos"));
+    auto *datos = new QWidget;
+    m_datos = std::make_unique<Campos::Tabla>(datos, camposCabecera());
+    auto *disposicion = new QVBoxLayout(datos);
+    disposicion->addLayout(m_datos->Disposicion());
+    disposicion->addStretch();
+    TabDatos->addTab(datos, QStringLiteral(" &Datos Generales"));
+
+    auto *items = new QWidget;
+    Tabla = new GrillaArreglo;
+    Tabla->setObjectName(QStringLiteral("Tabla"));
+    for (int c = 0; c < kColumnasTabla; ++c)
+        Tabla->AgregoColumna(
+            {.DataField = QString::number(c),
+             .Caption = QString::fromUtf8(kColumnasItems[c]),
+             .Width = c == 2              ? 3000
+                      : c == 7 || c == 10 ? 1500
+                                          : 1000,
+             .Alignment = (c >= 7 && c <= 10) || c == 12 ? Qt::AlignRight : Qt::AlignLeft,
+             .Locked = true});
+    Tabla->setSoloLectura(true);
+    Tabla->Enlazo(&m_lineas);
+    Tabla->Vista()->installEventFilter(this);
+    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
+        if (m_documento->items.EnUso(indice.row()))
+            CambioItem(indice.row());
+        else
+            AgregoItem();
+    });
+    auto *columnaItems = new QVBoxLayout(items);
+    columnaItems->addWidget(Tabla);
+    TabDatos->addTab(items, QStringLiteral("&Items"));
+
+    auto *totales = new QWidget;
+    m_totales = std::make_unique<VentanaDocumento::Totales>(*totales, kTitulosTotales);
+    TabDatos->addTab(totales, QStringLiteral("&Totales"));
+    if (DatosGenerales.PAIS == QLatin1String("U"))
+        m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
+    if (DatosGenerales.PAIS == QLatin1String("Z")) {
+        m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
+        m_totales->Oculto(5);
+    }
+
+    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
+    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
+    auto *todo = new QVBoxLayout(panel);
+    todo->addWidget(cabeza);
+    todo->addWidget(TabDatos, 1);
+    todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+    // The header strip's button is "CMDAceptar"; these are the panel's.
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
+
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMOrdenesCompra::AceptoCabecera);
+    connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
+    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
+    connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
+        if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
+            return;
+        m_pestania = pestania;
+        if (pestania == 2) {
+            m_documento->RecalculoItems();
+            muestroItems();
+            muestroTotales();
+        }
+    });
+    return panel;
+}
+
+void FRMOrdenesCompra::columnasBrowse()
+{
+    const QString numero = QStringLiteral("&&&&-&&&&&&&&");
+    const struct
+    {
+        const char *campo, *titulo;
+    } cabezas[] = {{"PROVEEDOR", "Proveedor"},
+                   {"RAZONSOC", "Razón Social"},
+                   {"NUMERO", "Número"},
+                   {"CODIGO", "Código"},
+                   {"FECEMISION", "Emisión"},
+                   {"FECRECEP", "Recepción"},
+                   {"CONDCOMPRA", "Cond. Compra"},
+                   {"ACTUALIZA", "Actualización"},
+                   {"BONIFICA1", "Bonificación 1"},
+                   {"BONIFICA2", "Bonificación 2"},
+                   {"TRANSPORTE", "Transporte"},
+                   {"REFERENCIA", "Referencia"},
+                   {"CONGELA", "Congela"},
+                   {"ENTREGA", "Lugar de Entrega"},
+                   {"MONEDAINGR", "M.Ingreso"},
+                   {"MONEDAEMIS", "M. Emisión"},
+                   {"OPERACION", "T.O."},
+                   {"REMITO", "Remito"},
+                   {"FACTURA", "Factura"},
+                   {"CONGELACOT", "Congela Cotización"},
+                   {"COTIZACION", "Cotización"},
+                   {"FECALTA", "Fecha Alta"},
+                   {"USUARIO", "Usuario Alta"},
+                   {"FECMOD", "Fecha Modificación"},
+                   {"USRMOD", "Usuario Modificación"},
+                   {"USRANULACION", "Usuario Anulación"},
+                   {"FECANULACION", "Fecha Anulación"},
+                   {"COMENTARIO", "Comentario"},
+                   {"USRAPROB", "Usuario Aprobó"},
+                   {"FECAPROB", "Fecha Aprobación"}};
+    for (const auto &c : cabezas) {
+        const QString nombre = QString::fromLatin1(c.campo);
+        QString formato;
+        if (nombre == QLatin1String("NUMERO") || nombre == QLatin1String("REMITO") ||
+            nombre == QLatin1String("FACTURA"))
+            formato = numero;
+        else if (nombre.startsWith(QLatin1String("BONIFICA")) ||
+                 nombre == QLatin1String("ACTUALIZA"))
+            formato = QStringLiteral("##0.00");
+        TablaC->AgregoColumna(
+            {.DataField = nombre, .Caption = QString::fromUtf8(c.titulo), .NumberFormat = formato});
+    }
+
+    // The items: the units ordered and received, per size when the company works with sizes
+    // (then without packages), and what is still pending.
+    const bool talles = Gestion().Talle;
+    QStringList columnas{QStringLiteral("ITEM"),     QStringLiteral("ARTICULO"),
+                         QStringLiteral("DESCRIP"),  QStringLiteral("DEPENTRADA"),
+                         QStringLiteral("PRESENTA"), QStringLiteral("DESCUENTO"),
+                         QStringLiteral("PRECIO")};
+    QStringList titulos{QStringLiteral("Item"),
+                        QStringLiteral("Artículo"),
+                        QStringLiteral("Descripción del Artículo"),
+                        QStringLiteral("Depósito"),
+                        QStringLiteral("Presentación"),
+                        QStringLiteral("Descuento"),
+                        QStringLiteral("Precio")};
+    for (const auto &[sufijo, bultos, unidades, talle] :
+         {std::tuple{"PED", "Bultos Pedidos", "Unidades Pedidas", "Pedido T %1"},
+          std::tuple{"REC", "Bultos Recibidos", "Unidades Recibidas", "Recibido T %1"}}) {
+        const QString s = QString::fromLatin1(sufijo);
+        if (!talles) {
+            columnas << QStringLiteral("BULT") + s;
+            titulos << QString::fromLatin1(bultos);
+        }
+        columnas << QStringLiteral("CANT") + s;
+        titulos << QString::fromLatin1(unidades);
+        if (talles)
+            for (int t = 0; t < kTallesOrden; ++t) {
+                columnas << QStringLiteral("CANT%1T%2").arg(s).arg(t, 2, 10, QLatin1Char('0'));
+                titulos << QString::fromLatin1(talle).arg(t + 1, 2, 10, QLatin1Char('0'));
+            }
+    }
+    for (const auto &[c, t] :
+         {std::pair{"FECRECEP", "Recepción"}, std::pair{"CUMPLIDO", "Cumplido"},
+          std::pair{"DEPARTAMENTO", "Departamento"}, std::pair{"NROREQ", "Requerimiento"},
+          std::pair{"ITEMREQ", "Item Req."}, std::pair{"PLANILLA", "Planilla Compras"}}) {
+        columnas << QString::fromLatin1(c);
+        titulos << QString::fromUtf8(t);
+    }
+    if (!talles) {
+        columnas << QStringLiteral("BULTPEN");
+        titulos << QStringLiteral("Bultos Pendientes");
+    }
+    columnas << QStringLiteral("CANTPEN");
+    titulos << QStringLiteral("Unidades Pendientes");
+    for (const auto &[c, t] :
+         {std::pair{"FECALTA", "Fecha Alta"}, std::pair{"USUARIO", "Usuario Alta"},
+          std::pair{"FECMOD", "Fecha Modificación"}, std::pair{"USRMOD", "Usuario Modificación"},
+          std::pair{"DESCART", "Descripción Ingresada"}}) {
+        columnas << QString::fromLatin1(c);
+        titulos << QString::fromUtf8(t);
+    }
+    QStringList select;
+    for (int i = 0; i < columnas.size(); ++i) {
+        const QString &c = columnas[i];
+        TablaI->AgregoColumna({.DataField = c, .Caption = titulos[i]});
+        if (c == QLatin1String("DESCRIP"))
+            select << QStringLiteral("ARTICULO.DESCRIP");
+        else if (c == QLatin1String("BULTPEN") || c == QLatin1String("CANTPEN"))
+            select << QStringLiteral(
+                          "COALESCE(OCITEMS.%1PED, 0) - COALESCE(OCITEMS.%1REC, 0) AS %2")
+                          .arg(c.left(4), c);
+        else
+            select << QStringLiteral("OCITEMS.") + c;
+    }
+    m_estadoC.grilla = TablaC;
+    m_estadoC.conexion = ConexionGestionData.get();
+    m_estadoC.select = QStringLiteral("SELECT * FROM OCCABEZA ");
+    m_estadoC.orden = QStringLiteral(" ORDER BY PROVEEDOR,NUMERO");
+    m_estadoC.nombre = QStringLiteral("Ordenes de Compra Cabeza");
+    m_estadoI.grilla = TablaI;
+    m_estadoI.conexion = ConexionGestionData.get();
+    m_estadoI.select = QStringLiteral("SELECT OCITEMS.PROVEEDOR, OCITEMS.NUMERO, ") +
+                       select.join(QStringLiteral(", ")) +
+                       QStringLiteral(" FROM OCITEMS LEFT JOIN ARTICULO ON OCITEMS.ARTICULO = "
+                                      "ARTICULO.NUMERO ");
+    m_estadoI.orden = QStringLiteral(" ORDER BY OCITEMS.ITEM");
+    m_estadoI.nombre = QStringLiteral("Ordenes de Compra Items");
+}
+
+void FRMOrdenesCompra::cargoCombos()
+{
+    const auto combo = [](const Campos::Tabla &t, const char *nombre) {
+        return t.Control<ComboMultiColumna>(QString::fromLatin1(nombre));
+    };
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMCodMov"), QStringLiteral("12"), 2, 15,
+                                    QStringLiteral("OC"));
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMCondicionCpa"), QStringLiteral("08"), 2,
+                                    30, QStringLiteral("C"));
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMTransporte"), QStringLiteral("07"), 3, 30,
+                                    {});
+    RutinasDorsel::CargoComboTablas(*combo(*m_datos, "COMOperacion"), QStringLiteral("25"), 2, 20,
+                                    {});
+    RutinasDorsel::CargoComboTablas(*combo(*m_cabeza, "COMSucursal"), QStringLiteral("26"), 4, 20,
+                                    QStringLiteral("NFE"));
+    RutinasDorsel::QuitoItemsRestringidos(*combo(*m_cabeza, "COMSucursal"), QStringLiteral("S"), 4);
+    for (const char *moneda : {"OPTMonedaO", "OPTMonedaI"})
+        for (const char *nombre : {"Local", "Extranjera"})
+            m_datos->Control<ListaOpciones>(QString::fromLatin1(moneda))
+                ->AddItem(QString::fromLatin1(nombre));
+}
+
+QString FRMOrdenesCompra::valorConsulta(const char *campo) const
+{
+    if (TablaC->CantidadFilas() == 0 || TablaC->Modelo() == nullptr)
+        return {};
+    return TablaC->Modelo()
+        ->Valor(TablaC->FilaActual(), QString::fromLatin1(campo))
+        .toString()
+        .trimmed();
+}
+
+void FRMOrdenesCompra::ConsultoOrdenes()
+{
+    RutinasGrilla::LimpioSeleccionGrilla(*TablaC, m_estadoC.orden);
+    RutinasGrilla::LimpioFiltroGrilla(*TablaC, m_estadoC.filtro, m_estadoC.valoresFiltro);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
+    const QString desde = m_rango->Valor(QStringLiteral("TXTDHProveedor_0")).toString().trimmed();
+    QString hasta = m_rango->Valor(QStringLiteral("TXTDHProveedor_1")).toString().trimmed();
+    // An empty "to" is every code: all "z", which sets no bound.
+    hasta =
+        hasta.leftJustified(std::max<int>(LongitudNiveles, int(hasta.size())), QLatin1Char('z'));
+    QVariantList valores;
+    QString where;
+    where +=
+        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("PROVEEDOR"), desde, hasta, where, valores);
+    where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
+             QStringLiteral(" FECEMISION >= ? AND FECEMISION <= ?");
+    valores << m_rango->Valor(QStringLiteral("TXTDesde")).toDate()
+            << m_rango->Valor(QStringLiteral("TXTHasta")).toDate();
+    m_estadoC.where = where;
+    m_estadoC.valoresWhere = valores;
+    RutinasGrilla::AbroGrilla(*this, m_estadoC);
+    TablaC->Vista()->setFocus();
+    RefrescoItemsConsulta();
+}
+
+void FRMOrdenesCompra::RefrescoItemsConsulta()
+{
+    if (!TablaI->isVisibleTo(this))
+        return;
+    m_estadoI.where = QStringLiteral(" WHERE OCITEMS.PROVEEDOR = ? AND OCITEMS.NUMERO = ?");
+    m_estadoI.valoresWhere = {valorConsulta("PROVEEDOR"), valorConsulta("NUMERO")};
+    // What is still open: not fulfilled, and packages still to receive.
+    if (RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QStringLiteral("NoCumplidos")))
+        m_estadoI.where +=
+            QStringLiteral(" AND OCITEMS.CUMPLIDO <> 'S' AND "
+                           "COALESCE(OCITEMS.BULTPED, 0) > COALESCE(OCITEMS.BULTREC, 0)");
+    RutinasGrilla::AbroGrilla(*this, m_estadoI);
+}
+
+void FRMOrdenesCompra::limpioOrden()
+{
+    const QString accion = m_documento->accion;
+    const QString primera = m_documento->primeraAccion;
+    m_documento = std::make_unique<DocumentoOrdenCompra>();
+    m_documento->accion = accion;
+    m_documento->primeraAccion = primera;
+    m_cambioCabecera = false;
+    muestroCabecera();
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMOrdenesCompra::muestroCabecera()
+{
+    const Cabecera &c = m_documento->cabecera;
+    m_cabeza->setValor(QStringLiteral("TXTProveedor"), c.proveedor);
+    if (c.sucursal != kSucursalTransitoria)
+        m_cabeza->setValor(QStringLiteral("COMSucursal"), c.sucursal);
+    LBLNumero->setText(c.numero.isEmpty() ? QString() : c.sucursal + QLatin1Char('-') + c.numero);
+    LBLTexto[0]->setText(c.razonSocial);
+    LBLTexto[1]->setText(c.direccion);
+    LBLTexto[2]->setText(c.localidad.isEmpty() && c.codPostal.isEmpty()
+                             ? QString()
+                             : c.localidad + QStringLiteral(" - ") + c.codPostal);
+    Campos::Tabla &t = *m_datos;
+    for (const auto &[nombre, valor] :
+         {std::pair{"COMCodMov", QVariant(c.codigo)},
+          std::pair{"TXTEmision", QVariant(c.emision)},
+          std::pair{"TXTRecepcion", QVariant(c.recepcion)},
+          std::pair{"COMCondicionCpa", QVariant(c.condicion)},
+          std::pair{"COMTransporte", QVariant(c.transporte)},
+          std::pair{"TXTReferencia", QVariant(c.referencia)},
+          std::pair{"TXTEntrega", QVariant(c.entrega)},
+          std::pair{"COMOperacion", QVariant(c.operacion)},
+          std::pair{"CHKCongela", QVariant(c.congelaPrecio)},
+          std::pair{"TXTActualizacion", QVariant(c.actualiza)},
+          std::pair{"TXTBonificacion1", QVariant(c.bonificacion1)},
+          std::pair{"TXTBonificacion2", QVariant(c.bonificacion2)},
+          std::pair{"OPTMonedaO", QVariant(c.monedaOrigen == QLatin1String("E") ? 1 : 0)},
+          std::pair{"OPTMonedaI", QVariant(c.monedaImpresion == QLatin1String("E") ? 1 : 0)},
+          std::pair{"CHKCongelaCot", QVariant(c.congelaCotizacion)},
+          std::pair{"TXTCotizacion", QVariant(c.cotizacion)},
+          std::pair{"TXTRemitoS", QVariant(c.remitoS)},
+          std::pair{"TXTRemito", QVariant(c.remito)},
+          std::pair{"TXTFacturaS", QVariant(c.facturaS)},
+          std::pair{"TXTFactura", QVariant(c.factura)}})
+        t.setValor(QString::fromLatin1(nombre), valor);
+}
+
+void FRMOrdenesCompra::tomoCabecera()
+{
+    Cabecera &c = m_documento->cabecera;
+    const Campos::Tabla &t = *m_datos;
+    const auto txt = [&](const char *n) {
+        return t.Valor(QString::fromLatin1(n)).toString().trimmed();
+    };
+    const auto num = [&](const char *n) { return t.Valor(QString::fromLatin1(n)).toDouble(); };
+    const Cabecera antes = c;
+    c.codigo = txt("COMCodMov");
+    c.emision = t.Valor(QStringLiteral("TXTEmision")).toDate();
+    c.recepcion = t.Valor(QStringLiteral("TXTRecepcion")).toDate();
+    c.condicion = txt("COMCondicionCpa");
+    c.transporte = txt("COMTransporte");
+    c.referencia = txt("TXTReferencia");
+    c.entrega = txt("TXTEntrega");
+    c.operacion = txt("COMOperacion");
+    c.congelaPrecio = t.Valor(QStringLiteral("CHKCongela")).toBool();
+    c.actualiza = num("TXTActualizacion");
+    c.bonificacion1 = num("TXTBonificacion1");
+    c.bonificacion2 = num("TXTBonificacion2");
+    c.monedaOrigen = t.Letra(QStringLiteral("OPTMonedaO"));
+    c.monedaImpresion = t.Letra(QStringLiteral("OPTMonedaI"));
+    c.congelaCotizacion = t.Valor(QStringLiteral("CHKCongelaCot")).toBool();
+    c.cotizacion = num("TXTCotizacion");
+    c.remitoS = txt("TXTRemitoS");
+    c.remito = txt("TXTRemito");
+    c.facturaS = txt("TXTFacturaS");
+    c.factura = txt("TXTFactura");
+    m_cambioCabecera = m_cambioCabecera || c.emision != antes.emision ||
+                       c.actualiza != antes.actualiza || c.bonificacion1 != antes.bonificacion1 ||
+                       c.bonificacion2 != antes.bonificacion2 || c.condicion != antes.condicion;
+}
+
+void FRMOrdenesCompra::habilitoCampos(bool habilito)
+{
+    const auto pongo = [this](const char *nombre, bool si) {
+        if (QWidget *w = m_datos->Control(QString::fromLatin1(nombre)))
+            w->setEnabled(si);
+    };
+    if (habilito) {
+        pongo("TXTCotizacion", m_datos->Valor(QStringLiteral("CHKCongelaCot")).toBool());
+        pongo("OPTMonedaO", m_documento->codigo.monedaFija.isEmpty());
+    }
+    const struct
+    {
+        int posicion;
+        const char *campo;
+    } bloqueos[] = {{4, "COMCodMov"},         {5, "COMCondicionCpa"},   {6, "TXTEmision"},
+                    {7, "TXTRecepcion"},      {8, "COMTransporte"},     {9, "TXTEntrega"},
+                    {10, "CHKCongela"},       {11, "OPTMonedaI"},       {12, "TXTActualizacion"},
+                    {13, "TXTBonificacion1"}, {13, "TXTBonificacion2"}, {14, "TXTReferencia"},
+                    {21, "CHKCongelaCot"},    {22, "TXTCotizacion"}};
+    for (const auto &b : bloqueos)
+        if (barrada(b.posicion))
+            pongo(b.campo, false);
+    if (!habilito)
+        pongo("OPTMonedaO", false);
+}
+
+void FRMOrdenesCompra::muestroItems()
+{
+    const DocumentoOrdenCompra &d = *m_documento;
+    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
+    const QString formatoPrecio =
+        extranjera ? DatosGenerales.FormatoPreciosME : DatosGenerales.FormatoPrecios;
+    const QString formatoImporte =
+        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
+    m_lineas.Redimensiono(kFilasOrden, kColumnasTabla);
+    for (int f = 0; f < kFilasOrden; ++f) {
+        if (!d.items.EnUso(f))
+            continue;
+        const FilaOrden &r = d.items.filas[std::size_t(f)];
+        const QStringList celdas{
+            r.item,
+            r.articulo,
+            r.descripcion,
+            r.presentacion,
+            RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00")),
+            r.deposito,
+            r.recepcion.toString(QStringLiteral("dd/MM/yyyy")),
+            RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
+            cantidad(r.pedido),
+            cantidad(r.recibido),
+            r.importeVacio ? QString()
+                           : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
+            r.cumplido,
+            cantidad(Pendiente(r))};
+        for (int c = 0; c < kColumnasTabla; ++c)
+            m_lineas(f, c) = celdas[c];
+    }
+    Tabla->Refresco();
+}
+
+void FRMOrdenesCompra::muestroTotales()
+{
+    const DocumentoOrdenCompra &d = *m_documento;
+    m_totales->Muestro(d.totales.Etiquetas(), d.cabecera.monedaOrigen == QLatin1String("E"),
+                       d.items.ultimaFila < 0);
+}
+
+bool FRMOrdenesCompra::dejoCabecera(int pestania)
+{
+    tomoCabecera();
+    DocumentoOrdenCompra &d = *m_documento;
+    const ContextoCabecera contexto{.nuevo = d.Nuevo(), .inhabilitacion = d.proveedor.FECINHAB()};
+    if (const std::optional<QString> foco = ControloCabecera(d.cabecera, contexto)) {
+        QSignalBlocker quieto(TabDatos);
+        TabDatos->setCurrentIndex(0);
+        if (QWidget *w = m_datos->Control(*foco))
+            w->setFocus();
+        return false;
+    }
+    // Once the order has items, its currency and rate stand.
+    if (d.items.ultimaFila >= 0)
+        for (const char *nombre : {"OPTMonedaO", "CHKCongelaCot", "TXTCotizacion"})
+            m_datos->Control(QString::fromLatin1(nombre))->setEnabled(false);
+    d.LeoCodigo();
+    d.LeoCondicion();
+    if (std::exchange(m_cambioCabecera, false))
+        d.RecalculoItems();
+    else
+        d.PreparoDatos();
+    muestroItems();
+    muestroTotales();
+    if (pestania == 1)
+        Tabla->Vista()->setFocus();
+    return true;
+}
+
+void FRMOrdenesCompra::NuevaOrden()
+{
+    if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+        return;
+    m_documento->accion = m_documento->primeraAccion = QStringLiteral("N");
+    m_editable = true;
+    limpioOrden();
+    Panel_0->hide();
+    Panel_1->show();
+    m_pestania = 0;
+    TabDatos->setCurrentIndex(0);
+    TabDatos->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("TXTProveedor"))->setEnabled(true);
+    m_cabeza->Control(QStringLiteral("COMSucursal"))
+        ->setEnabled(DatosGenerales.IngresaSucursal == QLatin1String("S"));
+    CMDAceptar->setEnabled(true);
+    CMDAceptar2->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("TXTProveedor"))->setFocus();
+}
+
+bool FRMOrdenesCompra::AceptoCabecera()
+{
+    DocumentoOrdenCompra &d = *m_documento;
+    QWidget *proveedor = m_cabeza->Control(QStringLiteral("TXTProveedor"));
+    if (d.Nuevo()) {
+        tomoCabecera();
+        if (!d.LeoProveedor(m_cabeza->Valor(QStringLiteral("TXTProveedor")).toString())) {
+            proveedor->setFocus();
+            return false;
+        }
+        const QString sucursal = m_cabeza->Valor(QStringLiteral("COMSucursal")).toString();
+        muestroCabecera();
+        tomoCabecera();
+        d.cabecera.sucursal = sucursal;
+        // A movement code with no row writes nothing: the focus goes back to the supplier.
+        d.LeoCondicion();
+        if (!d.LeoCodigo() ||
+            !GraboCabecera(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, false)) {
+            proveedor->setFocus();
+            return false;
+        }
+        d.PreparoDatos();
+        d.LimpioTotales();
+    }
+    muestroCabecera();
+    proveedor->setEnabled(false);
+    m_cabeza->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDAceptar2->setEnabled(m_editable);
+    TabDatos->setEnabled(true);
+    habilitoCampos(true);
+    TabDatos->setFocus();
+    return true;
+}
+
+void FRMOrdenesCompra::AbroOrden()
+{
+    const QString proveedor = valorConsulta("PROVEEDOR");
+    const QString numero = valorConsulta("NUMERO");
+    if (proveedor.isEmpty())
+        return;
+    m_documento->accion = m_documento->primeraAccion = QStringLiteral("M");
+    limpioOrden();
+    DocumentoOrdenCompra &d = *m_documento;
+    if (!d.registro.Leer(proveedor, numero, true))
+        return;
+    Muestro(d.registro, d.cabecera);
+    d.LeoProveedor(proveedor);
+    d.LeoCodigo();
+    d.LeoCondicion();
+    d.CargoItems();
+    bool dePlanilla = false;
+    for (int f = 0; f <= d.items.ultimaFila; ++f)
+        dePlanilla =
+            dePlanilla || (d.items.EnUso(f) && !d.items.filas[std::size_t(f)].planilla.isEmpty());
+    m_editable = !barrada(3) && d.registro.USRANULACION().trimmed().isEmpty() &&
+                 d.registro.USRAPROB().trimmed().isEmpty() && !(dePlanilla && barrada(26));
+    muestroCabecera();
+    muestroItems();
+    muestroTotales();
+    Panel_0->hide();
+    Panel_1->show();
+    for (const char *nombre : {"TXTProveedor", "COMSucursal"})
+        m_cabeza->Control(QString::fromLatin1(nombre))->setEnabled(false);
+    CMDAceptar->setEnabled(false);
+    CMDAceptar2->setEnabled(m_editable);
+    TabDatos->setEnabled(true);
+    m_pestania = 0;
+    TabDatos->setCurrentIndex(0);
+    for (QWidget *w : TabDatos->widget(0)->findChildren<QWidget *>())
+        if (m_datos->Definicion(w))
+            w->setEnabled(m_editable);
+    habilitoCampos(m_editable);
+}
+
+void FRMOrdenesCompra::GraboOrden()
+{
+    if (!m_editable || (m_pestania == 0 && !dejoCabecera(0)))
+        return;
+    tomoCabecera();
+    DocumentoOrdenCompra &d = *m_documento;
+    const QString sucursal = DatosGenerales.Sucursal.trimmed().rightJustified(4, QLatin1Char('0'));
+    const auto pido = [&] {
+        return EligoNumeracion({.codigo = QStringLiteral("OC"),
+                                .letra = QStringLiteral("X"),
+                                .sucursal = sucursal,
+                                .bloqueo = barrada(24),
+                                .casilla = qint16(d.codigo.numerador)});
+    };
+    const DocumentoOrdenCompra::Fin fin = d.Grabo(pido);
+    if (fin == DocumentoOrdenCompra::Fin::Detenida)
+        return;
+    if (fin == DocumentoOrdenCompra::Fin::Sigue || d.primeraAccion != QLatin1String("N")) {
+        vuelvoAlBrowse();
+        return;
+    }
+    // A new order saved: the panel is ready for the next one.
+    NuevaOrden();
+}
+
+void FRMOrdenesCompra::CanceloOrden()
+{
+    DocumentoOrdenCompra &d = *m_documento;
+    if (d.Nuevo() && !d.cabecera.proveedor.isEmpty() && !LBLNumero->text().isEmpty()) {
+        AbandonoOrden(Gestion(), d.cabecera.proveedor, d.cabecera.Numero());
+        NuevaOrden();
+        return;
+    }
+    vuelvoAlBrowse();
+}
+
+void FRMOrdenesCompra::vuelvoAlBrowse()
+{
+    Panel_1->hide();
+    Panel_0->show();
+    m_documento->accion.clear();
+    limpioOrden();
+    if (TablaC->Modelo() != nullptr)
+        RutinasGrilla::RefrescoGrilla(m_estadoC);
+    TablaC->Vista()->setFocus();
+}
+
+bool FRMOrdenesCompra::abroDialogo(FilaOrden &fila, bool nuevo)
+{
+    ItemOC item;
+    item.fila = fila;
+    item.modo = nuevo ? QStringLiteral("N") : QStringLiteral("M");
+    item.moneda = m_documento->cabecera.monedaOrigen;
+    item.cambiaDeposito = QStringLiteral("S");
+    item.aceptaHabilitado = m_editable;
+    FRMOCCarga dialogo(item, this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return false;
+    fila = item.fila;
+    return true;
+}
+
+void FRMOrdenesCompra::AgregoItem()
+{
+    DocumentoOrdenCompra &d = *m_documento;
+    if (!m_editable || d.items.ultimaFila + 1 >= kFilasOrden)
+        return;
+    // A new item starts from the previous one's deposit, or the code's, and the header's date.
+    FilaOrden f;
+    const FilaOrden *anterior =
+        d.items.ultimaFila >= 0 ? &d.items.filas[std::size_t(d.items.ultimaFila)] : nullptr;
+    f.deposito = anterior != nullptr ? anterior->deposito : d.codigo.deposito;
+    f.recepcion = d.cabecera.recepcion;
+    if (!abroDialogo(f, true))
+        return;
+    bool inexistente = false;
+    d.GraboFila(-1, f, inexistente);
+    if (inexistente) {
+        vuelvoAlBrowse();
+        return;
+    }
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMOrdenesCompra::CambioItem(int fila)
+{
+    DocumentoOrdenCompra &d = *m_documento;
+    if (!d.items.EnUso(fila))
+        return;
+    FilaOrden f = d.items.filas[std::size_t(fila)];
+    if (!abroDialogo(f, false) || !m_editable)
+        return;
+    bool inexistente = false;
+    d.GraboFila(fila, f, inexistente);
+    if (inexistente) {
+        vuelvoAlBrowse();
+        return;
+    }
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMOrdenesCompra::EliminoItemsOrden()
+{
+    QList<int> filas = Tabla->FilasSeleccionadas();
+    if (filas.isEmpty())
+        filas << Tabla->FilaActual();
+    if (!m_editable || !m_documento->items.EnUso(filas.first()) ||
+        Dialogos::MsgBox(QStringLiteral("Está seguro que desea eliminar el(los) item(s) "
+                                        "seleccionado(s) ?"),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    m_documento->EliminoFilas(filas);
+    muestroItems();
+    muestroTotales();
+}
+
+void FRMOrdenesCompra::EliminoItemsConsulta(bool todos)
+{
+    if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) || TablaI->CantidadFilas() == 0)
+        return;
+    if (Dialogos::MsgBox(todos ? QStringLiteral("Está seguro que desea eliminar TODOS los items ?")
+                               : QStringLiteral("Está seguro que desea eliminar el(los) item(s) "
+                                                "seleccionado(s) ?"),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    QStringList items;
+    if (!todos)
+        for (int f : TablaI->FilasSeleccionadas())
+            items << TablaI->Modelo()->Valor(f, QStringLiteral("ITEM")).toString().trimmed();
+    EliminoItems(Gestion(), valorConsulta("PROVEEDOR"), valorConsulta("NUMERO"), items);
+    RefrescoItemsConsulta();
+    TablaI->Vista()->setFocus();
+}
+
+void FRMOrdenesCompra::DoyPorCumplidoConsulta()
+{
+    if (TablaI->CantidadFilas() == 0 ||
+        Dialogos::MsgBox(QStringLiteral("Está seguro que desea Dar Por Cumplido el(los) item(s) "
+                                        "seleccionado(s) ?"),
+                         Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+        return;
+    QStringList items;
+    for (int f : TablaI->FilasSeleccionadas())
+        items << TablaI->Modelo()->Valor(f, QStringLiteral("ITEM")).toString().trimmed();
+    DoyPorCumplido(Gestion(), valorConsulta("PROVEEDOR"), valorConsulta("NUMERO"), items);
+    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    RefrescoItemsConsulta();
+    TablaI->Vista()->setFocus();
+}
+
+void FRMOrdenesCompra::menuItemsConsulta(const QPoint &donde)
+{
+    const bool hayItem = TablaI->CantidadFilas() > 0;
+    const bool anulada = !valorConsulta("USRANULACION").isEmpty();
+    const bool aprobada = !valorConsulta("USRAPROB").isEmpty();
+    const bool cumplido =
+        hayItem && TablaI->Modelo()
+                           ->Valor(TablaI->FilaActual(), QStringLiteral("CUMPLIDO"))
+                           .toString()
+                           .trimmed() == QLatin1String("S");
+    const QString codigo = MenuABM::Muestro(
+        TablaI->Vista()->viewport()->mapToGlobal(donde), hayItem, [&](QMenu &menu) {
+            const QList<QAction *> a = menu.actions();
+            if (a.size() < 5)
+                return;
+            a[0]->setVisible(false);
+            a[1]->setEnabled(hayItem && !anulada && !aprobada);
+            a[2]->setText(QStringLiteral("Eliminar Todo"));
+            a[2]->setEnabled(hayItem && !anulada && !aprobada);
+            a[3]->setVisible(false);
+            a[4]->setText(QStringLiteral("Dar por Cumplido"));
+            a[4]->setEnabled(hayItem && !barrada(20) && !anulada && !cumplido);
+        });
+    if (codigo == QLatin1String("E"))
+        EliminoItemsConsulta(false);
+    else if (codigo == QLatin1String("M"))
+        EliminoItemsConsulta(true);
+    else if (codigo == QLatin1String("I"))
+        DoyPorCumplidoConsulta();
+}
+
+bool FRMOrdenesCompra::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        if (objeto == Tabla->Vista() && (enter || tecla == Qt::Key_Insert)) {
+            const int fila = Tabla->FilaActual();
+            if (enter && m_documento->items.EnUso(fila))
+                CambioItem(fila);
+            else
+                AgregoItem();
+            return true;
+        }
+        if (objeto == Tabla->Vista() && tecla == Qt::Key_Delete) {
+            EliminoItemsOrden();
+            return true;
+        }
+        if (objeto == TablaC->Vista() && (enter || tecla == Qt::Key_Insert)) {
+            if (tecla == Qt::Key_Insert || valorConsulta("PROVEEDOR").isEmpty())
+                NuevaOrden();
+            else
+                AbroOrden();
+            return true;
+        }
+        if (objeto == TablaI->Vista() && tecla == Qt::Key_Delete) {
+            EliminoItemsConsulta(false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void FRMOrdenesCompra::closeEvent(QCloseEvent *evento)
+{
+    if (Panel_1->isVisible()) {
+        evento->ignore();
+        return;
+    }
+    for (const char *opcion : {"Items", "NoCumplidos"})
+        RutinasGenerales::GraboOpcionUsuario(
+            kSeccionOpciones, QString::fromLatin1(opcion),
+            RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QString::fromLatin1(opcion)));
+    QWidget::closeEvent(evento);
+}

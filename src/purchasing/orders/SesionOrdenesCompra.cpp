@@ -1,0 +1,455 @@
+#include "SesionOrdenesCompra.h"
+
+#include "Auditoria.h"
+#include "AvisosDeEventos.h"
+#include "ClsOccabeza.h"
+#include "ClsOcitems.h"
+#include "Conexiones.h"
+#include "Dialecto.h"
+#include "Dialogos.h"
+#include "GrabacionRegistro.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasDorselDuplicados.h"
+#include "Transaccion.h"
+#include "clsConexion.h"
+
+namespace OrdenesCompra {
+
+namespace {
+
+const QString kCabeza = QStringLiteral("OCCABEZA");
+
+void aviso(const QString &texto, Dialogos::Icono icono = Dialogos::Icono::Informacion)
+{
+    Dialogos::MsgBox(texto, icono, kTitulo);
+}
+
+QString relleno(const QString &texto, int largo)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? t : t.rightJustified(largo, QLatin1Char('0'));
+}
+
+// A delivery-note or invoice number typed in two parts, as stored: 4 and 8 digits.
+QString dosPartes(const QString &sucursal, const QString &numero)
+{
+    const QString n = relleno(numero, 8);
+    return (n.isEmpty() ? relleno(sucursal, 4)
+                        : sucursal.trimmed().rightJustified(4, QLatin1Char('0'))) +
+           n;
+}
+
+bool esInstalacion(const clsConexion &cn, const char *codigo)
+{
+    return cn.NMOD.trimmed() == QLatin1String(codigo);
+}
+
+QString sn(bool v)
+{
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+// The header as it stands in the database now, read inside the caller's transaction; false,
+// told, when it is gone.
+bool leoCabeza(clsConexion &cn, ClsOccabeza &cabeza, const QString &proveedor,
+               const QString &numero)
+{
+    cabeza.setConexionActiva(cn);
+    return cabeza.Leer(proveedor, numero, true);
+}
+
+} // namespace
+
+void Lleno(ClsOccabeza &r, const Cabecera &c)
+{
+    r.setPROVEEDOR(c.proveedor);
+    r.setNUMERO(c.Numero());
+    r.setCODIGO(c.codigo);
+    r.setFECEMISION(c.emision);
+    r.setFECRECEP(c.recepcion);
+    r.setCONDCOMPRA(c.condicion);
+    r.setACTUALIZA(float(c.actualiza));
+    r.setBONIFICA1(float(c.bonificacion1));
+    r.setBONIFICA2(float(c.bonificacion2));
+    r.setTRANSPORTE(c.transporte);
+    r.setREFERENCIA(c.referencia);
+    r.setCOMENTARIO(c.comentario);
+    r.setCONGELA(sn(c.congelaPrecio));
+    r.setENTREGA(c.entrega);
+    r.setMONEDAINGR(c.monedaOrigen);
+    r.setMONEDAEMIS(c.monedaImpresion);
+    r.setOPERACION(c.operacion);
+    r.setREMITO(dosPartes(c.remitoS, c.remito));
+    r.setFACTURA(dosPartes(c.facturaS, c.factura));
+    r.setRAZONSOC(c.razonSocial);
+    r.setDIRECCION(c.direccion);
+    r.setLOCALIDAD(c.localidad);
+    r.setCODPOSTAL(c.codPostal);
+    r.setPROVINCIA(c.provincia);
+    r.setPAIS(c.pais);
+    r.setCUIT(c.cuit);
+    r.setIGRBRT(c.ingresosBrutos);
+    r.setCONGELACOT(sn(c.congelaCotizacion));
+    r.setCOTIZACION(c.cotizacion);
+    // Only the installation's state lives in the spare column; elsewhere it keeps what it holds.
+    if (esInstalacion(Gestion(), "SULD"))
+        r.setFILLER(c.estado.left(1) + r.FILLER().mid(1));
+    r.setPORACEP(float(c.porAcep));
+}
+
+void Muestro(const ClsOccabeza &r, Cabecera &c)
+{
+    c.proveedor = r.PROVEEDOR().trimmed();
+    c.sucursal = r.NUMERO().left(4);
+    c.numero = r.NUMERO().mid(4);
+    c.codigo = r.CODIGO();
+    c.emision = r.FECEMISION();
+    c.recepcion = r.FECRECEP();
+    c.condicion = r.CONDCOMPRA();
+    c.actualiza = r.ACTUALIZA();
+    c.bonificacion1 = r.BONIFICA1();
+    c.bonificacion2 = r.BONIFICA2();
+    c.transporte = r.TRANSPORTE();
+    c.referencia = r.REFERENCIA().trimmed();
+    c.comentario = r.COMENTARIO();
+    c.congelaPrecio = r.CONGELA() == QLatin1String("S");
+    c.entrega = r.ENTREGA().trimmed();
+    c.monedaOrigen = r.MONEDAINGR();
+    c.monedaImpresion = r.MONEDAEMIS();
+    c.operacion = r.OPERACION().trimmed();
+    c.remitoS = r.REMITO().left(4).trimmed();
+    c.remito = r.REMITO().mid(4).trimmed();
+    c.facturaS = r.FACTURA().left(4).trimmed();
+    c.factura = r.FACTURA().mid(4).trimmed();
+    c.congelaCotizacion = r.CONGELACOT() == QLatin1String("S");
+    c.cotizacion = r.COTIZACION();
+    c.razonSocial = r.RAZONSOC().trimmed();
+    c.direccion = r.DIRECCION().trimmed();
+    c.localidad = r.LOCALIDAD().trimmed();
+    c.codPostal = r.CODPOSTAL().trimmed();
+    c.provincia = r.PROVINCIA().trimmed();
+    c.pais = r.PAIS().trimmed();
+    c.cuit = r.CUIT().trimmed();
+    c.ingresosBrutos = r.IGRBRT().trimmed();
+    c.estado = r.FILLER().left(1).trimmed();
+    c.porAcep = r.PORACEP();
+}
+
+std::optional<QString> ControloCabecera(const Cabecera &c, const ContextoCabecera &contexto)
+{
+    const auto falla = [](const char *texto, const char *foco,
+                          Dialogos::Icono icono = Dialogos::Icono::Informacion) {
+        aviso(QString::fromUtf8(texto), icono);
+        return std::optional<QString>(QString::fromLatin1(foco));
+    };
+    // The supplier and stock areas' date ranges; the routine tells its own message.
+    if (contexto.nuevo &&
+        !RutinasDorsel::ControloFechaEmision(c.emision, false, true, false, true, true))
+        return QStringLiteral("TXTEmision");
+    if (contexto.inhabilitacion.isValid() && contexto.inhabilitacion < c.emision)
+        return falla("Proveedor Inhabilitado, la fecha de inhabilitación es inferior a la fecha "
+                     "de emisión del comprobante.",
+                     "TXTEmision", Dialogos::Icono::Critico);
+    if (c.codigo.trimmed().isEmpty())
+        return falla("Movimiento erroneo", "COMCodMov");
+    if (c.condicion.trimmed().isEmpty())
+        return falla("Condicion de Compra erronea", "COMCondicionCpa");
+    if (c.transporte.trimmed().isEmpty())
+        return falla("Transporte erroneo", "COMTransporte");
+    if (c.bonificacion1 > 100 || c.bonificacion2 > 100)
+        return falla("Bonificación erronea", "TXTBonificacion1");
+    if (c.congelaCotizacion && !(c.cotizacion > 0))
+        return falla("Cotización erronea", "TXTCotizacion");
+    return std::nullopt;
+}
+
+QString NumeroTransitorio(clsConexion &cn, const QString &proveedor)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(
+        rst,
+        QStringLiteral("SELECT NUMERO FROM OCCABEZA WHERE PROVEEDOR = ? AND NUMERO LIKE ?") +
+            QLatin1String(Dialecto::kEscapeLike) + QStringLiteral(" ORDER BY NUMERO DESC"),
+        {RutinasBaseDatos::ValorTexto(proveedor),
+         QVariant(Dialecto::PrefijoLike(kSucursalTransitoria))},
+        0, 0, cn);
+    // Rows other writers left with letters in the number do not count.
+    qint64 mayor = 0;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        bool ok = false;
+        const qint64 n = rst.Texto(QStringLiteral("NUMERO")).trimmed().mid(4).toLongLong(&ok);
+        if (ok && n > mayor)
+            mayor = n;
+    }
+    return QString::number(mayor + 1).rightJustified(8, QLatin1Char('0')).right(8);
+}
+
+bool GraboCabecera(clsConexion &cn, ClsOccabeza &registro, const QString &opcion, Cabecera &c,
+                   bool confirmaNuevo)
+{
+    const bool alta = opcion == QLatin1String("A");
+    if (!alta && opcion != QLatin1String("M"))
+        return false;
+    GrabacionRegistro grabacion(
+        cn, QStringLiteral("la Orden de Compra ") + c.proveedor + QLatin1Char(' ') + c.Numero(),
+        kTitulo);
+    grabacion.Sigo(registro);
+    const Cabecera antes = c;
+    grabacion.Sigo([&c, antes] { c = antes; });
+    bool bien = grabacion.Iniciada();
+    if (alta) {
+        bien = bien && RutinasBaseDatos::SostengoTablas(cn, {kCabeza}, kTitulo);
+        if (bien) {
+            c.sucursal = kSucursalTransitoria;
+            c.numero = NumeroTransitorio(cn, c.proveedor);
+            registro.Limpiar();
+            Lleno(registro, c);
+            bien = registro.Grabar(QStringLiteral("I"));
+        }
+        return bool(grabacion.Termino(bien));
+    }
+    Lleno(registro, c);
+    const QString detalles = confirmaNuevo ? QString() : registro.Diferencias();
+    bien = bien && registro.Grabar(QStringLiteral("U"));
+    bien = bien &&
+           RutinasSarvel::GraboAuditoria(QStringLiteral("OC"),
+                                         confirmaNuevo ? QStringLiteral("N") : QStringLiteral("M"),
+                                         c.proveedor + c.Numero(), detalles, kCabeza);
+    return bool(grabacion.Termino(bien));
+}
+
+Grabacion GraboItem(clsConexion &cn, const ClsOcitems &mostrado, ClsOcitems &tipeado)
+{
+    const QString proveedor = tipeado.PROVEEDOR();
+    const QString numero = tipeado.NUMERO();
+    const QString item = tipeado.ITEM();
+    GrabacionRegistro grabacion(cn,
+                                QStringLiteral("el Item ") + item +
+                                    QStringLiteral(" de la Orden de Compra ") + proveedor +
+                                    QLatin1Char(' ') + numero,
+                                kTitulo);
+    bool bien = grabacion.Iniciada();
+    ClsOccabeza cabeza;
+    cabeza.setConexionActiva(cn);
+    if (bien && !cabeza.Existe(proveedor, numero, false)) {
+        grabacion.Termino(false);
+        aviso(QStringLiteral("Orden de Compra Inexistente."));
+        return Grabacion::OrdenInexistente;
+    }
+    ClsOcitems fila;
+    fila.setConexionActiva(cn);
+    if (bien && fila.Leer(proveedor, numero, item, false)) {
+        // What a reception wrote meanwhile stays: only the user's changes go onto the row.
+        bien = fila.TomoCambios(mostrado, tipeado);
+        if (!bien)
+            GrabacionRegistro::AvisoCambioAjeno(cn, kTitulo, {});
+        bien = bien && fila.Grabar(QStringLiteral("U"));
+    } else if (bien) {
+        grabacion.Sigo(tipeado);
+        tipeado.setConexionActiva(cn);
+        bien = tipeado.Grabar(QStringLiteral("I"));
+    }
+    return grabacion.Termino(bien) ? Grabacion::Grabado : Grabacion::Rechazado;
+}
+
+bool AsignoNumeroDefinitivo(clsConexion &cn, const QString &proveedor, const QString &desde,
+                            const QString &hacia)
+{
+    const QVariantList valores{QVariant(hacia), RutinasBaseDatos::ValorTexto(proveedor),
+                               QVariant(desde)};
+    bool bien = RutinasBaseDatos::EjecutoSentencia(
+        QStringLiteral("UPDATE OCITEMS SET NUMERO = ? WHERE PROVEEDOR = ? AND NUMERO = ?"), valores,
+        cn, QStringLiteral("Actualizando Items"));
+    if (bien && esInstalacion(cn, "SULD"))
+        bien = RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE SULD SET ORDENCOMPRA = ? WHERE TIPO = 'O' AND PROVEEDOR = ? "
+                           "AND ORDENCOMPRA = ?"),
+            valores, cn, QStringLiteral("Actualizando Textos"));
+    return bien && RutinasBaseDatos::EjecutoUnRegistro(
+                       QStringLiteral("UPDATE OCCABEZA SET NUMERO = ? WHERE PROVEEDOR = ? AND "
+                                      "NUMERO = ?"),
+                       valores, cn, QStringLiteral("Actualizando Orden de Compra"));
+}
+
+Numeracion NumeroDefinitivo(clsConexion &cn, const QString &proveedor, QString &numero,
+                            const PidoNumero &pido)
+{
+    using NumeracionSugerida::Toma;
+    for (;;) {
+        std::optional<NumeracionSugerida::Eleccion> elegido = pido();
+        if (!elegido || elegido->numero.trimmed().isEmpty())
+            return Numeracion::Cancelada;
+        const QString nuevo = elegido->sucursal.trimmed() + elegido->numero.trimmed();
+        ClsOccabeza cabeza;
+        cabeza.setConexionActiva(cn);
+        const Toma toma = NumeracionSugerida::TomoNumero(
+            *elegido, [&] { return cabeza.Existe(proveedor, nuevo, false); },
+            [&] { return AsignoNumeroDefinitivo(cn, proveedor, numero, nuevo); });
+        if (toma == Toma::Tomado) {
+            numero = nuevo;
+            return Numeracion::Numerada;
+        }
+        if (toma == Toma::Duplicado)
+            aviso(QStringLiteral("Orden de Compra Existente."), Dialogos::Icono::Exclamacion);
+        else if (toma == Toma::Falla)
+            return Numeracion::Falla;
+        // Told; the dialog suggests again from the row as it stands.
+    }
+}
+
+bool AbandonoOrden(clsConexion &cn, const QString &proveedor, const QString &numero)
+{
+    Transaccion t(cn);
+    ClsOccabeza cabeza;
+    cabeza.setConexionActiva(cn);
+    bool bien = t.Iniciada() && cabeza.Eliminar(proveedor, numero);
+    // The item texts go with it: a later order of the supplier may take its number again.
+    if (bien && esInstalacion(cn, "SULD"))
+        bien = RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
+                           "ORDENCOMPRA = ?"),
+            {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)}, cn,
+            QStringLiteral("Eliminando Textos"));
+    bien = bien && t.commit();
+    if (!bien)
+        t.rollback();
+    return bien;
+}
+
+bool EliminoItems(clsConexion &cn, const QString &proveedor, const QString &numero,
+                  const QStringList &items)
+{
+    Transaccion t(cn);
+    ClsOccabeza cabeza;
+    bool bien = t.Iniciada() && RutinasBaseDatos::SostengoTablas(cn, {kCabeza}, kTitulo) &&
+                leoCabeza(cn, cabeza, proveedor, numero);
+    if (bien && !cabeza.USRANULACION().trimmed().isEmpty()) {
+        aviso(QStringLiteral("La Orden de Compra ") + numero +
+              QStringLiteral(" está Anulada, No se pueden eliminar items."));
+        bien = false;
+    } else if (bien && !cabeza.USRAPROB().trimmed().isEmpty()) {
+        aviso(QStringLiteral("La Orden de Compra ") + numero +
+              QStringLiteral(" está Aprobada, No se pueden eliminar items."));
+        bien = false;
+    }
+    ClsOcitems fila;
+    fila.setConexionActiva(cn);
+    if (bien && items.isEmpty())
+        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
+                                             proveedor + numero + QStringLiteral("**"), {},
+                                             QStringLiteral("OCITEMS")) &&
+               fila.Eliminar(proveedor, numero, {});
+    for (const QString &item : items) {
+        if (!bien)
+            break;
+        bien = RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("E"),
+                                             proveedor + numero + item, {},
+                                             QStringLiteral("OCITEMS")) &&
+               fila.Eliminar(proveedor, numero, item);
+        if (bien && esInstalacion(cn, "SULD"))
+            bien = RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("DELETE FROM SULD WHERE TIPO = 'O' AND PROVEEDOR = ? AND "
+                               "ORDENCOMPRA = ? AND ITEM = ?"),
+                {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero), QVariant(item)}, cn,
+                QStringLiteral("Eliminando Textos"));
+    }
+    bien = bien && t.commit();
+    if (!bien)
+        t.rollback();
+    return bien;
+}
+
+bool DoyPorCumplido(clsConexion &cn, const QString &proveedor, const QString &numero,
+                    const QStringList &items)
+{
+    const QString titulo = QStringLiteral("Dar por Cumplido Item Orden de Compra");
+    Transaccion t(cn);
+    ClsOccabeza cabeza;
+    bool bien = t.Iniciada() && RutinasBaseDatos::SostengoTablas(cn, {kCabeza}, kTitulo) &&
+                leoCabeza(cn, cabeza, proveedor, numero);
+    if (bien && !cabeza.USRANULACION().trimmed().isEmpty()) {
+        aviso(QStringLiteral("La Orden de Compra ") + numero + QStringLiteral(" está Anulada."));
+        bien = false;
+    }
+    for (const QString &item : items) {
+        if (!bien)
+            break;
+        // An item another workstation fulfilled meanwhile touches no row and is refused.
+        qint32 filas = 0;
+        bien = RutinasBaseDatos::EjecutoContando(
+            QStringLiteral("UPDATE OCITEMS SET CUMPLIDO = 'S' WHERE PROVEEDOR = ? AND "
+                           "NUMERO = ? AND ITEM = ? AND (CUMPLIDO IS NULL OR CUMPLIDO <> 'S')"),
+            {RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero), QVariant(item)}, cn, titulo,
+            filas);
+        if (bien && filas == 0) {
+            aviso(QStringLiteral("El Item ") + item + QStringLiteral(" ya está Cumplido."));
+            bien = false;
+        }
+        bien = bien && RutinasSarvel::GraboAuditoria(QStringLiteral("OC"), QStringLiteral("C"),
+                                                     proveedor + numero + item, {},
+                                                     QStringLiteral("OCITEMS"));
+    }
+    bien = bien && !items.isEmpty() && t.commit();
+    if (!bien) {
+        t.rollback();
+        return false;
+    }
+    AvisosDeEventos::Aviso(QStringLiteral("2050113"), QStringLiteral("Proveedor: ") + proveedor +
+                                                          QStringLiteral(" Orden de Compra: ") +
+                                                          numero);
+    return true;
+}
+
+bool Ordeno(clsConexion &cn, const QString &proveedor, const QString &numero)
+{
+    const QVariantList orden{RutinasBaseDatos::ValorTexto(proveedor), QVariant(numero)};
+    Transaccion t(cn);
+    bool bien =
+        t.Iniciada() && RutinasBaseDatos::SostengoTablas(cn, {QStringLiteral("OCITEMS")}, kTitulo);
+    Recordset rst;
+    if (bien) {
+        RutinasBaseDatos::LeoEnGrabacion(
+            rst,
+            QStringLiteral("SELECT ITEM, CANTREC, BULTREC FROM OCITEMS WHERE PROVEEDOR = ? AND "
+                           "NUMERO = ? ORDER BY ARTICULO, ITEM"),
+            orden, cn, kTitulo);
+        bien = !cn.Fallo();
+    }
+    QStringList items;
+    for (; bien && !rst.Eof(); rst.MoveNext()) {
+        if (rst.Fields(QStringLiteral("CANTREC")).toDouble() != 0 ||
+            rst.Fields(QStringLiteral("BULTREC")).toDouble() != 0) {
+            t.rollback();
+            aviso(QStringLiteral("No se pueden ordenar items con cantidades recibidas."));
+            return false;
+        }
+        items << rst.Texto(QStringLiteral("ITEM")).trimmed();
+    }
+    rst.Close();
+    // Through numbers no item holds (501 up), so that no two rows ever share one.
+    for (int pasada = 0; pasada < 2 && bien; ++pasada)
+        for (int n = 0; n < items.size() && bien; ++n) {
+            const QString desde = pasada == 0 ? items[n] : QString::number(501 + n);
+            const QString hacia = pasada == 0
+                                      ? QString::number(501 + n)
+                                      : QString::number(n + 1).rightJustified(3, QLatin1Char('0'));
+            const QVariantList valores{QVariant(hacia), orden[0], orden[1], QVariant(desde)};
+            bien = RutinasBaseDatos::EjecutoUnRegistro(
+                QStringLiteral("UPDATE OCITEMS SET ITEM = ? WHERE PROVEEDOR = ? AND NUMERO = ? "
+                               "AND ITEM = ?"),
+                valores, cn, QStringLiteral("Ordenando Items"));
+            // The installation's item texts follow their items.
+            if (bien && esInstalacion(cn, "SULD"))
+                bien = RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE SULD SET ITEM = ? WHERE TIPO = 'O' AND PROVEEDOR = ? "
+                                   "AND ORDENCOMPRA = ? AND ITEM = ?"),
+                    valores, cn, QStringLiteral("Ordenando Textos"));
+        }
+    bien = bien && t.commit();
+    if (!bien)
+        t.rollback();
+    return bien;
+}
+
+} // namespace OrdenesCompra

@@ -1,0 +1,392 @@
+// The purchase order's writes on each engine: temporary numbers per supplier, the definitive
+// number taken with the order moved onto it (refused when the supplier used it, kept temporary
+// on a cancel or a failed statement, the counter never raised without the order), an item
+// saved over what a reception wrote meanwhile, and the browse's item actions checked again
+// inside their transaction.
+
+#include "AvisosDeEventos.h"
+#include "ClsOccabeza.h"
+#include "ClsOcitems.h"
+#include "ConexionQueFalla.h"
+#include "Conexiones.h"
+#include "EmpresaAuditada.h"
+#include "NumeracionSugerida.h"
+#include "NumeroDelContador.h"
+#include "OtroPuesto.h"
+#include "Recordset.h"
+#include "SesionOrdenesCompra.h"
+#include "TablasFilas.h"
+#include "clsConexion.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using namespace OrdenesCompra;
+
+class SesionOrdenesCompraPrueba : public EmpresaAuditada
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaAuditada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AvisosDeEventos::Instalo([this](const QString &codigo, const QString &texto) {
+            avisos << codigo + u' ' + texto;
+        });
+    }
+    void TearDown() override
+    {
+        AvisosDeEventos::Instalo({});
+        EmpresaAuditada::TearDown();
+    }
+
+    // A new order of the supplier confirmed under its temporary number.
+    Cabecera nueva(const char *proveedor)
+    {
+        Cabecera c;
+        c.proveedor = QString::fromLatin1(proveedor);
+        c.codigo = QStringLiteral("OC");
+        c.emision = c.recepcion = QDate(2026, 3, 2);
+        ClsOccabeza r;
+        r.setConexionActiva(Gestion());
+        EXPECT_TRUE(GraboCabecera(Gestion(), r, QStringLiteral("A"), c, false));
+        return c;
+    }
+    void item(const Cabecera &c, const char *item, double pedido, double precio = 10)
+    {
+        ClsOcitems i;
+        i.setConexionActiva(Gestion());
+        i.setPROVEEDOR(c.proveedor);
+        i.setNUMERO(c.Numero());
+        i.setITEM(QString::fromLatin1(item));
+        i.setARTICULO(QStringLiteral("A1"));
+        i.setCANTPED(pedido);
+        i.setBULTPED(pedido);
+        i.setPRECIO(precio);
+        i.setCUMPLIDO(QStringLiteral("N"));
+        ClsOcitems mostrado;
+        EXPECT_EQ(GraboItem(Gestion(), mostrado, i), Grabacion::Grabado);
+    }
+    QStringList filas(const QString &sentencia)
+    {
+        Recordset rst;
+        // No rows answers false too; only a refused read leaves an error.
+        ConexionGestion->OpenRecordset(sentencia, {}, rst, ConexionGestion->TipoDeCursor,
+                                       ConexionGestion->UbicacionCursor);
+        EXPECT_TRUE(ConexionGestion->ErrDescription().isEmpty());
+        QStringList l;
+        for (; !rst.Eof(); rst.MoveNext())
+            l << rst.Texto(QStringLiteral("K")).trimmed();
+        return l;
+    }
+    QStringList numeros()
+    {
+        return filas(QStringLiteral("SELECT PROVEEDOR || ' ' || NUMERO AS K FROM OCCABEZA ORDER BY "
+                                    "PROVEEDOR, NUMERO"));
+    }
+    QStringList items()
+    {
+        return filas(QStringLiteral("SELECT NUMERO || ' ' || ITEM AS K FROM OCITEMS ORDER BY "
+                                    "PROVEEDOR, NUMERO, ITEM"));
+    }
+    int auditorias(const char *operacion)
+    {
+        return CuentaDe(*ConexionGestion,
+                        QStringLiteral("SELECT COUNT(*) FROM AUDITA WHERE MENU='OC' AND "
+                                       "OPERACION='%1'")
+                            .arg(QLatin1String(operacion)));
+    }
+    // The numbering dialog's choice of that number, its row read now.
+    static NumeracionSugerida::Eleccion eleccion(const QString &numero)
+    {
+        NumeracionSugerida::Eleccion e;
+        EXPECT_TRUE(NumeracionSugerida::Sugiero(QStringLiteral("OC"), QStringLiteral("0001"),
+                                                QStringLiteral("X"), {}, 1, e.sugerencia));
+        e.sucursal = QStringLiteral("0001");
+        e.numero = numero;
+        e.valor = numero.toLongLong();
+        return e;
+    }
+    // The numbering dialog answering, in turn, each number given (empty: cancelled).
+    PidoNumero dialogo(QStringList respuestas)
+    {
+        return [this, respuestas]() mutable -> std::optional<NumeracionSugerida::Eleccion> {
+            ++preguntas;
+            if (respuestas.isEmpty() || respuestas.first().isEmpty())
+                return std::nullopt;
+            return eleccion(respuestas.takeFirst());
+        };
+    }
+    bool vio(const QString &texto) const
+    {
+        for (const auto &m : dialogos.mostrados())
+            if (m.texto == texto)
+                return true;
+        return false;
+    }
+    QString contador()
+    {
+        return RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI091OC0001X")).left(8);
+    }
+
+    QStringList avisos;
+    int preguntas = 0;
+};
+
+TEST_P(SesionOrdenesCompraPrueba, LosNumerosTemporalesSeCuentanPorProveedor)
+{
+    EXPECT_EQ(nueva("0000042").Numero(), QStringLiteral("888800000001"));
+    ejecuto(QStringLiteral(
+        "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000042','888800000041')"));
+    // Written by another program: letters in the number do not count.
+    ejecuto(QStringLiteral(
+        "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000042','8888X0000099')"));
+    // A definitive number ending in 8888 is no temporary one.
+    ejecuto(QStringLiteral(
+        "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000042','000188880077')"));
+    EXPECT_EQ(nueva("0000042").Numero(), QStringLiteral("888800000042"));
+    EXPECT_EQ(nueva("0000050").Numero(), QStringLiteral("888800000001"));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, ElNumeroDefinitivoMueveLaOrdenYSoloSeTomaConElla)
+{
+    const Cabecera otra = nueva("0000050");
+    QString numeroOtra = otra.Numero();
+    ASSERT_EQ(NumeroDefinitivo(Gestion(), otra.proveedor, numeroOtra, dialogo({"00000007"})),
+              Numeracion::Numerada);
+
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 5);
+    item(c, "002", 3);
+    QString numero = c.Numero();
+    // A cancel keeps the temporary order and the counter as they were.
+    EXPECT_EQ(NumeroDefinitivo(Gestion(), c.proveedor, numero, dialogo({""})),
+              Numeracion::Cancelada);
+    EXPECT_EQ(numero, QStringLiteral("888800000001"));
+    EXPECT_EQ(contador(), QStringLiteral("00000007"));
+
+    // The supplier's own number is refused and asked again; another supplier's 7 is no clash.
+    ejecuto(QStringLiteral(
+        "INSERT INTO OCCABEZA (PROVEEDOR,NUMERO) VALUES ('0000042','000100000008')"));
+    preguntas = 0;
+    EXPECT_EQ(NumeroDefinitivo(Gestion(), c.proveedor, numero, dialogo({"00000008", "00000007"})),
+              Numeracion::Numerada);
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Existente.")));
+    EXPECT_EQ(numero, QStringLiteral("000100000007"));
+    EXPECT_EQ(numeros(), (QStringList{"0000042 000100000007", "0000042 000100000008",
+                                      "0000050 000100000007"}));
+    EXPECT_EQ(items(), (QStringList{"000100000007 001", "000100000007 002"}));
+}
+
+TEST_P(SesionOrdenesCompraPrueba,
+       OtroPuestoQueNumeraMientrasElDialogoEstaAbiertoNoDaElNumeroDosVeces)
+{
+    const Cabecera c = nueva("0000042");
+    const Cabecera d = nueva("0000050");
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    // The dialog shows 1 here; meanwhile the other workstation takes 1 for its order.
+    int vueltas = 0;
+    const PidoNumero pido = [&]() -> std::optional<NumeracionSugerida::Eleccion> {
+        // What the dialog proposes: the counter + 1.
+        NumeracionSugerida::Eleccion e =
+            eleccion(QString::number(contador().trimmed().toLongLong() + 1)
+                         .rightJustified(8, QLatin1Char('0')));
+        if (vueltas++ == 0)
+            otro.actuo([&] {
+                QString suyo = d.Numero();
+                ASSERT_EQ(NumeroDefinitivo(Gestion(), d.proveedor, suyo, dialogo({"00000001"})),
+                          Numeracion::Numerada);
+            });
+        return e;
+    };
+    QString numero = c.Numero();
+    ASSERT_EQ(NumeroDefinitivo(Gestion(), c.proveedor, numero, pido), Numeracion::Numerada);
+    EXPECT_EQ(vueltas, 2) << "asked again once the counter moved";
+    EXPECT_EQ(numero, QStringLiteral("000100000002"));
+    EXPECT_EQ(numeros(), (QStringList{"0000042 000100000002", "0000050 000100000001"}));
+    EXPECT_EQ(contador(), QStringLiteral("00000002"));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnaRenumeracionQueFallaDejaLaOrdenTemporalYElContador)
+{
+    // The statements a numbering runs, taken from another supplier's order of the same shape: a
+    // read refused ends the program, so only the writes are refused in turn.
+    QStringList sentencias;
+    {
+        const Cabecera muestra = nueva("0000050");
+        item(muestra, "001", 1);
+        QString numero = muestra.Numero();
+        std::optional<NumeracionSugerida::Eleccion> elegido = eleccion(QStringLiteral("00000001"));
+        ConexionQueFalla registro(*ConexionGestion, 100000);
+        ASSERT_EQ(NumeroDefinitivo(Gestion(), muestra.proveedor, numero,
+                                   [&] { return std::exchange(elegido, std::nullopt); }),
+                  Numeracion::Numerada);
+        sentencias = registro.sentencias();
+    }
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 5);
+    int escrituras = 0;
+    for (int n = 1; n <= sentencias.size(); ++n) {
+        if (!sentencias[n - 1].trimmed().startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+            continue;
+        ++escrituras;
+        SCOPED_TRACE(sentencias[n - 1].toStdString());
+        QString numero = c.Numero();
+        std::optional<NumeracionSugerida::Eleccion> elegido = eleccion(QStringLiteral("00000003"));
+        const QString antes = contador();
+        Numeracion hecho;
+        {
+            ConexionQueFalla falla(*ConexionGestion, n);
+            hecho = NumeroDefinitivo(Gestion(), c.proveedor, numero,
+                                     [&] { return std::exchange(elegido, std::nullopt); });
+            EXPECT_TRUE(falla.fallo());
+        }
+        EXPECT_NE(hecho, Numeracion::Numerada);
+        EXPECT_EQ(numero, QStringLiteral("888800000001"));
+        EXPECT_EQ(numeros(), (QStringList{"0000042 888800000001", "0000050 000100000001"}));
+        EXPECT_EQ(items(), (QStringList{"888800000001 001", "000100000001 001"}));
+        EXPECT_EQ(contador(), antes);
+    }
+    EXPECT_EQ(escrituras, 3) << "the counter, the items, the header";
+    QString numero = c.Numero();
+    EXPECT_EQ(NumeroDefinitivo(Gestion(), c.proveedor, numero, dialogo({"00000003"})),
+              Numeracion::Numerada);
+    EXPECT_EQ(items(), (QStringList{"000100000003 001", "000100000001 001"}));
+    EXPECT_EQ(contador(), QStringLiteral("00000003"));
+}
+
+TEST_P(SesionOrdenesCompraPrueba, UnItemGuardadoConservaLoQueRecibioOtroPuesto)
+{
+    const Cabecera c = nueva("0000042");
+    item(c, "001", 10, 5);
+    ClsOcitems mostrado;
+    mostrado.setConexionActiva(Gestion());
+    ASSERT_TRUE(mostrado.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta()) << otro.error().toStdString();
+    otro.actuo([&] {
+        ClsOcitems recibido;
+        recibido.setConexionActiva(Gestion());
+        ASSERT_TRUE(recibido.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+        recibido.setCANTREC(4);
+        recibido.setBULTREC(4);
+        ASSERT_TRUE(recibido.Grabar(QStringLiteral("U")));
+    });
+
+    // The user changed the price only: the reception's quantities stay.
+    ClsOcitems tipeado;
+    tipeado.setConexionActiva(Gestion());
+    ASSERT_TRUE(tipeado.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+    tipeado.setCANTREC(mostrado.CANTREC());
+    tipeado.setBULTREC(mostrado.BULTREC());
+    tipeado.setPRECIO(7);
+    EXPECT_EQ(GraboItem(Gestion(), mostrado, tipeado), Grabacion::Grabado);
+    ClsOcitems leido;
+    leido.setConexionActiva(Gestion());
+    ASSERT_TRUE(leido.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+    EXPECT_DOUBLE_EQ(leido.PRECIO(), 7);
+    EXPECT_DOUBLE_EQ(leido.CANTREC(), 4);
+
+    // A column both changed is refused, and the other workstation's value stays.
+    tipeado.setCANTREC(9);
+    EXPECT_EQ(GraboItem(Gestion(), mostrado, tipeado), Grabacion::Rechazado);
+    ASSERT_TRUE(leido.Leer(c.proveedor, c.Numero(), QStringLiteral("001")));
+    EXPECT_DOUBLE_EQ(leido.CANTREC(), 4);
+
+    // The order purged meanwhile: the item finds no header and writes nothing.
+    otro.actuo([&] {
+        ClsOccabeza cabeza;
+        cabeza.setConexionActiva(Gestion());
+        ASSERT_TRUE(cabeza.Eliminar(c.proveedor, c.Numero()));
+    });
+    ClsOcitems suelto;
+    suelto.setPROVEEDOR(c.proveedor);
+    suelto.setNUMERO(c.Numero());
+    suelto.setITEM(QStringLiteral("002"));
+    EXPECT_EQ(GraboItem(Gestion(), ClsOcitems{}, suelto), Grabacion::OrdenInexistente);
+    EXPECT_TRUE(vio(QStringLiteral("Orden de Compra Inexistente.")));
+    EXPECT_TRUE(items().isEmpty());
+}
+
+TEST_P(SesionOrdenesCompraPrueba, LasAccionesDelBrowseMiranElEstadoDentroDeSuTransaccion)
+{
+    const Cabecera c = nueva("0000042");
+    for (const char *i : {"001", "002", "003", "004", "005"})
+        item(c, i, 2);
+    const QString n = c.Numero();
+
+    EXPECT_TRUE(EliminoItems(Gestion(), c.proveedor, n, {"001", "002", "003"}));
+    EXPECT_EQ(auditorias("E"), 3);
+    EXPECT_EQ(items(), (QStringList{n + " 004", n + " 005"}));
+
+    // Fulfilled by another workstation meanwhile: refused whole, and no notice goes.
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CUMPLIDO='S' WHERE ITEM='005'"));
+    EXPECT_FALSE(DoyPorCumplido(Gestion(), c.proveedor, n, {"004", "005"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT CUMPLIDO AS K FROM OCITEMS WHERE ITEM='004'")),
+              QStringList{"N"});
+    EXPECT_TRUE(avisos.isEmpty());
+    EXPECT_TRUE(DoyPorCumplido(Gestion(), c.proveedor, n, {"004"}));
+    EXPECT_EQ(auditorias("C"), 1);
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos.first().startsWith(QStringLiteral("2050113 ")));
+
+    // Approved by another workstation after the browse showed it: no item goes.
+    OtroPuesto otro(*base);
+    ASSERT_TRUE(otro.abierta());
+    otro.actuo([&] {
+        ClsOccabeza cabeza;
+        cabeza.setConexionActiva(Gestion());
+        ASSERT_TRUE(cabeza.Aprobar(c.proveedor, n));
+    });
+    EXPECT_FALSE(EliminoItems(Gestion(), c.proveedor, n, {}));
+    EXPECT_TRUE(vio(QStringLiteral("La Orden de Compra ") + n +
+                    QStringLiteral(" está Aprobada, No se pueden eliminar items.")));
+    EXPECT_EQ(items().size(), 2);
+    otro.actuo([&] {
+        ClsOccabeza cabeza;
+        cabeza.setConexionActiva(Gestion());
+        ASSERT_TRUE(cabeza.Desaprobar(c.proveedor, n));
+    });
+    EXPECT_TRUE(EliminoItems(Gestion(), c.proveedor, n, {}));
+    EXPECT_EQ(auditorias("E"), 4) << "all at once is one audit row";
+    EXPECT_TRUE(items().isEmpty());
+
+    // Given up: the order goes.
+    item(c, "001", 1);
+    EXPECT_TRUE(AbandonoOrden(Gestion(), c.proveedor, n));
+    EXPECT_TRUE(numeros().isEmpty());
+    EXPECT_TRUE(items().isEmpty());
+}
+
+TEST_P(SesionOrdenesCompraPrueba, OrdenarRenumeraPorArticuloSalvoConAlgoRecibido)
+{
+    const Cabecera c = nueva("0000042");
+    const QString n = c.Numero();
+    for (const char *fila : {"'001','B'", "'002','A'", "'004','C'", "'005','A'"})
+        ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO) VALUES "
+                               "('0000042','%1',%2)")
+                    .arg(n, QLatin1String(fila)));
+    const auto porArticulo = [&] {
+        return filas(
+            QStringLiteral("SELECT ITEM || ' ' || ARTICULO AS K FROM OCITEMS ORDER BY ITEM"));
+    };
+    ASSERT_TRUE(Ordeno(Gestion(), c.proveedor, n));
+    EXPECT_EQ(porArticulo(), (QStringList{"001 A", "002 A", "003 B", "004 C"}));
+    // A reception names its items by number: with one received nothing moves.
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET CANTREC = 1 WHERE ITEM = '004'"));
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET ARTICULO = 'Z' WHERE ITEM = '001'"));
+    EXPECT_FALSE(Ordeno(Gestion(), c.proveedor, n));
+    EXPECT_TRUE(vio(QStringLiteral("No se pueden ordenar items con cantidades recibidas.")));
+    EXPECT_EQ(porArticulo(), (QStringList{"001 Z", "002 A", "003 B", "004 C"}));
+}
+
+TMOX_MOTORES_DE_PRUEBA(SesionOrdenesCompraPrueba);
+
+} // namespace

@@ -1,0 +1,251 @@
+// The purchase-order window offscreen, on each engine: a new order's header accepted under a
+// temporary number and checked on leaving its tab, an item entered through the item dialog and
+// written at once with the totals following it, the save under the definitive number chosen in
+// the numbering dialog, the browse with the order's items, and an order given up.
+
+#include "BrowseGrid.h"
+#include "ComboMultiColumna.h"
+#include "DatosGenerales.h"
+#include "EditNumero.h"
+#include "EmpresaDePrueba.h"
+#include "FRMNumera.h"
+#include "FRMOCCarga.h"
+#include "FRMOrdenesCompra.h"
+#include "FilasDePrueba.h"
+#include "GrillaArreglo.h"
+#include "NumerosYParametros.h"
+#include "RutinasGeneralesOpciones.h"
+#include "VentanasDePrueba.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VentanaOrdenesCompra : public EmpresaDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EmpresaDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        m_datos.emplace(DatosGenerales);
+        DatosGenerales.EstructuraProveedores = QStringLiteral("17");
+        DatosGenerales.EstructuraArticulos = QStringLiteral("12");
+        DatosGenerales.FechaTrabajo = QDate(2026, 3, 10);
+        DatosGenerales.PeriodoStock.IngresoDesde = QDate(2026, 1, 1);
+        DatosGenerales.PeriodoStock.IngresoHasta = QDate(2026, 12, 31);
+        DatosGenerales.PeriodoProveedores = DatosGenerales.PeriodoStock;
+        DatosGenerales.Sucursal = QStringLiteral("0001");
+        DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.FormatoImportes = QStringLiteral("##########,##0.00");
+        // The supplier's class shows VAT apart; the article is taxed at 21 %.
+        QString proveedor(100, QLatin1Char(' '));
+        proveedor.replace(0, 9, QStringLiteral("Inscripto"));
+        proveedor.replace(18, 5, QStringLiteral("AAAAA"));
+        filaTablas(QStringLiteral("SI021P01"), proveedor);
+        QString articulo(100, QLatin1Char(' '));
+        articulo.replace(0, 6, QStringLiteral("IVA 21"));
+        articulo.replace(18, 5, QStringLiteral("DCCCC"));
+        articulo.replace(26, 7, QStringLiteral("21.0000"));
+        filaTablas(QStringLiteral("SI021A01"), articulo);
+        filaTablas(QStringLiteral("SI03101"), QStringLiteral("Buenos Aires"));
+        // A purchase code that brings goods in.
+        filaTablas(QStringLiteral("SI12101"),
+                   funcionTablas({{1, "Orden Compra"}, {16, "FP"}, {19, "1"}, {22, "E"}}));
+        filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Cuenta corriente"}}));
+        filaTablas(QStringLiteral("SI071001"), QStringLiteral("Propio"));
+        filaTablas(QStringLiteral("SI011UN"), funcionTablas({{1, "Unidad"}, {21, "       1"}}));
+        filaTablas(QStringLiteral("SI011CJ"), funcionTablas({{1, "Caja"}, {21, "      12"}}));
+        filaTablas(QStringLiteral("SI15101"), QStringLiteral("Central"));
+        ejecuto(QStringLiteral("INSERT INTO PROVEEDO (NUMERO,RAZONSOC,DIRECCION,LOCALIDAD,"
+                               "CODPOSTAL,PROVINCIA,IMPUESTO,CODFACT,CONDCPA,TRANSPORTE) VALUES "
+                               "('0000042','Proveedor SA','Calle 1','Lanus','1824','01','01',"
+                               "'01','01','001')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,PRESCOMPRA,"
+                               "MODIFDESCR,DOBLEMED,PRULTCPAML) VALUES ('A1','Tornillo','01',"
+                               "'CJ','N','N',10)"));
+        RutinasGenerales::GraboOpcionUsuario(QStringLiteral("Ordenes de Compra Cabeza"),
+                                             QStringLiteral("Items"), true);
+    }
+    void TearDown() override
+    {
+        if (m_datos)
+            DatosGenerales = *m_datos;
+        EmpresaDePrueba::TearDown();
+    }
+    std::unique_ptr<FRMOrdenesCompra> abro()
+    {
+        auto v = std::make_unique<FRMOrdenesCompra>();
+        v->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+        return v;
+    }
+    template <class T> static T *control(QWidget &ventana, const char *nombre)
+    {
+        auto *c = ventana.findChild<T *>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    // A new order of the supplier with its header accepted.
+    void cabecera(FRMOrdenesCompra &v)
+    {
+        v.NuevaOrden();
+        control<QLineEdit>(v, "TXTProveedor")->setText(QStringLiteral("0000042"));
+        ASSERT_TRUE(v.AceptoCabecera());
+    }
+    // The item dialog, when it shows, fills the article and its packages and accepts.
+    static void itemAlMostrarse(const char *articulo, double bultos)
+    {
+        alMostrarse<FRMOCCarga>([articulo, bultos](FRMOCCarga *d) {
+            control<QLineEdit>(*d, "TXTArticulo")->setText(QLatin1String(articulo));
+            d->LeoArticulo();
+            control<EditNumero>(*d, "TXTBultos1")->setValor(bultos);
+            control<ComboMultiColumna>(*d, "COMDeposito")->setValor(QStringLiteral("01"));
+            d->Acepto();
+        });
+    }
+
+    std::optional<struct DatosGenerales> m_datos;
+};
+
+TEST_P(VentanaOrdenesCompra, UnaOrdenNuevaVaDelNumeroTemporalAlDefinitivoConSuItem)
+{
+    auto v = abro();
+    cabecera(*v);
+    EXPECT_EQ(control<QLabel>(*v, "LBLNumero")->text(), QStringLiteral("8888-00000001"));
+    EXPECT_EQ(control<QLabel>(*v, "LBLTexto_2")->text(), QStringLiteral("Lanus - 1824"));
+    EXPECT_EQ(filas(QStringLiteral("SELECT PROVEEDOR, NUMERO, CODIGO, CONDCOMPRA FROM OCCABEZA")),
+              QStringList{QStringLiteral("0000042|888800000001|01|01")});
+
+    // The supplier's carrier taken out: leaving the tab says so and stays.
+    auto *tabs = control<QTabWidget>(*v, "TabDatos");
+    control<ComboMultiColumna>(*v, "COMTransporte")->setListIndex(-1);
+    dialogos.olvido();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    ASSERT_FALSE(dialogos.mostrados().isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto, QStringLiteral("Transporte erroneo"));
+    control<ComboMultiColumna>(*v, "COMTransporte")->setValor(QStringLiteral("001"));
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(tabs->currentIndex(), 1);
+
+    // 3 boxes of 12 at the article's last purchase price, written as accepted.
+    itemAlMostrarse("A1", 3);
+    v->AgregoItem();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, ITEM, ARTICULO, PRESENTA, BULTPED, CANTPED, "
+                                   "PRECIO FROM OCITEMS")),
+              QStringList{QStringLiteral("888800000001|001|A1|CJ|3|36|10")});
+    tabs->setCurrentIndex(2);
+    const auto total = [&](const char *etiqueta) {
+        return RutinasGenerales::ConviertoNumero(control<QLabel>(*v, etiqueta)->text());
+    };
+    EXPECT_DOUBLE_EQ(total("LBLTotales_0"), 360);
+    EXPECT_DOUBLE_EQ(total("LBLTotales_4"), 75.6);
+    EXPECT_DOUBLE_EQ(total("LBLTotales_9"), 435.6);
+
+    // A second item, deleted again at once: its row goes, with its audit row, and the totals
+    // are those of the first alone.
+    itemAlMostrarse("A1", 1);
+    v->AgregoItem();
+    ASSERT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS ORDER BY ITEM")).size(), 2);
+    auto *tabla = control<GrillaArreglo>(*v, "Tabla");
+    tabla->setFilaActual(1);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->EliminoItemsOrden();
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS")),
+              QStringList{QStringLiteral("001")});
+    EXPECT_DOUBLE_EQ(v->Documento().totales.Total(), 435.6);
+
+    // The numbering dialog proposes the order code's first number and takes it.
+    alMostrarse<FRMNumera>([](FRMNumera *n) { n->CMDAceptar()->click(); });
+    control<QPushButton>(*v, "CMDAceptar2")->click();
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NUMERO, ITEM FROM OCITEMS")),
+              QStringList{QStringLiteral("000100000001|001")});
+    // Ready for the next new order.
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTProveedor")->isEnabled());
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+}
+
+TEST_P(VentanaOrdenesCompra, UnaOrdenAbandonadaSeBorraYElBrowseMuestraLasQueQuedan)
+{
+    auto v = abro();
+    cabecera(*v);
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    EXPECT_TRUE(filas(QStringLiteral("SELECT NUMERO FROM OCCABEZA")).isEmpty());
+    // Abandoned, the window waits for the next new order; its Cancel goes back to the browse.
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible());
+
+    ejecuto(QStringLiteral("INSERT INTO OCCABEZA (PROVEEDOR,NUMERO,FECEMISION,USRAPROB) VALUES "
+                           "('0000042','000100000007','2026-03-02','ANA')"));
+    ejecuto(QStringLiteral("INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,CANTPED,CANTREC,"
+                           "BULTPED,BULTREC,CUMPLIDO) VALUES ('0000042','000100000007','001','A1',"
+                           "10,4,10,4,'N')"));
+    v->ConsultoOrdenes();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    ASSERT_EQ(codigos(tablaC), QStringList{QStringLiteral("0000042")});
+    EXPECT_EQ(codigos(control<BrowseGrid>(*v, "TablaI")), QStringList{QStringLiteral("001")});
+    // An approved order opens to consult only, its pending units in its item table.
+    v->AbroOrden();
+    EXPECT_FALSE(v->Editable());
+    EXPECT_FALSE(control<QPushButton>(*v, "CMDAceptar2")->isEnabled());
+    EXPECT_DOUBLE_EQ(OrdenesCompra::Pendiente(v->Documento().items.filas[0]), 6);
+    // Nor are its items deleted from the browse.
+    control<QPushButton>(*v, "CMDCancelar2")->click();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->EliminoItemsConsulta(true);
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM OCITEMS")),
+              QStringList{QStringLiteral("001")});
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("La Orden de Compra 000100000007 está Aprobada, No se pueden "
+                             "eliminar items."));
+}
+
+TEST_P(VentanaOrdenesCompra, ElDialogoDelItemSeReseteaDelArticuloYCancelarNoCambiaNada)
+{
+    OrdenesCompra::ItemOC item;
+    item.fila.deposito = QStringLiteral("01");
+    item.fila.precio = 99;
+    {
+        FRMOCCarga d(item);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        // A new item cannot be marked fulfilled.
+        EXPECT_FALSE(control<QWidget>(d, "CHKCumplido")->isEnabled());
+        control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("A1"));
+        ASSERT_TRUE(d.LeoArticulo());
+        EXPECT_EQ(control<QLineEdit>(d, "TXTDescripcion")->text(), QStringLiteral("Tornillo"));
+        EXPECT_EQ(control<ComboMultiColumna>(d, "COMPresentacion")->Valor(), QStringLiteral("CJ"));
+        EXPECT_DOUBLE_EQ(control<EditNumero>(d, "TXTPrecio")->Valor(), 10);
+        // 3 boxes of 12 become 36 units as the field is left.
+        auto *bultos = control<EditNumero>(d, "TXTBultos1");
+        bultos->setFocus();
+        bultos->setValor(3);
+        control<QWidget>(d, "TXTPrecio")->setFocus();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return control<EditNumero>(d, "TXTCantidad")->Valor() == 36; }));
+        control<QPushButton>(d, "CMDCancelar")->click();
+    }
+    EXPECT_TRUE(item.fila.articulo.isEmpty()) << "cancelled: the item as handed in";
+    EXPECT_DOUBLE_EQ(item.fila.precio, 99);
+    // An article not on file is told and keeps the focus.
+    FRMOCCarga d(item);
+    d.show();
+    control<QLineEdit>(d, "TXTArticulo")->setText(QStringLiteral("NOHAY"));
+    dialogos.olvido();
+    EXPECT_FALSE(d.LeoArticulo());
+    EXPECT_FALSE(dialogos.mostrados().isEmpty());
+}
+
+TMOX_MOTORES_DE_PRUEBA(VentanaOrdenesCompra);
+
+} // namespace
