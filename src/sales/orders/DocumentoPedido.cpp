@@ -150,10 +150,31 @@ std::unique_ptr<ClsPditems> DocumentoPedido::nuevoRegistro() const
     return r;
 }
 
-void DocumentoPedido::LimpioTotales()
+void DocumentoPedido::PreparoTasas()
 {
+    contexto.tasaMensual = DatosGenerales.RecargoFin;
+    contexto.diasCuotas = RutinasDorsel::MaximoDiasCuotas(cabecera.condicion);
+    tasas = PreparoDatos(cabecera, contexto);
     totales.reglas.tasas = {tasas.bonificacion, tasas.tasaBonificacion, tasas.recargo};
     totales.reglas.cotizacion = tasas.cotizacion;
+}
+
+CabeceraItem DocumentoPedido::CabeceraDelItem() const
+{
+    CabeceraItem k;
+    k.cliente = cabecera.cliente;
+    k.moneda = cabecera.monedaOrigen;
+    k.congelaPrecio = cabecera.congelaPrecio;
+    k.condicion = cabecera.condicion;
+    k.actualizacion = cabecera.actualiza;
+    k.bonificacion1 = cabecera.bonificacion1;
+    k.bonificacion2 = cabecera.bonificacion2;
+    k.vendedor = cabecera.vendedor;
+    return k;
+}
+
+void DocumentoPedido::LimpioTotales()
+{
     totales.reglas.monedaExtranjera = cabecera.monedaOrigen == QLatin1String("E");
     totales.reglas.decimalesImporte =
         totales.reglas.monedaExtranjera ? qint16(2) : DatosGenerales.DecimalImporte;
@@ -198,17 +219,9 @@ void DocumentoPedido::totalizo(Operacion operacion, const FilaPedido &fila)
 
 void DocumentoPedido::precioDeLista(FilaPedido &fila)
 {
-    leoLista(fila.lista);
-    double descuento = fila.descuento;
-    double precio = 0;
-    RutinasDorsel::BuscoPrecioLista(fila.articulo, cabecera.cliente, fila.lista, descuento, precio);
-    const bool extranjero = cabecera.monedaOrigen == QLatin1String("E");
-    if (m_monedaLista == QLatin1String("E") && !extranjero)
-        precio *= tasas.cotizacion;
-    else if (m_monedaLista == QLatin1String("L") && extranjero)
-        precio /= tasas.cotizacion;
-    fila.precio = RutinasGenerales::RedondeoDecimales(precio * (1 + recargoCondicion),
-                                                      totales.reglas.decimalesPrecio);
+    fila.precio = BuscoPrecio(fila.articulo, fila.descuento, fila.lista, CabeceraDelItem(),
+                              tasas.cotizacion, totales.reglas.decimalesPrecio)
+                      .precio;
 }
 
 void DocumentoPedido::filaDe(const ClsPditems &r, FilaPedido &fila) const
@@ -279,7 +292,7 @@ bool DocumentoPedido::CargoItems(bool conTotales)
     items.Limpio();
     for (auto &r : m_leidos)
         r.reset();
-    tasas = PreparoDatos(cabecera, contexto);
+    PreparoTasas();
     LimpioTotales();
     Recordset rst;
     using RutinasBaseDatos::ValorTexto;
@@ -343,7 +356,7 @@ bool DocumentoPedido::CargoItems(bool conTotales)
 
 void DocumentoPedido::RecalculoItems()
 {
-    tasas = PreparoDatos(cabecera, contexto);
+    PreparoTasas();
     LimpioTotales();
     for (int f = 0; f <= items.ultimaFila; ++f)
         if (items.EnUso(f))

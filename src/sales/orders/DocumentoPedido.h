@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CargaItemPedido.h"
 #include "ClsClientes.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
@@ -33,7 +34,6 @@ public:
     Tasas tasas;
     QString accion = QStringLiteral("N"); // "N" new, "M" opened to modify or consult
     QString provinciaPais;                // the customer's province, in Brazil
-    double recargoCondicion = 0;          // the sale condition's price surcharge, a fraction
     int maximoItems = 999;
     ItemsPedido items;
     TotalesPedido totales;
@@ -67,6 +67,13 @@ public:
     // The line basis: what is to invoice, for an order opened again under the company's
     // "Cant. A Facturar/Remitir".
     bool PorFacturar() const;
+
+    // The header's rates worked out from its fields, the company's monthly financing rate and
+    // the sale condition's longest term, and handed to the totals: run as soon as the header
+    // is accepted and again whenever the items are loaded or totalled anew.
+    void PreparoTasas();
+    // The header fields the item dialog and the re-pricing of stored items read.
+    CabeceraItem CabeceraDelItem() const;
 
     void LimpioTotales();
     // The items stored under the header shown, priced again unless prices are frozen, and

@@ -894,6 +894,8 @@ bool FRMPedidos::AceptoCabecera()
             return false;
     }
     d.PreparoCredito(m_bloqueos);
+    d.PreparoTasas();
+    d.LimpioTotales();
     muestroCabecera();
     m_cabeza->Control(QStringLiteral("TXTCliente"))->setEnabled(false);
     m_cabeza->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
@@ -989,21 +991,6 @@ void FRMPedidos::VuelvoAlBrowse()
     TablaC->Vista()->setFocus();
 }
 
-SesionPedidos::CabeceraItem FRMPedidos::cabeceraItem() const
-{
-    const SesionPedidos::Cabecera &c = m_documento->cabecera;
-    SesionPedidos::CabeceraItem k;
-    k.cliente = c.cliente;
-    k.moneda = c.monedaOrigen;
-    k.congelaPrecio = c.congelaPrecio;
-    k.condicion = c.condicion;
-    k.actualizacion = c.actualiza;
-    k.bonificacion1 = c.bonificacion1;
-    k.bonificacion2 = c.bonificacion2;
-    k.vendedor = c.vendedor;
-    return k;
-}
-
 bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
 {
     SesionPedidos::DocumentoPedido &d = *m_documento;
@@ -1016,7 +1003,7 @@ bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
     const bool leido = leoVendedor(vendedor, d.cabecera.vendedor);
     item.precioEditable =
         d.cabecera.congelaPrecio && leido && vendedor.MODIFPREC().trimmed() == QLatin1String("S");
-    FRMPedidosCarga dialogo(item, cabeceraItem(), this);
+    FRMPedidosCarga dialogo(item, d.CabeceraDelItem(), this);
     return dialogo.exec() == QDialog::Accepted;
 }
 

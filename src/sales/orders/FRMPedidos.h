@@ -82,7 +82,6 @@ private:
     void muestroTalles(int fila);
     bool dejoCabecera(int pestania);
     bool barrada(int posicion) const;
-    SesionPedidos::CabeceraItem cabeceraItem() const;
     bool abroDialogo(SesionPedidos::ItemPedidoCarga &item);
 
     SesionPedidos::Modo m_modo;

@@ -405,6 +405,69 @@ TEST_P(DocumentosPedido, UnItemSinArticuloNoSeCargaYSeNombra)
     EXPECT_EQ(itemsGuardados().size(), 2);
 }
 
+TEST_P(DocumentosPedido, AlReabrirloSusItemsSePrecianComoEnElDialogo)
+{
+    // The sale condition adds 10 % to list prices; the list's and the document's currencies
+    // are converted at the document's frozen rate.
+    filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Credito"}, {40, "10.00"}}));
+    DatosGenerales.DecimalPreciosME = 2;
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                           "('A1','0','01',100,0),('A1','0','02',100,0)"));
+    filaTablas(QStringLiteral("SI20101"), funcionTablas({{1, "Pesos"}, {17, "L"}, {19, "N"}}));
+    filaTablas(QStringLiteral("SI20102"), funcionTablas({{1, "Dolares"}, {17, "E"}, {19, "N"}}));
+    const struct
+    {
+        const char *nombre, *lista, *moneda;
+        double cotizacion, precio;
+    } casos[] = {
+        {"lista y documento locales", "01", "L", 2, 110},
+        {"lista extranjera", "02", "L", 2, 220},
+        {"documento extranjero", "01", "E", 4, 27.5},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM PDITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        auto d = nuevo();
+        d->cabecera.congelaPrecio = false;
+        d->cabecera.condicion = QStringLiteral("01");
+        d->cabecera.monedaOrigen = QLatin1String(k.moneda);
+        d->cabecera.congelaCotizacion = true;
+        d->cabecera.cotizacion = k.cotizacion;
+        FilaPedido f = item("A1", 1, 1);
+        f.lista = QLatin1String(k.lista);
+        ASSERT_TRUE(d->Agrego(f));
+        const PrecioDeLista dialogo =
+            BuscoPrecio(QStringLiteral("A1"), 0, f.lista, d->CabeceraDelItem(), k.cotizacion, 2);
+        EXPECT_DOUBLE_EQ(dialogo.precio, k.precio);
+        auto otra = abro(*d);
+        ASSERT_TRUE(otra->items.EnUso(0));
+        EXPECT_DOUBLE_EQ(otra->items.filas[0].precio, k.precio);
+    }
+}
+
+TEST_P(DocumentosPedido, LasTasasDeLaCabeceraSalenDeLaEmpresaYDeLaCondicion)
+{
+    // A monthly financing rate of 3 % over a condition whose longest instalment is 60 days.
+    DatosGenerales.RecargoFin = 3;
+    filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Credito"}}));
+    filaTablas(QStringLiteral("SI1610101"), QStringLiteral("030      060").leftJustified(100));
+    DocumentoPedido d(*ModoDe(QStringLiteral("P")));
+    d.cabecera.cliente = kCliente;
+    d.cabecera.condicion = QStringLiteral("01");
+    d.cabecera.bonificacion1 = 10;
+    d.cabecera.bonificacion2 = 5;
+    d.cabecera.congelaCotizacion = true;
+    d.cabecera.cotizacion = 3;
+    d.PreparoTasas();
+    EXPECT_DOUBLE_EQ(d.tasas.bonificacion, 14.5);
+    EXPECT_DOUBLE_EQ(d.tasas.recargo, 0.06);
+    EXPECT_DOUBLE_EQ(d.tasas.cotizacion, 3);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaRecargo, 0.06);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaBonificacion, 0.145);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.cotizacion, 3);
+}
+
 TEST_P(DocumentosPedido, UnRemitoNoAdmiteItemsNuevos)
 {
     DocumentoPedido d(*ModoDe(QStringLiteral("R")));

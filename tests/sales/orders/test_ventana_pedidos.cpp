@@ -229,6 +229,27 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
     EXPECT_TRUE(v->isVisible());
 }
 
+TEST_P(VentanaPedidos, LasTasasDeUnDocumentoNuevoValenDesdeQueSeAceptaLaCabecera)
+{
+    // The customer's discount, the day's exchange rate and the financing surcharge of its
+    // condition's 30 days at 3 % a month.
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DESCUENTO = 10 WHERE NUMERO = '0000001'"));
+    filaTablas(QStringLiteral("SI37120260310"), QStringLiteral("      2.50"));
+    filaTablas(QStringLiteral("SI1610101"), QStringLiteral("030").leftJustified(100));
+    DatosGenerales.RecargoFin = 3;
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    const SesionPedidos::DocumentoPedido &d = v->Documento();
+    EXPECT_EQ(d.cabecera.emision, QDate(2026, 3, 10));
+    EXPECT_DOUBLE_EQ(d.tasas.bonificacion, 10);
+    EXPECT_DOUBLE_EQ(d.tasas.cotizacion, 2.5);
+    EXPECT_DOUBLE_EQ(d.tasas.recargo, 0.03);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaBonificacion, 0.1);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.cotizacion, 2.5);
+}
+
 TEST_P(VentanaPedidos, UnEstadoQueImpideModificarAbreElDocumentoEnConsulta)
 {
     auto v = abro("P");
