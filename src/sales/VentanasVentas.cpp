@@ -1,5 +1,6 @@
 #include "VentanasVentas.h"
 
+#include "ConfirmacionConVentanas.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
 #include "FRMClientes.h"
@@ -33,6 +34,7 @@ template <class Ventana> Ventanas::Fabrica fabrica()
 void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
+    SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMClientes"), fabrica<FRMClientes>());
     Ventanas::Registro(QStringLiteral("FRMConsultaClientes"), fabrica<FRMConsultaClientes>());

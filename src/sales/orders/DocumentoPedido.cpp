@@ -93,6 +93,7 @@ bool DocumentoPedido::LeoCodigo()
     SesionFacturacion::CodigoMovimiento leido;
     if (!SesionFacturacion::LeoCodigoMovimiento(cabecera.codigo, leido))
         return false;
+    codigoMovimiento = leido;
     signoCodigo = leido.signo;
     direccionStock = leido.entradaSalida;
     depositoCodigo = leido.deposito.trimmed();
@@ -196,7 +197,7 @@ void DocumentoPedido::leoLista(const QString &lista)
     m_ultimaLista = lista;
 }
 
-void DocumentoPedido::totalizo(Operacion operacion, const FilaPedido &fila)
+void DocumentoPedido::TotalizoItem(Operacion operacion, const FilaPedido &fila)
 {
     if (fila.articulo.trimmed().isEmpty())
         return;
@@ -342,7 +343,7 @@ bool DocumentoPedido::CargoItems(bool conTotales)
             precioDeLista(f);
         CalculoTotal(f, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
         if (conTotales)
-            totalizo(Operacion::Alta, f);
+            TotalizoItem(Operacion::Alta, f);
         m_leidos[std::size_t(fila)] = std::move(leido);
         ++fila;
     }
@@ -360,7 +361,7 @@ void DocumentoPedido::RecalculoItems()
     LimpioTotales();
     for (int f = 0; f <= items.ultimaFila; ++f)
         if (items.EnUso(f))
-            totalizo(Operacion::Alta, items.filas[std::size_t(f)]);
+            TotalizoItem(Operacion::Alta, items.filas[std::size_t(f)]);
 }
 
 bool DocumentoPedido::ControloItems() const
@@ -405,9 +406,9 @@ std::optional<int> DocumentoPedido::Agrego(FilaPedido nueva)
     nueva.item = numero;
     CalculoTotal(nueva, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
     // The credit check weighs the total with the item before anything is written.
-    totalizo(Operacion::Alta, nueva);
+    TotalizoItem(Operacion::Alta, nueva);
     if (controloCredito && !controloCredito(totales.Total())) {
-        totalizo(Operacion::Baja, nueva);
+        TotalizoItem(Operacion::Baja, nueva);
         return std::nullopt;
     }
     auto registroItem = nuevoRegistro();
@@ -444,12 +445,12 @@ bool DocumentoPedido::Cambio(int fila, FilaPedido nueva)
     if (!leoArticulo(nueva))
         return false;
     CalculoTotal(nueva, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
-    totalizo(Operacion::Baja, actual);
-    totalizo(Operacion::Alta, nueva);
+    TotalizoItem(Operacion::Baja, actual);
+    TotalizoItem(Operacion::Alta, nueva);
     // A refused credit check puts the row and the totals back as they were.
     const auto vuelvo = [&] {
-        totalizo(Operacion::Baja, nueva);
-        totalizo(Operacion::Alta, actual);
+        TotalizoItem(Operacion::Baja, nueva);
+        TotalizoItem(Operacion::Alta, actual);
     };
     if (controloCredito && !controloCredito(totales.Total())) {
         vuelvo();
@@ -503,7 +504,7 @@ bool DocumentoPedido::Elimino(const QList<int> &filasElegidas)
         return false;
     }
     for (int f : filas) {
-        totalizo(Operacion::Baja, items.filas[std::size_t(f)]);
+        TotalizoItem(Operacion::Baja, items.filas[std::size_t(f)]);
         items.filas[std::size_t(f)] = FilaPedido{};
         m_leidos[std::size_t(f)].reset();
     }

@@ -6,6 +6,7 @@
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ItemsPedido.h"
+#include "SesionFacturacion.h"
 #include "SesionPedidos.h"
 #include "TotalesPedido.h"
 
@@ -33,6 +34,8 @@ public:
     ContextoCabecera contexto;
     Tasas tasas;
     QString accion = QStringLiteral("N"); // "N" new, "M" opened to modify or consult
+    bool convirtiendo = false;            // a quotation opened to become an order
+    QString estadoAlAbrir;                // the state the document was opened in
     QString provinciaPais;                // the customer's province, in Brazil
     int maximoItems = 999;
     ItemsPedido items;
@@ -48,6 +51,7 @@ public:
     QString signoCodigo;    // "+": the movement code debits the customer
     QString direccionStock; // the movement code's: "S" takes stock out
     QString depositoCodigo; // the exit deposit the movement code fixes; empty: none
+    SesionFacturacion::CodigoMovimiento codigoMovimiento; // the header's code as read
 
     // The customer typed in the header resolved and read: its name, its tax code into the
     // customer's tax slot (with its VAT perception and released VAT), its perception lines and,
@@ -82,6 +86,9 @@ public:
     bool CargoItems(bool conTotales);
     // Every item with an article added into the totals again, after a header change.
     void RecalculoItems();
+    // The item put into the totals or taken out, its article's tax row read; what the pass
+    // worked out for it stays in totales.Ultimo().
+    void TotalizoItem(Operacion operacion, const FilaPedido &fila);
 
     // Whether one more item fits the document's limit (the message shown when not).
     bool ControloItems() const;
@@ -99,7 +106,6 @@ private:
     bool leoArticulo(FilaPedido &fila);
     // The currency and taxes-included flag of the list, read when it differs from the last.
     void leoLista(const QString &lista);
-    void totalizo(Operacion operacion, const FilaPedido &fila);
     void lleno(ClsPditems &r, const FilaPedido &fila) const;
     void filaDe(const ClsPditems &r, FilaPedido &fila) const;
     void precioDeLista(FilaPedido &fila);

@@ -352,7 +352,7 @@ QWidget *FRMPedidos::armoDocumento()
         if (confirmacion())
             confirmacion()(*this);
     });
-    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::VuelvoAlBrowse);
+    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::CanceloDocumento);
     connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
         if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
             return;
@@ -901,6 +901,7 @@ bool FRMPedidos::AceptoCabecera()
     m_cabeza->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
     CMDAceptar->setEnabled(false);
     CMDAceptar2->setEnabled(m_editable && bool(confirmacion()));
+    CMDCancelar2->setEnabled(true);
     TabDatos->setEnabled(true);
     habilitoCampos();
     TabDatos->setFocus();
@@ -956,6 +957,7 @@ void FRMPedidos::AbroDocumento()
     c.congelaCotizacion = r.CONGELACOT().trimmed() == QLatin1String("S");
     c.cotizacion = r.COTIZACION();
     c.comentario = r.COMENTARIO();
+    d.estadoAlAbrir = c.estado;
     // An existing document whose customer lost its tax code still opens.
     d.CargoCliente();
     c.razonSocial = r.RAZONSOC().trimmed();
@@ -989,6 +991,65 @@ void FRMPedidos::VuelvoAlBrowse()
     if (TablaC->Modelo() != nullptr)
         RutinasGrilla::RefrescoGrilla(m_estadoC);
     TablaC->Vista()->setFocus();
+}
+
+void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios)
+{
+    if (!m_editable)
+        return;
+    tomoCabecera();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    const bool nuevo = d.accion == QLatin1String("N");
+    // Nothing else is pressed while the document is confirmed.
+    TabDatos->setEnabled(false);
+    CMDAceptar2->setEnabled(false);
+    CMDCancelar2->setEnabled(false);
+    const SesionPedidos::Confirmacion c = SesionPedidos::Confirmo(d, servicios);
+    TabDatos->setEnabled(true);
+    CMDAceptar2->setEnabled(true);
+    CMDCancelar2->setEnabled(true);
+    switch (c.fin) {
+    case SesionPedidos::FinConfirmacion::Reparo: {
+        {
+            QSignalBlocker quieto(TabDatos);
+            TabDatos->setCurrentIndex(c.pestania);
+        }
+        m_pestania = c.pestania;
+        if (c.fila >= 0)
+            Tabla->setFilaActual(c.fila);
+        QWidget *w = c.foco == QLatin1String("Tabla") ? Tabla->Vista() : m_datos->Control(c.foco);
+        if (w != nullptr)
+            w->setFocus();
+        return;
+    }
+    case SesionPedidos::FinConfirmacion::Transitoria:
+        // Kept under its transitory number, the document stays open to confirm again.
+        muestroCabecera();
+        return;
+    case SesionPedidos::FinConfirmacion::Confirmada:
+        break;
+    }
+    if (nuevo)
+        NuevoDocumento();
+    else
+        VuelvoAlBrowse();
+}
+
+void FRMPedidos::CanceloDocumento()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    const bool nuevo = d.accion == QLatin1String("N");
+    const bool conCliente =
+        !m_cabeza->Valor(QStringLiteral("TXTCliente")).toString().trimmed().isEmpty();
+    if (!nuevo || !conCliente) {
+        VuelvoAlBrowse();
+        return;
+    }
+    // A failed deletion has been told and rolled back; the panel is cleared all the same, and
+    // the transitory document stays for the browse to show.
+    if (!d.cabecera.numero.isEmpty())
+        SesionPedidos::DescartoDocumento(d);
+    NuevoDocumento();
 }
 
 bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "CargaItemPedido.h"
+#include "ConfirmacionPedido.h"
 #include "DocumentoPedido.h"
 #include "RutinasGrilla.h"
 
@@ -54,6 +55,14 @@ public:
     bool AceptoCabecera();
     // Back to the browse, which is read again keeping its row.
     void VuelvoAlBrowse();
+    // The document panel's "&Aceptar": the document confirmed with the dialogs given; a
+    // refusal sends the user to the field to mend, a document left transitory stays open, a
+    // confirmed new one clears the panel for the next and any other goes back to the browse.
+    void ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios);
+    // The document panel's "&Cancelar": a new document with its header accepted is discarded
+    // and the panel cleared for the next; an opened one, or a new one without a customer, goes
+    // back to the browse untouched.
+    void CanceloDocumento();
     // The browse items of the current document, as the two options say.
     void RefrescoItemsConsulta();
     void VeoItems();
