@@ -339,13 +339,14 @@ QWidget *FRMPedidos::armoDocumento()
         LBLTitulosTotales[4]->setText(QStringLiteral("I.C.M.S."));
 
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
     CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
     auto *todo = new QVBoxLayout(panel);
     todo->addWidget(cabeza);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+    // The panel's pair keeps its own names apart from the header strip's "Ac&eptar".
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMPedidos::AceptoCabecera);
     connect(CMDAceptar2, &QPushButton::clicked, this, [this] {

@@ -5,10 +5,13 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfirmacionConVentanas.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "FRMComentario.h"
+#include "FRMNumera.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
 #include "FilasDePrueba.h"
@@ -16,8 +19,10 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -334,6 +339,72 @@ TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
     EXPECT_EQ(control<QLabel>(*v, "LBLTotales_4")->text().trimmed(),
               RutinasGenerales::FormateoPatron(63, DatosGenerales.FormatoImportes).trimmed());
     ConexionGestion->Talle = talle;
+}
+
+TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
+{
+    SesionPedidos::InstaloConfirmacionConVentanas();
+    struct Quito
+    {
+        ~Quito()
+        {
+            FRMPedidos::InstaloConfirmacion({});
+            DescartoRespuestasPendientes();
+        }
+    } quito;
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
+    auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
+    ASSERT_TRUE(aceptar->isEnabled());
+    bool comentado = false;
+    bool numerado = false;
+    alMostrarse<FRMComentario>([&](FRMComentario *c) {
+        comentado = true;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("Urgente"));
+        c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    alMostrarse<FRMNumera>([&](FRMNumera *n) {
+        numerado = true;
+        n->TXTNumeracion()->setText(QStringLiteral("00000012"));
+        n->CMDAceptar()->click();
+    });
+    // No item: the user goes on with the header alone.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(comentado);
+    EXPECT_TRUE(numerado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO, NROPED, COMENTARIO FROM PDCABEZA WHERE CLIENTE = "
+                                   "'0000001' AND TIPO = 'P' AND NROPED <> '000100000001'")),
+              QStringList{QStringLiteral("P|000100000012|Urgente")});
+    // The panel is ready for the next order.
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+}
+
+TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)
+{
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    ASSERT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).size(),
+              1);
+    auto *cancelar = control<QPushButton>(*v, "CMDCancelar2");
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_TRUE(
+        filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).isEmpty());
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_FALSE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible());
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
