@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SesionPedidos.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The operations of the orders window's menus on a whole document, apart from its widgets:
+// delete, annul, undo an annulment and give as fulfilled, each one posting that reads the
+// document's header again inside it, held, and refuses what another workstation changed
+// meanwhile; and the reversal of a delivery note's goods voucher that its deletion and
+// annulment run first (the order's quantities given back, serials released, stock put back,
+// the voucher deleted or annulled, its production vouchers gone). Notices go once committed.
+namespace SesionPedidos {
+
+// The header of the document an operation works on, as read inside its posting.
+struct CabezaOperacion
+{
+    QString cliente, nroped, codigo, pedrem, factura, usuarioAnulacion, estado;
+    QDate emision;
+};
+
+// Inside the caller's transaction: the delivery note's goods voucher undone (annulled with
+// `anulo`, else deleted); true at once for other modes.
+bool ReviertoRemito(const Modo &modo, const CabezaOperacion &c, bool anulo);
+// The articles the delivery note's goods vouchers move, for the posting to lock them first.
+QStringList ArticulosRemito(const Modo &modo, const CabezaOperacion &c);
+
+// Each answers whether it was committed; a refusal or a failure has been told.
+bool EliminoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+bool AnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+// Only the user who annulled it (`usuario`) undoes it.
+bool DesAnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped,
+                       const QString &usuario);
+bool DoyCumplidoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+
+} // namespace SesionPedidos
