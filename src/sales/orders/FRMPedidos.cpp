@@ -13,8 +13,10 @@
 #include "EditFecha.h"
 #include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
+#include "ImpresionPedido.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "OperacionesPedido.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
@@ -25,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -232,6 +235,10 @@ QWidget *FRMPedidos::armoBrowse()
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);
+    connect(TablaC, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuDocumento(QCursor::pos());
+    });
     connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
         if (TablaC->CantidadFilas() == 0)
             NuevoDocumento();
@@ -914,13 +921,16 @@ void FRMPedidos::AbroDocumento()
     if (TablaC->CantidadFilas() == 0)
         return;
     const int fila = TablaC->FilaActual();
-    const QString cliente =
-        TablaC->Modelo()->Valor(fila, QStringLiteral("CLIENTE")).toString().trimmed();
-    const QString nroped =
-        TablaC->Modelo()->Valor(fila, QStringLiteral("NROPED")).toString().trimmed();
+    abro(TablaC->Modelo()->Valor(fila, QStringLiteral("CLIENTE")).toString().trimmed(),
+         TablaC->Modelo()->Valor(fila, QStringLiteral("NROPED")).toString().trimmed());
+}
+
+void FRMPedidos::abro(const QString &cliente, const QString &nroped)
+{
     m_documento->accion = QStringLiteral("M");
     limpioDocumento();
     SesionPedidos::DocumentoPedido &d = *m_documento;
+    d.convirtiendo = std::exchange(m_convirtiendo, false);
     if (!d.registro.Leer(m_modo.letra, cliente, nroped, true))
         return;
     const ClsPdcabeza &r = d.registro;
@@ -936,6 +946,13 @@ void FRMPedidos::AbroDocumento()
     c.codigo = r.CODIGO().trimmed();
     c.emision = r.FECEMISION();
     c.entrega = r.FECRECEP();
+    if (d.convirtiendo) {
+        // The order it becomes is issued today, delivered when the quotation said or today.
+        const QDate hoy = DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
+                                                                : QDate::currentDate();
+        c.emision = hoy;
+        c.entrega = c.entrega.isValid() && c.entrega > hoy ? c.entrega : hoy;
+    }
     c.condicion = r.CONDVENTA().trimmed();
     c.actualiza = r.ACTUALIZA();
     c.bonificacion1 = r.BONIFICA1();
@@ -992,6 +1009,127 @@ void FRMPedidos::VuelvoAlBrowse()
     if (TablaC->Modelo() != nullptr)
         RutinasGrilla::RefrescoGrilla(m_estadoC);
     TablaC->Vista()->setFocus();
+}
+
+void FRMPedidos::MenuDocumento(const QPoint &donde)
+{
+    const int fila = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    const auto valor = [&](const char *campo) {
+        return fila < 0
+                   ? QString()
+                   : TablaC->Modelo()->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
+    };
+    SesionPedidos::FilaMenu f;
+    f.actual = !valor("CLIENTE").isEmpty();
+    f.usuarioAnulacion = valor("USRANULACION");
+    f.factura = valor("FACTURA");
+    SesionPedidos::ContextoMenu k;
+    k.bloqueos = m_bloqueos;
+    k.usuario = Gestion().AppUserLoggin;
+    k.mostrarItems = RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("Items"));
+    k.ocultarCumplidos =
+        RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("NoCumplidos"));
+    const QString opcion =
+        MenuABM::MuestroOpciones(donde, SesionPedidos::MenuCabecera(m_modo, f, k));
+    if (!opcion.isEmpty())
+        ProcesoMenuDocumento(opcion);
+}
+
+void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
+{
+    const int fila = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    const auto valor = [&](const char *campo) {
+        return fila < 0 ? QVariant() : TablaC->Modelo()->Valor(fila, QString::fromLatin1(campo));
+    };
+    const QString cliente = valor("CLIENTE").toString().trimmed();
+    const QString nroped = valor("NROPED").toString().trimmed();
+    const QString singular = m_modo.titulo.chopped(1);
+    const auto pregunto = [&](const char *texto) {
+        return Dialogos::MsgBox(QString::fromUtf8(texto) + singular + QLatin1Char(' ') + nroped,
+                                Dialogos::Icono::Pregunta, m_modo.titulo, Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    const auto releo = [this] {
+        if (TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+        RefrescoItemsConsulta();
+        TablaC->Vista()->setFocus();
+    };
+    const auto opcionUsuario = [this](const char *nombre) {
+        const QString o = QString::fromLatin1(nombre);
+        RutinasGenerales::GraboOpcionUsuario(
+            m_seccionOpciones, o, !RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, o));
+    };
+    if (opcion == QLatin1String("N")) {
+        NuevoDocumento();
+        return;
+    }
+    if (opcion == QLatin1String("12")) {
+        opcionUsuario("Items");
+        VeoItems();
+        RefrescoItemsConsulta();
+        return;
+    }
+    if (opcion == QLatin1String("13")) {
+        opcionUsuario("NoCumplidos");
+        RefrescoItemsConsulta();
+        return;
+    }
+    if (cliente.isEmpty())
+        return;
+    if (opcion == QLatin1String("M")) {
+        AbroDocumento();
+    } else if (opcion == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+            return;
+        const std::optional<QString> copia = SesionPedidos::CopioDocumento(m_modo, cliente, nroped);
+        if (!copia)
+            return;
+        // The copy opens as a new document, to be confirmed under a number of its own.
+        abro(cliente, *copia);
+        m_documento->accion = QStringLiteral("N");
+        m_editable = true;
+        CMDAceptar2->setEnabled(bool(confirmacion()));
+        if (const QString vendedor = VendedorDelUsuario(); !vendedor.isEmpty())
+            m_datos->Control(QStringLiteral("COMVendedor"))->setEnabled(false);
+    } else if (opcion == QLatin1String("E")) {
+        if (!RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) &&
+            pregunto("Está seguro que desea eliminar TODO el ") &&
+            SesionPedidos::EliminoDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("I")) {
+        if (RutinasGenerales::VerificoInhabilitacion(26, m_bloqueos))
+            return;
+        const QDate vence = valor("FECRECEP").toDate();
+        if (vence.isValid() && vence < DatosGenerales.FechaTrabajo) {
+            Dialogos::MsgBox(
+                QStringLiteral("Presupuesto vencido, NO se puede Convertir en Pedido."),
+                Dialogos::Icono::Critico, m_modo.titulo);
+            return;
+        }
+        m_convirtiendo = true;
+        AbroDocumento();
+    } else if (opcion == QLatin1String("6")) {
+        AbroDocumento();
+        if (Panel_1->isVisible())
+            SesionPedidos::Impresion(*m_documento);
+        VuelvoAlBrowse();
+    } else if (opcion == QLatin1String("8")) {
+        if (pregunto("Está seguro que desea Anular el ") &&
+            SesionPedidos::AnuloDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("9")) {
+        if (pregunto("Está seguro que desea Desanular el ") &&
+            SesionPedidos::DesAnuloDocumento(m_modo, cliente, nroped, Gestion().AppUserLoggin))
+            releo();
+    } else if (opcion == QLatin1String("10")) {
+        if (pregunto("Está seguro que desea Dar Por Cumplido TODO el ") &&
+            SesionPedidos::DoyCumplidoDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("14")) {
+        RutinasGenerales::AbroImagenesAdjuntos(m_modo.menuAuditoria + cliente + QLatin1Char('-') +
+                                               nroped);
+    }
 }
 
 void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios)

@@ -55,6 +55,11 @@ public:
     bool AceptoCabecera();
     // Back to the browse, which is read again keeping its row.
     void VuelvoAlBrowse();
+    // What the header grid's menu answered ("N", "E", "M", "C", "I" or an item's place), run
+    // on the current browse row.
+    void ProcesoMenuDocumento(const QString &opcion);
+    // The header grid's menu at the place given, then its answer run.
+    void MenuDocumento(const QPoint &donde);
     // The document panel's "&Aceptar": the document confirmed with the dialogs given; a
     // refusal sends the user to the field to mend, a document left transitory stays open, a
     // confirmed new one clears the panel for the next and any other goes back to the browse.
@@ -77,6 +82,8 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // The document opened to modify, or to consult when its state or the user's bars say so.
+    void abro(const QString &cliente, const QString &nroped);
     QWidget *armoBrowse();
     QWidget *armoDocumento();
     void columnasBrowse();
@@ -124,4 +131,5 @@ private:
     std::array<QLabel *, SesionPedidos::kEtiquetasTotales> LBLTotales{};
     std::array<QLabel *, SesionPedidos::kEtiquetasTotales> LBLTitulosTotales{};
     bool m_cambioCabecera = false;
+    bool m_convirtiendo = false; // the document opened next is a quotation becoming an order
 };

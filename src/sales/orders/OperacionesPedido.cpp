@@ -2,12 +2,14 @@
 
 #include "Auditoria.h"
 #include "ClsPdcabeza.h"
+#include "ClsPditems.h"
 #include "Conexiones.h"
 #include "ConfirmacionPedido.h"
 #include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "Dialecto.h"
 #include "Dialogos.h"
+#include "PerfilUsuario.h"
 #include "PosteoDocumento.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
@@ -295,6 +297,50 @@ QStringList ArticulosRemito(const Modo &modo, const CabezaOperacion &c)
     return articulos;
 }
 
+std::vector<MenuABM::Opcion> MenuCabecera(const Modo &modo, const FilaMenu &fila,
+                                          const ContextoMenu &contexto)
+{
+    const auto libre = [&contexto](int posicion) {
+        return contexto.bloqueos.mid(posicion - 1, 1) != QLatin1String("S");
+    };
+    const bool remitos = modo.letra == QLatin1String("R");
+    const bool vigente = fila.actual && fila.usuarioAnulacion.trimmed().isEmpty();
+    const QString nmod = DatosGenerales.NMOD;
+    const bool archivo = modo.letra == QLatin1String("P") &&
+                         (nmod == QLatin1String("DAST") || nmod == QLatin1String("NESK"));
+    const auto item = [](const char *titulo, bool visible, bool habilitado) {
+        return MenuABM::Opcion{QString::fromUtf8(titulo), visible, habilitado};
+    };
+    const auto separador = [](bool visible = true) {
+        return MenuABM::Opcion{{}, visible, true, true};
+    };
+    std::vector<MenuABM::Opcion> m{
+        item("Nuevo", true, !remitos),
+        item("Eliminar", true, vigente),
+        item(libre(3) ? "Modificar" : "Consultar", true, fila.actual),
+        item("Copiar", !remitos, vigente && libre(1)),
+        item("Convertir en Pedido", modo.letra == QLatin1String("E"), vigente),
+        item("Reimprimir", !remitos, vigente && libre(32)),
+        separador(),
+        item("Anular", true,
+             vigente && libre(29) && !(remitos && !fila.factura.trimmed().isEmpty())),
+        item("Desanular", !remitos,
+             fila.actual && !fila.usuarioAnulacion.trimmed().isEmpty() &&
+                 fila.usuarioAnulacion.trimmed() == contexto.usuario.left(8).trimmed()),
+        item("Dar por Cumplido", !remitos || nmod == QLatin1String("HOLV"), vigente && libre(25)),
+        separador(),
+        item("Mostrar Items", true, true),
+        item("No Mostrar Items Cumplidos", true, true),
+        item("Imagenes o Adjuntos", true, fila.actual),
+        separador(archivo),
+        item(nmod == QLatin1String("NESK") ? "Actualizar Según Archivo" : "Nuevo Según Archivo",
+             archivo, true),
+    };
+    m[11].marcado = contexto.mostrarItems;
+    m[12].marcado = contexto.ocultarCumplidos;
+    return m;
+}
+
 bool EliminoDocumento(const Modo &modo, const QString &cliente, const QString &nroped)
 {
     if (!ControlaEstado(QStringLiteral("E"), modo, cliente, nroped))
@@ -378,6 +424,73 @@ bool DoyCumplidoDocumento(const Modo &modo, const QString &cliente, const QStrin
         QStringLiteral("C"), QStringLiteral("PDITEMS"),
         modo.letra == QLatin1String("P") ? QStringLiteral("4050113") : QString(),
         texto(cliente, QStringLiteral("Pedido"), nroped));
+}
+
+std::optional<QString> CopioDocumento(const Modo &modo, const QString &cliente,
+                                      const QString &nroped)
+{
+    const QDate hoy = QDate::currentDate();
+    QString nuevo;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = modo.titulo;
+    posteo.escritores = {[&] {
+        if (!RutinasBaseDatos::SostengoTablas(Gestion(), {kTablaCabeza}, modo.titulo))
+            return false;
+        ClsPdcabeza cabeza;
+        cabeza.setConexionActiva(Gestion());
+        if (!cabeza.Leer(modo.letra, cliente, nroped, true))
+            return false;
+        nuevo = kSucursalTransitoria + NumeroTransitorio(Gestion(), modo.letra, cliente);
+        cabeza.setNROPED(nuevo);
+        cabeza.setFACTURA({});
+        cabeza.setPEDREM({});
+        cabeza.setFECANULACION({});
+        cabeza.setUSRANULACION({});
+        cabeza.setFECEMISION(hoy);
+        cabeza.setFECRECEP(hoy);
+        cabeza.setFECMOD({});
+        cabeza.setUSRMOD({});
+        cabeza.setFECTRANS({});
+        if (const QString vendedor = VendedorDelUsuario(); !vendedor.isEmpty())
+            cabeza.setVENDEDOR(vendedor);
+        if (!cabeza.Grabar(QStringLiteral("I")))
+            return false;
+        Recordset rst;
+        if (RutinasBaseDatos::LeoEnGrabacion(
+                rst,
+                QStringLiteral("SELECT * FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = "
+                               "? ORDER BY ITEM"),
+                {ValorTexto(modo.letra), ValorTexto(cliente), ValorTexto(nroped)}, Gestion(),
+                modo.titulo) < 0)
+            return false;
+        for (; !rst.Eof(); rst.MoveNext()) {
+            ClsPditems item;
+            item.setConexionActiva(Gestion());
+            item.LeerDeRecordset(rst);
+            item.setNROPED(nuevo);
+            item.setCUMPLIDO(QStringLiteral("N"));
+            item.setFECANULACION({});
+            item.setUSRANULACION({});
+            item.setFECRECEP(hoy);
+            for (const auto &limpio :
+                 {&ClsPditems::setCANTFRE, &ClsPditems::setCANTFAC, &ClsPditems::setCANTARE,
+                  &ClsPditems::setCANTREM, &ClsPditems::setBULTFRE, &ClsPditems::setBULTFAC,
+                  &ClsPditems::setBULTARE, &ClsPditems::setBULTREM})
+                (item.*limpio)(0);
+            for (int t = 0; t < 15; ++t) {
+                item.setCANTFRET(t, 0);
+                item.setCANTFACT(t, 0);
+                item.setCANTARET(t, 0);
+                item.setCANTREMT(t, 0);
+            }
+            if (!item.Grabar(QStringLiteral("I")))
+                return false;
+        }
+        return true;
+    }};
+    if (PosteoDocumento::Registro(posteo) != PosteoDocumento::Fin::Registrado)
+        return std::nullopt;
+    return nuevo;
 }
 
 } // namespace SesionPedidos

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "MenuABM.h"
 #include "SesionPedidos.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The operations of the orders window's menus on a whole document, apart from its widgets:
 // delete, annul, undo an annulment and give as fulfilled, each one posting that reads the
@@ -27,6 +30,26 @@ bool ReviertoRemito(const Modo &modo, const CabezaOperacion &c, bool anulo);
 // The articles the delivery note's goods vouchers move, for the posting to lock them first.
 QStringList ArticulosRemito(const Modo &modo, const CabezaOperacion &c);
 
+// The current row of the browse as the header grid's menu weighs it.
+struct FilaMenu
+{
+    bool actual = false; // a row with a customer is current
+    QString usuarioAnulacion, factura;
+};
+// What the menu weighs besides the row: the user's bars (position n the option n - 1), the
+// logged-in user's name and the two display options.
+struct ContextoMenu
+{
+    QString bloqueos;
+    QString usuario;
+    bool mostrarItems = true;
+    bool ocultarCumplidos = true;
+};
+// The header grid's sixteen items in their places, each shown and enabled by the mode, the row
+// and the user (its answers: "N", "E", "M", "C", "I" for the first five, the place after).
+std::vector<MenuABM::Opcion> MenuCabecera(const Modo &modo, const FilaMenu &fila,
+                                          const ContextoMenu &contexto);
+
 // Each answers whether it was committed; a refusal or a failure has been told.
 bool EliminoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
 bool AnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
@@ -34,5 +57,10 @@ bool AnuloDocumento(const Modo &modo, const QString &cliente, const QString &nro
 bool DesAnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped,
                        const QString &usuario);
 bool DoyCumplidoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+// A copy of the document under the customer's next transitory number, dated today, with
+// nothing invoiced or delivered and the user's own seller when the user has one; its number,
+// nothing when it was not written (told).
+std::optional<QString> CopioDocumento(const Modo &modo, const QString &cliente,
+                                      const QString &nroped);
 
 } // namespace SesionPedidos

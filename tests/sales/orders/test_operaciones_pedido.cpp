@@ -95,7 +95,7 @@ protected:
     QStringList pedido()
     {
         return filas(QStringLiteral("SELECT ITEM, CANTREM, CANTFAC FROM PDITEMS WHERE TIPO = 'P' "
-                                    "ORDER BY ITEM"));
+                                    "AND NROPED = '000100000005' ORDER BY ITEM"));
     }
     QStringList stock()
     {
@@ -201,6 +201,90 @@ TEST_P(OperacionesPedidos, UnPedidoSeAnulaSeDesanulaSoloPorQuienLoAnuloYSeAvisaT
     EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION FROM AUDITA ORDER BY OPERACION")),
               (QStringList{QStringLiteral("A"), QStringLiteral("S")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return avisos.recibidos().size() == 2; }, 10000));
+}
+
+TEST_P(OperacionesPedidos, LaCopiaGuardaLoPedidoYEmpiezaSinFacturarBajoUnNumeroTransitorio)
+{
+    ejecuto(QStringLiteral("UPDATE PDITEMS SET PRECIO = 12.5, CUMPLIDO = 'S' WHERE TIPO = 'P'"));
+    ejecuto(QStringLiteral("UPDATE PDCABEZA SET FACTURA = '000200000001', FECEMISION = "
+                           "'2026-01-05' WHERE TIPO = 'P'"));
+    const std::optional<QString> copia =
+        CopioDocumento(*ModoDe(QStringLiteral("P")), kCliente, kPedido);
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(*copia, QStringLiteral("888800000001"));
+    const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO, COALESCE(FACTURA, ''), FECEMISION FROM "
+                                   "PDCABEZA WHERE NROPED = '888800000001'")),
+              QStringList{QStringLiteral("PE||") + hoy});
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, CANTPED, PRECIO, CANTREM, CANTFAC, "
+                                   "BULTREM, CUMPLIDO FROM PDITEMS WHERE NROPED = '888800000001' "
+                                   "ORDER BY ITEM")),
+              (QStringList{QStringLiteral("001|A1|10|12.5|0|0|0|N"),
+                           QStringLiteral("002|A2|5|12.5|0|0|0|N"),
+                           QStringLiteral("003|A2|5|12.5|0|0|0|N")}));
+    // The source stays as it was.
+    EXPECT_EQ(pedido(), (QStringList{QStringLiteral("001|4|4"), QStringLiteral("002|3|3"),
+                                     QStringLiteral("003|2|2")}));
+}
+
+TEST_P(OperacionesPedidos, ElMenuDeLaCabeceraSegunModoFilaYUsuario)
+{
+    struct Caso
+    {
+        const char *nombre, *modo;
+        FilaMenu fila;
+        const char *bloqueos, *usuario;
+        // The items shown, each "+" when enabled and "-" when not, in their places.
+        const char *esperado;
+    };
+    QString bloqueos(100, QLatin1Char('N'));
+    QString barrado = bloqueos;
+    for (int posicion : {1, 3, 29, 32})
+        barrado[posicion - 1] = QLatin1Char('S');
+    const FilaMenu vigente{true, {}, {}};
+    const FilaMenu anulado{true, QStringLiteral("ANA"), {}};
+    const FilaMenu facturado{true, {}, QStringLiteral("000200000001")};
+    const Caso casos[] = {
+        {"pedido", "P", vigente, "", "ANA",
+         "Nuevo+ Eliminar+ Modificar+ Copiar+ Reimprimir+ Anular+ Desanular- Dar por Cumplido+ "
+         "Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o Adjuntos+"},
+        {"sin fila", "P", FilaMenu{}, "", "ANA",
+         "Nuevo+ Eliminar- Modificar- Copiar- Reimprimir- Anular- Desanular- Dar por Cumplido- "
+         "Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o Adjuntos-"},
+        {"anulado por otro", "P", anulado, "", "PEDRO",
+         "Nuevo+ Eliminar- Modificar+ Copiar- Reimprimir- Anular- Desanular- Dar por Cumplido- "
+         "Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o Adjuntos+"},
+        {"anulado por mí", "P", anulado, "", "ANA",
+         "Nuevo+ Eliminar- Modificar+ Copiar- Reimprimir- Anular- Desanular+ Dar por Cumplido- "
+         "Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o Adjuntos+"},
+        {"barrado", "P", vigente, "B", "ANA",
+         "Nuevo+ Eliminar+ Consultar+ Copiar- Reimprimir- Anular- Desanular- Dar por Cumplido+ "
+         "Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o Adjuntos+"},
+        {"presupuesto", "E", vigente, "", "ANA",
+         "Nuevo+ Eliminar+ Modificar+ Copiar+ Convertir en Pedido+ Reimprimir+ Anular+ "
+         "Desanular- Dar por Cumplido+ Mostrar Items+ No Mostrar Items Cumplidos+ Imagenes o "
+         "Adjuntos+"},
+        {"remito", "R", vigente, "", "ANA",
+         "Nuevo- Eliminar+ Modificar+ Anular+ Mostrar Items+ No Mostrar Items Cumplidos+ "
+         "Imagenes o Adjuntos+"},
+        {"remito facturado", "R", facturado, "", "ANA",
+         "Nuevo- Eliminar+ Modificar+ Anular- Mostrar Items+ No Mostrar Items Cumplidos+ "
+         "Imagenes o Adjuntos+"},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ContextoMenu c;
+        c.bloqueos = *k.bloqueos == 'B' ? barrado : bloqueos;
+        c.usuario = QLatin1String(k.usuario);
+        const auto menu = MenuCabecera(*ModoDe(QLatin1String(k.modo)), k.fila, c);
+        ASSERT_EQ(menu.size(), 16u);
+        QStringList vistos;
+        for (const MenuABM::Opcion &o : menu)
+            if (o.visible && !o.separador)
+                vistos << o.titulo + (o.habilitado ? QLatin1Char('+') : QLatin1Char('-'));
+        EXPECT_EQ(vistos.join(QLatin1Char(' ')), QString::fromUtf8(k.esperado));
+        EXPECT_EQ(menu[11].marcado, std::optional<bool>(true));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(OperacionesPedidos);

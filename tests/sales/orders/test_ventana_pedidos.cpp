@@ -407,6 +407,35 @@ TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)
     EXPECT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible());
 }
 
+TEST_P(VentanaPedidos, ElMenuDeLaCabeceraEliminaYDaPorCumplidoTrasPreguntar)
+{
+    auto v = abro("P");
+    rango(*v, "", "");
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    tablaC->setFilaActual(0);
+    const QString items = QStringLiteral("SELECT ITEM, CUMPLIDO FROM PDITEMS WHERE NROPED = "
+                                         "'000100000001' ORDER BY ITEM");
+    // No to the question changes nothing; Yes gives every item as fulfilled.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v->ProcesoMenuDocumento(QStringLiteral("10"));
+    EXPECT_EQ(filas(items), (QStringList{QStringLiteral("001|N"), QStringLiteral("002|N"),
+                                         QStringLiteral("003|S")}));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoMenuDocumento(QStringLiteral("10"));
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Está seguro que desea Dar Por Cumplido TODO el Pedido 000100000001"));
+    EXPECT_EQ(filas(items), (QStringList{QStringLiteral("001|S"), QStringLiteral("002|S"),
+                                         QStringLiteral("003|S")}));
+    tablaC->setFilaActual(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoMenuDocumento(QStringLiteral("E"));
+    EXPECT_TRUE(filas(items).isEmpty());
+    EXPECT_EQ(tablaC->CantidadFilas(), 1);
+}
+
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
 
 } // namespace
