@@ -31,7 +31,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionEstadisticas",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
-    "FRMDepuracionPedidosRemitos",
     "FRMDepuracionServicios",
     "FRMDespachos",
     "FRMEmisionPedCotizacion",
