@@ -22,6 +22,7 @@
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
@@ -239,6 +240,28 @@ QWidget *FRMPedidos::armoBrowse()
         if (!conShift)
             MenuDocumento(QCursor::pos());
     });
+    connect(TablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        const int fila = TablaI->CantidadFilas() == 0 ? -1 : TablaI->FilaActual();
+        const int cabeza = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+        if (conShift || cabeza < 0)
+            return;
+        const auto menu = SesionPedidos::MenuItemsConsulta(
+            m_modo, fila >= 0,
+            fila >= 0 &&
+                TablaI->Modelo()->Valor(fila, QStringLiteral("CUMPLIDO")).toString().trimmed() ==
+                    QLatin1String("S"),
+            !TablaC->Modelo()
+                 ->Valor(cabeza, QStringLiteral("USRANULACION"))
+                 .toString()
+                 .trimmed()
+                 .isEmpty(),
+            m_bloqueos);
+        if (menu.empty())
+            return;
+        const QString opcion = MenuABM::MuestroOpciones(QCursor::pos(), menu);
+        if (!opcion.isEmpty())
+            ProcesoMenuItemsConsulta(opcion);
+    });
     connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
         if (TablaC->CantidadFilas() == 0)
             NuevoDocumento();
@@ -306,6 +329,15 @@ QWidget *FRMPedidos::armoDocumento()
     TalleT->Enlazo(&m_talles);
     TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::kCantidades + 2));
     Tabla->Vista()->installEventFilter(this);
+    RutinasGrilla::ConectoMenuGrilla(
+        *this, *Tabla, m_modo.titulo + QStringLiteral(" Items Items"), [this] {
+            const int fila = Tabla->FilaActual();
+            const QString opcion = MenuABM::MuestroOpciones(
+                QCursor::pos(),
+                SesionPedidos::MenuItems(m_modo, m_documento->items.EnUso(fila), m_editable));
+            if (!opcion.isEmpty())
+                ProcesoMenuItems(opcion);
+        });
     connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
@@ -1130,6 +1162,86 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         RutinasGenerales::AbroImagenesAdjuntos(m_modo.menuAuditoria + cliente + QLatin1Char('-') +
                                                nroped);
     }
+}
+
+void FRMPedidos::ProcesoMenuItemsConsulta(const QString &opcion)
+{
+    const int cabeza = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    if (cabeza < 0 || TablaI->CantidadFilas() == 0)
+        return;
+    const QString cliente =
+        TablaC->Modelo()->Valor(cabeza, QStringLiteral("CLIENTE")).toString().trimmed();
+    const QString nroped =
+        TablaC->Modelo()->Valor(cabeza, QStringLiteral("NROPED")).toString().trimmed();
+    QStringList items;
+    for (int f : TablaI->FilasSeleccionadas())
+        items << TablaI->Modelo()->Valor(f, QStringLiteral("ITEM")).toString().trimmed();
+    if (items.isEmpty())
+        items << TablaI->Modelo()
+                     ->Valor(TablaI->FilaActual(), QStringLiteral("ITEM"))
+                     .toString()
+                     .trimmed();
+    const auto pregunto = [this](const char *texto) {
+        return Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Pregunta, m_modo.titulo,
+                                Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    bool hecho = false;
+    if (opcion == QLatin1String("E") || opcion == QLatin1String("M")) {
+        const bool todos = opcion == QLatin1String("M");
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) ||
+            !pregunto(todos ? "Está seguro que desea eliminar TODOS los items ?"
+                            : "Está seguro que desea eliminar el(los) item(s) seleccionado(s) ?"))
+            return;
+        hecho = SesionPedidos::EliminoItemsDocumento(m_modo, cliente, nroped,
+                                                     todos ? QStringList() : items);
+    } else if (opcion == QLatin1String("I")) {
+        if (!pregunto("Está seguro que desea Dar Por Cumplido el(los) item(s) seleccionado(s) ?"))
+            return;
+        hecho = SesionPedidos::DoyCumplidoItems(m_modo, cliente, nroped, items);
+        if (hecho && TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+    }
+    if (hecho)
+        RefrescoItemsConsulta();
+}
+
+void FRMPedidos::ProcesoMenuItems(const QString &opcion)
+{
+    const int fila = Tabla->FilaActual();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (opcion == QLatin1String("N")) {
+        AgregoItem();
+    } else if (opcion == QLatin1String("E")) {
+        EliminoItems();
+    } else if (opcion == QLatin1String("M")) {
+        CambioItem(fila);
+    } else if (opcion == QLatin1String("C")) {
+        if (m_editable && d.EliminoTodos()) {
+            muestroItems();
+            muestroTotales();
+        }
+    } else if (opcion == QLatin1String("I")) {
+        if (d.items.EnUso(fila))
+            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("A") +
+                                                   d.items.filas[std::size_t(fila)].articulo);
+    } else if (opcion == QLatin1String("7")) {
+        if (!m_editable ||
+            Dialogos::MsgBox(QStringLiteral("Esta seguro que desea ordenar los ítems por Número de "
+                                            "Artículo ?.\r\n\r\nSi ordena los ítems los mismos "
+                                            "serán actualizados en la base de datos perdiendo el "
+                                            "orden original."),
+                             Dialogos::Icono::Pregunta, m_modo.titulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+            return;
+        if (SesionPedidos::OrdenoItems(m_modo, d.cabecera.cliente, d.cabecera.NroPed())) {
+            d.CargoItems(false);
+            d.RecalculoItems();
+            muestroItems();
+            muestroTotales();
+        }
+    }
+    Tabla->Vista()->setFocus();
 }
 
 void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios)

@@ -60,6 +60,10 @@ public:
     void ProcesoMenuDocumento(const QString &opcion);
     // The header grid's menu at the place given, then its answer run.
     void MenuDocumento(const QPoint &donde);
+    // What the browse items grid's menu answered ("E", "M", "I") on the selected items.
+    void ProcesoMenuItemsConsulta(const QString &opcion);
+    // What the document items grid's menu answered ("N", "E", "M", "C", "I", "7").
+    void ProcesoMenuItems(const QString &opcion);
     // The document panel's "&Aceptar": the document confirmed with the dialogs given; a
     // refusal sends the user to the field to mend, a document left transitory stays open, a
     // confirmed new one clears the panel for the next and any other goes back to the browse.

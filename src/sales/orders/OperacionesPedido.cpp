@@ -341,6 +341,36 @@ std::vector<MenuABM::Opcion> MenuCabecera(const Modo &modo, const FilaMenu &fila
     return m;
 }
 
+std::vector<MenuABM::Opcion> MenuItemsConsulta(const Modo &modo, bool itemActual, bool cumplido,
+                                               bool anulado, const QString &bloqueos)
+{
+    if (modo.letra == QLatin1String("R"))
+        return {};
+    const bool cumple = bloqueos.mid(24, 1) != QLatin1String("S");
+    return {
+        {QStringLiteral("Nuevo"), false, false},
+        {QStringLiteral("Eliminar"), true, itemActual},
+        {QStringLiteral("Eliminar Todo"), true, itemActual},
+        {{}, true, true, true},
+        {QStringLiteral("Dar por Cumplido"), true, itemActual && cumple && !anulado && !cumplido}};
+}
+
+std::vector<MenuABM::Opcion> MenuItems(const Modo &modo, bool itemActual, bool editable)
+{
+    const bool remitos = modo.letra == QLatin1String("R");
+    return {
+        {QStringLiteral("Nuevo"), true, !itemActual && !remitos},
+        {QStringLiteral("Eliminar"), true, itemActual && !remitos && editable},
+        {QStringLiteral("Modificar"), true, itemActual},
+        {QStringLiteral("Eliminar Todo"), true, !remitos && editable},
+        {QStringLiteral("Imagenes o Adjuntos"), DatosGenerales.NMOD == QLatin1String("DAST"), true},
+        {{}, true, true, true},
+        {QStringLiteral("Ordenar Por Artículo"), true, !remitos && editable},
+        {{}, true, true, true},
+        {QStringLiteral("Nuevo Según Archivo Excel"), true, false},
+        {QStringLiteral("Nuevo Según Archivo de Texto"), true, false}};
+}
+
 bool EliminoDocumento(const Modo &modo, const QString &cliente, const QString &nroped)
 {
     if (!ControlaEstado(QStringLiteral("E"), modo, cliente, nroped))
@@ -424,6 +454,114 @@ bool DoyCumplidoDocumento(const Modo &modo, const QString &cliente, const QStrin
         QStringLiteral("C"), QStringLiteral("PDITEMS"),
         modo.letra == QLatin1String("P") ? QStringLiteral("4050113") : QString(),
         texto(cliente, QStringLiteral("Pedido"), nroped));
+}
+
+bool EliminoItemsDocumento(const Modo &modo, const QString &cliente, const QString &nroped,
+                           const QStringList &items)
+{
+    if (!ControlaEstado(QStringLiteral("E"), modo, cliente, nroped))
+        return false;
+    const QVariantList documento{ValorTexto(modo.letra), ValorTexto(cliente), ValorTexto(nroped)};
+    const QString del =
+        QStringLiteral("DELETE FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = modo.titulo;
+    posteo.escritores = {
+        [&] {
+            return RutinasSarvel::GraboAuditoria(
+                modo.menuAuditoria, QStringLiteral("E"),
+                cliente + nroped + (items.isEmpty() ? QStringLiteral("**") : items.first()), {},
+                QStringLiteral("PDITEMS"));
+        },
+        [&] {
+            if (items.isEmpty())
+                return RutinasBaseDatos::EjecutoSentencia(del, documento, *ConexionGestion,
+                                                          modo.titulo);
+            for (const QString &item : items)
+                if (!RutinasBaseDatos::EjecutoSentencia(del + QStringLiteral(" AND ITEM = ?"),
+                                                        documento + QVariantList{ValorTexto(item)},
+                                                        *ConexionGestion, modo.titulo))
+                    return false;
+            return true;
+        }};
+    return PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
+}
+
+bool DoyCumplidoItems(const Modo &modo, const QString &cliente, const QString &nroped,
+                      const QStringList &items)
+{
+    if (items.isEmpty())
+        return false;
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = modo.titulo;
+    posteo.escritores = {[&] {
+        for (const QString &item : items)
+            if (!RutinasBaseDatos::EjecutoUnRegistro(
+                    QStringLiteral("UPDATE PDITEMS SET CUMPLIDO = 'S' WHERE TIPO = ? AND CLIENTE "
+                                   "= ? AND NROPED = ? AND ITEM = ?"),
+                    {ValorTexto(modo.letra), ValorTexto(cliente), ValorTexto(nroped),
+                     ValorTexto(item)},
+                    *ConexionGestion, QStringLiteral("Dar por Cumplido Item Orden de Compra")) ||
+                !RutinasSarvel::GraboAuditoria(
+                    QStringLiteral("PD"), QStringLiteral("C"), cliente + nroped + item,
+                    QStringLiteral("Cumplido=S"), QStringLiteral("PDITEMS")))
+                return false;
+        return true;
+    }};
+    posteo.registrado = [&] {
+        FRMMailWinsock::SendMail(QStringLiteral("4050113"),
+                                 texto(cliente, QStringLiteral("Pedido"), nroped));
+    };
+    return PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
+}
+
+bool OrdenoItems(const Modo &modo, const QString &cliente, const QString &nroped)
+{
+    const QVariantList documento{ValorTexto(modo.letra), ValorTexto(cliente), ValorTexto(nroped)};
+    const QString delDocumento =
+        QStringLiteral(" FROM PDITEMS WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
+    bool movidos = false;
+    const QString titulo = QStringLiteral("Actualizando Items");
+    // Two passes, so that no number meets one still in use: 501 and up (a document holds 400 at
+    // most) in the articles' order, then 001 and up in that order.
+    const auto numero = [&](const QString &orden, int desde) {
+        const auto leidos = filas(QStringLiteral("SELECT ITEM") + delDocumento +
+                                      QStringLiteral(" ORDER BY ") + orden,
+                                  documento, titulo);
+        if (!leidos)
+            return false;
+        int n = desde;
+        for (const QVariantMap &f : *leidos)
+            if (!RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE PDITEMS SET ITEM = ? WHERE TIPO = ? AND CLIENTE = ? "
+                                   "AND NROPED = ? AND ITEM = ?"),
+                    QVariantList{QString::number(n++).rightJustified(3, QLatin1Char('0'))} +
+                        documento + QVariantList{f.value(QStringLiteral("ITEM"))},
+                    *ConexionGestion, titulo))
+                return false;
+        return true;
+    };
+    PosteoDocumento::Posteo posteo;
+    posteo.titulo = modo.titulo;
+    posteo.escritores = {[&] {
+                             // Read again inside, held: an item invoiced meanwhile refuses the
+                             // sort.
+                             const auto facturados =
+                                 filas(QStringLiteral("SELECT ITEM") + delDocumento +
+                                           QStringLiteral(" AND (CANTREM <> 0 OR CANTFAC <> 0)") +
+                                           Dialecto::Bloqueando(ConexionGestion->TipoDeBase),
+                                       documento, titulo);
+                             movidos = facturados && !facturados->empty();
+                             return facturados && !movidos;
+                         },
+                         [&] { return numero(QStringLiteral("ARTICULO, FECRECEP, ITEM"), 501); },
+                         [&] { return numero(QStringLiteral("ITEM"), 1); }};
+    const bool hecho = PosteoDocumento::Registro(posteo) == PosteoDocumento::Fin::Registrado;
+    if (movidos)
+        Dialogos::MsgBox(
+            QStringLiteral("No se puede Ordenar porque existen Items Facturados o Remitidos."),
+            Dialogos::Icono::Informacion, modo.titulo);
+    return hecho;
 }
 
 std::optional<QString> CopioDocumento(const Modo &modo, const QString &cliente,

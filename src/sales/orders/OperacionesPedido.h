@@ -50,6 +50,14 @@ struct ContextoMenu
 std::vector<MenuABM::Opcion> MenuCabecera(const Modo &modo, const FilaMenu &fila,
                                           const ContextoMenu &contexto);
 
+// The browse items grid's menu (none for delivery notes): "Eliminar" ("E"), "Eliminar Todo"
+// ("M") and "Dar por Cumplido" ("I") of the selected items.
+std::vector<MenuABM::Opcion> MenuItemsConsulta(const Modo &modo, bool itemActual, bool cumplido,
+                                               bool anulado, const QString &bloqueos);
+// The document items grid's menu: new ("N"), delete ("E"), modify ("M"), delete all ("C"),
+// the article's attachments ("I", installation DAST) and the sort by article ("7").
+std::vector<MenuABM::Opcion> MenuItems(const Modo &modo, bool itemActual, bool editable);
+
 // Each answers whether it was committed; a refusal or a failure has been told.
 bool EliminoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
 bool AnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
@@ -57,6 +65,16 @@ bool AnuloDocumento(const Modo &modo, const QString &cliente, const QString &nro
 bool DesAnuloDocumento(const Modo &modo, const QString &cliente, const QString &nroped,
                        const QString &usuario);
 bool DoyCumplidoDocumento(const Modo &modo, const QString &cliente, const QString &nroped);
+// The items given (every item when none is given) deleted in one posting with one audit row,
+// after the state's check for deleting.
+bool EliminoItemsDocumento(const Modo &modo, const QString &cliente, const QString &nroped,
+                           const QStringList &items);
+// The items given marked as fulfilled, each with its audit row; told (4050113) once committed.
+bool DoyCumplidoItems(const Modo &modo, const QString &cliente, const QString &nroped,
+                      const QStringList &items);
+// The items renumbered in the order of their articles (then delivery date and number), refused
+// with its message when any was invoiced or delivered.
+bool OrdenoItems(const Modo &modo, const QString &cliente, const QString &nroped);
 // A copy of the document under the customer's next transitory number, dated today, with
 // nothing invoiced or delivered and the user's own seller when the user has one; its number,
 // nothing when it was not written (told).

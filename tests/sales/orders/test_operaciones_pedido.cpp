@@ -287,6 +287,79 @@ TEST_P(OperacionesPedidos, ElMenuDeLaCabeceraSegunModoFilaYUsuario)
     }
 }
 
+TEST_P(OperacionesPedidos, OrdenarRenumeraPorArticuloSalvoConItemsFacturados)
+{
+    const Modo pedidos = *ModoDe(QStringLiteral("P"));
+    const QString nuevo = QStringLiteral("888800000001");
+    for (const char *f : {"('001','A2','2026-03-02')", "('002','A1','2026-03-05')",
+                          "('003','A2','2026-03-01')", "('004','A1','2026-03-01')"})
+        ejecuto(QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,FECRECEP,"
+                               "CANTREM,CANTFAC) VALUES ('P','0000001','888800000001',") +
+                QLatin1String(f).mid(1).chopped(1) + QStringLiteral(",0,0)"));
+    const QString orden = QStringLiteral(
+        "SELECT ITEM, ARTICULO FROM PDITEMS WHERE NROPED = '888800000001' ORDER BY ITEM");
+    ASSERT_TRUE(OrdenoItems(pedidos, kCliente, nuevo));
+    EXPECT_EQ(filas(orden), (QStringList{QStringLiteral("001|A1"), QStringLiteral("002|A1"),
+                                         QStringLiteral("003|A2"), QStringLiteral("004|A2")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT FECRECEP FROM PDITEMS WHERE NROPED = '888800000001' "
+                                   "AND ITEM = '001'")),
+              QStringList{QStringLiteral("2026-03-01")});
+    // The order with delivered items is refused whole.
+    dialogos.olvido();
+    EXPECT_FALSE(OrdenoItems(pedidos, kCliente, kPedido));
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("No se puede Ordenar porque existen Items Facturados o Remitidos."));
+    EXPECT_EQ(pedido(), (QStringList{QStringLiteral("001|4|4"), QStringLiteral("002|3|3"),
+                                     QStringLiteral("003|2|2")}));
+}
+
+TEST_P(OperacionesPedidos, LosItemsElegidosSeDanPorCumplidosOSeBorranConSuAuditoria)
+{
+    const Modo pedidos = *ModoDe(QStringLiteral("P"));
+    ASSERT_TRUE(DoyCumplidoItems(pedidos, kCliente, kPedido, {QStringLiteral("002")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, CUMPLIDO FROM PDITEMS WHERE NROPED = "
+                                   "'000100000005' AND CUMPLIDO = 'S'")),
+              QStringList{QStringLiteral("002|S")});
+    ASSERT_TRUE(EliminoItemsDocumento(pedidos, kCliente, kPedido,
+                                      {QStringLiteral("001"), QStringLiteral("003")}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT ITEM FROM PDITEMS WHERE NROPED = '000100000005'")),
+              QStringList{QStringLiteral("002")});
+    ASSERT_TRUE(EliminoItemsDocumento(pedidos, kCliente, kPedido, {}));
+    EXPECT_TRUE(
+        filas(QStringLiteral("SELECT ITEM FROM PDITEMS WHERE NROPED = '000100000005'")).isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION, CLAVE, DETALLES FROM AUDITA ORDER BY "
+                                   "OPERACION, CLAVE")),
+              (QStringList{QStringLiteral("C|0000001000100000005002|Cumplido=S"),
+                           QStringLiteral("E|0000001000100000005**|"),
+                           QStringLiteral("E|0000001000100000005001|")}));
+}
+
+TEST_P(OperacionesPedidos, LosMenusDeItemsSegunModoYFila)
+{
+    const auto vistos = [](const std::vector<MenuABM::Opcion> &menu) {
+        QStringList v;
+        for (const MenuABM::Opcion &o : menu)
+            if (o.visible && !o.separador)
+                v << o.titulo + (o.habilitado ? QLatin1Char('+') : QLatin1Char('-'));
+        return v.join(QLatin1Char(' '));
+    };
+    const Modo pedidos = *ModoDe(QStringLiteral("P"));
+    EXPECT_TRUE(MenuItemsConsulta(remitos, true, false, false, {}).empty());
+    EXPECT_EQ(vistos(MenuItemsConsulta(pedidos, true, false, false, {})),
+              QStringLiteral("Eliminar+ Eliminar Todo+ Dar por Cumplido+"));
+    EXPECT_EQ(vistos(MenuItemsConsulta(pedidos, true, true, false, {})),
+              QStringLiteral("Eliminar+ Eliminar Todo+ Dar por Cumplido-"));
+    EXPECT_EQ(vistos(MenuItems(pedidos, true, true)),
+              QStringLiteral("Nuevo- Eliminar+ Modificar+ Eliminar Todo+ Ordenar Por Artículo+ "
+                             "Nuevo Según Archivo Excel- Nuevo Según Archivo de Texto-"));
+    EXPECT_EQ(vistos(MenuItems(remitos, true, true)),
+              QStringLiteral("Nuevo- Eliminar- Modificar+ Eliminar Todo- Ordenar Por Artículo- "
+                             "Nuevo Según Archivo Excel- Nuevo Según Archivo de Texto-"));
+    EXPECT_EQ(vistos(MenuItems(pedidos, false, false)),
+              QStringLiteral("Nuevo+ Eliminar- Modificar- Eliminar Todo- Ordenar Por Artículo- "
+                             "Nuevo Según Archivo Excel- Nuevo Según Archivo de Texto-"));
+}
+
 TMOX_MOTORES_DE_PRUEBA(OperacionesPedidos);
 
 } // namespace
