@@ -1143,8 +1143,11 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         AbroDocumento();
     } else if (opcion == QLatin1String("6")) {
         AbroDocumento();
-        if (Panel_1->isVisible())
+        // Printed as asked, without the question of a document confirmed again.
+        if (Panel_1->isVisible()) {
+            m_documento->accion = opcion;
             SesionPedidos::Impresion(*m_documento);
+        }
         VuelvoAlBrowse();
     } else if (opcion == QLatin1String("8")) {
         if (pregunto("Está seguro que desea Anular el ") &&

@@ -14,8 +14,9 @@ namespace SesionPedidos {
 // currency.
 QString CodigoCopias(const DocumentoPedido &d);
 
-// Prints the document; a document opened again is printed only when the user asks
-// ("Desea Reimprimir el Comprobante."). Nothing happens without copy rows.
+// Prints the document; a document opened again to modify ("M") is printed only when the user
+// asks ("Desea Reimprimir el Comprobante."), one reprinted from the menu at once; both carry
+// the reprint's legend. Nothing happens without copy rows.
 void Impresion(DocumentoPedido &d);
 
 // The most items the document's copy rows hold (the smallest count above zero of those on

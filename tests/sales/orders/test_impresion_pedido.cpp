@@ -189,6 +189,18 @@ TEST_P(ImpresionPedidos, UnDocumentoReabiertoSoloSeImprimeSiSeLoPide)
               QStringLiteral("Desea Reimprimir el Comprobante."));
 }
 
+TEST_P(ImpresionPedidos, ElMenuReimprimeSinPreguntarYConLaLeyenda)
+{
+    auto d = pedido(1);
+    d->accion = QStringLiteral("6");
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    const QStringList lineas = impreso(*d);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(lineas.first().endsWith(QStringLiteral("** REIMPRESION **")));
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_NE(m.texto, QStringLiteral("Desea Reimprimir el Comprobante."));
+}
+
 TMOX_MOTORES_DE_PRUEBA(ImpresionPedidos);
 
 } // namespace
