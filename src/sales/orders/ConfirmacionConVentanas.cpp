@@ -1,6 +1,7 @@
 #include "ConfirmacionConVentanas.h"
 
 #include "FRMComentario.h"
+#include "FRMDatos99.h"
 #include "FRMNumera.h"
 #include "FRMPedidos.h"
 #include "ImpresionPedido.h"
@@ -12,6 +13,26 @@ namespace SesionPedidos {
 ServiciosConfirmacion ServiciosConVentanas(QWidget *ventana)
 {
     ServiciosConfirmacion s;
+    s.ocasional = [](const QString &contexto, Cabecera &c) {
+        Cabecera::Ocasional &o = c.ocasional;
+        DatosOcasional datos;
+        datos.Codigo = c.cliente;
+        datos.RazonSocial = c.razonSocial;
+        datos.Direccion = o.direccion;
+        datos.Localidad = o.localidad;
+        datos.CodPostal = o.codPostal;
+        datos.Cuit = o.cuit;
+        datos.IngrBrutos = o.ingresosBrutos;
+        datos.Vendedor = c.vendedor;
+        datos.DireEnt = o.direccionEntrega;
+        datos.LocEnt = o.localidadEntrega;
+        datos.CPOEnt = o.postalEntrega;
+        datos.Provincia = o.provinciaEntrega;
+        RutinasDorsel::PidoDatosOcasional(contexto, datos);
+        c.razonSocial = datos.RazonSocial;
+        o = {datos.Direccion, datos.Localidad, datos.CodPostal, datos.Cuit,     datos.IngrBrutos,
+             datos.DireEnt,   datos.LocEnt,    datos.CPOEnt,    datos.Provincia};
+    };
     s.comentario = [ventana](const QString &comentario) {
         RutinasDorsel::LimpioComentario();
         TextoComentario[50] = comentario;

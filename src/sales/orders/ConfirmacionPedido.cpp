@@ -149,6 +149,13 @@ Confirmacion Confirmo(DocumentoPedido &d, const ServiciosConfirmacion &servicios
                          Dialogos::Icono::Pregunta, modo.titulo, Dialogos::Botones::SiNo,
                          Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
         return {FinConfirmacion::Reparo, 1, QStringLiteral("Tabla")};
+    if (d.cabecera.cliente.startsWith(QLatin1String("99")) && servicios.ocasional) {
+        // The delivery address goes with the document when the company keeps it so.
+        const bool conEntrega = DatosGenerales.DomEntrega == QLatin1String("S") ||
+                                (DatosGenerales.DomEntrega == QLatin1String("C") &&
+                                 d.cliente.CONFENT().trimmed() == QLatin1String("S"));
+        servicios.ocasional(conEntrega ? QStringLiteral("CE") : QStringLiteral("C"), d.cabecera);
+    }
     if (servicios.comentario)
         d.cabecera.comentario = servicios.comentario(d.cabecera.comentario);
     if (!GraboCabeza(Gestion(), d.registro, QStringLiteral("M"), d.cabecera, modo, nuevo))

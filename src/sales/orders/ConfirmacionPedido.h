@@ -27,6 +27,9 @@ struct PedidoNumero
 // What the confirmation asks the user, given by the window (its dialogs) or by a test.
 struct ServiciosConfirmacion
 {
+    // The occasional party's data dialog in its context ("CE" with the delivery address, "C"
+    // without), over the header's name and data, which it may change.
+    std::function<void(const QString &contexto, Cabecera &cabecera)> ocasional;
     // The comment dialog over the document's comment: the comment it gives back.
     std::function<QString(const QString &comentario)> comentario;
     // The numbering dialog only choosing: nothing when the user cancelled it.

@@ -54,6 +54,13 @@ bool DocumentoPedido::CargoCliente()
         return false;
     }
     if (nuevo) {
+        // What a document keeps of its customer's party and delivery data starts as the
+        // customer's; an occasional customer's is typed at confirmation.
+        cabecera.ocasional = {cliente.DIRECCION().trimmed(), cliente.LOCALIDAD().trimmed(),
+                              cliente.CODPOSTAL().trimmed(), cliente.Cuit().trimmed(),
+                              cliente.IGRBRT().trimmed(),    cliente.DIREENT().trimmed(),
+                              cliente.LOCENT().trimmed(),    cliente.CPOENT().trimmed(),
+                              cliente.PROENT().trimmed()};
         cabecera.codigo = cliente.CODFACT().trimmed();
         cabecera.transporte = cliente.TRANSPORTE().trimmed();
         cabecera.condicion = cliente.CONDVTA().trimmed();

@@ -1007,6 +1007,9 @@ void FRMPedidos::abro(const QString &cliente, const QString &nroped)
     c.congelaCotizacion = r.CONGELACOT().trimmed() == QLatin1String("S");
     c.cotizacion = r.COTIZACION();
     c.comentario = r.COMENTARIO();
+    c.ocasional = {r.DIRECCION().trimmed(), r.LOCALIDAD().trimmed(), r.CODPOSTAL().trimmed(),
+                   r.CUIT().trimmed(),      r.IGRBRT().trimmed(),    r.DIREENT().trimmed(),
+                   r.LOCENT().trimmed(),    r.CPOENT().trimmed(),    r.PROENT().trimmed()};
     d.estadoAlAbrir = c.estado;
     // An existing document whose customer lost its tax code still opens.
     d.CargoCliente();

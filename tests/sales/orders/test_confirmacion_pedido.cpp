@@ -324,6 +324,36 @@ TEST_P(ConfirmacionPedidos, UnDocumentoNuevoCanceladoSeBorraEnteroYSeAvisaTrasGr
                     .contains(QStringLiteral("Cliente: 0000001\r\nPedido: 888800000001")));
 }
 
+TEST_P(ConfirmacionPedidos, UnClienteOcasionalDaSusDatosQueQuedanConElDocumento)
+{
+    for (const auto &[domicilio, contexto] : {std::pair{"N", "C"}, std::pair{"S", "CE"}}) {
+        SCOPED_TRACE(domicilio);
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        DatosGenerales.DomEntrega = QLatin1String(domicilio);
+        DocumentoPedido d(*ModoDe(QStringLiteral("P")));
+        d.cabecera.cliente = QStringLiteral("9900001");
+        d.cabecera.codigo = QStringLiteral("PE");
+        d.cabecera.emision = d.cabecera.entrega = QDate(2026, 3, 10);
+        completo(d);
+        ASSERT_TRUE(
+            GraboCabeza(Gestion(), d.registro, QStringLiteral("A"), d.cabecera, d.modo, false));
+        ServiciosConfirmacion s = servicios({3});
+        QString pedido;
+        s.ocasional = [&pedido](const QString &c, SesionPedidos::Cabecera &cabecera) {
+            pedido = c;
+            cabecera.razonSocial = QStringLiteral("Juan Ocasional");
+            cabecera.ocasional.direccion = QStringLiteral("Calle 1");
+            cabecera.ocasional.cuit = QStringLiteral("20123456786");
+        };
+        dialogos.respondo(Dialogos::Respuesta::Si); // no items
+        ASSERT_EQ(Confirmo(d, s).fin, FinConfirmacion::Confirmada);
+        EXPECT_EQ(pedido, QLatin1String(contexto));
+        EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, RAZONSOC, DIRECCION, CUIT FROM PDCABEZA")),
+                  QStringList{QStringLiteral("000100000003|Juan Ocasional|Calle 1|20123456786")});
+        ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI091%'"));
+    }
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionPedidos);
 
 } // namespace
