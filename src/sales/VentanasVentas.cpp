@@ -1,6 +1,7 @@
 #include "VentanasVentas.h"
 
 #include "AsignacionPedidos.h"
+#include "ConfirmacionConVentanas.h"
 #include "ConfirmacionFactura.h"
 #include "FRMActCredito.h"
 #include "FRMActualizacionImportes.h"
@@ -9,12 +10,13 @@
 #include "FRMConsultaItems.h"
 #include "FRMCtaCteClientes.h"
 #include "FRMDepuracionCtaCte.h"
+#include "FRMDepuracionPedidosRemitos.h"
 #include "FRMDepuracionServicios.h"
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMFacturacionMostrador.h"
-#include "FRMListadosPedidos.h"
 #include "FRMListadoServicios.h"
+#include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
@@ -40,6 +42,7 @@ void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
+    SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
                        fabrica<FRMActualizacionImportes>());
@@ -49,6 +52,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMCtaCteClientes"), fabrica<FRMCtaCteClientes>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionCtaCte"), fabrica<FRMDepuracionCtaCte>());
     Ventanas::Registro(QStringLiteral("FRMDepuracionServicios"), fabrica<FRMDepuracionServicios>());
+    Ventanas::Registro(QStringLiteral("FRMDepuracionPedidosRemitos"),
+                       fabrica<FRMDepuracionPedidosRemitos>());
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());

@@ -30,7 +30,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMDepuracionEstadisticas",
     "FRMDepuracionOrdenesImportacion",
     "FRMDepuracionOrdenesProduccion",
-    "FRMDepuracionPedidosRemitos",
     "FRMDespachos",
     "FRMEmisionPedCotizacion",
     "FRMExtractos",

@@ -4,11 +4,15 @@
 #include "ClsDespacho.h"
 #include "ClsItitems.h"
 #include "ClsStock.h"
+#include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasGeneralesTextos.h"
+#include "clsConexion.h"
 
 namespace RutinasSarvel {
 
@@ -101,8 +105,7 @@ void ultimaCompra(ClsArticulo &articulo, const ClsItitems &item)
     articulo.setPRULTCPAML(RedondeoDecimales(precio.ml, dec.DecimalPrecios));
     articulo.setPRULTCPAME(RedondeoDecimales(precio.me, dec.DecimalPreciosME));
     if (articulo.INTERNOFIJO() == QLatin1String("S") && unidades != 0) {
-        const double interno =
-            RedondeoDecimales(item.IMPINTML() / unidades, dec.DecimalPrecios);
+        const double interno = RedondeoDecimales(item.IMPINTML() / unidades, dec.DecimalPrecios);
         if (interno > 0)
             articulo.setINTERNOVALOR(interno);
     }
@@ -151,6 +154,48 @@ bool ActualizoStockItem(const QString &opcion, const ClsItitems &item)
     ClsStock stock;
     stock.setConexionActiva(*item.ConexionActiva());
     return stock.ActualizarStock(opcion, item, DatosGenerales.DecimalCantidades);
+}
+
+bool ReviertoStockComprobante(const QString &condicion, const QVariantList &valores,
+                              const QString &titulo)
+{
+    Recordset rst;
+    clsConexion &cn = *ConexionGestion;
+    if (RutinasBaseDatos::LeoEnGrabacion(rst,
+                                         QStringLiteral("SELECT * FROM ITITEMS WHERE ") +
+                                             condicion + QStringLiteral(" ORDER BY NROCOMP,ITEM"),
+                                         valores, cn, titulo) < 0 ||
+        cn.Fallo())
+        return false;
+    for (; !rst.Eof(); rst.MoveNext()) {
+        ClsItitems item;
+        item.setConexionActiva(cn);
+        item.LeerDeRecordset(rst);
+        if (!ActualizoStockItem(QStringLiteral("B"), item))
+            return false;
+    }
+    return true;
+}
+
+bool BajaComprobanteStock(const QString &condicion, const QVariantList &valores, bool anulo,
+                          bool historial)
+{
+    const auto ejecuto = [](const QString &sentencia, const QVariantList &v, const char *titulo) {
+        return RutinasBaseDatos::EjecutoSentencia(sentencia, v, *ConexionGestion,
+                                                  QString::fromUtf8(titulo));
+    };
+    const QDate hoy = QDate::currentDate();
+    if (anulo)
+        return ejecuto(QStringLiteral("UPDATE ITITEMS SET SIGNO=0, FECANULACION=? WHERE ") +
+                           condicion,
+                       QVariantList{hoy} + valores, "En Items") &&
+               ejecuto(QStringLiteral("UPDATE ITCABEZA SET FECANULACION=? WHERE ") + condicion,
+                       QVariantList{hoy} + valores, "En Cabeza de Items");
+    return ejecuto(QStringLiteral("DELETE FROM ITITEMS WHERE ") + condicion, valores, "En Items") &&
+           ejecuto(QStringLiteral("DELETE FROM ITCABEZA WHERE ") + condicion, valores,
+                   "En Cabeza de Items") &&
+           (!historial || ejecuto(QStringLiteral("DELETE FROM ITSERIE WHERE ") + condicion, valores,
+                                  "En Historico Serie"));
 }
 
 bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompraSwitch,

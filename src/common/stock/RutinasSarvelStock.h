@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 class ClsArticulo;
 class ClsItitems;
@@ -42,5 +43,15 @@ bool ActualizoStockCostos(const QString &opcion, const QString &ultimaCompra,
 
 // The stock alone, on the item's connection with the company's quantity decimals.
 bool ActualizoStockItem(const QString &opcion, const ClsItitems &item);
+
+// Inside the caller's transaction, on the company connection: every item of the goods vouchers
+// that `condicion` (over ITITEMS, with its bound values) selects reversed in stock, in number
+// and item order. False after the first failure (told).
+bool ReviertoStockComprobante(const QString &condicion, const QVariantList &valores,
+                              const QString &titulo);
+// The same vouchers annulled (their items' sign 0 and both rows dated today) or deleted, and
+// with `historial` their serial history deleted too.
+bool BajaComprobanteStock(const QString &condicion, const QVariantList &valores, bool anulo,
+                          bool historial);
 
 } // namespace RutinasSarvel

@@ -49,46 +49,6 @@ bool ejecutoBaja(const QString &sentencia, const QVariantList &valores, const ch
                                               QString::fromUtf8(titulo));
 }
 
-// Every item of the goods voucher of the key given reversed in stock, in item order.
-bool revierto(const QString &condicion, const QVariantList &valores)
-{
-    Recordset rst;
-    clsConexion &cn = *ConexionGestion;
-    if (RutinasBaseDatos::LeoEnGrabacion(rst,
-                                         QStringLiteral("SELECT * FROM ITITEMS WHERE ") +
-                                             condicion + QStringLiteral(" ORDER BY NROCOMP,ITEM"),
-                                         valores, cn, kTitulo) < 0 ||
-        cn.Fallo())
-        return false;
-    for (; !rst.Eof(); rst.MoveNext()) {
-        ClsItitems item;
-        item.setConexionActiva(cn);
-        item.LeerDeRecordset(rst);
-        if (!RutinasSarvel::ActualizoStockItem(QStringLiteral("B"), item))
-            return false;
-    }
-    return true;
-}
-
-// The rows of the goods voucher (or slip) annulled or deleted.
-bool borroItems(const QString &condicion, const QVariantList &valores, const QString &modo,
-                bool series)
-{
-    const QDate hoy = QDate::currentDate();
-    if (modo == QLatin1String("A"))
-        return ejecutoBaja(QStringLiteral("UPDATE ITITEMS SET SIGNO=0, FECANULACION=? WHERE ") +
-                               condicion,
-                           QVariantList{hoy} + valores, "En Items") &&
-               ejecutoBaja(QStringLiteral("UPDATE ITCABEZA SET FECANULACION=? WHERE ") + condicion,
-                           QVariantList{hoy} + valores, "En Cabeza de Items");
-    return ejecutoBaja(QStringLiteral("DELETE FROM ITITEMS WHERE ") + condicion, valores,
-                       "En Items") &&
-           ejecutoBaja(QStringLiteral("DELETE FROM ITCABEZA WHERE ") + condicion, valores,
-                       "En Cabeza de Items") &&
-           (!series || ejecutoBaja(QStringLiteral("DELETE FROM ITSERIE WHERE ") + condicion,
-                                   valores, "En Historico Serie"));
-}
-
 // The order or delivery-note item of a goods item moved back by what the voucher invoiced.
 bool actualizaItemsPedido(const ClsItitems &item, const QString &tipo, const QString &cliente,
                           const QString &pedrem, const QString &pedido, const QString &remito)
@@ -231,7 +191,8 @@ bool EliminaItems(SesionCtaCteClientes &s, const FilaLista &fila, const QString 
         !cabecera("R", k.REMITO(), "En Cabeza de Remitos"))
         return false;
 
-    if (!revierto(goods, clave) || !borroItems(goods, clave, modo, true))
+    if (!RutinasSarvel::ReviertoStockComprobante(goods, clave, kTitulo) ||
+        !RutinasSarvel::BajaComprobanteStock(goods, clave, modo == QLatin1String("A"), true))
         return false;
 
     const QString salida = DatosGenerales.SalidaKit.trimmed();
@@ -248,7 +209,9 @@ bool EliminaItems(SesionCtaCteClientes &s, const FilaLista &fila, const QString 
         const QString condicion =
             QStringLiteral("FECEMISION=? AND CODMOV IN (?,?) AND NROCOMP=? AND LETRA='X'");
         const QVariantList valores = {emision, salida, entrada, textoDe(vale, "NROCOMP")};
-        if (!revierto(condicion, valores) || !borroItems(condicion, valores, modo, false))
+        if (!RutinasSarvel::ReviertoStockComprobante(condicion, valores, kTitulo) ||
+            !RutinasSarvel::BajaComprobanteStock(condicion, valores, modo == QLatin1String("A"),
+                                                 false))
             return false;
     }
     return true;

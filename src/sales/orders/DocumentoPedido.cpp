@@ -54,6 +54,13 @@ bool DocumentoPedido::CargoCliente()
         return false;
     }
     if (nuevo) {
+        // What a document keeps of its customer's party and delivery data starts as the
+        // customer's; an occasional customer's is typed at confirmation.
+        cabecera.ocasional = {cliente.DIRECCION().trimmed(), cliente.LOCALIDAD().trimmed(),
+                              cliente.CODPOSTAL().trimmed(), cliente.Cuit().trimmed(),
+                              cliente.IGRBRT().trimmed(),    cliente.DIREENT().trimmed(),
+                              cliente.LOCENT().trimmed(),    cliente.CPOENT().trimmed(),
+                              cliente.PROENT().trimmed()};
         cabecera.codigo = cliente.CODFACT().trimmed();
         cabecera.transporte = cliente.TRANSPORTE().trimmed();
         cabecera.condicion = cliente.CONDVTA().trimmed();
@@ -93,6 +100,7 @@ bool DocumentoPedido::LeoCodigo()
     SesionFacturacion::CodigoMovimiento leido;
     if (!SesionFacturacion::LeoCodigoMovimiento(cabecera.codigo, leido))
         return false;
+    codigoMovimiento = leido;
     signoCodigo = leido.signo;
     direccionStock = leido.entradaSalida;
     depositoCodigo = leido.deposito.trimmed();
@@ -150,10 +158,31 @@ std::unique_ptr<ClsPditems> DocumentoPedido::nuevoRegistro() const
     return r;
 }
 
-void DocumentoPedido::LimpioTotales()
+void DocumentoPedido::PreparoTasas()
 {
+    contexto.tasaMensual = DatosGenerales.RecargoFin;
+    contexto.diasCuotas = RutinasDorsel::MaximoDiasCuotas(cabecera.condicion);
+    tasas = PreparoDatos(cabecera, contexto);
     totales.reglas.tasas = {tasas.bonificacion, tasas.tasaBonificacion, tasas.recargo};
     totales.reglas.cotizacion = tasas.cotizacion;
+}
+
+CabeceraItem DocumentoPedido::CabeceraDelItem() const
+{
+    CabeceraItem k;
+    k.cliente = cabecera.cliente;
+    k.moneda = cabecera.monedaOrigen;
+    k.congelaPrecio = cabecera.congelaPrecio;
+    k.condicion = cabecera.condicion;
+    k.actualizacion = cabecera.actualiza;
+    k.bonificacion1 = cabecera.bonificacion1;
+    k.bonificacion2 = cabecera.bonificacion2;
+    k.vendedor = cabecera.vendedor;
+    return k;
+}
+
+void DocumentoPedido::LimpioTotales()
+{
     totales.reglas.monedaExtranjera = cabecera.monedaOrigen == QLatin1String("E");
     totales.reglas.decimalesImporte =
         totales.reglas.monedaExtranjera ? qint16(2) : DatosGenerales.DecimalImporte;
@@ -175,7 +204,7 @@ void DocumentoPedido::leoLista(const QString &lista)
     m_ultimaLista = lista;
 }
 
-void DocumentoPedido::totalizo(Operacion operacion, const FilaPedido &fila)
+void DocumentoPedido::TotalizoItem(Operacion operacion, const FilaPedido &fila)
 {
     if (fila.articulo.trimmed().isEmpty())
         return;
@@ -198,17 +227,9 @@ void DocumentoPedido::totalizo(Operacion operacion, const FilaPedido &fila)
 
 void DocumentoPedido::precioDeLista(FilaPedido &fila)
 {
-    leoLista(fila.lista);
-    double descuento = fila.descuento;
-    double precio = 0;
-    RutinasDorsel::BuscoPrecioLista(fila.articulo, cabecera.cliente, fila.lista, descuento, precio);
-    const bool extranjero = cabecera.monedaOrigen == QLatin1String("E");
-    if (m_monedaLista == QLatin1String("E") && !extranjero)
-        precio *= tasas.cotizacion;
-    else if (m_monedaLista == QLatin1String("L") && extranjero)
-        precio /= tasas.cotizacion;
-    fila.precio = RutinasGenerales::RedondeoDecimales(precio * (1 + recargoCondicion),
-                                                      totales.reglas.decimalesPrecio);
+    fila.precio = BuscoPrecio(fila.articulo, fila.descuento, fila.lista, CabeceraDelItem(),
+                              tasas.cotizacion, totales.reglas.decimalesPrecio)
+                      .precio;
 }
 
 void DocumentoPedido::filaDe(const ClsPditems &r, FilaPedido &fila) const
@@ -279,7 +300,7 @@ bool DocumentoPedido::CargoItems(bool conTotales)
     items.Limpio();
     for (auto &r : m_leidos)
         r.reset();
-    tasas = PreparoDatos(cabecera, contexto);
+    PreparoTasas();
     LimpioTotales();
     Recordset rst;
     using RutinasBaseDatos::ValorTexto;
@@ -329,7 +350,7 @@ bool DocumentoPedido::CargoItems(bool conTotales)
             precioDeLista(f);
         CalculoTotal(f, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
         if (conTotales)
-            totalizo(Operacion::Alta, f);
+            TotalizoItem(Operacion::Alta, f);
         m_leidos[std::size_t(fila)] = std::move(leido);
         ++fila;
     }
@@ -343,11 +364,11 @@ bool DocumentoPedido::CargoItems(bool conTotales)
 
 void DocumentoPedido::RecalculoItems()
 {
-    tasas = PreparoDatos(cabecera, contexto);
+    PreparoTasas();
     LimpioTotales();
     for (int f = 0; f <= items.ultimaFila; ++f)
         if (items.EnUso(f))
-            totalizo(Operacion::Alta, items.filas[std::size_t(f)]);
+            TotalizoItem(Operacion::Alta, items.filas[std::size_t(f)]);
 }
 
 bool DocumentoPedido::ControloItems() const
@@ -392,9 +413,9 @@ std::optional<int> DocumentoPedido::Agrego(FilaPedido nueva)
     nueva.item = numero;
     CalculoTotal(nueva, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
     // The credit check weighs the total with the item before anything is written.
-    totalizo(Operacion::Alta, nueva);
+    TotalizoItem(Operacion::Alta, nueva);
     if (controloCredito && !controloCredito(totales.Total())) {
-        totalizo(Operacion::Baja, nueva);
+        TotalizoItem(Operacion::Baja, nueva);
         return std::nullopt;
     }
     auto registroItem = nuevoRegistro();
@@ -431,12 +452,12 @@ bool DocumentoPedido::Cambio(int fila, FilaPedido nueva)
     if (!leoArticulo(nueva))
         return false;
     CalculoTotal(nueva, PorFacturar(), tasas.tasaBonificacion, totales.reglas.decimalesImporte);
-    totalizo(Operacion::Baja, actual);
-    totalizo(Operacion::Alta, nueva);
+    TotalizoItem(Operacion::Baja, actual);
+    TotalizoItem(Operacion::Alta, nueva);
     // A refused credit check puts the row and the totals back as they were.
     const auto vuelvo = [&] {
-        totalizo(Operacion::Baja, nueva);
-        totalizo(Operacion::Alta, actual);
+        TotalizoItem(Operacion::Baja, nueva);
+        TotalizoItem(Operacion::Alta, actual);
     };
     if (controloCredito && !controloCredito(totales.Total())) {
         vuelvo();
@@ -490,7 +511,7 @@ bool DocumentoPedido::Elimino(const QList<int> &filasElegidas)
         return false;
     }
     for (int f : filas) {
-        totalizo(Operacion::Baja, items.filas[std::size_t(f)]);
+        TotalizoItem(Operacion::Baja, items.filas[std::size_t(f)]);
         items.filas[std::size_t(f)] = FilaPedido{};
         m_leidos[std::size_t(f)].reset();
     }

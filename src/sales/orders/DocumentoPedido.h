@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ArregloLineas.h"
+#include "CargaItemPedido.h"
 #include "ClsClientes.h"
 #include "ClsPdcabeza.h"
 #include "ClsPditems.h"
 #include "ItemsPedido.h"
+#include "SesionFacturacion.h"
 #include "SesionPedidos.h"
 #include "TotalesPedido.h"
 
@@ -32,8 +34,9 @@ public:
     ContextoCabecera contexto;
     Tasas tasas;
     QString accion = QStringLiteral("N"); // "N" new, "M" opened to modify or consult
+    bool convirtiendo = false;            // a quotation opened to become an order
+    QString estadoAlAbrir;                // the state the document was opened in
     QString provinciaPais;                // the customer's province, in Brazil
-    double recargoCondicion = 0;          // the sale condition's price surcharge, a fraction
     int maximoItems = 999;
     ItemsPedido items;
     TotalesPedido totales;
@@ -48,6 +51,7 @@ public:
     QString signoCodigo;    // "+": the movement code debits the customer
     QString direccionStock; // the movement code's: "S" takes stock out
     QString depositoCodigo; // the exit deposit the movement code fixes; empty: none
+    SesionFacturacion::CodigoMovimiento codigoMovimiento; // the header's code as read
 
     // The customer typed in the header resolved and read: its name, its tax code into the
     // customer's tax slot (with its VAT perception and released VAT), its perception lines and,
@@ -68,6 +72,13 @@ public:
     // "Cant. A Facturar/Remitir".
     bool PorFacturar() const;
 
+    // The header's rates worked out from its fields, the company's monthly financing rate and
+    // the sale condition's longest term, and handed to the totals: run as soon as the header
+    // is accepted and again whenever the items are loaded or totalled anew.
+    void PreparoTasas();
+    // The header fields the item dialog and the re-pricing of stored items read.
+    CabeceraItem CabeceraDelItem() const;
+
     void LimpioTotales();
     // The items stored under the header shown, priced again unless prices are frozen, and
     // (with totals) added into the totals. Items whose article is gone are not loaded; they
@@ -75,6 +86,9 @@ public:
     bool CargoItems(bool conTotales);
     // Every item with an article added into the totals again, after a header change.
     void RecalculoItems();
+    // The item put into the totals or taken out, its article's tax row read; what the pass
+    // worked out for it stays in totales.Ultimo().
+    void TotalizoItem(Operacion operacion, const FilaPedido &fila);
 
     // Whether one more item fits the document's limit (the message shown when not).
     bool ControloItems() const;
@@ -92,7 +106,6 @@ private:
     bool leoArticulo(FilaPedido &fila);
     // The currency and taxes-included flag of the list, read when it differs from the last.
     void leoLista(const QString &lista);
-    void totalizo(Operacion operacion, const FilaPedido &fila);
     void lleno(ClsPditems &r, const FilaPedido &fila) const;
     void filaDe(const ClsPditems &r, FilaPedido &fila) const;
     void precioDeLista(FilaPedido &fila);

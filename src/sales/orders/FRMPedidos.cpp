@@ -13,19 +13,23 @@
 #include "EditFecha.h"
 #include "FRMPedidosCarga.h"
 #include "GrillaArreglo.h"
+#include "ImpresionPedido.h"
 #include "ModeloGrilla.h"
 #include "NumerosYParametros.h"
+#include "OperacionesPedido.h"
 #include "PerfilUsuario.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselOpcionesUsuario.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "RutinasGrillaArreglo.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -196,6 +200,32 @@ QWidget *FRMPedidos::armoBrowse()
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
     connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);
+    connect(TablaC, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        if (!conShift)
+            MenuDocumento(QCursor::pos());
+    });
+    connect(TablaI, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
+        const int fila = TablaI->CantidadFilas() == 0 ? -1 : TablaI->FilaActual();
+        const int cabeza = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+        if (conShift || cabeza < 0)
+            return;
+        const auto menu = SesionPedidos::MenuItemsConsulta(
+            m_modo, fila >= 0,
+            fila >= 0 &&
+                TablaI->Modelo()->Valor(fila, QStringLiteral("CUMPLIDO")).toString().trimmed() ==
+                    QLatin1String("S"),
+            !TablaC->Modelo()
+                 ->Valor(cabeza, QStringLiteral("USRANULACION"))
+                 .toString()
+                 .trimmed()
+                 .isEmpty(),
+            m_bloqueos);
+        if (menu.empty())
+            return;
+        const QString opcion = MenuABM::MuestroOpciones(QCursor::pos(), menu);
+        if (!opcion.isEmpty())
+            ProcesoMenuItemsConsulta(opcion);
+    });
     connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
         if (TablaC->CantidadFilas() == 0)
             NuevoDocumento();
@@ -263,6 +293,15 @@ QWidget *FRMPedidos::armoDocumento()
     TalleT->Enlazo(&m_talles);
     TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::kCantidades + 2));
     Tabla->Vista()->installEventFilter(this);
+    RutinasGrilla::ConectoMenuGrilla(
+        *this, *Tabla, m_modo.titulo + QStringLiteral(" Items Items"), [this] {
+            const int fila = Tabla->FilaActual();
+            const QString opcion = MenuABM::MuestroOpciones(
+                QCursor::pos(),
+                SesionPedidos::MenuItems(m_modo, m_documento->items.EnUso(fila), m_editable));
+            if (!opcion.isEmpty())
+                ProcesoMenuItems(opcion);
+        });
     connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
     connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
@@ -291,20 +330,21 @@ QWidget *FRMPedidos::armoDocumento()
         m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
 
     CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
     CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
     auto *todo = new QVBoxLayout(panel);
     todo->addWidget(cabeza);
     todo->addWidget(TabDatos, 1);
     todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
+    // The panel's pair keeps its own names apart from the header strip's "Ac&eptar".
+    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
+    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
 
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMPedidos::AceptoCabecera);
     connect(CMDAceptar2, &QPushButton::clicked, this, [this] {
         if (confirmacion())
             confirmacion()(*this);
     });
-    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::VuelvoAlBrowse);
+    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::CanceloDocumento);
     connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
         if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
             return;
@@ -833,11 +873,14 @@ bool FRMPedidos::AceptoCabecera()
             return false;
     }
     d.PreparoCredito(m_bloqueos);
+    d.PreparoTasas();
+    d.LimpioTotales();
     muestroCabecera();
     m_cabeza->Control(QStringLiteral("TXTCliente"))->setEnabled(false);
     m_cabeza->Control(QStringLiteral("COMSucursal"))->setEnabled(false);
     CMDAceptar->setEnabled(false);
     CMDAceptar2->setEnabled(m_editable && bool(confirmacion()));
+    CMDCancelar2->setEnabled(true);
     TabDatos->setEnabled(true);
     habilitoCampos();
     TabDatos->setFocus();
@@ -849,13 +892,16 @@ void FRMPedidos::AbroDocumento()
     if (TablaC->CantidadFilas() == 0)
         return;
     const int fila = TablaC->FilaActual();
-    const QString cliente =
-        TablaC->Modelo()->Valor(fila, QStringLiteral("CLIENTE")).toString().trimmed();
-    const QString nroped =
-        TablaC->Modelo()->Valor(fila, QStringLiteral("NROPED")).toString().trimmed();
+    abro(TablaC->Modelo()->Valor(fila, QStringLiteral("CLIENTE")).toString().trimmed(),
+         TablaC->Modelo()->Valor(fila, QStringLiteral("NROPED")).toString().trimmed());
+}
+
+void FRMPedidos::abro(const QString &cliente, const QString &nroped)
+{
     m_documento->accion = QStringLiteral("M");
     limpioDocumento();
     SesionPedidos::DocumentoPedido &d = *m_documento;
+    d.convirtiendo = std::exchange(m_convirtiendo, false);
     if (!d.registro.Leer(m_modo.letra, cliente, nroped, true))
         return;
     const ClsPdcabeza &r = d.registro;
@@ -871,6 +917,13 @@ void FRMPedidos::AbroDocumento()
     c.codigo = r.CODIGO().trimmed();
     c.emision = r.FECEMISION();
     c.entrega = r.FECRECEP();
+    if (d.convirtiendo) {
+        // The order it becomes is issued today, delivered when the quotation said or today.
+        const QDate hoy = DatosGenerales.FechaTrabajo.isValid() ? DatosGenerales.FechaTrabajo
+                                                                : QDate::currentDate();
+        c.emision = hoy;
+        c.entrega = c.entrega.isValid() && c.entrega > hoy ? c.entrega : hoy;
+    }
     c.condicion = r.CONDVENTA().trimmed();
     c.actualiza = r.ACTUALIZA();
     c.bonificacion1 = r.BONIFICA1();
@@ -893,6 +946,10 @@ void FRMPedidos::AbroDocumento()
     c.congelaCotizacion = r.CONGELACOT().trimmed() == QLatin1String("S");
     c.cotizacion = r.COTIZACION();
     c.comentario = r.COMENTARIO();
+    c.ocasional = {r.DIRECCION().trimmed(), r.LOCALIDAD().trimmed(), r.CODPOSTAL().trimmed(),
+                   r.CUIT().trimmed(),      r.IGRBRT().trimmed(),    r.DIREENT().trimmed(),
+                   r.LOCENT().trimmed(),    r.CPOENT().trimmed(),    r.PROENT().trimmed()};
+    d.estadoAlAbrir = c.estado;
     // An existing document whose customer lost its tax code still opens.
     d.CargoCliente();
     c.razonSocial = r.RAZONSOC().trimmed();
@@ -928,19 +985,267 @@ void FRMPedidos::VuelvoAlBrowse()
     TablaC->Vista()->setFocus();
 }
 
-SesionPedidos::CabeceraItem FRMPedidos::cabeceraItem() const
+void FRMPedidos::MenuDocumento(const QPoint &donde)
 {
-    const SesionPedidos::Cabecera &c = m_documento->cabecera;
-    SesionPedidos::CabeceraItem k;
-    k.cliente = c.cliente;
-    k.moneda = c.monedaOrigen;
-    k.congelaPrecio = c.congelaPrecio;
-    k.condicion = c.condicion;
-    k.actualizacion = c.actualiza;
-    k.bonificacion1 = c.bonificacion1;
-    k.bonificacion2 = c.bonificacion2;
-    k.vendedor = c.vendedor;
-    return k;
+    const int fila = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    const auto valor = [&](const char *campo) {
+        return fila < 0
+                   ? QString()
+                   : TablaC->Modelo()->Valor(fila, QString::fromLatin1(campo)).toString().trimmed();
+    };
+    SesionPedidos::FilaMenu f;
+    f.actual = !valor("CLIENTE").isEmpty();
+    f.usuarioAnulacion = valor("USRANULACION");
+    f.factura = valor("FACTURA");
+    SesionPedidos::ContextoMenu k;
+    k.bloqueos = m_bloqueos;
+    k.usuario = Gestion().AppUserLoggin;
+    k.mostrarItems = RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("Items"));
+    k.ocultarCumplidos =
+        RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QStringLiteral("NoCumplidos"));
+    const QString opcion =
+        MenuABM::MuestroOpciones(donde, SesionPedidos::MenuCabecera(m_modo, f, k));
+    if (!opcion.isEmpty())
+        ProcesoMenuDocumento(opcion);
+}
+
+void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
+{
+    const int fila = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    const auto valor = [&](const char *campo) {
+        return fila < 0 ? QVariant() : TablaC->Modelo()->Valor(fila, QString::fromLatin1(campo));
+    };
+    const QString cliente = valor("CLIENTE").toString().trimmed();
+    const QString nroped = valor("NROPED").toString().trimmed();
+    const QString singular = m_modo.titulo.chopped(1);
+    const auto pregunto = [&](const char *texto) {
+        return Dialogos::MsgBox(QString::fromUtf8(texto) + singular + QLatin1Char(' ') + nroped,
+                                Dialogos::Icono::Pregunta, m_modo.titulo, Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    const auto releo = [this] {
+        if (TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+        RefrescoItemsConsulta();
+        TablaC->Vista()->setFocus();
+    };
+    const auto opcionUsuario = [this](const char *nombre) {
+        const QString o = QString::fromLatin1(nombre);
+        RutinasGenerales::GraboOpcionUsuario(
+            m_seccionOpciones, o, !RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, o));
+    };
+    if (opcion == QLatin1String("N")) {
+        NuevoDocumento();
+        return;
+    }
+    if (opcion == QLatin1String("12")) {
+        opcionUsuario("Items");
+        VeoItems();
+        RefrescoItemsConsulta();
+        return;
+    }
+    if (opcion == QLatin1String("13")) {
+        opcionUsuario("NoCumplidos");
+        RefrescoItemsConsulta();
+        return;
+    }
+    if (cliente.isEmpty())
+        return;
+    if (opcion == QLatin1String("M")) {
+        AbroDocumento();
+    } else if (opcion == QLatin1String("C")) {
+        if (RutinasGenerales::VerificoInhabilitacion(1, m_bloqueos))
+            return;
+        const std::optional<QString> copia = SesionPedidos::CopioDocumento(m_modo, cliente, nroped);
+        if (!copia)
+            return;
+        // The copy opens as a new document, to be confirmed under a number of its own.
+        abro(cliente, *copia);
+        m_documento->accion = QStringLiteral("N");
+        m_editable = true;
+        CMDAceptar2->setEnabled(bool(confirmacion()));
+        if (const QString vendedor = VendedorDelUsuario(); !vendedor.isEmpty())
+            m_datos->Control(QStringLiteral("COMVendedor"))->setEnabled(false);
+    } else if (opcion == QLatin1String("E")) {
+        if (!RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) &&
+            pregunto("Está seguro que desea eliminar TODO el ") &&
+            SesionPedidos::EliminoDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("I")) {
+        if (RutinasGenerales::VerificoInhabilitacion(26, m_bloqueos))
+            return;
+        const QDate vence = valor("FECRECEP").toDate();
+        if (vence.isValid() && vence < DatosGenerales.FechaTrabajo) {
+            Dialogos::MsgBox(
+                QStringLiteral("Presupuesto vencido, NO se puede Convertir en Pedido."),
+                Dialogos::Icono::Critico, m_modo.titulo);
+            return;
+        }
+        m_convirtiendo = true;
+        AbroDocumento();
+    } else if (opcion == QLatin1String("6")) {
+        AbroDocumento();
+        // Printed as asked, without the question of a document confirmed again.
+        if (Panel_1->isVisible()) {
+            m_documento->accion = opcion;
+            SesionPedidos::Impresion(*m_documento);
+        }
+        VuelvoAlBrowse();
+    } else if (opcion == QLatin1String("8")) {
+        if (pregunto("Está seguro que desea Anular el ") &&
+            SesionPedidos::AnuloDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("9")) {
+        if (pregunto("Está seguro que desea Desanular el ") &&
+            SesionPedidos::DesAnuloDocumento(m_modo, cliente, nroped, Gestion().AppUserLoggin))
+            releo();
+    } else if (opcion == QLatin1String("10")) {
+        if (pregunto("Está seguro que desea Dar Por Cumplido TODO el ") &&
+            SesionPedidos::DoyCumplidoDocumento(m_modo, cliente, nroped))
+            releo();
+    } else if (opcion == QLatin1String("14")) {
+        RutinasGenerales::AbroImagenesAdjuntos(m_modo.menuAuditoria + cliente + QLatin1Char('-') +
+                                               nroped);
+    }
+}
+
+void FRMPedidos::ProcesoMenuItemsConsulta(const QString &opcion)
+{
+    const int cabeza = TablaC->CantidadFilas() == 0 ? -1 : TablaC->FilaActual();
+    if (cabeza < 0 || TablaI->CantidadFilas() == 0)
+        return;
+    const QString cliente =
+        TablaC->Modelo()->Valor(cabeza, QStringLiteral("CLIENTE")).toString().trimmed();
+    const QString nroped =
+        TablaC->Modelo()->Valor(cabeza, QStringLiteral("NROPED")).toString().trimmed();
+    QStringList items;
+    for (int f : TablaI->FilasSeleccionadas())
+        items << TablaI->Modelo()->Valor(f, QStringLiteral("ITEM")).toString().trimmed();
+    if (items.isEmpty())
+        items << TablaI->Modelo()
+                     ->Valor(TablaI->FilaActual(), QStringLiteral("ITEM"))
+                     .toString()
+                     .trimmed();
+    const auto pregunto = [this](const char *texto) {
+        return Dialogos::MsgBox(QString::fromUtf8(texto), Dialogos::Icono::Pregunta, m_modo.titulo,
+                                Dialogos::Botones::SiNo,
+                                Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+    };
+    bool hecho = false;
+    if (opcion == QLatin1String("E") || opcion == QLatin1String("M")) {
+        const bool todos = opcion == QLatin1String("M");
+        if (RutinasGenerales::VerificoInhabilitacion(2, m_bloqueos) ||
+            !pregunto(todos ? "Está seguro que desea eliminar TODOS los items ?"
+                            : "Está seguro que desea eliminar el(los) item(s) seleccionado(s) ?"))
+            return;
+        hecho = SesionPedidos::EliminoItemsDocumento(m_modo, cliente, nroped,
+                                                     todos ? QStringList() : items);
+    } else if (opcion == QLatin1String("I")) {
+        if (!pregunto("Está seguro que desea Dar Por Cumplido el(los) item(s) seleccionado(s) ?"))
+            return;
+        hecho = SesionPedidos::DoyCumplidoItems(m_modo, cliente, nroped, items);
+        if (hecho && TablaC->Modelo() != nullptr)
+            RutinasGrilla::RefrescoGrilla(m_estadoC);
+    }
+    if (hecho)
+        RefrescoItemsConsulta();
+}
+
+void FRMPedidos::ProcesoMenuItems(const QString &opcion)
+{
+    const int fila = Tabla->FilaActual();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    if (opcion == QLatin1String("N")) {
+        AgregoItem();
+    } else if (opcion == QLatin1String("E")) {
+        EliminoItems();
+    } else if (opcion == QLatin1String("M")) {
+        CambioItem(fila);
+    } else if (opcion == QLatin1String("C")) {
+        if (m_editable && d.EliminoTodos()) {
+            muestroItems();
+            muestroTotales();
+        }
+    } else if (opcion == QLatin1String("I")) {
+        if (d.items.EnUso(fila))
+            RutinasGenerales::AbroImagenesAdjuntos(QStringLiteral("A") +
+                                                   d.items.filas[std::size_t(fila)].articulo);
+    } else if (opcion == QLatin1String("7")) {
+        if (!m_editable ||
+            Dialogos::MsgBox(QStringLiteral("Esta seguro que desea ordenar los ítems por Número de "
+                                            "Artículo ?.\r\n\r\nSi ordena los ítems los mismos "
+                                            "serán actualizados en la base de datos perdiendo el "
+                                            "orden original."),
+                             Dialogos::Icono::Pregunta, m_modo.titulo, Dialogos::Botones::SiNo,
+                             Dialogos::Respuesta::No) != Dialogos::Respuesta::Si)
+            return;
+        if (SesionPedidos::OrdenoItems(m_modo, d.cabecera.cliente, d.cabecera.NroPed())) {
+            d.CargoItems(false);
+            d.RecalculoItems();
+            muestroItems();
+            muestroTotales();
+        }
+    }
+    Tabla->Vista()->setFocus();
+}
+
+void FRMPedidos::ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios)
+{
+    if (!m_editable)
+        return;
+    tomoCabecera();
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    const bool nuevo = d.accion == QLatin1String("N");
+    // Nothing else is pressed while the document is confirmed.
+    TabDatos->setEnabled(false);
+    CMDAceptar2->setEnabled(false);
+    CMDCancelar2->setEnabled(false);
+    const SesionPedidos::Confirmacion c = SesionPedidos::Confirmo(d, servicios);
+    TabDatos->setEnabled(true);
+    CMDAceptar2->setEnabled(true);
+    CMDCancelar2->setEnabled(true);
+    switch (c.fin) {
+    case SesionPedidos::FinConfirmacion::Reparo: {
+        {
+            QSignalBlocker quieto(TabDatos);
+            TabDatos->setCurrentIndex(c.pestania);
+        }
+        m_pestania = c.pestania;
+        if (c.fila >= 0)
+            Tabla->setFilaActual(c.fila);
+        QWidget *w = c.foco == QLatin1String("Tabla") ? Tabla->Vista() : m_datos->Control(c.foco);
+        if (w != nullptr)
+            w->setFocus();
+        return;
+    }
+    case SesionPedidos::FinConfirmacion::Transitoria:
+        // Kept under its transitory number, the document stays open to confirm again.
+        muestroCabecera();
+        return;
+    case SesionPedidos::FinConfirmacion::Confirmada:
+        break;
+    }
+    if (nuevo)
+        NuevoDocumento();
+    else
+        VuelvoAlBrowse();
+}
+
+void FRMPedidos::CanceloDocumento()
+{
+    SesionPedidos::DocumentoPedido &d = *m_documento;
+    const bool nuevo = d.accion == QLatin1String("N");
+    const bool conCliente =
+        !m_cabeza->Valor(QStringLiteral("TXTCliente")).toString().trimmed().isEmpty();
+    if (!nuevo || !conCliente) {
+        VuelvoAlBrowse();
+        return;
+    }
+    // A failed deletion has been told and rolled back; the panel is cleared all the same, and
+    // the transitory document stays for the browse to show.
+    if (!d.cabecera.numero.isEmpty())
+        SesionPedidos::DescartoDocumento(d);
+    NuevoDocumento();
 }
 
 bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
@@ -955,7 +1260,7 @@ bool FRMPedidos::abroDialogo(SesionPedidos::ItemPedidoCarga &item)
     const bool leido = leoVendedor(vendedor, d.cabecera.vendedor);
     item.precioEditable =
         d.cabecera.congelaPrecio && leido && vendedor.MODIFPREC().trimmed() == QLatin1String("S");
-    FRMPedidosCarga dialogo(item, cabeceraItem(), this);
+    FRMPedidosCarga dialogo(item, d.CabeceraDelItem(), this);
     return dialogo.exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ArregloLineas.h"
 #include "CargaItemPedido.h"
+#include "ConfirmacionPedido.h"
 #include "DocumentoPedido.h"
 #include "RutinasGrilla.h"
 
@@ -57,6 +58,23 @@ public:
     bool AceptoCabecera();
     // Back to the browse, which is read again keeping its row.
     void VuelvoAlBrowse();
+    // What the header grid's menu answered ("N", "E", "M", "C", "I" or an item's place), run
+    // on the current browse row.
+    void ProcesoMenuDocumento(const QString &opcion);
+    // The header grid's menu at the place given, then its answer run.
+    void MenuDocumento(const QPoint &donde);
+    // What the browse items grid's menu answered ("E", "M", "I") on the selected items.
+    void ProcesoMenuItemsConsulta(const QString &opcion);
+    // What the document items grid's menu answered ("N", "E", "M", "C", "I", "7").
+    void ProcesoMenuItems(const QString &opcion);
+    // The document panel's "&Aceptar": the document confirmed with the dialogs given; a
+    // refusal sends the user to the field to mend, a document left transitory stays open, a
+    // confirmed new one clears the panel for the next and any other goes back to the browse.
+    void ConfirmoDocumento(const SesionPedidos::ServiciosConfirmacion &servicios);
+    // The document panel's "&Cancelar": a new document with its header accepted is discarded
+    // and the panel cleared for the next; an opened one, or a new one without a customer, goes
+    // back to the browse untouched.
+    void CanceloDocumento();
     // The browse items of the current document, as the two options say.
     void RefrescoItemsConsulta();
     void VeoItems();
@@ -71,6 +89,8 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // The document opened to modify, or to consult when its state or the user's bars say so.
+    void abro(const QString &cliente, const QString &nroped);
     QWidget *armoBrowse();
     QWidget *armoDocumento();
     void columnasBrowse();
@@ -85,7 +105,6 @@ private:
     void muestroTalles(int fila);
     bool dejoCabecera(int pestania);
     bool barrada(int posicion) const;
-    SesionPedidos::CabeceraItem cabeceraItem() const;
     bool abroDialogo(SesionPedidos::ItemPedidoCarga &item);
 
     SesionPedidos::Modo m_modo;
@@ -118,4 +137,5 @@ private:
     GrillaArreglo *TalleT;
     std::unique_ptr<VentanaDocumento::Totales> m_totales;
     bool m_cambioCabecera = false;
+    bool m_convirtiendo = false; // the document opened next is a quotation becoming an order
 };

@@ -58,6 +58,18 @@ void lleno(ClsPdcabeza &r, const Cabecera &c, const Modo &modo)
     r.setCOMENTARIO(c.comentario);
     r.setCONGELACOT(c.congelaCotizacion ? QStringLiteral("S") : QStringLiteral("N"));
     r.setCOTIZACION(c.cotizacion);
+    const Cabecera::Ocasional &o = c.ocasional;
+    if (c.cliente.startsWith(QLatin1String("99"))) {
+        r.setDIRECCION(o.direccion);
+        r.setLOCALIDAD(o.localidad);
+        r.setCODPOSTAL(o.codPostal);
+        r.setCUIT(o.cuit);
+        r.setIGRBRT(o.ingresosBrutos);
+    }
+    r.setDIREENT(o.direccionEntrega);
+    r.setLOCENT(o.localidadEntrega);
+    r.setCPOENT(o.postalEntrega);
+    r.setPROENT(o.provinciaEntrega);
 }
 
 } // namespace

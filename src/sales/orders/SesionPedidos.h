@@ -64,6 +64,13 @@ struct Cabecera
     QString facturaS, factura; // TXTFacturaS, TXTFactura
     QString razonSocial;
     QString comentario;
+    // An occasional customer's ("99...") party data, kept with the document, and the delivery
+    // address stored with it.
+    struct Ocasional
+    {
+        QString direccion, localidad, codPostal, cuit, ingresosBrutos;
+        QString direccionEntrega, localidadEntrega, postalEntrega, provinciaEntrega;
+    } ocasional;
 
     QString NroPed() const { return sucursal + numero; }
 };

@@ -30,6 +30,28 @@ QString Muestro(const QPoint &donde, bool conCodigo, const std::function<void(QM
     return std::exchange(OpcionMenuContextual, QString());
 }
 
+QString MuestroOpciones(const QPoint &donde, const std::vector<Opcion> &opciones)
+{
+    return Muestro(donde, true, [&opciones](QMenu &menu) {
+        QList<QAction *> acciones = menu.actions();
+        for (std::size_t i = std::size_t(acciones.size()); i < opciones.size(); ++i)
+            acciones << menu.addAction(opciones[i].titulo);
+        for (std::size_t i = 0; i < opciones.size(); ++i) {
+            const Opcion &o = opciones[i];
+            QAction *a = acciones.at(qsizetype(i));
+            a->setSeparator(o.separador);
+            if (!o.separador)
+                a->setText(o.titulo);
+            a->setVisible(o.visible);
+            a->setEnabled(o.separador || o.habilitado);
+            a->setCheckable(o.marcado.has_value());
+            a->setChecked(o.marcado.value_or(false));
+        }
+        for (qsizetype i = qsizetype(opciones.size()); i < acciones.size(); ++i)
+            acciones.at(i)->setVisible(false);
+    });
+}
+
 QString EligoColumnaFecha(const QPoint &donde, const std::array<ColumnaFecha, 3> &opciones,
                           const QString &actual)
 {

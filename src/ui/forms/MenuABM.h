@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class BrowseGrid;
 class Grilla;
@@ -25,6 +27,20 @@ namespace MenuABM {
 QString Muestro(const QPoint &donde, bool conCodigo,
                 const std::function<void(QMenu &)> &preparo = {});
 
+// An item of the menu as a window decides it: its caption, whether it shows, whether it can be
+// chosen, whether it is a separator, and for an item that is ticked or not, whether it is.
+struct Opcion
+{
+    QString titulo;
+    bool visible = true;
+    bool habilitado = true;
+    bool separador = false;
+    std::optional<bool> marcado = std::nullopt;
+};
+// Shows the menu with the window's items in order: the first ones in the menu's own places,
+// re-captioned, the rest added after them; what Muestro answers (an item past the fifth answers
+// its place, from 6).
+QString MuestroOpciones(const QPoint &donde, const std::vector<Opcion> &opciones);
 // The date column a list's range applies to, chosen on the menu's first three items (caption and
 // column each), the current one checked: the column chosen, or `actual` when none was.
 struct ColumnaFecha

@@ -4,96 +4,17 @@
 // credit check, the database or another workstation refuses it.
 
 #include "ConexionQueFalla.h"
-#include "DocumentoPedido.h"
-#include "EmpresaAuditada.h"
-#include "FilasDePrueba.h"
 #include "OtroPuesto.h"
+#include "PedidoDePrueba.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace SesionPedidos;
+using namespace PruebasPedidos;
 
-const QString kCliente = QStringLiteral("0000001");
-
-class DocumentosPedido : public EmpresaAuditada
+class DocumentosPedido : public PedidoDePrueba
 {
-protected:
-    DocumentosPedido() : EmpresaAuditada(true) {}
-    void SetUp() override
-    {
-        EmpresaAuditada::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        m_guardados.emplace(DatosGenerales);
-        DatosGenerales.PAIS.clear();
-        DatosGenerales.NMOD.clear();
-        DatosGenerales.DecimalImporte = 2;
-        DatosGenerales.DecimalPrecios = 2;
-        DatosGenerales.DecimalCantidades = 2;
-        DatosGenerales.VariosFact = QStringLiteral("N");
-        // VAT 21 % on slot 1, the other slots untaxed.
-        QString iva(100, QLatin1Char(' '));
-        iva.replace(0, 6, QStringLiteral("IVA 21"));
-        iva.replace(18, 5, QStringLiteral("DCCCC"));
-        iva.replace(25, 7, QStringLiteral("  21.00"));
-        filaTablas(QStringLiteral("SI021A01"), iva);
-        for (const char *articulo : {"A1", "A2"})
-            ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
-                                   "VALUES ('%1','Articulo %1','01','S')")
-                        .arg(QLatin1String(articulo)));
-    }
-    void TearDown() override
-    {
-        if (m_guardados)
-            DatosGenerales = *m_guardados;
-        EmpresaAuditada::TearDown();
-    }
-
-    // A new order of the customer, its header accepted under a transitory number.
-    std::unique_ptr<DocumentoPedido> nuevo(const QString &letra = QStringLiteral("P"))
-    {
-        auto d = std::make_unique<DocumentoPedido>(*ModoDe(letra));
-        d->cabecera.cliente = kCliente;
-        d->cabecera.codigo = QStringLiteral("PE");
-        d->cabecera.emision = d->cabecera.entrega = QDate(2026, 3, 10);
-        // The prices as typed: no list prices them again when the document is opened.
-        d->cabecera.congelaPrecio = true;
-        for (int slot = 1; slot <= 2; ++slot)
-            for (int linea = 1; linea <= 5; ++linea)
-                d->totales.impuestos.letras[std::size_t(slot)][std::size_t(linea)] =
-                    QStringLiteral("A");
-        EXPECT_TRUE(
-            GraboCabeza(Gestion(), d->registro, QStringLiteral("A"), d->cabecera, d->modo, false));
-        d->CargoItems(true);
-        return d;
-    }
-    // The same document opened again, as the browse opens it.
-    std::unique_ptr<DocumentoPedido> abro(const DocumentoPedido &otro)
-    {
-        auto d = std::make_unique<DocumentoPedido>(otro.modo);
-        d->cabecera = otro.cabecera;
-        d->totales.impuestos = otro.totales.impuestos;
-        d->accion = QStringLiteral("M");
-        d->CargoItems(true);
-        return d;
-    }
-    static FilaPedido item(const char *articulo, double unidades, double precio)
-    {
-        FilaPedido f;
-        f.articulo = QLatin1String(articulo);
-        f.unidades[kPedida] = unidades;
-        f.bultos[kPedida] = unidades;
-        f.precio = precio;
-        return f;
-    }
-    QStringList itemsGuardados()
-    {
-        return filas(QStringLiteral("SELECT ITEM, ARTICULO, CANTPED FROM PDITEMS ORDER BY ITEM"));
-    }
-
-    std::optional<struct DatosGenerales> m_guardados;
 };
 
 TEST_P(DocumentosPedido, ElNumeroTransitorioSigueAlMayorDelClienteYDelTipo)
@@ -403,6 +324,69 @@ TEST_P(DocumentosPedido, UnItemSinArticuloNoSeCargaYSeNombra)
     EXPECT_EQ(dialogos.mostrados()[0].texto,
               QStringLiteral("No se cargaron los items 002: su artículo ya no existe."));
     EXPECT_EQ(itemsGuardados().size(), 2);
+}
+
+TEST_P(DocumentosPedido, AlReabrirloSusItemsSePrecianComoEnElDialogo)
+{
+    // The sale condition adds 10 % to list prices; the list's and the document's currencies
+    // are converted at the document's frozen rate.
+    filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Credito"}, {40, "10.00"}}));
+    DatosGenerales.DecimalPreciosME = 2;
+    ejecuto(QStringLiteral("INSERT INTO LISTAS (ARTICULO,CLIENTE,LISTA,PRECIO,DESCTO) VALUES "
+                           "('A1','0','01',100,0),('A1','0','02',100,0)"));
+    filaTablas(QStringLiteral("SI20101"), funcionTablas({{1, "Pesos"}, {17, "L"}, {19, "N"}}));
+    filaTablas(QStringLiteral("SI20102"), funcionTablas({{1, "Dolares"}, {17, "E"}, {19, "N"}}));
+    const struct
+    {
+        const char *nombre, *lista, *moneda;
+        double cotizacion, precio;
+    } casos[] = {
+        {"lista y documento locales", "01", "L", 2, 110},
+        {"lista extranjera", "02", "L", 2, 220},
+        {"documento extranjero", "01", "E", 4, 27.5},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ejecuto(QStringLiteral("DELETE FROM PDITEMS"));
+        ejecuto(QStringLiteral("DELETE FROM PDCABEZA"));
+        auto d = nuevo();
+        d->cabecera.congelaPrecio = false;
+        d->cabecera.condicion = QStringLiteral("01");
+        d->cabecera.monedaOrigen = QLatin1String(k.moneda);
+        d->cabecera.congelaCotizacion = true;
+        d->cabecera.cotizacion = k.cotizacion;
+        FilaPedido f = item("A1", 1, 1);
+        f.lista = QLatin1String(k.lista);
+        ASSERT_TRUE(d->Agrego(f));
+        const PrecioDeLista dialogo =
+            BuscoPrecio(QStringLiteral("A1"), 0, f.lista, d->CabeceraDelItem(), k.cotizacion, 2);
+        EXPECT_DOUBLE_EQ(dialogo.precio, k.precio);
+        auto otra = abro(*d);
+        ASSERT_TRUE(otra->items.EnUso(0));
+        EXPECT_DOUBLE_EQ(otra->items.filas[0].precio, k.precio);
+    }
+}
+
+TEST_P(DocumentosPedido, LasTasasDeLaCabeceraSalenDeLaEmpresaYDeLaCondicion)
+{
+    // A monthly financing rate of 3 % over a condition whose longest instalment is 60 days.
+    DatosGenerales.RecargoFin = 3;
+    filaTablas(QStringLiteral("SI08101"), funcionTablas({{1, "Credito"}}));
+    filaTablas(QStringLiteral("SI1610101"), QStringLiteral("030      060").leftJustified(100));
+    DocumentoPedido d(*ModoDe(QStringLiteral("P")));
+    d.cabecera.cliente = kCliente;
+    d.cabecera.condicion = QStringLiteral("01");
+    d.cabecera.bonificacion1 = 10;
+    d.cabecera.bonificacion2 = 5;
+    d.cabecera.congelaCotizacion = true;
+    d.cabecera.cotizacion = 3;
+    d.PreparoTasas();
+    EXPECT_DOUBLE_EQ(d.tasas.bonificacion, 14.5);
+    EXPECT_DOUBLE_EQ(d.tasas.recargo, 0.06);
+    EXPECT_DOUBLE_EQ(d.tasas.cotizacion, 3);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaRecargo, 0.06);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaBonificacion, 0.145);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.cotizacion, 3);
 }
 
 TEST_P(DocumentosPedido, UnRemitoNoAdmiteItemsNuevos)

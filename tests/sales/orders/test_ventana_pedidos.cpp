@@ -5,10 +5,13 @@
 
 #include "BrowseGrid.h"
 #include "ComboMultiColumna.h"
+#include "ConfirmacionConVentanas.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditNumero.h"
 #include "EmpresaDePrueba.h"
+#include "FRMComentario.h"
+#include "FRMNumera.h"
 #include "FRMPedidos.h"
 #include "FRMPedidosCarga.h"
 #include "FilasDePrueba.h"
@@ -16,8 +19,10 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
+#include "VentanasDePrueba.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,6 +234,27 @@ TEST_P(VentanaPedidos, LaCabeceraNuevaQuedaBajoUnNumeroTransitorioYSeControlaAlD
     EXPECT_TRUE(v->isVisible());
 }
 
+TEST_P(VentanaPedidos, LasTasasDeUnDocumentoNuevoValenDesdeQueSeAceptaLaCabecera)
+{
+    // The customer's discount, the day's exchange rate and the financing surcharge of its
+    // condition's 30 days at 3 % a month.
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET DESCUENTO = 10 WHERE NUMERO = '0000001'"));
+    filaTablas(QStringLiteral("SI37120260310"), QStringLiteral("      2.50"));
+    filaTablas(QStringLiteral("SI1610101"), QStringLiteral("030").leftJustified(100));
+    DatosGenerales.RecargoFin = 3;
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    const SesionPedidos::DocumentoPedido &d = v->Documento();
+    EXPECT_EQ(d.cabecera.emision, QDate(2026, 3, 10));
+    EXPECT_DOUBLE_EQ(d.tasas.bonificacion, 10);
+    EXPECT_DOUBLE_EQ(d.tasas.cotizacion, 2.5);
+    EXPECT_DOUBLE_EQ(d.tasas.recargo, 0.03);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.tasas.TasaBonificacion, 0.1);
+    EXPECT_DOUBLE_EQ(d.totales.reglas.cotizacion, 2.5);
+}
+
 TEST_P(VentanaPedidos, UnEstadoQueImpideModificarAbreElDocumentoEnConsulta)
 {
     auto v = abro("P");
@@ -313,6 +339,101 @@ TEST_P(VentanaPedidos, UnItemDelDialogoSeGrabaYSeTotalizaEnLaVentana)
     EXPECT_EQ(control<QLabel>(*v, "LBLTotales_4")->text().trimmed(),
               RutinasGenerales::FormateoPatron(63, DatosGenerales.FormatoImportes).trimmed());
     ConexionGestion->Talle = talle;
+}
+
+TEST_P(VentanaPedidos, AceptarConfirmaElPedidoConSuComentarioYElNumeroElegido)
+{
+    SesionPedidos::InstaloConfirmacionConVentanas();
+    struct Quito
+    {
+        ~Quito()
+        {
+            FRMPedidos::InstaloConfirmacion({});
+            DescartoRespuestasPendientes();
+        }
+    } quito;
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    control<ComboMultiColumna>(*v, "COMOperacion")->setValor(QStringLiteral("01"));
+    auto *aceptar = control<QPushButton>(*v, "CMDAceptar2");
+    ASSERT_TRUE(aceptar->isEnabled());
+    bool comentado = false;
+    bool numerado = false;
+    alMostrarse<FRMComentario>([&](FRMComentario *c) {
+        comentado = true;
+        c->findChild<QLineEdit *>(QStringLiteral("TXTComentario0"))
+            ->setText(QStringLiteral("Urgente"));
+        c->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
+    });
+    alMostrarse<FRMNumera>([&](FRMNumera *n) {
+        numerado = true;
+        n->TXTNumeracion()->setText(QStringLiteral("00000012"));
+        n->CMDAceptar()->click();
+    });
+    // No item: the user goes on with the header alone.
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    QTest::mouseClick(aceptar, Qt::LeftButton);
+    EXPECT_TRUE(comentado);
+    EXPECT_TRUE(numerado);
+    EXPECT_EQ(filas(QStringLiteral("SELECT TIPO, NROPED, COMENTARIO FROM PDCABEZA WHERE CLIENTE = "
+                                   "'0000001' AND TIPO = 'P' AND NROPED <> '000100000001'")),
+              QStringList{QStringLiteral("P|000100000012|Urgente")});
+    // The panel is ready for the next order.
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->text().isEmpty());
+    EXPECT_TRUE(control<QLabel>(*v, "LBLNumero")->text().isEmpty());
+}
+
+TEST_P(VentanaPedidos, CancelarDescartaElDocumentoNuevoYLuegoVuelveAlBrowse)
+{
+    auto v = abro("P");
+    v->NuevoDocumento();
+    control<QLineEdit>(*v, "TXTCliente")->setText(QStringLiteral("1"));
+    ASSERT_TRUE(v->AceptoCabecera());
+    ASSERT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).size(),
+              1);
+    auto *cancelar = control<QPushButton>(*v, "CMDCancelar2");
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_TRUE(
+        filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE NROPED LIKE '8888%'")).isEmpty());
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>(*v, "TXTCliente")->isEnabled());
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_FALSE(control<QWidget>(*v, "Panel_1")->isVisible());
+    EXPECT_TRUE(control<QWidget>(*v, "Panel_0")->isVisible());
+}
+
+TEST_P(VentanaPedidos, ElMenuDeLaCabeceraEliminaYDaPorCumplidoTrasPreguntar)
+{
+    auto v = abro("P");
+    rango(*v, "", "");
+    v->ConsultoDocumentos();
+    auto *tablaC = control<BrowseGrid>(*v, "TablaC");
+    ASSERT_EQ(tablaC->CantidadFilas(), 2);
+    tablaC->setFilaActual(0);
+    const QString items = QStringLiteral("SELECT ITEM, CUMPLIDO FROM PDITEMS WHERE NROPED = "
+                                         "'000100000001' ORDER BY ITEM");
+    // No to the question changes nothing; Yes gives every item as fulfilled.
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v->ProcesoMenuDocumento(QStringLiteral("10"));
+    EXPECT_EQ(filas(items), (QStringList{QStringLiteral("001|N"), QStringLiteral("002|N"),
+                                         QStringLiteral("003|S")}));
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoMenuDocumento(QStringLiteral("10"));
+    EXPECT_EQ(dialogos.mostrados().first().texto,
+              QStringLiteral("Está seguro que desea Dar Por Cumplido TODO el Pedido 000100000001"));
+    EXPECT_EQ(filas(items), (QStringList{QStringLiteral("001|S"), QStringLiteral("002|S"),
+                                         QStringLiteral("003|S")}));
+    tablaC->setFilaActual(0);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoMenuDocumento(QStringLiteral("E"));
+    EXPECT_TRUE(filas(items).isEmpty());
+    EXPECT_EQ(tablaC->CantidadFilas(), 1);
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "DocumentoPedido.h"
+
+#include <QString>
+
+// The print of an order or quotation on the copy rows of its movement code, through the one
+// print run: the header, the items that print and the foot with the document's totals, in the
+// printing currency with the other currency beside, the copies marked for mail sent to the
+// customer's address for the kind once the paper is right. Delivery notes are not printed here.
+namespace SesionPedidos {
+
+// The copies code of the document: the movement code's, "O" its own currency, "I" the printing
+// currency.
+QString CodigoCopias(const DocumentoPedido &d);
+
+// Prints the document; a document opened again to modify ("M") is printed only when the user
+// asks ("Desea Reimprimir el Comprobante."), one reprinted from the menu at once; both carry
+// the reprint's legend. Nothing happens without copy rows.
+void Impresion(DocumentoPedido &d);
+
+// The most items the document's copy rows hold (the smallest count above zero of those on
+// paper); 999 for no limit, as with a workstation whose fiscal printer prints tickets.
+int ItemsAUtilizar(const DocumentoPedido &d, bool impresoraFiscalDeTicket);
+
+} // namespace SesionPedidos

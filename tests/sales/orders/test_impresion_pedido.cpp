@@ -1,0 +1,206 @@
+// The print of an order on the copy rows of its movement code, on each engine: the header, the
+// items with "Transporte" carrying the subtotal between sheets, the foot's total, a copy that
+// prints no amounts, the reprint's legend, and the rows' item limit.
+
+#include "../../common/DatosGeneralesDePrueba.h"
+#include "DatosGenerales.h"
+#include "DocumentoPedido.h"
+#include "EstacionDePrueba.h"
+#include "ExtremoDelPuerto.h"
+#include "FilasDeFormato.h"
+#include "ImpresionPedido.h"
+#include "ImpresorasEstacion.h"
+#include "RutinasBaseDatos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SesionPedidos;
+
+class ImpresionPedidos : public EstacionDePrueba
+{
+protected:
+    void SetUp() override
+    {
+        EstacionDePrueba::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        LimpioDatosGenerales();
+        DatosGenerales.NombreEmpresa = QStringLiteral("Ferreteria Sur");
+        DatosGenerales.DecimalImporte = DatosGenerales.DecimalPrecios = 2;
+        DatosGenerales.DecimalCantidades = 2;
+        ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO) VALUES "
+                               "('0000001','Cliente Uno','01')"));
+        ejecuto(QStringLiteral("INSERT INTO ARTICULO (NUMERO,DESCRIP,IMPUESTOS,INVENTARIO) "
+                               "VALUES ('A1','Tornillo','01','S')"));
+        QString iva(100, QLatin1Char(' '));
+        iva.replace(0, 6, QStringLiteral("IVA 21"));
+        iva.replace(18, 5, QStringLiteral("DCCCC"));
+        iva.replace(25, 7, QStringLiteral("  21.00"));
+        fila(QStringLiteral("SI021A01"), iva);
+        definoMatricial();
+        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
+                                                 {});
+        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
+                                                 m_puerto);
+        const auto formato = [this](const char *seccion, const QStringList &entradas) {
+            for (int i = 0; i < entradas.size(); ++i)
+                fila(QStringLiteral("SI6411") + QLatin1String(seccion) +
+                         QString::number(i + 1).rightJustified(3, u'0'),
+                     entradas.at(i));
+        };
+        // The number, the copy and the reprint's legend; article, description, units and net
+        // amount per item; the total at the foot.
+        formato("C", {CampoDeFormato(u'1', 1, "A15", 13), CampoDeFormato(u'1', 16, "A14", 10),
+                      CampoDeFormato(u'1', 30, "A67", 17)});
+        formato("I", {CampoDeFormato(u'1', 1, "A01", 4), CampoDeFormato(u'1', 6, "A02", 10),
+                      CampoDeFormato(u'1', 20, "N02", 6, u'C'),
+                      CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+        formato("P",
+                {CampoDeFormato(u'1', 1, "A00", 14), CampoDeFormato(u'1', 30, "N10", 10, u'I')});
+        copia("01", "ORIGINAL", "S", "40");
+    }
+    void TearDown() override
+    {
+        LimpioDatosGenerales();
+        EstacionDePrueba::TearDown();
+    }
+    void fila(const QString &clave, const QString &funcion)
+    {
+        ejecuto(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES (") +
+                RutinasBaseDatos::ComillasSQL(clave) + QLatin1Char(',') +
+                RutinasBaseDatos::ComillasSQLExactas(funcion) + QLatin1Char(')'));
+    }
+    // A copy row of the orders' copies code "1" on printer 01: ten item lines, one copy.
+    void copia(const char *secuencia, const char *nombre, const char *valorizada,
+               const char *maximo)
+    {
+        fila(QStringLiteral("SI141PD1") + QLatin1String(secuencia),
+             FilaCodificada({{1, QLatin1String(nombre)},
+                             {16, QLatin1String(valorizada)},
+                             {17, QStringLiteral("00")},
+                             {19, QStringLiteral("10")},
+                             {21, QStringLiteral("01")},
+                             {23, QStringLiteral("1")},
+                             {24, QStringLiteral("1")},
+                             {25, QStringLiteral("0")},
+                             {26, QStringLiteral("S")},
+                             {42, QLatin1String(maximo)},
+                             {72, QStringLiteral("1")}}));
+    }
+    // Order 0001-00000012 of `items` items of one unit at 10.
+    std::unique_ptr<DocumentoPedido> pedido(int items)
+    {
+        auto d = std::make_unique<DocumentoPedido>(*ModoDe(QStringLiteral("P")));
+        EXPECT_TRUE(d->cliente.Leer(QStringLiteral("0000001")));
+        SesionPedidos::Cabecera &c = d->cabecera;
+        c.cliente = QStringLiteral("0000001");
+        c.sucursal = QStringLiteral("0001");
+        c.numero = QStringLiteral("00000012");
+        c.emision = c.entrega = QDate(2026, 3, 10);
+        c.congelaCotizacion = true;
+        c.cotizacion = 1;
+        d->codigoMovimiento.nombre = QStringLiteral("PEDIDO");
+        d->codigoMovimiento.formato = QStringLiteral("1");
+        for (int slot = 1; slot <= 2; ++slot)
+            for (int linea = 1; linea <= 5; ++linea)
+                d->totales.impuestos.letras[std::size_t(slot)][std::size_t(linea)] =
+                    QStringLiteral("A");
+        for (int i = 0; i < items; ++i) {
+            FilaPedido &f = d->items.filas[std::size_t(i)];
+            f.item = QString::number(i + 1).rightJustified(3, u'0');
+            f.articulo = QStringLiteral("A1");
+            f.descripcion = QStringLiteral("Tornillo");
+            f.impuestos = QStringLiteral("01");
+            f.unidades[kPedida] = f.bultos[kPedida] = 1;
+            f.precio = 10;
+            d->items.Tomo(i, f.item);
+        }
+        return d;
+    }
+    QStringList impreso(DocumentoPedido &d)
+    {
+        QByteArray recibido;
+        {
+            ExtremoDelPuerto extremo(m_puerto);
+            Impresion(d);
+            recibido = extremo.recibido();
+        }
+        QStringList lineas;
+        for (const QString &l : QString::fromLatin1(recibido).split(
+                 QRegularExpression(QStringLiteral("[\\r\\n\\f]+")), Qt::SkipEmptyParts))
+            if (!l.trimmed().isEmpty())
+                lineas << l.trimmed();
+        return lineas;
+    }
+    QString m_puerto;
+};
+
+TEST_P(ImpresionPedidos, LosItemsPasanDeHojaConSuTransporteYElPieLlevaElTotal)
+{
+    auto d = pedido(25);
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    const QStringList lineas = impreso(*d);
+    ASSERT_FALSE(lineas.isEmpty());
+    // The printer's opening codes come before the first line.
+    EXPECT_TRUE(lineas.first().endsWith(QStringLiteral("0001-00000012  ORIGINAL")));
+    EXPECT_EQ(lineas.count(QStringLiteral("A1   Tornillo        1,00         10,00")), 25)
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    // Each full sheet carries its subtotal at its foot and again under the next header.
+    EXPECT_EQ(lineas.filter(QStringLiteral("Transporte")),
+              (QStringList{QStringLiteral("Transporte                   90,00"),
+                           QStringLiteral("Transporte                   90,00"),
+                           QStringLiteral("Transporte                  170,00"),
+                           QStringLiteral("Transporte                  170,00")}));
+    // The foot: the company's name and the total with its VAT.
+    EXPECT_EQ(lineas.last(), QStringLiteral("Ferreteria Sur                   302,50"))
+        << lineas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(ImpresionPedidos, UnaCopiaSinImportesYLaReimpresionConSuLeyenda)
+{
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE LIKE 'SI141PD1%'"));
+    copia("01", "SINPRECIO", "N", "12");
+    auto d = pedido(2);
+    d->accion = QStringLiteral("M");
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Desea Reimprimir el Comprobante."
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    const QStringList lineas = impreso(*d);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(
+        lineas.first().endsWith(QStringLiteral("0001-00000012  SINPRECIO     ** REIMPRESION **")));
+    EXPECT_EQ(lineas.filter(QStringLiteral("A1   Tornillo        1,00")).size(), 2);
+    EXPECT_TRUE(lineas.filter(QStringLiteral("10,00")).isEmpty())
+        << lineas.join(QLatin1Char('\n')).toStdString();
+    // The rows hold 12 items at most; a ticket printer lifts the limit.
+    EXPECT_EQ(ItemsAUtilizar(*d, false), 12);
+    EXPECT_EQ(ItemsAUtilizar(*d, true), 999);
+}
+
+TEST_P(ImpresionPedidos, UnDocumentoReabiertoSoloSeImprimeSiSeLoPide)
+{
+    auto d = pedido(1);
+    d->accion = QStringLiteral("M");
+    dialogos.respondo(Dialogos::Respuesta::No);
+    EXPECT_TRUE(impreso(*d).isEmpty());
+    EXPECT_EQ(dialogos.mostrados().last().texto,
+              QStringLiteral("Desea Reimprimir el Comprobante."));
+}
+
+TEST_P(ImpresionPedidos, ElMenuReimprimeSinPreguntarYConLaLeyenda)
+{
+    auto d = pedido(1);
+    d->accion = QStringLiteral("6");
+    dialogos.respondo(Dialogos::Respuesta::Si); // "Impresión Correcta ?"
+    const QStringList lineas = impreso(*d);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(lineas.first().endsWith(QStringLiteral("** REIMPRESION **")));
+    for (const auto &m : dialogos.mostrados())
+        EXPECT_NE(m.texto, QStringLiteral("Desea Reimprimir el Comprobante."));
+}
+
+TMOX_MOTORES_DE_PRUEBA(ImpresionPedidos);
+
+} // namespace
