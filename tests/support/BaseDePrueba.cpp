@@ -126,7 +126,7 @@ QString huellaDeLasTablas(const QString &tipoDeBase, const QString &ademas)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     // Changed when the way a template is made changes.
-    hash.addData(QByteArrayView("plantilla 1\n"));
+    hash.addData(QByteArrayView("plantilla 2\n"));
     hash.addData((ademas + QLatin1Char('\n')).toUtf8());
     for (const Esquema::Tabla &tabla : Esquema::Tablas())
         for (const QString &sentencia : Esquema::Sentencias(tabla, tipoDeBase))
@@ -343,15 +343,8 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
                                  crea});
     if (!m_motivo.isEmpty())
         return false;
-    {
-        QSqlDatabase db = conexionAdministrativa(obra);
-        m_motivo = !db.open()
-                       ? db.lastError().text()
-                       : ejecuto(db, {QStringLiteral("CREATE EXTENSION citext SCHEMA public"),
-                                      QStringLiteral("CREATE SCHEMA ") + kEsquemaPlantilla});
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + obra);
+    m_motivo = enSesionPropia(obra, {QStringLiteral("CREATE EXTENSION citext SCHEMA public"),
+                                     QStringLiteral("CREATE SCHEMA ") + kEsquemaPlantilla});
     if (!m_motivo.isEmpty())
         return false;
     clsConexion cn;
@@ -361,6 +354,12 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
     m_motivo = creoTablas(cn);
     if (!m_motivo.isEmpty())
         return false;
+    // A session begun on the complete template leaves in it the server's cache of the
+    // catalogues, which creating the tables did away with: every copy then reads it on its first
+    // connection instead of building it anew.
+    m_motivo = enSesionPropia(obra, {});
+    if (!m_motivo.isEmpty())
+        return false;
     esperoSinSesiones(obra);
     // Nobody connects to it again: a session on a template stops every copy of it.
     m_motivo = ejecuto(m_admin, {QStringLiteral("ALTER DATABASE ") + obra +
@@ -368,6 +367,18 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
                                  QStringLiteral("ALTER DATABASE ") + plantilla +
                                      QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
     return m_motivo.isEmpty();
+}
+
+QString BaseDePrueba::enSesionPropia(const QString &base, const QStringList &sentencias) const
+{
+    QString error;
+    {
+        QSqlDatabase db = conexionAdministrativa(base);
+        error = !db.open() ? db.lastError().text() : ejecuto(db, sentencias);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + base);
+    return error;
 }
 
 void BaseDePrueba::esperoSinSesiones(const QString &base) const

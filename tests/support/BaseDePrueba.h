@@ -85,6 +85,9 @@ private:
     bool copioPlantillaSqlite();
     bool copioPlantillaPostgres();
     bool construyoPlantillaPostgres(const QString &plantilla);
+    // Runs the statements in order on a session of its own on the database named; the error of
+    // the first that fails, or of the connection.
+    QString enSesionPropia(const QString &base, const QStringList &sentencias) const;
     // Waits until no session is left on the database (their server processes end a moment
     // after the client closes them), a few seconds at most.
     void esperoSinSesiones(const QString &base) const;
