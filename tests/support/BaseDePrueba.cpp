@@ -119,9 +119,9 @@ const QString kEsquemaPlantilla = QStringLiteral("plantilla");
 // The company database of the test that runs, for its connections and its other processes.
 const char kVariableEmpresa[] = "TMOX_TEST_PG_EMPRESA";
 
-// A short hash of the described tables as the engine creates them, and of what else the
-// template depends on: a template is found by it, so that a description that changes, in the
-// code or in a fixture that describes more tables, gets a template of its own.
+// A short hash of the tables as the engine creates them, and of what else the template depends
+// on: a template is found by it, so that a description that changes, in the code or in a fixture
+// that describes more tables, gets a template of its own.
 QString huellaDeLasTablas(const std::vector<Esquema::Tabla> &tablas, const QString &tipoDeBase,
                           const QString &ademas)
 {
