@@ -18,7 +18,7 @@
 class ContabilidadDePrueba
 {
 public:
-    explicit ContabilidadDePrueba(const BaseDePrueba &empresa) : m_base(empresa) {}
+    explicit ContabilidadDePrueba(BaseDePrueba &empresa) : m_base(empresa) {}
     ~ContabilidadDePrueba() { DatosGenerales.ImpProv.clear(); }
     ContabilidadDePrueba(const ContabilidadDePrueba &) = delete;
     ContabilidadDePrueba &operator=(const ContabilidadDePrueba &) = delete;

@@ -119,28 +119,28 @@ const QString kEsquemaPlantilla = QStringLiteral("plantilla");
 // The company database of the test that runs, for its connections and its other processes.
 const char kVariableEmpresa[] = "TMOX_TEST_PG_EMPRESA";
 
-// A short hash of the described tables as the engine creates them, and of what else the
-// template depends on: a template is found by it, so that a description that changes, in the
-// code or in a fixture that describes more tables, gets a template of its own.
-QString huellaDeLasTablas(const QString &tipoDeBase, const QString &ademas)
+// A short hash of the tables as the engine creates them, and of what else the template depends
+// on: a template is found by it, so that a description that changes, in the code or in a fixture
+// that describes more tables, gets a template of its own.
+QString huellaDeLasTablas(const std::vector<Esquema::Tabla> &tablas, const QString &tipoDeBase,
+                          const QString &ademas)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     // Changed when the way a template is made changes.
-    hash.addData(QByteArrayView("plantilla 1\n"));
+    hash.addData(QByteArrayView("plantilla 2\n"));
     hash.addData((ademas + QLatin1Char('\n')).toUtf8());
-    for (const Esquema::Tabla &tabla : Esquema::Tablas())
+    for (const Esquema::Tabla &tabla : tablas)
         for (const QString &sentencia : Esquema::Sentencias(tabla, tipoDeBase))
             hash.addData((sentencia + QLatin1Char('\n')).toUtf8());
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-// Creates every described table on a connection set up for the template; why not, when it
-// fails.
-QString creoTablas(clsConexion &cn)
+// Creates the tables on a connection set up for the template; why not, when it fails.
+QString creoTablas(clsConexion &cn, const std::vector<Esquema::Tabla> &tablas)
 {
     cn.MostrarErrores = false;
     QString error;
-    if (!cn.OpenDB(QStringLiteral("Plantilla")) || !Esquema::CreoTablasFaltantes(cn))
+    if (!cn.OpenDB(QStringLiteral("Plantilla")) || !Esquema::CreoTablasFaltantes(cn, tablas))
         error = cn.ErrDescription();
     cn.CloseDB();
     return error.isEmpty() && cn.Fallo() ? QStringLiteral("error sin texto") : error;
@@ -169,7 +169,7 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(m
     if (motor == MotorDePrueba::Sqlite) {
         m_archivo = m_carpeta.filePath(QStringLiteral("empresa.db"));
         if (contenido == Contenido::TablasDeLaEmpresa) {
-            m_lista = copioPlantillaSqlite();
+            m_lista = copioPlantillaSqlite(Esquema::Tablas(), m_archivo);
             return;
         }
         QFile archivo(m_archivo);
@@ -200,7 +200,9 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(m
         m_motivo = QStringLiteral("No se pudo conectar con el servidor de TMOX_TEST_PG: ") +
                    m_admin.lastError().text();
     } else if (contenido == Contenido::TablasDeLaEmpresa) {
-        m_lista = copioPlantillaPostgres();
+        m_lista = copioPlantillaPostgres(Esquema::Tablas(), m_esquema);
+        if (m_lista)
+            m_baseEmpresa = m_esquema;
     } else if (QSqlQuery q(m_admin); !q.exec(QStringLiteral("CREATE SCHEMA ") + m_esquema)) {
         m_motivo = q.lastError().text();
     } else if (const QString falta = tipoSinMayusculas(m_admin); !falta.isEmpty()) {
@@ -209,25 +211,23 @@ BaseDePrueba::BaseDePrueba(MotorDePrueba motor, Contenido contenido) : m_motor(m
         m_lista = true;
     }
     // Every connection of this test process sees the test's own schema first, then the
-    // database's shared one, which holds the case-blind text type. In a company database
-    // copied from a template the tables are in the template's schema, which comes after the
-    // test's: the test's name stays first for what is kept under it elsewhere (the
-    // accounting database's schema of the test), and the copy needs no renaming, which would
-    // cost a connection to it of its own.
-    QByteArray camino = "-c search_path=" + m_esquema.toUtf8();
-    if (!m_baseEmpresa.isEmpty())
-        camino += ',' + kEsquemaPlantilla.toUtf8();
-    qputenv("PGOPTIONS", camino + ",public");
+    // template's, then the database's shared one, which holds the case-blind text type. In a
+    // database copied from a template (the company's, or another of the test's) the tables are
+    // in the template's schema, so that the copy needs no renaming, which would cost a
+    // connection to it of its own; a test that builds its tables itself makes them in its own.
+    qputenv("PGOPTIONS", "-c search_path=" + m_esquema.toUtf8() + ',' +
+                             kEsquemaPlantilla.toUtf8() + ",public");
     if (!m_baseEmpresa.isEmpty())
         qputenv(kVariableEmpresa, m_baseEmpresa.toUtf8());
 }
 
-bool BaseDePrueba::copioPlantillaSqlite()
+bool BaseDePrueba::copioPlantillaSqlite(const std::vector<Esquema::Tabla> &tablas,
+                                       const QString &archivo)
 {
     // Next to the test program, which every test of it can write, and which goes with the build.
     const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas/");
-    const QString plantilla = carpeta + QStringLiteral("empresa-") +
-                              huellaDeLasTablas(QStringLiteral("SQLITE"), {}) +
+    const QString plantilla = carpeta + QStringLiteral("plantilla-") +
+                              huellaDeLasTablas(tablas, QStringLiteral("SQLITE"), {}) +
                               QStringLiteral(".db");
     if (!QFileInfo::exists(plantilla)) {
         // Made aside and renamed whole, so that a test running at the same time never copies
@@ -241,7 +241,7 @@ bool BaseDePrueba::copioPlantillaSqlite()
         clsConexion cn;
         configuro(cn);
         cn.DataSource = obra;
-        m_motivo = creoTablas(cn);
+        m_motivo = creoTablas(cn, tablas);
         // The connection's log is written back into the file as it closes: one left beside it
         // would be rows the copies lack.
         if (m_motivo.isEmpty() && QFileInfo::exists(obra + QStringLiteral("-wal")))
@@ -263,18 +263,19 @@ bool BaseDePrueba::copioPlantillaSqlite()
             return false;
         }
     }
-    if (!QFile::copy(plantilla, m_archivo)) {
+    if (!QFile::copy(plantilla, archivo)) {
         m_motivo = QStringLiteral("No se pudo copiar la plantilla ") + plantilla;
         return false;
     }
     return true;
 }
 
-bool BaseDePrueba::copioPlantillaPostgres()
+bool BaseDePrueba::copioPlantillaPostgres(const std::vector<Esquema::Tabla> &tablas,
+                                         const QString &copia)
 {
     // The template belongs to the database named, whose language it speaks.
-    const QString plantilla =
-        QStringLiteral("tmox_plantilla_") + huellaDeLasTablas(QStringLiteral("POSTGRESQL"), m_base);
+    const QString plantilla = QStringLiteral("tmox_plantilla_") +
+                              huellaDeLasTablas(tablas, QStringLiteral("POSTGRESQL"), m_base);
     // A template is only ever seen whole (it is renamed into place once complete), so one
     // that is there is copied without waiting for anybody.
     const QString hayPlantilla =
@@ -295,7 +296,7 @@ bool BaseDePrueba::copioPlantillaPostgres()
         if (!m_motivo.isEmpty())
             return false;
         const bool bien = hay.exec(hayPlantilla) && hay.next() &&
-                          (hay.value(1).toBool() || construyoPlantillaPostgres(plantilla));
+                          (hay.value(1).toBool() || construyoPlantillaPostgres(plantilla, tablas));
         if (!bien && m_motivo.isEmpty())
             m_motivo = hay.lastError().text();
         QSqlQuery(m_admin).exec(QStringLiteral("SELECT pg_advisory_unlock(") + clave + ')');
@@ -305,16 +306,29 @@ bool BaseDePrueba::copioPlantillaPostgres()
     // From version 15 a copy is written through the log page by page unless told otherwise;
     // a template of a few hundred empty tables copies in a fraction of that time as files.
     m_motivo =
-        ejecuto(m_admin, {QStringLiteral("CREATE DATABASE ") + m_esquema +
+        ejecuto(m_admin, {QStringLiteral("CREATE DATABASE ") + copia +
                           QStringLiteral(" TEMPLATE ") + plantilla +
                           (version >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString())});
-    if (!m_motivo.isEmpty())
-        return false;
-    m_baseEmpresa = m_esquema;
-    return true;
+    return m_motivo.isEmpty();
 }
 
-bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
+QString BaseDePrueba::otraBase(const QString &nombre, const std::vector<Esquema::Tabla> &tablas)
+{
+    if (!m_lista)
+        return {};
+    if (m_motor == MotorDePrueba::Sqlite) {
+        const QString archivo = carpeta() + nombre + QStringLiteral(".db");
+        return copioPlantillaSqlite(tablas, archivo) ? archivo : QString();
+    }
+    const QString copia = m_esquema + QLatin1Char('_') + nombre;
+    if (!copioPlantillaPostgres(tablas, copia))
+        return {};
+    m_otrasBases << copia;
+    return copia;
+}
+
+bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla,
+                                             const std::vector<Esquema::Tabla> &tablas)
 {
     // Made under another name and renamed when complete: a process killed while it made one
     // leaves no template that lacks tables.
@@ -343,22 +357,21 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
                                  crea});
     if (!m_motivo.isEmpty())
         return false;
-    {
-        QSqlDatabase db = conexionAdministrativa(obra);
-        m_motivo = !db.open()
-                       ? db.lastError().text()
-                       : ejecuto(db, {QStringLiteral("CREATE EXTENSION citext SCHEMA public"),
-                                      QStringLiteral("CREATE SCHEMA ") + kEsquemaPlantilla});
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + obra);
+    m_motivo = enSesionPropia(obra, {QStringLiteral("CREATE EXTENSION citext SCHEMA public"),
+                                     QStringLiteral("CREATE SCHEMA ") + kEsquemaPlantilla});
     if (!m_motivo.isEmpty())
         return false;
     clsConexion cn;
     configuro(cn);
     cn.InitialCatalog = obra;
     qputenv("PGOPTIONS", QByteArray("-c search_path=") + kEsquemaPlantilla.toUtf8() + ",public");
-    m_motivo = creoTablas(cn);
+    m_motivo = creoTablas(cn, tablas);
+    if (!m_motivo.isEmpty())
+        return false;
+    // A session begun on the complete template leaves in it the server's cache of the
+    // catalogues, which creating the tables did away with: every copy then reads it on its first
+    // connection instead of building it anew.
+    m_motivo = enSesionPropia(obra, {});
     if (!m_motivo.isEmpty())
         return false;
     esperoSinSesiones(obra);
@@ -368,6 +381,18 @@ bool BaseDePrueba::construyoPlantillaPostgres(const QString &plantilla)
                                  QStringLiteral("ALTER DATABASE ") + plantilla +
                                      QStringLiteral(" WITH ALLOW_CONNECTIONS false")});
     return m_motivo.isEmpty();
+}
+
+QString BaseDePrueba::enSesionPropia(const QString &base, const QStringList &sentencias) const
+{
+    QString error;
+    {
+        QSqlDatabase db = conexionAdministrativa(base);
+        error = !db.open() ? db.lastError().text() : ejecuto(db, sentencias);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_esquema + QLatin1Char('@') + base);
+    return error;
 }
 
 void BaseDePrueba::esperoSinSesiones(const QString &base) const
@@ -401,17 +426,20 @@ BaseDePrueba::~BaseDePrueba()
         return;
     // A company database copied is dropped even when a later step failed.
     if (m_lista || !m_baseEmpresa.isEmpty()) {
+        // The server's notice of every table dropped with the schema is no news.
+        QStringList suelto = {QStringLiteral("SET client_min_messages = warning")};
         // A session the test left open (a connection it kept, or one whose server process is
         // still ending) is ended, as the schema's drop ends whatever it held.
-        const QStringList suelto = {
-            // The server's notice of every table dropped with the schema is no news.
-            QStringLiteral("SET client_min_messages = warning"),
-            m_baseEmpresa.isEmpty()
-                ? QStringLiteral("DROP SCHEMA ") + m_esquema + QStringLiteral(" CASCADE")
-                : QStringLiteral("DROP DATABASE ") + m_baseEmpresa +
-                      QStringLiteral(" WITH (FORCE)")};
+        for (const QString &copia : std::as_const(m_otrasBases))
+            suelto << QStringLiteral("DROP DATABASE IF EXISTS ") + copia +
+                          QStringLiteral(" WITH (FORCE)");
+        suelto << (m_baseEmpresa.isEmpty()
+                       ? QStringLiteral("DROP SCHEMA IF EXISTS ") + m_esquema +
+                             QStringLiteral(" CASCADE")
+                       : QStringLiteral("DROP DATABASE IF EXISTS ") + m_baseEmpresa +
+                             QStringLiteral(" WITH (FORCE)"));
         // Once more on a new session when this one was ended meanwhile (a test that ended the
-        // server's sessions, or the server's restart).
+        // server's sessions, or the server's restart): what was dropped already is passed by.
         if (!ejecuto(m_admin, suelto).isEmpty()) {
             m_admin.close();
             if (m_admin.open())

@@ -8,11 +8,13 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // The engines that database tests run on (`MotorDePrueba`): SQLite always, PostgreSQL on the
 // server that TMOX_TEST_PG names ("host=... port=... dbname=... user=... [password=...]").
@@ -78,13 +80,24 @@ public:
     QString archivoSqlite() const { return m_archivo; }
     MotorDePrueba motor() const { return m_motor; }
 
+    // Another database of the test's own, beside its company (the accounting program's): on
+    // SQLite the file of that name in the test's folder, on PostgreSQL a database of the server
+    // named after the test's, dropped with it. It starts as a copy of a template of the tables
+    // given, as the company's does of the described ones. Where a connection finds it (the
+    // file, or the database); empty, with why in motivo(), when it could not be made.
+    QString otraBase(const QString &nombre, const std::vector<Esquema::Tabla> &tablas);
+
 private:
     QSqlDatabase conexionAdministrativa(const QString &base = {}) const;
-    // The company's database copied from its template; false with m_motivo set when it could
-    // not be.
-    bool copioPlantillaSqlite();
-    bool copioPlantillaPostgres();
-    bool construyoPlantillaPostgres(const QString &plantilla);
+    // A database of the tables given copied from their template (made first when there is
+    // none) to the file or database named; false with m_motivo set when it could not be.
+    bool copioPlantillaSqlite(const std::vector<Esquema::Tabla> &tablas, const QString &archivo);
+    bool copioPlantillaPostgres(const std::vector<Esquema::Tabla> &tablas, const QString &copia);
+    bool construyoPlantillaPostgres(const QString &plantilla,
+                                    const std::vector<Esquema::Tabla> &tablas);
+    // Runs the statements in order on a session of its own on the database named; the error of
+    // the first that fails, or of the connection.
+    QString enSesionPropia(const QString &base, const QStringList &sentencias) const;
     // Waits until no session is left on the database (their server processes end a moment
     // after the client closes them), a few seconds at most.
     void esperoSinSesiones(const QString &base) const;
@@ -98,6 +111,8 @@ private:
     // On PostgreSQL, the company's own database, named as its schema; empty when the test's
     // schema lives in the database TMOX_TEST_PG names.
     QString m_baseEmpresa;
+    // On PostgreSQL, the test's other databases (otraBase), dropped with its company.
+    QStringList m_otrasBases;
     // The server connection that makes the test's schema or database and drops it, open from
     // the one to the other: each connection costs the server a process and an authentication.
     QSqlDatabase m_admin;
