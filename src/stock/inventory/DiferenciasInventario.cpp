@@ -465,7 +465,12 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         }
         if (!pedido.generar)
             continue;
-        Diferencia d{a.NUMERO(), despacho, partida, deposito, fecha};
+        Diferencia d;
+        d.articulo = a.NUMERO();
+        d.despacho = despacho;
+        d.partida = partida;
+        d.deposito = deposito;
+        d.fecha = fecha;
         double total = 0;
         double absoluto = 0;
         if (talles) {
