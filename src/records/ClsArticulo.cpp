@@ -173,13 +173,14 @@ const QString &lecturaDeVenta()
     return sentencia;
 }
 
-// What an inventory count's comparison and adjustment read besides: the description and size
-// curve the listing shows and the presentations the adjustment's item takes.
-const QString &lecturaDeInventario()
+// What a goods voucher's item reads besides: the description and size curve, both
+// presentations and the description, double-measure and serial switches.
+const QString &lecturaDeStock()
 {
-    static const QString sentencia =
-        lecturaDelPosteoCon({QStringLiteral("DESCRIP"), QStringLiteral("CODTALLE"),
-                             QStringLiteral("PRESCOMPRA"), QStringLiteral("PRESVENTA")});
+    static const QString sentencia = lecturaDelPosteoCon(
+        {QStringLiteral("DESCRIP"), QStringLiteral("CODTALLE"), QStringLiteral("PRESCOMPRA"),
+         QStringLiteral("PRESVENTA"), QStringLiteral("MODIFDESCR"), QStringLiteral("DOBLEMED"),
+         QStringLiteral("NROSERIE")});
     return sentencia;
 }
 
@@ -255,11 +256,11 @@ bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexisten
                         MensajeInexistente, Aviso(false, claves));
 }
 
-bool ClsArticulo::LeerParaInventario(const QString &IDArticulo)
+bool ClsArticulo::LeerParaStock(const QString &IDArticulo)
 {
     const QStringList claves = clavesEfectivas({IDArticulo});
-    return LeerConsulta(lecturaDeInventario(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
-                        false, Aviso(false, claves));
+    return LeerConsulta(lecturaDeStock(), {RutinasBaseDatos::ValorTexto(claves.value(0))}, false,
+                        Aviso(false, claves));
 }
 
 double ClsArticulo::limiteDeposito(const QString &columna, const QString &depositos, double propio,

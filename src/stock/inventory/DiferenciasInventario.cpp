@@ -429,7 +429,7 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         const QString deposito = rst.Texto(QStringLiteral("DEPOSITO")).trimmed();
         ClsArticulo a;
         a.setConexionActiva(cn);
-        if (!a.LeerParaInventario(rst.Texto(QStringLiteral("ARTICULO")).trimmed()) ||
+        if (!a.LeerParaStock(rst.Texto(QStringLiteral("ARTICULO")).trimmed()) ||
             a.INVENTARIO() == QLatin1String("N"))
             continue;
         comparado = true;
