@@ -11,12 +11,14 @@
 #include "DiferenciasInventario.h"
 #include "Esquema.h"
 #include "RutinasBaseDatos.h"
+#include "SentenciasDelPrograma.h"
 #include "TablasComunes.h"
 #include "TablasSeguridad.h"
 #include "VentanasConfiguracion.h"
 #include "VentanasStock.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -151,6 +154,24 @@ void preparoItems(EmpresaInventario &e)
     db.commit();
 }
 
+// The differences of the counts from `desde` to `hasta`, with the run's settings.
+DiferenciasInventario::Resultado corroDiferencias(const QString &desde = {},
+                                                  const QString &hasta = {})
+{
+    DiferenciasInventario::Pedido p;
+    p.desdeArticulo = desde;
+    p.hastaArticulo = hasta;
+    p.depositos = {QStringLiteral("01")};
+    p.desdeFecha = QDate(2026, 1, 1);
+    p.hastaFecha = QDate(2026, 12, 31);
+    p.generar = true;
+    p.fechaToma = true;
+    p.sucursal = QStringLiteral("0001");
+    p.codigoEntrada = QStringLiteral("AE");
+    p.codigoSalida = QStringLiteral("AS");
+    return DiferenciasInventario::ProcesoDiferencias(p, nullptr);
+}
+
 void Diferencias(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaInventario *e = empresaInventario(state, motor);
@@ -160,19 +181,9 @@ void Diferencias(benchmark::State &state, MotorDePrueba motor)
         state.PauseTiming();
         preparoConteos(*e);
         state.ResumeTiming();
-        DiferenciasInventario::Pedido p;
-        p.depositos = {QStringLiteral("01")};
-        p.desdeFecha = QDate(2026, 1, 1);
-        p.hastaFecha = QDate(2026, 12, 31);
-        p.generar = true;
-        p.fechaToma = true;
-        p.sucursal = QStringLiteral("0001");
-        p.codigoEntrada = QStringLiteral("AE");
-        p.codigoSalida = QStringLiteral("AS");
         QElapsedTimer reloj;
         reloj.start();
-        if (DiferenciasInventario::ProcesoDiferencias(p, nullptr) !=
-            DiferenciasInventario::Resultado::Terminado)
+        if (corroDiferencias() != DiferenciasInventario::Resultado::Terminado)
             state.SkipWithError("the differences failed");
         g_filas[{motor, 0}].first = kConteos / (double(reloj.nsecsElapsed()) / 1e9);
     }
@@ -180,7 +191,84 @@ void Diferencias(benchmark::State &state, MotorDePrueba motor)
     devuelvoInventario(e);
 }
 
-// The same by hand: each count's stock at its date, its item, its stock row, in one commit.
+// What the baseline takes from the program, so that it reads and writes what the program does:
+// the texts of the article's read, the item's insert and the stock's update, insert and
+// clearing, and the item's row as the program wrote it for one count.
+struct SentenciasDelPiso
+{
+    QSqlQuery articulo, item, stock, alta, limpieza;
+    QVariantList fila;
+    // Where the item's row holds what changes from one count to the next, and where the
+    // article's read gives what the item takes.
+    int nrocomp = -1, renglon = -1, codigo = -1, sello = -1, unidades = -1, bultos = -1;
+    int inventario = -1, ppp = -1;
+    QString fallo;
+};
+
+bool preparoPiso(SentenciasDelPiso &s, EmpresaInventario &e)
+{
+    const QString muestra = QStringLiteral("I00000");
+    QStringList textos;
+    {
+        const SentenciasEnviadas enviadas(*ConexionGestion);
+        if (corroDiferencias(muestra, muestra) != DiferenciasInventario::Resultado::Terminado) {
+            s.fallo = QStringLiteral("the sample count was not posted");
+            return false;
+        }
+        textos = enviadas.textos();
+    }
+    QString insercion, lectura;
+    for (const QString &t : std::as_const(textos)) {
+        if (t.startsWith(QStringLiteral("INSERT INTO ITITEMS ")))
+            insercion = t;
+        if (t.startsWith(QStringLiteral("SELECT ")) &&
+            t.contains(QStringLiteral(" FROM ARTICULO ")))
+            lectura = t;
+    }
+    const QSqlDatabase db = e.piso.ConexionActiva();
+    const std::optional<QVariantList> fila =
+        FilaInsertada(db, insercion, QStringLiteral("ARTICULO = ?"), {muestra});
+    if (!fila) {
+        s.fallo = QStringLiteral("the sample item was not found");
+        return false;
+    }
+    s.fila = *fila;
+    s.articulo = QSqlQuery(db);
+    s.item = QSqlQuery(db);
+    s.stock = QSqlQuery(db);
+    s.alta = QSqlQuery(db);
+    s.limpieza = QSqlQuery(db);
+    const QStringList columnas = ColumnasInsertadas(insercion);
+    if (!Preparo(s.item, textos, insercion, static_cast<int>(columnas.size()), s.fallo) ||
+        !Preparo(s.articulo, textos, lectura, 1, s.fallo) ||
+        !Preparo(s.stock, textos, QStringLiteral("UPDATE STOCK"), 6, s.fallo) ||
+        !Preparo(s.alta, textos, QStringLiteral("INSERT INTO STOCK"), 6, s.fallo) ||
+        !Preparo(s.limpieza, textos, ConexionGestion->DeleteFrom + QStringLiteral(" STOCK"), 4,
+                 s.fallo))
+        return false;
+    const auto en = [&columnas](const char *c) {
+        return static_cast<int>(columnas.indexOf(QLatin1String(c)));
+    };
+    s.nrocomp = en("NROCOMP");
+    s.renglon = en("ITEM");
+    s.codigo = en("ARTICULO");
+    s.sello = en("FECALTA");
+    s.unidades = en("UNIDADES");
+    s.bultos = en("BULTOS");
+    const QStringList leidas =
+        ColumnasDe(lectura, QStringLiteral("SELECT "), QStringLiteral(" FROM"));
+    s.inventario = static_cast<int>(leidas.indexOf(QStringLiteral("INVENTARIO")));
+    s.ppp = static_cast<int>(leidas.indexOf(QStringLiteral("PPPML")));
+    if (s.nrocomp < 0 || s.renglon < 0 || s.codigo < 0 || s.sello < 0 || s.unidades < 0 ||
+        s.bultos < 0 || s.inventario < 0 || s.ppp < 0) {
+        s.fallo = QStringLiteral("a column the baseline sets is not among the program's");
+        return false;
+    }
+    return true;
+}
+
+// The same by hand, in one commit: each count's article, its stock at its date, its item as the
+// program writes it and its stock row updated (or inserted) and cleared when empty.
 void PisoDiferencias(benchmark::State &state, MotorDePrueba motor)
 {
     EmpresaInventario *e = empresaInventario(state, motor);
@@ -190,24 +278,36 @@ void PisoDiferencias(benchmark::State &state, MotorDePrueba motor)
     for (auto _ : state) {
         state.PauseTiming();
         preparoConteos(*e);
+        SentenciasDelPiso s;
+        const bool preparado = preparoPiso(s, *e);
+        preparoConteos(*e);
         state.ResumeTiming();
+        if (!preparado) {
+            state.SkipWithError(s.fallo.toStdString().c_str());
+            break;
+        }
         QElapsedTimer reloj;
         reloj.start();
         db.transaction();
-        QSqlQuery conteos(db), ahora(db), despues(db), item(db), stock(db);
+        QSqlQuery conteos(db), ahora(db), despues(db);
         ahora.prepare(QStringLiteral("SELECT SUM(UNIDADES) FROM STOCK WHERE ARTICULO = ? AND "
                                      "DEPOSITO = '01'"));
         despues.prepare(QStringLiteral("SELECT SUM(UNIDADES*SIGNO) FROM ITITEMS WHERE ARTICULO = "
                                        "? AND REGISTRO = '01' AND FECEMISION > '2026-06-30'"));
-        item.prepare(QStringLiteral("INSERT INTO ITITEMS (FECEMISION,CODMOV,NROCOMP,LETRA,ITEM,"
-                                    "ARTICULO,REGISTRO,ES,SIGNO,UNIDADES,PPPML) VALUES "
-                                    "('2026-06-30','AE',?,'X',?,?,'01','E',1,?,10)"));
-        stock.prepare(QStringLiteral("INSERT INTO STOCK (ARTICULO,DEPOSITO,DESPACHO,PARTIDA,"
-                                     "UNIDADES,BULTOS) VALUES (?,'01','0','0',?,0)"));
         conteos.exec(QStringLiteral("SELECT ARTICULO, STOCK FROM INVENTAR ORDER BY ARTICULO"));
+        const QString sello =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QVariant deposito = QStringLiteral("01");
+        const QVariant cero = QStringLiteral("0");
+        QVariantList fila = s.fila;
         int n = 0;
         while (conteos.next()) {
             const QString articulo = conteos.value(0).toString();
+            s.articulo.bindValue(0, articulo);
+            Corro(s.articulo, s.fallo);
+            if (!s.articulo.next() ||
+                s.articulo.value(s.inventario).toString() != QLatin1String("S"))
+                continue;
             ahora.addBindValue(articulo);
             ahora.exec();
             const double hay = ahora.next() ? ahora.value(0).toDouble() : 0;
@@ -215,18 +315,38 @@ void PisoDiferencias(benchmark::State &state, MotorDePrueba motor)
             despues.exec();
             const double luego = despues.next() ? despues.value(0).toDouble() : 0;
             const double diferencia = conteos.value(1).toDouble() - (hay - luego);
-            item.addBindValue(QStringLiteral("0001%1").arg(n / 500 + 1, 8, 10, QLatin1Char('0')));
-            item.addBindValue(QStringLiteral("%1").arg(n % 500 + 1, 4, 10, QLatin1Char('0')));
-            item.addBindValue(articulo);
-            item.addBindValue(diferencia);
-            item.exec();
-            stock.addBindValue(articulo);
-            stock.addBindValue(diferencia);
-            stock.exec();
+            fila[s.nrocomp] = QStringLiteral("0001%1").arg(n / 500 + 1, 8, 10, QLatin1Char('0'));
+            fila[s.renglon] = QStringLiteral("%1").arg(n % 500 + 1, 4, 10, QLatin1Char('0'));
+            fila[s.codigo] = articulo;
+            fila[s.sello] = sello;
+            fila[s.unidades] = diferencia;
+            fila[s.bultos] = diferencia;
+            for (int k = 0; k < fila.size(); ++k)
+                s.item.bindValue(k, fila[k]);
+            Corro(s.item, s.fallo);
+            const QVariant clave[] = {articulo, deposito, cero, cero};
+            s.stock.bindValue(0, diferencia);
+            s.stock.bindValue(1, 0.0);
+            for (int k = 0; k < 4; ++k)
+                s.stock.bindValue(2 + k, clave[k]);
+            Corro(s.stock, s.fallo);
+            if (s.stock.numRowsAffected() == 0) {
+                for (int k = 0; k < 4; ++k)
+                    s.alta.bindValue(k, clave[k]);
+                s.alta.bindValue(4, diferencia);
+                s.alta.bindValue(5, 0.0);
+                Corro(s.alta, s.fallo);
+            }
+            for (int k = 0; k < 4; ++k)
+                s.limpieza.bindValue(k, clave[k]);
+            Corro(s.limpieza, s.fallo);
             ++n;
         }
         db.commit();
         g_filas[{motor, 0}].second = kConteos / (double(reloj.nsecsElapsed()) / 1e9);
+        if (!s.fallo.isEmpty() || n != kConteos)
+            state.SkipWithError(
+                QString(QStringLiteral("the baseline failed: ") + s.fallo).toStdString().c_str());
     }
     state.SetItemsProcessed(state.iterations() * kConteos);
     devuelvoInventario(e);

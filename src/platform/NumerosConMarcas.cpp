@@ -14,6 +14,12 @@ Partes Descompongo(double valor, int decimales)
     Partes p;
     if (!std::isfinite(valor))
         valor = 0;
+    // Zero, most of a fixed record's amounts, has no digits to work out.
+    if (valor == 0) {
+        p.enteros = QStringLiteral("0");
+        p.decimales = QString(decimales, QLatin1Char('0'));
+        return p;
+    }
     // Fifteen significant digits: a double holds no more that a person typed.
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(valor));

@@ -154,25 +154,33 @@ const QString &lecturaDelPosteo()
     return sentencia;
 }
 
-// What a sales item reads besides: the tax code, commission group, description and
-// double-measure switches, kit and serial switches.
-const std::vector<int> &columnasDeVenta()
+// The keyed read of the columns of a stock posting and those named besides.
+QString lecturaDelPosteoCon(const QStringList &nombres)
 {
-    static const std::vector<int> columnas = [] {
-        std::vector<int> indices = columnasDelPosteo();
-        for (const int i : DescripcionTabla::Indices(
-                 columnasArticulo(), {QStringLiteral("IMPUESTOS"), QStringLiteral("GRCOMISION"),
-                                      QStringLiteral("MODIFDESCR"), QStringLiteral("DOBLEMED"),
-                                      QStringLiteral("KIT"), QStringLiteral("NROSERIE")}))
-            indices.push_back(i);
-        return indices;
-    }();
-    return columnas;
+    std::vector<int> indices = columnasDelPosteo();
+    for (const int i : DescripcionTabla::Indices(columnasArticulo(), nombres))
+        indices.push_back(i);
+    return lecturaDeColumnas(indices);
 }
 
+// What a sales item reads besides: the tax code, commission group, description and
+// double-measure switches, kit and serial switches.
 const QString &lecturaDeVenta()
 {
-    static const QString sentencia = lecturaDeColumnas(columnasDeVenta());
+    static const QString sentencia = lecturaDelPosteoCon(
+        {QStringLiteral("IMPUESTOS"), QStringLiteral("GRCOMISION"), QStringLiteral("MODIFDESCR"),
+         QStringLiteral("DOBLEMED"), QStringLiteral("KIT"), QStringLiteral("NROSERIE")});
+    return sentencia;
+}
+
+// What a goods voucher's item reads besides: the description and size curve, both
+// presentations and the description, double-measure and serial switches.
+const QString &lecturaDeStock()
+{
+    static const QString sentencia = lecturaDelPosteoCon(
+        {QStringLiteral("DESCRIP"), QStringLiteral("CODTALLE"), QStringLiteral("PRESCOMPRA"),
+         QStringLiteral("PRESVENTA"), QStringLiteral("MODIFDESCR"), QStringLiteral("DOBLEMED"),
+         QStringLiteral("NROSERIE")});
     return sentencia;
 }
 
@@ -246,6 +254,13 @@ bool ClsArticulo::LeerParaVenta(const QString &IDArticulo, bool MensajeInexisten
     const QStringList claves = clavesEfectivas({IDArticulo});
     return LeerConsulta(lecturaDeVenta(), {RutinasBaseDatos::ValorTexto(claves.value(0))},
                         MensajeInexistente, Aviso(false, claves));
+}
+
+bool ClsArticulo::LeerParaStock(const QString &IDArticulo)
+{
+    const QStringList claves = clavesEfectivas({IDArticulo});
+    return LeerConsulta(lecturaDeStock(), {RutinasBaseDatos::ValorTexto(claves.value(0))}, false,
+                        Aviso(false, claves));
 }
 
 double ClsArticulo::limiteDeposito(const QString &columna, const QString &depositos, double propio,

@@ -197,6 +197,11 @@ public:
     // group, description, double-measure, kit and serial switches); the others stay at their
     // defaults. Warns as Leer does of a number not found, when asked.
     bool LeerParaVenta(const QString &IDArticulo, bool MensajeInexistente);
+    // Reads the article for an item of a goods voucher (a stock movement, a production slip, an
+    // inventory adjustment): the columns of LeerBloqueando, the description, size curve, both
+    // presentations and the description, double-measure and serial switches; the others stay
+    // at their defaults.
+    bool LeerParaStock(const QString &IDArticulo);
     // Finds the article by a code other than its number and reads it: the customer's or
     // supplier's own code (kind "C" or "P" with the party), the supplier numbers ("MEGO"),
     // the bar code (not under "GISP"), the equivalence, the other system's code.

@@ -106,6 +106,9 @@ TEST(FormateoNumeroFijo, FieldsKeepTheirWidthUnderBothMarks)
         {9999.994, 4, 2, "", "999999", "999999"},
         {0.35, 0, 2, ".", ".35", ".35"},
         {0, 3, 0, "", "000", "000"},
+        {0, 4, 2, "", "000000", "000000"},
+        {-0.0, 3, 2, ".", "000.00", "000.00"},
+        {-0.001, 3, 2, "CR", "000,00", "000.00"},
     };
     DialogosDePrueba dialogos;
     for (const Caso &c : casos) {

@@ -6,6 +6,7 @@
 #include "PadronesRetencion.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,8 @@ QByteArray registroIva(const char *cuit, const char *fecha, const char *porcenta
     return r + "\r\n";
 }
 
+// The same searches on a file, read from its mapping, and on a device in memory, read by seeking;
+// the last record without its line end is reached as well.
 TEST(PadronesRetencion, ExclusionIvaSeBuscaEnElArchivoYGanaLaUltimaDeUnCuit)
 {
     MarcasDePrueba marcas(QLatin1Char(','));
@@ -264,20 +267,33 @@ TEST(PadronesRetencion, ExclusionIvaSeBuscaEnElArchivoYGanaLaUltimaDeUnCuit)
         archivo +=
             registroIva(QByteArray::number(27000000000LL + n).constData(), "31/12/2030", "100,00");
     ASSERT_EQ(archivo.size(), 13 * 131);
-    QBuffer b(&archivo);
-    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
-    PR::ListaExclusionIva lista(b);
-    EXPECT_EQ(lista.Registros(), 13);
-    const auto repetido = lista.Busco(QStringLiteral("20123456789"));
-    ASSERT_TRUE(repetido);
-    EXPECT_DOUBLE_EQ(repetido->porcentaje, 40);
-    EXPECT_EQ(repetido->vencimiento, QDate(2030, 8, 31));
-    // Every record is reached, the first and the last ones too.
-    for (int n = 0; n < 9; ++n)
-        EXPECT_TRUE(lista.Busco(QString::number(27000000000LL + n))) << n;
-    EXPECT_TRUE(lista.Busco(QStringLiteral("20000000001")));
-    for (const char *ausente : {"00000000001", "20123456788", "99999999999"})
-        EXPECT_FALSE(lista.Busco(QLatin1String(ausente))) << ausente;
+    archivo += registroIva("30999999999", "28/02/2031", "50,00").left(129);
+    QTemporaryFile enDisco;
+    ASSERT_TRUE(enDisco.open());
+    ASSERT_EQ(enDisco.write(archivo), archivo.size());
+    ASSERT_TRUE(enDisco.flush() && enDisco.seek(0));
+    QBuffer enMemoria(&archivo);
+    ASSERT_TRUE(enMemoria.open(QIODevice::ReadOnly));
+    for (QIODevice *d :
+         {static_cast<QIODevice *>(&enDisco), static_cast<QIODevice *>(&enMemoria)}) {
+        SCOPED_TRACE(d == &enDisco ? "file" : "buffer");
+        PR::ListaExclusionIva lista(*d);
+        EXPECT_EQ(lista.Registros(), 14);
+        const auto repetido = lista.Busco(QStringLiteral("20123456789"));
+        ASSERT_TRUE(repetido);
+        EXPECT_DOUBLE_EQ(repetido->porcentaje, 40);
+        EXPECT_EQ(repetido->vencimiento, QDate(2030, 8, 31));
+        // Every record is reached, the first and the last ones too.
+        for (int n = 0; n < 9; ++n)
+            EXPECT_TRUE(lista.Busco(QString::number(27000000000LL + n))) << n;
+        EXPECT_TRUE(lista.Busco(QStringLiteral("20000000001")));
+        const auto ultimo = lista.Busco(QStringLiteral("30999999999"));
+        ASSERT_TRUE(ultimo);
+        EXPECT_DOUBLE_EQ(ultimo->porcentaje, 50);
+        EXPECT_EQ(ultimo->vencimiento, QDate(2031, 2, 28));
+        for (const char *ausente : {"00000000001", "20123456788", "99999999999"})
+            EXPECT_FALSE(lista.Busco(QLatin1String(ausente))) << ausente;
+    }
 
     QByteArray vacio;
     QBuffer v(&vacio);

@@ -4,6 +4,7 @@
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesTextos.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <QRegularExpression>
 
@@ -238,13 +239,24 @@ Rechazo LeoListaGanancias(QIODevice &archivo, ListaGanancias &lista, Fallo &fall
 ListaExclusionIva::ListaExclusionIva(QIODevice &archivo)
     : m_archivo(archivo), m_registros((archivo.size() + kLargoRegistro / 2) / kLargoRegistro)
 {
+    if (auto *f = qobject_cast<QFileDevice *>(&archivo); f != nullptr && f->size() > 0) {
+        m_mapa = f->map(0, f->size());
+        m_largo = m_mapa != nullptr ? f->size() : 0;
+    }
 }
 
 QByteArray ListaExclusionIva::registro(qint64 numero)
 {
-    if (!m_archivo.seek((numero - 1) * kLargoRegistro))
+    const qint64 desde = (numero - 1) * kLargoRegistro;
+    if (m_mapa == nullptr) {
+        if (!m_archivo.seek(desde))
+            return {};
+        return m_archivo.read(kLargoRegistro);
+    }
+    if (desde < 0 || desde >= m_largo)
         return {};
-    return m_archivo.read(kLargoRegistro);
+    return QByteArray(reinterpret_cast<const char *>(m_mapa) + desde,
+                      std::min(kLargoRegistro, m_largo - desde));
 }
 
 std::optional<ExclusionIva> ListaExclusionIva::Busco(const QString &clave)

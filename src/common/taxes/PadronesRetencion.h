@@ -92,6 +92,10 @@ private:
     QByteArray registro(qint64 numero); // from 1
     QIODevice &m_archivo;
     qint64 m_registros = 0;
+    // A file's mapping, when it has one: a search reads a record here and there, and the
+    // device's buffer would read sixteen kilobytes around each of them.
+    const uchar *m_mapa = nullptr;
+    qint64 m_largo = 0;
 };
 
 // ---- VAT withholding agents: ";" separated, a header line, the CUIT in the first field.

@@ -39,20 +39,30 @@ QString marca()
 }
 
 // The article columns with the stock of the mode and the tables they are read from (articles,
-// joined with `otra` when given). With one row per article its stock is summed for the rows
-// shown only, so that the list reads a page at a time in the article's order; one row per
-// deposit joins the stock already summed by article and deposit, so that no article column
-// is grouped and the rows come in the article's order.
+// joined with `otra` when given). Either way the stock is summed for the rows shown only, so
+// that the list reads a page at a time in the article's order and no article column is
+// grouped: with one row per article its stock is summed beside it; one row per deposit joins
+// the first stock row of each deposit of the article (by dispatch and lot, the stock's key)
+// and sums the deposit's rows beside it. A join of the stock summed by article and deposit
+// beforehand would have SQLite sum the whole table for every page.
 QString selectConStock(Modo modo, const QString &otra = {})
 {
     QString s = QStringLiteral("SELECT ") + columnas(QStringLiteral("ARTICULO."));
     if (modo == Modo::DepositosPorRenglon) {
-        s += QStringLiteral(",STOCKDEP.DEPOSITO,STOCKDEP.BULTO,STOCKDEP.UNIDAD");
+        const QString delDeposito =
+            QStringLiteral(" FROM STOCK DEPSTOCK WHERE DEPSTOCK.ARTICULO=STOCK.ARTICULO AND "
+                           "DEPSTOCK.DEPOSITO=STOCK.DEPOSITO");
+        s += QStringLiteral(",STOCK.DEPOSITO,(SELECT SUM(DEPSTOCK.BULTOS)") + delDeposito +
+             QStringLiteral(") AS BULTO,(SELECT SUM(DEPSTOCK.UNIDADES)") + delDeposito +
+             QStringLiteral(") AS UNIDAD");
         s += marca();
         s += otra.isEmpty() ? QStringLiteral(" FROM ARTICULO") : QStringLiteral(" FROM (ARTICULO");
-        s += QStringLiteral(
-            " LEFT JOIN (SELECT ARTICULO,DEPOSITO,SUM(BULTOS) AS BULTO,SUM(UNIDADES) AS UNIDAD "
-            "FROM STOCK GROUP BY ARTICULO,DEPOSITO) STOCKDEP ON ARTICULO.NUMERO=STOCKDEP.ARTICULO");
+        s += QStringLiteral(" LEFT JOIN STOCK ON ARTICULO.NUMERO=STOCK.ARTICULO AND NOT EXISTS "
+                            "(SELECT 1") +
+             delDeposito +
+             QStringLiteral(" AND (DEPSTOCK.DESPACHO<STOCK.DESPACHO OR "
+                            "(DEPSTOCK.DESPACHO=STOCK.DESPACHO AND "
+                            "DEPSTOCK.PARTIDA<STOCK.PARTIDA)))");
         if (!otra.isEmpty())
             s += QLatin1Char(')');
     } else {
@@ -69,7 +79,7 @@ QString selectConStock(Modo modo, const QString &otra = {})
 QString ordenConStock(Modo modo)
 {
     return modo == Modo::DepositosPorRenglon
-               ? QStringLiteral(" ORDER BY ARTICULO.NUMERO,STOCKDEP.DEPOSITO")
+               ? QStringLiteral(" ORDER BY ARTICULO.NUMERO,STOCK.DEPOSITO")
                : QStringLiteral(" ORDER BY ARTICULO.NUMERO");
 }
 

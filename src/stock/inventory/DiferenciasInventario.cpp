@@ -233,10 +233,6 @@ public:
 
     bool grabo(const Diferencia &d)
     {
-        ClsArticulo a;
-        a.setConexionActiva(m_cn);
-        if (!a.Leer(d.articulo))
-            return true;
         const QString codigo = d.entrada ? m_p.codigoEntrada : m_p.codigoSalida;
         if (m_items >= kItemsPorAjuste || d.fecha != m_fecha || codigo != m_codigo) {
             if (!cabeza(d.fecha, codigo))
@@ -250,35 +246,35 @@ public:
         i.setNROCOMP(m_nrocomp);
         i.setLETRA(QStringLiteral("X"));
         i.setITEM(QString::number(m_items).rightJustified(4, QLatin1Char('0')));
-        i.setARTICULO(a.NUMERO());
+        i.setARTICULO(d.articulo);
         i.setREGISTRO(d.deposito);
         i.setDESPACHO(d.despacho);
         i.setPARTIDA(d.partida);
         i.setES(d.entrada ? QStringLiteral("E") : QStringLiteral("S"));
-        i.setPRESENTA(d.entrada ? a.PRESCOMPRA() : a.PRESVENTA());
+        i.setPRESENTA(d.presentacion);
         i.setTASA(QStringLiteral("1"));
         i.setBULTOS(d.cantidad);
         i.setUNIDADES(d.cantidad);
         i.setPIEZAS(0);
         for (int t = 0; t < 15; ++t)
             i.setCANTALLE(t, d.talles[std::size_t(t)]);
-        const double totalML = RutinasGenerales::RedondeoImportes(a.PPPML() * d.cantidad);
-        const double totalME = RutinasGenerales::RedondeoDosDecimales(a.PPPME() * d.cantidad);
-        i.setPRECIOML(a.PPPML());
-        i.setPRECIOIMML(a.PPPML());
-        i.setPPPML(a.PPPML());
+        const double totalML = RutinasGenerales::RedondeoImportes(d.pppml * d.cantidad);
+        const double totalME = RutinasGenerales::RedondeoDosDecimales(d.pppme * d.cantidad);
+        i.setPRECIOML(d.pppml);
+        i.setPRECIOIMML(d.pppml);
+        i.setPPPML(d.pppml);
         i.setTOTALML(totalML);
         i.setNOGRAVT1ML(totalML);
-        i.setPUCML(a.PRULTCPAML());
-        i.setPRECIOME(a.PPPME());
-        i.setPRECIOIMME(a.PPPME());
-        i.setPPPME(a.PPPME());
+        i.setPUCML(d.ultimaCompraML);
+        i.setPRECIOME(d.pppme);
+        i.setPRECIOIMME(d.pppme);
+        i.setPPPME(d.pppme);
         i.setTOTALME(totalME);
         i.setNOGRAVT1ME(totalME);
-        i.setPUCME(a.PRULTCPAME());
+        i.setPUCME(d.ultimaCompraME);
         i.setLISTAPRE(m_p.valorizacion);
         return i.Grabar(QStringLiteral("I")) &&
-               RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), i) && despacho(a, d);
+               RutinasSarvel::ActualizoStockItem(QStringLiteral("A"), i) && despacho(d);
     }
 
 private:
@@ -314,20 +310,20 @@ private:
         return true;
     }
     // The dispatch and lot of a tracked article that no entry recorded yet.
-    bool despacho(const ClsArticulo &a, const Diferencia &d)
+    bool despacho(const Diferencia &d)
     {
-        if (a.DESPACHO() != QLatin1String("S") && a.PARTIDA() != QLatin1String("S"))
+        if (!d.rastreado)
             return true;
         const QString despacho = d.despacho.trimmed().isEmpty() ? kDespachoVacioDif : d.despacho;
         const QString partida = d.partida.trimmed().isEmpty() ? kDespachoVacioDif : d.partida;
         ClsDespacho r;
         r.setConexionActiva(m_cn);
-        if (r.Existe(a.NUMERO(), despacho, partida))
+        if (r.Existe(d.articulo, despacho, partida))
             return true;
         r.Limpiar();
-        r.setClave(a.NUMERO(), despacho, partida);
+        r.setClave(d.articulo, despacho, partida);
         r.setPropiedad(QStringLiteral("ADUANA"), QStringLiteral("00"));
-        r.setPropiedad(QStringLiteral("ORIGEN"), a.ORIGEN());
+        r.setPropiedad(QStringLiteral("ORIGEN"), d.origen);
         r.setPropiedad(QStringLiteral("OBSER"), QStringLiteral("Alta Ajuste Toma de Inventario"));
         r.setPropiedad(QStringLiteral("COMENTRADA"), m_nrocomp);
         r.setPropiedad(QStringLiteral("FECENTRADA"), d.fecha);
@@ -433,13 +429,15 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         const QString deposito = rst.Texto(QStringLiteral("DEPOSITO")).trimmed();
         ClsArticulo a;
         a.setConexionActiva(cn);
-        if (!a.Leer(rst.Texto(QStringLiteral("ARTICULO")).trimmed()) ||
+        if (!a.LeerParaStock(rst.Texto(QStringLiteral("ARTICULO")).trimmed()) ||
             a.INVENTARIO() == QLatin1String("N"))
             continue;
         comparado = true;
         QString despacho = rst.Texto(QStringLiteral("DESPACHO")).trimmed();
         QString partida = rst.Texto(QStringLiteral("PARTIDA")).trimmed();
-        if (a.DESPACHO() != QLatin1String("S") && a.PARTIDA() != QLatin1String("S")) {
+        const bool rastreado =
+            a.DESPACHO() == QLatin1String("S") || a.PARTIDA() == QLatin1String("S");
+        if (!rastreado) {
             despacho.clear();
             partida.clear();
         }
@@ -467,7 +465,12 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
         }
         if (!pedido.generar)
             continue;
-        Diferencia d{a.NUMERO(), despacho, partida, deposito, fecha};
+        Diferencia d;
+        d.articulo = a.NUMERO();
+        d.despacho = despacho;
+        d.partida = partida;
+        d.deposito = deposito;
+        d.fecha = fecha;
         double total = 0;
         double absoluto = 0;
         if (talles) {
@@ -485,6 +488,13 @@ Resultado ProcesoDiferencias(const Pedido &pedido, RegistroListado *listado, con
             continue;
         d.entrada = total >= 0;
         d.cantidad = std::abs(total);
+        d.presentacion = d.entrada ? a.PRESCOMPRA() : a.PRESVENTA();
+        d.origen = a.ORIGEN();
+        d.pppml = a.PPPML();
+        d.pppme = a.PPPME();
+        d.ultimaCompraML = a.PRULTCPAML();
+        d.ultimaCompraME = a.PRULTCPAME();
+        d.rastreado = rastreado;
         if (!d.entrada)
             for (double &dt : d.talles)
                 dt = -dt;

@@ -50,6 +50,12 @@ struct Diferencia
     // The absolute difference of units, and each size's difference as the item carries it.
     double cantidad = 0;
     std::array<double, 15> talles{};
+    // The article as the comparison read it, which the adjustment's item takes: the presentation
+    // of its direction, its average and last-purchase costs, its origin and whether it follows
+    // dispatches or lots.
+    QString presentacion, origen;
+    double pppml = 0, pppme = 0, ultimaCompraML = 0, ultimaCompraME = 0;
+    bool rastreado = false;
 };
 
 // What a run tells while it goes: its step and, when it is not listing, how far it is in that

@@ -336,10 +336,11 @@ bool GraboSeries(const Movimiento &m, const ItemsMovimiento &items, int fila,
 
 // Whether a row would write nothing: its article cannot be read, or it has no quantity and its
 // article keeps its own description (a text line is written only for one that may change it).
+// The article is read with the columns its item, stock, costs and serials use.
 bool NoSeEscribe(const ItemsMovimiento &items, int fila, ClsArticulo &articulo)
 {
     articulo.setConexionActiva(Gestion());
-    if (!articulo.Leer(items.Tabla()(fila, ItemsMovimiento::Articulo).trimmed()))
+    if (!articulo.LeerParaStock(items.Tabla()(fila, ItemsMovimiento::Articulo).trimmed()))
         return true;
     return ApoyoRutinas::Numero(items.Tabla(), fila, ItemsMovimiento::Cantidad) == 0 &&
            articulo.MODIFDESCR() != QLatin1String("S");

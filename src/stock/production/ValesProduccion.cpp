@@ -410,7 +410,7 @@ bool GraboVale(const Vale &v)
             continue;
         ClsArticulo articulo;
         articulo.setConexionActiva(Gestion());
-        if (articulo.Leer(f.articulo.trimmed())) {
+        if (articulo.LeerParaStock(f.articulo.trimmed())) {
             ClsItitems it;
             if (!EscriboItemVale(v, f, v.codigo.sentido, f.deposito.trimmed(), ++items, articulo,
                                  it) ||
@@ -442,7 +442,7 @@ bool GraboTransferencia(const Vale &v)
             continue;
         ClsArticulo articulo;
         articulo.setConexionActiva(Gestion());
-        if (!articulo.Leer(f.articulo.trimmed()))
+        if (!articulo.LeerParaStock(f.articulo.trimmed()))
             continue;
         for (const QString &es : {QStringLiteral("S"), QStringLiteral("E")}) {
             const bool salida = es == QLatin1String("S");

@@ -246,6 +246,19 @@ TEST_P(ConsultasArticulos, LaListaPorDepositoPorStockOSinStockSegunLasOpcionesDe
     EXPECT_TRUE(finales.isEmpty());
 }
 
+// A deposit whose stock is kept by dispatch and lot is one row, with the sum of all of them.
+TEST_P(ConsultasArticulos, PorDepositoUnRenglonSumaLosDespachosYPartidasDelDeposito)
+{
+    stock("A3", "01", 5, "D2");
+    stock("A3", "01", 7, "D1");
+    stock("A3", "01", 1, "D1", {{QStringLiteral("PARTIDA"), QStringLiteral("P1")}});
+    stock("A3", "02", 2, "D1");
+    FRMConsultaArticulos c;
+    EXPECT_EQ(renglones(c),
+              (QStringList{"A1|01|10", "A1|02|20", "A1|03|30", "A2||0", "A3|01|13", "A3|02|2"}));
+    c.reject();
+}
+
 TEST_P(ConsultasArticulos, ConStockPorRenglonSeOrdenaYFiltraPorLasColumnasDelArticulo)
 {
     // As the article's record writes them (the engines order a missing flag apart).

@@ -227,6 +227,69 @@ TEST_P(DiferenciasPrueba, QuinientosItemsPorComprobanteYUnComprobantePorFecha)
     EXPECT_DOUBLE_EQ(unidadesEnStock(QStringLiteral("OTRA")), 2);
 }
 
+// Each adjustment's item carries the article as the comparison read it: the presentation of its
+// direction, the average cost as price and total, the last purchase; a tracked article gets the
+// dispatch row with its origin.
+TEST_P(DiferenciasPrueba, ElItemDeAjusteLlevaPresentacionCostosYOrigenDelArticulo)
+{
+    for (const char *numero : {"SOBRA", "FALTA"}) {
+        ClsArticulo a;
+        a.setConexionActiva(*ConexionGestion);
+        a.setNUMERO(QString::fromLatin1(numero));
+        a.setPRESCOMPRA(QStringLiteral("CJ"));
+        a.setPRESVENTA(QStringLiteral("UN"));
+        a.setPPPML(12.5);
+        a.setPPPME(2.25);
+        a.setPRULTCPAML(11);
+        a.setPRULTCPAME(1.75);
+        a.setDESPACHO(QString::fromLatin1(numero) == QLatin1String("SOBRA") ? QStringLiteral("S")
+                                                                            : QStringLiteral("N"));
+        a.setORIGEN(QStringLiteral("BRA"));
+        ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
+    }
+    stock(QStringLiteral("FALTA"), 7);
+    conteo(QStringLiteral("SOBRA"), 4);
+    conteo(QStringLiteral("FALTA"), 5);
+    ASSERT_EQ(DI::ProcesoDiferencias(pedido(), nullptr), DI::Resultado::Terminado);
+    struct Esperado
+    {
+        const char *articulo, *codigo, *presentacion;
+        double unidades, totalML, totalME;
+    };
+    const Esperado esperados[] = {{"FALTA", "AS", "UN", 2, 25, 4.5},
+                                  {"SOBRA", "AE", "CJ", 4, 50, 9}};
+    Recordset rst = LecturaDe(*ConexionGestion,
+                              QStringLiteral("SELECT ARTICULO, CODMOV, PRESENTA, UNIDADES, "
+                                             "PRECIOML, PPPML, TOTALML, NOGRAVT1ML, PUCML, "
+                                             "PRECIOME, PPPME, TOTALME, NOGRAVT1ME, PUCME FROM "
+                                             "ITITEMS ORDER BY ARTICULO"));
+    for (const Esperado &e : esperados) {
+        SCOPED_TRACE(e.articulo);
+        ASSERT_FALSE(rst.Eof());
+        EXPECT_EQ(rst.Texto(QStringLiteral("ARTICULO")).trimmed(), QLatin1String(e.articulo));
+        EXPECT_EQ(rst.Texto(QStringLiteral("CODMOV")).trimmed(), QLatin1String(e.codigo));
+        EXPECT_EQ(rst.Texto(QStringLiteral("PRESENTA")).trimmed(), QLatin1String(e.presentacion));
+        const std::pair<const char *, double> importes[] = {{"UNIDADES", e.unidades},
+                                                            {"PRECIOML", 12.5},
+                                                            {"PPPML", 12.5},
+                                                            {"TOTALML", e.totalML},
+                                                            {"NOGRAVT1ML", e.totalML},
+                                                            {"PUCML", 11},
+                                                            {"PRECIOME", 2.25},
+                                                            {"PPPME", 2.25},
+                                                            {"TOTALME", e.totalME},
+                                                            {"NOGRAVT1ME", e.totalME},
+                                                            {"PUCME", 1.75}};
+        for (const auto &[columna, valor] : importes)
+            EXPECT_DOUBLE_EQ(rst.Fields(QLatin1String(columna)).toDouble(), valor) << columna;
+        rst.MoveNext();
+    }
+    EXPECT_TRUE(rst.Eof());
+    EXPECT_EQ(columna(QStringLiteral("SELECT ARTICULO || '/' || DESPACHO || '/' || ORIGEN || '/' "
+                                     "|| COMENTRADA FROM DESPACHO")),
+              QStringList{QStringLiteral("SOBRA/000000000000/BRA/000100000001")});
+}
+
 TEST_P(DiferenciasPrueba, LaFechaDelMovimientoComparaYAjustaATodosEnEsaFecha)
 {
     articulo(QStringLiteral("A1"));

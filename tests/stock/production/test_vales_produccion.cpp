@@ -128,6 +128,7 @@ protected:
         a.setINVENTARIO(QStringLiteral("S"));
         a.setPPPML(10);
         a.setPPPME(1);
+        a.setPRESVENTA(QStringLiteral("CJ"));
         ASSERT_TRUE(a.Grabar(QStringLiteral("I")));
     }
     void orden(const QString &item, const QString &articulo, double aProducir,
@@ -366,6 +367,9 @@ TEST_P(ValesProduccionPrueba, ElValePosteaStockSeriesYLasCantidadesDeLaOrden)
                                      "ITCABEZA")),
               QStringList{"VSX00000001|REF-1|PARA EL CLIENTE|COMENTARIO|000"});
     EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT TOTALML FROM ITITEMS WHERE ITEM='0001'")), 500);
+    EXPECT_EQ(columna(QStringLiteral("SELECT DISTINCT PRESENTA FROM ITITEMS")),
+              QStringList{QStringLiteral("CJ")})
+        << "every item takes its article's sale presentation";
     EXPECT_DOUBLE_EQ(stock(QStringLiteral("M1"), QStringLiteral("01")), -50);
     EXPECT_EQ(serie(QStringLiteral("N-1")), QStringLiteral("01|000100000001"));
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM ITSERIE WHERE NROSERIE='N-1'")), 1);
