@@ -1,0 +1,167 @@
+#include "GeneracionCatalogo.h"
+
+#include "ArchivosCatalogo.h"
+#include "CompactacionCatalogo.h"
+#include "Dialogos.h"
+#include "Recordset.h"
+#include "RutinasBaseDatos.h"
+#include "clsConexion.h"
+
+#include <QBuffer>
+
+namespace {
+
+QString registro(const QString &actividad, int fila, int filas)
+{
+    return actividad + QStringLiteral(", Registro ") + QString::number(fila) +
+           QStringLiteral(" de ") + QString::number(filas);
+}
+
+} // namespace
+
+GeneracionCatalogo::GeneracionCatalogo(clsConexion &catalogo, Progreso progreso)
+    : m_catalogo(catalogo), m_progreso(std::move(progreso))
+{
+}
+
+void GeneracionCatalogo::avance(const QString &texto, int valor, int maximo)
+{
+    if (m_progreso)
+        m_progreso(texto, valor, maximo);
+}
+
+bool GeneracionCatalogo::enTransaccion(const std::function<bool()> &escrituras)
+{
+    if (!ArchivosCatalogo::Abro(m_catalogo))
+        return false;
+    RutinasBaseDatos::ManejoTransaccion(m_catalogo, QStringLiteral("B"), true);
+    const bool bien = escrituras();
+    RutinasBaseDatos::ManejoTransaccion(m_catalogo, bien ? QStringLiteral("C") : QStringLiteral("R"));
+    RutinasBaseDatos::CierroConexion(m_catalogo);
+    return bien;
+}
+
+bool GeneracionCatalogo::Parametros(const AjustesCatalogo &ajustes, const EmpresaCatalogo &empresa,
+                                    const QDate &hoy, bool conCatalogo,
+                                    const QStringList &entradasListas)
+{
+    const auto filas = AjustesCatalogoFilas::Filas(ajustes, empresa, hoy);
+    if (!filas) {
+        Dialogos::MsgBox(QStringLiteral("Algún parámetro tiene caracteres que el catálogo no "
+                                        "puede guardar, o la clave de cifrado de la instalación "
+                                        "no es válida."),
+                         Dialogos::Icono::Exclamacion, QStringLiteral("Parametros"));
+        return false;
+    }
+    avance({});
+    return enTransaccion([&] {
+        const QString titulo = QStringLiteral("Parametros");
+        avance(QStringLiteral("Eliminando Parametros"));
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("DELETE FROM PARAMETROS WHERE PARAMETRO <= 'GP00128'"), m_catalogo,
+                QStringLiteral("Parametos")))
+            return false;
+        const int total = static_cast<int>(filas->size());
+        int n = 0;
+        for (const ParametrosCatalogo::Fila &f : *filas) {
+            avance(registro(QStringLiteral("Generando Parametros"), n + 1, total), n + 1, total);
+            ++n;
+            if (!RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO PARAMETROS (PARAMETRO, FUNCION) VALUES (?, ?)"),
+                    {f.codigo, f.funcion}, m_catalogo, titulo))
+                return false;
+        }
+        if (!conCatalogo)
+            return true;
+        if (!RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("DELETE FROM PARAMETROS WHERE PARAMETRO >= 'GP201' AND "
+                               "PARAMETRO < 'GP202'"),
+                m_catalogo, QStringLiteral("Parametos")))
+            return false;
+        for (const QString &entrada : entradasListas)
+            if (!RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO PARAMETROS (PARAMETRO, FUNCION) VALUES (?, ?)"),
+                    {QString(QStringLiteral("GP201") + entrada.left(2)), entrada.mid(3)}, m_catalogo,
+                    titulo))
+                return false;
+        return true;
+    });
+}
+
+bool GeneracionCatalogo::Mensajes(const QList<MensajeCatalogo> &mensajes)
+{
+    avance({});
+    return enTransaccion([&] {
+        const QString titulo = QStringLiteral("Mensajes");
+        avance(QStringLiteral("Eliminando Mensajes"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM MENSAJES"),
+                                                m_catalogo, titulo))
+            return false;
+        const int total = static_cast<int>(mensajes.size());
+        int n = 0;
+        for (const MensajeCatalogo &m : mensajes) {
+            avance(registro(QStringLiteral("Generando Mensajes"), n + 1, total), n + 1, total);
+            ++n;
+            if (m.texto.trimmed().isEmpty())
+                continue;
+            const QString cliente = m.cliente.trimmed();
+            if (!RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO MENSAJES (CLIENTE, MENSAJE, FECHA, DESTINO) "
+                                   "VALUES (?, ?, ?, ?)"),
+                    {cliente.isEmpty() ? QVariant() : QVariant(cliente), m.texto.trimmed(),
+                     m.fecha, m.destino},
+                    m_catalogo, titulo))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool GeneracionCatalogo::Imagen(int forma, const QImage &imagen)
+{
+    const QString titulo = QStringLiteral("Guardando Imagen");
+    QByteArray bytes;
+    if (forma != 0 && !imagen.isNull()) {
+        // Kept in memory: a scratch file in the shared company folder is another
+        // workstation's too.
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!imagen.save(&buffer, "JPG")) {
+            Dialogos::MsgBox(QStringLiteral("Error Nº: 0\n\n   No se pudo convertir la imagen a "
+                                            "JPEG.\n"),
+                             Dialogos::Icono::Critico, titulo);
+            return false;
+        }
+    }
+    return enTransaccion([&] {
+        Recordset rst;
+        const qint16 hay = RutinasBaseDatos::LeoEnGrabacion(
+            rst, QStringLiteral("SELECT NUMERO FROM IMAGENES WHERE NUMERO = 1"), {}, m_catalogo,
+            titulo);
+        if (m_catalogo.Fallo())
+            return false;
+        if (hay == 0 && !RutinasBaseDatos::EjecutoSentencia(
+                             QStringLiteral("INSERT INTO IMAGENES (NUMERO, FORMA) VALUES (1, 0)"),
+                             m_catalogo, titulo))
+            return false;
+        if (!bytes.isEmpty() &&
+            !RutinasBaseDatos::EjecutoSentencia(
+                QStringLiteral("UPDATE IMAGENES SET IMAGEN = ? WHERE NUMERO = 1"), {bytes},
+                m_catalogo, titulo))
+            return false;
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE IMAGENES SET FORMA = ? WHERE NUMERO = 1"), {forma}, m_catalogo,
+            titulo);
+    });
+}
+
+bool GeneracionCatalogo::CompactarBase()
+{
+    avance(QStringLiteral("Compactando la Base de Datos del Catálogo"));
+    const auto fallo = CompactacionCatalogo::Compacto(m_catalogo.DirectorioEmpresa);
+    if (!fallo)
+        return true;
+    Dialogos::MsgBox(CompactacionCatalogo::TextoDelFallo(*fallo), Dialogos::Icono::Critico,
+                     QStringLiteral("Compactando la Base de Datos"));
+    return false;
+}

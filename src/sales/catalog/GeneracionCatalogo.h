@@ -1,0 +1,55 @@
+#pragma once
+
+#include "AjustesCatalogo.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class clsConexion;
+
+// A message for the companion's users as the generator's table holds it.
+struct MensajeCatalogo
+{
+    QDateTime fecha;
+    QString cliente;  // the customer of an individual message, else empty
+    QString texto;
+    QString destino;  // "T", "C", "V", "D" or "P"
+};
+
+// The steps of a generation that write the catalog from the generator's settings. Each one
+// opens the catalog, makes all its changes in one transaction and closes it: a step that fails
+// leaves its tables as they were, and the run stops there.
+class GeneracionCatalogo final
+{
+public:
+    // The step's activity text, the progress reached and its maximum.
+    using Progreso = std::function<void(const QString &texto, int valor, int maximo)>;
+
+    GeneracionCatalogo(clsConexion &catalogo, Progreso progreso);
+
+    // The settings rows; with the catalog written in this run also the names of its price
+    // lists, each entry "code-name" as the window lists them.
+    bool Parametros(const AjustesCatalogo &ajustes, const EmpresaCatalogo &empresa,
+                    const QDate &hoy, bool conCatalogo, const QStringList &entradasListas);
+    // The messages with text, in place of those the catalog held.
+    bool Mensajes(const QList<MensajeCatalogo> &mensajes);
+    // The background picture and its layout (0 none, 1 centred, 2 tiled, 3 stretched); with
+    // layout 0 or no picture the stored picture stays. A failure is shown under "Guardando
+    // Imagen".
+    bool Imagen(int forma, const QImage &imagen);
+    // The compaction; a failure is shown under "Compactando la Base de Datos".
+    bool CompactarBase();
+
+private:
+    // Runs the step's writes in one transaction on the open catalog.
+    bool enTransaccion(const std::function<bool()> &escrituras);
+    void avance(const QString &texto, int valor = 0, int maximo = 0);
+
+    clsConexion &m_catalogo;
+    Progreso m_progreso;
+};

@@ -1,0 +1,171 @@
+#include "AjustesCatalogo.h"
+#include "ArchivosCatalogo.h"
+#include "ConexionQueFalla.h"
+#include "DialogosDePrueba.h"
+#include "EsquemaCatalogo.h"
+#include "GeneracionCatalogo.h"
+#include "Recordset.h"
+#include "clsConexion.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the steps that write the catalog from the settings leave in it, table by table.
+class GeneracionDelCatalogo : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(EsquemaCatalogo::CreoCatalogoVacio(carpeta()), QString());
+        ArchivosCatalogo::PreparoConexion(catalogo, carpeta(), {}, {}, {});
+    }
+    QString carpeta() const { return dir.path() + QLatin1Char('/'); }
+
+    // Every row of the query, columns joined by "|", rows by ";".
+    QString filas(const QString &consulta)
+    {
+        EXPECT_TRUE(ArchivosCatalogo::Abro(catalogo));
+        Recordset rst;
+        EXPECT_TRUE(catalogo.OpenRecordset(consulta, rst, 0, 0) || rst.Abierto());
+        QStringList resultado;
+        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
+            QStringList columnas;
+            for (int i = 0; i < rst.FieldCount(); ++i)
+                columnas.append(rst.Fields(i).toString());
+            resultado.append(columnas.join(QLatin1Char('|')));
+        }
+        catalogo.CloseDB();
+        return resultado.join(QLatin1Char(';'));
+    }
+    QString contenido()
+    {
+        return filas(QStringLiteral("SELECT PARAMETRO, FUNCION FROM PARAMETROS ORDER BY "
+                                    "PARAMETRO")) +
+               QLatin1Char('#') +
+               filas(QStringLiteral("SELECT CLIENTE, MENSAJE, DESTINO FROM MENSAJES ORDER BY "
+                                    "ID")) +
+               QLatin1Char('#') +
+               filas(QStringLiteral("SELECT NUMERO, FORMA, LENGTH(IMAGEN) FROM IMAGENES"));
+    }
+    bool parametros()
+    {
+        AjustesCatalogo a;
+        a.contacto = QStringLiteral("Marta");
+        a.listaDefecto = QStringLiteral("01");
+        a.listas = {QStringLiteral("01"), QStringLiteral("03")};
+        return generacion.Parametros(a, EmpresaCatalogo{}, QDate(2026, 12, 29), true,
+                                     {QStringLiteral("01-Mayorista"),
+                                      QStringLiteral("03-Minorista")});
+    }
+    bool mensajes()
+    {
+        const QDateTime cuando(QDate(2026, 12, 29), QTime(10, 30, 5));
+        return generacion.Mensajes({{cuando, {}, QStringLiteral(" a todos "), QStringLiteral("T")},
+                                    {cuando, QStringLiteral("12"), QStringLiteral("   "),
+                                     QStringLiteral("P")},
+                                    {cuando, QStringLiteral("12"), QStringLiteral("a uno"),
+                                     QStringLiteral("P")}});
+    }
+    bool imagen()
+    {
+        QImage fondo(40, 30, QImage::Format_RGB32);
+        fondo.fill(Qt::darkCyan);
+        return generacion.Imagen(2, fondo);
+    }
+
+    QTemporaryDir dir;
+    DialogosDePrueba dialogos;
+    clsConexion catalogo;
+    QStringList avances;
+    GeneracionCatalogo generacion{catalogo, [this](const QString &texto, int, int) {
+                                      avances.append(texto);
+                                  }};
+};
+
+TEST_F(GeneracionDelCatalogo, TheSettingsMessagesAndPictureAreWrittenAsTheCompanionReadsThem)
+{
+    ASSERT_TRUE(parametros());
+    ASSERT_TRUE(mensajes());
+    ASSERT_TRUE(imagen());
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT PARAMETRO, FUNCION FROM PARAMETROS WHERE PARAMETRO "
+                                   ">= 'GP201' ORDER BY PARAMETRO")),
+              QStringLiteral("GP20101|Mayorista;GP20103|Minorista"));
+    QList<ParametrosCatalogo::Fila> leidas;
+    ASSERT_TRUE(ArchivosCatalogo::Abro(catalogo));
+    Recordset rst;
+    catalogo.OpenRecordset(QStringLiteral("SELECT PARAMETRO, FUNCION FROM PARAMETROS"), rst, 0, 0);
+    for (; !rst.Eof(); rst.MoveNext())
+        leidas.append({rst.Texto(QStringLiteral("PARAMETRO")), rst.Texto(QStringLiteral("FUNCION"))});
+    catalogo.CloseDB();
+    const AjustesCatalogo l = AjustesCatalogoFilas::Leo(leidas);
+    EXPECT_EQ(l.contacto, QStringLiteral("Marta"));
+    EXPECT_EQ(l.listas, QStringList({QStringLiteral("01"), QStringLiteral("03")}));
+
+    EXPECT_EQ(filas(QStringLiteral("SELECT CLIENTE, MENSAJE, DESTINO, FECHA FROM MENSAJES ORDER "
+                                   "BY ID")),
+              QStringLiteral("|a todos|T|2026-12-29 10:30:05;12|a uno|P|2026-12-29 10:30:05"));
+
+    ASSERT_TRUE(ArchivosCatalogo::Abro(catalogo));
+    Recordset img;
+    catalogo.OpenRecordset(QStringLiteral("SELECT IMAGEN, FORMA FROM IMAGENES WHERE NUMERO = 1"),
+                           img, 0, 0);
+    ASSERT_FALSE(img.Eof());
+    QImage leida;
+    EXPECT_TRUE(leida.loadFromData(img.Fields(QStringLiteral("IMAGEN")).toByteArray(), "JPG"));
+    EXPECT_EQ(leida.size(), QSize(40, 30));
+    EXPECT_EQ(img.Fields(QStringLiteral("FORMA")).toInt(), 2);
+    catalogo.CloseDB();
+    EXPECT_EQ(QDir(carpeta()).entryList(QDir::Files), QStringList{ArchivosCatalogo::kCatalogo})
+        << "the picture passes through no file";
+
+    // Without a picture, or with no layout, the stored picture stays.
+    ASSERT_TRUE(generacion.Imagen(0, QImage()));
+    EXPECT_TRUE(filas(QStringLiteral("SELECT FORMA, LENGTH(IMAGEN) > 0 FROM IMAGENES")) ==
+                QStringLiteral("0|1"));
+    EXPECT_TRUE(avances.contains(QStringLiteral("Generando Mensajes, Registro 3 de 3")));
+}
+
+TEST_F(GeneracionDelCatalogo, AStatementRefusedAtAnyPointOfAStepLeavesItsTablesAsBefore)
+{
+    ASSERT_TRUE(parametros());
+    ASSERT_TRUE(mensajes());
+    ASSERT_TRUE(imagen());
+    struct Paso
+    {
+        const char *nombre;
+        std::function<bool()> corro;
+    };
+    const Paso pasos[] = {
+        {"Parametros", [this] { return parametros(); }},
+        {"Mensajes", [this] { return mensajes(); }},
+        {"Imagen", [this] { return imagen(); }},
+    };
+    for (const Paso &p : pasos) {
+        // Each settings row is scrambled anew at every write: the step's own success changes it.
+        const QString antes = contenido();
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(n));
+            bool fallo = false;
+            bool resultado = false;
+            {
+                const ConexionQueFalla falla(catalogo, n);
+                resultado = p.corro();
+                fallo = falla.fallo();
+            }
+            if (!fallo) {
+                EXPECT_TRUE(resultado);
+                break;
+            }
+            EXPECT_FALSE(resultado);
+            EXPECT_EQ(contenido(), antes);
+        }
+    }
+}
+
+} // namespace
