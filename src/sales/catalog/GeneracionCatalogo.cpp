@@ -19,9 +19,104 @@ QString registro(const QString &actividad, int fila, int filas)
 
 } // namespace
 
-GeneracionCatalogo::GeneracionCatalogo(clsConexion &catalogo, Progreso progreso)
-    : m_catalogo(catalogo), m_progreso(std::move(progreso))
+GeneracionCatalogo::GeneracionCatalogo(clsConexion &empresa, clsConexion &catalogo,
+                                       Progreso progreso)
+    : m_empresa(empresa), m_catalogo(catalogo), m_progreso(std::move(progreso))
 {
+}
+
+bool GeneracionCatalogo::porFila(const QString &consulta, const QVariantList &valores,
+                                 const QString &actividad,
+                                 const std::function<bool(const Recordset &)> &fila)
+{
+    Recordset rst;
+    RutinasBaseDatos::AbroRecordset(rst, consulta, valores, 0, 0, m_empresa);
+    const int total = rst.RecordCount();
+    for (int n = 1; rst.Abierto() && !rst.Eof(); ++n, rst.MoveNext()) {
+        avance(registro(actividad, n, total), n, total);
+        if (!fila(rst))
+            return false;
+    }
+    return rst.Abierto();
+}
+
+bool GeneracionCatalogo::FichaClientes(bool incluirBonificacion, AjustesCatalogo &ajustes)
+{
+    // A seller's or distributor's login whose customers it orders for.
+    const QString ingresoValido = QStringLiteral(
+        "L.CATEGORIA <> 'C' AND L.CLAVEPERSONAL IS NOT NULL AND TRIM(L.CLAVEPERSONAL) <> '' AND "
+        "L.FECINHAB IS NULL AND L.RAZONSOC IS NOT NULL");
+    const QString columnas = QStringLiteral(
+        "SELECT C.NUMERO, C.RAZONSOC, C.LISTAPREC, C.DESCUENTO, C.VENDEDOR, C.CLAVEPERSONAL, "
+        "C.CATEGORIA, E.EMAIL FROM CLIENTES C LEFT JOIN EMAILSCLTE E ON E.CLIENTE = C.NUMERO AND "
+        "E.TIPO = 'PD' WHERE C.FECINHAB IS NULL AND C.RAZONSOC IS NOT NULL AND ");
+    int filas = 0;
+    const auto inserto = [&](const Recordset &c, bool conClave) {
+        const QString clave = c.Texto(QStringLiteral("CLAVEPERSONAL"));
+        const QVariant email = c.Fields(QStringLiteral("EMAIL"));
+        ++filas;
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("INSERT INTO CLIENTES (NUMERO, RAZONSOCIAL, LISTA, BONIFICACION, "
+                           "VENDEDOR, CLAVEPERSONAL, CATEGORIA, EMAIL) VALUES (?, ?, ?, ?, ?, ?, "
+                           "?, ?)"),
+            {c.Texto(QStringLiteral("NUMERO")), c.Texto(QStringLiteral("RAZONSOC")),
+             c.Texto(QStringLiteral("LISTAPREC")),
+             incluirBonificacion ? c.Fields(QStringLiteral("DESCUENTO")).toDouble() : 0.0,
+             c.Texto(QStringLiteral("VENDEDOR")), conClave ? QVariant(clave) : QVariant(),
+             c.Texto(QStringLiteral("CATEGORIA")),
+             email.isNull() ? QVariant() : QVariant(email.toString().trimmed())},
+            m_catalogo, QStringLiteral("Clientes"));
+    };
+    avance({});
+    const bool bien = enTransaccion([&] {
+        avance(QStringLiteral("Eliminando Ficha de Clientes"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM CLIENTES"), m_catalogo,
+                                                QStringLiteral("Clientes")))
+            return false;
+        avance(QStringLiteral("Eliminando Relación Cliente/Vendedor"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM CLTEVEND"), m_catalogo,
+                                                QStringLiteral("Relacion")))
+            return false;
+        const bool usuarios = porFila(
+            columnas + QStringLiteral("C.CLAVEPERSONAL IS NOT NULL ORDER BY C.NUMERO"), {},
+            QStringLiteral("Generando Ficha de Clientes"), [&](const Recordset &c) {
+                // Spaces are no password: such a customer cannot sign in.
+                return c.Texto(QStringLiteral("CLAVEPERSONAL")).trimmed().isEmpty() ||
+                       inserto(c, true);
+            });
+        if (!usuarios)
+            return false;
+        const bool deVendedores = porFila(
+            QStringLiteral("SELECT DISTINCT V.VENDEDOR FROM CLTEVEND V INNER JOIN CLIENTES L ON "
+                           "L.NUMERO = V.CLIENTE WHERE ") +
+                ingresoValido + QStringLiteral(" ORDER BY V.VENDEDOR"),
+            {}, QStringLiteral("Generando Ficha de Clientes de Vendedores"),
+            [&](const Recordset &v) {
+                return porFila(columnas + QStringLiteral(
+                                              "C.VENDEDOR = ? AND C.CATEGORIA = 'C' AND "
+                                              "(C.CLAVEPERSONAL IS NULL OR TRIM(C.CLAVEPERSONAL) "
+                                              "= '') ORDER BY C.NUMERO"),
+                               {v.Texto(QStringLiteral("VENDEDOR"))},
+                               QStringLiteral("Generando Ficha de Clientes de Vendedores"),
+                               [&](const Recordset &c) { return inserto(c, false); });
+            });
+        if (!deVendedores)
+            return false;
+        avance({});
+        return porFila(
+            QStringLiteral("SELECT V.CLIENTE, V.VENDEDOR FROM CLTEVEND V INNER JOIN CLIENTES L ON "
+                           "L.NUMERO = V.CLIENTE WHERE ") +
+                ingresoValido + QStringLiteral(" ORDER BY V.CLIENTE, V.VENDEDOR"),
+            {}, QStringLiteral("Generando Relación Cliente/Vendedor"), [&](const Recordset &r) {
+                return RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO CLTEVEND (CLIENTE, VENDEDOR) VALUES (?, ?)"),
+                    {r.Texto(QStringLiteral("CLIENTE")), r.Texto(QStringLiteral("VENDEDOR"))},
+                    m_catalogo, QStringLiteral("Relacion"));
+            });
+    });
+    if (bien)
+        ajustes.filasClientes = filas;
+    return bien;
 }
 
 void GeneracionCatalogo::avance(const QString &texto, int valor, int maximo)

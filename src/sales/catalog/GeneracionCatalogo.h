@@ -7,9 +7,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
+class Recordset;
 class clsConexion;
 
 // A message for the companion's users as the generator's table holds it.
@@ -30,7 +32,13 @@ public:
     // The step's activity text, the progress reached and its maximum.
     using Progreso = std::function<void(const QString &texto, int valor, int maximo)>;
 
-    GeneracionCatalogo(clsConexion &catalogo, Progreso progreso);
+    // The company is read on its connection, the catalog written on its own.
+    GeneracionCatalogo(clsConexion &empresa, clsConexion &catalogo, Progreso progreso);
+
+    // The companion's users (customers, sellers and distributors with a personal password),
+    // the customers of the sellers those logins serve, and the links between them; the rows
+    // written are counted into the settings.
+    bool FichaClientes(bool incluirBonificacion, AjustesCatalogo &ajustes);
 
     // The settings rows; with the catalog written in this run also the names of its price
     // lists, each entry "code-name" as the window lists them.
@@ -50,6 +58,12 @@ private:
     bool enTransaccion(const std::function<bool()> &escrituras);
     void avance(const QString &texto, int valor = 0, int maximo = 0);
 
+    // Each row of the company's query in turn, with the step's activity and progress; false as
+    // soon as the catalog refuses one.
+    bool porFila(const QString &consulta, const QVariantList &valores, const QString &actividad,
+                 const std::function<bool(const Recordset &)> &fila);
+
+    clsConexion &m_empresa;
     clsConexion &m_catalogo;
     Progreso m_progreso;
 };

@@ -81,8 +81,9 @@ protected:
     QTemporaryDir dir;
     DialogosDePrueba dialogos;
     clsConexion catalogo;
+    clsConexion empresa; // never read by these steps
     QStringList avances;
-    GeneracionCatalogo generacion{catalogo, [this](const QString &texto, int, int) {
+    GeneracionCatalogo generacion{empresa, catalogo, [this](const QString &texto, int, int) {
                                       avances.append(texto);
                                   }};
 };
