@@ -1,6 +1,7 @@
 #include "GeneracionCatalogo.h"
 
 #include "ArchivosCatalogo.h"
+#include "CerrojoDeArchivo.h"
 #include "CompactacionCatalogo.h"
 #include "Dialogos.h"
 #include "Recordset.h"
@@ -259,4 +260,32 @@ bool GeneracionCatalogo::CompactarBase()
     Dialogos::MsgBox(CompactacionCatalogo::TextoDelFallo(*fallo), Dialogos::Icono::Critico,
                      QStringLiteral("Compactando la Base de Datos"));
     return false;
+}
+
+bool GeneracionCatalogo::Genero(AjustesCatalogo &ajustes, const PedidoGeneracion &pedido)
+{
+    // Beside the catalog, in the folder that every workstation of the company shares; a
+    // workstation that ends without a word lets it go.
+    bool deOtro = false;
+    const auto marca = CerrojoDeArchivo::Tomo(
+        ArchivosCatalogo::Ruta(m_catalogo.DirectorioEmpresa, ArchivosCatalogo::kCatalogo) +
+            QStringLiteral("-generacion.lck"),
+        &deOtro);
+    if (!marca) {
+        Dialogos::MsgBox(deOtro ? QStringLiteral("Otro puesto está generando el Catálogo de "
+                                                 "Productos y Precios. Intente nuevamente cuando "
+                                                 "termine.")
+                                : QStringLiteral("No se pudo marcar la generación del Catálogo de "
+                                                 "Productos y Precios en la carpeta de la "
+                                                 "empresa."),
+                         Dialogos::Icono::Exclamacion, QStringLiteral("Generación del Catálogo"));
+        return false;
+    }
+    bool bien = !pedido.clientes || FichaClientes(pedido.incluirBonificacion, ajustes);
+    bien = bien && Parametros(ajustes, pedido.empresa, pedido.hoy, pedido.conCatalogo,
+                              pedido.entradasListas);
+    bien = bien && Mensajes(pedido.mensajes);
+    // The companion shows a picture that was not saved as missing: the run has not succeeded.
+    bien = bien && Imagen(pedido.forma, pedido.imagen);
+    return bien && CompactarBase();
 }

@@ -23,6 +23,20 @@ struct MensajeCatalogo
     QString destino;  // "T", "C", "V", "D" or "P"
 };
 
+// What one generation is asked for besides the settings.
+struct PedidoGeneracion
+{
+    bool clientes = false;
+    bool incluirBonificacion = false;
+    bool conCatalogo = false;
+    QStringList entradasListas; // the chosen price lists, "code-name"
+    QList<MensajeCatalogo> mensajes;
+    int forma = 0;
+    QImage imagen;
+    EmpresaCatalogo empresa;
+    QDate hoy;
+};
+
 // The steps of a generation that write the catalog from the generator's settings. Each one
 // opens the catalog, makes all its changes in one transaction and closes it: a step that fails
 // leaves its tables as they were, and the run stops there.
@@ -52,6 +66,11 @@ public:
     bool Imagen(int forma, const QImage &imagen);
     // The compaction; a failure is shown under "Compactando la Base de Datos".
     bool CompactarBase();
+
+    // The steps asked for in order, each only while the ones before succeeded, the compaction
+    // last. Only one workstation generates the catalog at a time: while another one is at it
+    // the run is refused at once (told under "Generación del Catálogo") and nothing is written.
+    bool Genero(AjustesCatalogo &ajustes, const PedidoGeneracion &pedido);
 
 private:
     // Runs the step's writes in one transaction on the open catalog.

@@ -1,4 +1,5 @@
 #include "AjustesCatalogo.h"
+#include "CerrojoDeArchivo.h"
 #include "ArchivosCatalogo.h"
 #include "ConexionQueFalla.h"
 #include "DialogosDePrueba.h"
@@ -8,6 +9,7 @@
 #include "clsConexion.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -167,6 +169,33 @@ TEST_F(GeneracionDelCatalogo, AStatementRefusedAtAnyPointOfAStepLeavesItsTablesA
             EXPECT_EQ(contenido(), antes);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneracionDelCatalogo, ARunEndsCompactedAndIsRefusedWhileAnotherWorkstationGenerates)
+{
+    AjustesCatalogo ajustes;
+    PedidoGeneracion pedido;
+    pedido.hoy = QDate(2026, 12, 29);
+    pedido.mensajes = {{QDateTime(pedido.hoy, QTime(9, 0)), {}, QStringLiteral("hola"),
+                        QStringLiteral("T")}};
+    {
+        const auto otro = CerrojoDeArchivo::Tomo(
+            ArchivosCatalogo::Ruta(carpeta(), ArchivosCatalogo::kCatalogo) +
+            QStringLiteral("-generacion.lck"));
+        ASSERT_TRUE(otro);
+        EXPECT_FALSE(generacion.Genero(ajustes, pedido));
+        EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Generación del Catálogo")});
+        EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM PARAMETROS")), QStringLiteral("0"));
+        EXPECT_FALSE(QFile::exists(carpeta() + ArchivosCatalogo::kRespaldo));
+    }
+    EXPECT_TRUE(generacion.Genero(ajustes, pedido));
+    EXPECT_EQ(filas(QStringLiteral("SELECT MENSAJE FROM MENSAJES")), QStringLiteral("hola"));
+    EXPECT_TRUE(QFile::exists(carpeta() + ArchivosCatalogo::kRespaldo));
+    EXPECT_FALSE(QFile::exists(carpeta() + ArchivosCatalogo::kCompactado));
 }
 
 } // namespace
