@@ -6,10 +6,12 @@
 #include "EsquemaCatalogo.h"
 #include "GeneracionCatalogo.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
 #include "clsConexion.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -196,6 +198,37 @@ TEST_F(GeneracionDelCatalogo, ARunEndsCompactedAndIsRefusedWhileAnotherWorkstati
     EXPECT_EQ(filas(QStringLiteral("SELECT MENSAJE FROM MENSAJES")), QStringLiteral("hola"));
     EXPECT_TRUE(QFile::exists(carpeta() + ArchivosCatalogo::kRespaldo));
     EXPECT_FALSE(QFile::exists(carpeta() + ArchivosCatalogo::kCompactado));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeneracionDelCatalogo, ACompanionReadsTheSettingsFromTheFileWithTheKeyAlone)
+{
+    AjustesCatalogo ajustes;
+    ajustes.contacto = QString(45, QLatin1Char('x')) + QStringLiteral(" Ibáñez");
+    ajustes.protocolo = QStringLiteral("F");
+    ajustes.ftpServidor = QStringLiteral("ftp.ejemplo.com.ar");
+    ajustes.ftpCarpeta = QStringLiteral("/pub");
+    ajustes.ftpUsuario = QStringLiteral("bajada");
+    ajustes.ftpPassword = QStringLiteral("s3cr3t");
+    PedidoGeneracion pedido;
+    pedido.hoy = QDate(2026, 12, 29);
+    ASSERT_TRUE(generacion.Genero(ajustes, pedido));
+
+    QProcess lector;
+    lector.start(QStringLiteral("python3"),
+                 {RutasDePrueba::Fixture(QStringLiteral("lector_catalogo.py")),
+                  carpeta() + ArchivosCatalogo::kCatalogo, QStringLiteral("QTRMXPZ"),
+                  QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("8"),
+                  QStringLiteral("4"), QStringLiteral("22"), QStringLiteral("1")});
+    ASSERT_TRUE(lector.waitForFinished(60000));
+    EXPECT_EQ(lector.exitCode(), 0) << lector.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(lector.readAllStandardOutput()).split(QLatin1Char('\n')),
+              QStringList({ajustes.contacto.left(50),
+                           QStringLiteral("ftp.ejemplo.com.ar | /pub | bajada | s3cr3t"),
+                           QStringLiteral("29/dic/2026 | 0 | 0"), QString()}));
 }
 
 } // namespace
