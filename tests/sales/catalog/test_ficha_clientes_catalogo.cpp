@@ -3,6 +3,7 @@
 #include "ConexionQueFalla.h"
 #include "EmpresaDePrueba.h"
 #include "EsquemaCatalogo.h"
+#include "FilasDeCatalogo.h"
 #include "GeneracionCatalogo.h"
 
 #include <gtest/gtest.h>
@@ -46,20 +47,7 @@ protected:
         ejecuto(QStringLiteral("INSERT INTO CLTEVEND (CLIENTE, VENDEDOR) VALUES ('3', '01'), "
                                "('6', '02')"));
     }
-    QString filas(const QString &consulta)
-    {
-        EXPECT_TRUE(ArchivosCatalogo::Abro(catalogo));
-        Recordset rst = LecturaDe(catalogo, consulta);
-        QStringList resultado;
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList columnas;
-            for (int c = 0; c < rst.FieldCount(); ++c)
-                columnas.append(rst.Fields(c).toString());
-            resultado.append(columnas.join(QLatin1Char('|')));
-        }
-        catalogo.CloseDB();
-        return resultado.join(QLatin1Char(';'));
-    }
+    QString filas(const QString &consulta) { return FilasDeCatalogo(catalogo, consulta); }
     QString contenido()
     {
         return filas(QStringLiteral("SELECT NUMERO, RAZONSOCIAL, LISTA, BONIFICACION, VENDEDOR, "

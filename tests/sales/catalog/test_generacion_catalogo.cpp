@@ -4,6 +4,7 @@
 #include "ConexionQueFalla.h"
 #include "DialogosDePrueba.h"
 #include "EsquemaCatalogo.h"
+#include "FilasDeCatalogo.h"
 #include "GeneracionCatalogo.h"
 #include "Recordset.h"
 #include "RutasDePrueba.h"
@@ -30,22 +31,7 @@ protected:
     }
     QString carpeta() const { return dir.path() + QLatin1Char('/'); }
 
-    // Every row of the query, columns joined by "|", rows by ";".
-    QString filas(const QString &consulta)
-    {
-        EXPECT_TRUE(ArchivosCatalogo::Abro(catalogo));
-        Recordset rst;
-        EXPECT_TRUE(catalogo.OpenRecordset(consulta, rst, 0, 0) || rst.Abierto());
-        QStringList resultado;
-        for (; rst.Abierto() && !rst.Eof(); rst.MoveNext()) {
-            QStringList columnas;
-            for (int i = 0; i < rst.FieldCount(); ++i)
-                columnas.append(rst.Fields(i).toString());
-            resultado.append(columnas.join(QLatin1Char('|')));
-        }
-        catalogo.CloseDB();
-        return resultado.join(QLatin1Char(';'));
-    }
+    QString filas(const QString &consulta) { return FilasDeCatalogo(catalogo, consulta); }
     QString contenido()
     {
         return filas(QStringLiteral("SELECT PARAMETRO, FUNCION FROM PARAMETROS ORDER BY "
