@@ -1422,6 +1422,7 @@ TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNe
     filaTablas(QStringLiteral("SI091OP0002"), QStringLiteral("00000009"));
     filaTablas(QStringLiteral("SI091CG0002"), QStringLiteral("00000020"));
     const bool sqlite = GetParam() == MotorDePrueba::Sqlite;
+    const QSet<int> sesiones = sqlite ? QSet<int>() : SesionesDelServidor::DeLaBase();
     QProcess p;
     p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("puesto_orden_pago")),
             {sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"), base->archivoSqlite(),
@@ -1443,6 +1444,8 @@ TEST_P(PosteoDeOrdenPago, ADeadWorkstationsNumbersThatCannotGoBackAreToldAtTheNe
         QStringLiteral("000200000022"));
     p.kill();
     ASSERT_TRUE(p.waitForFinished(60000));
+    if (!sqlite)
+        ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
     dialogos.olvido();
     AceptacionOrdenPago::Aceptacion::SueltoHuerfanas(QStringLiteral("T"));
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
