@@ -458,6 +458,34 @@ TEST_P(GrabacionDePrueba, UnaAuditoriaQueLaBaseRechazaNoDetieneElComprobante)
     }
 }
 
+// A voucher printed again before the user said it came out right tells, in its audit row,
+// how many times; the counter's is recorded under its own operation.
+TEST_P(GrabacionDePrueba, LaAuditoriaDelComprobanteDiceCuantasVecesSeReimprimio)
+{
+    DatosGenerales.DatosAudit = true;
+    const auto sinDatos = qScopeGuard([] { DatosGenerales.DatosAudit = false; });
+    struct Caso
+    {
+        int reimpresiones;
+        Variante variante;
+        const char *esperada;
+    };
+    for (const Caso &c :
+         {Caso{0, Variante::Mayorista, "N|"}, Caso{1, Variante::Mayorista, "N|1 Reimpresiones"},
+          Caso{2, Variante::Mostrador, "M|2 Reimpresiones"}}) {
+        SCOPED_TRACE(c.esperada);
+        for (const char *tabla :
+             {"ITITEMS", "ITCABEZA", "CTACLICOMP", "CTACLI", "CTACLITASAS", "AUDITA"})
+            ejecuto(QStringLiteral("DELETE FROM ") + QLatin1String(tabla));
+        DatosPosteo d = factura();
+        d.comprobante.variante = c.variante;
+        d.confirmacion.reimpresiones = c.reimpresiones;
+        ASSERT_TRUE(GraboFactura(d)) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT OPERACION, DETALLES FROM AUDITA WHERE MENU = 'FC'")),
+                  QStringList{QLatin1String(c.esperada)});
+    }
+}
+
 // What the customer's voucher records besides its amounts: its credit-invoice state by the
 // customer's setting, term and minimum; the commission settlement date; the export data; no
 // foreign amounts at a zero rate; the perceptions in both currencies.
