@@ -930,6 +930,40 @@ TEST_P(ConfirmacionMostrador, AFailedPostingIsResumedUnderTheNumberItTook)
     }
 }
 
+// A print that does not come out (an output that would not open, a form given up) posts
+// nothing: the voucher stays held under its number with its pending row, and the next Accept
+// prints it and posts it under that number.
+TEST_P(ConfirmacionMostrador, APrintThatFailsPostsNothingAndTheNextAcceptPrintsAndPostsIt)
+{
+    int impresiones = 0;
+    bool sale = false;
+    SesionFacturacion::ServiciosImpresionFactura impresion;
+    impresion.Imprimo = [&](SesionFacturacion::DatosPosteo &) {
+        ++impresiones;
+        SesionFacturacion::ResultadoImpresion r;
+        r.impreso = sale;
+        return r;
+    };
+    FRMFacturacionMostrador v;
+    vendo(v, "03", [](PanelCobro &p) { p.TXTEfectivoML()->setValor(100); });
+    ASSERT_TRUE(v.InstaloConfirmacion(impresion, {}));
+    v.CMDAceptar_Click();
+    EXPECT_EQ(impresiones, 1);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("ITCABEZA")), 0);
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 0);
+    EXPECT_EQ(columna(QStringLiteral("SELECT ORIGEN FROM FACPENDIENTES")),
+              QStringList{QStringLiteral("MO")});
+    sale = true;
+    dialogos.olvido();
+    v.CMDAceptar_Click();
+    EXPECT_EQ(impresiones, 2);
+    EXPECT_EQ(columna(QStringLiteral("SELECT NROCOMP FROM ITCABEZA")),
+              QStringList{QStringLiteral("000100000001")});
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("MOVFDOSI")), 2);
+    EXPECT_EQ(contador(), QStringLiteral("00000001")) << "no second number";
+    EXPECT_EQ(FilasDe(*ConexionGestion, QStringLiteral("FACPENDIENTES")), 0);
+}
+
 TMOX_MOTORES_DE_PRUEBA(ConfirmacionMostrador);
 
 TMOX_MOTORES_DE_PRUEBA(VentanaMostrador);
