@@ -13,11 +13,10 @@ ResultadoImpresion ImprimoComprobante(DatosPosteo &datos, const ServiciosImpresi
 
 ServiciosImpresionFactura ImpresionMostrador()
 {
-    ServiciosImpresionFactura servicios;
-    servicios.Imprimo = [](DatosPosteo &d) {
-        return ImprimoComprobante(d, ServiciosImpresionConVentanas());
-    };
-    servicios.SinCopias = SinCopias;
+    // The wholesale voucher's services print the counter's by its variant; a counter sale
+    // documents no credit invoices.
+    ServiciosImpresionFactura servicios = ImpresionConVentanas();
+    servicios.ImprimoFacturasCredito = {};
     return servicios;
 }
 
