@@ -3,49 +3,43 @@
 #include "RutasDePrueba.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
 #include <QStringList>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 // A real SMTP server on 127.0.0.1 for a test (python3-aiosmtpd, the script
-// tests/ui/servidor_smtp.py), started on a free port with the script's options; every message it
-// receives is kept as one JSON object ("de", "para", "texto").
-inline int puertoLibre()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
-
+// tests/ui/servidor_smtp.py), started with the script's options on the free port it binds and
+// names; every message it receives is kept as one JSON object ("de", "para", "texto").
 class ServidorSmtp
 {
 public:
     explicit ServidorSmtp(const QStringList &opciones)
     {
-        m_puerto = puertoLibre();
         m_archivo = m_carpeta.filePath(QStringLiteral("recibidos.jsonl"));
         m_proceso.start(
             QStringLiteral("/usr/bin/python3"),
             QStringList{RutasDePrueba::DelArbol(QStringLiteral("tests/ui/servidor_smtp.py")),
-                        QStringLiteral("--archivo"), m_archivo, QStringLiteral("--puerto"),
-                        QString::number(m_puerto)} +
+                        QStringLiteral("--archivo"), m_archivo} +
                 opciones);
-        // Ready when it says so; a server that ended first never will.
+        // Ready when it names its port ("listo 40123"); a server that ended first never will.
         QByteArray dicho;
-        m_listo =
-            QTest::qWaitFor(
+        const auto puerto = [&] {
+            const qsizetype desde = dicho.indexOf("listo ");
+            const qsizetype hasta = dicho.indexOf('\n', desde);
+            return desde < 0 || hasta < 0 ? 0 : dicho.mid(desde + 6, hasta - desde - 6).toInt();
+        };
+        if (QTest::qWaitFor(
                 [&] {
                     dicho += m_proceso.readAllStandardOutput();
-                    return dicho.contains("listo") || m_proceso.state() == QProcess::NotRunning;
+                    return puerto() != 0 || m_proceso.state() == QProcess::NotRunning;
                 },
-                60000) &&
-            dicho.contains("listo");
+                60000))
+            m_puerto = puerto();
+        m_listo = m_puerto != 0;
     }
     ~ServidorSmtp()
     {

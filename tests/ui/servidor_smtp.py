@@ -1,6 +1,7 @@
-"""An SMTP server on 127.0.0.1 for the mail tests: every message it takes is appended to a file
-as one JSON line (envelope, raw text, the plain body decoded and the attachments by file name). Options: refuse a recipient, accept connections and
-never answer, offer STARTTLS with a certificate and require AUTH PLAIN/LOGIN of one account."""
+"""An SMTP server on 127.0.0.1 for the mail tests, on a free port it names after "listo": every
+message it takes is appended to a file as one JSON line (envelope, raw text, the plain body decoded
+and the attachments by file name). Options: refuse a recipient, accept connections and never
+answer, offer STARTTLS with a certificate and require AUTH PLAIN/LOGIN of one account."""
 
 import argparse
 import asyncio
@@ -56,10 +57,24 @@ def autentico(usuario, clave):
     return control
 
 
+class ControladorEnSocket(Controller):
+    """Serves on a socket already bound, so that the port is the kernel's free choice and never one
+    another test took between a pick and the bind (a failed bind leaves the library waiting its
+    whole start-up time)."""
+
+    def __init__(self, manejador, enchufe, **opciones):
+        super().__init__(manejador, hostname="127.0.0.1", port=enchufe.getsockname()[1],
+                         **opciones)
+        self.enchufe = enchufe
+
+    def _create_server(self):
+        return self.loop.create_server(self._factory_invoker, sock=self.enchufe,
+                                       ssl=self.ssl_context)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--archivo", required=True)
-    p.add_argument("--puerto", type=int, required=True)
     p.add_argument("--rechazo", action="append", default=[])
     p.add_argument("--silencioso", action="store_true")
     p.add_argument("--certificado")
@@ -69,12 +84,11 @@ def main():
     p.add_argument("--segundos", type=float, default=60)
     a = p.parse_args()
 
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(5)
     if a.silencioso:
-        s = socket.socket()
-        s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        s.bind(("127.0.0.1", a.puerto))
-        s.listen(5)
-        print("listo", flush=True)
+        print("listo", s.getsockname()[1], flush=True)
         conexiones = []
         fin = time.time() + a.segundos
         s.settimeout(0.2)
@@ -95,10 +109,10 @@ def main():
                         auth_required=True, auth_require_tls=True)
     # A loaded machine (the whole suite at once) can take longer than the library's five seconds
     # to start the server's thread.
-    controlador = Controller(Guardo(a.archivo, a.rechazo), hostname="127.0.0.1", port=a.puerto,
-                             ready_timeout=60, **opciones)
+    controlador = ControladorEnSocket(Guardo(a.archivo, a.rechazo), s, ready_timeout=60,
+                                      **opciones)
     controlador.start()
-    print("listo", flush=True)
+    print("listo", controlador.port, flush=True)
     try:
         time.sleep(a.segundos)
     finally:
