@@ -8,6 +8,7 @@
 #include "PaqueteDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "PreguntaConAccion.h"
+#include "ProgramaFalso.h"
 #include "RegistroListado.h"
 #include "RutinasImpresionListado.h"
 #include "SalidaListado.h"
@@ -491,6 +492,41 @@ TEST(ListadoPlanilla, UnLibroQueNoSePuedeGuardarDejaElArchivoQueTeniaSuNombre)
                       QStringLiteral("No se pudo grabar el archivo ") + destino);
         }
     }
+}
+
+// Two listings handed to the desktop's spreadsheet or word processor in the same second, by
+// this workstation or by another user of the machine: each gets a file of its own, the second
+// never writes over the one the first is showing.
+TEST(ListadoAlEscritorio, DosSalidasDelMismoSegundoTienenCadaUnaSuArchivo)
+{
+    QTemporaryDir temporal;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporal.path().toLocal8Bit());
+    const qint32 excel = VersionExcel;
+    const qint32 word = VersionWord;
+    VersionExcel = 97;
+    VersionWord = 97;
+    const auto restauro = qScopeGuard([&] {
+        qputenv("TMPDIR", tmpdir);
+        VersionExcel = excel;
+        VersionWord = word;
+    });
+    DialogosDePrueba dialogos;
+    ProgramaFalso abridor(QStringLiteral("xdg-open"));
+    for (const char *destino : {"E", "W"}) {
+        SCOPED_TRACE(destino);
+        for (const char *concepto : {"$Primero", "$Segundo"}) {
+            RegistroListado r;
+            r.Destino = QString::fromLatin1(destino);
+            listo(r, {{QString::fromLatin1(concepto)}});
+        }
+    }
+    const QStringList archivos = QDir(temporal.path()).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(archivos.filter(QStringLiteral(".xlsx")).size(), 2)
+        << archivos.join(' ').toStdString();
+    EXPECT_EQ(archivos.filter(QStringLiteral(".odt")).size(), 2)
+        << archivos.join(' ').toStdString();
+    EXPECT_TRUE(dialogos.archivosPedidos().isEmpty()) << "no name is asked for";
 }
 
 } // namespace

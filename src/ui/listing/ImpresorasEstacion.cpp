@@ -145,22 +145,50 @@ void BorroRegistroImpresora(const QString &codigo)
     Registry::BorroValorRegistro(kImpresoras, codigo.trimmed());
 }
 
-QString ArmoNombreTemporal()
+namespace {
+
+QString carpetaTemporal()
 {
     QString carpeta = QDir::tempPath();
     if (carpeta.isEmpty())
         carpeta = DirectorioEmpresaActual;
     if (!carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
+    return carpeta;
+}
+
+QString nombreDelSegundo()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("ddHHmmss"));
+}
+
+} // namespace
+
+QString ArmoNombreTemporal()
+{
+    const QString carpeta = carpetaTemporal();
     QString nombre;
     do {
-        nombre = QDateTime::currentDateTime().toString(QStringLiteral("ddHHmmss"));
+        nombre = nombreDelSegundo();
         // The same second again: another listing of this workstation has the name; wait for
         // the next one rather than spin.
         if (QFile::exists(carpeta + nombre + QStringLiteral(".001")))
             QThread::msleep(50);
     } while (QFile::exists(carpeta + nombre + QStringLiteral(".001")));
     return carpeta + nombre;
+}
+
+QString ReservoArchivoTemporal(const QString &extension)
+{
+    const QString carpeta = carpetaTemporal();
+    for (;;) {
+        QFile archivo(carpeta + nombreDelSegundo() + extension);
+        // Created here or not at all: two outputs of the same second, of this process or of
+        // another, never write over each other's file.
+        if (archivo.open(QIODevice::NewOnly) || !archivo.exists())
+            return archivo.fileName();
+        QThread::msleep(50);
+    }
 }
 
 QString DispositivoDePuerto(const QString &puerto)

@@ -28,6 +28,10 @@ void BorroRegistroImpresora(const QString &codigo);
 // The base path of a new group of screen page files: the temporary folder (or the company's)
 // and "DDHHMMSS", unique while a page file ".001" of that name exists.
 QString ArmoNombreTemporal();
+// A new empty file "DDHHMMSS" with the extension (".xlsx") in the same folder, for an output
+// handed to the desktop: taken when it is created, so that no other output of that second gets
+// it. A folder where it cannot be created gives the name, for the writer to report.
+QString ReservoArchivoTemporal(const QString &extension);
 
 // The device file a port names: "LPT1" (or "LPT1:") is /dev/lp0, "COM1" the device the
 // workstation's setting "Puertos" "COM1" names, else /dev/ttyS0, a path is itself; empty for a

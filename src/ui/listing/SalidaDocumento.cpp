@@ -48,9 +48,7 @@ public:
             return;
         QString nombre;
         if (VersionWord == 97) {
-            nombre =
-                QDir::temp().filePath(QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
-                                      QStringLiteral(".odt"));
+            nombre = RutinasImpresion::ReservoArchivoTemporal(QStringLiteral(".odt"));
         } else {
             const std::optional<QString> destino =
                 Dialogos::ElijoArchivo({QStringLiteral("Archivo Word"),

@@ -214,8 +214,7 @@ public:
         if (VersionExcel == 97) {
             // Handed to the spreadsheet program, which the user saves from.
             const QString abierto =
-                QDir::temp().filePath(QFileInfo(RutinasImpresion::ArmoNombreTemporal()).fileName() +
-                                      QStringLiteral(".xlsx"));
+                RutinasImpresion::ReservoArchivoTemporal(QStringLiteral(".xlsx"));
             if (copio(abierto))
                 AbroConEscritorio(abierto);
             return;
