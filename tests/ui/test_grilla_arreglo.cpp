@@ -461,6 +461,68 @@ TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
     EXPECT_EQ(t(0, 2), QStringLiteral("7"));
 }
 
+// What Qt warns while the test runs.
+class AvisosDeQt
+{
+public:
+    AvisosDeQt() { s_anterior = qInstallMessageHandler(&guardo); }
+    ~AvisosDeQt() { qInstallMessageHandler(s_anterior); }
+    AvisosDeQt(const AvisosDeQt &) = delete;
+    AvisosDeQt &operator=(const AvisosDeQt &) = delete;
+    QStringList vistos() const { return s_vistos; }
+
+private:
+    static void guardo(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto)
+    {
+        s_vistos << texto;
+        s_anterior(tipo, contexto, texto);
+    }
+    static inline QtMessageHandler s_anterior = nullptr;
+    static inline QStringList s_vistos;
+};
+
+// A window that adds a line as each cell's value is taken (the grid then has a line more to
+// show): the editor confirmed is closed by its own view, which moves on as the key asked, and the
+// new line is shown after that; whether the cell is left with Enter, Tab or a click elsewhere.
+TEST_F(TeclasDeGrilla, ALineAddedAsACellIsConfirmedIsShownOnceTheCellsEditorHasClosed)
+{
+    QObject::connect(g->Vista()->model(), &QAbstractItemModel::dataChanged, g, [this] {
+        t.AmplioFilas(t.Filas() + 1);
+        g->Refresco();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QAbstractItemModel *m = g->Vista()->model();
+    const auto abiertos = [this] {
+        QList<QLineEdit *> e;
+        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (x->isVisible())
+                e << x;
+        return e;
+    };
+    const AvisosDeQt avisos;
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown}) {
+        SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
+        const int filas = t.Filas();
+        g->Vista()->setFocus();
+        g->setCeldaActual(0, 1);
+        QTest::keyClicks(g->Vista(), QStringLiteral("N"));
+        ASSERT_EQ(abiertos().size(), 1);
+        if (tecla == Qt::Key_unknown)
+            siguiente->setFocus();
+        else
+            QTest::keyClick(abiertos().first(), tecla);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return g->Vista()->verticalHeader()->count() == filas + 1; }));
+        EXPECT_EQ(t(0, 1), QStringLiteral("N"));
+        if (tecla == Qt::Key_Tab) {
+            EXPECT_EQ(g->Vista()->currentIndex(), m->index(0, 2));
+            ASSERT_EQ(abiertos().size(), 1) << "the next cell is being edited";
+            QTest::keyClick(abiertos().first(), Qt::Key_Escape);
+        }
+    }
+    EXPECT_EQ(avisos.vistos().filter(QStringLiteral("does not belong")), QStringList());
+}
+
 TEST_F(TeclasDeGrilla, TheHighlightPaintsTheMatchingCellsAndGoesAway)
 {
     QTableView *vista = g->Vista();

@@ -13,6 +13,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValidator>
+
+#include <utility>
 
 #include <optional>
 #include <set>
@@ -241,6 +244,14 @@ private:
 
 // Cells of a column with a drop-down value list are edited by choosing a text; cells of a
 // column of numbers take only numbers.
+// The table, which tells whether a cell's editor is open.
+class VistaArreglo final : public QTableView
+{
+public:
+    using QTableView::QTableView;
+    bool editando() const { return state() == EditingState; }
+};
+
 class DelegadoLista final : public QStyledItemDelegate
 {
 public:
@@ -319,7 +330,7 @@ private:
 } // namespace
 
 GrillaArreglo::GrillaArreglo(QWidget *parent)
-    : QWidget(parent), m_modelo(new ModeloArreglo(this)), m_vista(new QTableView(this)),
+    : QWidget(parent), m_modelo(new ModeloArreglo(this)), m_vista(new VistaArreglo(this)),
       m_pie(new PieDeGrilla(m_vista, m_modelo, this))
 {
     m_vista->setModel(m_modelo);
@@ -484,6 +495,29 @@ void GrillaArreglo::Refresco()
         m_vista->viewport()->update();
         return;
     }
+    // A window that adds or takes a line as a cell's value is taken: the editor is the view's
+    // until the view closes it (and moves on as the key asked), so the lines are shown again
+    // after that, and the cell moved to is edited again.
+    const auto editando = [this] { return static_cast<const VistaArreglo *>(m_vista)->editando(); };
+    if (editando()) {
+        if (!std::exchange(m_filasPendientes, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this, editando] {
+                    m_filasPendientes = false;
+                    const bool reabro = editando();
+                    muestroFilas();
+                    if (reabro && m_vista->currentIndex().isValid())
+                        m_vista->edit(m_vista->currentIndex());
+                },
+                Qt::QueuedConnection);
+        return;
+    }
+    muestroFilas();
+}
+
+void GrillaArreglo::muestroFilas()
+{
     const int fila = FilaActual();
     const int columna = ColumnaActual();
     renuevo([] {});

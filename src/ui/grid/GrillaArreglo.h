@@ -81,6 +81,8 @@ private:
     void aplicoColumnas();
     // A refused text typed in a cell's editor: the cell edited again with it.
     void sigoEditando(int fila, int columna, const QString &texto);
+    // The lines shown again when they changed in number, the current cell kept.
+    void muestroFilas();
 
     ModeloArreglo *m_modelo;
     QTableView *m_vista;
@@ -88,4 +90,7 @@ private:
     // The selected rows in the order the user selected them; a new or refreshed array starts
     // with none.
     QList<int> m_seleccion;
+    // A change in the number of lines made while a cell was being confirmed, shown once its
+    // editor has closed.
+    bool m_filasPendientes = false;
 };
