@@ -643,9 +643,11 @@ void FRMFacturacionMostrador::closeEvent(QCloseEvent *evento)
         evento->ignore();
         return;
     }
-    if (evento->spontaneous() && SesionFacturacion::CierrePideAprobacion(
-                                     m_comprobante, cliente()->text(),
-                                     SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
+    // Every close of a voucher in hand is the user's close box: the main window closes none that
+    // is open, and the window closes itself only with no customer.
+    if (SesionFacturacion::CierrePideAprobacion(
+            m_comprobante, cliente()->text(),
+            SesionFacturacion::ControlaQueHayaItems(m_items->Lineas()))) {
         RutinasGenerales::ParametrosTexto[0] = QStringLiteral("C");
         RutinasGenerales::ParametrosTexto[1] = QStringLiteral("MO");
         if (!FRMContrasenia::Muestro(this)) {

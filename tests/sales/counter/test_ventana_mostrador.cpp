@@ -592,6 +592,53 @@ TEST_P(VentanaMostrador, CancelClosesTheLookupAloneAndWithoutACustomerTheWindow)
     EXPECT_FALSE(v.isVisible()) << "an empty customer closes the window";
 }
 
+// The close box (of the window, or of its frame in the main window, which closes it the same way)
+// asks a user barred by option 19 for a supervisor's password once the voucher has items,
+// whatever its print format, and the window stays when none is given. The main window never
+// closes a window left open, so no close of a voucher in hand is the program's own.
+TEST_P(VentanaMostrador, TheCloseBoxAsksABarredUserOnceThereAreItems)
+{
+    struct Caso
+    {
+        const char *nombre;
+        bool barrado;
+        bool items;
+    };
+    const Caso casos[] = {
+        {"barred, with items", true, true},
+        {"barred, no items", true, false},
+        {"not barred", false, true},
+    };
+    codigoMovimiento("FA", "FC", "S", "");
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        barro(k.barrado ? std::initializer_list<int>{19} : std::initializer_list<int>{});
+        FRMFacturacionMostrador v;
+        abro(v);
+        if (k.items) {
+            lineas = {{"A1", 2, 100}};
+            v.Items()->Tecla(45);
+            ASSERT_EQ(v.Items()->Lineas().UltimoItem, 0);
+        }
+        int pedidos = 0;
+        QString area;
+        alMostrarse<FRMContrasenia>([&](FRMContrasenia *d) {
+            ++pedidos;
+            area = RutinasGenerales::ParametrosTexto[1];
+            d->reject();
+        });
+        v.close();
+        DescartoRespuestasPendientes();
+        const bool pide = k.barrado && k.items;
+        EXPECT_EQ(pedidos, pide ? 1 : 0);
+        EXPECT_EQ(v.isVisible(), pide) << "a password not given keeps the window";
+        if (pide) {
+            EXPECT_EQ(area, QStringLiteral("MO"));
+            EXPECT_TRUE(v.Items()->Lineas().EnUso(0)) << "and its voucher";
+        }
+    }
+}
+
 // The counter's Accept, each voucher sold in the window and confirmed through it: the numbering
 // row "SI091FC0001A" taken at once, nothing printed, and the sale posted with what its payment
 // tab received.
