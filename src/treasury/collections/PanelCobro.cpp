@@ -243,10 +243,14 @@ void PanelCobro::Calculo(double local, double extranjero, int signo)
 {
     tomoCampos();
     m_totales = CobroFacturacion::Calculo(m_cobro, local, extranjero, signo);
+    // Written as the amount boxes beside them write theirs: thousands marks and the voucher
+    // currency's decimals.
     const qint16 d = m_cobro.Decimales();
-    m_compro->setText(RutinasGenerales::FormateoNumero(m_cobro.total, d));
-    m_cobrado->setText(RutinasGenerales::FormateoNumero(m_totales.cobrado, d));
-    m_saldo->setText(RutinasGenerales::FormateoNumero(m_totales.saldo, d));
+    const QString patron = QStringLiteral("##########,##0") +
+                           (d > 0 ? QLatin1Char('.') + QString(d, QLatin1Char('0')) : QString());
+    m_compro->setText(RutinasGenerales::FormateoPatron(m_cobro.total, patron));
+    m_cobrado->setText(RutinasGenerales::FormateoPatron(m_totales.cobrado, patron));
+    m_saldo->setText(RutinasGenerales::FormateoPatron(m_totales.saldo, patron));
     QLabel *rotulo = LBLSaldo();
     QPalette saldo = m_saldo->palette();
     QPalette deRotulo = rotulo->palette();

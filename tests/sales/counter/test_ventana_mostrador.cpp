@@ -510,16 +510,18 @@ TEST_P(VentanaMostrador, TheTotalIsCollectedInThePaymentTabOfACashSaleOnly)
     FRMFacturacionMostrador v;
     abro(v);
     ASSERT_TRUE(tabs(v)->isTabEnabled(1));
-    lineas = {{"A1", 2, 100}};
+    lineas = {{"A1", 2, 1000}};
     v.Items()->Tecla(45);
     PanelCobro *cobro = v.Cobro();
-    EXPECT_EQ(RutinasGenerales::ConviertoNumero(cobro->TXTCompro()->text()), 242);
+    // The figures read as every amount box of the window does, thousands marks included.
+    EXPECT_EQ(cobro->TXTCompro()->text(), QStringLiteral("2.420,00"));
     EXPECT_EQ(cobro->LBLSaldo()->text(), QStringLiteral("SALDO"));
-    cobro->TXTEfectivoML()->setValor(300);
+    cobro->TXTEfectivoML()->setValor(3000);
     cobro->Calculo(0, 0, 1);
+    EXPECT_EQ(cobro->TXTCobrado()->text(), cobro->TXTEfectivoML()->text());
     EXPECT_EQ(cobro->LBLSaldo()->text(), QStringLiteral("VUELTO"));
-    EXPECT_EQ(RutinasGenerales::ConviertoNumero(cobro->TXTSaldo()->text()), -58);
-    EXPECT_DOUBLE_EQ(v.DatosDelComprobante().cobro.efectivoML, 300);
+    EXPECT_EQ(cobro->TXTSaldo()->text(), QStringLiteral("-580,00"));
+    EXPECT_DOUBLE_EQ(v.DatosDelComprobante().cobro.efectivoML, 3000);
     sinMensajes();
 }
 
