@@ -157,7 +157,9 @@ PestaniaItems::PestaniaItems(Comprobante &comprobante, CabeceraFacturacion &cabe
     ConfiguracionGrilla::CargoConfiguracionGrilla(*m_tabla, QStringLiteral("Facturacion Items"));
 
     for (int c = 0; c <= kTallesItem; ++c) {
-        ColumnaGrilla t = columnaDeItems("", c == 0 ? 1100 : 500, c != 0);
+        // A size's quantity is as wide as the discount's "##0.00": narrower, "1,00" breaks in
+        // two lines.
+        ColumnaGrilla t = columnaDeItems("", c == 0 ? 1100 : 700, c != 0);
         if (c != 0)
             t.NumberFormat = DatosGenerales.FormatoCantidades;
         m_grillaTalles->AgregoColumna(t);
