@@ -181,6 +181,16 @@ protected:
         ventana.show();
     }
 
+    // The cell editors the grid shows.
+    QList<QLineEdit *> abiertos() const
+    {
+        QList<QLineEdit *> e;
+        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
+            if (x->isVisible())
+                e << x;
+        return e;
+    }
+
     PuestoDePrueba puesto;
     ArregloLineas t; // outlives the grid that shows it
     QWidget ventana;
@@ -426,13 +436,6 @@ TEST_F(TeclasDeGrilla, ARefusedCellStaysInEditingAndAConfirmedOneLeavesNoEditor)
     EXPECT_EQ(t(0, 1), QStringLiteral("x"));
     EXPECT_EQ(vistos, QStringList{QStringLiteral("0 1 MAL")});
 
-    const auto abiertos = [this] {
-        QList<QLineEdit *> e;
-        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
-            if (x->isVisible())
-                e << x;
-        return e;
-    };
     g->setCeldaActual(0, 1);
     QTest::keyClicks(g->Vista(), QStringLiteral("M"));
     ASSERT_EQ(abiertos().size(), 1);
@@ -492,13 +495,6 @@ TEST_F(TeclasDeGrilla, ALineAddedAsACellIsConfirmedIsShownOnceTheCellsEditorHasC
     });
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     QAbstractItemModel *m = g->Vista()->model();
-    const auto abiertos = [this] {
-        QList<QLineEdit *> e;
-        for (QLineEdit *x : g->Vista()->viewport()->findChildren<QLineEdit *>())
-            if (x->isVisible())
-                e << x;
-        return e;
-    };
     const AvisosDeQt avisos;
     for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Tab, Qt::Key_unknown}) {
         SCOPED_TRACE(QKeySequence(tecla).toString().toStdString());
