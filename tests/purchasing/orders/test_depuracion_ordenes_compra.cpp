@@ -15,9 +15,13 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +216,66 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnaDepuracionFallidaOCanceladaNoBorraNadaN
     EXPECT_TRUE(DepuracionOrdenesCompra::Depuro({}, {{}, [] { return true; }}));
     EXPECT_EQ(quedan(QStringLiteral("OCITEMS")), (QStringList{"42 0001-1 002", "42 8888-1 001"}));
     EXPECT_EQ(auditorias(), auditadas + 1);
+}
+
+// Another workstation confirming an order (its header under the temporary branch, its items
+// still to come) writes an item while the purge runs: the write waits for the purge to end, and
+// then finds the header it belongs to, which the purge left alone.
+TEST_P(DepuracionOrdenesCompraPrueba,
+       UnItemQueOtroPuestoEscribeDuranteLaDepuracionEsperaYHallaSuCabeza)
+{
+    cargo();
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    std::atomic<int> sesion{0}; // the other's server process; -1 once it is about to write
+    std::atomic<bool> escrito{false};
+    std::atomic<bool> grabo{false};
+    std::thread otro;
+    // On PostgreSQL the other session is seen waiting for a lock; SQLite's writer takes the whole
+    // database for its transaction, so there the write can only wait.
+    const auto espera = [&] {
+        if (!postgres)
+            return sesion == -1;
+        QSqlQuery q(ConexionGestion->ConexionActiva());
+        return sesion > 0 &&
+               q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = %1 AND NOT granted")
+                          .arg(sesion.load())) &&
+               q.next() && q.value(0).toInt() > 0;
+    };
+    bool esperaba = false;
+    int avisados = 0;
+    const auto muestro = [&](const QString &, const QString &segundo) {
+        ++avisados;
+        if (segundo == QLatin1String("Depurando Items") && !otro.joinable())
+            otro = std::thread([&] {
+                clsConexion cn;
+                base->configuro(cn);
+                cn.MostrarErrores = false;
+                if (cn.OpenDB()) {
+                    QSqlQuery pid(cn.ConexionActiva());
+                    sesion = postgres && pid.exec(QStringLiteral("SELECT pg_backend_pid()")) &&
+                                     pid.next()
+                                 ? pid.value(0).toInt()
+                                 : -1;
+                    grabo = cn.Execute(QStringLiteral(
+                        "INSERT INTO OCITEMS (PROVEEDOR,NUMERO,ITEM,ARTICULO,BULTPED,BULTREC) "
+                        "VALUES ('0000042','888800000002','001','A1',10,0)"));
+                }
+                escrito = true;
+            });
+        // The last step before the commit: the other write is held until then.
+        if (avisados == 3)
+            esperaba = QTest::qWaitFor([&] { return escrito || espera(); }, 30000) && !escrito;
+    };
+    const bool hecho = DepuracionOrdenesCompra::Depuro({}, {muestro, {}});
+    const bool terminado = QTest::qWaitFor([&] { return escrito.load(); }, 60000);
+    if (otro.joinable())
+        otro.join();
+    ASSERT_TRUE(hecho);
+    ASSERT_TRUE(terminado);
+    EXPECT_TRUE(esperaba) << "the item was written inside the purge";
+    EXPECT_TRUE(grabo);
+    EXPECT_TRUE(quedan(QStringLiteral("OCCABEZA")).contains(QStringLiteral("42 8888-2")));
+    EXPECT_TRUE(quedan(QStringLiteral("OCITEMS")).contains(QStringLiteral("42 8888-2 001")));
 }
 
 TEST_P(DepuracionOrdenesCompraPrueba, LaVentanaBuscaCopiaElRangoYDepuraSoloConfirmada)
