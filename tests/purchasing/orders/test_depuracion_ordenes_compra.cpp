@@ -8,13 +8,17 @@
 #include "DepuracionOrdenesCompra.h"
 #include "EmpresaAuditada.h"
 #include "FRMDepuracionOrdenCompra.h"
+#include "IntegridadDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "Recordset.h"
+#include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
@@ -276,6 +280,51 @@ TEST_P(DepuracionOrdenesCompraPrueba,
     EXPECT_TRUE(grabo);
     EXPECT_TRUE(quedan(QStringLiteral("OCCABEZA")).contains(QStringLiteral("42 8888-2")));
     EXPECT_TRUE(quedan(QStringLiteral("OCITEMS")).contains(QStringLiteral("42 8888-2 001")));
+}
+
+// A workstation killed inside the purge, once the finished items are deleted and once the
+// headers are too: nothing of it stays, its audit row included; run through in its own process,
+// it leaves what the same purge leaves here.
+TEST_P(DepuracionOrdenesCompraPrueba, UnPuestoMatadoDentroDeLaDepuracionNoDejaNadaAMedias)
+{
+    cargo();
+    const QStringList cabezas = quedan(QStringLiteral("OCCABEZA"));
+    const QStringList items = quedan(QStringLiteral("OCITEMS"));
+    const int auditadas = auditorias();
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    for (const int etapa : {1, 2, 0}) {
+        SCOPED_TRACE(etapa);
+        const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
+        QProcess p;
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("depurador_ordenes_de_prueba")),
+                {postgres ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                 base->archivoSqlite(), QString::number(etapa)});
+        ASSERT_TRUE(p.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+        const QByteArray dicho = p.readLine().trimmed();
+        if (etapa == 0) {
+            ASSERT_TRUE(p.waitForFinished(60000));
+            ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
+            break;
+        }
+        ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();
+        p.kill();
+        ASSERT_TRUE(p.waitForFinished(60000));
+        if (postgres)
+            ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
+        ASSERT_TRUE(BaseIntegra(GetParam()));
+        EXPECT_EQ(quedan(QStringLiteral("OCCABEZA")), cabezas);
+        EXPECT_EQ(quedan(QStringLiteral("OCITEMS")), items);
+        EXPECT_EQ(auditorias(), auditadas);
+    }
+    const QStringList depuradas = quedan(QStringLiteral("OCCABEZA"));
+    const QStringList quedados = quedan(QStringLiteral("OCITEMS"));
+    EXPECT_EQ(auditorias(), auditadas + 1);
+    cargo();
+    ASSERT_TRUE(DepuracionOrdenesCompra::Depuro({}));
+    EXPECT_EQ(depuradas, quedan(QStringLiteral("OCCABEZA")));
+    EXPECT_EQ(quedados, quedan(QStringLiteral("OCITEMS")));
 }
 
 TEST_P(DepuracionOrdenesCompraPrueba, LaVentanaBuscaCopiaElRangoYDepuraSoloConfirmada)
