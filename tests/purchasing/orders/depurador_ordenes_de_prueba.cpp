@@ -4,14 +4,15 @@
 // (the last step before the commit), saying "RETENIDA", to be killed there; at 0 it runs the
 // purge through and says "DEPURADA" once it is committed.
 
+#include "Auditoria.h"
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
-#include "Auditoria.h"
 #include "DatosGenerales.h"
 #include "DepuracionOrdenesCompra.h"
 #include "DialogosDePrueba.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTextStream>
 
 int main(int argc, char **argv)
@@ -26,6 +27,8 @@ int main(int argc, char **argv)
                                                                      : MotorDePrueba::Postgres,
                                   args[2]))
         return 3;
+    // The connections go before the program's statics, whatever the exit.
+    const auto cierro = qScopeGuard([] { ConstantesInicio::CierroConexiones(); });
     // Audited as the test's company is, so that the purge's audit row is written with it.
     DatosGenerales.Audit = true;
     ControlDeClaves = true;

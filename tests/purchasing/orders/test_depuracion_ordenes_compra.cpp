@@ -306,6 +306,8 @@ TEST_P(DepuracionOrdenesCompraPrueba, UnPuestoMatadoDentroDeLaDepuracionNoDejaNa
         if (etapa == 0) {
             ASSERT_TRUE(p.waitForFinished(60000));
             ASSERT_EQ(dicho, QByteArray("DEPURADA")) << p.readAllStandardError().toStdString();
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0);
             break;
         }
         ASSERT_EQ(dicho, QByteArray("RETENIDA")) << p.readAllStandardError().toStdString();

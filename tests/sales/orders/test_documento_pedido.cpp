@@ -6,8 +6,14 @@
 #include "ConexionQueFalla.h"
 #include "OtroPuesto.h"
 #include "PedidoDePrueba.h"
+#include "RutasDePrueba.h"
+
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -38,6 +44,44 @@ TEST_P(DocumentosPedido, ElNumeroTransitorioSigueAlMayorDelClienteYDelTipo)
                                    "'0000001' AND TIPO = 'P' ORDER BY NROPED DESC"))
                   .first(),
               QStringLiteral("888800000004|001200000345"));
+}
+
+// Two workstations accepting 300 new headers each for one customer at once: every header is
+// stored, under a transitory number of its own, and the numbers run on without a gap.
+TEST_P(DocumentosPedido, DosPuestosQueAceptanCabecerasALaVezNoRepitenNumeroTransitorio)
+{
+    constexpr int kPorPuesto = 300;
+    std::array<QProcess, 2> puestos;
+    for (QProcess &p : puestos) {
+        p.start(RutasDePrueba::ProgramaVecino(QStringLiteral("cabecero_de_prueba")),
+                {GetParam() == MotorDePrueba::Sqlite ? QStringLiteral("sqlite")
+                                                     : QStringLiteral("postgres"),
+                 base->archivoSqlite(), QString::number(kPorPuesto)});
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&p] { return p.canReadLine() || p.state() == QProcess::NotRunning; }, 60000));
+        ASSERT_EQ(p.readLine().trimmed(), QByteArray("listo"))
+            << p.readAllStandardError().toStdString();
+    }
+    for (QProcess &p : puestos)
+        p.closeWriteChannel();
+    QStringList tomados;
+    for (QProcess &p : puestos) {
+        ASSERT_TRUE(p.waitForFinished(600000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        tomados << QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(tomados.size(), 2 * kPorPuesto);
+    QStringList esperados;
+    for (int n = 1; n <= 2 * kPorPuesto; ++n)
+        esperados << QStringLiteral("8888") + QString::number(n).rightJustified(8, u'0');
+    tomados.sort();
+    EXPECT_EQ(tomados, esperados) << "a number taken twice or skipped";
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED FROM PDCABEZA WHERE CLIENTE = '0000001' AND "
+                                   "TIPO = 'P' ORDER BY NROPED")),
+              esperados);
 }
 
 TEST_P(DocumentosPedido, LaCabeceraModificadaSeAuditaConSusCambios)
