@@ -798,20 +798,10 @@ bool Corrida::emito()
     d.titulo = m_titulo;
     if (m_o.acumularArticulos) {
         // The lines in the order of article, dispatch and lot, as they print and post.
-        LineasComprobante ordenadas;
+        LineasComprobante &ordenadas = d.lineas;
         ordenadas.Limpio();
-        std::vector<int> filas(std::size_t(f.lineas.UltimoItem + 1));
-        for (int i = 0; i <= f.lineas.UltimoItem; ++i)
-            filas[std::size_t(i)] = i;
-        const auto clave = [&](int i) {
-            const FilaItem &fi = f.lineas.FilasItems[std::size_t(i)];
-            return f.lineas.MatrizItems(i, kItemArticulo).leftJustified(20) +
-                   fi.Despacho.leftJustified(12) + fi.Partida.leftJustified(12);
-        };
-        std::stable_sort(filas.begin(), filas.end(),
-                         [&](int a, int b) { return clave(a) < clave(b); });
         int j = 0;
-        for (int i : filas) {
+        for (int i : OrdenoItems(f.lineas, QStringLiteral("A"))) {
             for (int k = 0; k < kColumnasItems; ++k)
                 ordenadas.MatrizItems(j, k) = f.lineas.MatrizItems(i, k);
             for (int k = 0; k < kColumnasDatosItems; ++k)
@@ -820,7 +810,6 @@ bool Corrida::emito()
             ++j;
         }
         ordenadas.UltimoItem = f.lineas.UltimoItem;
-        d.lineas = ordenadas;
     }
     ConfirmacionFactura confirmacion(m_s.impresion, m_s.dialogos, Variante::Batch);
     const FinConfirmacion fin = confirmacion.Confirmo(d);

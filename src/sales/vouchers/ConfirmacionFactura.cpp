@@ -195,6 +195,10 @@ std::vector<int> OrdenoItems(const LineasComprobante &l, const QString &orden)
             clave = l.MatrizItems(fila, kItemDescripcion);
         else if (orden == QLatin1String("E"))
             clave = l.DatosItems(fila, kDatoEquivalencia);
+        else if (orden == QLatin1String("A"))
+            clave = l.MatrizItems(fila, kItemArticulo).leftJustified(20) +
+                    l.FilasItems[std::size_t(fila)].Despacho.leftJustified(12) +
+                    l.FilasItems[std::size_t(fila)].Partida.leftJustified(12);
         else
             clave = QString::number(fila + 1).rightJustified(3, QLatin1Char('0'));
         filas.push_back(fila);

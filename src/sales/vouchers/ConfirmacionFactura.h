@@ -39,7 +39,8 @@ struct SerieRepetida
 std::optional<SerieRepetida> BuscoSerieRepetida(const LineasComprobante &lineas);
 
 // The rows in the order they print and travel in the authorisation request: by article code
-// ("N"), description ("D"), equivalence code ("E") or entry, as the general data say.
+// ("N"), description ("D"), equivalence code ("E") or entry, as the general data say; a batch
+// invoice that accumulates articles by article, dispatch and lot ("A").
 std::vector<int> OrdenoItems(const LineasComprobante &lineas, const QString &orden);
 
 // How the voucher gets its number.

@@ -329,6 +329,22 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
+TEST_P(BatchDePrueba, AcumularArticulosOrdenaLosItemsPorArticuloDespachoYPartida)
+{
+    for (const bool acumula : {false, true}) {
+        SCOPED_TRACE(acumula ? "acumulando" : "en el orden leído");
+        empiezoDeNuevo();
+        documento("0000001", "000000000001", {{"A2", 1}, {"A1", 1}, {"A2", 2}});
+        Opciones o = opciones();
+        o.acumularArticulos = acumula;
+        ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+        EXPECT_EQ(filas(QStringLiteral("SELECT ITEM, ARTICULO, UNIDADES FROM ITITEMS ORDER BY "
+                                       "ITEM")),
+                  acumula ? (QStringList{"0001|A1|1", "0002|A2|1", "0003|A2|2"})
+                          : (QStringList{"0001|A2|1", "0002|A1|1", "0003|A2|2"}));
+    }
+}
+
 TEST_P(BatchDePrueba, UnArticuloBorradoDespuesDeLeidoDeshaceLaFacturaNombrandolo)
 {
     documento("0000001", "000000000001", {{"A1", 1}, {"A2", 1}});
