@@ -9,6 +9,7 @@
 #include "ClsPditems.h"
 #include "ClsVendedor.h"
 #include "Conexiones.h"
+#include "CorridaExclusiva.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "NumeracionGuardada.h"
@@ -40,6 +41,13 @@ namespace {
 
 // The items one invoice holds, the grid's rows permitting.
 constexpr int kItemsBatch = 3999;
+
+// One batch run at a time on a company ("TMFB" in its bytes): two over the same documents would
+// each number and print invoices of the same items, of which only one could post.
+const QString kBatchOcupado =
+    QStringLiteral("Otro puesto está ejecutando la facturación en batch. Intente nuevamente "
+                   "cuando termine.");
+const CorridaExclusiva::Clase kBatch{0x544D4642, "-batch.lck", kBatchOcupado};
 
 bool esInstalacion(const char *codigo)
 {
@@ -822,6 +830,11 @@ bool Corrida::emito()
 Resultado Corrida::Ejecuto()
 {
     Sistema::RelojDeArena reloj;
+    const CorridaExclusiva::Marca marca(*ConexionGestion, m_titulo, kBatch);
+    if (!marca.Tomada()) {
+        m_r.fin = Fin::Interrumpido;
+        return m_r;
+    }
     // Whatever way the run ends, the company's numbering is as it found it.
     NumeracionGuardada guarda;
     m_electronica = RutinasDorsel::VerificoSucursalElectronica(m_o.sucursal, QStringLiteral("A"));
