@@ -7,6 +7,7 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
+#include "FacturaDePrueba.h"
 #include "ProcesoBatch.h"
 
 #include <QCoreApplication>
@@ -24,13 +25,7 @@ int main(int argc, char **argv)
                                                                      : MotorDePrueba::Postgres,
                                   args[2]))
         return 3;
-    DatosGenerales.DecimalImporte = 2;
-    DatosGenerales.DecimalPrecios = 2;
-    DatosGenerales.DecimalPreciosME = 2;
-    DatosGenerales.DecimalCantidades = 2;
-    DatosGenerales.DecimalBultos = 2;
-    DatosGenerales.Audit = true;
-    DatosGenerales.VariosPre = QStringLiteral("S");
+    FacturaDePrueba::DatosGeneralesDelPuesto();
     DatosGenerales.StockFact = QStringLiteral("N");
     DatosGenerales.EstructuraClientes = QStringLiteral("17");
     FacturacionBatch::Opciones o;
