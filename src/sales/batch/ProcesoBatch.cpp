@@ -692,16 +692,11 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         reinicioItems();
     }
     const QString numero = pedido.NROPED().trimmed();
-    if (!f.documentosConItems.contains(numero)) {
-        if (m_o.acumular && m_o.imprimirNumeros &&
-            f.documentosContados + 1 > DocumentosPorFactura()) {
-            if (!emito())
-                return Item::Fin;
-            reinicioItems();
-        }
-        f.documentosConItems << numero;
-        f.comprobante.documentos.push_back({numero, f.depuraActual});
-        ++f.documentosContados;
+    if (!f.documentosConItems.contains(numero) && m_o.acumular && m_o.imprimirNumeros &&
+        f.documentosContados + 1 > DocumentosPorFactura()) {
+        if (!emito())
+            return Item::Fin;
+        reinicioItems();
     }
     if (pedidos && f.comprobante.codigo.entradaSalida == QLatin1String("S") &&
         articulo.INVENTARIO() == QLatin1String("S") &&
@@ -729,6 +724,13 @@ Corrida::Item Corrida::item(const ClsPdcabeza &pedido, const ClsPditems &fila)
         const Item r = linea(articulo, l, fila);
         if (r != Item::Sigue)
             return r;
+        // The invoice covers exactly the documents it holds items of: only they take its
+        // number and the code's state.
+        if (!f.documentosConItems.contains(numero)) {
+            f.documentosConItems << numero;
+            f.comprobante.documentos.push_back({numero, f.depuraActual});
+            ++f.documentosContados;
+        }
     }
     return Item::Sigue;
 }

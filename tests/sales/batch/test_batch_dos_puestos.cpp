@@ -6,6 +6,7 @@
 #include "BatchDePrueba.h"
 #include "FilasDePrueba.h"
 #include "RutasDePrueba.h"
+#include "SesionesDelServidor.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -75,6 +76,8 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
 {
     constexpr int kVueltasMatadas = 30;
     int muertes = 0;
+    const bool postgres = GetParam() == MotorDePrueba::Postgres;
+    const QSet<int> sesiones = postgres ? SesionesDelServidor::DeLaBase() : QSet<int>();
     for (int vuelta = 0; vuelta <= kVueltasMatadas; ++vuelta) {
         if (completas() == kDocumentos && pendientes() == 0)
             break;
@@ -88,6 +91,9 @@ TEST_P(BatchDosPuestos, UnaCorridaMuertaAlAzarNoFacturaNadaDosVecesNiPierdeNumer
             p.kill();
             ASSERT_TRUE(p.waitForFinished(60000));
             ++muertes;
+            // The dead run's session holds the company until the server lets it go.
+            if (postgres)
+                ASSERT_TRUE(SesionesDelServidor::QuedanSolo(sesiones));
         } else {
             ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         }

@@ -498,6 +498,29 @@ TEST_P(BatchDePrueba, UnaFaltaDeDespachoCancelaLaCorridaYUnCreditoExcedidoDejaEl
         << mensajes();
 }
 
+TEST_P(BatchDePrueba, UnDocumentoQueNoDejoItemsEnLaFacturaQuedaPendienteConSuEstado)
+{
+    // Credit control on the balance: the customer may owe 150, one item of 121.
+    DatosGenerales.Credito = QStringLiteral("C");
+    DatosGenerales.MontoCred = 1;
+    ejecuto(QStringLiteral("UPDATE CLIENTES SET IMPCREDITO = 150 WHERE NUMERO = '0000001'"));
+    documento("0000001", "000000000001", {{"A1", 1}});
+    documento("0000001", "000000000002", {{"A2", 1}});
+    Opciones o = opciones();
+    o.acumular = true;
+    dialogos.respondo(Dialogos::Respuesta::Aceptar);
+    EXPECT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), QStringList{"000100000001|0000001||1"});
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROPED, FACTURA, ESTADO FROM PDCABEZA ORDER BY "
+                                   "NROPED")),
+              (QStringList{"000000000001|000100000001|FA", "000000000002||PE"}));
+    DatosGenerales.Credito.clear();
+    DatosGenerales.MontoCred = 0;
+    // Still invoiceable, a later run takes it.
+    ASSERT_EQ(ProcesoBatch(o, {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001||1", "000100000002|0000001||1"}));
+}
+
 TMOX_MOTORES_DE_PRUEBA(BatchDePrueba);
 
 } // namespace
