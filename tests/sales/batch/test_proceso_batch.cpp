@@ -329,6 +329,35 @@ TEST_P(BatchDePrueba, ElDuodecimoDocumentoAcumuladoEmpiezaOtraFacturaConLosNumer
               (QStringList{"000100000001|11", "000100000002|1"}));
 }
 
+TEST_P(BatchDePrueba, UnaFacturaLlenaSigueEnOtraDeLaMismaCabecera)
+{
+    // One item more than an invoice's rows hold.
+    const int items = SesionFacturacion::kFilasItems + 1;
+    ASSERT_TRUE(ConexionGestion->Execute(
+        QStringLiteral("INSERT INTO PDCABEZA (TIPO,CLIENTE,NROPED,CODIGO,CONDVENTA,VENDEDOR,"
+                       "ESTADO,CONGELA,CONGELACOT,COTIZACION,MONEDAINGR,MONEDAEMIS,REFERENCIA) "
+                       "VALUES ('P','0000001','000000000001','FA','01','V1','PE','S','N',4,'L',"
+                       "'L','REF-1')"),
+        {}, QStringLiteral("Documento")));
+    for (int n = 1; n <= items; ++n)
+        ASSERT_TRUE(ConexionGestion->Execute(
+            QStringLiteral("INSERT INTO PDITEMS (TIPO,CLIENTE,NROPED,ITEM,ARTICULO,PRESENTA,LISTA,"
+                           "DESCUENTO,PRECIO,CANTPED,BULTPED,CANTFAC,BULTFAC,CANTFRE,BULTFRE,"
+                           "CANTREM,BULTREM,CANTARE,BULTARE,DEPSALIDA,CUMPLIDO) VALUES ('P',"
+                           "'0000001','000000000001',?,'A1','01','01',0,1,1,1,0,0,0,0,0,0,0,0,"
+                           "'01','N')"),
+            {QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'))}, QStringLiteral("Item")));
+    ASSERT_EQ(ProcesoBatch(opciones(), {}).fin, Fin::Terminado) << mensajes();
+    EXPECT_EQ(facturas(), (QStringList{"000100000001|0000001|000000000001|400",
+                                       "000100000002|0000001|000000000001|1"}));
+    EXPECT_EQ(filas(QStringLiteral("SELECT NROCOMP, NROREF, CONDVENTA, VENDEDOR FROM ITCABEZA "
+                                   "ORDER BY NROCOMP")),
+              (QStringList{"000100000001|REF-1|01|V1", "000100000002|REF-1|01|V1"}));
+    EXPECT_EQ(CuentaDe(*ConexionGestion,
+                       QStringLiteral("SELECT COUNT(*) FROM PDITEMS WHERE BULTFAC = 1")),
+              items);
+}
+
 TEST_P(BatchDePrueba, AcumularArticulosOrdenaLosItemsPorArticuloDespachoYPartida)
 {
     for (const bool acumula : {false, true}) {
