@@ -14,6 +14,7 @@
 #include "FRMDepuracionServicios.h"
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
+#include "FRMFacturacionBatch.h"
 #include "FRMFacturacionMostrador.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
@@ -57,6 +58,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMDocumentacionFacturas"),
                        fabrica<FRMDocumentacionFacturas>());
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
+    Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());

@@ -297,7 +297,7 @@ TEST(TotalesComprobante, LaComisionSaleDelGrupoDelArticuloSobreElTotalOSobreLaBa
 }
 
 // The counter's walk knows neither the typed commission nor the extra quantity that two
-// installations give the wholesale lines.
+// installations give the wholesale lines; the batch run's walk is the counter's.
 TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
 {
     struct Caso
@@ -311,6 +311,8 @@ TEST(TotalesComprobante, ElMostradorNoTomaLaComisionTecleadaNiLaCantidadExtra)
         {"QOTU", Variante::Mostrador, 10.00, 121.00}, // the seller's group 3
         {"ZOBE", Variante::Mayorista, 20.00, 242.00}, // two extra units
         {"ZOBE", Variante::Mostrador, 10.00, 121.00},
+        {"QOTU", Variante::Batch, 10.00, 121.00}, // the batch run's walk, as the counter's
+        {"ZOBE", Variante::Batch, 10.00, 121.00},
     };
     for (const Caso &k : casos) {
         Voucher v;
@@ -356,6 +358,8 @@ TEST(TotalesComprobante, LineasAlAzarAgregadasYQuitadasDejanTodoEnCero)
         QRandomGenerator azar(semilla);
         Voucher v;
         DatosGenerales.PAIS = QLatin1String(paises[semilla % std::size(paises)]);
+        // The batch run's walk too.
+        v.reglas.variante = semilla % 3 == 0 ? Variante::Batch : Variante::Mayorista;
         const auto elijo = [&](double desde, double hasta, int decimales) {
             const double escala = std::pow(10, decimales);
             return std::round((desde + azar.generateDouble() * (hasta - desde)) * escala) / escala;

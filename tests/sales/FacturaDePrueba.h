@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatosGenerales.h"
 #include "GrabacionComprobante.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
@@ -86,6 +87,23 @@ FacturaSinNumero(const QString &articulo = QStringLiteral("A1"))
     d.comprobante.codigo.numerador = 1;
     d.cabecera.operacion = QStringLiteral("01");
     return d;
+}
+
+} // namespace FacturaDePrueba
+
+namespace FacturaDePrueba {
+
+// What a workstation of another process posting in the posting tests' company knows of its
+// general data: two decimals everywhere, audit on, numbers taken by the program.
+inline void DatosGeneralesDelPuesto()
+{
+    DatosGenerales.DecimalImporte = 2;
+    DatosGenerales.DecimalPrecios = 2;
+    DatosGenerales.DecimalPreciosME = 2;
+    DatosGenerales.DecimalCantidades = 2;
+    DatosGenerales.DecimalBultos = 2;
+    DatosGenerales.Audit = true;
+    DatosGenerales.VariosPre = QStringLiteral("S");
 }
 
 } // namespace FacturaDePrueba

@@ -19,8 +19,9 @@ class ClsVendedor;
 namespace SesionFacturacion {
 
 // The two windows that issue a sales voucher one at a time: the wholesale one, which may follow
-// an order or a delivery note, and the counter one, paid at once or on account.
-enum class Variante { Mayorista, Mostrador };
+// an order or a delivery note, and the counter one, paid at once or on account; and the batch
+// run, which invoices pending orders or delivery notes with no window per voucher.
+enum class Variante { Mayorista, Mostrador, Batch };
 
 // The five tax lines of a tax row, as the totals panel shows them.
 enum LineaImpuesto : int {
@@ -63,6 +64,9 @@ struct ValoresItem
     float DescuentoItem = 0; // percentage
     qint16 Tasa = 0;         // rate number of the article's tax code
     QString ItemPed;         // item of the source document; blank for a free line
+    // The source document of the line when the voucher covers several (a batch invoice of
+    // accumulated orders); blank: the voucher's own.
+    QString Pedido;
     QString Lista;
     QString Despacho;
     QString Partida;
@@ -127,7 +131,8 @@ TasasComprobante CalculoTasasComprobante(double bonificacion1, double bonificaci
 // What stays the same for every line of a voucher.
 struct ReglasComprobante
 {
-    // The counter's walk knows no installation's extra quantity or typed commission.
+    // The counter's and the batch run's walk know no installation's extra quantity or typed
+    // commission.
     Variante variante = Variante::Mayorista;
     // The party's side: "C" a customer's voucher, "P" a supplier's document, whose perception
     // lines are the supplier's and which knows no installation's extra quantity or commission.

@@ -71,6 +71,7 @@ QString claveReservada(const clsConexion &cn, qint64 id)
 
 const QString ComprobantePendiente::Facturacion = QStringLiteral("FA");
 const QString ComprobantePendiente::Mostrador = QStringLiteral("MO");
+const QString ComprobantePendiente::Batch = QStringLiteral("FB");
 const QString ComprobantePendiente::CuentaCorriente = QStringLiteral("CC");
 const QString ComprobantePendiente::Recibo = QStringLiteral("RC");
 const QString ComprobantePendiente::Stock = QStringLiteral("ST");

@@ -33,6 +33,7 @@ public:
     // The origins of the vouchers that keep pending rows.
     static const QString Facturacion;     // "FA": the invoicing window's vouchers
     static const QString Mostrador;       // "MO": the counter invoicing window's vouchers
+    static const QString Batch;           // "FB": the batch invoicing run's invoices
     static const QString CuentaCorriente; // "CC": the customer movements window's vouchers
     static const QString Recibo;          // "RC": receipts and their discount notes
     static const QString Stock;           // "ST": stock movements

@@ -37,8 +37,25 @@ namespace {
 
 const QString &origenDe(Variante variante)
 {
-    return variante == Variante::Mostrador ? ComprobantePendiente::Mostrador
-                                           : ComprobantePendiente::Facturacion;
+    switch (variante) {
+    case Variante::Mostrador:
+        return ComprobantePendiente::Mostrador;
+    case Variante::Batch:
+        return ComprobantePendiente::Batch;
+    case Variante::Mayorista:
+        break;
+    }
+    return ComprobantePendiente::Facturacion;
+}
+
+// The batch run prints on forms and never on the fiscal printer: its number is taken from the
+// numbering row before printing, unless a pre-printed number is confirmed once printed, which
+// the print run then asks.
+ModoNumeracion modoBatch(const DatosPosteo &d)
+{
+    return DatosGenerales.VariosPre == QLatin1String("S") || !d.comprobante.confirmaNumeroImpreso
+               ? ModoNumeracion::TomadoAhora
+               : ModoNumeracion::AlImprimir;
 }
 
 bool conFormato(const DatosPosteo &d)
@@ -178,6 +195,10 @@ std::vector<int> OrdenoItems(const LineasComprobante &l, const QString &orden)
             clave = l.MatrizItems(fila, kItemDescripcion);
         else if (orden == QLatin1String("E"))
             clave = l.DatosItems(fila, kDatoEquivalencia);
+        else if (orden == QLatin1String("A"))
+            clave = l.MatrizItems(fila, kItemArticulo).leftJustified(20) +
+                    l.FilasItems[std::size_t(fila)].Despacho.leftJustified(12) +
+                    l.FilasItems[std::size_t(fila)].Partida.leftJustified(12);
         else
             clave = QString::number(fila + 1).rightJustified(3, QLatin1Char('0'));
         filas.push_back(fila);
@@ -430,6 +451,8 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
             return false;
         }
     }
+    if (batch())
+        return controloBatch(d);
     if (mostrador()) {
         if (const QString rechazo = CondicionQueNoCorresponde(d.cabecera.condicion, d.condicion,
                                                               d.comprobante.codigo.condicionVenta);
@@ -490,28 +513,8 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
         detengo();
         return false;
     }
-    if (mostrador()) {
-        // Nothing is numbered that the posting would write short of an item, nor a payment
-        // whose fund movement could not balance.
-        if (const auto fila = articuloInexistente(d, false)) {
-            Dialogos::MsgBox(QStringLiteral("El artículo ") +
-                                 d.lineas.MatrizItems(*fila, kItemArticulo).trimmed() +
-                                 QStringLiteral(" del item ") +
-                                 d.lineas.MatrizItems(*fila, kItemNumero).trimmed() +
-                                 QStringLiteral(" ya no existe: el comprobante no se puede "
-                                                "registrar."),
-                             Icono::Critico, titulo);
-            detengo("Tabla", pestaniaItems());
-            return false;
-        }
-        if (!cobroMostrador(d))
-            return false;
-        if (d.cobro.importeCobrado != 0 && !GrabacionComprobante(d).CuentasDeFondosDefinidas()) {
-            detengo();
-            return false;
-        }
-        return true;
-    }
+    if (mostrador())
+        return articulosYFondos(d, [this](DatosPosteo &v) { return cobroMostrador(v); });
     if (esExportacion(d)) {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);
@@ -541,6 +544,47 @@ bool ConfirmacionFactura::controlo(DatosPosteo &d)
         return false;
     }
     return true;
+}
+
+bool ConfirmacionFactura::articulosYFondos(DatosPosteo &d,
+                                           const std::function<bool(DatosPosteo &)> &cobro)
+{
+    // Nothing is numbered that the posting would write short of an item, nor a payment whose
+    // fund movement could not balance.
+    if (const auto fila = articuloInexistente(d, false)) {
+        Dialogos::MsgBox(
+            QStringLiteral("El artículo ") + d.lineas.MatrizItems(*fila, kItemArticulo).trimmed() +
+                QStringLiteral(" del item ") + d.lineas.MatrizItems(*fila, kItemNumero).trimmed() +
+                QStringLiteral(" ya no existe: el comprobante no se puede "
+                               "registrar."),
+            Dialogos::Icono::Critico, d.titulo);
+        detengo("Tabla", pestaniaItems());
+        return false;
+    }
+    if (!cobro(d))
+        return false;
+    if (d.cobro.importeCobrado != 0 && !GrabacionComprobante(d).CuentasDeFondosDefinidas()) {
+        detengo();
+        return false;
+    }
+    return true;
+}
+
+bool ConfirmacionFactura::controloBatch(DatosPosteo &d)
+{
+    // The run asks nothing of a voucher it built: an empty one is never emitted, and the
+    // branch's authorisation codes were checked at its start. Its payment is taken before the
+    // number, so that the funds accounts it needs are known while nothing is numbered yet.
+    return articulosYFondos(d, [this](DatosPosteo &v) {
+        if (!conCobro(v)) {
+            v.cobro = {};
+            return true;
+        }
+        if (m_dialogos.PidoCobro && m_dialogos.PidoCobro(v))
+            return true;
+        detengo();
+        return false;
+    });
 }
 
 bool ConfirmacionFactura::cobroMostrador(DatosPosteo &d)
@@ -602,6 +646,9 @@ bool ConfirmacionFactura::cobroMostrador(DatosPosteo &d)
 
 void ConfirmacionFactura::pidoDatos(DatosPosteo &d)
 {
+    // The batch run's invoice carries what its documents hold: no dialog asks for more.
+    if (batch())
+        return;
     Comprobante &k = d.comprobante;
     if (DatosGenerales.NMOD == QLatin1String("DEZU")) {
         std::array<QString, 4> &transporte = d.confirmacion.transporteDatos;
@@ -1191,7 +1238,10 @@ FinConfirmacion ConfirmacionFactura::registro(DatosPosteo &d)
         que += QStringLiteral(", autorizado");
     Dialogos::MsgBox(QStringLiteral("El comprobante ") + c.numeroComprobante +
                          QStringLiteral(" quedó ") + que +
-                         QStringLiteral(" pero no se registró. Acepte de nuevo para registrarlo."),
+                         (batch() ? QStringLiteral(" pero no se registró: se registra al "
+                                                   "comenzar el próximo proceso.")
+                                  : QStringLiteral(" pero no se registró. Acepte de nuevo para "
+                                                   "registrarlo.")),
                      Dialogos::Icono::Critico, d.titulo);
     m_retenido = d;
     return FinConfirmacion::Retenida;
@@ -1203,9 +1253,11 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
     m_pestania = -1;
     if (m_etapa != Etapa::Libre)
         d = m_retenido;
-    const ModoNumeracion modo = ModoDeNumeracion(
-        d.comprobante.codigo.formato, ImpresoraFiscalTerminal, DatosGenerales.VariosPre,
-        d.comprobante.codigo.tipo, DatosGenerales.PAIS, DatosGenerales.FactNum);
+    const ModoNumeracion modo =
+        batch() ? modoBatch(d)
+                : ModoDeNumeracion(d.comprobante.codigo.formato, ImpresoraFiscalTerminal,
+                                   DatosGenerales.VariosPre, d.comprobante.codigo.tipo,
+                                   DatosGenerales.PAIS, DatosGenerales.FactNum);
     FinConfirmacion fin = FinConfirmacion::Detenida;
     if (m_etapa == Etapa::Libre) {
         if (const QString &f = d.comprobante.codigo.formato; f == QLatin1String("O"))
@@ -1214,13 +1266,15 @@ FinConfirmacion ConfirmacionFactura::Confirmo(DatosPosteo &d)
             d.comprobante.codigo.formato = d.cabecera.monedaImpresion;
         // The perceptions under their minimums leave before the number, so that the voucher a
         // pending row keeps is the one to be posted; at the counter before its payment is
-        // checked, so that what it collects is the total posted.
-        if (mostrador())
+        // checked (the batch run's before its payment is taken), so that what it collects is
+        // the total posted.
+        const bool cobraAntes = mostrador() || batch();
+        if (cobraAntes)
             umbralesPercepcion(d);
         if (!controlo(d))
             return FinConfirmacion::Detenida;
         pidoDatos(d);
-        if (!mostrador())
+        if (!cobraAntes)
             umbralesPercepcion(d);
         if (!numero(d, modo, fin))
             return termino(d, fin);

@@ -39,7 +39,8 @@ struct SerieRepetida
 std::optional<SerieRepetida> BuscoSerieRepetida(const LineasComprobante &lineas);
 
 // The rows in the order they print and travel in the authorisation request: by article code
-// ("N"), description ("D"), equivalence code ("E") or entry, as the general data say.
+// ("N"), description ("D"), equivalence code ("E") or entry, as the general data say; a batch
+// invoice that accumulates articles by article, dispatch and lot ("A").
 std::vector<int> OrdenoItems(const LineasComprobante &lineas, const QString &orden);
 
 // How the voucher gets its number.
@@ -120,7 +121,8 @@ class ConfirmacionFactura final
 {
 public:
     // `variante` the window's: the counter's checks its header, its payment tab and its funds
-    // accounts before the number, and keeps its vouchers pending under its own origin.
+    // accounts before the number, and keeps its vouchers pending under its own origin; the
+    // batch run's asks nothing but the payment (before the number) and keeps its own origin.
     ConfirmacionFactura(ServiciosImpresionFactura impresion, DialogosConfirmacion dialogos,
                         Variante variante = Variante::Mayorista);
     ~ConfirmacionFactura();
@@ -162,6 +164,11 @@ private:
     // then taken from it. False when the run stops.
     bool cobroMostrador(DatosPosteo &d);
     bool mostrador() const { return m_variante == Variante::Mostrador; }
+    bool batch() const { return m_variante == Variante::Batch; }
+    // The counter's and the batch run's checks before the number: every article still there,
+    // the payment taken by `cobro`, the funds accounts its movement needs.
+    bool articulosYFondos(DatosPosteo &d, const std::function<bool(DatosPosteo &)> &cobro);
+    bool controloBatch(DatosPosteo &d);
     // The tab of the items grid: the counter's first, after the wholesale window's header.
     int pestaniaItems() const { return mostrador() ? 0 : 1; }
     void pidoDatos(DatosPosteo &d);

@@ -1174,6 +1174,48 @@ bool SesionFacturacion::CierreRetenido(const ConfirmacionFactura &confirmacion,
     return true;
 }
 
+bool SesionFacturacion::PidoCobroConVentana(QWidget *ventana, DatosPosteo &p)
+{
+    using namespace SesionFacturacion;
+    using RutinasGenerales::ParametrosNumero;
+    using RutinasGenerales::ParametrosTexto;
+    RutinasGenerales::LimpioParametros();
+    ParametrosNumero[0] = p.cabecera.cotizacion;
+    ParametrosNumero[1] = p.totales.TotalRecalculado;
+    ParametrosTexto[0] = p.cabecera.monedaOrigen;
+    ParametrosTexto[1] = p.cabecera.sucursal;
+    ParametrosTexto[2] = p.condicion.saldoCero;
+    ParametrosTexto[3] = p.cabecera.cliente;
+    ParametrosTexto[4] = p.cliente.letra;
+    ParametrosTexto[5] = p.confirmacion.numeroComprobante;
+    ParametrosTexto[6] = p.cobro.codigoCobranza;
+    ParametroFecha = p.cabecera.fechaEmision;
+    bool aceptado = false;
+    {
+        FRMCobranza cobranza(ventana);
+        aceptado = cobranza.exec() == QDialog::Accepted;
+    }
+    // Only its Accept answers: closed otherwise, the buffers still hold what it was handed.
+    if (aceptado) {
+        CobroContado &c = p.cobro;
+        c.codigoCobranza = ParametrosTexto[6];
+        c.importeCobrado = ParametrosNumero[0];
+        c.efectivoML = ParametrosNumero[1];
+        c.efectivoME = ParametrosNumero[2];
+        c.bonosNacionales = ParametrosNumero[3];
+        c.bonosProvinciales = ParametrosNumero[4];
+        c.valores.clear();
+        for (const RenglonDeCobro &r : MatrizCobros)
+            if (!r.Vacio())
+                c.valores.push_back({r.codigo, r.numero, r.talon, r.clearing, r.tarjeta,
+                                     r.autorizacion, r.banco, r.vencimiento, r.local, r.extranjero,
+                                     r.tipo, r.moneda});
+    }
+    RutinasGenerales::LimpioParametros();
+    ParametroFecha = {};
+    return aceptado;
+}
+
 SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
 {
     using namespace SesionFacturacion;
@@ -1201,45 +1243,7 @@ SesionFacturacion::DialogosConfirmacion FRMFacturacion::dialogosPropios()
     d.PidoComentarioPie = [this](std::array<QString, 9> &lineas) {
         PidoLineasComentario(this, MODComentarioTessolin::Grupos::Pie, lineas);
     };
-    d.PidoCobro = [this](DatosPosteo &p) {
-        using RutinasGenerales::ParametrosNumero;
-        using RutinasGenerales::ParametrosTexto;
-        RutinasGenerales::LimpioParametros();
-        ParametrosNumero[0] = p.cabecera.cotizacion;
-        ParametrosNumero[1] = p.totales.TotalRecalculado;
-        ParametrosTexto[0] = p.cabecera.monedaOrigen;
-        ParametrosTexto[1] = p.cabecera.sucursal;
-        ParametrosTexto[2] = p.condicion.saldoCero;
-        ParametrosTexto[3] = p.cabecera.cliente;
-        ParametrosTexto[4] = p.cliente.letra;
-        ParametrosTexto[5] = p.confirmacion.numeroComprobante;
-        ParametrosTexto[6] = p.cobro.codigoCobranza;
-        ParametroFecha = p.cabecera.fechaEmision;
-        bool aceptado = false;
-        {
-            FRMCobranza cobranza(this);
-            aceptado = cobranza.exec() == QDialog::Accepted;
-        }
-        // Only its Accept answers: closed otherwise, the buffers still hold what it was handed.
-        if (aceptado) {
-            CobroContado &c = p.cobro;
-            c.codigoCobranza = ParametrosTexto[6];
-            c.importeCobrado = ParametrosNumero[0];
-            c.efectivoML = ParametrosNumero[1];
-            c.efectivoME = ParametrosNumero[2];
-            c.bonosNacionales = ParametrosNumero[3];
-            c.bonosProvinciales = ParametrosNumero[4];
-            c.valores.clear();
-            for (const RenglonDeCobro &r : MatrizCobros)
-                if (!r.Vacio())
-                    c.valores.push_back({r.codigo, r.numero, r.talon, r.clearing, r.tarjeta,
-                                         r.autorizacion, r.banco, r.vencimiento, r.local,
-                                         r.extranjero, r.tipo, r.moneda});
-        }
-        RutinasGenerales::LimpioParametros();
-        ParametroFecha = {};
-        return aceptado;
-    };
+    d.PidoCobro = [this](DatosPosteo &p) { return PidoCobroConVentana(this, p); };
     return d;
 }
 

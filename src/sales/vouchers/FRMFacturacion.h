@@ -36,6 +36,9 @@ ServiciosCancelacion CancelacionConVentanas(QWidget *ventana, const Comprobante 
 // the number asked or shown, the comment, the printed-voucher authorisation code and a
 // supervisor's approval of the window's area.
 DialogosConfirmacion DialogosConVentanas(QWidget *ventana, const Comprobante &comprobante);
+// The payment of a cash sale in the payment dialog (FRMCobranza), into the voucher's payment;
+// false when the dialog was not accepted.
+bool PidoCobroConVentana(QWidget *ventana, DatosPosteo &p);
 // The voucher in hand confirmed; what its dialogs answered (the occasional customer's data,
 // the comment) stays with the window's voucher so that the next Accept does not ask again.
 FinConfirmacion ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPosteo &d,

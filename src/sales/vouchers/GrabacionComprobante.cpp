@@ -56,6 +56,21 @@ namespace {
 
 using RutinasGenerales::RedondeoDecimales;
 using RutinasGenerales::RedondeoDosDecimales;
+
+// The operation of the account's audit row: the counter's "M", the batch run's "B", the
+// wholesale window's "N".
+QString operacionDeAuditoria(Variante variante)
+{
+    switch (variante) {
+    case Variante::Mostrador:
+        return QStringLiteral("M");
+    case Variante::Batch:
+        return QStringLiteral("B");
+    case Variante::Mayorista:
+        break;
+    }
+    return QStringLiteral("N");
+}
 using RutinasGenerales::RedondeoImportes;
 
 using ApoyoRutinas::kSinAplicar;
@@ -208,8 +223,7 @@ bool GrabacionComprobante::GraboComprobante()
                                  : QString();
     // The audit row does not stop the posting: what was posted stands without it.
     RutinasSarvel::GraboAuditoria(
-        QStringLiteral("FC"),
-        m_d.comprobante.variante == Variante::Mostrador ? QStringLiteral("M") : QStringLiteral("N"),
+        QStringLiteral("FC"), operacionDeAuditoria(m_d.comprobante.variante),
         m_d.cliente.cuenta + m_cuenta.cabeza + m_cuenta.codigoCabeza + m_cuenta.aplicado +
             m_cuenta.codigoAplicado + m_d.cliente.letra +
             m_d.cabecera.fechaEmision.toString(QStringLiteral("dd/MM/yyyy")),
@@ -546,7 +560,8 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
             return false;
         item.ItemPed = numero;
     }
-    if (v.numeroPedido.trimmed().isEmpty())
+    const QString numeroPedido = pedidoDeLinea(item);
+    if (numeroPedido.isEmpty())
         return true;
 
     // Each fragment: the column, whether it rises, falls or is zeroed, and by how much.
@@ -659,13 +674,32 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     }
     const QString donde =
         QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ? AND ITEM = ?");
-    const QVariantList clave{v.tipoPedido, c.cliente.trimmed(), v.numeroPedido.trimmed(),
-                             itemMovido};
-    if (!RutinasBaseDatos::EjecutoSentencia(
-            QStringLiteral("UPDATE PDITEMS SET ") + partes.join(QLatin1Char(',')) + donde,
-            valores + clave, *ConexionGestion,
-            QStringLiteral("Actualiza cantidades Items Pedido/Presupuesto/Remito")))
+    const QVariantList clave{v.tipoPedido, c.cliente.trimmed(), numeroPedido, itemMovido};
+    const QString actualizo = QStringLiteral("UPDATE PDITEMS SET ") + partes.join(QLatin1Char(','));
+    const QString titulo = QStringLiteral("Actualiza cantidades Items Pedido/Presupuesto/Remito");
+    if (v.variante == Variante::Batch) {
+        // The run read the documents before this transaction: the item is invoiced only while
+        // what it takes is still pending, so that two runs never invoice it twice.
+        qint32 filas = 0;
+        if (!RutinasBaseDatos::EjecutoContando(
+                actualizo + donde + QStringLiteral(" AND ROUND(BULTPED - BULTFAC,%1) >= ?").arg(db),
+                valores + clave + QVariantList{item.Bultos}, *ConexionGestion, titulo, filas))
+            return false;
+        if (filas != 1) {
+            const QString texto = QStringLiteral("El item ") + itemMovido +
+                                  QStringLiteral(" del Pedido/Remito ") + numeroPedido +
+                                  QStringLiteral(" ya no tiene pendiente lo que se factura: la "
+                                                 "factura no se registra.");
+            const QString caption = m_d.titulo;
+            ConexionGestion->MuestroFueraDeTransaccion(
+                [texto, caption] { Dialogos::MsgBox(texto, Dialogos::Icono::Critico, caption); },
+                false);
+            return false;
+        }
+    } else if (!RutinasBaseDatos::EjecutoSentencia(actualizo + donde, valores + clave,
+                                                   *ConexionGestion, titulo)) {
         return false;
+    }
     if (itemPedido.isEmpty())
         return true;
 
@@ -691,13 +725,28 @@ bool GrabacionComprobante::actualizoCantidadesPedido(int fila, ItemActual &item,
     return true;
 }
 
-bool GrabacionComprobante::borroCumplidos(const QString &condicion, const QString &tituloItems,
-                                          const QString &tituloCabeza)
+QString GrabacionComprobante::pedidoDeLinea(const ValoresItem &item) const
+{
+    const QString propio = item.Pedido.trimmed();
+    return propio.isEmpty() ? m_d.comprobante.numeroPedido.trimmed() : propio;
+}
+
+std::vector<DocumentoFacturado> GrabacionComprobante::documentosFacturados() const
+{
+    const Comprobante &v = m_d.comprobante;
+    if (!v.documentos.empty())
+        return v.documentos;
+    if (v.numeroPedido.trimmed().isEmpty())
+        return {};
+    return {{v.numeroPedido.trimmed(), v.depuraPedido}};
+}
+
+bool GrabacionComprobante::borroCumplidos(const QString &numeroPedido, const QString &condicion,
+                                          const QString &tituloItems, const QString &tituloCabeza)
 {
     const Comprobante &v = m_d.comprobante;
     const QString donde = QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?");
-    const QVariantList clave{v.tipoPedido, m_d.cabecera.cliente.trimmed(),
-                             v.numeroPedido.trimmed()};
+    const QVariantList clave{v.tipoPedido, m_d.cabecera.cliente.trimmed(), numeroPedido};
     if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM PDITEMS") + donde +
                                                 condicion,
                                             clave, *ConexionGestion, tituloItems))
@@ -737,31 +786,35 @@ bool GrabacionComprobante::documentosDelPedido()
             pongoColumna("PEDREM", numero);
         if (!v.codigo.estado.trimmed().isEmpty())
             pongoColumna("ESTADO", v.codigo.estado);
-        if (!columnas.isEmpty() &&
-            !RutinasBaseDatos::EjecutoSentencia(
-                QStringLiteral("UPDATE PDCABEZA SET ") + columnas.join(QLatin1Char(',')) +
-                    QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
-                valores + QVariantList{v.tipoPedido.trimmed(), c.cliente.trimmed(),
-                                       v.numeroPedido.trimmed()},
-                *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedidos/Presupuestos")))
-            return false;
+        if (!columnas.isEmpty())
+            for (const DocumentoFacturado &documento : documentosFacturados())
+                if (!RutinasBaseDatos::EjecutoSentencia(
+                        QStringLiteral("UPDATE PDCABEZA SET ") + columnas.join(QLatin1Char(',')) +
+                            QStringLiteral(" WHERE TIPO = ? AND CLIENTE = ? AND NROPED = ?"),
+                        valores + QVariantList{v.tipoPedido.trimmed(), c.cliente.trimmed(),
+                                               documento.numero},
+                        *ConexionGestion, QStringLiteral("Actualiza Cabeza Pedidos/Presupuestos")))
+                    return false;
     }
     if ((esTipo("RE") || (esTipo("RP") && !contraPedidos())) &&
         !altaRemito(numero, c.codigo, false))
         return false;
     if (m_origen == QLatin1String("DR") &&
-        !borroCumplidos(QStringLiteral(" AND BULTPED<=0 AND BULTFAC=0"),
+        !borroCumplidos(v.numeroPedido.trimmed(), QStringLiteral(" AND BULTPED<=0 AND BULTFAC=0"),
                         QStringLiteral("Eliminanado Items del Remito"),
                         QStringLiteral("Eliminando Cabeza Remito")))
         return false;
     const bool servido = m_origen == QLatin1String("FP") || m_origen == QLatin1String("FR") ||
                          m_origen == QLatin1String("RP");
-    if (servido && v.depuraPedido == QLatin1String("S") && !v.numeroPedido.trimmed().isEmpty() &&
-        !borroCumplidos(QStringLiteral(" AND ((BULTFAC>=BULTPED AND BULTREM>=BULTPED) OR "
-                                       "(CUMPLIDO='S' AND BULTFAC=BULTREM))"),
-                        QStringLiteral("Eliminando Items del Pedido/Remito"),
-                        QStringLiteral("Eliminando Cabeza Pedido/Remito")))
-        return false;
+    if (servido)
+        for (const DocumentoFacturado &documento : documentosFacturados())
+            if (documento.depura == QLatin1String("S") &&
+                !borroCumplidos(documento.numero,
+                                QStringLiteral(" AND ((BULTFAC>=BULTPED AND BULTREM>=BULTPED) OR "
+                                               "(CUMPLIDO='S' AND BULTFAC=BULTREM))"),
+                                QStringLiteral("Eliminando Items del Pedido/Remito"),
+                                QStringLiteral("Eliminando Cabeza Pedido/Remito")))
+                return false;
     if (instalacionDelPosteo("TOLN") && m_origen == QLatin1String("FP"))
         return pedidoPendiente();
     return true;
@@ -1419,9 +1472,11 @@ bool GrabacionComprobante::graboMovimientoFondos()
         m_d.cliente.cuenta};
     AsientoFondos asiento(*ConexionGestion, movimiento, cuentas,
                           {QStringLiteral("H"), c.cotizacion, false});
+    const bool batch = m_d.comprobante.variante == Variante::Batch;
     if (!asiento.GraboCabecera(mostrador ? QStringLiteral("COBRANZA FACTURACION MOSTRADOR")
+                               : batch   ? QStringLiteral("COBRANZA FACTURACION BATCH")
                                          : QStringLiteral("COBRANZA FACTURACION MAYORISTA"),
-                               QStringLiteral("FM")))
+                               batch ? QStringLiteral("FB") : QStringLiteral("FM")))
         return false;
     for (const LineaFondos &linea : lineas) {
         ClsMovfdosi escrita;

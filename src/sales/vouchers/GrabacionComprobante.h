@@ -167,8 +167,12 @@ private:
     bool pedidoPendiente();
     // Installation "SKEW": the place and day stamped on the source document.
     QString sello() const;
-    bool borroCumplidos(const QString &condicion, const QString &tituloItems,
-                        const QString &tituloCabeza);
+    bool borroCumplidos(const QString &numeroPedido, const QString &condicion,
+                        const QString &tituloItems, const QString &tituloCabeza);
+    // The source document of a line: its own, or the voucher's.
+    QString pedidoDeLinea(const ValoresItem &item) const;
+    // The source documents the voucher covers: a batch invoice's list, else its one document.
+    std::vector<DocumentoFacturado> documentosFacturados() const;
     // What differs between the account rows of the invoice and of its payment; the rest they
     // take alike from the voucher.
     struct ImportesCuenta

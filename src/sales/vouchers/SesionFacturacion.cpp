@@ -121,8 +121,15 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
 
 QString Titulo(Variante variante)
 {
-    return QString::fromUtf8(variante == Variante::Mostrador ? "Facturación Mostrador"
-                                                             : "Facturación Mayorista");
+    switch (variante) {
+    case Variante::Mostrador:
+        return QString::fromUtf8("Facturación Mostrador");
+    case Variante::Batch:
+        return QString::fromUtf8("Facturación de Pedidos/Remitos en Batch");
+    case Variante::Mayorista:
+        break;
+    }
+    return QString::fromUtf8("Facturación Mayorista");
 }
 
 void LimpioComprobante(Comprobante &comprobante)

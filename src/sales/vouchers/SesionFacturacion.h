@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 // What the wholesale invoice window knows of the voucher in hand, apart from its widgets: the
 // voucher kinds the user may issue, the voucher code read into the form state, and what a code
@@ -72,6 +73,13 @@ Cajas CajasDelCodigo(const Cajas &antes, const CodigoMovimiento &codigo, const Q
 // The window's caption, under which its messages are shown.
 QString Titulo(Variante variante);
 
+// A source document a batch invoice covers: its number and its state's "Depurar al Facturar".
+struct DocumentoFacturado
+{
+    QString numero;
+    QString depura = QStringLiteral("N");
+};
+
 // The voucher in hand, as the window keeps it from one step to the next.
 struct Comprobante
 {
@@ -104,6 +112,10 @@ struct Comprobante
     QString caiAplicado;
     int cabezaAplicadaLeida = 0;
     int maximoItems = 999;
+    // A batch invoice: the documents it covers (their lines name theirs), and whether a
+    // pre-printed number is confirmed once it is printed instead of taken before.
+    std::vector<DocumentoFacturado> documentos;
+    bool confirmaNumeroImpreso = false;
     // What the fiscal printer is handed of the voucher: 1 the letter, 2 the customer's VAT
     // condition, 4 the kind.
     std::array<QString, 6> datosFiscales{};

@@ -31,6 +31,12 @@ template <class V> void visito(V &v, CodigoMovimiento &c)
     v("condicionVenta", c.condicionVenta);
 }
 
+template <class V> void visito(V &v, DocumentoFacturado &d)
+{
+    v("numero", d.numero);
+    v("depura", d.depura);
+}
+
 template <class V> void visito(V &v, Comprobante &c)
 {
     v.opcional("variante", c.variante);
@@ -67,6 +73,8 @@ template <class V> void visito(V &v, Comprobante &c)
     v("cabezaAplicadaLeida", c.cabezaAplicadaLeida);
     v("maximoItems", c.maximoItems);
     v("datosFiscales", c.datosFiscales);
+    v.opcional("documentos", c.documentos);
+    v.opcional("confirmaNumeroImpreso", c.confirmaNumeroImpreso);
 }
 
 template <class V> void visito(V &v, Cabecera &c)
@@ -177,6 +185,7 @@ template <class V> void visito(V &v, ValoresItem &i)
     v("DescuentoItem", i.DescuentoItem);
     v("Tasa", i.Tasa);
     v("ItemPed", i.ItemPed);
+    v.opcional("Pedido", i.Pedido);
     v("Lista", i.Lista);
     v("Despacho", i.Despacho);
     v("Partida", i.Partida);

@@ -14,10 +14,8 @@ namespace CorridaExclusiva {
 
 namespace {
 
-// The mark's class among the program's advisory locks ("TMIV" in its bytes); its second key is
-// the company's schema, since an advisory lock spans the whole database and several companies
-// may share one.
-constexpr qint32 kClaveCorrida = 0x544D4956;
+// A mark's second key among the advisory locks is the company's schema, since an advisory lock
+// spans the whole database and several companies may share one.
 
 // The connections of this program whose run holds the mark.
 QSet<QString> &conexionesConMarca()
@@ -28,8 +26,9 @@ QSet<QString> &conexionesConMarca()
 
 } // namespace
 
-Marca::Marca(clsConexion &cn, const QString &titulo)
-    : m_cn(cn), m_conexion(cn.ConexionActiva().connectionName())
+Marca::Marca(clsConexion &cn, const QString &titulo, const Clase &clase)
+    : m_cn(cn), m_clase(clase), m_conexion(cn.ConexionActiva().connectionName() + QLatin1Char('#') +
+                                           QString::number(clase.clave))
 {
     m_servidor = Dialecto::Motor(cn.TipoDeBase) == QLatin1String("POSTGRESQL");
     if (conexionesConMarca().contains(m_conexion)) {
@@ -38,18 +37,18 @@ Marca::Marca(clsConexion &cn, const QString &titulo)
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(current_schema()))"),
-            {kClaveCorrida}, 0, 0, cn);
+            {clase.clave}, 0, 0, cn);
         m_tomada = rst.Abierto() && !rst.Eof() && rst.Fields(0).toBool();
     } else {
         // A run may last longer than any age: only a process that has gone leaves it.
         m_archivo = CerrojoDeArchivo::Tomo(cn.ConexionActiva().databaseName() +
-                                           QStringLiteral("-corrida.lck"));
+                                           QLatin1String(clase.archivo));
         m_tomada = m_archivo != nullptr;
     }
     if (m_tomada)
         conexionesConMarca().insert(m_conexion);
     else
-        Dialogos::MsgBox(kOcupada, Dialogos::Icono::Exclamacion, titulo);
+        Dialogos::MsgBox(clase.ocupada, Dialogos::Icono::Exclamacion, titulo);
 }
 
 Marca::~Marca()
@@ -61,7 +60,7 @@ Marca::~Marca()
         Recordset rst;
         RutinasBaseDatos::AbroRecordset(
             rst, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(current_schema()))"),
-            {kClaveCorrida}, 0, 0, m_cn);
+            {m_clase.clave}, 0, 0, m_cn);
     }
 }
 

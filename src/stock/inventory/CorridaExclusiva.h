@@ -22,12 +22,23 @@ inline const QString kOcupada =
     QStringLiteral("Otro puesto está ejecutando la generación de diferencias de inventario o la "
                    "depuración de movimientos de stock. Intente nuevamente cuando termine.");
 
+// The runs that exclude one another: their key among the program's advisory locks, the end of
+// their lock file's name and what a second one is told.
+struct Clase
+{
+    qint32 clave;
+    const char *archivo;
+    const QString &ocupada;
+};
+// The inventory differences and the purge of stock movements ("TMIV" in its bytes).
+inline const Clase kStock{0x544D4956, "-corrida.lck", kOcupada};
+
 // Taken when made, before the run's transaction begins; held while it lives.
 class Marca final
 {
 public:
-    // Tells the user under the title when another run holds the mark.
-    Marca(clsConexion &cn, const QString &titulo);
+    // Tells the user under the title when another run of the class holds the mark.
+    Marca(clsConexion &cn, const QString &titulo, const Clase &clase = kStock);
     ~Marca();
     Marca(const Marca &) = delete;
     Marca &operator=(const Marca &) = delete;
@@ -36,7 +47,8 @@ public:
 
 private:
     clsConexion &m_cn;
-    QString m_conexion;
+    const Clase &m_clase;
+    QString m_conexion; // with the class's key, among those of this program holding a mark
     std::unique_ptr<CerrojoDeArchivo> m_archivo;
     bool m_servidor = false;
     bool m_tomada = false;

@@ -53,13 +53,7 @@ int main(int argc, char **argv)
                                   args[2]))
         return 3;
     clsConexion &cn = *ConexionGestion;
-    DatosGenerales.DecimalImporte = 2;
-    DatosGenerales.DecimalPrecios = 2;
-    DatosGenerales.DecimalPreciosME = 2;
-    DatosGenerales.DecimalCantidades = 2;
-    DatosGenerales.DecimalBultos = 2;
-    DatosGenerales.Audit = true;
-    DatosGenerales.VariosPre = QStringLiteral("S");
+    FacturaDePrueba::DatosGeneralesDelPuesto();
     ControlDeClaves = true;
     if (electronica) {
         DirectorioEmpresaActual = args[5];
