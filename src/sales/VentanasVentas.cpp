@@ -24,6 +24,7 @@
 #include "FRMRiesgoCrediticio.h"
 #include "FRMServicios.h"
 #include "FRMVendedores.h"
+#include "GeneracionCatalogo.h"
 #include "RiesgoCrediticio.h"
 #include "Ventanas.h"
 
@@ -42,6 +43,7 @@ void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
+    GeneracionCatalogo::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
