@@ -38,7 +38,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMFacturasCredito",
     "FRMFondoFijo",
     "FRMGenBancos",
-    "FRMGeneracionCatalogoPedidos",
     "FRMGraficacion",
     "FRMImpresionFacturas",
     "FRMImpresionNCND",
