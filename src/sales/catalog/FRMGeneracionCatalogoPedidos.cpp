@@ -1,6 +1,7 @@
 #include "FRMGeneracionCatalogoPedidos.h"
 
 #include "ArchivosCatalogo.h"
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsClientes.h"
@@ -32,7 +33,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -297,20 +297,12 @@ void FRMGeneracionCatalogoPedidos::armoCampos()
     enProceso->addWidget(m_actividad);
 
     m_aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
     m_cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
-    for (QPushButton *b : {m_aceptar, m_cancelar})
-        b->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addWidget(m_pestanias);
     todo->addWidget(proceso);
-    todo->addLayout(botones);
+    todo->addLayout(Botonera(m_aceptar, m_cancelar));
 }
 
 void FRMGeneracionCatalogoPedidos::conecto()
