@@ -93,6 +93,8 @@ FRMGeneracionCatalogoPedidos::FRMGeneracionCatalogoPedidos(QWidget *padre) : QDi
                                       RutinasBaseDatos::NombreUsuarioRed(),
                                       RutinasBaseDatos::NombreComputadora());
     armoCampos();
+    // Centred at the size its fields take.
+    adjustSize();
     RutinasGenerales::InicializoFormulario(this);
     conecto();
     m_pestanias->setCurrentIndex(0);
@@ -241,11 +243,11 @@ void FRMGeneracionCatalogoPedidos::armoCampos()
         texto("TXTCatalogoVigencia", QStringLiteral("Vigencia del Catálogo :"), 0, p4,
               Tipo::Fecha),
         texto("TXTFechaVigencia",
-              QStringLiteral("Obligar a Actualizar el Catálogo el : En blanco no obliga."), 0, p4,
-              Tipo::Fecha),
+              QStringLiteral("Obligar a Actualizar el Catálogo el :\nEn blanco no obliga."), 0,
+              p4, Tipo::Fecha),
         {.nombre = QStringLiteral("TXTDias"),
-         .etiqueta = QStringLiteral("Obligar a Actualizar el Catálogo Cada : Expresar el valor en "
-                                    "\"días\". Cero días no obliga."),
+         .etiqueta = QStringLiteral("Obligar a Actualizar el Catálogo Cada :\nExpresar el valor "
+                                    "en \"días\". Cero días no obliga."),
          .tipo = Tipo::Numero,
          .mascara = QStringLiteral("###0"),
          .pestania = p4},
