@@ -21,6 +21,7 @@
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
+#include "FRMPreciosArticulosClientes.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMServicios.h"
@@ -70,6 +71,8 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
+    Ventanas::Registro(QStringLiteral("FRMPreciosArticulosClientes"),
+                       fabrica<FRMPreciosArticulosClientes>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMServicios"), fabrica<FRMServicios>());

@@ -71,7 +71,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMNCNDSaldosImp",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
-    "FRMPreciosArticulosClientes",
     "FRMProcesoFacturasCredito",
     "FRMProyeccionCtaCteClientes",
     "FRMRG1361",
