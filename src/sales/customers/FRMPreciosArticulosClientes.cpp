@@ -45,6 +45,26 @@ QLabel *rotulo(const char *nombre)
     return l;
 }
 
+// The code of the field completed and found, its name beside it; one that cannot be invoiced is
+// told and is no valid code.
+template <class Registro, class Descripcion, class Facturable>
+bool validoCodigo(QLineEdit &campo, QLabel &nombre, Registro &registro, Descripcion descripcion,
+                  Facturable facturable, const char *noFacturable)
+{
+    QString codigo = campo.text().trimmed();
+    nombre.clear();
+    if (codigo.isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(registro, codigo, true))
+        return false;
+    campo.setText(codigo);
+    nombre.setText((registro.*descripcion)().trimmed());
+    if ((registro.*facturable)().trimmed() != QLatin1String("S")) {
+        Dialogos::MsgBox(QLatin1String(noFacturable), Dialogos::Icono::Exclamacion,
+                         PreciosClientes::kTitulo);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FRMPreciosArticulosClientes::FRMPreciosArticulosClientes(QWidget *padre)
@@ -343,34 +363,14 @@ void FRMPreciosArticulosClientes::cambioPrecio()
 
 bool FRMPreciosArticulosClientes::validoArticulo()
 {
-    QString codigo = TXTArticulo->text().trimmed();
-    LBLTexto->clear();
-    if (codigo.isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(m_articulo, codigo, true))
-        return false;
-    TXTArticulo->setText(codigo);
-    LBLTexto->setText(m_articulo.DESCRIP().trimmed());
-    if (m_articulo.FACTURABLE().trimmed() != QLatin1String("S")) {
-        Dialogos::MsgBox(QStringLiteral("Articulo No Facturable"), Dialogos::Icono::Exclamacion,
-                         PreciosClientes::kTitulo);
-        return false;
-    }
-    return true;
+    return validoCodigo(*TXTArticulo, *LBLTexto, m_articulo, &ClsArticulo::DESCRIP,
+                        &ClsArticulo::FACTURABLE, "Articulo No Facturable");
 }
 
 bool FRMPreciosArticulosClientes::validoCliente()
 {
-    QString codigo = TXTCliente->text().trimmed();
-    LBLRazon->clear();
-    if (codigo.isEmpty() || !RutinasDorsel::BuscoCodigoEntidad(m_cliente, codigo, true))
-        return false;
-    TXTCliente->setText(codigo);
-    LBLRazon->setText(m_cliente.RAZONSOC().trimmed());
-    if (m_cliente.Facturable().trimmed() != QLatin1String("S")) {
-        Dialogos::MsgBox(QStringLiteral("Cliente No Facturable"), Dialogos::Icono::Exclamacion,
-                         PreciosClientes::kTitulo);
-        return false;
-    }
-    return true;
+    return validoCodigo(*TXTCliente, *LBLRazon, m_cliente, &ClsClientes::RAZONSOC,
+                        &ClsClientes::Facturable, "Cliente No Facturable");
 }
 
 void FRMPreciosArticulosClientes::Continuo()
