@@ -213,6 +213,10 @@ TEST_P(CatalogoProductos, EachArticleOfTheCatalogTakesThePictureFileItNames)
     EXPECT_FALSE(borra.CatalogoFotos(imagenes.path(), kDiaDeGeneracion));
     EXPECT_EQ(dialogos.titulos().value(0), QStringLiteral("Incluyendo Imagen"));
     EXPECT_EQ(filas(QStringLiteral("SELECT DISTINCT IMAGEN FROM CATALOGO")), QStringLiteral("No"));
+
+    // A catalog that does not open fails the step: the run does not go on as if it had.
+    ASSERT_TRUE(QFile::remove(ArchivosCatalogo::Ruta(base->carpeta(), ArchivosCatalogo::kCatalogo)));
+    EXPECT_FALSE(generacion().CatalogoFotos(imagenes.path(), kDiaDeGeneracion));
 }
 
 TMOX_MOTORES_DE_PRUEBA(CatalogoProductos);
