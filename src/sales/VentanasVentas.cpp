@@ -16,15 +16,18 @@
 #include "FRMFacturacion.h"
 #include "FRMFacturacionBatch.h"
 #include "FRMFacturacionMostrador.h"
+#include "FRMGeneracionCatalogoPedidos.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
 #include "FRMPedidos.h"
+#include "FRMPreciosArticulosClientes.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
 #include "FRMServicios.h"
 #include "FRMVendedores.h"
+#include "GeneracionCatalogo.h"
 #include "RiesgoCrediticio.h"
 #include "Ventanas.h"
 
@@ -43,6 +46,7 @@ void Registro()
 {
     RiesgoCrediticio::RegistroTablas();
     AsignacionPedidos::RegistroTablas();
+    GeneracionCatalogo::RegistroTablas();
     SesionPedidos::InstaloConfirmacionConVentanas();
     Ventanas::Registro(QStringLiteral("FRMActCredito"), fabrica<FRMActCredito>());
     Ventanas::Registro(QStringLiteral("FRMActualizacionImportes"),
@@ -61,12 +65,16 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturacionBatch"), fabrica<FRMFacturacionBatch>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
+    Ventanas::Registro(QStringLiteral("FRMGeneracionCatalogoPedidos"),
+                       fabrica<FRMGeneracionCatalogoPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
+    Ventanas::Registro(QStringLiteral("FRMPreciosArticulosClientes"),
+                       fabrica<FRMPreciosArticulosClientes>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());
     Ventanas::Registro(QStringLiteral("FRMServicios"), fabrica<FRMServicios>());

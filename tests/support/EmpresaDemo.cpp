@@ -13,6 +13,7 @@
 #include "DatosGenerales.h"
 #include "EmpresaActual.h"
 #include "Esquema.h"
+#include "EsquemaCatalogo.h"
 #include "GrabacionArticulo.h"
 #include "ImpresorasEstacion.h"
 #include "Numeraciones.h"
@@ -588,6 +589,14 @@ bool creoUsuarios(const QString &carpeta, QString &error)
 }
 
 // Lists the demo in the company file, keeping every other company listed there.
+// The companion order-taking program's empty catalog, copied into the folder as its installer
+// does.
+bool creoCatalogo(const QString &carpeta, QString &error)
+{
+    error = EsquemaCatalogo::CreoCatalogoVacio(carpeta);
+    return error.isEmpty();
+}
+
 bool listo(const QString &carpeta, const QString &carpetaLista, QString &error)
 {
     const QString ruta = carpetaLista + QStringLiteral("Tmo7Emp.dat");
@@ -631,7 +640,8 @@ bool Creo(const QString &carpeta, const QString &carpetaLista, QString &error,
         return false;
     }
     return creoBaseIni(carpeta, servidor, error) && creoTablas(carpeta, servidor, error) &&
-           creoUsuarios(carpeta, error) && listo(carpeta, carpetaLista, error);
+           creoUsuarios(carpeta, error) && creoCatalogo(carpeta, error) &&
+           listo(carpeta, carpetaLista, error);
 }
 
 } // namespace EmpresaDemo

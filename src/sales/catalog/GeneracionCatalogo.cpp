@@ -4,11 +4,19 @@
 #include "CerrojoDeArchivo.h"
 #include "CompactacionCatalogo.h"
 #include "Dialogos.h"
+#include "Esquema.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QVariant>
+
 
 namespace {
 
@@ -18,7 +26,53 @@ QString registro(const QString &actividad, int fila, int filas)
            QStringLiteral(" de ") + QString::number(filas);
 }
 
+// The articles the companion offers as of the day (bound after the statement's other values).
+const QString kArticulosOfrecidos = QStringLiteral(
+    "A.CATALOGO = 'S' AND A.DESCRIP IS NOT NULL AND (A.FECINHAB IS NULL OR A.FECINHAB > ?)");
+
+// FUNCION of the coded-table row of the prefix and the code of the column.
+QString funcionDe(const char *prefijo, const char *columna, const char *alias)
+{
+    return QStringLiteral(", (SELECT T.FUNCION FROM TABLAS T WHERE T.CLAVE = ") +
+           RutinasBaseDatos::ConcatenoSQL(QLatin1Char('\'') + QLatin1String(prefijo) +
+                                              QLatin1Char('\''),
+                                          QLatin1String(columna)) +
+           QStringLiteral(") AS ") + QLatin1String(alias);
+}
+
+// A number that a coded-table row writes with "." from the position (counted from 1); 0 when
+// the row has none there.
+double numeroDe(const QString &funcion, int desde, int largo)
+{
+    return funcion.mid(desde - 1, largo).trimmed().toDouble();
+}
+
+QString recortado(const Recordset &rst, const char *columna)
+{
+    return rst.Texto(QLatin1String(columna)).trimmed();
+}
+
+QVariant textoONulo(const QString &texto)
+{
+    return texto.isEmpty() ? QVariant() : QVariant(texto);
+}
+
+const QStringList kExtensionesImagen = {QStringLiteral(".jpeg"), QStringLiteral(".jpg"),
+                                        QStringLiteral(".bmp"), QStringLiteral(".gif")};
+
 } // namespace
+
+void GeneracionCatalogo::RegistroTablas()
+{
+    using Esquema::De;
+    using Esquema::Texto;
+    using Esquema::Tipo;
+    Esquema::Registro({{QStringLiteral("ZZZTOPESMARCAS"),
+                        {Texto("MARCA", 4), De("DESDE", Tipo::Doble), De("HASTA", Tipo::Doble),
+                         Texto("LEYENDA", 20)},
+                        Esquema::Nombres({"MARCA", "DESDE"}),
+                        {}}});
+}
 
 GeneracionCatalogo::GeneracionCatalogo(clsConexion &empresa, clsConexion &catalogo,
                                        Progreso progreso)
@@ -39,6 +93,196 @@ bool GeneracionCatalogo::porFila(const QString &consulta, const QVariantList &va
             return false;
     }
     return rst.Abierto();
+}
+
+bool GeneracionCatalogo::CatalogoProductos(AjustesCatalogo &ajustes, const QString &nmod,
+                                          const QDate &hoy)
+{
+    const QString lista = ajustes.listaDefecto.trimmed();
+    int filas = 0;
+    avance({});
+    const bool bien = enTransaccion([&] {
+        avance(QStringLiteral("Eliminando Catálogo de Productos y Precios"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM CATALOGO"),
+                                                m_catalogo, QStringLiteral("Catalogo")))
+            return false;
+        if (nmod.trimmed() == QLatin1String("BOTP") && !agrupoPorStock())
+            return false;
+        QString consulta =
+            QStringLiteral("SELECT A.NUMERO, A.DESCRIP, A.AGRUPMIEN, A.DESCUENTO, A.CODBARRAS, "
+                           "A.EQUIVALENC") +
+            funcionDe("SI401", "A.MARCA", "FMARCA") + funcionDe("SI101", "A.ORIGEN", "FORIGEN") +
+            funcionDe("SI011", "A.PRESVENTA", "FPRESENTACION") +
+            funcionDe("SI021A", "A.IMPUESTOS", "FIMPUESTO");
+        QVariantList valores;
+        if (lista.isEmpty()) {
+            consulta += QStringLiteral(" FROM ARTICULO A");
+        } else {
+            // An article without a general price in the default list is not offered.
+            consulta += QStringLiteral(", L.PRECIO, L.MONEDA, L.INCLUYEIMP FROM ARTICULO A INNER "
+                                       "JOIN LISTAS L ON L.ARTICULO = A.NUMERO AND L.CLIENTE = "
+                                       "'0' AND L.LISTA = ?");
+            valores << lista;
+        }
+        consulta += QStringLiteral(" WHERE ") + kArticulosOfrecidos +
+                    QStringLiteral(" ORDER BY A.NUMERO");
+        valores << hoy;
+        const bool articulos = porFila(
+            consulta, valores, QStringLiteral("Generando Catálogo de Productos y Precios"),
+            [&](const Recordset &a) {
+                const QString presentacion = a.Texto(QStringLiteral("FPRESENTACION"));
+                const double descuento =
+                    ajustes.incluirDescuento ? a.Fields(QStringLiteral("DESCUENTO")).toDouble()
+                                             : 0.0;
+                const double precio =
+                    lista.isEmpty() ? 0.0 : a.Fields(QStringLiteral("PRECIO")).toDouble();
+                ++filas;
+                return RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral(
+                        "INSERT INTO CATALOGO (ARTICULO, DESCRIPCION, EQUIVALENCIA, CODIGOBARRAS, "
+                        "MARCA, ORIGEN, PRESENTACION, UNIDAD, LISTA, LISTADEFECTO, MONEDA, "
+                        "IMPUESTOS, PRECIO, PRECIODEFECTO, DESCUENTO, BONIFICACION, IVA, BULTOS, "
+                        "UNIDADES, IMPORTE, AGRUPAMIENTO, DESCUENTOORIGINAL, "
+                        "BONIFICACIONORIGINAL, IMAGEN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                        "?, ?, ?, ?, 0, ?, 0, 0, 0, ?, ?, 0, 'No')"),
+                    {recortado(a, "NUMERO"), recortado(a, "DESCRIP"), recortado(a, "EQUIVALENC"),
+                     recortado(a, "CODBARRAS"),
+                     a.Texto(QStringLiteral("FMARCA")).left(20).trimmed(),
+                     a.Texto(QStringLiteral("FORIGEN")).left(20).trimmed(),
+                     presentacion.left(20).trimmed(), numeroDe(presentacion, 21, 8),
+                     textoONulo(lista), textoONulo(lista),
+                     lista.isEmpty() ? QStringLiteral("L") : recortado(a, "MONEDA"),
+                     lista.isEmpty() ? QStringLiteral("N") : recortado(a, "INCLUYEIMP"), precio,
+                     precio, descuento, numeroDe(a.Texto(QStringLiteral("FIMPUESTO")), 26, 7),
+                     recortado(a, "AGRUPMIEN"), descuento},
+                    m_catalogo, QStringLiteral("Catalogo"));
+            });
+        if (!articulos)
+            return false;
+        avance(QStringLiteral("Eliminando Precios"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("DELETE FROM LISTAS"), m_catalogo,
+                                                QStringLiteral("Precios")))
+            return false;
+        if (ajustes.listas.isEmpty())
+            return true;
+        QVariantList deListas;
+        const QString enListas =
+            RutinasBaseDatos::CondicionEnCodigos(QStringLiteral("L.LISTA"), ajustes.listas,
+                                                 deListas);
+        deListas << hoy;
+        return porFila(
+            QStringLiteral("SELECT L.ARTICULO, L.CLIENTE, L.LISTA, L.PRECIO, L.DESCTO") +
+                funcionDe("SI201", "L.LISTA", "FLISTA") +
+                QStringLiteral(" FROM LISTAS L INNER JOIN ARTICULO A ON A.NUMERO = L.ARTICULO "
+                               "WHERE L.CLIENTE = '0' AND ") +
+                enListas + QStringLiteral(" AND ") + kArticulosOfrecidos +
+                QStringLiteral(" ORDER BY L.ARTICULO, L.CLIENTE, L.LISTA"),
+            deListas, QStringLiteral("Generando Listas de Precios"), [&](const Recordset &p) {
+                const QString definicion = p.Texto(QStringLiteral("FLISTA"));
+                return RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("INSERT INTO LISTAS (ARTICULO, CLIENTE, LISTA, MONEDA, "
+                                   "IMPUESTOS, PRECIO, DESCUENTO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {recortado(p, "ARTICULO"), recortado(p, "CLIENTE"), recortado(p, "LISTA"),
+                     definicion.mid(16, 1) == QLatin1String("E") ? QStringLiteral("E")
+                                                                 : QStringLiteral("L"),
+                     definicion.mid(18, 1) == QLatin1String("S") ? QStringLiteral("S")
+                                                                 : QStringLiteral("N"),
+                     p.Fields(QStringLiteral("PRECIO")).toDouble(),
+                     p.Fields(QStringLiteral("DESCTO")).toDouble()},
+                    m_catalogo, QStringLiteral("Precios"));
+            });
+    });
+    if (bien)
+        ajustes.filasCatalogo = filas;
+    return bien;
+}
+
+bool GeneracionCatalogo::agrupoPorStock()
+{
+    // The brand's band that the article's units in deposit "01" fall in (none: 0 units).
+    const QString stock = QStringLiteral(
+        "COALESCE((SELECT SUM(S.UNIDADES) FROM STOCK S WHERE S.ARTICULO = ARTICULO.NUMERO AND "
+        "S.DEPOSITO = '01'), 0)");
+    return Transaccion::Reintentando(m_empresa, 3, [&] {
+        avance(QStringLiteral("Blanqueando Agrupamiento"));
+        if (!RutinasBaseDatos::EjecutoSentencia(QStringLiteral("UPDATE ARTICULO SET AGRUPMIEN = "
+                                                               "NULL"),
+                                                m_empresa,
+                                                QStringLiteral("Blanqueando Agrupamiento")))
+            return false;
+        avance(QStringLiteral("Actualizado Agrupamiento"));
+        const QString banda = QStringLiteral(" FROM ZZZTOPESMARCAS Z WHERE Z.MARCA = "
+                                             "ARTICULO.MARCA AND Z.DESDE <= ") +
+                              stock + QStringLiteral(" AND Z.HASTA >= ") + stock;
+        return RutinasBaseDatos::EjecutoSentencia(
+            QStringLiteral("UPDATE ARTICULO SET AGRUPMIEN = (SELECT MIN(Z.LEYENDA)") + banda +
+                QStringLiteral(") WHERE EXISTS (SELECT 1") + banda + QLatin1Char(')'),
+            m_empresa, QStringLiteral("Actualizado Agrupamiento"));
+    });
+}
+
+bool GeneracionCatalogo::CatalogoFotos(const QString &carpetaImagenes, const QDate &hoy)
+{
+    const QString titulo = QStringLiteral("Incluyendo Imagen");
+    // The folder is listed once: every article looks its picture up in it.
+    QHash<QString, QString> archivos;
+    const QDir carpeta(carpetaImagenes);
+    for (const QString &archivo : carpeta.entryList(QDir::Files | QDir::Hidden))
+        archivos.insert(archivo.toCaseFolded(), archivo);
+    avance({});
+    return enTransaccion([&] {
+        QSet<QString> enCatalogo;
+        Recordset cat;
+        RutinasBaseDatos::AbroRecordset(cat, QStringLiteral("SELECT ARTICULO FROM CATALOGO"), {},
+                                        0, 0, m_catalogo);
+        if (!cat.Abierto())
+            return false;
+        for (; !cat.Eof(); cat.MoveNext())
+            enCatalogo.insert(cat.Texto(QStringLiteral("ARTICULO")).trimmed());
+        return porFila(
+            QStringLiteral("SELECT A.NUMERO, A.DESCRIP, A.IMAGEN FROM ARTICULO A WHERE ") +
+                kArticulosOfrecidos + QStringLiteral(" ORDER BY A.NUMERO"),
+            {hoy}, QStringLiteral("Incluyendo Imagen de los Productos"), [&](const Recordset &a) {
+                const QString numero = recortado(a, "NUMERO");
+                if (!enCatalogo.contains(numero))
+                    return true;
+                const QString nombre = BuscarImagen(archivos, numero, recortado(a, "IMAGEN"));
+                if (nombre.isEmpty())
+                    return true;
+                QFile archivo(carpeta.filePath(nombre));
+                if (!archivo.open(QIODevice::ReadOnly)) {
+                    Dialogos::MsgBox(QStringLiteral("Error Nº: ") +
+                                         QString::number(archivo.error()) +
+                                         QStringLiteral("\n\n   ") + archivo.fileName() +
+                                         QStringLiteral(": ") + archivo.errorString() +
+                                         QLatin1Char('\n'),
+                                     Dialogos::Icono::Critico, titulo);
+                    return false;
+                }
+                return RutinasBaseDatos::EjecutoSentencia(
+                    QStringLiteral("UPDATE CATALOGO SET FOTO = ?, IMAGEN = 'Si' WHERE ARTICULO = "
+                                   "?"),
+                    {archivo.readAll(), numero}, m_catalogo, titulo);
+            });
+    });
+}
+
+QString GeneracionCatalogo::BuscarImagen(const QHash<QString, QString> &archivos,
+                                         const QString &numero, const QString &imagen)
+{
+    const QString nombre = imagen.trimmed().isEmpty() ? numero.trimmed() : imagen.trimmed();
+    // The name comes from the article's record: it names a file of the folder, never a path.
+    if (nombre.isEmpty() || nombre.contains(QLatin1Char('/')) ||
+        nombre.contains(QLatin1Char('\\')) || nombre.contains(QLatin1Char(':')) ||
+        nombre.contains(QLatin1String("..")))
+        return {};
+    for (const QString &extension : kExtensionesImagen) {
+        const auto hallado =
+            archivos.constFind(QString(QLatin1Char('A') + nombre + extension).toCaseFolded());
+        if (hallado != archivos.constEnd())
+            return hallado.value();
+    }
+    return {};
 }
 
 bool GeneracionCatalogo::FichaClientes(bool incluirBonificacion, AjustesCatalogo &ajustes)
@@ -281,7 +525,10 @@ bool GeneracionCatalogo::Genero(AjustesCatalogo &ajustes, const PedidoGeneracion
                          Dialogos::Icono::Exclamacion, QStringLiteral("Generación del Catálogo"));
         return false;
     }
-    bool bien = !pedido.clientes || FichaClientes(pedido.incluirBonificacion, ajustes);
+    bool bien = !pedido.conCatalogo ||
+                CatalogoProductos(ajustes, pedido.empresa.nmod, pedido.hoy);
+    bien = bien && (!ajustes.incluirImagen || CatalogoFotos(pedido.carpetaImagenes, pedido.hoy));
+    bien = bien && (!pedido.clientes || FichaClientes(pedido.incluirBonificacion, ajustes));
     bien = bien && Parametros(ajustes, pedido.empresa, pedido.hoy, pedido.conCatalogo,
                               pedido.entradasListas);
     bien = bien && Mensajes(pedido.mensajes);

@@ -3,6 +3,7 @@
 #include "AjustesCatalogo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -27,6 +28,7 @@ struct MensajeCatalogo
 struct PedidoGeneracion
 {
     bool clientes = false;
+    QString carpetaImagenes; // where the articles' pictures are looked for
     bool incluirBonificacion = false;
     bool conCatalogo = false;
     QStringList entradasListas; // the chosen price lists, "code-name"
@@ -46,8 +48,21 @@ public:
     // The step's activity text, the progress reached and its maximum.
     using Progreso = std::function<void(const QString &texto, int valor, int maximo)>;
 
+    // The stock bands by brand whose legends installation "BOTP" groups its articles by.
+    static void RegistroTablas();
+
     // The company is read on its connection, the catalog written on its own.
     GeneracionCatalogo(clsConexion &empresa, clsConexion &catalogo, Progreso progreso);
+
+    // The articles offered with their price in the default list (none: no price, and every
+    // article), and the prices of every chosen list; the rows written are counted into the
+    // settings. Installation "BOTP" first groups its articles by the stock bands of their brand,
+    // on the company, as a whole or not at all.
+    bool CatalogoProductos(AjustesCatalogo &ajustes, const QString &nmod, const QDate &hoy);
+    // The picture of every article of the catalog that has one in the folder (see
+    // BuscarImagen); a picture that cannot be read is shown under "Incluyendo Imagen" and fails
+    // the step.
+    bool CatalogoFotos(const QString &carpetaImagenes, const QDate &hoy);
 
     // The companion's users (customers, sellers and distributors with a personal password),
     // the customers of the sellers those logins serve, and the links between them; the rows
@@ -72,10 +87,20 @@ public:
     // the run is refused at once (told under "Generación del Catálogo") and nothing is written.
     bool Genero(AjustesCatalogo &ajustes, const PedidoGeneracion &pedido);
 
+    // The file name of an article's picture in the folder's listing: "A", its picture name
+    // (its number when it has none) and the first of ".jpeg", ".jpg", ".bmp", ".gif" found,
+    // whatever the case of its letters; empty when there is none. A name that could leave the
+    // folder (a separator, a drive, "..") finds nothing.
+    // The listing maps each file name, case-folded, to the name as the folder has it.
+    static QString BuscarImagen(const QHash<QString, QString> &archivos, const QString &numero,
+                                const QString &imagen);
+
 private:
     // Runs the step's writes in one transaction on the open catalog.
     bool enTransaccion(const std::function<bool()> &escrituras);
     void avance(const QString &texto, int valor = 0, int maximo = 0);
+    // Installation "BOTP": the articles' grouping from their brand's stock bands.
+    bool agrupoPorStock();
 
     // Each row of the company's query in turn, with the step's activity and progress; false as
     // soon as the catalog refuses one.

@@ -3,6 +3,7 @@
 #include "Bloqueos.h"
 #include "Botonera.h"
 #include "BrowseGrid.h"
+#include "CantidadesSegunPlanilla.h"
 #include "ClsArticulo.h"
 #include "ClsVendedor.h"
 #include "ComboMultiColumna.h"
@@ -23,6 +24,7 @@
 #include "RutinasGeneralesNumeros.h"
 #include "RutinasGeneralesOpciones.h"
 #include "RutinasGrillaArreglo.h"
+#include "Sistema.h"
 #include "TablaDeCampos.h"
 #include "TablasCombos.h"
 #include "VentanaDocumento.h"
@@ -1049,6 +1051,10 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         RefrescoItemsConsulta();
         return;
     }
+    if (opcion == QLatin1String("16") && DatosGenerales.NMOD == QLatin1String("NESK")) {
+        ActualizoSegunArchivo();
+        return;
+    }
     if (cliente.isEmpty())
         return;
     if (opcion == QLatin1String("M")) {
@@ -1107,6 +1113,36 @@ void FRMPedidos::ProcesoMenuDocumento(const QString &opcion)
         RutinasGenerales::AbroImagenesAdjuntos(m_modo.menuAuditoria + cliente + QLatin1Char('-') +
                                                nroped);
     }
+}
+
+void FRMPedidos::ActualizoSegunArchivo()
+{
+    const auto archivo = Dialogos::ElijoArchivo(
+        {m_modo.titulo, {}, {}, QStringLiteral("Planilla de Calculo (*.xls *.xlsx)")});
+    if (!archivo) {
+        TablaC->Vista()->setFocus();
+        return;
+    }
+    if (Dialogos::MsgBox(QStringLiteral("Está Seguro que desea Actualizar la Cantidad a Facturar "
+                                        "de los Pedidos."),
+                         Dialogos::Icono::Pregunta, QStringLiteral("Actualizar Pedidos"),
+                         Dialogos::Botones::SiNo,
+                         Dialogos::Respuesta::No) != Dialogos::Respuesta::Si) {
+        TablaC->Vista()->setFocus();
+        return;
+    }
+    Panel_0->setEnabled(false);
+    bool bien = false;
+    {
+        Sistema::RelojDeArena reloj;
+        bien = CantidadesSegunPlanilla::Actualizo(*archivo);
+    }
+    Dialogos::MsgBox(bien ? QStringLiteral("Proceso Terminado") : QStringLiteral("Proceso Cancelado"),
+                     Dialogos::Icono::Informacion, QStringLiteral("Actualización Pedidos"));
+    Panel_0->setEnabled(true);
+    RutinasGrilla::RefrescoGrilla(m_estadoC);
+    RefrescoItemsConsulta();
+    TablaC->Vista()->setFocus();
 }
 
 void FRMPedidos::ProcesoMenuItemsConsulta(const QString &opcion)

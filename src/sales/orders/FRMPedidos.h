@@ -61,6 +61,9 @@ public:
     // What the header grid's menu answered ("N", "E", "M", "C", "I" or an item's place), run
     // on the current browse row.
     void ProcesoMenuDocumento(const QString &opcion);
+    // Installation "NESK": the quantities to invoice of the orders from a spreadsheet the user
+    // chooses, after the question.
+    void ActualizoSegunArchivo();
     // The header grid's menu at the place given, then its answer run.
     void MenuDocumento(const QPoint &donde);
     // What the browse items grid's menu answered ("E", "M", "I") on the selected items.

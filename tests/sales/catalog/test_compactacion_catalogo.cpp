@@ -2,10 +2,12 @@
 #include "CompactacionCatalogo.h"
 #include "DialogosDePrueba.h"
 #include "EsquemaCatalogo.h"
+#include "RutasDePrueba.h"
 #include "clsConexion.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -155,6 +157,32 @@ TEST_F(CompactacionCatalogo, ADamagedCatalogIsNotCompactedAndTheBackupBeforeStay
     QFile respaldo(ruta(ArchivosCatalogo::kRespaldo));
     ASSERT_TRUE(respaldo.open(QIODevice::ReadOnly));
     EXPECT_EQ(respaldo.readAll(), QByteArray("respaldo de la generación anterior"));
+    EXPECT_FALSE(QFile::exists(ruta(ArchivosCatalogo::kCompactado)));
+}
+
+TEST_F(CompactacionCatalogo, AWorkstationEndedAtAnyMomentOfItsCompactionsLeavesASoundCatalog)
+{
+    // Killed after a different number of rounds each time, at whatever step it was on.
+    for (const int rondas : {1, 2, 3, 5, 8, 13}) {
+        SCOPED_TRACE(rondas);
+        QProcess otro;
+        otro.start(RutasDePrueba::ProgramaVecino(QStringLiteral("generador_catalogo_de_prueba")),
+                   {carpeta(), QStringLiteral("compacta")});
+        ASSERT_TRUE(otro.waitForStarted());
+        int vistas = 0;
+        while (vistas < rondas) {
+            ASSERT_TRUE(otro.waitForReadyRead(60000)) << otro.readAllStandardError().toStdString();
+            while (otro.canReadLine())
+                vistas += otro.readLine() == "ronda\n" ? 1 : 0;
+        }
+        otro.kill();
+        ASSERT_TRUE(otro.waitForFinished(60000));
+        EXPECT_EQ(ContenidoDe(ruta(ArchivosCatalogo::kCatalogo)), QStringLiteral("ok|nuevo"));
+    }
+    // What the last one left halfway goes at the next compaction.
+    EXPECT_FALSE(::CompactacionCatalogo::Compacto(carpeta()));
+    EXPECT_EQ(ContenidoDe(ruta(ArchivosCatalogo::kCatalogo)), QStringLiteral("ok|nuevo"));
+    EXPECT_EQ(ContenidoDe(ruta(ArchivosCatalogo::kRespaldo)), QStringLiteral("ok|nuevo"));
     EXPECT_FALSE(QFile::exists(ruta(ArchivosCatalogo::kCompactado)));
 }
 

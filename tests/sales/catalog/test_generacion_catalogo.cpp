@@ -218,3 +218,43 @@ TEST_F(GeneracionDelCatalogo, ACompanionReadsTheSettingsFromTheFileWithTheKeyAlo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeneracionDelCatalogo, ASecondWorkstationIsRefusedWhileAnotherGeneratesAndNotOnceItIsGone)
+{
+    AjustesCatalogo ajustes;
+    PedidoGeneracion pedido;
+    pedido.hoy = QDate(2026, 12, 29);
+    const auto otroPuesto = [this](QProcess &otro) {
+        otro.start(RutasDePrueba::ProgramaVecino(QStringLiteral("generador_catalogo_de_prueba")),
+                   {carpeta(), QStringLiteral("espera")});
+        ASSERT_TRUE(otro.waitForStarted());
+        while (!otro.canReadLine())
+            ASSERT_TRUE(otro.waitForReadyRead(60000)) << otro.readAllStandardError().toStdString();
+        EXPECT_EQ(otro.readLine(), QByteArray("generando\n"));
+    };
+    {
+        QProcess otro;
+        otroPuesto(otro);
+        EXPECT_FALSE(generacion.Genero(ajustes, pedido));
+        EXPECT_EQ(dialogos.titulos(), QStringList{QStringLiteral("Generación del Catálogo")});
+        otro.write("\n");
+        otro.closeWriteChannel();
+        ASSERT_TRUE(otro.waitForFinished(60000));
+        EXPECT_EQ(otro.exitCode(), 0) << otro.readAllStandardError().toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT MENSAJE FROM MENSAJES")),
+                  QStringLiteral("del otro puesto"))
+            << "the refused run wrote nothing over the other's";
+    }
+    // One ended without a word in the middle of its run lets the generation go.
+    QProcess otro;
+    otroPuesto(otro);
+    otro.kill();
+    ASSERT_TRUE(otro.waitForFinished(60000));
+    dialogos.olvido();
+    EXPECT_TRUE(generacion.Genero(ajustes, pedido));
+    EXPECT_TRUE(dialogos.mostrados().isEmpty());
+}
+
+} // namespace

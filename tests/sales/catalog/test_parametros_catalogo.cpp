@@ -1,5 +1,9 @@
 #include "AjustesCatalogo.h"
+#include "CodePage.h"
 #include "ParametrosCatalogo.h"
+#include "RutasDePrueba.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -253,3 +257,37 @@ TEST(AjustesCatalogo, TheRowsAreInCodeOrderAndTheCompanyFieldsInTheirPlaces)
     EXPECT_EQ(ParametrosCatalogo::ValorDeFilas(porCodigo, 28, 1),
               QStringList({"N", "S", "S", "N", "S", "N", "S"}).join(s));
 }
+
+namespace {
+
+// Rows scrambled by another program from the key alone, as a catalog found in the folder holds
+// them (the fuzz harness of these rows starts from this file too).
+TEST(AjustesCatalogo, RowsWrittenOutsideTheProgramReadAsTheCompanionMeantThem)
+{
+    QFile archivo(RutasDePrueba::Fixture(QStringLiteral("catalogo/parametros.txt")));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    QList<Fila> filas;
+    for (const QByteArray &linea : archivo.readAll().split('\n'))
+        if (!linea.isEmpty())
+            filas.append({QString::fromLatin1(linea.left(linea.indexOf('\t'))),
+                          CodePage::desdeWindows1252(linea.mid(linea.indexOf('\t') + 1))});
+    const AjustesCatalogo a = AjustesCatalogoFilas::Leo(filas);
+    EXPECT_EQ(a.contacto, QStringLiteral("Marta Ibáñez, compras y ventas del distrito norte"));
+    EXPECT_EQ(a.fax, QStringLiteral("4444-5555"));
+    EXPECT_EQ(a.protocolo, QStringLiteral("F"));
+    EXPECT_EQ(a.ftpPassword, QStringLiteral("s3cr3t"));
+    EXPECT_EQ(a.camposVisibles, QList<bool>({true, true, false, true}));
+    EXPECT_EQ(a.camposArchivo, QList<int>({0, 14, 3, 18}));
+    EXPECT_TRUE(a.titulosColumnas);
+    EXPECT_EQ(a.filasCatalogo, 120);
+    EXPECT_FALSE(a.incluirBonificacion);
+    EXPECT_TRUE(a.incluirImagen);
+    EXPECT_EQ(a.dias, 15);
+    EXPECT_EQ(a.fechaVigencia, QDate(2027, 1, 31));
+    EXPECT_EQ(a.catalogoVigencia, QDate(2027, 1, 31));
+    EXPECT_EQ(a.version, QStringLiteral("7"));
+    EXPECT_TRUE(a.listaVendedores);
+    EXPECT_EQ(a.listas, QStringList({QStringLiteral("01"), QStringLiteral("03")}));
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 // document opened for consultation when its state bars changing it.
 
 #include "BrowseGrid.h"
+#include "ConexionQueFalla.h"
 #include "ComboMultiColumna.h"
 #include "ConfirmacionConVentanas.h"
 #include "DatosGenerales.h"
@@ -28,10 +29,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <array>
 
 namespace {
 
@@ -434,6 +439,68 @@ TEST_P(VentanaPedidos, ElMenuDeLaCabeceraEliminaYDaPorCumplidoTrasPreguntar)
     v->ProcesoMenuDocumento(QStringLiteral("E"));
     EXPECT_TRUE(filas(items).isEmpty());
     EXPECT_EQ(tablaC->CantidadFilas(), 1);
+}
+
+TEST_P(VentanaPedidos, OneInstallationsSheetSetsTheQuantitiesToInvoiceAllOrNone)
+{
+    DatosGenerales.NMOD = QStringLiteral("NESK");
+    DatosGenerales.DecimalCantidades = 2;
+    QTemporaryDir carpeta;
+    // Customer, order number and item as the sheet holds them, and the quantity.
+    const auto libro = [&carpeta](std::initializer_list<std::array<const char *, 4>> filas) {
+        const QString ruta = carpeta.filePath(QStringLiteral("cantidades.xlsx"));
+        lxw_workbook *wb = workbook_new(ruta.toLocal8Bit().constData());
+        lxw_worksheet *h = workbook_add_worksheet(wb, "Pedidos");
+        const lxw_col_t columnas[] = {3, 5, 13, 11}; // D, F, N, L
+        for (int c = 0; c < 4; ++c)
+            worksheet_write_string(h, 0, columnas[c], "Titulo", nullptr);
+        lxw_row_t fila = 1;
+        for (const auto &f : filas) {
+            for (int c = 0; c < 3; ++c)
+                if (f[c] != nullptr)
+                    worksheet_write_string(h, fila, columnas[c], f[c], nullptr);
+            worksheet_write_number(h, fila, columnas[3], QByteArray(f[3]).toDouble(), nullptr);
+            ++fila;
+        }
+        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        return ruta;
+    };
+    const auto cantidades = [this] {
+        return columna(QStringLiteral("SELECT ITEM || ':' || CAST(COALESCE(CANTFRE, 0) * 100 AS "
+                                      "INTEGER) || '/' || CAST(COALESCE(BULTFRE, 0) * 100 AS "
+                                      "INTEGER) FROM PDITEMS ORDER BY ITEM"));
+    };
+    const QString ruta = libro({{"0000001", "100000001", "2", "3.456"},
+                                {nullptr, "100000001", "1", "9"},
+                                {"0000001", "100000001", "9", "7"},
+                                {"0000001", "000100000001", "003", "1.5"}});
+    auto v = abro("P");
+    dialogos.respondoArchivo(ruta);
+    dialogos.respondo(Dialogos::Respuesta::No);
+    v->ProcesoMenuDocumento(QStringLiteral("16"));
+    EXPECT_EQ(cantidades(), QStringList({"001:0/0", "002:0/0", "003:0/0"}));
+
+    // The second statement refused: the first row's quantity goes back too.
+    dialogos.olvido();
+    dialogos.respondoArchivo(ruta);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    {
+        const ConexionQueFalla falla(*ConexionGestion, 2);
+        v->ProcesoMenuDocumento(QStringLiteral("16"));
+    }
+    EXPECT_EQ(dialogos.textos().last(), QStringLiteral("Proceso Cancelado"));
+    EXPECT_EQ(cantidades(), QStringList({"001:0/0", "002:0/0", "003:0/0"}));
+
+    dialogos.olvido();
+    dialogos.respondoArchivo(ruta);
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    v->ProcesoMenuDocumento(QStringLiteral("16"));
+    EXPECT_EQ(dialogos.textos(),
+              QStringList({QStringLiteral("Está Seguro que desea Actualizar la Cantidad a "
+                                          "Facturar de los Pedidos."),
+                           QStringLiteral("Proceso Terminado")}));
+    EXPECT_EQ(cantidades(), QStringList({"001:0/0", "002:346/346", "003:150/150"}))
+        << "rounded to the quantity decimals; a row without customer or item changes nothing";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaPedidos);
