@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString kClientes = QStringLiteral("Número de Cliente");
+const QString kNumeroDeCliente = QStringLiteral("Número de Cliente");
 
 QString mascaraImporte()
 {
@@ -27,12 +27,12 @@ FRMNCNDAjustesSaldosCltes::FRMNCNDAjustesSaldosCltes(QWidget *padre)
                         {.nombre = QStringLiteral("TXTCliente0"),
                          .etiqueta = QStringLiteral("&Desde"),
                          .largo = 7,
-                         .marco = kClientes},
+                         .marco = kNumeroDeCliente},
                         {.nombre = QStringLiteral("TXTCliente1"),
                          .etiqueta = QStringLiteral("&Hasta"),
                          .largo = 7,
                          .alLado = true,
-                         .marco = kClientes},
+                         .marco = kNumeroDeCliente},
                         {.nombre = QStringLiteral("COMCodigo0"),
                          .etiqueta = QStringLiteral("Ajuste en Negativo (&Nota de Crédito)"),
                          .tipo = Campos::Tipo::Combo},
