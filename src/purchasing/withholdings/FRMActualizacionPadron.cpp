@@ -1,6 +1,7 @@
 #include "FRMActualizacionPadron.h"
 
 #include "Botonera.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "FRMSalida.h"
@@ -129,15 +130,9 @@ void FRMActualizacionPadron::Acepto()
     }
     p.lista = m_lista;
     p.actualizoVencimiento = CHKFecVto != nullptr && CHKFecVto->isChecked();
-    CodigoConsulta.clear();
     SalidaPreseleccionada = QStringLiteral("EE");
-    FRMSalida::Muestro(this);
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
-    RegistroListado r = ListadoGlobal;
-    r.Cancelado = false;
-    RutinasImpresion::AbroListado(r);
-    if (r.Cancelado)
+    RegistroListado r;
+    if (!CorridaListado::AbroSalida(*this, r))
         return;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         ActualizacionPadrones::Proceso(

@@ -3,6 +3,7 @@
 #include "AltaAutomaticaInventario.h"
 #include "Botonera.h"
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
@@ -159,17 +160,8 @@ void FRMAltaAutomInventario::Acepto()
     p.actualizo = CHKMod->isChecked();
     RegistroListado r;
     const bool listo = CHKLista->isChecked();
-    if (listo) {
-        CodigoConsulta.clear();
-        FRMSalida::Muestro(this);
-        if (CodigoConsulta != QLatin1String("ACEPTAR"))
-            return;
-        r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-    }
+    if (listo && !CorridaListado::AbroSalida(*this, r))
+        return;
     ProgressBar1->setValue(0);
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         AltaAutomaticaInventario::ProcesoAlta(
