@@ -60,13 +60,7 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     setWindowTitle(ActualizacionPadrones::Titulo(lista));
     const bool regimen = lista == L::Regimenes || lista == L::AgenteRetIVA;
 
-    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
-    auto *filaArchivo = new QHBoxLayout(archivo);
-    auto *carpetas = new QVBoxLayout;
-    carpetas->addWidget(Drive1);
-    carpetas->addWidget(Dir1, 1);
-    filaArchivo->addLayout(carpetas, 1);
-    filaArchivo->addWidget(File1, 1);
+    QGroupBox *archivo = ListasDeArchivos::Marco(*Drive1, *Dir1, *File1);
     auto *datos = new QVBoxLayout(PANEL);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(archivo, 1);

@@ -69,13 +69,7 @@ FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
-    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
-    auto *filaArchivo = new QHBoxLayout(archivo);
-    auto *carpetas = new QVBoxLayout;
-    carpetas->addWidget(Drive1);
-    carpetas->addWidget(Dir1, 1);
-    filaArchivo->addLayout(carpetas, 1);
-    filaArchivo->addWidget(File1, 1);
+    QGroupBox *archivo = ListasDeArchivos::Marco(*Drive1, *Dir1, *File1);
     auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("D&epósito"), COMDeposito);
     campos->addRow(CHKFecha, TXTFechaMov);
