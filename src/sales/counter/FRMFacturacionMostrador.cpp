@@ -55,13 +55,7 @@ using SesionFacturacion::Barrada;
 Campos::Campo C(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
                 int largo = 0, bool alLado = false)
 {
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = QString::fromUtf8(etiqueta),
-            .tipo = tipo,
-            .mascara = QString::fromLatin1(mascara),
-            .largo = largo,
-            .modos = Campos::kSiempre,
-            .alLado = alLado};
+    return Campos::Abierto(nombre, etiqueta, tipo, mascara, largo, alLado);
 }
 
 // The customer's code in Paraguay stays for the next voucher.

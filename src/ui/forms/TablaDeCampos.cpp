@@ -491,6 +491,18 @@ public:
 
 } // namespace
 
+Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara, int largo,
+              bool alLado)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = QString::fromUtf8(etiqueta),
+            .tipo = tipo,
+            .mascara = QString::fromLatin1(mascara),
+            .largo = largo,
+            .modos = kSiempre,
+            .alLado = alLado};
+}
+
 QScrollArea *Desplazable(QWidget *contenido)
 {
     auto *area = new AreaDeCampos;
