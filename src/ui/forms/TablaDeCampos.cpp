@@ -503,6 +503,15 @@ Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *m
             .alLado = alLado};
 }
 
+QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles)
+{
+    auto *marco = new QGroupBox(titulo);
+    auto *l = new QHBoxLayout(marco);
+    for (QWidget *c : controles)
+        l->addWidget(c);
+    return marco;
+}
+
 QScrollArea *Desplazable(QWidget *contenido)
 {
     auto *area = new AreaDeCampos;
