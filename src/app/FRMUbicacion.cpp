@@ -1,6 +1,7 @@
 #include "FRMUbicacion.h"
 
 #include "ArchivoEmpresas.h"
+#include "Botonera.h"
 #include "ConstantesPrograma.h"
 #include "Dialogos.h"
 #include "NumerosYParametros.h"
@@ -51,13 +52,7 @@ FRMUbicacion::FRMUbicacion(QWidget *parent)
     m_carpeta->setObjectName(QStringLiteral("TXTEmpresas"));
     m_carpeta->setText(DirectorioEmpresas);
     // Enter moves on to the next control instead of pressing a button.
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
-
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    QHBoxLayout *botones = Botonera(m_aceptar, m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_explicacion);
     todo->addWidget(etiquetaCarpeta);

@@ -21,43 +21,27 @@ std::vector<Campo> camposOccabeza()
         {.nombre = QStringLiteral("FECEMISION"), .tipo = T::Fecha},
         {.nombre = QStringLiteral("FECRECEP"), .tipo = T::Fecha},
         {.nombre = QStringLiteral("CONDCOMPRA"), .largo = 3},
-        {.nombre = QStringLiteral("ACTUALIZA"), .tipo = T::Simple},
-        {.nombre = QStringLiteral("BONIFICA1"), .tipo = T::Simple},
-        {.nombre = QStringLiteral("BONIFICA2"), .tipo = T::Simple},
-        {.nombre = QStringLiteral("TRANSPORTE"), .largo = 3},
-        {.nombre = QStringLiteral("REFERENCIA"), .largo = 30},
-        {.nombre = QStringLiteral("COMENTARIO"), .largo = 60},
-        {.nombre = QStringLiteral("CONGELA"), .largo = 1, .porDefecto = QStringLiteral("N")},
-        {.nombre = QStringLiteral("ENTREGA"), .largo = 40},
-        {.nombre = QStringLiteral("MONEDAINGR"), .largo = 1, .porDefecto = QStringLiteral("L")},
-        {.nombre = QStringLiteral("MONEDAEMIS"), .largo = 1, .porDefecto = QStringLiteral("L")},
-        {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
-        {.nombre = QStringLiteral("OPERACION"), .largo = 2},
-        {.nombre = QStringLiteral("REMITO"), .largo = 12},
-        {.nombre = QStringLiteral("FACTURA"), .largo = 12},
-        {.nombre = QStringLiteral("RAZONSOC"), .largo = 50},
     };
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::ActualizacionYBonificaciones());
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::CondicionesOrden());
+    ColumnasDocumento::Agrego(campos, {
+                                          {.nombre = QStringLiteral("FECTRANS"), .tipo = T::Fecha},
+                                          {.nombre = QStringLiteral("OPERACION"), .largo = 2},
+                                          {.nombre = QStringLiteral("REMITO"), .largo = 12},
+                                          {.nombre = QStringLiteral("FACTURA"), .largo = 12},
+                                          {.nombre = QStringLiteral("RAZONSOC"), .largo = 50},
+                                      });
     ColumnasDocumento::Agrego(campos, ColumnasDocumento::DomicilioParte());
-    ColumnasDocumento::Agrego(
-        campos,
-        {
-            {.nombre = QStringLiteral("CONGELACOT"), .largo = 1, .porDefecto = QStringLiteral("N")},
-            {.nombre = QStringLiteral("COTIZACION"), .tipo = T::Doble},
-            {.nombre = QStringLiteral("FILLER"), .largo = 100},
-            {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora},
-            {.nombre = QStringLiteral("USUARIO"), .largo = 8},
-            {.nombre = QStringLiteral("FECMOD"), .tipo = T::FechaHora},
-            {.nombre = QStringLiteral("USRMOD"), .largo = 8},
-            {.nombre = QStringLiteral("USRANULACION"), .largo = 8},
-            {.nombre = QStringLiteral("FECANULACION"), .tipo = T::Fecha},
-            {.nombre = QStringLiteral("FECAPROB"), .tipo = T::Fecha},
-            {.nombre = QStringLiteral("USRAPROB"), .largo = 8},
-            {.nombre = QStringLiteral("PORACEP"),
-             .tipo = T::Simple,
-             .instalacion = QStringLiteral("TOLN"),
-             .siempreEnActualizacion = false,
-             .auditoria = A::Fuera},
-        });
+    ColumnasDocumento::Agrego(campos, ColumnasDocumento::CotizacionYSellos());
+    ColumnasDocumento::Agrego(campos, {
+                                          {.nombre = QStringLiteral("FECAPROB"), .tipo = T::Fecha},
+                                          {.nombre = QStringLiteral("USRAPROB"), .largo = 8},
+                                          {.nombre = QStringLiteral("PORACEP"),
+                                           .tipo = T::Simple,
+                                           .instalacion = QStringLiteral("TOLN"),
+                                           .siempreEnActualizacion = false,
+                                           .auditoria = A::Fuera},
+                                      });
     return campos;
 }
 

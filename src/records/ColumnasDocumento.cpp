@@ -22,6 +22,43 @@ std::vector<Campo> DomicilioParte()
     };
 }
 
+std::vector<Campo> ActualizacionYBonificaciones()
+{
+    return {
+        {.nombre = QStringLiteral("ACTUALIZA"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("BONIFICA1"), .tipo = T::Simple},
+        {.nombre = QStringLiteral("BONIFICA2"), .tipo = T::Simple},
+    };
+}
+
+std::vector<Campo> CondicionesOrden()
+{
+    return {
+        {.nombre = QStringLiteral("TRANSPORTE"), .largo = 3},
+        {.nombre = QStringLiteral("REFERENCIA"), .largo = 30},
+        {.nombre = QStringLiteral("COMENTARIO"), .largo = 60},
+        {.nombre = QStringLiteral("CONGELA"), .largo = 1, .porDefecto = QStringLiteral("N")},
+        {.nombre = QStringLiteral("ENTREGA"), .largo = 40},
+        {.nombre = QStringLiteral("MONEDAINGR"), .largo = 1, .porDefecto = QStringLiteral("L")},
+        {.nombre = QStringLiteral("MONEDAEMIS"), .largo = 1, .porDefecto = QStringLiteral("L")},
+    };
+}
+
+std::vector<Campo> CotizacionYSellos()
+{
+    return {
+        {.nombre = QStringLiteral("CONGELACOT"), .largo = 1, .porDefecto = QStringLiteral("N")},
+        {.nombre = QStringLiteral("COTIZACION"), .tipo = T::Doble},
+        {.nombre = QStringLiteral("FILLER"), .largo = 100},
+        {.nombre = QStringLiteral("FECALTA"), .tipo = T::FechaHora},
+        {.nombre = QStringLiteral("USUARIO"), .largo = 8},
+        {.nombre = QStringLiteral("FECMOD"), .tipo = T::FechaHora},
+        {.nombre = QStringLiteral("USRMOD"), .largo = 8},
+        {.nombre = QStringLiteral("USRANULACION"), .largo = 8},
+        {.nombre = QStringLiteral("FECANULACION"), .tipo = T::Fecha},
+    };
+}
+
 std::vector<Campo> RubroYSeccion()
 {
     return {

@@ -1,5 +1,6 @@
 #include "MODBonificacionesKurvel.h"
 
+#include "Botonera.h"
 #include "Dialogos.h"
 #include "EditNumero.h"
 #include "TablaDeCampos.h"
@@ -40,16 +41,10 @@ MODBonificacionesKurvel::MODBonificacionesKurvel(QWidget *padre) : QDialog(padre
                           .mascara = QStringLiteral("##0.00"),
                           .control = EnRango});
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
-    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    // Enter moves between the boxes; only a click or Alt+A accepts.
-    aceptar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
+    // Enter moves between the boxes; only a click or Alt+A accepts.
+    QPushButton *aceptar = BotonAceptar(*todo);
     connect(aceptar, &QPushButton::clicked, this, &MODBonificacionesKurvel::Acepto);
     RutinasGenerales::InicializoFormulario(this);
     // After the preparation, which formats the fields anew.

@@ -1,5 +1,6 @@
 #include "MODComentarioTessolin.h"
 
+#include "Botonera.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesFormularios.h"
@@ -24,8 +25,7 @@ QString NombreComentario(int i)
 } // namespace
 
 MODComentarioTessolin::MODComentarioTessolin(QWidget *padre, Grupos grupos)
-    : QDialog(padre),
-      m_lineas(grupos == Grupos::Pie ? kLineasPorPestania : kLineas),
+    : QDialog(padre), m_lineas(grupos == Grupos::Pie ? kLineasPorPestania : kLineas),
       SSTab1(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("MODComentarioTessolin"));
@@ -42,17 +42,11 @@ MODComentarioTessolin::MODComentarioTessolin(QWidget *padre, Grupos grupos)
         campos.push_back({.nombre = NombreComentario(i),
                           .pestania = i < primeraDelPie ? kEncabezamiento : kPie});
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos), SSTab1);
-    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    // Enter moves between the lines; only a click or Alt+A accepts.
-    aceptar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addWidget(SSTab1);
-    todo->addLayout(botones);
+    // Enter moves between the lines; only a click or Alt+A accepts.
+    QPushButton *aceptar = BotonAceptar(*todo);
     setMinimumWidth(560);
     connect(aceptar, &QPushButton::clicked, this, &MODComentarioTessolin::Acepto);
     // Moving across the two groups of lines brings the other tab forward.

@@ -1,5 +1,6 @@
 #include "MODTransporteDezu.h"
 
+#include "Botonera.h"
 #include "NumerosYParametros.h"
 #include "RutinasGeneralesFormularios.h"
 #include "TablaDeCampos.h"
@@ -27,15 +28,9 @@ MODTransporteDezu::MODTransporteDezu(QWidget *padre) : QDialog(padre)
                           .etiqueta = QString::fromUtf8(etiquetas[i]),
                           .largo = 40});
     m_campos = std::make_unique<Campos::Tabla>(this, std::move(campos));
-    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
-    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    aceptar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(aceptar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
-    todo->addLayout(botones);
+    QPushButton *aceptar = BotonAceptar(*todo);
     connect(aceptar, &QPushButton::clicked, this, &MODTransporteDezu::Acepto);
     RutinasGenerales::InicializoFormulario(this);
     for (int i = 0; i < kDatos; ++i)

@@ -1,5 +1,6 @@
 #include "FRMContrasenia.h"
 
+#include "Botonera.h"
 #include "ComboMultiColumna.h"
 #include "Dialogos.h"
 #include "EditTexto.h"
@@ -54,16 +55,8 @@ FRMContrasenia::FRMContrasenia(QWidget *parent)
     // The box opens when a user is chosen.
     m_etiquetaClave->setEnabled(false);
     m_clave->setEnabled(false);
-    m_aceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    m_cancelar->setObjectName(QStringLiteral("CMDCancelar"));
     // Enter is the fields' (see AlEnter), never a default button's.
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
-
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    QHBoxLayout *botones = Botonera(m_aceptar, m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addWidget(m_leyenda);
     todo->addLayout(campos);

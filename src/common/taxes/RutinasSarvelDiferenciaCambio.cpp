@@ -21,6 +21,7 @@
 #include "TablasFilas.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace RutinasSarvel {
@@ -115,8 +116,8 @@ bool preguntoSaldo(const NotaDiferencia &n, const Recordset &saldado)
 
 // The note's amounts: the settled voucher's, in the note's currency, in the proportion of the
 // difference to its total.
-bool armoImportes(NotaDiferencia &n, const Recordset &saldado, const QString &lado, const QString &parte,
-                  double diferencia, bool cliente, bool comision)
+bool armoImportes(NotaDiferencia &n, const Recordset &saldado, const QString &lado,
+                  const QString &parte, double diferencia, bool cliente, bool comision)
 {
     const QString sufijo = n.extranjera ? QStringLiteral("ME") : QStringLiteral("ML");
     const auto suyo = [&](const char *columna) {
@@ -233,9 +234,18 @@ RutinasDorsel::CasillasModelo CasillasNota(const NotaDiferencia &n)
     return c;
 }
 
-bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBase &aplicacion,
-                            QString &letra, double saldoML, double saldoME, double &totalML,
-                            double &totalME)
+namespace {
+
+// Answers the question of the note for the settled voucher of the key: yes, no, or none (the
+// posting does not go on).
+using Pregunta =
+    std::function<std::optional<bool>(const QString &, const NotaDiferencia &, const Recordset &)>;
+
+// The note of GeneroDiferenciaCambio, written only when `escribo` (otherwise the question alone
+// is asked, as the writing would ask it).
+bool diferencia(int &decision, const QString &lado, const RegistroBase &aplicacion, QString &letra,
+                double saldoML, double saldoME, double &totalML, double &totalME,
+                const Pregunta &pregunta, bool escribo)
 {
     const bool cliente = lado != QLatin1String("P");
     const auto propiedad = [&](const char *columna) {
@@ -321,10 +331,14 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
             ((modo == QLatin1String("U") || modo == QLatin1String("V")) &&
              opcionDelUsuario(cliente)))
             decision = kAceptada;
+        else if (const std::optional<bool> si =
+                     pregunta(parte + QLatin1Char('|') + cabeza + QLatin1Char('|') + codigoCabeza,
+                              nota, saldado))
+            decision = *si ? kAceptada : kRechazada;
         else
-            decision = preguntoSaldo(nota, saldado) ? kAceptada : kRechazada;
+            return false;
     }
-    if (decision == kRechazada)
+    if (decision == kRechazada || !escribo)
         return true;
     letra = debito ? QStringLiteral("D") : QStringLiteral("H");
 
@@ -348,13 +362,15 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
         int casilla = tipoNota.mid(18, 1).toInt();
         const QString numero = RutinasDorsel::ObtengoProximoNumero(clave, casilla, 0);
         if (numero.isEmpty()) {
-            Dialogos::MsgBox(
+            const QString texto =
                 QStringLiteral("No existe numeración para ") + clase + QLatin1Char(' ') + sucursal +
-                    QLatin1Char(' ') + letraSaldado +
-                    QStringLiteral("\n\nIngrese a opciones de numeraciones y defina el "
-                                   "número inicial.\n\nLa diferencia de cambio no se "
-                                   "generara."),
-                Dialogos::Icono::Informacion, kTitulo);
+                QLatin1Char(' ') + letraSaldado +
+                QStringLiteral("\n\nIngrese a opciones de numeraciones y defina el "
+                               "número inicial.\n\nLa diferencia de cambio no se "
+                               "generara.");
+            // Told once the posting has let go its rows.
+            Gestion().MuestroFueraDeTransaccion(
+                [texto] { Dialogos::MsgBox(texto, Dialogos::Icono::Informacion, kTitulo); });
             return true;
         }
         nroInterno = sucursal + numero;
@@ -488,6 +504,45 @@ bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBa
         (cliente || RutinasDorsel::GraboImputaciones(parte, nroInterno, codigo, asiento));
     decision = kGenerada;
     return grabado;
+}
+
+} // namespace
+
+void RespuestasDiferencia::Pregunto(const QString &lado, const RegistroBase &aplicacion,
+                                    double saldoML, double saldoME)
+{
+    QString letra;
+    double totalML = 0, totalME = 0;
+    diferencia(
+        m_decision, lado, aplicacion, letra, saldoML, saldoME, totalML, totalME,
+        [this](const QString &clave, const NotaDiferencia &nota, const Recordset &saldado) {
+            return m_respuestas[clave] = preguntoSaldo(nota, saldado);
+        },
+        false);
+}
+
+std::optional<bool> RespuestasDiferencia::Respuesta(const QString &clave)
+{
+    const auto hallada = m_respuestas.find(clave);
+    if (hallada != m_respuestas.end())
+        return hallada->second;
+    m_falto = true;
+    return std::nullopt;
+}
+
+bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBase &aplicacion,
+                            QString &letra, double saldoML, double saldoME, double &totalML,
+                            double &totalME, RespuestasDiferencia *respuestas)
+{
+    return diferencia(
+        decision, lado, aplicacion, letra, saldoML, saldoME, totalML, totalME,
+        [respuestas](const QString &clave, const NotaDiferencia &nota,
+                     const Recordset &saldado) -> std::optional<bool> {
+            if (respuestas != nullptr)
+                return respuestas->Respuesta(clave);
+            return preguntoSaldo(nota, saldado);
+        },
+        true);
 }
 
 } // namespace RutinasSarvel

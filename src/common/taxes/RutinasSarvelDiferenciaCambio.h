@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <map>
+#include <optional>
+
 class RegistroBase;
 
 // The note that closes a voucher settled at another exchange rate than the one its pending
@@ -44,13 +47,37 @@ struct NotaDiferencia
 // the perception lines' amounts, text in the regional number format, in slots 46 to 50.
 RutinasDorsel::CasillasModelo CasillasNota(const NotaDiferencia &n);
 
+// The user's answers about a document's notes, asked before its posting opens its transaction
+// (nobody's rows wait on a question) and carried into it.
+class RespuestasDiferencia
+{
+public:
+    // Asks, as the posting will, about the note that the application row given (side "C" or
+    // "P") would bring at the pending balances given: nothing is asked when no note would be
+    // written, or when the company's mode or the document's earlier answer decides.
+    void Pregunto(const QString &lado, const RegistroBase &aplicacion, double saldoML,
+                  double saldoME);
+    // The answer given for the settled voucher of the key; none noted as missing.
+    std::optional<bool> Respuesta(const QString &clave);
+    // Whether the posting met a note nobody was asked about (its voucher changed after the
+    // questions); the posting then wrote nothing.
+    bool Falto() const { return m_falto; }
+
+private:
+    int m_decision = DecisionDiferencia::kSinDecidir;
+    std::map<QString, bool> m_respuestas;
+    bool m_falto = false;
+};
+
 // For the application row just written (side "C" customer, "P" supplier) and the settled
 // voucher's pending balances before it: True when nothing was to be done or every row of the
 // note was written, False when a write failed (the caller's transaction then rolls back).
 // With a note written, the decision is kGenerada, the letter "D" (debit note) or "H" (credit
-// note) and the totals the note's (one of them 0).
+// note) and the totals the note's (one of them 0). The question of the note is asked of the
+// user, or, with `respuestas`, taken from those given before the transaction (a note with no
+// answer writes nothing and answers False).
 bool GeneroDiferenciaCambio(int &decision, const QString &lado, const RegistroBase &aplicacion,
                             QString &letra, double saldoML, double saldoME, double &totalML,
-                            double &totalME);
+                            double &totalME, RespuestasDiferencia *respuestas = nullptr);
 
 } // namespace RutinasSarvel

@@ -1,6 +1,7 @@
 #include "FRMNCNDSaldosImpPro.h"
 
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
 #include "EditTexto.h"
@@ -146,17 +147,8 @@ void FRMNCNDSaldosImpPro::Acepto()
         return;
     const bool listo = c.Control<QCheckBox>(QStringLiteral("CHKListar"))->isChecked();
     RegistroListado r;
-    if (listo) {
-        CodigoConsulta = QStringLiteral("PIE");
-        FRMSalida::Muestro(this);
-        if (CodigoConsulta != QLatin1String("ACEPTAR"))
-            return;
-        r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-    }
+    if (listo && !CorridaListado::AbroSalida(*this, r, QStringLiteral("PIE")))
+        return;
     Corro([&](const Muestra &muestra, const std::function<bool()> &cancelacionPedida) {
         NotasSaldosImpagos::Proceso(pedido, listo ? &r : nullptr, {muestra, cancelacionPedida});
     });

@@ -77,47 +77,65 @@ std::vector<Campos::Campo> camposCabecera()
     return c;
 }
 
-// The item table's columns, in the order of the array's.
-const char *const kColumnasItems[] = {"Item",    "Artículo",  "Descripción", "Prs.",   "% Dto.",
-                                      "DP",      "Recepción", "Precio",      "Pedido", "Recibido",
-                                      "Importe", "Cumplido",  "Pendiente"};
-constexpr int kColumnasTabla = 13;
+// The item table's columns, in the order of the array's, after the six every document shows.
+const std::vector<VentanaDocumento::ColumnaItem> kColumnasItems =
+    VentanaDocumento::ColumnasItems({{"Recepción"},
+                                     {"Precio", 1500, true},
+                                     {"Pedido", 1000, true},
+                                     {"Recibido", 1000, true},
+                                     {"Importe", 1500, true},
+                                     {"Cumplido"},
+                                     {"Pendiente", 1000, true}});
+const int kColumnasTabla = int(kColumnasItems.size());
 
-const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales{
-    "Sub Total",
-    "Descuento Artículo",
-    "Recargo Financiero",
-    "Bonificación",
-    "I.V.A.",
-    "Liberado/No Inscripto",
-    "Impuesto Interno",
-    "Percepción de I.V.A.",
-    "Percepción de I.B.",
-    "TOTAL",
-    "TOTAL"};
-
-QString cantidad(double v)
-{
-    return v == 0 ? QString()
-                  : RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoCantidades);
-}
+const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales =
+    VentanaDocumento::TitulosTotales("Percepción de I.B.", "TOTAL");
 
 } // namespace
 
 FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
-    : QWidget(padre), m_documento(std::make_unique<DocumentoOrdenCompra>()),
-      m_lineas(kFilasOrden, kColumnasTabla)
+    : VentanaDocumento::Ventana(padre, kFilasOrden, kColumnasTabla),
+      m_documento(std::make_unique<DocumentoOrdenCompra>())
 {
-    setObjectName(QStringLiteral("FRMOrdenesCompra"));
     setWindowTitle(kTitulo);
+    m_seccionOpciones = kSeccionOpciones;
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, QStringLiteral("OC"), PerfilUsuario);
-    Panel_0 = armoBrowse();
-    Panel_1 = armoOrden();
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel_0, 1);
-    todo->addWidget(Panel_1, 1);
-    Panel_1->hide();
+    Armo({.nombre = "FRMOrdenesCompra",
+          .prefijoRango = "TXTDHProveedor",
+          .tercero = "Proveedor",
+          .campoTercero = "TXTProveedor",
+          .etiquetaTercero = "&Proveedor",
+          .campos = camposCabecera(),
+          .columnas = kColumnasItems,
+          .titulosTotales = kTitulosTotales,
+          .debajoDeCabeza =
+              [this](QVBoxLayout &columna) {
+                  for (std::size_t i = 0; i < LBLTexto.size(); ++i) {
+                      LBLTexto[i] = new QLabel;
+                      LBLTexto[i]->setObjectName(QStringLiteral("LBLTexto_") + QString::number(i));
+                      columna.addWidget(LBLTexto[i]);
+                  }
+              },
+          .debajoDeItems = {}});
+    QFont negrita = LBLNumero->font();
+    negrita.setBold(true);
+    LBLNumero->setFont(negrita);
+    if (DatosGenerales.PAIS == QLatin1String("U"))
+        m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
+    if (DatosGenerales.PAIS == QLatin1String("Z")) {
+        m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
+        m_totales->Oculto(5);
+    }
+    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
+    connect(CMDContinuar, &QPushButton::clicked, this, &FRMOrdenesCompra::ConsultoOrdenes);
+    TablaI->Vista()->installEventFilter(this);
+    TablaI->Vista()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TablaI->Vista(), &QWidget::customContextMenuRequested, this,
+            &FRMOrdenesCompra::menuItemsConsulta);
+    connect(CMDAceptar, &QPushButton::clicked, this, &FRMOrdenesCompra::AceptoCabecera);
+    connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
+    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
     columnasBrowse();
     RutinasGenerales::InicializoFormulario(this);
     ConfiguracionGrilla::CargoConfiguracionGrilla(*TablaC,
@@ -134,188 +152,39 @@ FRMOrdenesCompra::FRMOrdenesCompra(QWidget *padre)
 
 FRMOrdenesCompra::~FRMOrdenesCompra() = default;
 
-bool FRMOrdenesCompra::barrada(int posicion) const
+void FRMOrdenesCompra::alCambiarPestania(int pestania)
 {
-    return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
-}
-
-QWidget *FRMOrdenesCompra::armoBrowse()
-{
-    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHProveedor", "Proveedor");
-    m_rango = std::move(b.rango);
-    CMDContinuar = b.continuar;
-    CMDCancelar = b.cancelar;
-    TablaC = b.cabezas;
-    TablaI = b.items;
-    QWidget *panel = b.panel;
-    CMDContinuar->setObjectName(QStringLiteral("CMDContinuar"));
-    connect(CMDContinuar, &QPushButton::clicked, this, &FRMOrdenesCompra::ConsultoOrdenes);
-    connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(TablaC, &BrowseGrid::FilaActualCambiada, this,
-            &FRMOrdenesCompra::RefrescoItemsConsulta);
-    connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
-        if (valorConsulta("PROVEEDOR").isEmpty())
-            NuevaOrden();
-        else
-            AbroOrden();
-    });
-    TablaC->Vista()->installEventFilter(this);
-    TablaI->Vista()->installEventFilter(this);
-    TablaI->Vista()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TablaI->Vista(), &QWidget::customContextMenuRequested, this,
-            &FRMOrdenesCompra::menuItemsConsulta);
-    return panel;
-}
-
-QWidget *FRMOrdenesCompra::armoOrden()
-{
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel_1"));
-    auto *cabeza = new QWidget;
-    cabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    m_cabeza = std::make_unique<Campos::Tabla>(
-        cabeza, std::vector<Campos::Campo>{
-                    Texto("TXTProveedor", "&Proveedor", 7),
-                    Campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
-    LBLNumero = new QLabel;
-    LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
-    QFont negrita = LBLNumero->font();
-    negrita.setBold(true);
-    LBLNumero->setFont(negrita);
-    CMDAceptar = new QPushButton(QStringLiteral("Ac&eptar"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    auto *fila = new QHBoxLayout;
-    fila->addLayout(m_cabeza->Disposicion());
-    fila->addWidget(new QLabel(QStringLiteral("Número")));
-    fila->addWidget(LBLNumero);
-    fila->addStretch();
-    fila->addWidget(CMDAceptar);
-    auto *columna = new QVBoxLayout(cabeza);
-    columna->addLayout(fila);
-    for (std::size_t i = 0; i < LBLTexto.size(); ++i) {
-        LBLTexto[i] = new QLabel;
-        LBLTexto[i]->setObjectName(QStringLiteral("LBLTexto_") + QString::number(i));
-        columna->addWidget(LBLTexto[i]);
+    if (pestania == 2) {
+        m_documento->RecalculoItems();
+        muestroItems();
+        muestroTotales();
     }
-
-    TabDatos = new QTabWidget;
-    TabDatos->setObjectName(QStringLiteral("TabDatos"));
-    auto *datos = new QWidget;
-    m_datos = std::make_unique<Campos::Tabla>(datos, camposCabecera());
-    auto *disposicion = new QVBoxLayout(datos);
-    disposicion->addLayout(m_datos->Disposicion());
-    disposicion->addStretch();
-    TabDatos->addTab(datos, QStringLiteral(" &Datos Generales"));
-
-    auto *items = new QWidget;
-    Tabla = new GrillaArreglo;
-    Tabla->setObjectName(QStringLiteral("Tabla"));
-    for (int c = 0; c < kColumnasTabla; ++c)
-        Tabla->AgregoColumna(
-            {.DataField = QString::number(c),
-             .Caption = QString::fromUtf8(kColumnasItems[c]),
-             .Width = c == 2              ? 3000
-                      : c == 7 || c == 10 ? 1500
-                                          : 1000,
-             .Alignment = (c >= 7 && c <= 10) || c == 12 ? Qt::AlignRight : Qt::AlignLeft,
-             .Locked = true});
-    Tabla->setSoloLectura(true);
-    Tabla->Enlazo(&m_lineas);
-    Tabla->Vista()->installEventFilter(this);
-    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
-        if (m_documento->items.EnUso(indice.row()))
-            CambioItem(indice.row());
-        else
-            AgregoItem();
-    });
-    auto *columnaItems = new QVBoxLayout(items);
-    columnaItems->addWidget(Tabla);
-    TabDatos->addTab(items, QStringLiteral("&Items"));
-
-    auto *totales = new QWidget;
-    m_totales = std::make_unique<VentanaDocumento::Totales>(*totales, kTitulosTotales);
-    TabDatos->addTab(totales, QStringLiteral("&Totales"));
-    if (DatosGenerales.PAIS == QLatin1String("U"))
-        m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
-    if (DatosGenerales.PAIS == QLatin1String("Z")) {
-        m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
-        m_totales->Oculto(5);
-    }
-
-    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    auto *todo = new QVBoxLayout(panel);
-    todo->addWidget(cabeza);
-    todo->addWidget(TabDatos, 1);
-    todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
-    // The header strip's button is "CMDAceptar"; these are the panel's.
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
-
-    connect(CMDAceptar, &QPushButton::clicked, this, &FRMOrdenesCompra::AceptoCabecera);
-    connect(CMDAceptar2, &QPushButton::clicked, this, &FRMOrdenesCompra::GraboOrden);
-    connect(CMDCancelar2, &QPushButton::clicked, this, &FRMOrdenesCompra::CanceloOrden);
-    connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
-        if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
-            return;
-        m_pestania = pestania;
-        if (pestania == 2) {
-            m_documento->RecalculoItems();
-            muestroItems();
-            muestroTotales();
-        }
-    });
-    return panel;
 }
 
 void FRMOrdenesCompra::columnasBrowse()
 {
-    const QString numero = QStringLiteral("&&&&-&&&&&&&&");
-    const struct
-    {
-        const char *campo, *titulo;
-    } cabezas[] = {{"PROVEEDOR", "Proveedor"},
-                   {"RAZONSOC", "Razón Social"},
-                   {"NUMERO", "Número"},
-                   {"CODIGO", "Código"},
-                   {"FECEMISION", "Emisión"},
-                   {"FECRECEP", "Recepción"},
-                   {"CONDCOMPRA", "Cond. Compra"},
-                   {"ACTUALIZA", "Actualización"},
-                   {"BONIFICA1", "Bonificación 1"},
-                   {"BONIFICA2", "Bonificación 2"},
-                   {"TRANSPORTE", "Transporte"},
-                   {"REFERENCIA", "Referencia"},
-                   {"CONGELA", "Congela"},
-                   {"ENTREGA", "Lugar de Entrega"},
-                   {"MONEDAINGR", "M.Ingreso"},
-                   {"MONEDAEMIS", "M. Emisión"},
-                   {"OPERACION", "T.O."},
-                   {"REMITO", "Remito"},
-                   {"FACTURA", "Factura"},
-                   {"CONGELACOT", "Congela Cotización"},
-                   {"COTIZACION", "Cotización"},
-                   {"FECALTA", "Fecha Alta"},
-                   {"USUARIO", "Usuario Alta"},
-                   {"FECMOD", "Fecha Modificación"},
-                   {"USRMOD", "Usuario Modificación"},
-                   {"USRANULACION", "Usuario Anulación"},
-                   {"FECANULACION", "Fecha Anulación"},
-                   {"COMENTARIO", "Comentario"},
-                   {"USRAPROB", "Usuario Aprobó"},
-                   {"FECAPROB", "Fecha Aprobación"}};
-    for (const auto &c : cabezas) {
-        const QString nombre = QString::fromLatin1(c.campo);
-        QString formato;
-        if (nombre == QLatin1String("NUMERO") || nombre == QLatin1String("REMITO") ||
-            nombre == QLatin1String("FACTURA"))
-            formato = numero;
-        else if (nombre.startsWith(QLatin1String("BONIFICA")) ||
-                 nombre == QLatin1String("ACTUALIZA"))
-            formato = QStringLiteral("##0.00");
-        TablaC->AgregoColumna(
-            {.DataField = nombre, .Caption = QString::fromUtf8(c.titulo), .NumberFormat = formato});
-    }
+    ColumnasCabezas(
+        {{"PROVEEDOR", "Proveedor"},
+         {"RAZONSOC", "Razón Social"},
+         {"NUMERO", "Número"},
+         {"CODIGO", "Código"},
+         {"FECEMISION", "Emisión"},
+         {"FECRECEP", "Recepción"},
+         {"CONDCOMPRA", "Cond. Compra"},
+         {"ACTUALIZA", "Actualización"},
+         {"BONIFICA1", "Bonificación 1"},
+         {"BONIFICA2", "Bonificación 2"},
+         {"TRANSPORTE", "Transporte"},
+         {"REFERENCIA", "Referencia"},
+         {"CONGELA", "Congela"},
+         {"ENTREGA", "Lugar de Entrega"},
+         {"MONEDAINGR", "M.Ingreso"},
+         {"MONEDAEMIS", "M. Emisión"},
+         {"OPERACION", "T.O."},
+         {"REMITO", "Remito"},
+         {"FACTURA", "Factura"}},
+        {{"USRAPROB", "Usuario Aprobó"}, {"FECAPROB", "Fecha Aprobación"}},
+        {QStringLiteral("NUMERO"), QStringLiteral("REMITO"), QStringLiteral("FACTURA")});
 
     // The items: the units ordered and received, per size when the company works with sizes
     // (then without packages), and what is still pending.
@@ -360,10 +229,7 @@ void FRMOrdenesCompra::columnasBrowse()
     }
     columnas << QStringLiteral("CANTPEN");
     titulos << QStringLiteral("Unidades Pendientes");
-    for (const auto &[c, t] :
-         {std::pair{"FECALTA", "Fecha Alta"}, std::pair{"USUARIO", "Usuario Alta"},
-          std::pair{"FECMOD", "Fecha Modificación"}, std::pair{"USRMOD", "Usuario Modificación"},
-          std::pair{"DESCART", "Descripción Ingresada"}}) {
+    for (const auto &[c, t] : VentanaDocumento::ColumnasAltaItems()) {
         columnas << QString::fromLatin1(c);
         titulos << QString::fromUtf8(t);
     }
@@ -429,27 +295,7 @@ QString FRMOrdenesCompra::valorConsulta(const char *campo) const
 
 void FRMOrdenesCompra::ConsultoOrdenes()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*TablaC, m_estadoC.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*TablaC, m_estadoC.filtro, m_estadoC.valoresFiltro);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraProveedores);
-    const QString desde = m_rango->Valor(QStringLiteral("TXTDHProveedor_0")).toString().trimmed();
-    QString hasta = m_rango->Valor(QStringLiteral("TXTDHProveedor_1")).toString().trimmed();
-    // An empty "to" is every code: all "z", which sets no bound.
-    hasta =
-        hasta.leftJustified(std::max<int>(LongitudNiveles, int(hasta.size())), QLatin1Char('z'));
-    QVariantList valores;
-    QString where;
-    where +=
-        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("PROVEEDOR"), desde, hasta, where, valores);
-    where += (where.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral(" AND")) +
-             QStringLiteral(" FECEMISION >= ? AND FECEMISION <= ?");
-    valores << m_rango->Valor(QStringLiteral("TXTDesde")).toDate()
-            << m_rango->Valor(QStringLiteral("TXTHasta")).toDate();
-    m_estadoC.where = where;
-    m_estadoC.valoresWhere = valores;
-    RutinasGrilla::AbroGrilla(*this, m_estadoC);
-    TablaC->Vista()->setFocus();
-    RefrescoItemsConsulta();
+    ConsultoRango(QStringLiteral("PROVEEDOR"), DatosGenerales.EstructuraProveedores, {}, {}, {});
 }
 
 void FRMOrdenesCompra::RefrescoItemsConsulta()
@@ -579,31 +425,25 @@ void FRMOrdenesCompra::habilitoCampos(bool habilito)
 void FRMOrdenesCompra::muestroItems()
 {
     const DocumentoOrdenCompra &d = *m_documento;
-    const bool extranjera = d.cabecera.monedaOrigen == QLatin1String("E");
-    const QString formatoPrecio =
-        extranjera ? DatosGenerales.FormatoPreciosME : DatosGenerales.FormatoPrecios;
-    const QString formatoImporte =
-        extranjera ? QStringLiteral("##########,##0.00") : DatosGenerales.FormatoImportes;
+    const auto [formatoPrecio, formatoImporte] =
+        FormatosItems(d.cabecera.monedaOrigen == QLatin1String("E"));
     m_lineas.Redimensiono(kFilasOrden, kColumnasTabla);
     for (int f = 0; f < kFilasOrden; ++f) {
         if (!d.items.EnUso(f))
             continue;
         const FilaOrden &r = d.items.filas[std::size_t(f)];
-        const QStringList celdas{
-            r.item,
-            r.articulo,
-            r.descripcion,
-            r.presentacion,
-            RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00")),
-            r.deposito,
-            r.recepcion.toString(QStringLiteral("dd/MM/yyyy")),
-            RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
-            cantidad(r.pedido),
-            cantidad(r.recibido),
-            r.importeVacio ? QString()
-                           : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
-            r.cumplido,
-            cantidad(Pendiente(r))};
+        const QStringList celdas =
+            VentanaDocumento::PrimerasCeldas(
+                r, RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00"))) +
+            QStringList{r.recepcion.toString(QStringLiteral("dd/MM/yyyy")),
+                        RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
+                        VentanaDocumento::Cantidad(r.pedido),
+                        VentanaDocumento::Cantidad(r.recibido),
+                        r.importeVacio
+                            ? QString()
+                            : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
+                        r.cumplido,
+                        VentanaDocumento::Cantidad(Pendiente(r))};
         for (int c = 0; c < kColumnasTabla; ++c)
             m_lineas(f, c) = celdas[c];
     }
@@ -623,10 +463,7 @@ bool FRMOrdenesCompra::dejoCabecera(int pestania)
     DocumentoOrdenCompra &d = *m_documento;
     const ContextoCabecera contexto{.nuevo = d.Nuevo(), .inhabilitacion = d.proveedor.FECINHAB()};
     if (const std::optional<QString> foco = ControloCabecera(d.cabecera, contexto)) {
-        QSignalBlocker quieto(TabDatos);
-        TabDatos->setCurrentIndex(0);
-        if (QWidget *w = m_datos->Control(*foco))
-            w->setFocus();
+        VuelvoACabecera(*foco);
         return false;
     }
     // Once the order has items, its currency and rate stand.
@@ -726,18 +563,7 @@ void FRMOrdenesCompra::AbroOrden()
     muestroCabecera();
     muestroItems();
     muestroTotales();
-    Panel_0->hide();
-    Panel_1->show();
-    for (const char *nombre : {"TXTProveedor", "COMSucursal"})
-        m_cabeza->Control(QString::fromLatin1(nombre))->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDAceptar2->setEnabled(m_editable);
-    TabDatos->setEnabled(true);
-    m_pestania = 0;
-    TabDatos->setCurrentIndex(0);
-    for (QWidget *w : TabDatos->widget(0)->findChildren<QWidget *>())
-        if (m_datos->Definicion(w))
-            w->setEnabled(m_editable);
+    MuestroDocumentoAbierto(m_editable);
     habilitoCampos(m_editable);
 }
 
@@ -929,45 +755,10 @@ void FRMOrdenesCompra::menuItemsConsulta(const QPoint &donde)
 
 bool FRMOrdenesCompra::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
-        if (objeto == Tabla->Vista() && (enter || tecla == Qt::Key_Insert)) {
-            const int fila = Tabla->FilaActual();
-            if (enter && m_documento->items.EnUso(fila))
-                CambioItem(fila);
-            else
-                AgregoItem();
-            return true;
-        }
-        if (objeto == Tabla->Vista() && tecla == Qt::Key_Delete) {
-            EliminoItemsOrden();
-            return true;
-        }
-        if (objeto == TablaC->Vista() && (enter || tecla == Qt::Key_Insert)) {
-            if (tecla == Qt::Key_Insert || valorConsulta("PROVEEDOR").isEmpty())
-                NuevaOrden();
-            else
-                AbroOrden();
-            return true;
-        }
-        if (objeto == TablaI->Vista() && tecla == Qt::Key_Delete) {
-            EliminoItemsConsulta(false);
-            return true;
-        }
+    if (objeto == TablaI->Vista() && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete) {
+        EliminoItemsConsulta(false);
+        return true;
     }
-    return QWidget::eventFilter(objeto, evento);
-}
-
-void FRMOrdenesCompra::closeEvent(QCloseEvent *evento)
-{
-    if (Panel_1->isVisible()) {
-        evento->ignore();
-        return;
-    }
-    for (const char *opcion : {"Items", "NoCumplidos"})
-        RutinasGenerales::GraboOpcionUsuario(
-            kSeccionOpciones, QString::fromLatin1(opcion),
-            RutinasGenerales::LeoOpcionUsuario(kSeccionOpciones, QString::fromLatin1(opcion)));
-    QWidget::closeEvent(evento);
+    return VentanaDocumento::Ventana::eventFilter(objeto, evento);
 }

@@ -1,25 +1,12 @@
 #pragma once
 
-#include "ArregloLineas.h"
 #include "DocumentoOrdenCompra.h"
-#include "RutinasGrilla.h"
-
-#include <QWidget>
+#include "VentanaDocumento.h"
 
 #include <array>
 #include <memory>
 
-class BrowseGrid;
-class GrillaArreglo;
 class QLabel;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
-namespace VentanaDocumento {
-class Totales;
-}
 
 // "Ordenes de Compra": the browse of the orders of a supplier and date range with the items of
 // the current one, and the entry panel of one order: its header strip accepted under a
@@ -27,7 +14,7 @@ class Totales;
 // in the item dialog, the totals, and "&Aceptar", which gives a new order its definitive
 // number. The order itself is a DocumentoOrdenCompra; the window shows it and takes the fields
 // back.
-class FRMOrdenesCompra final : public QWidget
+class FRMOrdenesCompra final : public VentanaDocumento::Ventana
 {
     Q_OBJECT
 
@@ -54,22 +41,26 @@ public:
     void CanceloOrden();
     // The items tab: an item added after the last row, or the row's item changed, through the
     // item dialog.
-    void AgregoItem();
-    void CambioItem(int fila);
+    void AgregoItem() override;
+    void CambioItem(int fila) override;
     // The selected items of the open order deleted, after the question.
     void EliminoItemsOrden();
     // The browse's items: the selected ones (or all) deleted, or marked fulfilled.
     void EliminoItemsConsulta(bool todos);
     void DoyPorCumplidoConsulta();
-    void RefrescoItemsConsulta();
+    void RefrescoItemsConsulta() override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
+    bool hayDocumento() const override { return !valorConsulta("PROVEEDOR").isEmpty(); }
+    bool filaEnUso(int fila) const override { return m_documento->items.EnUso(fila); }
+    void nuevo() override { NuevaOrden(); }
+    void abro() override { AbroOrden(); }
+    void eliminoItems() override { EliminoItemsOrden(); }
+    bool dejoCabecera(int pestania) override;
+    void alCambiarPestania(int pestania) override;
 
 private:
-    QWidget *armoBrowse();
-    QWidget *armoOrden();
     void columnasBrowse();
     void cargoCombos();
     void limpioOrden();
@@ -78,37 +69,11 @@ private:
     void habilitoCampos(bool habilito);
     void muestroItems();
     void muestroTotales();
-    bool dejoCabecera(int pestania);
-    bool barrada(int posicion) const;
     void vuelvoAlBrowse();
     void menuItemsConsulta(const QPoint &donde);
     QString valorConsulta(const char *campo) const;
     bool abroDialogo(OrdenesCompra::FilaOrden &fila, bool nuevo);
 
     std::unique_ptr<OrdenesCompra::DocumentoOrdenCompra> m_documento;
-    QString m_bloqueos;
-    bool m_editable = true;
-    bool m_cambioCabecera = false;
-    int m_pestania = 0;
-
-    QWidget *Panel_0;
-    QWidget *Panel_1;
-    std::unique_ptr<Campos::Tabla> m_rango;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
-    std::unique_ptr<Campos::Tabla> m_datos;
-    BrowseGrid *TablaC;
-    BrowseGrid *TablaI;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
-    QPushButton *CMDContinuar;
-    QPushButton *CMDCancelar;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDAceptar2;
-    QPushButton *CMDCancelar2;
-    QLabel *LBLNumero;
     std::array<QLabel *, 3> LBLTexto{};
-    QTabWidget *TabDatos;
-    ArregloLineas m_lineas;
-    GrillaArreglo *Tabla;
-    std::unique_ptr<VentanaDocumento::Totales> m_totales;
 };

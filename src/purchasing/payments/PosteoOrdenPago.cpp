@@ -129,6 +129,76 @@ int filaPagadaPorOtro(const QString &proveedor, const EstadoOrdenPago &e)
     return -1;
 }
 
+// The account row of the order's voucher row `fila`: an application of the order to the paid
+// voucher, or the order's own head for an amount on account.
+void armoAplicacion(ClsCtapro &l, const OrdenAceptada &o, const EstadoOrdenPago &e, int fila)
+{
+    const QString codigo = e.Comprobantes(fila, 0).trimmed();
+    const QString cabeza = e.Comprobantes(fila, 2).trimmed();
+    const QString moneda =
+        e.Comprobantes(fila, 3).trimmed() == u"E" ? QStringLiteral("E") : QStringLiteral("L");
+    const double importe = importeFilaOP(e, fila);
+    const double rate = o.cotizacion;
+    l.Limpiar();
+    l.setProveedor(o.proveedor);
+    l.setNROINTERNO(o.Interno());
+    l.setNroReal(o.Interno());
+    l.setMONEDAORIG(moneda);
+    l.setFECCONTAB(o.emision);
+    l.setFECEMISION(o.emision);
+    l.setFECVENC(o.emision);
+    l.setCotizacion(rate);
+    l.setRAZSOCIAL(o.razonSocial);
+    l.setLetra(o.letra);
+    l.setSigno(signoOrdenPago(e));
+    l.setSIGNOSALDO(1);
+    l.setXFILLER(xfillerOP(o, e));
+    if (DatosGenerales.NMOD == u"QUOR")
+        l.setREFERENCIA(o.referencia);
+    double ml = 0, me = 0;
+    if (moneda == u"E") {
+        me = importe;
+        ml = importe * rate;
+    } else {
+        ml = importe;
+        me = rate != 0 ? importe / rate : 0;
+    }
+    l.setTOTALML(RedondeoImportes(ml));
+    l.setTOTALME(RedondeoDosDecimales(me));
+    if (cabeza == kSinAplicarOP) {
+        l.setCabeza(o.Interno());
+        l.setCODCABEZA(o.codMov);
+        l.setAPLICADO(kSinAplicarOP);
+        l.setCODAPLICAD(o.codMov);
+    } else {
+        l.setCabeza(cabeza);
+        l.setCODCABEZA(codigo);
+        l.setAPLICADO(o.Interno());
+        l.setCODAPLICAD(o.codMov);
+    }
+}
+
+// The questions of the exchange notes the posting will write, asked before it opens its
+// transaction, voucher by voucher as the account's writes will meet them.
+RutinasSarvel::RespuestasDiferencia preguntoDiferencias(const OrdenAceptada &o,
+                                                        const EstadoOrdenPago &e)
+{
+    RutinasSarvel::RespuestasDiferencia respuestas;
+    if (e.Ocasional())
+        return respuestas;
+    for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
+        double saldoML = 0, saldoME = 0;
+        if (e.Comprobantes(i, 2).trimmed() == kSinAplicarOP ||
+            !saldoOP(o.proveedor, e, i, saldoML, saldoME) || (saldoML == 0 && saldoME == 0))
+            continue;
+        ClsCtapro l;
+        l.setConexionActiva(Gestion());
+        armoAplicacion(l, o, e, i);
+        respuestas.Pregunto(QStringLiteral("P"), l, saldoML, saldoME);
+    }
+    return respuestas;
+}
+
 } // namespace
 
 QString AvisoPagadoPorOtro(const QString &cabeza, const QString &cuando)
@@ -221,7 +291,8 @@ void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e)
     }
 }
 
-bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &aviso)
+bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &aviso,
+                               RutinasSarvel::RespuestasDiferencia &respuestas)
 {
     clsConexion &cn = Gestion();
     // An order that pays no voucher is an amount on account, its own head row.
@@ -273,11 +344,9 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &av
 
     int decision = RutinasSarvel::DecisionDiferencia::kSinDecidir;
     for (int i = 0, n = filasOrdenPago(e); i < n; ++i) {
-        const QString codigo = e.Comprobantes(i, 0).trimmed();
         const QString cabeza = e.Comprobantes(i, 2).trimmed();
         const QString moneda =
             e.Comprobantes(i, 3).trimmed() == u"E" ? QStringLiteral("E") : QStringLiteral("L");
-        const double importe = importeFilaOP(e, i);
         const bool enCuenta = cabeza == kSinAplicarOP;
         e.DatosComprobantes(i, 3).clear();
         e.DatosComprobantes(i, 4).clear();
@@ -293,43 +362,7 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &av
         }
         ClsCtapro l;
         l.setConexionActiva(cn);
-        l.Limpiar();
-        l.setProveedor(o.proveedor);
-        l.setNROINTERNO(o.Interno());
-        l.setNroReal(o.Interno());
-        l.setMONEDAORIG(moneda);
-        l.setFECCONTAB(o.emision);
-        l.setFECEMISION(o.emision);
-        l.setFECVENC(o.emision);
-        l.setCotizacion(rate);
-        l.setRAZSOCIAL(o.razonSocial);
-        l.setLetra(o.letra);
-        l.setSigno(signo);
-        l.setSIGNOSALDO(1);
-        l.setXFILLER(xfiller);
-        if (quor)
-            l.setREFERENCIA(o.referencia);
-        double ml = 0, me = 0;
-        if (moneda == u"E") {
-            me = importe;
-            ml = importe * rate;
-        } else {
-            ml = importe;
-            me = rate != 0 ? importe / rate : 0;
-        }
-        l.setTOTALML(RedondeoImportes(ml));
-        l.setTOTALME(RedondeoDosDecimales(me));
-        if (enCuenta) {
-            l.setCabeza(o.Interno());
-            l.setCODCABEZA(o.codMov);
-            l.setAPLICADO(kSinAplicarOP);
-            l.setCODAPLICAD(o.codMov);
-        } else {
-            l.setCabeza(cabeza);
-            l.setCODCABEZA(codigo);
-            l.setAPLICADO(o.Interno());
-            l.setCODAPLICAD(o.codMov);
-        }
+        armoAplicacion(l, o, e, i);
         if (!l.Grabar(QStringLiteral("I")))
             return false;
         if (!enCuenta && (saldoML != 0 || saldoME != 0)) {
@@ -337,7 +370,8 @@ bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &av
             double notaML = 0, notaME = 0;
             // The decision is the order's: the user's first answer holds for the vouchers after.
             if (!RutinasSarvel::GeneroDiferenciaCambio(decision, QStringLiteral("P"), l, lado,
-                                                       saldoML, saldoME, notaML, notaME))
+                                                       saldoML, saldoME, notaML, notaME,
+                                                       &respuestas))
                 return false;
             if (notaML != 0 || notaME != 0) {
                 e.DatosComprobantes(i, 3) = QString::number(notaML + notaME, 'f', 2);
@@ -417,6 +451,8 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
     QString aviso;
     // The fund movement's messages (a blank funds account), told after the others.
     QStringList avisos;
+    // Asked before the transaction: no row waits on the user's answer.
+    RutinasSarvel::RespuestasDiferencia respuestas = preguntoDiferencias(o, e);
     PosteoDocumento::Posteo posteo;
     posteo.titulo = titulo;
     posteo.escritores.emplace_back([&] {
@@ -489,8 +525,15 @@ bool Posteo(OrdenAceptada &o, EstadoOrdenPago &e, const QString &titulo,
         return true;
     });
     posteo.escritores.emplace_back([&] {
-        return e.Ocasional() || (GraboComprobanteProveedor(o, e, aviso) &&
-                                 RegistroRetenciones::GraboRetencionesOrden(o, e));
+        if (e.Ocasional())
+            return true;
+        if (!GraboComprobanteProveedor(o, e, aviso, respuestas)) {
+            if (respuestas.Falto())
+                aviso = QStringLiteral("La diferencia de cambio de un comprobante cambió "
+                                       "mientras se grababa la orden: acepte otra vez.");
+            return false;
+        }
+        return RegistroRetenciones::GraboRetencionesOrden(o, e);
     });
     posteo.escritores.emplace_back(
         [&] { return FondosOrdenPago::GraboMovimientoFondos(o, e, avisos); });

@@ -12,6 +12,9 @@
 
 class ComprobantePendiente;
 struct EstadoOrdenPago;
+namespace RutinasSarvel {
+class RespuestasDiferencia;
+}
 
 // The posting of a definitive payment order apart from its window: the duplicate checks of its
 // number, the single paid voucher it names, and one real transaction that writes the supplier
@@ -94,9 +97,11 @@ void LeoFactura(OrdenAceptada &o, const EstadoOrdenPago &e);
 // The order's voucher, one CTAPRO row per voucher row (an application, or the order's own head
 // for an amount on account), the exchange notes, the subledger dates, the imputation and the
 // audit row, inside the caller's transaction. The voucher-data columns 3 and 4 receive each
-// exchange note. False at the first failure; a voucher found without its balance leaves in
-// `aviso` what to tell once the transaction has let go its rows.
-bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &aviso);
+// exchange note, whose question takes the answer given before the transaction (`respuestas`).
+// False at the first failure; a voucher found without its balance leaves in `aviso` what to
+// tell once the transaction has let go its rows.
+bool GraboComprobanteProveedor(OrdenAceptada &o, EstadoOrdenPago &e, QString &aviso,
+                               RutinasSarvel::RespuestasDiferencia &respuestas);
 
 // The posting transaction. True when committed. `pendiente`, the row that holds the order's
 // number while it is not posted, goes with the posting.

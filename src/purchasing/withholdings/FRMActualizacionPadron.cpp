@@ -1,6 +1,7 @@
 #include "FRMActualizacionPadron.h"
 
 #include "Botonera.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EmpresaActual.h"
 #include "FRMSalida.h"
@@ -59,13 +60,7 @@ FRMActualizacionPadron::FRMActualizacionPadron(ActualizacionPadrones::Lista list
     setWindowTitle(ActualizacionPadrones::Titulo(lista));
     const bool regimen = lista == L::Regimenes || lista == L::AgenteRetIVA;
 
-    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
-    auto *filaArchivo = new QHBoxLayout(archivo);
-    auto *carpetas = new QVBoxLayout;
-    carpetas->addWidget(Drive1);
-    carpetas->addWidget(Dir1, 1);
-    filaArchivo->addLayout(carpetas, 1);
-    filaArchivo->addWidget(File1, 1);
+    QGroupBox *archivo = ListasDeArchivos::Marco(*Drive1, *Dir1, *File1);
     auto *datos = new QVBoxLayout(PANEL);
     datos->setContentsMargins(0, 0, 0, 0);
     datos->addWidget(archivo, 1);
@@ -129,15 +124,9 @@ void FRMActualizacionPadron::Acepto()
     }
     p.lista = m_lista;
     p.actualizoVencimiento = CHKFecVto != nullptr && CHKFecVto->isChecked();
-    CodigoConsulta.clear();
     SalidaPreseleccionada = QStringLiteral("EE");
-    FRMSalida::Muestro(this);
-    if (CodigoConsulta != QLatin1String("ACEPTAR"))
-        return;
-    RegistroListado r = ListadoGlobal;
-    r.Cancelado = false;
-    RutinasImpresion::AbroListado(r);
-    if (r.Cancelado)
+    RegistroListado r;
+    if (!CorridaListado::AbroSalida(*this, r))
         return;
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         ActualizacionPadrones::Proceso(

@@ -60,17 +60,7 @@ FRMDepuracionRetenciones::FRMDepuracionRetenciones(QWidget *padre)
 
     connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionRetenciones::Acepto);
     TXTHastaFecha->installEventFilter(this);
-    AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
-        RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
-    });
-    RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
-        if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !m_cancelar->hasFocus()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            TXTHastaFecha->setFocus();
-        }
-    });
+    RutinasGenerales::FechaConCalendario(*this, *TXTHastaFecha, m_cancelar);
 }
 
 DepuracionRetenciones::Pedido FRMDepuracionRetenciones::Pedido() const

@@ -11,6 +11,7 @@
 #include "RutinasGeneralesCampos.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QDate>
@@ -21,19 +22,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-QGroupBox *marcoEmision(const QString &titulo, std::initializer_list<QWidget *> controles)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *l = new QHBoxLayout(marco);
-    for (QWidget *c : controles)
-        l->addWidget(c);
-    return marco;
-}
-
-} // namespace
 
 FRMEmisionCertificados::FRMEmisionCertificados(QWidget *padre)
     : QDialog(padre), PANEL(new QWidget), TXTDesdeFecha(new EditFecha),
@@ -67,20 +55,20 @@ FRMEmisionCertificados::FRMEmisionCertificados(QWidget *padre)
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
     };
-    FRARegimen = marcoEmision(QStringLiteral("Códi&go de Retención"), {COMCodRetGan});
-    FRAJurisdiccion = marcoEmision(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
+    FRARegimen = Campos::MarcoEnFila(QStringLiteral("Códi&go de Retención"), {COMCodRetGan});
+    FRAJurisdiccion = Campos::MarcoEnFila(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
     auto *enPanel = new QGridLayout(PANEL);
-    enPanel->addWidget(marcoEmision(QStringLiteral("Número de Proveedor"),
-                                    {rotulado("&Desde", TXTCampo[0]), TXTCampo[0],
-                                     rotulado("&Hasta", TXTCampo[1]), TXTCampo[1]}),
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Número de Proveedor"),
+                                           {rotulado("&Desde", TXTCampo[0]), TXTCampo[0],
+                                            rotulado("&Hasta", TXTCampo[1]), TXTCampo[1]}),
                        0, 0, 1, 2);
-    enPanel->addWidget(
-        marcoEmision(QStringLiteral("Fecha"), {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
-                                               rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha}),
-        1, 0, 1, 2);
-    enPanel->addWidget(marcoEmision(QStringLiteral("&Tipo de Retención"), {COMTipo}), 2, 0);
-    enPanel->addWidget(marcoEmision(QStringLiteral("Copias"),
-                                    {rotulado("Ca&ntidad de Copias", SPNNivel), SPNNivel}),
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Fecha"),
+                                           {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
+                                            rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha}),
+                       1, 0, 1, 2);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Tipo de Retención"), {COMTipo}), 2, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Copias"),
+                                           {rotulado("Ca&ntidad de Copias", SPNNivel), SPNNivel}),
                        2, 1);
     enPanel->addWidget(FRAJurisdiccion, 3, 0);
     enPanel->addWidget(FRARegimen, 3, 1);

@@ -9,6 +9,7 @@
 #include "RutinasDorselRetenciones.h"
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QEvent>
@@ -20,15 +21,6 @@
 #include <QSpinBox>
 
 namespace {
-
-QGroupBox *marcoRetenciones(const QString &titulo, std::initializer_list<QWidget *> controles)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *l = new QHBoxLayout(marco);
-    for (QWidget *c : controles)
-        l->addWidget(c);
-    return marco;
-}
 
 ListaOpciones *opcionesRetenciones(const char *nombre, std::initializer_list<const char *> items)
 {
@@ -69,25 +61,26 @@ FRMListadoRetenciones::FRMListadoRetenciones(QWidget *padre)
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
     };
-    FRAJurisdiccion = marcoRetenciones(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
-    FRACodigos = marcoRetenciones(QStringLiteral("Códigos &Retenciones"), {TXTCodigos});
+    FRAJurisdiccion = Campos::MarcoEnFila(QStringLiteral("&Jurisdicción"), {COMJurisdiccion});
+    FRACodigos = Campos::MarcoEnFila(QStringLiteral("Códigos &Retenciones"), {TXTCodigos});
     auto *enPanel = new QGridLayout(m_panel);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Tipo de Retención"), {COMTipo}), 0, 0);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Sucursal"), {COMSucursal}), 0, 1);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("Fecha"),
-                                        {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
-                                         rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha}),
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Tipo de Retención"), {COMTipo}), 0, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Sucursal"), {COMSucursal}), 0, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Fecha"),
+                                           {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
+                                            rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha}),
                        1, 0, 1, 2);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("Número de Proveedor"),
-                                        {rotulado("&Desde", TXTCampo[0]), TXTCampo[0],
-                                         rotulado("&Hasta", TXTCampo[1]), TXTCampo[1]}),
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("Número de Proveedor"),
+                                           {rotulado("&Desde", TXTCampo[0]), TXTCampo[0],
+                                            rotulado("&Hasta", TXTCampo[1]), TXTCampo[1]}),
                        2, 0, 1, 2);
     enPanel->addWidget(FRAJurisdiccion, 3, 0);
     enPanel->addWidget(FRACodigos, 3, 1);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("C&ondición Listado"), {OPTCondicion}), 4,
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("C&ondición Listado"), {OPTCondicion}), 4,
                        0);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Salto de Hoja"), {OPTSalto}), 4, 1);
-    enPanel->addWidget(marcoRetenciones(QStringLiteral("&Nivel de Información"), {SPNNivel}), 5, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Salto de Hoja"), {OPTSalto}), 4, 1);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Nivel de Información"), {SPNNivel}), 5,
+                       0);
 
     RutinasGenerales::InicializoFormulario(this);
     RutinasDorsel::CargoComboTiposRetencion(*COMTipo, false);

@@ -88,16 +88,7 @@ FRMDocumentacionFacturas::FRMDocumentacionFacturas(QWidget *padre)
         auto *fecha = Campos().Control<EditFecha>(QLatin1String(nombre));
         fecha->setValor(QDate::currentDate());
         fecha->installEventFilter(this);
-        AlClicDerecho(fecha, [this, fecha](Qt::KeyboardModifiers) {
-            RutinasGenerales::AbroCalendario(this, *fecha);
-        });
-        RutinasGenerales::AlDejarCampo(*fecha, [this, fecha] {
-            if (fecha->Completa() && !fecha->Valor().isValid() && !m_cancelar->hasFocus()) {
-                Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                                 windowTitle());
-                fecha->setFocus();
-            }
-        });
+        RutinasGenerales::FechaConCalendario(*this, *fecha, m_cancelar);
     }
     for (const char *nombre : {"TXTInicial0", "TXTInicial1"}) {
         QLineEdit *campo = texto(QLatin1String(nombre));

@@ -55,13 +55,7 @@ using SesionFacturacion::Barrada;
 Campos::Campo C(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
                 int largo = 0, bool alLado = false)
 {
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = QString::fromUtf8(etiqueta),
-            .tipo = tipo,
-            .mascara = QString::fromLatin1(mascara),
-            .largo = largo,
-            .modos = Campos::kSiempre,
-            .alLado = alLado};
+    return Campos::Abierto(nombre, etiqueta, tipo, mascara, largo, alLado);
 }
 
 // The customer's code in Paraguay stays for the next voucher.
@@ -137,14 +131,7 @@ FRMFacturacionMostrador::FRMFacturacionMostrador(QWidget *padre,
     TBLDatos->addTab(m_cobro, QStringLiteral("Forma de &Pago"));
     TBLDatos->addTab(m_totales, QStringLiteral("&Totales"));
 
-    auto *botones = new QHBoxLayout;
-    botones->addWidget(m_estado, 1);
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PNLCabeza);
-    todo->addWidget(TBLDatos, 1);
-    todo->addLayout(botones);
+    SesionFacturacion::ArmoVentana(*this, PNLCabeza, TBLDatos, m_estado, CMDAceptar, CMDCancelar);
     RutinasGenerales::PongoAyudaBusqueda(
         QStringLiteral("C"), *m_cabeza->Control<QLineEdit>(QStringLiteral("TXTProveedor")));
 
@@ -312,14 +299,7 @@ void FRMFacturacionMostrador::InicializoComprobante()
     m_resto.lugarEntrega.clear();
     m_estado->clear();
 
-    PNLCabeza->setEnabled(true);
-    TBLDatos->setCurrentIndex(0);
-    TBLDatos->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setEnabled(true);
-
-    SesionFacturacion::LimpioComprobante(m_comprobante);
-    m_items->Limpio();
+    SesionFacturacion::AbroCabecera(controles(), m_comprobante);
     m_cobro->Limpio();
     HabilitoCobro();
 
@@ -366,17 +346,12 @@ void FRMFacturacionMostrador::Muestro(const SesionFacturacion::Cabecera &c)
     m_resto = c;
     // What the work set is shown as it stands; the change handlers of the lists run only when
     // the user chooses.
-    std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
-    const auto combo = [&](const char *nombre, const QString &valor) {
-        auto *lista = control<ComboMultiColumna>(nombre);
-        bloqueos.push_back(std::make_unique<QSignalBlocker>(lista));
-        if (lista->Valor().trimmed() != valor.trimmed())
-            RutinasGenerales::AsignoCombo(*lista, valor);
+    SesionFacturacion::CajasCabecera cajas([this](const QString &n) { return Control(n); });
+    const auto combo = [&cajas](const char *nombre, const QString &valor) {
+        cajas.Combo(nombre, valor);
     };
-    const auto texto = [this](const char *nombre, const QString &valor) {
-        auto *campo = control<QLineEdit>(nombre);
-        if (campo->text() != valor)
-            campo->setText(valor);
+    const auto texto = [&cajas](const char *nombre, const QString &valor) {
+        cajas.Texto(nombre, valor);
     };
     combo("COMCodMovimiento", c.codigo);
     combo("COMSucursal", c.sucursal);
@@ -445,15 +420,10 @@ void FRMFacturacionMostrador::HabilitoCobro()
 void FRMFacturacionMostrador::Continuo()
 {
     SesionFacturacion::Cabecera c = Leo();
-    const SesionFacturacion::Resultado r = m_lectura.Acepto(c);
-    Muestro(c);
-    if (!r.aceptada) {
-        if (!r.foco.isEmpty())
-            Enfoco(r.foco);
+    if (!SesionFacturacion::AceptoCabecera(
+            m_lectura, c, controles(),
+            [this](const SesionFacturacion::Cabecera &m) { Muestro(m); }))
         return;
-    }
-    PNLCabeza->setEnabled(false);
-    TBLDatos->setEnabled(true);
     HabilitoCobro();
     m_cobro->Preparo(c.cotizacion, c.monedaOrigen, c.sucursal, c.fechaEmision);
     // The bond currencies the code takes.
@@ -500,18 +470,12 @@ EfectoEnter FRMFacturacionMostrador::AlEnter(QWidget *control)
     if (control == consulta || consulta->isAncestorOf(control) || m_items->isAncestorOf(control) ||
         control == m_cobro->TBLCobro()->Vista())
         return EfectoEnter::DelControl;
-    using SesionFacturacion::Cabecera;
-    if (control == cliente()) {
-        if (m_consultas->Busco())
-            return EfectoEnter::Queda;
-        return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
-                   ? EfectoEnter::Siguiente
-                   : EfectoEnter::Queda;
-    }
-    if (control == Control(QStringLiteral("TXTFecEmision")))
-        return Corro([this](Cabecera &c) { return m_lectura.VerificoFecha(c); })
-                   ? EfectoEnter::Siguiente
-                   : EfectoEnter::Queda;
+    if (const std::optional<EfectoEnter> e = SesionFacturacion::EnterDeCabecera(
+            control, cliente(), Control(QStringLiteral("TXTFecEmision")), *m_consultas, m_lectura,
+            [this](const std::function<bool(SesionFacturacion::Cabecera &)> &l) {
+                return Corro(l);
+            }))
+        return *e;
     if (control == Control(QStringLiteral("CMDContinuar"))) {
         Continuo();
         return EfectoEnter::Queda;
@@ -563,52 +527,36 @@ SesionFacturacion::DatosPosteo FRMFacturacionMostrador::DatosDelComprobante() co
     return d;
 }
 
+SesionFacturacion::ControlesConfirmacion FRMFacturacionMostrador::controles()
+{
+    return SesionFacturacion::ControlesConfirmacion(
+        PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+        [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); });
+}
+
 void FRMFacturacionMostrador::CMDAceptar_Click()
 {
     using SesionFacturacion::FinConfirmacion;
-    // A click while the run is under way is ignored.
-    if (!isEnabled() || !CMDAceptar->isEnabled())
-        return;
-    setEnabled(false);
-    FinConfirmacion fin = FinConfirmacion::Detenida;
-    {
-        Sistema::RelojDeArena reloj;
+    SesionFacturacion::AceptoEnVentana(*this, *m_confirmacion, m_comprobante, controles(), [this] {
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        const FinConfirmacion fin =
+            SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
         // The cash the payment checks filled or lowered stays in the tab.
         if (fin == FinConfirmacion::Detenida &&
             d.cobro.tab.efectivoML != m_cobro->Cobro().efectivoML) {
             m_cobro->TXTEfectivoML()->setValor(d.cobro.tab.efectivoML);
             m_cobro->Calculo(0, 0, 1);
         }
-    }
-    setEnabled(true);
-    SesionFacturacion::MuestroFinConfirmacion(
-        fin, *m_confirmacion, m_comprobante,
-        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
-         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
+        return fin;
+    });
 }
 
 void FRMFacturacionMostrador::CMDCancelar_Click()
 {
-    using SesionFacturacion::AccionCancelar;
-    switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
-                                               m_consultas->Tabla()->isVisible(),
-                                               cliente()->text())) {
-    case AccionCancelar::Ninguna:
+    if (!SesionFacturacion::CanceloEnVentana(*this, m_comprobante,
+                                             m_consultas->Tabla()->isVisible(), *cliente(),
+                                             [this] { m_consultas->Cierro(); }))
         return;
-    case AccionCancelar::VacioCliente:
-        m_consultas->Cierro();
-        cliente()->setEnabled(true);
-        cliente()->clear();
-        cliente()->setFocus(Qt::OtherFocusReason);
-        return;
-    case AccionCancelar::CierroVentana:
-        close();
-        return;
-    case AccionCancelar::Cancelo:
-        break;
-    }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     if (!SesionFacturacion::AutorizoCancelacion(d, m_cancelacion) ||
         !m_confirmacion->Cancelo(windowTitle())) {

@@ -4,6 +4,7 @@
 #include "CancelacionFactura.h"
 #include "CobrosFacturacion.h"
 #include "ConfirmacionFactura.h"
+#include "FRMFacturacion.h"
 #include "GrabacionComprobante.h"
 #include "ImpresionFiscalFactura.h"
 #include "PestaniaItems.h"
@@ -92,6 +93,8 @@ private:
     void MuestroTotales();
     void CambioPestania(int pestania);
     QLineEdit *cliente() const;
+    // The controls the acceptance and the reset set.
+    SesionFacturacion::ControlesConfirmacion controles();
     template <class T> T *control(const char *nombre) const
     {
         return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));

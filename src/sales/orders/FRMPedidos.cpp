@@ -93,55 +93,34 @@ std::vector<Campos::Campo> camposCabecera(const SesionPedidos::Modo &modo)
     return c;
 }
 
-// The items grid's columns, in the order of the array's.
-const char *const kColumnasItems[] = {"Item",
-                                      "Artículo",
-                                      "Descripción",
-                                      "Prs.",
-                                      "% Dto.",
-                                      "DP",
-                                      "Lista",
-                                      "Entrega",
-                                      "Precio",
-                                      "Pedido",
-                                      "A Facturar",
-                                      "Facturado",
-                                      "A Remitir",
-                                      "Remitido",
-                                      "Despacho",
-                                      "Partida",
-                                      "Importe",
-                                      "Cumplido",
-                                      "Pend. a Facturar",
-                                      "Pend. a Remitir"};
-constexpr int kColumnasTabla = 20;
+// The items grid's columns, in the order of the array's, after the six every document shows.
+const std::vector<VentanaDocumento::ColumnaItem> kColumnasItems =
+    VentanaDocumento::ColumnasItems({{"Lista"},
+                                     {"Entrega"},
+                                     {"Precio", 1500, true},
+                                     {"Pedido", 1000, true},
+                                     {"A Facturar", 1000, true},
+                                     {"Facturado", 1000, true},
+                                     {"A Remitir", 1000, true},
+                                     {"Remitido", 1000, true},
+                                     {"Despacho"},
+                                     {"Partida"},
+                                     {"Importe", 1500, true},
+                                     {"Cumplido"},
+                                     {"Pend. a Facturar", 1000, true},
+                                     {"Pend. a Remitir", 1000, true}});
+const int kColumnasTabla = int(kColumnasItems.size());
 
 const char *const kTiposTalle[] = {"Pedido", "A Facturar", "Facturada", "A Remitir", "Remitido"};
 
-const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales{
-    "Sub Total",
-    "Descuento Artículo",
-    "Recargo Financiero",
-    "Bonificación",
-    "I.V.A.",
-    "Liberado/No Inscripto",
-    "Impuesto Interno",
-    "Percepción de I.V.A.",
-    "Percepción Ing.Brutos",
-    "TOTAL",
-    ""};
+const std::array<const char *, VentanaDocumento::Totales::kEtiquetas> kTitulosTotales =
+    VentanaDocumento::TitulosTotales("Percepción Ing.Brutos", "");
 
 // Reads the document's seller as it stands now: false when it is not on file.
 bool leoVendedor(ClsVendedor &vendedor, const QString &codigo)
 {
     vendedor.setConexionActiva(Gestion());
     return vendedor.Leer(codigo, false);
-}
-
-QString cantidad(double v)
-{
-    return v == 0 ? QString()
-                  : RutinasGenerales::FormateoPatron(v, DatosGenerales.FormatoCantidades);
 }
 
 } // namespace
@@ -152,23 +131,43 @@ void FRMPedidos::InstaloConfirmacion(Confirmacion c)
 }
 
 FRMPedidos::FRMPedidos(QWidget *padre)
-    : QWidget(padre), m_modo(SesionPedidos::ModoDe(std::exchange(ParametroFormulario, QString()))
-                                 .value_or(*SesionPedidos::ModoDe(QStringLiteral("P")))),
+    : VentanaDocumento::Ventana(padre, SesionPedidos::kFilasPedido, kColumnasTabla),
+      m_modo(SesionPedidos::ModoDe(std::exchange(ParametroFormulario, QString()))
+                 .value_or(*SesionPedidos::ModoDe(QStringLiteral("P")))),
       m_documento(std::make_unique<SesionPedidos::DocumentoPedido>(m_modo)),
-      m_lineas(SesionPedidos::kFilasPedido, kColumnasTabla),
       m_talles(SesionPedidos::kCantidades, SesionPedidos::kTallesPedido + 1)
 {
-    setObjectName(QStringLiteral("FRMPedidos"));
     setWindowTitle(m_modo.titulo);
     m_seccionOpciones = m_modo.titulo + QStringLiteral(" Cabeza");
     QString usuario;
     m_bloqueos = RutinasDorsel::LeoOpcionesUsuario(usuario, m_modo.formaOpciones, PerfilUsuario);
-    Panel_0 = armoBrowse();
-    Panel_1 = armoDocumento();
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(Panel_0, 1);
-    todo->addWidget(Panel_1, 1);
-    Panel_1->hide();
+    Armo({.nombre = "FRMPedidos",
+          .prefijoRango = "TXTDHCliente",
+          .tercero = "Cliente",
+          .campoTercero = "TXTCliente",
+          .etiquetaTercero = "C&liente",
+          .campos = camposCabecera(m_modo),
+          .columnas = kColumnasItems,
+          .titulosTotales = kTitulosTotales,
+          .debajoDeCabeza = {},
+          .debajoDeItems = [this](QVBoxLayout &columna) {
+              TalleT = new GrillaArreglo;
+              TalleT->setObjectName(QStringLiteral("TalleT"));
+              TalleT->AgregoColumna(
+                  {.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo")});
+              for (int t = 1; t <= SesionPedidos::kTallesPedido; ++t)
+                  TalleT->AgregoColumna({.DataField = QString::number(t),
+                                         .Width = 600,
+                                         .Alignment = Qt::AlignRight,
+                                         .Locked = true});
+              TalleT->setSoloLectura(true);
+              TalleT->Enlazo(&m_talles);
+              TalleT->setMinimumHeight(fontMetrics().height() * 2 *
+                                       (SesionPedidos::kCantidades + 2));
+              columna.addWidget(TalleT, 1);
+          }});
+    conectoBrowse();
+    conectoDocumento();
     columnasBrowse();
     RutinasGenerales::InicializoFormulario(this);
     for (const auto &[grilla, nombre] :
@@ -185,23 +184,14 @@ FRMPedidos::FRMPedidos(QWidget *padre)
 
 FRMPedidos::~FRMPedidos() = default;
 
-bool FRMPedidos::barrada(int posicion) const
+bool FRMPedidos::hayDocumento() const
 {
-    return m_bloqueos.mid(posicion - 1, 1) == QLatin1String("S");
+    return TablaC->CantidadFilas() > 0;
 }
 
-QWidget *FRMPedidos::armoBrowse()
+void FRMPedidos::conectoBrowse()
 {
-    VentanaDocumento::Browse b = VentanaDocumento::ArmoBrowse("TXTDHCliente", "Cliente");
-    m_rango = std::move(b.rango);
-    CMDContinuar = b.continuar;
-    CMDCancelar = b.cancelar;
-    TablaC = b.cabezas;
-    TablaI = b.items;
-    QWidget *panel = b.panel;
     connect(CMDContinuar, &QPushButton::clicked, this, &FRMPedidos::ConsultoDocumentos);
-    connect(CMDCancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(TablaC, &BrowseGrid::FilaActualCambiada, this, &FRMPedidos::RefrescoItemsConsulta);
     connect(TablaC, &BrowseGrid::MenuPedido, this, [this](bool conShift) {
         if (!conShift)
             MenuDocumento(QCursor::pos());
@@ -228,73 +218,10 @@ QWidget *FRMPedidos::armoBrowse()
         if (!opcion.isEmpty())
             ProcesoMenuItemsConsulta(opcion);
     });
-    connect(TablaC->Vista(), &QTableView::doubleClicked, this, [this] {
-        if (TablaC->CantidadFilas() == 0)
-            NuevoDocumento();
-        else
-            AbroDocumento();
-    });
-    TablaC->Vista()->installEventFilter(this);
-    return panel;
 }
 
-QWidget *FRMPedidos::armoDocumento()
+void FRMPedidos::conectoDocumento()
 {
-    auto *panel = new QWidget;
-    panel->setObjectName(QStringLiteral("Panel_1"));
-    auto *cabeza = new QWidget;
-    cabeza->setObjectName(QStringLiteral("PNLCabeza"));
-    m_cabeza = std::make_unique<Campos::Tabla>(
-        cabeza, std::vector<Campos::Campo>{
-                    Texto("TXTCliente", "C&liente", 7),
-                    Campo("COMSucursal", "&Sucursal", Campos::Tipo::Combo, "", true)});
-    LBLNumero = new QLabel;
-    LBLNumero->setObjectName(QStringLiteral("LBLNumero"));
-    CMDAceptar = new QPushButton(QStringLiteral("Ac&eptar"));
-    CMDAceptar->setObjectName(QStringLiteral("CMDAceptar"));
-    auto *fila = new QHBoxLayout(cabeza);
-    fila->addLayout(m_cabeza->Disposicion());
-    fila->addWidget(new QLabel(QStringLiteral("Número")));
-    fila->addWidget(LBLNumero);
-    fila->addStretch();
-    fila->addWidget(CMDAceptar);
-
-    TabDatos = new QTabWidget;
-    TabDatos->setObjectName(QStringLiteral("TabDatos"));
-    auto *datos = new QWidget;
-    m_datos = std::make_unique<Campos::Tabla>(datos, camposCabecera(m_modo));
-    auto *disposicion = new QVBoxLayout(datos);
-    disposicion->addLayout(m_datos->Disposicion());
-    disposicion->addStretch();
-    TabDatos->addTab(datos, QStringLiteral(" &Datos Generales"));
-
-    auto *items = new QWidget;
-    Tabla = new GrillaArreglo;
-    Tabla->setObjectName(QStringLiteral("Tabla"));
-    for (int c = 0; c < kColumnasTabla; ++c)
-        Tabla->AgregoColumna({.DataField = QString::number(c),
-                              .Caption = QString::fromUtf8(kColumnasItems[c]),
-                              .Width = c == 2              ? 3000
-                                       : c == 8 || c == 16 ? 1500
-                                                           : 1000,
-                              .Alignment = (c >= 8 && c <= 13) || c == 16 || c >= 18
-                                               ? Qt::AlignRight
-                                               : Qt::AlignLeft,
-                              .Locked = true});
-    Tabla->setSoloLectura(true);
-    Tabla->Enlazo(&m_lineas);
-    TalleT = new GrillaArreglo;
-    TalleT->setObjectName(QStringLiteral("TalleT"));
-    TalleT->AgregoColumna({.DataField = QStringLiteral("0"), .Caption = QStringLiteral("Tipo")});
-    for (int t = 1; t <= SesionPedidos::kTallesPedido; ++t)
-        TalleT->AgregoColumna({.DataField = QString::number(t),
-                               .Width = 600,
-                               .Alignment = Qt::AlignRight,
-                               .Locked = true});
-    TalleT->setSoloLectura(true);
-    TalleT->Enlazo(&m_talles);
-    TalleT->setMinimumHeight(fontMetrics().height() * 2 * (SesionPedidos::kCantidades + 2));
-    Tabla->Vista()->installEventFilter(this);
     RutinasGrilla::ConectoMenuGrilla(
         *this, *Tabla, m_modo.titulo + QStringLiteral(" Items Items"), [this] {
             const int fila = Tabla->FilaActual();
@@ -306,20 +233,6 @@ QWidget *FRMPedidos::armoDocumento()
         });
     connect(Tabla->Vista()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &actual) { muestroTalles(actual.row()); });
-    connect(Tabla->Vista(), &QTableView::doubleClicked, this, [this](const QModelIndex &indice) {
-        if (m_documento->items.EnUso(indice.row()))
-            CambioItem(indice.row());
-        else
-            AgregoItem();
-    });
-    auto *columna = new QVBoxLayout(items);
-    columna->addWidget(Tabla, 3);
-    columna->addWidget(TalleT, 1);
-    TabDatos->addTab(items, QStringLiteral("&Items"));
-
-    auto *totales = new QWidget;
-    m_totales = std::make_unique<VentanaDocumento::Totales>(*totales, kTitulosTotales);
-    TabDatos->addTab(totales, QStringLiteral("&Totales"));
     // The country's totals: what its taxes leave out is not shown.
     const QString pais = DatosGenerales.PAIS;
     if (QStringLiteral("PRMCBUZ").contains(pais) && !pais.isEmpty())
@@ -330,79 +243,40 @@ QWidget *FRMPedidos::armoDocumento()
         m_totales->Titulo(5)->setText(QStringLiteral("C.O.F.I.S."));
     if (pais == QLatin1String("Z"))
         m_totales->Titulo(4)->setText(QStringLiteral("I.C.M.S."));
-
-    CMDAceptar2 = new QPushButton(QStringLiteral("&Aceptar"));
-    CMDCancelar2 = new QPushButton(QStringLiteral("&Cancelar"));
-    auto *todo = new QVBoxLayout(panel);
-    todo->addWidget(cabeza);
-    todo->addWidget(TabDatos, 1);
-    todo->addLayout(Botonera(CMDAceptar2, CMDCancelar2));
-    // The panel's pair keeps its own names apart from the header strip's "Ac&eptar".
-    CMDAceptar2->setObjectName(QStringLiteral("CMDAceptar2"));
-    CMDCancelar2->setObjectName(QStringLiteral("CMDCancelar2"));
-
     connect(CMDAceptar, &QPushButton::clicked, this, &FRMPedidos::AceptoCabecera);
     connect(CMDAceptar2, &QPushButton::clicked, this, [this] {
         if (confirmacion())
             confirmacion()(*this);
     });
     connect(CMDCancelar2, &QPushButton::clicked, this, &FRMPedidos::CanceloDocumento);
-    connect(TabDatos, &QTabWidget::currentChanged, this, [this](int pestania) {
-        if (m_pestania == 0 && pestania != 0 && !dejoCabecera(pestania))
-            return;
-        m_pestania = pestania;
-    });
-    return panel;
 }
 
 void FRMPedidos::columnasBrowse()
 {
     const bool remitos = m_modo.letra == QLatin1String("R");
-    const QString numero = QStringLiteral("&&&&-&&&&&&&&");
-    const struct
-    {
-        const char *campo, *titulo;
-    } cabezas[] = {{"CLIENTE", "Cliente"},
-                   {"RAZONSOC", "Razón Social"},
-                   {"NROPED", "Número"},
-                   {"CODIGO", "Código"},
-                   {"FECEMISION", "Emisión"},
-                   {"FECRECEP", m_modo.letra == QLatin1String("E") ? "Vencimiento" : "Entrega"},
-                   {"CONDVENTA", "Cond. Venta"},
-                   {"ACTUALIZA", "Actualización"},
-                   {"BONIFICA1", "Bonificación 1"},
-                   {"BONIFICA2", "Bonificación 2"},
-                   {"VENDEDOR", "Vendedor"},
-                   {"TRANSPORTE", "Transporte"},
-                   {"REFERENCIA", "Referencia"},
-                   {"CONGELA", "Congela"},
-                   {"ENTREGA", "Lugar de Entrega"},
-                   {"MONEDAINGR", "M.Ingreso"},
-                   {"MONEDAEMIS", "M.Emisión"},
-                   {"ESTADO", "Estado"},
-                   {"OPERACION", "T.O."},
-                   {"PEDREM", remitos ? "Pedido" : "Remito"},
-                   {"FACTURA", "Factura"},
-                   {"CONGELACOT", "Congela Cotización"},
-                   {"COTIZACION", "Cotización"},
-                   {"FECALTA", "Fecha Alta"},
-                   {"USUARIO", "Usuario Alta"},
-                   {"FECMOD", "Fecha Modificación"},
-                   {"USRMOD", "Usuario Modificación"},
-                   {"USRANULACION", "Usuario Anulación"},
-                   {"FECANULACION", "Fecha Anulación"},
-                   {"COMENTARIO", "Comentario"}};
-    for (const auto &c : cabezas) {
-        const QString campo = QString::fromLatin1(c.campo);
-        QString formato;
-        if (campo == QLatin1String("NROPED") || campo == QLatin1String("PEDREM") ||
-            campo == QLatin1String("FACTURA"))
-            formato = numero;
-        else if (campo.startsWith(QLatin1String("BONIFICA")) || campo == QLatin1String("ACTUALIZA"))
-            formato = QStringLiteral("##0.00");
-        TablaC->AgregoColumna(
-            {.DataField = campo, .Caption = QString::fromUtf8(c.titulo), .NumberFormat = formato});
-    }
+    ColumnasCabezas(
+        {{"CLIENTE", "Cliente"},
+         {"RAZONSOC", "Razón Social"},
+         {"NROPED", "Número"},
+         {"CODIGO", "Código"},
+         {"FECEMISION", "Emisión"},
+         {"FECRECEP", m_modo.letra == QLatin1String("E") ? "Vencimiento" : "Entrega"},
+         {"CONDVENTA", "Cond. Venta"},
+         {"ACTUALIZA", "Actualización"},
+         {"BONIFICA1", "Bonificación 1"},
+         {"BONIFICA2", "Bonificación 2"},
+         {"VENDEDOR", "Vendedor"},
+         {"TRANSPORTE", "Transporte"},
+         {"REFERENCIA", "Referencia"},
+         {"CONGELA", "Congela"},
+         {"ENTREGA", "Lugar de Entrega"},
+         {"MONEDAINGR", "M.Ingreso"},
+         {"MONEDAEMIS", "M.Emisión"},
+         {"ESTADO", "Estado"},
+         {"OPERACION", "T.O."},
+         {"PEDREM", remitos ? "Pedido" : "Remito"},
+         {"FACTURA", "Factura"}},
+        {}, {QStringLiteral("NROPED"), QStringLiteral("PEDREM"), QStringLiteral("FACTURA")});
 
     // The items: each quantity pair but those a delivery note does not keep, and no package
     // column when quantities go by size.
@@ -473,10 +347,7 @@ void FRMPedidos::columnasBrowse()
         titulos << QString::fromLatin1(p.titulo);
         formatos << (p.bultos ? DatosGenerales.FormatoBultos : DatosGenerales.FormatoCantidades);
     }
-    for (const auto &[c, t] :
-         {std::pair{"FECALTA", "Fecha Alta"}, std::pair{"USUARIO", "Usuario Alta"},
-          std::pair{"FECMOD", "Fecha Modificación"}, std::pair{"USRMOD", "Usuario Modificación"},
-          std::pair{"DESCART", "Descripción Ingresada"}}) {
+    for (const auto &[c, t] : VentanaDocumento::ColumnasAltaItems()) {
         columnas << QString::fromLatin1(c);
         titulos << QString::fromUtf8(t);
         formatos << QString();
@@ -540,27 +411,9 @@ void FRMPedidos::cargoCombos()
 
 void FRMPedidos::ConsultoDocumentos()
 {
-    RutinasGrilla::LimpioSeleccionGrilla(*TablaC, m_estadoC.orden);
-    RutinasGrilla::LimpioFiltroGrilla(*TablaC, m_estadoC.filtro, m_estadoC.valoresFiltro);
-    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraClientes);
-    const QString desde = m_rango->Valor(QStringLiteral("TXTDHCliente_0")).toString().trimmed();
-    QString hasta = m_rango->Valor(QStringLiteral("TXTDHCliente_1")).toString().trimmed();
-    // An empty "to" is every code: all "z", which sets no bound.
-    hasta =
-        hasta.leftJustified(std::max<int>(LongitudNiveles, int(hasta.size())), QLatin1Char('z'));
-    QVariantList valores{m_modo.letra};
-    QString where = QStringLiteral(" WHERE TIPO = ?");
-    where +=
-        RutinasBaseDatos::ArmoRangoWhere(QStringLiteral("CLIENTE"), desde, hasta, where, valores);
-    where += QStringLiteral(" AND FECEMISION >= ? AND FECEMISION <= ?");
-    valores << m_rango->Valor(QStringLiteral("TXTDesde")).toDate()
-            << m_rango->Valor(QStringLiteral("TXTHasta")).toDate();
-    m_estadoC.where = where;
-    m_estadoC.valoresWhere = valores;
-    m_estadoC.orden = QStringLiteral(" ORDER BY TIPO, CLIENTE, NROPED");
-    RutinasGrilla::AbroGrilla(*this, m_estadoC);
-    TablaC->Vista()->setFocus();
-    RefrescoItemsConsulta();
+    ConsultoRango(QStringLiteral("CLIENTE"), DatosGenerales.EstructuraClientes,
+                  QStringLiteral(" WHERE TIPO = ?"), {m_modo.letra},
+                  QStringLiteral(" ORDER BY TIPO, CLIENTE, NROPED"));
 }
 
 void FRMPedidos::VeoItems()
@@ -728,39 +581,32 @@ void FRMPedidos::habilitoCampos()
 void FRMPedidos::muestroItems()
 {
     const SesionPedidos::DocumentoPedido &d = *m_documento;
-    const QString formatoPrecio = d.cabecera.monedaOrigen == QLatin1String("E")
-                                      ? DatosGenerales.FormatoPreciosME
-                                      : DatosGenerales.FormatoPrecios;
-    const QString formatoImporte = d.cabecera.monedaOrigen == QLatin1String("E")
-                                       ? QStringLiteral("##########,##0.00")
-                                       : DatosGenerales.FormatoImportes;
+    const auto [formatoPrecio, formatoImporte] =
+        FormatosItems(d.cabecera.monedaOrigen == QLatin1String("E"));
     m_lineas.Redimensiono(SesionPedidos::kFilasPedido, kColumnasTabla);
     for (int f = 0; f < SesionPedidos::kFilasPedido; ++f) {
         if (!d.items.EnUso(f))
             continue;
         const SesionPedidos::FilaPedido &r = d.items.filas[std::size_t(f)];
-        const QStringList celdas{
-            r.item,
-            r.articulo,
-            r.descripcion,
-            r.presentacion,
-            RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00")),
-            r.deposito,
-            r.lista,
-            r.entrega.toString(QStringLiteral("dd/MM/yyyy")),
-            RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
-            cantidad(r.unidades[SesionPedidos::kPedida]),
-            cantidad(r.unidades[SesionPedidos::kAFacturar]),
-            cantidad(r.unidades[SesionPedidos::kFacturada]),
-            cantidad(r.unidades[SesionPedidos::kARemitir]),
-            cantidad(r.unidades[SesionPedidos::kRemitida]),
-            r.despacho,
-            r.partida,
-            r.importeVacio ? QString()
-                           : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
-            r.cumplido,
-            cantidad(SesionPedidos::ItemsPedido::PendienteFacturar(r)),
-            cantidad(SesionPedidos::ItemsPedido::PendienteRemitir(r))};
+        const QStringList celdas =
+            VentanaDocumento::PrimerasCeldas(
+                r, RutinasGenerales::FormateoPatron(r.descuento, QStringLiteral("##0.00"))) +
+            QStringList{
+                r.lista,
+                r.entrega.toString(QStringLiteral("dd/MM/yyyy")),
+                RutinasGenerales::FormateoPatron(r.precio, formatoPrecio),
+                VentanaDocumento::Cantidad(r.unidades[SesionPedidos::kPedida]),
+                VentanaDocumento::Cantidad(r.unidades[SesionPedidos::kAFacturar]),
+                VentanaDocumento::Cantidad(r.unidades[SesionPedidos::kFacturada]),
+                VentanaDocumento::Cantidad(r.unidades[SesionPedidos::kARemitir]),
+                VentanaDocumento::Cantidad(r.unidades[SesionPedidos::kRemitida]),
+                r.despacho,
+                r.partida,
+                r.importeVacio ? QString()
+                               : RutinasGenerales::FormateoPatron(r.importe, formatoImporte),
+                r.cumplido,
+                VentanaDocumento::Cantidad(SesionPedidos::ItemsPedido::PendienteFacturar(r)),
+                VentanaDocumento::Cantidad(SesionPedidos::ItemsPedido::PendienteRemitir(r))};
         for (int c = 0; c < kColumnasTabla; ++c)
             m_lineas(f, c) = celdas[c];
     }
@@ -784,7 +630,8 @@ void FRMPedidos::muestroTalles(int fila)
         for (int t = 0; t < SesionPedidos::kTallesPedido; ++t)
             if (!rotulos[std::size_t(t)].isEmpty())
                 for (int r = 0; r < SesionPedidos::kCantidades; ++r)
-                    m_talles(r, t + 1) = cantidad(f.talles[std::size_t(r)][std::size_t(t)]);
+                    m_talles(r, t + 1) =
+                        VentanaDocumento::Cantidad(f.talles[std::size_t(r)][std::size_t(t)]);
     }
     for (int t = 0; t < SesionPedidos::kTallesPedido; ++t) {
         ColumnaGrilla c = TalleT->Columna(t + 1);
@@ -814,10 +661,7 @@ bool FRMPedidos::dejoCabecera(int pestania)
     const std::optional<QString> foco =
         SesionPedidos::ControloCabecera(d.cabecera, d.contexto, m_modo.titulo);
     if (foco) {
-        QSignalBlocker quieto(TabDatos);
-        TabDatos->setCurrentIndex(0);
-        if (QWidget *w = m_datos->Control(*foco))
-            w->setFocus();
+        VuelvoACabecera(*foco);
         return false;
     }
     if (d.items.ultimaFila >= 0)
@@ -961,18 +805,7 @@ void FRMPedidos::abro(const QString &cliente, const QString &nroped)
     muestroCabecera();
     muestroItems();
     muestroTotales();
-    Panel_0->hide();
-    Panel_1->show();
-    for (const char *nombre : {"TXTCliente", "COMSucursal"})
-        m_cabeza->Control(QString::fromLatin1(nombre))->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDAceptar2->setEnabled(m_editable && bool(confirmacion()));
-    TabDatos->setEnabled(true);
-    m_pestania = 0;
-    TabDatos->setCurrentIndex(0);
-    for (QWidget *w : TabDatos->widget(0)->findChildren<QWidget *>())
-        if (m_datos->Definicion(w))
-            w->setEnabled(m_editable);
+    MuestroDocumentoAbierto(m_editable && bool(confirmacion()));
     habilitoCampos();
 }
 
@@ -1367,55 +1200,4 @@ void FRMPedidos::EliminoItems()
     m_documento->Elimino(Tabla->FilasSeleccionadas());
     muestroItems();
     muestroTotales();
-}
-
-bool FRMPedidos::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == Tabla->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        const int fila = Tabla->FilaActual();
-        if (tecla == Qt::Key_Insert) {
-            AgregoItem();
-            return true;
-        }
-        if (tecla == Qt::Key_Delete) {
-            EliminoItems();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (m_documento->items.EnUso(fila))
-                CambioItem(fila);
-            else
-                AgregoItem();
-            return true;
-        }
-    }
-    if (objeto == TablaC->Vista() && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Insert) {
-            NuevoDocumento();
-            return true;
-        }
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            if (TablaC->CantidadFilas() == 0)
-                NuevoDocumento();
-            else
-                AbroDocumento();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
-}
-
-void FRMPedidos::closeEvent(QCloseEvent *evento)
-{
-    if (Panel_1->isVisible()) {
-        evento->ignore();
-        return;
-    }
-    for (const char *opcion : {"Items", "NoCumplidos"})
-        RutinasGenerales::GraboOpcionUsuario(
-            m_seccionOpciones, QString::fromLatin1(opcion),
-            RutinasGenerales::LeoOpcionUsuario(m_seccionOpciones, QString::fromLatin1(opcion)));
-    QWidget::closeEvent(evento);
 }

@@ -4,32 +4,19 @@
 #include "CargaItemPedido.h"
 #include "ConfirmacionPedido.h"
 #include "DocumentoPedido.h"
-#include "RutinasGrilla.h"
+#include "VentanaDocumento.h"
 
-#include <QWidget>
-
-#include <array>
 #include <functional>
 #include <memory>
 
-class BrowseGrid;
 class GrillaArreglo;
-class QLabel;
-class QPushButton;
-class QTabWidget;
-namespace Campos {
-class Tabla;
-}
-namespace VentanaDocumento {
-class Totales;
-}
 
 // The one window of orders ("P"), quotations ("E") and delivery notes ("R"), in the mode the
 // menu opened it in: the browse of the mode's documents with the items of the current one, and
 // the document panel, its header strip accepted under a transitory number, the header tab
 // checked on leaving it, the items and the totals. The document itself is a DocumentoPedido;
 // the window shows it and takes the fields back.
-class FRMPedidos final : public QWidget
+class FRMPedidos final : public VentanaDocumento::Ventana
 {
     Q_OBJECT
 
@@ -79,23 +66,27 @@ public:
     // back to the browse untouched.
     void CanceloDocumento();
     // The browse items of the current document, as the two options say.
-    void RefrescoItemsConsulta();
+    void RefrescoItemsConsulta() override;
     void VeoItems();
     // The items tab's keys: an item added through the item dialog after the last row, the
     // row's item changed through it, the selected items deleted.
-    void AgregoItem();
-    void CambioItem(int fila);
+    void AgregoItem() override;
+    void CambioItem(int fila) override;
     void EliminoItems();
 
 protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
+    bool hayDocumento() const override;
+    bool filaEnUso(int fila) const override { return m_documento->items.EnUso(fila); }
+    void nuevo() override { NuevoDocumento(); }
+    void abro() override { AbroDocumento(); }
+    void eliminoItems() override { EliminoItems(); }
+    bool dejoCabecera(int pestania) override;
 
 private:
     // The document opened to modify, or to consult when its state or the user's bars say so.
     void abro(const QString &cliente, const QString &nroped);
-    QWidget *armoBrowse();
-    QWidget *armoDocumento();
+    void conectoBrowse();
+    void conectoDocumento();
     void columnasBrowse();
     void cargoCombos();
     void limpioDocumento();
@@ -106,39 +97,12 @@ private:
     void muestroTotales();
     // The sizes of the row's item under its article's curve.
     void muestroTalles(int fila);
-    bool dejoCabecera(int pestania);
-    bool barrada(int posicion) const;
     bool abroDialogo(SesionPedidos::ItemPedidoCarga &item);
 
     SesionPedidos::Modo m_modo;
     std::unique_ptr<SesionPedidos::DocumentoPedido> m_documento;
-    QString m_bloqueos;
-    bool m_editable = true;
-    int m_pestania = 0;
-    QString m_seccionOpciones;
-
-    QWidget *Panel_0;
-    QWidget *Panel_1;
-    std::unique_ptr<Campos::Tabla> m_rango;
-    std::unique_ptr<Campos::Tabla> m_cabeza;
-    std::unique_ptr<Campos::Tabla> m_datos;
-    BrowseGrid *TablaC;
-    BrowseGrid *TablaI;
-    EstadoGrilla m_estadoC;
-    EstadoGrilla m_estadoI;
     QString m_selectItems;
-    QPushButton *CMDContinuar;
-    QPushButton *CMDCancelar;
-    QPushButton *CMDAceptar;
-    QPushButton *CMDAceptar2;
-    QPushButton *CMDCancelar2;
-    QLabel *LBLNumero;
-    QTabWidget *TabDatos;
-    ArregloLineas m_lineas;
     ArregloLineas m_talles;
-    GrillaArreglo *Tabla;
-    GrillaArreglo *TalleT;
-    std::unique_ptr<VentanaDocumento::Totales> m_totales;
-    bool m_cambioCabecera = false;
+    GrillaArreglo *TalleT = nullptr;
     bool m_convirtiendo = false; // the document opened next is a quotation becoming an order
 };

@@ -9,6 +9,7 @@
 #include "RutinasGeneralesControles.h"
 #include "RutinasGeneralesFormularios.h"
 #include "RutinasGeneralesOpciones.h"
+#include "TablaDeCampos.h"
 #include "TablasCombos.h"
 
 #include <QCheckBox>
@@ -32,15 +33,6 @@ ListaOpciones *Opciones(QWidget *padre, const char *nombre,
         lista->AddItem(QString::fromUtf8(item));
     lista->setListIndex(0);
     return lista;
-}
-
-QGroupBox *Marco(const QString &titulo, std::initializer_list<QWidget *> controles)
-{
-    auto *marco = new QGroupBox(titulo);
-    auto *l = new QHBoxLayout(marco);
-    for (QWidget *c : controles)
-        l->addWidget(c);
-    return marco;
 }
 
 } // namespace
@@ -68,18 +60,19 @@ FRMListadosVendedores::FRMListadosVendedores(QWidget *padre)
     const auto rotulado = [](const char *texto, QWidget *control) {
         return RutinasGenerales::Rotulo(QString::fromUtf8(texto), control);
     };
-    FRAVendedor =
-        Marco(QStringLiteral("&Número de Vendedor"), {COMDesdeVendedor, COMHastaVendedor});
-    FRAFecha = Marco(QStringLiteral("Fecha"), {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
-                                               rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha});
-    FRAMoneda = Marco(QStringLiteral("&Moneda Impresión"), {OPTMoneda});
-    FRANivel = Marco(QStringLiteral("&Nivel de Información"), {SPNNivel});
+    FRAVendedor = Campos::MarcoEnFila(QStringLiteral("&Número de Vendedor"),
+                                      {COMDesdeVendedor, COMHastaVendedor});
+    FRAFecha = Campos::MarcoEnFila(QStringLiteral("Fecha"),
+                                   {rotulado("&Desde", TXTDesdeFecha), TXTDesdeFecha,
+                                    rotulado("&Hasta", TXTHastaFecha), TXTHastaFecha});
+    FRAMoneda = Campos::MarcoEnFila(QStringLiteral("&Moneda Impresión"), {OPTMoneda});
+    FRANivel = Campos::MarcoEnFila(QStringLiteral("&Nivel de Información"), {SPNNivel});
     auto *enPanel = new QGridLayout(m_panel);
     enPanel->addWidget(FRAVendedor, 0, 0, 1, 2);
     enPanel->addWidget(FRAFecha, 1, 0, 1, 2);
-    enPanel->addWidget(Marco(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 2, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Tipo de Listado"), {OPTTipo}), 2, 0);
     enPanel->addWidget(FRAMoneda, 2, 1);
-    enPanel->addWidget(Marco(QStringLiteral("&Ordenado Por "), {OPTOrden}), 3, 0);
+    enPanel->addWidget(Campos::MarcoEnFila(QStringLiteral("&Ordenado Por "), {OPTOrden}), 3, 0);
     enPanel->addWidget(FRANivel, 3, 1);
     enPanel->addWidget(CHKSalto, 4, 0, 1, 2);
 

@@ -308,14 +308,7 @@ FRMFacturacion::FRMFacturacion(QWidget *padre, SesionFacturacion::Servicios serv
     m_datos = std::make_unique<Campos::Tabla>(this, std::move(pestanias), TBLDatos);
     PreparoPestanias();
 
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(CMDAceptar);
-    botones->addWidget(CMDCancelar);
-    auto *todo = new QVBoxLayout(this);
-    todo->addWidget(PNLCabeza);
-    todo->addWidget(TBLDatos, 1);
-    todo->addLayout(botones);
+    SesionFacturacion::ArmoVentana(*this, PNLCabeza, TBLDatos, nullptr, CMDAceptar, CMDCancelar);
 
     for (const auto &[opcion, textos] :
          {std::pair{"OPTMonedaO", QStringList{U("Local"), U("Extranjera")}},
@@ -479,14 +472,7 @@ void FRMFacturacion::LimpioComprobante()
     LabelX->clear();
     findChild<QLabel *>(QStringLiteral("LBLTexto0"))->clear();
 
-    PNLCabeza->setEnabled(true);
-    TBLDatos->setCurrentIndex(0);
-    TBLDatos->setEnabled(false);
-    CMDAceptar->setEnabled(false);
-    CMDCancelar->setEnabled(true);
-
-    SesionFacturacion::LimpioComprobante(m_comprobante);
-    m_items->Limpio();
+    SesionFacturacion::AbroCabecera(controles(), m_comprobante);
     m_datos->Marco(QStringLiteral("Moneda"))->setEnabled(true);
 
     for (const char *nombre : {"COMCondCompra", "OPTMonedaO", "TXTBonif1", "TXTBonif2", "TXTPMP",
@@ -643,17 +629,12 @@ void FRMFacturacion::Muestro(const SesionFacturacion::Cabecera &c)
 {
     // What the work set is shown as it stands; the change handlers of the lists run only when
     // the user chooses.
-    std::vector<std::unique_ptr<QSignalBlocker>> bloqueos;
-    const auto combo = [&](const char *nombre, const QString &valor) {
-        auto *lista = control<ComboMultiColumna>(nombre);
-        bloqueos.push_back(std::make_unique<QSignalBlocker>(lista));
-        if (lista->Valor().trimmed() != valor.trimmed())
-            RutinasGenerales::AsignoCombo(*lista, valor);
+    SesionFacturacion::CajasCabecera cajas([this](const QString &n) { return Control(n); });
+    const auto combo = [&cajas](const char *nombre, const QString &valor) {
+        cajas.Combo(nombre, valor);
     };
-    const auto texto = [this](const char *nombre, const QString &valor) {
-        auto *campo = control<QLineEdit>(nombre);
-        if (campo->text() != valor)
-            campo->setText(valor);
+    const auto texto = [&cajas](const char *nombre, const QString &valor) {
+        cajas.Texto(nombre, valor);
     };
     const auto numero = [this](const char *nombre, double valor) {
         control<EditNumero>(nombre)->setValor(valor);
@@ -725,15 +706,10 @@ void FRMFacturacion::Enfoco(const QString &nombre)
 void FRMFacturacion::Continuo()
 {
     SesionFacturacion::Cabecera c = Leo();
-    const SesionFacturacion::Resultado r = m_lectura.Acepto(c);
-    Muestro(c);
-    if (!r.aceptada) {
-        if (!r.foco.isEmpty())
-            Enfoco(r.foco);
+    if (!SesionFacturacion::AceptoCabecera(
+            m_lectura, c, controles(),
+            [this](const SesionFacturacion::Cabecera &m) { Muestro(m); }))
         return;
-    }
-    PNLCabeza->setEnabled(false);
-    TBLDatos->setEnabled(true);
     TBLDatos->setCurrentIndex(0);
     TBLDatos->setFocus(Qt::OtherFocusReason);
     RutinasGenerales::PasoSiguienteControl(this);
@@ -749,20 +725,13 @@ EfectoEnter FRMFacturacion::AlEnter(QWidget *control)
     if (control == consulta || consulta->isAncestorOf(control) || m_items->isAncestorOf(control))
         return EfectoEnter::DelControl;
     using SesionFacturacion::Cabecera;
-    auto *cliente = this->control<QLineEdit>("TXTProveedor");
-    if (control == cliente) {
-        if (m_consultas->Busco())
-            return EfectoEnter::Queda;
-        return Corro([this](Cabecera &c) { return m_lectura.LeoCliente(c, true); })
-                   ? EfectoEnter::Siguiente
-                   : EfectoEnter::Queda;
-    }
+    if (const std::optional<EfectoEnter> e = SesionFacturacion::EnterDeCabecera(
+            control, Control(QStringLiteral("TXTProveedor")),
+            Control(QStringLiteral("TXTFecEmision")), *m_consultas, m_lectura,
+            [this](const std::function<bool(Cabecera &)> &l) { return Corro(l); }))
+        return *e;
     if (control == Control(QStringLiteral("TXTNumero")))
         return Corro([this](Cabecera &c) { return m_lectura.LeoPedido(c); })
-                   ? EfectoEnter::Siguiente
-                   : EfectoEnter::Queda;
-    if (control == Control(QStringLiteral("TXTFecEmision")))
-        return Corro([this](Cabecera &c) { return m_lectura.VerificoFecha(c); })
                    ? EfectoEnter::Siguiente
                    : EfectoEnter::Queda;
     if (control == Control(QStringLiteral("TXTRemito")))
@@ -1125,6 +1094,130 @@ SesionFacturacion::ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPos
     return fin;
 }
 
+void SesionFacturacion::AceptoEnVentana(QWidget &ventana, const ConfirmacionFactura &confirmacion,
+                                        Comprobante &comprobante,
+                                        const ControlesConfirmacion &controles,
+                                        const std::function<FinConfirmacion()> &confirmo)
+{
+    if (!ventana.isEnabled() || !controles.aceptar->isEnabled())
+        return;
+    ventana.setEnabled(false);
+    FinConfirmacion fin = FinConfirmacion::Detenida;
+    {
+        Sistema::RelojDeArena reloj;
+        fin = confirmo();
+    }
+    ventana.setEnabled(true);
+    MuestroFinConfirmacion(fin, confirmacion, comprobante, controles);
+}
+
+bool SesionFacturacion::CanceloEnVentana(QWidget &ventana, const Comprobante &comprobante,
+                                         bool busquedaVisible, QLineEdit &cliente,
+                                         const std::function<void()> &alVaciar)
+{
+    switch (QueHaceCancelar(comprobante.procesando, ventana.isEnabled(), busquedaVisible,
+                            cliente.text())) {
+    case AccionCancelar::Ninguna:
+        return false;
+    case AccionCancelar::VacioCliente:
+        if (alVaciar)
+            alVaciar();
+        cliente.setEnabled(true);
+        cliente.clear();
+        cliente.setFocus(Qt::OtherFocusReason);
+        return false;
+    case AccionCancelar::CierroVentana:
+        ventana.close();
+        return false;
+    case AccionCancelar::Cancelo:
+        break;
+    }
+    return true;
+}
+
+void SesionFacturacion::AbroCabecera(const ControlesConfirmacion &k, Comprobante &comprobante)
+{
+    k.cabeza->setEnabled(true);
+    k.pestanias->setCurrentIndex(0);
+    k.pestanias->setEnabled(false);
+    k.aceptar->setEnabled(false);
+    k.cancelar->setEnabled(true);
+    LimpioComprobante(comprobante);
+    k.items->Limpio();
+}
+
+bool SesionFacturacion::AceptoCabecera(CabeceraFacturacion &lectura, Cabecera &c,
+                                       const ControlesConfirmacion &k,
+                                       const std::function<void(const Cabecera &)> &muestro)
+{
+    const Resultado r = lectura.Acepto(c);
+    muestro(c);
+    if (!r.aceptada) {
+        if (!r.foco.isEmpty())
+            k.enfoco(r.foco);
+        return false;
+    }
+    k.cabeza->setEnabled(false);
+    k.pestanias->setEnabled(true);
+    return true;
+}
+
+std::optional<EfectoEnter> SesionFacturacion::EnterDeCabecera(
+    QWidget *control, QWidget *cliente, QWidget *fecha, ConsultasCabecera &consultas,
+    CabeceraFacturacion &lectura,
+    const std::function<bool(const std::function<bool(Cabecera &)> &)> &corro)
+{
+    const auto efecto = [](bool leido) {
+        return leido ? EfectoEnter::Siguiente : EfectoEnter::Queda;
+    };
+    if (control == cliente) {
+        if (consultas.Busco())
+            return EfectoEnter::Queda;
+        return efecto(corro([&lectura](Cabecera &c) { return lectura.LeoCliente(c, true); }));
+    }
+    if (control == fecha)
+        return efecto(corro([&lectura](Cabecera &c) { return lectura.VerificoFecha(c); }));
+    return std::nullopt;
+}
+
+void SesionFacturacion::ArmoVentana(QWidget &ventana, QWidget *cabeza, QTabWidget *pestanias,
+                                    QWidget *estado, QPushButton *aceptar, QPushButton *cancelar)
+{
+    auto *botones = new QHBoxLayout;
+    if (estado != nullptr)
+        botones->addWidget(estado, 1);
+    else
+        botones->addStretch();
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    auto *todo = new QVBoxLayout(&ventana);
+    todo->addWidget(cabeza);
+    todo->addWidget(pestanias, 1);
+    todo->addLayout(botones);
+}
+
+SesionFacturacion::CajasCabecera::CajasCabecera(std::function<QWidget *(const QString &)> control)
+    : m_control(std::move(control))
+{
+}
+
+SesionFacturacion::CajasCabecera::~CajasCabecera() = default;
+
+void SesionFacturacion::CajasCabecera::Combo(const char *nombre, const QString &valor)
+{
+    auto *lista = qobject_cast<ComboMultiColumna *>(m_control(QString::fromLatin1(nombre)));
+    m_bloqueos.push_back(std::make_unique<QSignalBlocker>(lista));
+    if (lista->Valor().trimmed() != valor.trimmed())
+        RutinasGenerales::AsignoCombo(*lista, valor);
+}
+
+void SesionFacturacion::CajasCabecera::Texto(const char *nombre, const QString &valor)
+{
+    auto *campo = qobject_cast<QLineEdit *>(m_control(QString::fromLatin1(nombre)));
+    if (campo->text() != valor)
+        campo->setText(valor);
+}
+
 void SesionFacturacion::MuestroFinConfirmacion(FinConfirmacion fin,
                                                const ConfirmacionFactura &confirmacion,
                                                Comprobante &comprobante,
@@ -1254,51 +1347,35 @@ SesionFacturacion::DatosPosteo FRMFacturacion::DatosDelComprobante() const
     return d;
 }
 
+SesionFacturacion::ControlesConfirmacion FRMFacturacion::controles()
+{
+    return SesionFacturacion::ControlesConfirmacion(
+        PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
+        [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); });
+}
+
 void FRMFacturacion::CMDAceptar_Click()
 {
     using SesionFacturacion::FinConfirmacion;
-    // A click while the run is under way is ignored.
-    if (!isEnabled() || !CMDAceptar->isEnabled())
-        return;
-    setEnabled(false);
-    FinConfirmacion fin = FinConfirmacion::Detenida;
-    {
-        Sistema::RelojDeArena reloj;
+    SesionFacturacion::AceptoEnVentana(*this, *m_confirmacion, m_comprobante, controles(), [this] {
         // The voucher goes under the sale condition its box shows now.
         m_lectura.LeoCondicionVenta(Leo().condicion);
         SesionFacturacion::DatosPosteo d = DatosDelComprobante();
-        fin = SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
+        const FinConfirmacion fin =
+            SesionFacturacion::ConfirmoEnVentana(*m_confirmacion, d, m_comprobante, m_lectura);
         if (fin == FinConfirmacion::Detenida)
             RutinasGenerales::AsignoCombo(*control<ComboMultiColumna>("COMPaisEnt"),
                                           d.cabecera.paisEntrega);
-    }
-    setEnabled(true);
-    SesionFacturacion::MuestroFinConfirmacion(
-        fin, *m_confirmacion, m_comprobante,
-        {PNLCabeza, TBLDatos, CMDAceptar, CMDCancelar, m_items,
-         [this](const QString &foco) { Enfoco(foco); }, [this] { CMDCancelar_Click(); }});
+        return fin;
+    });
 }
 
 void FRMFacturacion::CMDCancelar_Click()
 {
-    using SesionFacturacion::AccionCancelar;
     auto *cliente = control<QLineEdit>("TXTProveedor");
-    switch (SesionFacturacion::QueHaceCancelar(m_comprobante.procesando, isEnabled(),
-                                               m_consultas->Tabla()->isVisible(),
-                                               cliente->text())) {
-    case AccionCancelar::Ninguna:
+    if (!SesionFacturacion::CanceloEnVentana(*this, m_comprobante,
+                                             m_consultas->Tabla()->isVisible(), *cliente))
         return;
-    case AccionCancelar::VacioCliente:
-        cliente->setEnabled(true);
-        cliente->clear();
-        cliente->setFocus(Qt::OtherFocusReason);
-        return;
-    case AccionCancelar::CierroVentana:
-        close();
-        return;
-    case AccionCancelar::Cancelo:
-        break;
-    }
     SesionFacturacion::DatosPosteo d = DatosDelComprobante();
     const SesionFacturacion::ServiciosCancelacion servicios =
         SesionFacturacion::CancelacionConVentanas(this, m_comprobante);

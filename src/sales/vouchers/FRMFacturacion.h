@@ -15,12 +15,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BrowseGrid;
 class ConsultasCabecera;
 class PanelTotales;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSignalBlocker;
 class QTabWidget;
 
 namespace SesionFacturacion {
@@ -46,6 +49,14 @@ FinConfirmacion ConfirmoEnVentana(ConfirmacionFactura &confirmacion, DatosPosteo
 // The controls of an invoicing window that the end of its Accept sets.
 struct ControlesConfirmacion
 {
+    ControlesConfirmacion(QWidget *cabeza, QTabWidget *pestanias, QPushButton *aceptar,
+                          QPushButton *cancelar, PestaniaItems *items,
+                          std::function<void(const QString &)> enfoco,
+                          std::function<void()> cancelo)
+        : cabeza(cabeza), pestanias(pestanias), aceptar(aceptar), cancelar(cancelar), items(items),
+          enfoco(std::move(enfoco)), cancelo(std::move(cancelo))
+    {
+    }
     QWidget *cabeza;
     QTabWidget *pestanias;
     QPushButton *aceptar, *cancelar;
@@ -60,6 +71,52 @@ void MuestroFinConfirmacion(FinConfirmacion fin, const ConfirmacionFactura &conf
                             Comprobante &comprobante, const ControlesConfirmacion &controles);
 // A window that holds a voucher numbered and not posted refuses to close, and says so.
 bool CierreRetenido(const ConfirmacionFactura &confirmacion, const QString &titulo);
+// An invoicing window's Accept: a click while a run is under way is ignored; the window is
+// disabled under the hourglass while `confirmo` confirms the voucher, then left as the end
+// says.
+void AceptoEnVentana(QWidget &ventana, const ConfirmacionFactura &confirmacion,
+                     Comprobante &comprobante, const ControlesConfirmacion &controles,
+                     const std::function<FinConfirmacion()> &confirmo);
+// What an invoicing window's Cancel does before it cancels the voucher in hand: true when it is
+// to be cancelled; otherwise done here (the customer box emptied and given the focus, `alVaciar`
+// run first, or the window closed).
+bool CanceloEnVentana(QWidget &ventana, const Comprobante &comprobante, bool busquedaVisible,
+                      QLineEdit &cliente, const std::function<void()> &alVaciar = {});
+// An invoicing window ready for the next voucher's header: the header open, the tabs closed on
+// their first, only Cancel to press, the voucher and its items emptied.
+void AbroCabecera(const ControlesConfirmacion &controles, Comprobante &comprobante);
+// The header's acceptance ("Ac&eptar") in an invoicing window: every check in order, the header
+// shown as the checks left it (`muestro`), the focus on the box a refusal names; accepted, the
+// header closes and the tabs open.
+bool AceptoCabecera(CabeceraFacturacion &lectura, Cabecera &c, const ControlesConfirmacion &k,
+                    const std::function<void(const Cabecera &)> &muestro);
+// Enter on an invoicing window's customer box (the customer search's choice while it finds,
+// the customer read otherwise) or issue-date box (the date checked), each read run through the
+// window's `corro`; none for any other control.
+std::optional<EfectoEnter>
+EnterDeCabecera(QWidget *control, QWidget *cliente, QWidget *fecha, ConsultasCabecera &consultas,
+                CabeceraFacturacion &lectura,
+                const std::function<bool(const std::function<bool(Cabecera &)> &)> &corro);
+// An invoicing window's layout: the header panel over the tabs, and below them Accept and
+// Cancel, after `estado` (a status line) or a gap.
+void ArmoVentana(QWidget &ventana, QWidget *cabeza, QTabWidget *pestanias, QWidget *estado,
+                 QPushButton *aceptar, QPushButton *cancelar);
+// The header's values shown on an invoicing window's boxes as the session holds them: the
+// lists' change handlers stay quiet (they run only when the user chooses), and a box already
+// showing its value is left alone.
+class CajasCabecera
+{
+public:
+    // `control` finds a box of the window by name.
+    explicit CajasCabecera(std::function<QWidget *(const QString &)> control);
+    ~CajasCabecera();
+    void Combo(const char *nombre, const QString &valor);
+    void Texto(const char *nombre, const QString &valor);
+
+private:
+    std::function<QWidget *(const QString &)> m_control;
+    std::vector<std::unique_ptr<QSignalBlocker>> m_bloqueos;
+};
 } // namespace SesionFacturacion
 
 // "Facturación Mayorista": one sales document at a time for one customer. The header panel
@@ -140,6 +197,8 @@ private:
     SesionFacturacion::DialogosConfirmacion dialogosPropios();
     // Installation "KURV": the customer's six discounts asked as the first discount is entered.
     void PidoBonificaciones();
+    // The controls the acceptance and the reset set.
+    SesionFacturacion::ControlesConfirmacion controles();
     template <class T> T *control(const char *nombre) const
     {
         return qobject_cast<T *>(Control(QString::fromLatin1(nombre)));

@@ -109,13 +109,8 @@ FRMAuditoria::FRMAuditoria(QWidget *parent)
         g->addWidget(ejecutar, f, 3);
         connect(ejecutar, &QPushButton::clicked, this, [this, p] { Ejecutar(p); });
         for (EditFecha *d : {m_desde[p], m_hasta[p]})
-            RutinasGenerales::AlDejarCampo(*d, [this, d] {
-                if (d->Completa() && !d->Valor().isValid() && !m_cancelar->hasFocus()) {
-                    Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Informacion,
-                                     windowTitle());
-                    d->setFocus();
-                }
-            });
+            RutinasGenerales::ControloFechaAlDejar(*this, *d, m_cancelar,
+                                                   Dialogos::Icono::Informacion);
         paneles->addWidget(panel);
     }
     m_tabs->addTab(criterios, QStringLiteral("Criterios de &Selección"));

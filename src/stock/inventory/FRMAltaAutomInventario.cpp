@@ -3,6 +3,7 @@
 #include "AltaAutomaticaInventario.h"
 #include "Botonera.h"
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "Dialogos.h"
 #include "EditFecha.h"
 #include "EmpresaActual.h"
@@ -68,13 +69,7 @@ FRMAltaAutomInventario::FRMAltaAutomInventario(QWidget *padre)
     for (const auto &[control, nombre] : nombres)
         control->setObjectName(QString::fromLatin1(nombre));
 
-    auto *archivo = new QGroupBox(QStringLiteral("&Drive/Directorio"));
-    auto *filaArchivo = new QHBoxLayout(archivo);
-    auto *carpetas = new QVBoxLayout;
-    carpetas->addWidget(Drive1);
-    carpetas->addWidget(Dir1, 1);
-    filaArchivo->addLayout(carpetas, 1);
-    filaArchivo->addWidget(File1, 1);
+    QGroupBox *archivo = ListasDeArchivos::Marco(*Drive1, *Dir1, *File1);
     auto *campos = new QFormLayout;
     campos->addRow(QStringLiteral("D&epósito"), COMDeposito);
     campos->addRow(CHKFecha, TXTFechaMov);
@@ -159,17 +154,8 @@ void FRMAltaAutomInventario::Acepto()
     p.actualizo = CHKMod->isChecked();
     RegistroListado r;
     const bool listo = CHKLista->isChecked();
-    if (listo) {
-        CodigoConsulta.clear();
-        FRMSalida::Muestro(this);
-        if (CodigoConsulta != QLatin1String("ACEPTAR"))
-            return;
-        r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-    }
+    if (listo && !CorridaListado::AbroSalida(*this, r))
+        return;
     ProgressBar1->setValue(0);
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {
         AltaAutomaticaInventario::ProcesoAlta(

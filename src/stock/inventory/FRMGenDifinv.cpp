@@ -3,6 +3,7 @@
 #include "Botonera.h"
 #include "ClicDerecho.h"
 #include "ComboMultiColumna.h"
+#include "CorridaListado.h"
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "DiferenciasInventario.h"
@@ -204,17 +205,8 @@ void FRMGenDifinv::Acepto()
             return;
         }
     RegistroListado r;
-    if (p.listar) {
-        CodigoConsulta.clear();
-        FRMSalida::Muestro(this);
-        if (CodigoConsulta != QLatin1String("ACEPTAR"))
-            return;
-        r = ListadoGlobal;
-        r.Cancelado = false;
-        RutinasImpresion::AbroListado(r);
-        if (r.Cancelado)
-            return;
-    }
+    if (p.listar && !CorridaListado::AbroSalida(*this, r))
+        return;
     ProgressBar1->setValue(0);
     ProgressBar1->setVisible(!p.listar);
     m_corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {

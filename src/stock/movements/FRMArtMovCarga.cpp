@@ -62,12 +62,7 @@ const QString kGenerador = QStringLiteral("Generador de Series");
 Campos::Campo campoCarga(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
                          int largo = 0)
 {
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = QString::fromUtf8(etiqueta),
-            .tipo = tipo,
-            .largo = largo,
-            .modos = Campos::kSiempre,
-            .alLado = alLado};
+    return Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
 }
 
 // The installations that show the extra text, with its caption and length.

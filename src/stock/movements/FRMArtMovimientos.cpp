@@ -103,12 +103,7 @@ constexpr ColumnaLista kColumnasItems[] = {{"Item", "ITEM"},
 Campos::Campo campoCabeza(const char *nombre, const char *etiqueta, Tipo tipo, bool alLado = false,
                           int largo = 0)
 {
-    return {.nombre = QString::fromLatin1(nombre),
-            .etiqueta = QString::fromUtf8(etiqueta),
-            .tipo = tipo,
-            .largo = largo,
-            .modos = Campos::kSiempre,
-            .alLado = alLado};
+    return Campos::Abierto(nombre, etiqueta, tipo, "", largo, alLado);
 }
 
 int pixeles(int twips)

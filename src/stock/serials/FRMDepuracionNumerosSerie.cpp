@@ -64,17 +64,7 @@ FRMDepuracionNumerosSerie::FRMDepuracionNumerosSerie(QWidget *padre)
 
     connect(m_aceptar, &QPushButton::clicked, this, &FRMDepuracionNumerosSerie::Acepto);
     TXTHastaFecha->installEventFilter(this);
-    AlClicDerecho(TXTHastaFecha, [this](Qt::KeyboardModifiers) {
-        RutinasGenerales::AbroCalendario(this, *TXTHastaFecha);
-    });
-    RutinasGenerales::AlDejarCampo(*TXTHastaFecha, [this] {
-        if (TXTHastaFecha->Completa() && !TXTHastaFecha->Valor().isValid() &&
-            !m_cancelar->hasFocus()) {
-            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), Dialogos::Icono::Exclamacion,
-                             windowTitle());
-            TXTHastaFecha->setFocus();
-        }
-    });
+    RutinasGenerales::FechaConCalendario(*this, *TXTHastaFecha, m_cancelar);
     // The article fields open the lookup of the articles that carry serial numbers.
     for (int n : {0, 1})
         AlClicDerecho(TXTCampo[n], [this, n](Qt::KeyboardModifiers) {

@@ -1,5 +1,6 @@
 #include "FRMImputacionCarga.h"
 
+#include "Botonera.h"
 #include "BrowseGrid.h"
 #include "ClicDerecho.h"
 #include "ClsPlanctas.h"
@@ -124,14 +125,7 @@ FRMImputacionCarga::FRMImputacionCarga(QWidget *padre)
     m_consulta->setObjectName(u"TablaConsulta"_s);
     m_consulta->hide();
     m_consulta->resize(460, 200);
-    m_aceptar->setObjectName(u"CMDAceptar"_s);
-    m_cancelar->setObjectName(u"CMDCancelar"_s);
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    QHBoxLayout *botones = Botonera(m_aceptar, m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);

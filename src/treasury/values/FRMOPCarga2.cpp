@@ -1,5 +1,6 @@
 #include "FRMOPCarga2.h"
 
+#include "Botonera.h"
 #include "Chequeras.h"
 #include "ClsFaccred.h"
 #include "ClsValor.h"
@@ -145,14 +146,7 @@ FRMOPCarga2::FRMOPCarga2(QWidget *padre)
         m_campos->Oculto(u"TXTCuit"_s);
         m_campos->Oculto(u"TXTSucursal"_s);
     }
-    m_aceptar->setObjectName(u"CMDAceptar"_s);
-    m_cancelar->setObjectName(u"CMDCancelar"_s);
-    m_aceptar->setAutoDefault(false);
-    m_cancelar->setAutoDefault(false);
-    auto *botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(m_aceptar);
-    botones->addWidget(m_cancelar);
+    QHBoxLayout *botones = Botonera(m_aceptar, m_cancelar);
     auto *todo = new QVBoxLayout(this);
     todo->addLayout(m_campos->Disposicion());
     todo->addLayout(botones);
@@ -281,7 +275,7 @@ const CodigosMedio::Codigo *FRMOPCarga2::codigoElegido() const
 
 void FRMOPCarga2::muestroMoneda(const QString &m)
 {
-    OPTMoneda()->setListIndex(m == QLatin1String("E")                                       ? 1
+    OPTMoneda()->setListIndex(m == QLatin1String("E")                                   ? 1
                               : m == QLatin1String("B") && OPTMoneda()->ListCount() > 2 ? 2
                                                                                         : 0);
 }
@@ -571,9 +565,8 @@ void FRMOPCarga2::Aceptar()
     }
     // A portfolio value is always filled from its row, even when Accept comes with the caret
     // still in the number; a receipt's credit invoice keeps what was typed.
-    if (
-        !controloValorDocumento(
-            !(m_medio.claseComprobante == QLatin1String("RR") && c->clase == QLatin1String("FR"))) ||
+    if (!controloValorDocumento(!(m_medio.claseComprobante == QLatin1String("RR") &&
+                                  c->clase == QLatin1String("FR"))) ||
         !controloCheque())
         return;
     MedioIntercambio r = m_medio;

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStorageInfo>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
@@ -150,4 +153,16 @@ bool ListasDeArchivos::eventFilter(QObject *objeto, QEvent *evento)
         }
     }
     return QObject::eventFilter(objeto, evento);
+}
+
+QGroupBox *ListasDeArchivos::Marco(QComboBox &unidades, QTreeView &carpetas, QListView &archivos)
+{
+    auto *marco = new QGroupBox(QStringLiteral("&Drive/Directorio"));
+    auto *fila = new QHBoxLayout(marco);
+    auto *columna = new QVBoxLayout;
+    columna->addWidget(&unidades);
+    columna->addWidget(&carpetas, 1);
+    fila->addLayout(columna, 1);
+    fila->addWidget(&archivos, 1);
+    return marco;
 }

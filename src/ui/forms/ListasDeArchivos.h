@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QGroupBox;
 class QListView;
 class QTreeView;
 class QWidget;
@@ -22,6 +23,10 @@ public:
     // The lists of `ventana`, which opens them on `inicio` (its drive, then the folder itself).
     ListasDeArchivos(QWidget &ventana, QComboBox &unidades, QTreeView &carpetas,
                      QListView &archivos, const QStringList &filtros, const QString &inicio);
+
+    // The frame "&Drive/Directorio" the three lists are laid in: the drives over the folders,
+    // the files beside them.
+    static QGroupBox *Marco(QComboBox &unidades, QTreeView &carpetas, QListView &archivos);
 
     // The folder whose files the file list shows, and the file chosen in it (empty for none).
     QString Carpeta() const { return m_carpeta; }

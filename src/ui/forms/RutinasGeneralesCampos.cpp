@@ -251,6 +251,25 @@ void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
     });
 }
 
+void ControloFechaAlDejar(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
+                          Dialogos::Icono icono)
+{
+    AlDejarCampo(fecha, [&ventana, &fecha, cancelar, icono] {
+        if (fecha.Completa() && !fecha.Valor().isValid() &&
+            (cancelar == nullptr || !cancelar->hasFocus())) {
+            Dialogos::MsgBox(QStringLiteral("Fecha inválida"), icono, ventana.windowTitle());
+            fecha.setFocus();
+        }
+    });
+}
+
+void FechaConCalendario(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar)
+{
+    AlClicDerecho(&fecha,
+                  [&ventana, &fecha](Qt::KeyboardModifiers) { AbroCalendario(&ventana, fecha); });
+    ControloFechaAlDejar(ventana, fecha, cancelar, Dialogos::Icono::Exclamacion);
+}
+
 void LimitoAColumnas(const Campos::Tabla &campos, const QString &tabla)
 {
     for (const Campos::Campo &c : campos.Definiciones()) {

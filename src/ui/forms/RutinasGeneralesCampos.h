@@ -35,6 +35,14 @@ void PreparoFecha(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
                   Dialogos::Icono icono, std::function<QDate()> porDefecto = {},
                   AlInvalidar invalida = AlInvalidar::SeQueda);
 
+// A date field of the window's own layout: a date left not empty and not valid says "Fecha
+// inválida" (titled with the window's caption, with the icon given) and takes the focus back,
+// unless the focus went to `cancelar`.
+void ControloFechaAlDejar(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar,
+                          Dialogos::Icono icono);
+// The same, told with the exclamation icon, and the calendar opened by a right click.
+void FechaConCalendario(QWidget &ventana, EditFecha &fecha, const QWidget *cancelar);
+
 // The text fields of the table bound to a column of that database table take no more
 // characters than the column holds, as they are typed: a longer text would be cut when saved,
 // and nobody would know. A field's own lower limit stays.

@@ -491,6 +491,27 @@ public:
 
 } // namespace
 
+Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara, int largo,
+              bool alLado)
+{
+    return {.nombre = QString::fromLatin1(nombre),
+            .etiqueta = QString::fromUtf8(etiqueta),
+            .tipo = tipo,
+            .mascara = QString::fromLatin1(mascara),
+            .largo = largo,
+            .modos = kSiempre,
+            .alLado = alLado};
+}
+
+QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles)
+{
+    auto *marco = new QGroupBox(titulo);
+    auto *l = new QHBoxLayout(marco);
+    for (QWidget *c : controles)
+        l->addWidget(c);
+    return marco;
+}
+
 QScrollArea *Desplazable(QWidget *contenido)
 {
     auto *area = new AreaDeCampos;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QGridLayout;
@@ -180,6 +181,14 @@ public:
 private:
     Tabla m_tabla;
 };
+
+// A field open in every mode, from its name, caption (UTF-8), type, mask, length and whether it
+// stands beside the one before.
+Campo Abierto(const char *nombre, const char *etiqueta, Tipo tipo, const char *mascara = "",
+              int largo = 0, bool alLado = false);
+
+// A frame titled `titulo` holding the controls side by side, for a window that lays out its own.
+QGroupBox *MarcoEnFila(const QString &titulo, std::initializer_list<QWidget *> controles);
 
 // Fields taller than the screen scroll: the area asks for all its content's height, and gives
 // it up when its window is fitted to the screen (`AjustoAPantalla`), the rest of the window

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "ArregloLineas.h"
+#include "RutinasGrilla.h"
 #include "TablaDeCampos.h"
 
+#include <QWidget>
+
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class BrowseGrid;
+class GrillaArreglo;
 class QLabel;
 class QPushButton;
-class QWidget;
+class QTabWidget;
+class QVBoxLayout;
 
 // What the windows of order documents (customer orders, quotations and delivery notes, purchase
 // orders) lay out alike: their fields declared in short, and the totals tab of eleven amounts,
@@ -58,6 +67,143 @@ public:
 private:
     std::array<QLabel *, kEtiquetas> m_titulos{};
     std::array<QLabel *, kEtiquetas> m_valores{};
+};
+
+// A quantity as the document grids show it: blank when zero.
+QString Cantidad(double v);
+
+// A grid column: the field and its caption.
+struct ColumnaBrowse
+{
+    const char *campo, *titulo;
+};
+// The item columns of the browse that every document keeps last: who added and changed the
+// item, when, and the description typed.
+const std::vector<ColumnaBrowse> &ColumnasAltaItems();
+
+// The first cells of an item row of the document panel: item, article, description,
+// presentation, discount and deposit.
+template <class Fila> QStringList PrimerasCeldas(const Fila &r, const QString &descuento)
+{
+    return {r.item, r.articulo, r.descripcion, r.presentacion, descuento, r.deposito};
+}
+
+// One column of the document panel's items grid.
+struct ColumnaItem
+{
+    const char *titulo;
+    int ancho = 1000;
+    bool derecha = false;
+};
+
+// The items grid's columns: the first six every document shows (item, article, description,
+// presentation, discount and deposit) and then its own.
+std::vector<ColumnaItem> ColumnasItems(std::initializer_list<ColumnaItem> propias);
+
+// The totals tab's captions, with the document's names of the gross-income perception and of
+// the total in the other currency.
+std::array<const char *, Totales::kEtiquetas> TitulosTotales(const char *percepcionIB,
+                                                             const char *otraMoneda);
+
+// The one window of an order document: the browse panel ("Panel_0") and the document panel
+// ("Panel_1") with its header strip (the party and branch, the number and "Ac&eptar"), the
+// tabs of the header's fields, the items and the totals, and "&Aceptar" and "&Cancelar" below.
+// The browse's grids, the items grid's keys and double click, the user's bars and the options
+// kept at closing work alike for every document; a window gives what its document is.
+class Ventana : public QWidget
+{
+public:
+    struct Descripcion
+    {
+        const char *nombre;       // the window's object name
+        const char *prefijoRango; // the browse's party range fields
+        const char *tercero;      // the frame of the party range, and the party's label
+        const char *campoTercero; // the header strip's party field
+        const char *etiquetaTercero;
+        std::vector<Campos::Campo> campos; // the header tab
+        std::vector<ColumnaItem> columnas; // the items grid
+        std::array<const char *, Totales::kEtiquetas> titulosTotales;
+        // What goes under the header strip's row, and under the items grid.
+        std::function<void(QVBoxLayout &)> debajoDeCabeza;
+        std::function<void(QVBoxLayout &)> debajoDeItems;
+    };
+
+    // The browse's "&Aceptar" reads the documents again; the items grid opens its item dialog.
+    virtual void RefrescoItemsConsulta() = 0;
+    virtual void AgregoItem() = 0;
+    virtual void CambioItem(int fila) = 0;
+
+protected:
+    Ventana(QWidget *padre, int filas, int columnas);
+
+    // Lays out both panels; the document panel is hidden.
+    void Armo(const Descripcion &d);
+    // The user's bar at the position given (from 1) is set.
+    bool barrada(int posicion) const;
+    // The browse's "&Aceptar": the documents of the party code range over `columna` (under the
+    // party structure given) and of the issue-date range, after the condition `where` and its
+    // `valores` already say, in the order given (none: as it stands).
+    void ConsultoRango(const QString &columna, const QString &estructura, QString where,
+                       QVariantList valores, const QString &orden);
+    // The header grid's columns: the document's own, then those every document keeps (the
+    // exchange rate, the stamps of addition, change and annulment, the comment), then `despues`;
+    // the fields named in `numeros` show as a voucher number, discounts and the update as
+    // percentages.
+    void ColumnasCabezas(const std::vector<ColumnaBrowse> &propias,
+                         const std::vector<ColumnaBrowse> &despues, const QStringList &numeros);
+    // The document opened in its panel: the header strip stays as accepted, "&Aceptar" as
+    // `acepta` says, the header tab in front with its fields as the document is editable.
+    void MuestroDocumentoAbierto(bool acepta);
+    // The header tab in front, with the focus on the field to mend, after a refusal.
+    void VuelvoACabecera(const QString &foco);
+    // The price and amount formats of the items grid for the document's currency.
+    static std::pair<QString, QString> FormatosItems(bool extranjera);
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+    // The browse: whether its current row is a document; a new document or the current one
+    // opened; the document's selected items deleted.
+    virtual bool hayDocumento() const = 0;
+    // Whether the items grid's row holds an item of the document.
+    virtual bool filaEnUso(int fila) const = 0;
+    virtual void nuevo() = 0;
+    virtual void abro() = 0;
+    virtual void eliminoItems() = 0;
+    // Leaving the header tab for the tab given: false keeps it in front.
+    virtual bool dejoCabecera(int pestania) = 0;
+    virtual void alCambiarPestania(int) {}
+
+    QString m_bloqueos;
+    QString m_seccionOpciones;
+    bool m_editable = true;
+    bool m_cambioCabecera = false;
+    int m_pestania = 0;
+
+    QWidget *Panel_0 = nullptr;
+    QWidget *Panel_1 = nullptr;
+    std::unique_ptr<Campos::Tabla> m_rango;
+    std::unique_ptr<Campos::Tabla> m_cabeza;
+    std::unique_ptr<Campos::Tabla> m_datos;
+    BrowseGrid *TablaC = nullptr;
+    BrowseGrid *TablaI = nullptr;
+    EstadoGrilla m_estadoC;
+    EstadoGrilla m_estadoI;
+    QPushButton *CMDContinuar = nullptr;
+    QPushButton *CMDCancelar = nullptr;
+    QPushButton *CMDAceptar = nullptr;
+    QPushButton *CMDAceptar2 = nullptr;
+    QPushButton *CMDCancelar2 = nullptr;
+    QLabel *LBLNumero = nullptr;
+    QTabWidget *TabDatos = nullptr;
+    ArregloLineas m_lineas;
+    GrillaArreglo *Tabla = nullptr;
+    std::unique_ptr<Totales> m_totales;
+
+private:
+    QString m_prefijoRango;
+    QWidget *armoBrowse(const Descripcion &d);
+    QWidget *armoDocumento(const Descripcion &d);
 };
 
 } // namespace VentanaDocumento

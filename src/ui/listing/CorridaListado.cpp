@@ -81,6 +81,18 @@ bool PidoSalida(QWidget &ventana, const QString &destinos)
     return CodigoConsulta == QLatin1String("ACEPTAR");
 }
 
+bool AbroSalida(QWidget &ventana, RegistroListado &r, const QString &codigo)
+{
+    CodigoConsulta = codigo;
+    FRMSalida::Muestro(&ventana);
+    if (CodigoConsulta != QLatin1String("ACEPTAR"))
+        return false;
+    r = ListadoGlobal;
+    r.Cancelado = false;
+    RutinasImpresion::AbroListado(r);
+    return !r.Cancelado;
+}
+
 void Listo(QWidget &ventana, CorridaEnLote &corrida, const Listado &listado)
 {
     corrida.Corro([&](const std::function<bool()> &cancelacionPedida) {

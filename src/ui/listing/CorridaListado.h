@@ -27,6 +27,9 @@ bool ControloPeriodo(QWidget &ventana, EditFecha &desde, EditFecha &hasta);
 // The output options asked; `destinos`, when given, are the only destinations offered, without
 // page options. True when the user accepted them.
 bool PidoSalida(QWidget &ventana, const QString &destinos = {});
+// The output options asked (the window told `codigo` first) and the listing opened on `r`, a copy
+// of the shared output record: false when the user gave them up or the output did not open.
+bool AbroSalida(QWidget &ventana, RegistroListado &r, const QString &codigo = {});
 // The listing opened on a copy of the shared output record and run, the window's panel and
 // "&Aceptar" off meanwhile; a cancel asked is confirmed ("Está seguro que desea cancelar el
 // listado ?") before `cancelo` answers true.

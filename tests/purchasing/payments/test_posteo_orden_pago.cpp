@@ -241,6 +241,27 @@ protected:
 
     bool posteo() { return PosteoOrdenPago::Posteo(m_o, m_e, QStringLiteral("Ordenes de Pago")); }
 
+    // Supplier debit notes of exchange difference in local currency, numbered on branch 0002,
+    // asked about once per order.
+    void notasDeDiferencia()
+    {
+        DatosGenerales.SolicitaCnfOP = QStringLiteral("C");
+        DatosGenerales.Suc8888OP = QStringLiteral("N");
+        DatosGenerales.NDOExt = QStringLiteral("DP");
+        filaTablas(QStringLiteral("SI121DP"),
+                   filaPosteoOP({{1, "Nota de Débito"}, {16, "DP"}, {19, "1"}}));
+        filaTablas(QStringLiteral("SI091DP0002A"), QStringLiteral("00000000"));
+    }
+    // The order at 11 to the currency, paid in cash, with no certificates.
+    static OrdenAceptada ordenAOnce()
+    {
+        OrdenAceptada o = orden();
+        o.cartas = {};
+        o.cotizacion = 11;
+        o.difML = 1100;
+        return o;
+    }
+
     // What a posting writes, table by table.
     QStringList tablas()
     {
@@ -627,6 +648,31 @@ EstadoOrdenPago ordenEnEfectivo(const char *factura, double importe)
     return e;
 }
 
+// A foreign-currency invoice of 100 booked at 10, its head pending whole.
+void facturaExtranjera(const std::function<void(const QString &)> &ejecuto, const QString &numero)
+{
+    ejecuto(QStringLiteral("INSERT INTO CTAPRO (PROVEEDOR,CABEZA,CODCABEZA,APLICADO,CODAPLICAD,"
+                           "NROINTERNO,MONEDAORIG,TOTALML,SALDOML,TOTALME,SALDOME,SIGNO,"
+                           "SIGNOSALDO,NROREAL,LETRA,FECEMISION,FECCONTAB) VALUES "
+                           "('0000010','%1','FC','000000000000','FC','%1','E',1000,1000,100,100,"
+                           "1,1,'%1','A','2026-12-01','2026-12-01')")
+                .arg(numero));
+    ejecuto(QStringLiteral("INSERT INTO CTAPROCOMP (PROVEEDOR,NROINTERNO,CODIGO,NROREAL,MONEDAORIG,"
+                           "TOTALML,TOTALME,SIGNO,SIGNOSALDO,LETRA) VALUES "
+                           "('0000010','%1','FC','%1','E',1000,100,1,1,'A')")
+                .arg(numero));
+}
+
+// A cash order paying that invoice whole at 11: a debit note of 100 closes the difference.
+EstadoOrdenPago pagoAOnce(const char *factura)
+{
+    EstadoOrdenPago e = ordenEnEfectivo(factura, 100);
+    e.Comprobantes(0, 3) = e.DatosComprobantes(0, 2) = QStringLiteral("E");
+    e.TotalComprobantesML = 1100;
+    e.TotalComprobantesME = 100;
+    return e;
+}
+
 // An order may pay more than a voucher's balance: 150 of a balance of 100 is posted at its
 // first Accept, under one number and with one print, and leaves the invoice 50 in favour.
 TEST_P(PosteoDeOrdenPago, AnOrderPayingMoreThanTheBalanceIsPostedOnceWithOneNumberAndOnePrint)
@@ -660,6 +706,84 @@ TEST_P(PosteoDeOrdenPago, AnOrderPayingMoreThanTheBalanceIsPostedOnceWithOneNumb
               QStringList{QStringLiteral("00000009")});
     EXPECT_EQ(filas(QStringLiteral("SELECT COUNT(*) FROM FACPENDIENTES")),
               QStringList{QStringLiteral("0")});
+}
+
+// A foreign-currency invoice of 100 booked at 10 and paid at 11 brings a debit note of 100: its
+// question is asked before the posting opens its transaction, and the answer, carried in,
+// decides whether the posting writes the note.
+// A foreign-currency invoice booked at 10 and paid at 11 brings a debit note: its question is
+// asked before the posting opens its transaction, and the answer, carried in, decides whether
+// the posting writes the note.
+TEST_P(PosteoDeOrdenPago, TheExchangeNoteIsAskedBeforeThePostingAndItsAnswerCarriedIn)
+{
+    notasDeDiferencia();
+    const struct
+    {
+        const char *factura, *numero;
+        Dialogos::Respuesta respuesta;
+        QStringList notas;
+    } casos[] = {{"000100000021", "00000006", Dialogos::Respuesta::Si, {QStringLiteral("100")}},
+                 {"000100000022", "00000007", Dialogos::Respuesta::No, {}}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.factura);
+        const QString factura = QString::fromLatin1(c.factura);
+        facturaExtranjera([this](const QString &s) { ejecuto(s); }, factura);
+        EstadoOrdenPago e = pagoAOnce(c.factura);
+        OrdenAceptada o = ordenAOnce();
+        o.numero = QLatin1String(c.numero);
+        dialogos.respondo(c.respuesta);
+        {
+            DialogosEnTransaccion vigia(dialogos);
+            ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")))
+                << textos().join(u'|').toStdString();
+            EXPECT_FALSE(vigia.enTransaccion.contains(true));
+        }
+        EXPECT_EQ(textos().filter(QStringLiteral("Desea generar la Diferencia de Cambio")).size(),
+                  1)
+            << textos().join(u'|').toStdString();
+        EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTAPRO WHERE CABEZA='%1' AND "
+                                       "CODAPLICAD='DP'")
+                            .arg(factura)),
+                  c.notas);
+        dialogos.olvido();
+    }
+}
+
+// A note that appears only once the posting runs (the company's note code set meanwhile) was
+// asked about by nobody: the posting writes nothing and says so once it has let go its rows,
+// and the next Accept asks.
+TEST_P(PosteoDeOrdenPago, AnExchangeNoteNobodyWasAskedAboutStopsThePosting)
+{
+    notasDeDiferencia();
+    DatosGenerales.NDOExt.clear();
+    facturaExtranjera([this](const QString &s) { ejecuto(s); }, QStringLiteral("000100000021"));
+    const QStringList antes = tablas();
+    ConexionGestion->setInterceptor([](const QString &s) -> std::optional<QSqlError> {
+        if (s.startsWith(QStringLiteral("INSERT INTO CTAPROCOMP")))
+            DatosGenerales.NDOExt = QStringLiteral("DP");
+        return std::nullopt;
+    });
+    EstadoOrdenPago e = pagoAOnce("000100000021");
+    OrdenAceptada o = ordenAOnce();
+    {
+        DialogosEnTransaccion vigia(dialogos);
+        EXPECT_FALSE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")));
+        EXPECT_FALSE(vigia.enTransaccion.contains(true));
+    }
+    ConexionGestion->setInterceptor({});
+    EXPECT_EQ(textos(), QStringList{QStringLiteral("La diferencia de cambio de un comprobante "
+                                                   "cambió mientras se grababa la orden: acepte "
+                                                   "otra vez.")});
+    EXPECT_EQ(tablas(), antes);
+    dialogos.olvido();
+    dialogos.respondo(Dialogos::Respuesta::Si);
+    e = pagoAOnce("000100000021");
+    o = ordenAOnce();
+    ASSERT_TRUE(PosteoOrdenPago::Posteo(o, e, QStringLiteral("T")))
+        << textos().join(u'|').toStdString();
+    EXPECT_EQ(textos().filter(QStringLiteral("Desea generar la Diferencia de Cambio")).size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT TOTALML FROM CTAPRO WHERE CODAPLICAD='DP'")),
+              QStringList{QStringLiteral("100")});
 }
 
 // Another workstation pays part of an invoice after this one loaded it in an order: the order

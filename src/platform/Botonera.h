@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -22,4 +23,18 @@ inline QHBoxLayout *Botonera(QPushButton *aceptar, QPushButton *cancelar,
         botones->addWidget(b);
     }
     return botones;
+}
+
+// The one "&Aceptar" of a small entry dialog ("CMDAceptar"), put at the right of a row added at
+// the end of `todo`; it does not answer Enter by itself, which moves between the fields.
+inline QPushButton *BotonAceptar(QBoxLayout &todo)
+{
+    auto *aceptar = new QPushButton(QStringLiteral("&Aceptar"));
+    aceptar->setObjectName(QStringLiteral("CMDAceptar"));
+    aceptar->setAutoDefault(false);
+    auto *botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(aceptar);
+    todo.addLayout(botones);
+    return aceptar;
 }
