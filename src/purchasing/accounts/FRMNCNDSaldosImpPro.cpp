@@ -124,8 +124,8 @@ void FRMNCNDSaldosImpPro::Acepto()
 {
     const Campos::Tabla &c = Campos();
     NotasSaldosImpagos::Pedido pedido;
-    pedido.proveedorDesde = proveedor(0)->text().trimmed();
-    pedido.proveedorHasta = proveedor(1)->text().trimmed();
+    pedido.desde = proveedor(0)->text().trimmed();
+    pedido.hasta = proveedor(1)->text().trimmed();
     pedido.modo = c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->ListIndex() == 1
                       ? QStringLiteral("2")
                       : QStringLiteral("1");
