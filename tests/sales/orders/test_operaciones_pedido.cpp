@@ -10,6 +10,7 @@
 #include "OperacionesPedido.h"
 #include "OtroPuesto.h"
 #include "PedidoDePrueba.h"
+#include "RutinasBaseDatos.h"
 #include "RutinasSarvelStock.h"
 #include "SentenciaQueFalla.h"
 
