@@ -19,6 +19,7 @@
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
+#include "FRMNCNDSaldosImp.h"
 #include "FRMPedidos.h"
 #include "FRMReaplicacion.h"
 #include "FRMRiesgoCrediticio.h"
@@ -64,6 +65,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImp"), fabrica<FRMNCNDSaldosImp>());
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
     Ventanas::Registro(QStringLiteral("FRMReaplicacion"), fabrica<FRMReaplicacion>());
     Ventanas::Registro(QStringLiteral("FRMRiesgoCrediticio"), fabrica<FRMRiesgoCrediticio>());

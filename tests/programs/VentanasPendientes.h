@@ -69,7 +69,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosPedCotizacion",
     "FRMListadosSubdiariosClientes",
     "FRMListadosVales",
-    "FRMNCNDSaldosImp",
     "FRMOrdenesImportacion",
     "FRMOrdenesProduccion",
     "FRMPreciosArticulosClientes",

@@ -7,12 +7,17 @@
 // note.
 
 #include "AvisosDeEventos.h"
+#include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
 #include "EmpresaAuditada.h"
+#include "FRMNCNDSaldosImp.h"
+#include "ListaOpciones.h"
 #include "RutasDePrueba.h"
 #include "SaldosImpagosClientes.h"
 #include "SentenciaQueFalla.h"
+#include "TablaDeCampos.h"
+#include "Ventanas.h"
 
 #include <QProcess>
 
@@ -465,6 +470,49 @@ TEST_P(NotasSaldosImpagosDeClientes, UnPuestoTerminadoEnMedioDeUnaNotaNoDejaNada
     ASSERT_TRUE(SC::Proceso(pedido("1", 350)));
     EXPECT_EQ(notas(), QStringList{QStringLiteral("ND 000100000001 L 500000 0 1 416667 83333 0 0 "
                                                   "0 0")});
+}
+
+// The window: the general data's notes of each currency, the rate of the closing date, a
+// refusal without a rate and a run with one.
+TEST_P(NotasSaldosImpagosDeClientes, LaVentanaProponeCodigosYCotizacionYCorre)
+{
+    EXPECT_TRUE(Ventanas::Registrado(QStringLiteral("FRMNCNDSaldosImp")));
+    DatosGenerales.Sucursal = QStringLiteral("0001");
+    DatosGenerales.NCRExt = QStringLiteral("NC");
+    DatosGenerales.NDRExt = QStringLiteral("ND");
+    DatosGenerales.NCRLocal = QStringLiteral("NL");
+    DatosGenerales.NDRLocal = QStringLiteral("DL");
+    filaTablas(QStringLiteral("SI121NL"), funcionTablas({{1, "NC Local"}, {16, "NC"}, {60, "-"}}));
+    filaTablas(QStringLiteral("SI121DL"), funcionTablas({{1, "ND Local"}, {16, "ND"}}));
+    filaTablas(QStringLiteral("SI2610001"), QStringLiteral("CASA CENTRAL"));
+    comprobante(Voucher{});
+    FRMNCNDSaldosImp v;
+    Campos::Tabla &c = v.Campos();
+    EXPECT_EQ(c.Valor(QStringLiteral("TXTHFI")).toDate(), QDate::currentDate());
+    EXPECT_DOUBLE_EQ(c.Valor(QStringLiteral("TXTCotizacion")).toDouble(), 0) << "no rate today";
+    EXPECT_EQ(c.Valor(QStringLiteral("COMCodigo0")).toString().trimmed(), QStringLiteral("NC"));
+    EXPECT_EQ(c.Valor(QStringLiteral("COMCodigo1")).toString().trimmed(), QStringLiteral("ND"));
+    c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->setListIndex(1);
+    EXPECT_EQ(c.Valor(QStringLiteral("COMCodigo0")).toString().trimmed(), QStringLiteral("NL"));
+    EXPECT_EQ(c.Valor(QStringLiteral("COMCodigo1")).toString().trimmed(), QStringLiteral("DL"));
+    c.Control<ListaOpciones>(QStringLiteral("OPTComprobante"))->setListIndex(0);
+    dialogos.olvido();
+    v.Acepto();
+    ASSERT_EQ(dialogos.mostrados().size(), 1);
+    EXPECT_EQ(ultimo(), QStringLiteral("Cotizacion Errónea"));
+    EXPECT_TRUE(notas().isEmpty());
+
+    // A rate recorded the day of the closing is read when the date is left.
+    filaTablas(QStringLiteral("SI371") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+               QStringLiteral("       340       350"));
+    c.Control(QStringLiteral("TXTHFI"))->setFocus();
+    QEvent salida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(c.Control(QStringLiteral("TXTHFI")), &salida);
+    EXPECT_DOUBLE_EQ(c.Valor(QStringLiteral("TXTCotizacion")).toDouble(), 350);
+    v.Acepto();
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    ASSERT_EQ(notas().size(), 1);
+    EXPECT_TRUE(notas().first().startsWith(QStringLiteral("ND 000100000001 L 500000")));
 }
 
 TMOX_MOTORES_DE_PRUEBA(NotasSaldosImpagosDeClientes);
