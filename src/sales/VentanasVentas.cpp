@@ -15,6 +15,7 @@
 #include "FRMDocumentacionFacturas.h"
 #include "FRMFacturacion.h"
 #include "FRMFacturacionMostrador.h"
+#include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
@@ -60,6 +61,7 @@ void Registro()
     Ventanas::Registro(QStringLiteral("FRMFacturacion"), fabrica<FRMFacturacion>());
     Ventanas::Registro(QStringLiteral("FRMFacturacionMostrador"),
                        fabrica<FRMFacturacionMostrador>());
+    Ventanas::Registro(QStringLiteral("FRMImpresionNCND"), fabrica<FRMImpresionNCND>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());

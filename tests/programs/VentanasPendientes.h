@@ -41,7 +41,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMGeneracionCatalogoPedidos",
     "FRMGraficacion",
     "FRMImpresionFacturas",
-    "FRMImpresionNCND",
     "FRMIngresoCotizaciones",
     "FRMInstantaneas",
     "FRMListCostos",

@@ -356,7 +356,7 @@ Resultado Proceso(const Lado &lado, const Pedido &p, const Corrida &corrida, con
     return r;
 }
 
-void Fin(const Resultado &resultado)
+void Fin(const Resultado &resultado, const QString &titulo)
 {
     QString texto = resultado.bien ? QStringLiteral("Proceso Terminado")
                                    : QStringLiteral("Proceso Interrumpido");
@@ -368,7 +368,7 @@ void Fin(const Resultado &resultado)
         if (resultado.omitidos.size() > kMostrados)
             texto += QStringLiteral("\n... y %1 más.").arg(resultado.omitidos.size() - kMostrados);
     }
-    avisoNotas(texto);
+    Dialogos::MsgBox(texto, Dialogos::Icono::Exclamacion, titulo);
 }
 
 } // namespace SaldosImpagos

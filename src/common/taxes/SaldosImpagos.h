@@ -141,8 +141,8 @@ struct Resultado
 Resultado Proceso(const Lado &lado, const Pedido &pedido, const Corrida &corrida,
                   const Avance &avance = {});
 
-// "Proceso Terminado" or "Proceso Interrumpido", followed by the vouchers left without their
-// note and why.
-void Fin(const Resultado &resultado);
+// "Proceso Terminado" or "Proceso Interrumpido" under the title, followed by the vouchers left
+// without their note and why.
+void Fin(const Resultado &resultado, const QString &titulo = kTitulo);
 
 } // namespace SaldosImpagos
