@@ -14,11 +14,9 @@
 #include "FilasDeFormato.h"
 #include "GrillaArreglo.h"
 #include "ImpresionNotasDiferencia.h"
-#include "ImpresorasEstacion.h"
 #include "ListaDeSeleccion.h"
 #include "ListaOpciones.h"
 #include "RutinasBaseDatos.h"
-#include "RutinasImpresionListado.h"
 #include "TablaDeCampos.h"
 #include "Ventanas.h"
 #include "clsConexion.h"
@@ -55,17 +53,9 @@ protected:
                                                               {19, QStringLiteral("1")},
                                                               {21, QStringLiteral("1")}}));
         filaTablas(QStringLiteral("SI2610002"), QStringLiteral("SUCURSAL DOS"));
-        definoMatricial();
-        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                                 m_puerto);
+        m_puerto = definoMatricialEnPuerto();
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
-            for (int i = 0; i < entradas.size(); ++i)
-                filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                               QString::number(i + 1).rightJustified(3, u'0'),
-                           entradas.at(i));
+            formatoDePrueba(QStringLiteral("1"), seccion, entradas);
         };
         // Header: the number, the applied voucher's, the name and the issue date; items: the
         // concept and the subtotal; foot: VAT, total and the first rate's taxed amount.
