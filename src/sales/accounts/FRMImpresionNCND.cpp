@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
@@ -25,6 +26,9 @@ GrillaArreglo *grillaConceptos()
     auto *grilla = new GrillaArreglo;
     grilla->AgregoColumna({.Caption = QStringLiteral("Nro."), .Width = 500, .Locked = true});
     grilla->AgregoColumna({.Caption = QStringLiteral("Concepto"), .Width = 6000});
+    // Five lines in sight besides the header and the footer row: the window fits a screen of
+    // 768 lines.
+    grilla->setMinimumHeight(grilla->Vista()->verticalHeader()->defaultSectionSize() * 6);
     return grilla;
 }
 
@@ -43,7 +47,7 @@ FRMImpresionNCND::FRMImpresionNCND(QWidget *padre)
                .etiqueta = QStringLiteral("&Tipo de Comprobante"),
                .tipo = Campos::Tipo::Opciones,
                .letras = QStringLiteral("CD")},
-              CodigosMovimiento::Campo(QStringLiteral("Código de Movimiento")),
+              CodigosMovimiento::Campo(QString(), QStringLiteral("Código de Movimiento")),
               {.nombre = QStringLiteral("TXTCampo0"),
                .etiqueta = QStringLiteral("&Desde"),
                .largo = 20,
@@ -68,7 +72,8 @@ FRMImpresionNCND::FRMImpresionNCND(QWidget *padre)
               {.nombre = QStringLiteral("CHKConfirmaNumero"),
                .etiqueta = QStringLiteral(
                    "Confirmar &Numeración preimpresa por cada comprobante impreso"),
-               .tipo = Campos::Tipo::Casilla},
+               .tipo = Campos::Tipo::Casilla,
+               .alLado = true},
               {.nombre = QStringLiteral("OPTComprobante"),
                .etiqueta = QStringLiteral("C&omprobantes"),
                .tipo = Campos::Tipo::Opciones,
@@ -83,8 +88,9 @@ FRMImpresionNCND::FRMImpresionNCND(QWidget *padre)
               {.nombre = QStringLiteral("TBLConceptos"),
                .etiqueta = QStringLiteral("Conceptos"),
                .tipo = Campos::Tipo::Propio,
-               .filas = 6,
-               .crear = [] { return grillaConceptos(); }},
+               .filas = 12,
+               .crear = [] { return grillaConceptos(); },
+               .celdas = 3},
           })
 {
     for (int i = 0; i < m_conceptos.Filas(); ++i)

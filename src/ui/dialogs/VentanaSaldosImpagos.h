@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SaldosImpagos.h"
+#include "TablaDeCampos.h"
 #include "VentanaEnLote.h"
 
 #include <array>
