@@ -26,9 +26,9 @@ GrillaArreglo *grillaConceptos()
     auto *grilla = new GrillaArreglo;
     grilla->AgregoColumna({.Caption = QStringLiteral("Nro."), .Width = 500, .Locked = true});
     grilla->AgregoColumna({.Caption = QStringLiteral("Concepto"), .Width = 6000});
-    // Five lines in sight besides the header and the footer row: the window fits a screen of
-    // 768 lines.
-    grilla->setMinimumHeight(grilla->Vista()->verticalHeader()->defaultSectionSize() * 6);
+    // Three lines in sight besides the header and the footer row: the window fits a screen of
+    // 768 lines under the main window's frame.
+    grilla->setMinimumHeight(grilla->Vista()->verticalHeader()->defaultSectionSize() * 4);
     return grilla;
 }
 
@@ -47,6 +47,11 @@ FRMImpresionNCND::FRMImpresionNCND(QWidget *padre)
                .etiqueta = QStringLiteral("&Tipo de Comprobante"),
                .tipo = Campos::Tipo::Opciones,
                .letras = QStringLiteral("CD")},
+              {.nombre = QStringLiteral("OPTComprobante"),
+               .etiqueta = QStringLiteral("C&omprobantes"),
+               .tipo = Campos::Tipo::Opciones,
+               .letras = QStringLiteral("ABT"),
+               .alLado = true},
               CodigosMovimiento::Campo(QString(), QStringLiteral("Código de Movimiento")),
               {.nombre = QStringLiteral("TXTCampo0"),
                .etiqueta = QStringLiteral("&Desde"),
@@ -74,10 +79,6 @@ FRMImpresionNCND::FRMImpresionNCND(QWidget *padre)
                    "Confirmar &Numeración preimpresa por cada comprobante impreso"),
                .tipo = Campos::Tipo::Casilla,
                .alLado = true},
-              {.nombre = QStringLiteral("OPTComprobante"),
-               .etiqueta = QStringLiteral("C&omprobantes"),
-               .tipo = Campos::Tipo::Opciones,
-               .letras = QStringLiteral("ABT")},
               {.nombre = QStringLiteral("CHKAcumula"),
                .etiqueta = QStringLiteral("Ac&tualizar la fecha de emisión"),
                .tipo = Campos::Tipo::Casilla},

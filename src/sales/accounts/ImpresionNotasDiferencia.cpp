@@ -9,31 +9,30 @@
 #include "DatosGenerales.h"
 #include "Dialogos.h"
 #include "EncriptaBarras.h"
-#include "RegistroListado.h"
+#include "PieImpresion.h"
 #include "Recordset.h"
+#include "RegistroListado.h"
 #include "RutinasBaseDatos.h"
 #include "RutinasDorselAutorizaciones.h"
 #include "RutinasDorselCodigosAfip.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasDorselIdentificadores.h"
 #include "RutinasDorselImporteEnLetras.h"
-#include "RutinasDorselImpresion.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasDorselTextos.h"
 #include "RutinasGeneralesDatosGenerales.h"
 #include "RutinasGeneralesFechas.h"
 #include "RutinasGeneralesNumeros.h"
-#include "RutinasGeneralesRedondeo.h"
 #include "RutinasSarvelTiposComprobante.h"
 #include "SaldosImpagos.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
-#include "PieImpresion.h"
-#include "Transaccion.h"
 #include "clsConexion.h"
 
 #include <QTime>
+
+#include <algorithm>
 
 namespace ImpresionNotasDiferencia {
 
@@ -97,6 +96,7 @@ struct Nota
     QString condicionIva; // the tax-condition row
     double d = 1;         // 1 taxes shown apart, 0 included in the subtotals
     QString condicionVenta, provincia, aplicado, numero, barras, hora;
+    QString correo; // the customer's address for vouchers
     QDate emision, vencimiento;
     QString p, o; // the print currency's suffix and the other's ("ML", "ME")
     ArregloLineas tasasML = RutinasDorsel::TablaTasasVacia();
@@ -162,13 +162,12 @@ public:
     {
         if (!m_conCorreo)
             return;
-        const ClsClientes &c = m_n.cliente;
         r.DatosMail[0] = fila.nombre;
         r.DatosMail[1] = RutinasDorsel::FormateoNumeroComprobante(m_n.numero, DatosGenerales.PAIS);
         r.DatosMail[2] = fechaCorta(m_n.emision);
         r.DatosMail[3] = m_n.Cliente();
         r.DatosMail[4] = m_n.DeCliente("RAZONSOC");
-        r.MailDestinatarios = const_cast<ClsClientes &>(c).LeerEmail(QStringLiteral("CO"));
+        r.MailDestinatarios = m_n.correo;
         r.PDFArchivo = QStringLiteral("CC") + m_n.Cliente() + QLatin1Char('-') + m_n.numero +
                        QLatin1Char('-') + m_n.codigo.codigo;
     }
@@ -465,6 +464,7 @@ Lectura leoNota(const Pedido &p, const Clave &k, Nota &n, SaldosImpagos::Resulta
         omito(r, n, QStringLiteral("no existe el cliente"));
         return Lectura::Omitida;
     }
+    n.correo = n.cliente.LeerEmail(QStringLiteral("CO"));
     n.condicionIva = RutinasPemrin::LeoFuncionTablas(QStringLiteral("SI021C") +
                                                      n.DeCliente("IMPUESTO").left(2));
     if (n.condicionIva.isEmpty()) {
@@ -505,14 +505,15 @@ Lectura leoNota(const Pedido &p, const Clave &k, Nota &n, SaldosImpagos::Resulta
     return Lectura::Lista;
 }
 
-bool duplicado(const Nota &n, const QString &numero)
+// Whether the number is used as an internal or as a printed number; told with `muestro`.
+bool duplicado(const Nota &n, const QString &numero, bool muestro)
 {
     return RutinasDorsel::ControloNumeroDuplicado(
                QStringLiteral("C"), n.Cliente(), numero, n.codigo.codigo, n.aplicacion.Cabeza(),
                n.aplicacion.CODCABEZA(), n.Cliente(), QDate(), n.comprobante.Letra(),
-               n.codigo.tipo, true, DatosGenerales.PAIS) ||
+               n.codigo.tipo, muestro, DatosGenerales.PAIS) ||
            RutinasDorsel::ControloNumeroRealDuplicado(n.Cliente(), numero, n.codigo.tipo,
-                                                      n.comprobante.Letra(), true);
+                                                      n.comprobante.Letra(), muestro);
 }
 
 enum class Renumeracion { Hecha, Ausente, Fallida };
@@ -615,9 +616,13 @@ Fin imprimoNota(const Pedido &p, Nota &n, const PidoNumero &pidoNumero,
         }
         const QString numero =
             NumeracionSugerida::CuatroCifras(eleccion.sucursal) + eleccion.numero;
+        // A number used is told before the transaction, which would keep the numbering row
+        // held while the user reads; under its lock it is only checked again.
+        if (p.confirmoNumero && duplicado(n, numero, true))
+            continue;
         Renumeracion renumeracion = Renumeracion::Fallida;
         const NumeracionSugerida::Toma toma = NumeracionSugerida::TomoNumero(
-            eleccion, [&] { return duplicado(n, numero); },
+            eleccion, [&] { return duplicado(n, numero, false); },
             [&] {
                 renumeracion = renumero(p, n, numero);
                 return renumeracion == Renumeracion::Hecha;

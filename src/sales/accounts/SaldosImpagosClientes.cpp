@@ -1,10 +1,10 @@
 #include "SaldosImpagosClientes.h"
 
 #include "Auditoria.h"
-#include "AvisosDeEventos.h"
 #include "ClsClientes.h"
 #include "ClsCuentaCorriente.h"
 #include "Conexiones.h"
+#include "CorreoEventos.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
 #include "RangoCodigos.h"
@@ -101,11 +101,11 @@ bool Proceso(const Pedido &pedido, const Avance &avance)
                                   QStringLiteral("NC/ND Saldos Impagos"), QStringLiteral("CTACLI"));
     const SaldosImpagos::Resultado r = SaldosImpagos::Proceso(ladoClientes(), p, {}, avance);
     // Told once the run has ended, with how it ended and how many notes it issued.
-    AvisosDeEventos::Aviso(QStringLiteral("3040301"),
-                           rango + QStringLiteral("\r\n") +
-                               (r.bien ? QStringLiteral("Proceso Terminado")
-                                       : QStringLiteral("Proceso Interrumpido")) +
-                               QStringLiteral("\r\nNotas emitidas: %1").arg(r.notas));
+    FRMMailWinsock::SendMail(QStringLiteral("3040301"),
+                             rango + QStringLiteral("\r\n") +
+                                 (r.bien ? QStringLiteral("Proceso Terminado")
+                                         : QStringLiteral("Proceso Interrumpido")) +
+                                 QStringLiteral("\r\nNotas emitidas: %1").arg(r.notas));
     SaldosImpagos::Fin(r);
     return r.bien;
 }

@@ -6,7 +6,7 @@
 // run, the checks, two workstations running the same closing and one ended in the middle of a
 // note.
 
-#include "AvisosDeEventos.h"
+#include "AvisosDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "ConexionQueFalla.h"
 #include "DatosGenerales.h"
@@ -52,7 +52,6 @@ protected:
     void TearDown() override
     {
         DatosGenerales = m_datos;
-        AvisosDeEventos::Instalo({});
         EmpresaAuditada::TearDown();
     }
 
@@ -358,29 +357,68 @@ TEST_P(NotasSaldosImpagosDeClientes, UnaEscrituraQueFallaNoDejaNadaDeSuNotaNiSuN
 // The notice goes once the run has ended, with how it ended, also for a cancelled run.
 TEST_P(NotasSaldosImpagosDeClientes, ElAvisoSaleUnaVezAlTerminarConSuResultado)
 {
-    QStringList avisos;
-    AvisosDeEventos::Instalo([&avisos](const QString &codigo, const QString &texto) {
-        avisos << codigo + QLatin1Char(' ') + texto;
-    });
+    AvisosDePrueba avisos(QStringLiteral("VENTAS"), {QStringLiteral("3040301")},
+                          QStringLiteral("cobranzas@firma.com.ar"),
+                          [this](const QString &s) { ejecuto(s); });
+    ASSERT_TRUE(avisos.listo());
+    const auto textos = [&avisos] {
+        QStringList t;
+        for (const QJsonObject &m : avisos.recibidos())
+            t << m[QStringLiteral("texto")].toString();
+        return t;
+    };
     comprobante(Voucher{});
     SC::Avance avance;
-    avance.comprobante = [&avisos](const QString &, const QString &) {
-        EXPECT_TRUE(avisos.isEmpty()) << "told before the run ended";
+    avance.comprobante = [&](const QString &, const QString &) {
+        EXPECT_TRUE(textos().isEmpty()) << "told before the run ended";
     };
     ASSERT_TRUE(SC::Proceso(pedido("1", 350), avance));
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos[0], QStringLiteral("3040301 Desde Cliente: \r\nHasta Cliente: zzzzzzz\r\n"
-                                        "Fecha de Cierre: 31/03/2026\r\nProceso Terminado\r\n"
-                                        "Notas emitidas: 1"));
-    avisos.clear();
+    ASSERT_EQ(textos().size(), 1);
+    EXPECT_TRUE(textos()[0].contains(QStringLiteral("Hasta Cliente: zzzzzzz\r\nFecha de Cierre: "
+                                                    "31/03/2026\r\nProceso Terminado\r\nNotas "
+                                                    "emitidas: 1")))
+        << textos()[0].toStdString();
     avance.comprobante = {};
     avance.cancelacionPedida = [] { return true; };
     dialogos.respondo(Dialogos::Respuesta::Si);
     EXPECT_FALSE(SC::Proceso(pedido("1", 351), avance));
-    ASSERT_EQ(avisos.size(), 1);
-    EXPECT_TRUE(avisos[0].endsWith(QStringLiteral("Proceso Interrumpido\r\nNotas emitidas: 0")));
+    ASSERT_EQ(textos().size(), 2);
+    EXPECT_TRUE(textos()[1].contains(QStringLiteral("Proceso Interrumpido\r\nNotas emitidas: 0")))
+        << textos()[1].toStdString();
     EXPECT_EQ(ultimo(), QStringLiteral("Proceso Interrumpido"));
     EXPECT_EQ(notas().size(), 1);
+}
+
+// A mail server that refuses the notice's recipient is told, and the notes stay.
+TEST_P(NotasSaldosImpagosDeClientes, UnServidorQueRechazaElAvisoNoDeshaceNada)
+{
+    comprobante(Voucher{});
+    ConstantesInicio::CargoEventos();
+    DatosGenerales.DominioEmails = QStringLiteral("firma.com.ar");
+    ArchivoUsuarios::Usuario u;
+    u.Nombre = QStringLiteral("VENTAS");
+    u.Email = QStringLiteral("ventas@firma.com.ar");
+    PerfilUsuario = ArchivoUsuarios::ArmoPerfil(u);
+    CorreoSmtp::Opciones breve;
+    breve.segundos = 2;
+    CorreoSmtp::Transporte transporte{breve};
+    Correo::instalarTransporte(&transporte);
+    const ServidorSmtp servidor(
+        {QStringLiteral("--rechazo"), QStringLiteral("cobranzas@firma.com.ar")});
+    ASSERT_TRUE(servidor.listo());
+    filaTablas(QStringLiteral("SI1710000000"),
+               QStringLiteral("127.0.0.1:") + QString::number(servidor.puerto()));
+    filaTablas(QStringLiteral("SI1713040301"), QStringLiteral("cobranzas@firma.com.ar"));
+    dialogos.olvido();
+    const bool bien = SC::Proceso(pedido("1", 350));
+    Correo::instalarTransporte(nullptr);
+    PerfilUsuario.clear();
+    DatosGenerales.DominioEmails.clear();
+    EXPECT_TRUE(bien);
+    EXPECT_TRUE(servidor.recibidos().isEmpty());
+    EXPECT_EQ(notas().size(), 1) << "the note stays";
+    EXPECT_EQ(ultimo(), QStringLiteral("Proceso Terminado"));
+    EXPECT_GE(dialogos.mostrados().size(), 2) << "the refusal told before the end message";
 }
 
 TEST_P(NotasSaldosImpagosDeClientes, LosControlesDetienenEnSuOrden)
