@@ -274,6 +274,13 @@ Campo Controlo(const Pedido &p, bool clientes)
     return Campo::Ninguno;
 }
 
+bool CancelacionConfirmada(const Avance &avance, const QString &pregunta, const QString &titulo)
+{
+    return avance.cancelacionPedida && avance.cancelacionPedida() &&
+           Dialogos::MsgBox(pregunta, Dialogos::Icono::Pregunta, titulo, Dialogos::Botones::SiNo,
+                            Dialogos::Respuesta::No) == Dialogos::Respuesta::Si;
+}
+
 Resultado Proceso(const Lado &lado, const Pedido &p, const Corrida &corrida, const Avance &avance)
 {
     Resultado r;
@@ -284,10 +291,9 @@ Resultado Proceso(const Lado &lado, const Pedido &p, const Corrida &corrida, con
     const QString monedaModo = local ? QStringLiteral("E") : QStringLiteral("L");
     const QString sucursal = p.sucursal.trimmed();
     for (const Cabeza &c : cabezas) {
-        if (avance.cancelacionPedida && avance.cancelacionPedida() &&
-            Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el proceso ?"),
-                             Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        if (CancelacionConfirmada(avance,
+                                  QStringLiteral("Está seguro que desea cancelar el proceso ?"),
+                                  kTitulo)) {
             r.bien = false;
             break;
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ClsCuentaCorriente.h"
+#include "Conexiones.h"
 #include "RutinasSarvelDiferenciaCambio.h"
+#include "clsConexion.h"
 
 #include <QDate>
 #include <QString>
@@ -12,9 +15,6 @@
 #include <optional>
 #include <vector>
 
-class ComprobanteDeCuenta;
-class FilaLibroCuenta;
-class RegistroBase;
 
 // The unpaid balances of a party's vouchers revalued at a closing date and an exchange rate, the
 // same for customers and suppliers: for every head of a range of parties still open at that
@@ -84,6 +84,11 @@ struct Componente
     bool sumaTotal = true;
 };
 
+struct Lado;
+// The side's record classes of the notes and their ledger rows, on the company connection.
+template <class Comprobante, class Fila>
+void Registros(Lado &lado);
+
 // What a side's ledger is.
 struct Lado
 {
@@ -119,6 +124,28 @@ struct Avance
     std::function<void(const QString &parte, const QString &comprobante)> comprobante;
     std::function<bool()> cancelacionPedida;
 };
+
+// Whether a cancel asked since the last record is confirmed: the question ("Está seguro que
+// desea cancelar el proceso ?") answered Yes under the title, No by default.
+bool CancelacionConfirmada(const Avance &avance, const QString &pregunta, const QString &titulo);
+
+template <class Comprobante, class Fila>
+void Registros(Lado &lado)
+{
+    lado.comprobante = [] {
+        auto v = std::make_unique<Comprobante>();
+        v->setConexionActiva(*ConexionGestion);
+        return std::unique_ptr<ComprobanteDeCuenta>(std::move(v));
+    };
+    lado.insertoNota = [](ComprobanteDeCuenta &nota) {
+        return static_cast<Comprobante &>(nota).Grabar(QStringLiteral("I"));
+    };
+    lado.fila = [] {
+        auto f = std::make_unique<Fila>();
+        f->setConexionActiva(*ConexionGestion);
+        return std::unique_ptr<FilaLibroCuenta>(std::move(f));
+    };
+}
 
 // How a run goes: whether it writes the notes, and what it does with each note issued (or, not
 // writing, each it would issue): false stops the run.

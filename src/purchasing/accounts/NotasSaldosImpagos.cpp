@@ -73,19 +73,7 @@ SaldosImpagos::Lado ladoProveedores()
                      ClsProveedo::CondicionNivel(PerfilUsuario.mid(8, 1), valores,
                                                  QStringLiteral("PROVEEDO"));
         };
-    l.comprobante = [] {
-        auto v = std::make_unique<ClsCtaprocomp>();
-        v->setConexionActiva(*ConexionGestion);
-        return std::unique_ptr<ComprobanteDeCuenta>(std::move(v));
-    };
-    l.insertoNota = [](ComprobanteDeCuenta &nota) {
-        return static_cast<ClsCtaprocomp &>(nota).Grabar(QStringLiteral("I"));
-    };
-    l.fila = [] {
-        auto f = std::make_unique<ClsCtapro>();
-        f->setConexionActiva(*ConexionGestion);
-        return std::unique_ptr<FilaLibroCuenta>(std::move(f));
-    };
+    SaldosImpagos::Registros<ClsCtaprocomp, ClsCtapro>(l);
     l.parte = [](const QString &parte) -> std::optional<QString> {
         ClsProveedo proveedor;
         proveedor.setConexionActiva(*ConexionGestion);

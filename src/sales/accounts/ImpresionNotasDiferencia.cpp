@@ -667,10 +667,8 @@ bool ImprimoNotas(const Pedido &p, const PidoNumero &pidoNumero, const Avance &a
 {
     SaldosImpagos::Resultado r;
     for (const Clave &k : seleccion(p)) {
-        if (avance.cancelacionPedida && avance.cancelacionPedida() &&
-            Dialogos::MsgBox(QStringLiteral("Está seguro que desea cancelar el listado ?"),
-                             Dialogos::Icono::Pregunta, kTitulo, Dialogos::Botones::SiNo,
-                             Dialogos::Respuesta::No) == Dialogos::Respuesta::Si) {
+        if (SaldosImpagos::CancelacionConfirmada(
+                avance, QStringLiteral("Está seguro que desea cancelar el listado ?"), kTitulo)) {
             r.bien = false;
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumeracionSugerida.h"
+#include "SaldosImpagos.h"
 
 #include <QDate>
 #include <QString>
@@ -50,11 +51,7 @@ using PidoNumero = std::function<std::optional<NumeracionSugerida::Eleccion>(
     const QString &codigo, const QString &tipo, const QString &letra, const QString &sucursal,
     int casilla)>;
 
-struct Avance
-{
-    std::function<void(const QString &cliente, const QString &comprobante)> comprobante;
-    std::function<bool()> cancelacionPedida;
-};
+using SaldosImpagos::Avance;
 
 // The run; "Proceso Terminado", or "Proceso Interrumpido" after a confirmed cancel, an output
 // that did not open or a number dialog cancelled, followed by the notes that were not printed

@@ -38,19 +38,7 @@ SaldosImpagos::Lado ladoClientes()
     l.fechasNota = {QStringLiteral("FECEMISION"), QStringLiteral("FECVENC"),
                     QStringLiteral("FECENTREGA")};
     l.fechasAplicacion = {QStringLiteral("FECEMISION"), QStringLiteral("FECVENC")};
-    l.comprobante = [] {
-        auto v = std::make_unique<ClsCtaclicomp>();
-        v->setConexionActiva(*ConexionGestion);
-        return std::unique_ptr<ComprobanteDeCuenta>(std::move(v));
-    };
-    l.insertoNota = [](ComprobanteDeCuenta &nota) {
-        return static_cast<ClsCtaclicomp &>(nota).Grabar(QStringLiteral("I"));
-    };
-    l.fila = [] {
-        auto f = std::make_unique<ClsCtacli>();
-        f->setConexionActiva(*ConexionGestion);
-        return std::unique_ptr<FilaLibroCuenta>(std::move(f));
-    };
+    SaldosImpagos::Registros<ClsCtaclicomp, ClsCtacli>(l);
     l.parte = [](const QString &parte) -> std::optional<QString> {
         ClsClientes cliente;
         cliente.setConexionActiva(*ConexionGestion);
