@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace Dialecto {
 
@@ -153,19 +154,39 @@ void reglaRight(QString &s, const QString &f, const QString &motor)
     }
 }
 
+// The comma that parts the two arguments of the ROUND whose "(" ends at `abre`, and the ")"
+// that closes it, each at the call's own depth: the arguments may hold calls with commas of
+// their own. A ROUND of one argument has no comma (-1); an unclosed one, no ")" either.
+std::pair<qsizetype, qsizetype> argumentosRound(const QString &s, qsizetype abre)
+{
+    qsizetype coma = -1;
+    int profundidad = 0;
+    for (qsizetype i = abre; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('('))
+            ++profundidad;
+        else if (c == QLatin1Char(')') && --profundidad == 0)
+            return {coma, i};
+        else if (c == QLatin1Char(',') && profundidad == 1 && coma < 0)
+            coma = i;
+    }
+    return {-1, -1};
+}
+
 // ROUND(x,d) becomes ROUND(CAST(x AS NUMERIC),d): the server has no ROUND of a double
-// precision value to a number of decimals.
+// precision value to a number of decimals. A ROUND of one argument the server has.
 void reglaRoundPostgres(QString &s)
 {
     const QString token = QStringLiteral("ROUND(");
     for (qsizetype p = buscar(s, token); p >= 0;) {
-        const qsizetype c = s.indexOf(QLatin1Char(','), p);
-        const qsizetype q = c < 0 ? -1 : s.indexOf(QLatin1Char(')'), c);
+        const auto [c, q] = argumentosRound(s, p + token.size() - 1);
         if (q < 0)
             return;
-        s.insert(c, QStringLiteral(" AS NUMERIC)"));
-        s.insert(p + token.size(), QStringLiteral("CAST("));
-        p = buscar(s, token, q);
+        if (c >= 0) {
+            s.insert(c, QStringLiteral(" AS NUMERIC)"));
+            s.insert(p + token.size(), QStringLiteral("CAST("));
+        }
+        p = buscar(s, token, p + token.size());
     }
 }
 
@@ -173,12 +194,13 @@ void reglaRoundPostgres(QString &s)
 void reglaRoundInterbase(QString &s)
 {
     const QString token = QStringLiteral("ROUND(");
-    for (qsizetype p = buscar(s, token); p >= 0; p = buscar(s, token)) {
-        const qsizetype c = s.indexOf(QLatin1Char(','), p);
-        const qsizetype q = c < 0 ? -1 : s.indexOf(QLatin1Char(')'), c);
+    for (qsizetype p = buscar(s, token); p >= 0;) {
+        const auto [c, q] = argumentosRound(s, p + token.size() - 1);
         if (q < 0)
             return;
-        s.replace(p, q - p + 1, s.mid(p + token.size(), c - p - token.size()));
+        if (c >= 0)
+            s.replace(p, q - p + 1, s.mid(p + token.size(), c - p - token.size()));
+        p = buscar(s, token, c >= 0 ? p : p + token.size());
     }
 }
 

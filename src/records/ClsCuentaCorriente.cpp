@@ -479,9 +479,13 @@ struct Libro
     QLatin1StringView tabla;
     QLatin1StringView parte;
     bool terceraMoneda;
+    // The date a row is booked on: a customer's is its issue, a supplier's its accounting date.
+    QLatin1StringView fecha;
 };
-constexpr Libro kLibroClientes{kCtacli, QLatin1StringView("CLIENTE"), false};
-constexpr Libro kLibroProveedores{kCtapro, QLatin1StringView("PROVEEDOR"), true};
+constexpr Libro kLibroClientes{kCtacli, QLatin1StringView("CLIENTE"), false,
+                               QLatin1StringView("FECEMISION")};
+constexpr Libro kLibroProveedores{kCtapro, QLatin1StringView("PROVEEDOR"), true,
+                                  QLatin1StringView("FECCONTAB")};
 
 const Libro &libroDe(bool proveedores)
 {
@@ -604,7 +608,7 @@ public:
         if (hasta.isValid()) {
             sql = QStringLiteral("SELECT SUM(TOTALML * SIGNO * SIGNOSALDO),"
                                  "SUM(TOTALME * SIGNO * SIGNOSALDO)") +
-                  filtro + QStringLiteral(" AND FECCONTAB <= ?");
+                  filtro + QStringLiteral(" AND ") + libro.fecha + QStringLiteral(" <= ?");
             valores = textosEnlazados({parte, cabeza, codCabeza}) << hasta;
         } else {
             sql = QStringLiteral("SELECT SALDOML,SALDOME") + filtro +

@@ -17,10 +17,12 @@
 #include "FRMFacturacionBatch.h"
 #include "FRMFacturacionMostrador.h"
 #include "FRMGeneracionCatalogoPedidos.h"
+#include "FRMImpresionNCND.h"
 #include "FRMListadoServicios.h"
 #include "FRMListadosPedidos.h"
 #include "FRMListadosVendedores.h"
 #include "FRMNCNDAjustesSaldosCltes.h"
+#include "FRMNCNDSaldosImp.h"
 #include "FRMPedidos.h"
 #include "FRMPreciosArticulosClientes.h"
 #include "FRMReaplicacion.h"
@@ -67,11 +69,13 @@ void Registro()
                        fabrica<FRMFacturacionMostrador>());
     Ventanas::Registro(QStringLiteral("FRMGeneracionCatalogoPedidos"),
                        fabrica<FRMGeneracionCatalogoPedidos>());
+    Ventanas::Registro(QStringLiteral("FRMImpresionNCND"), fabrica<FRMImpresionNCND>());
     Ventanas::Registro(QStringLiteral("FRMListadosPedidos"), fabrica<FRMListadosPedidos>());
     Ventanas::Registro(QStringLiteral("FRMListadoServicios"), fabrica<FRMListadoServicios>());
     Ventanas::Registro(QStringLiteral("FRMListadosVendedores"), fabrica<FRMListadosVendedores>());
     Ventanas::Registro(QStringLiteral("FRMNCNDAjustesSaldosCltes"),
                        fabrica<FRMNCNDAjustesSaldosCltes>());
+    Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImp"), fabrica<FRMNCNDSaldosImp>());
     Ventanas::Registro(QStringLiteral("FRMPedidos"), fabrica<FRMPedidos>());
     Ventanas::Registro(QStringLiteral("FRMPreciosArticulosClientes"),
                        fabrica<FRMPreciosArticulosClientes>());

@@ -127,6 +127,16 @@ TEST(DialectoSql, EjemplosDeCadaRegla)
         {"POSTGRESQL", "SELECT ROUND(A*B,2)", "SELECT ROUND(CAST(A*B AS NUMERIC),2)"},
         {"POSTGRESQL", "SELECT ROUND(A,2)+ROUND(B,0) FROM T",
          "SELECT ROUND(CAST(A AS NUMERIC),2)+ROUND(CAST(B AS NUMERIC),0) FROM T"},
+        // The decimals are the ROUND's own second argument: a ROUND of one argument, or one
+        // whose argument is a call with commas of its own, keeps the commas after it.
+        {"POSTGRESQL", "SELECT ROUND(A*100) || ',' || COALESCE(B,0) FROM T",
+         "SELECT ROUND(A*100) || ',' || COALESCE(B,0) FROM T"},
+        {"POSTGRESQL", "SELECT ROUND(A), ROUND(COALESCE(B,0),2) FROM T",
+         "SELECT ROUND(A), ROUND(CAST(COALESCE(B,0) AS NUMERIC),2) FROM T"},
+        {"POSTGRESQL", "SELECT ROUND(ROUND(A,2)) FROM T",
+         "SELECT ROUND(ROUND(CAST(A AS NUMERIC),2)) FROM T"},
+        {"INTERBASE", "SELECT ROUND(COALESCE(A,0),2), ROUND(B) FROM T",
+         "SELECT COALESCE(A,0), ROUND(B) FROM T"},
         // ROUND and AS are left alone where the engine has no rule for them.
         {"SQL SERVER", "SELECT ROUND(A,2) AS R FROM T", "SELECT ROUND(A,2) AS R FROM T"},
         {"SQLITE", "SELECT ROUND(A,2) AS R FROM T", "SELECT ROUND(A,2) AS R FROM T"},

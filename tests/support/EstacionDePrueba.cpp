@@ -75,6 +75,24 @@ void EstacionDePrueba::defino(const QString &codigo, int digito,
     ImpresorasDePrueba::Defino(codigo, digito, campos);
 }
 
+QString EstacionDePrueba::definoMatricialEnPuerto()
+{
+    definoMatricial();
+    const QString puerto = m_dir.filePath(QStringLiteral("puerto"));
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"), {});
+    RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"), puerto);
+    return puerto;
+}
+
+void EstacionDePrueba::formatoDePrueba(const QString &formato, const char *seccion,
+                                       const QStringList &entradas)
+{
+    for (int i = 0; i < entradas.size(); ++i)
+        filaTablas(QStringLiteral("SI641") + formato + QLatin1String(seccion) +
+                       QString::number(i + 1).rightJustified(3, u'0'),
+                   entradas.at(i));
+}
+
 void EstacionDePrueba::definoMatricial()
 {
     defino(QStringLiteral("01"), 0,

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -35,6 +36,11 @@ protected:
     void defino(const QString &codigo, int digito, const QList<std::pair<int, QString>> &campos);
     // A direct printer "01" of 72 lines that fills its last page, with its control codes.
     void definoMatricial();
+    // That printer installed at this workstation on a port in the test's folder, whose path
+    // comes back (for an ExtremoDelPuerto).
+    QString definoMatricialEnPuerto();
+    // The entries of a section ("C", "I", "P") of voucher format `formato`, numbered from 001.
+    void formatoDePrueba(const QString &formato, const char *seccion, const QStringList &entradas);
     // The program's PDF printer "02" under the name, in a fixed-pitch font, installed at this
     // workstation; `campos` add to the positions of its first row.
     void definoPdf(const QString &nombre, const QList<std::pair<int, QString>> &campos = {});

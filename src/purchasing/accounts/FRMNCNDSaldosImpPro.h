@@ -1,27 +1,15 @@
 #pragma once
 
-#include "NotasSaldosImpagos.h"
-#include "VentanaEnLote.h"
+#include "VentanaSaldosImpagos.h"
 
-class QLineEdit;
-
-// "N.C. y N.D. por Saldos Impagos": the supplier range, the currency of the difference, the
-// note codes, the branch, the closing date with its exchange rate, whether to list and whether
-// to write; "&Aceptar" checks them, asks where the listing goes and runs the notes
+// The suppliers' "N.C. y N.D. por Saldos Impagos", with whether to list and whether to write;
+// "&Aceptar" checks the request, asks where the listing goes and runs the notes
 // (NotasSaldosImpagos) showing each voucher, and "&Cancelar" during a run asks whether to stop.
-class FRMNCNDSaldosImpPro final : public VentanaEnLote
+class FRMNCNDSaldosImpPro final : public VentanaSaldosImpagos
 {
     Q_OBJECT
 public:
     explicit FRMNCNDSaldosImpPro(QWidget *padre = nullptr);
 
     void Acepto() override;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
-private:
-    QLineEdit *proveedor(int i) const;
-    void CodigosDelModo();
-    void LeoCotizacion();
 };

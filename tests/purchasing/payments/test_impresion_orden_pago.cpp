@@ -79,17 +79,9 @@ protected:
                                "VALUES ('0000001','Proveedor Uno','RI','CB')"));
         m_proveedor.setConexionActiva(Gestion());
         ASSERT_TRUE(m_proveedor.Leer(QStringLiteral("0000001")));
-        definoMatricial();
-        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                                 m_puerto);
+        m_puerto = definoMatricialEnPuerto();
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
-            for (int i = 0; i < entradas.size(); ++i)
-                filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                               QString::number(i + 1).rightJustified(3, u'0'),
-                           entradas.at(i));
+            formatoDePrueba(QStringLiteral("1"), seccion, entradas);
         };
         // Header: the copy, the control number and the order's number; then the supplier.
         formato("C", {campoOP(u'1', 1, "A14", 15), campoOP(u'1', 20, "A22", 12),

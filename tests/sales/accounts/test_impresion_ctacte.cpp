@@ -45,12 +45,7 @@ protected:
         DatosGenerales.DecimalImporte = 2;
         ejecuto(QStringLiteral("INSERT INTO CLIENTES (NUMERO,RAZONSOC,IMPUESTO,COPIASFACT) "
                                "VALUES ('0000001','Cliente Uno','01',2)"));
-        definoMatricial();
-        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                                 m_puerto);
+        m_puerto = definoMatricialEnPuerto();
         // Format "1": the company and the control number; the concept and the net; the total.
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
             for (int i = 0; i < entradas.size(); ++i)

@@ -10,6 +10,7 @@
 #include "DatosGenerales.h"
 #include "ImportesCtaCte.h"
 #include "ImportesProveedor.h"
+#include "NumerosYParametros.h"
 #include "RutinasDorselPercepciones.h"
 #include "RutinasDorselTasas.h"
 #include "RutinasGeneralesNumeros.h"

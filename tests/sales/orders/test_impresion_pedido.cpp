@@ -39,12 +39,7 @@ protected:
         iva.replace(18, 5, QStringLiteral("DCCCC"));
         iva.replace(25, 7, QStringLiteral("  21.00"));
         fila(QStringLiteral("SI021A01"), iva);
-        definoMatricial();
-        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                                 m_puerto);
+        m_puerto = definoMatricialEnPuerto();
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
             for (int i = 0; i < entradas.size(); ++i)
                 fila(QStringLiteral("SI6411") + QLatin1String(seccion) +

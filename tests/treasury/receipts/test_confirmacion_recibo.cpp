@@ -1574,17 +1574,9 @@ protected:
         filaTablas(QStringLiteral("SI121NP"), nota);
         ejecuto(QStringLiteral("UPDATE CLIENTES SET COPIASFACT='1'"));
         factura(QStringLiteral("000100000020"), 1000, 210, 1210);
-        definoMatricial();
-        m_puerto = m_dir.filePath(QStringLiteral("puerto"));
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Matricial"),
-                                                 {});
-        RutinasImpresion::GraboRegistroImpresora(QStringLiteral("01"), QStringLiteral("Port"),
-                                                 m_puerto);
+        m_puerto = definoMatricialEnPuerto();
         const auto formato = [this](const char *seccion, const QStringList &entradas) {
-            for (int i = 0; i < entradas.size(); ++i)
-                filaTablas(QStringLiteral("SI6411") + QLatin1String(seccion) +
-                               QString::number(i + 1).rightJustified(3, u'0'),
-                           entradas.at(i));
+            formatoDePrueba(QStringLiteral("1"), seccion, entradas);
         };
         // A37 is the receipt's reprint counter and control number (a note's copy legend).
         formato("C", {campoNota(1, "A15", 13), campoNota(20, "A47", 12), campoNota(35, "A38", 13),
