@@ -10,6 +10,7 @@
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
 #include "FRMListadosNovedades.h"
+#include "FRMListadosOrdenesCompras.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -64,6 +65,8 @@ void Registro()
                        fabricaCompras<FRMListadoRetenciones>());
     Ventanas::Registro(QStringLiteral("FRMListadosNovedades"),
                        fabricaCompras<FRMListadosNovedades>());
+    Ventanas::Registro(QStringLiteral("FRMListadosOrdenesCompras"),
+                       fabricaCompras<FRMListadosOrdenesCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadosSubdiarios"),
                        fabricaCompras<FRMListadosSubdiarios>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),

@@ -64,7 +64,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosMovDespachos",
     "FRMListadosNovedadesClientes",
     "FRMListadosOrdenes",
-    "FRMListadosOrdenesCompras",
     "FRMListadosOrdenesProduccion",
     "FRMListadosPedCotizacion",
     "FRMListadosSubdiariosClientes",

@@ -27,6 +27,12 @@ CeldaListado Numerica(double valor, int decimales)
            QString::number(v == 0 ? 0.0 : v, 'f', decimales);
 }
 
+CeldaListado Fechada(const QDate &fecha)
+{
+    return fecha.isValid() ? QLatin1Char('|') + fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                           : QString();
+}
+
 CeldaListado Textual(const QString &texto)
 {
     return QLatin1Char('$') + texto;

@@ -23,6 +23,8 @@ QString Cifra(int decimales, double valor, int ancho);
 QString FechaLinea(const QDate &fecha);
 // A cell holding a number, "." before its decimals and a blank before a positive one.
 CeldaListado Numerica(double valor, int decimales);
+// A cell holding a date, DD/MM/YYYY; an empty text when there is none.
+CeldaListado Fechada(const QDate &fecha);
 // A cell holding a text.
 CeldaListado Textual(const QString &texto);
 // Cell `n` of the current line.
