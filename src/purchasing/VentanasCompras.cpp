@@ -9,6 +9,7 @@
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
+#include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
 #include "FRMListadosOrdenesCompras.h"
 #include "FRMListadosSubdiarios.h"
@@ -63,6 +64,8 @@ void Registro()
                        fabricaCompras<FRMEmisionCertificados>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMListadosItemsRecibidos"),
+                       fabricaCompras<FRMListadosItemsRecibidos>());
     Ventanas::Registro(QStringLiteral("FRMListadosNovedades"),
                        fabricaCompras<FRMListadosNovedades>());
     Ventanas::Registro(QStringLiteral("FRMListadosOrdenesCompras"),

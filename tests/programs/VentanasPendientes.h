@@ -58,7 +58,6 @@ inline constexpr const char *kVentanasPendientes[] = {
     "FRMListadosArticulos",
     "FRMListadosComposiciones",
     "FRMListadosItems",
-    "FRMListadosItemsRecibidos",
     "FRMListadosLibroVentasCompras",
     "FRMListadosMovArticulos",
     "FRMListadosMovDespachos",

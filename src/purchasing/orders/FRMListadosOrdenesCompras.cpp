@@ -19,7 +19,6 @@ namespace {
 
 const QString kMarcoArticulo = QStringLiteral("Artículo");
 const QString kMarcoTalles = QStringLiteral("Talles");
-const CorridaListado::ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
 
 } // namespace
 
@@ -72,7 +71,7 @@ FRMListadosOrdenesCompras::FRMListadosOrdenesCompras(QWidget *padre)
     };
     CorridaListado::PreparoCodigos(*this, *campo(0), *campo(1), CorridaListado::kProveedores, true);
     PreparoRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"));
-    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), kArticulos, true);
+    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), CorridaListado::kArticulos, true);
     // Sizes are listed only where the company keeps them.
     Campos().Marco(kMarcoTalles)->setEnabled(Gestion().Talle);
     CambioTipo();

@@ -23,6 +23,13 @@ public:
     // Prints the line (cut to 131 characters); false when the output failed.
     bool linea(const QString &texto);
     bool impreso() const { return m_impreso; }
+    // The pages from the next one on carry `titulo`, the next one with the full heading: a
+    // listing that ends with a section of its own.
+    void retitulo(QString titulo)
+    {
+        m_titulo = std::move(titulo);
+        m_primera = true;
+    }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
 

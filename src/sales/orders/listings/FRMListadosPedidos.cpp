@@ -30,7 +30,6 @@ const QString kMarcoCondicion = QStringLiteral("Condición &Venta");
 const QString kMarcoCantidad = QStringLiteral("Ca&ntidad");
 
 const CorridaListado::ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
-const CorridaListado::ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
 const CorridaListado::ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
 
 // A range of two combos of a coded-table family: the lower one on its first code, the upper
@@ -157,7 +156,7 @@ void FRMListadosPedidos::PreparoRangos()
     };
     CorridaListado::PreparoCodigos(*this, *campo(0), *campo(1), kClientes, true);
     PreparoRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"));
-    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), kArticulos, true);
+    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), CorridaListado::kArticulos, true);
     // Sellers have no code levels: the look-up alone.
     PreparoRango(QStringLiteral("TXTCampo6"), QStringLiteral("TXTCampo7"));
     for (int n : {6, 7}) {
