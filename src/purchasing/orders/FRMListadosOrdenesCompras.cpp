@@ -37,30 +37,18 @@ FRMListadosOrdenesCompras::FRMListadosOrdenesCompras(QWidget *padre)
                 CamposRango(QStringLiteral("TXTCampo4"), QStringLiteral("TXTCampo5"),
                             kMarcoArticulo, 20, false),
                 CamposPeriodo(),
-                {{.nombre = QStringLiteral("CHKListaTalles"),
-                  .etiqueta = QStringLiteral("Listar &Talles"),
-                  .tipo = Tipo::Casilla,
-                  .marco = kMarcoTalles},
+                {CampoTalles(kMarcoTalles, false),
                  {.nombre = QStringLiteral("COMCantidad"),
                   .etiqueta = QStringLiteral("Ca&ntidad"),
                   .tipo = Tipo::Combo,
                   .alLado = true,
                   .marco = kMarcoTalles},
                  CampoNivel(),
-                 {.nombre = QStringLiteral("OPTMoneda"),
-                  .etiqueta = QStringLiteral("&Moneda Impresión"),
-                  .tipo = Tipo::Opciones,
-                  .letras = QStringLiteral("12"),
-                  .alLado = true}}});
+                 CampoMoneda(QStringLiteral("&Moneda Impresión"))}});
 
-    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
-    for (const QString &t : ListadoOrdenesCompra::Tipos())
-        tipo->AddItem(t);
-    tipo->setListIndex(0);
-    auto *cantidad = Campos().Control<ComboMultiColumna>(QStringLiteral("COMCantidad"));
-    for (const QString &c : ListadoOrdenesCompra::CantidadesTalles())
-        cantidad->AddItem(c);
-    cantidad->setListIndex(0);
+    auto *tipo = LlenoCombo(QStringLiteral("COMTipo"), ListadoOrdenesCompra::Tipos());
+    auto *cantidad =
+        LlenoCombo(QStringLiteral("COMCantidad"), ListadoOrdenesCompra::CantidadesTalles());
     cantidad->setEnabled(false);
     LlenoOpciones(QStringLiteral("OPTMoneda"),
                   {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extanjera")});

@@ -96,41 +96,14 @@ struct Stock
     double actual = 0, comprometido = 0, pendiente = 0;
 };
 
-// One pending item as listed.
+// One pending item as listed: what it adds up has the units and packages received as its
+// delivered ones and the pending ones as its listed ones.
 struct Item
 {
     QString proveedor, numero, item, articulo, descripcion, presenta, deposito;
     QDate fecha;
     double descuento = 0, precio = 0;
-    double pedidas = 0, recibidas = 0, pendientes = 0;
-    double bPedidos = 0, bRecibidos = 0, bPendientes = 0;
-    Talles talles{};
-    double totalTalles = 0;
-    double importe = 0;
-};
-
-// What an order or article, a supplier or the listing adds up.
-struct Suma
-{
-    double importe = 0;
-    double pedidas = 0, recibidas = 0, pendientes = 0;
-    double bPedidos = 0, bRecibidos = 0, bPendientes = 0;
-    Talles talles{};
-    double totalTalles = 0;
-
-    void sumo(const Item &i, const Redondeo &r)
-    {
-        importe = r.Importe(importe + i.importe);
-        pedidas += i.pedidas;
-        recibidas += i.recibidas;
-        pendientes += i.pendientes;
-        bPedidos += i.bPedidos;
-        bRecibidos += i.bRecibidos;
-        bPendientes += i.bPendientes;
-        for (std::size_t s = 0; s < std::size_t(kTalles); ++s)
-            talles[s] += i.talles[s];
-        totalTalles += i.totalTalles;
-    }
+    SumaListado c;
 };
 
 const QString kSinPresentacion = QStringLiteral("* PRS.INEXISTENTE *  ");
@@ -174,7 +147,7 @@ private:
     bool totalGeneral();
     bool lineaArticulo(const Articulo &a, const Stock &s);
     bool lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
-    bool totalArticulo(const QString &texto, const Suma &s, bool articulo);
+    bool totalArticulo(const QString &texto, const SumaListado &s, bool articulo);
 
     const Pedido &m_p;
     PaginasListado m_pag;
@@ -202,7 +175,7 @@ private:
     // SULD: the order whose item texts are loaded.
     QString m_textos;
 
-    Suma m_grupoSuma, m_general;
+    SumaListado m_grupoSuma, m_general;
     double m_sumaProveedor = 0;
     bool m_listado = false;
 };
@@ -241,15 +214,15 @@ Item Corrida::leoItem(const Recordset &rst) const
     i.fecha = rst.Fields(QStringLiteral("FECRECEP")).toDate();
     i.descuento = n("DESCUENTO");
     i.precio = n("PRECIO");
-    i.pedidas = n("CANTPED");
-    i.recibidas = n("CANTREC");
-    i.bPedidos = n("BULTPED");
-    i.bRecibidos = n("BULTREC");
+    i.c.pedidas = n("CANTPED");
+    i.c.entregadas = n("CANTREC");
+    i.c.bPedidos = n("BULTPED");
+    i.c.bEntregados = n("BULTREC");
     const bool cumplido = es(t("CUMPLIDO"), "S");
-    i.pendientes = m_r.Cantidad(i.pedidas - i.recibidas);
-    i.bPendientes = m_r.Cantidad(i.bPedidos - i.bRecibidos);
-    if (cumplido || i.pendientes < 0)
-        i.pendientes = i.bPendientes = 0;
+    i.c.listadas = m_r.Cantidad(i.c.pedidas - i.c.entregadas);
+    i.c.bListados = m_r.Cantidad(i.c.bPedidos - i.c.bEntregados);
+    if (cumplido || i.c.listadas < 0)
+        i.c.listadas = i.c.bListados = 0;
     if (!m_p.talles)
         return i;
     double total = 0;
@@ -269,10 +242,10 @@ Item Corrida::leoItem(const Recordset &rst) const
         } else {
             v = talle("PED");
         }
-        i.talles[std::size_t(s)] = v;
+        i.c.talles[std::size_t(s)] = v;
         total += v;
     }
-    i.totalTalles = m_r.Cantidad(total);
+    i.c.totalTalles = m_r.Cantidad(total);
     return i;
 }
 
@@ -341,10 +314,10 @@ void Corrida::valoro(Item &i, const Cabecera &c, const Articulo &a)
     if (m_p.moneda == 2)
         precio = m_r.Precio(precio / c.cotizacion);
     i.precio = precio;
-    i.importe = m_r.Importe(precio * (m_p.talles ? i.totalTalles : i.pendientes));
-    m_grupoSuma.sumo(i, m_r);
-    m_general.sumo(i, m_r);
-    m_sumaProveedor = m_r.Importe(m_sumaProveedor + i.importe);
+    i.c.importe = m_r.Importe(precio * (m_p.talles ? i.c.totalTalles : i.c.listadas));
+    m_grupoSuma.Sumo(i.c, m_r.importe);
+    m_general.Sumo(i.c, m_r.importe);
+    m_sumaProveedor = m_r.Importe(m_sumaProveedor + i.c.importe);
 }
 
 // --- Statements ------------------------------------------------------------------------------
@@ -403,7 +376,7 @@ bool Corrida::recorroOrdenes(const std::function<bool()> &cancelo)
                 return false;
             Item i = leoItem(items);
             // A reception sheet has room only for what still comes in packages.
-            if (recepcion() && !(i.bPendientes > 0))
+            if (recepcion() && !(i.c.bListados > 0))
                 continue;
             if (!conItems) {
                 m_grupo = Grupo{c.proveedor, m_nombreProveedor};
@@ -703,24 +676,24 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
         QString linea;
         if (m_p.talles) {
             Celda(17, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
-            celdasTalles(18, i.talles, i.totalTalles);
+            celdasTalles(18, i.c.talles, i.c.totalTalles);
             linea = CompletoEspacios(inicio + articulo, 47) + QStringLiteral(" [") +
                     CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
-                    CurvasTalles::Linea(i.talles, m_r.cantidad, 4, false) +
-                    Cifra(m_r.cantidad, i.totalTalles, 6) + QStringLiteral(" ...........");
+                    CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
+                    Cifra(m_r.cantidad, i.c.totalTalles, 6) + QStringLiteral(" ...........");
         } else {
             n = 17;
-            for (double v : {i.pedidas, i.recibidas, i.pendientes})
+            for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
                 Celda(n++, Numerica(v, m_r.cantidad));
             n = 21;
-            for (double v : {i.bPedidos, i.bRecibidos, i.bPendientes})
+            for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
                 Celda(n++, Numerica(v, m_r.bultos));
             linea = inicio + CompletoEspacios(articulo, 52) + QLatin1Char(' ') +
                     CompletoEspacios(i.presenta, 2) + QStringLiteral("  ") + presentacion.left(20) +
                     QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.bPedidos, 10) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.bRecibidos, 10) + QLatin1Char(' ') +
-                    Cifra(m_r.bultos, i.bPendientes, 10) + QStringLiteral("  ...........");
+                    Cifra(m_r.bultos, i.c.bPedidos, 10) + QLatin1Char(' ') +
+                    Cifra(m_r.bultos, i.c.bEntregados, 10) + QLatin1Char(' ') +
+                    Cifra(m_r.bultos, i.c.bListados, 10) + QStringLiteral("  ...........");
         }
         return escribo(linea);
     }
@@ -745,29 +718,29 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     QString linea;
     if (m_p.talles) {
         Celda(28, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
-        celdasTalles(29, i.talles, i.totalTalles);
-        Celda(45, Numerica(i.importe, m_r.importe));
+        celdasTalles(29, i.c.talles, i.c.totalTalles);
+        Celda(45, Numerica(i.c.importe, m_r.importe));
         linea = comun + Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
                 QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 6) + QStringLiteral(" [") +
                 CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
-                CurvasTalles::Linea(i.talles, m_r.cantidad, 3, true) +
-                Cifra(m_r.cantidad, i.totalTalles, 6) + Cifra(m_r.importe, i.importe, 12);
+                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 3, true) +
+                Cifra(m_r.cantidad, i.c.totalTalles, 6) + Cifra(m_r.importe, i.c.importe, 12);
     } else {
         n = 28;
         for (double v :
-             {i.pedidas, i.recibidas, i.pendientes, s.actual, s.comprometido, s.pendiente})
+             {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
             Celda(n++, Numerica(v, m_r.cantidad));
-        Celda(34, Numerica(i.importe, m_r.importe));
+        Celda(34, Numerica(i.c.importe, m_r.importe));
         n = 35;
-        for (double v : {i.bPedidos, i.bRecibidos, i.bPendientes})
+        for (double v : {i.c.bPedidos, i.c.bEntregados, i.c.bListados})
             Celda(n++, Numerica(v, m_r.bultos));
         linea = comun + CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') +
                 Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
                 QLatin1Char(' ') + Cifra(m_r.precio, i.precio, 13);
         for (double v :
-             {i.pedidas, i.recibidas, i.pendientes, s.actual, s.comprometido, s.pendiente})
+             {i.c.pedidas, i.c.entregadas, i.c.listadas, s.actual, s.comprometido, s.pendiente})
             linea += Cifra(m_r.cantidad, v, 10);
-        linea += Cifra(m_r.importe, i.importe, 14);
+        linea += Cifra(m_r.importe, i.c.importe, 14);
     }
     return escribo(linea) && textosSuld(c, i);
 }
@@ -802,7 +775,7 @@ bool Corrida::totalOrden(const Cabecera &c)
         return true;
     const QString texto = QStringLiteral("TOTAL ORDEN DE COMPRA ") + c.numero;
     Celda(1, Textual(texto));
-    const Suma &o = m_grupoSuma;
+    const SumaListado &o = m_grupoSuma;
     if (m_p.talles) {
         celdasTalles(29, o.talles, o.totalTalles);
         Celda(45, Numerica(o.importe, m_r.importe));
@@ -811,15 +784,15 @@ bool Corrida::totalOrden(const Cabecera &c)
                        Cifra(m_r.cantidad, o.totalTalles, 6) + Cifra(m_r.importe, o.importe, 12));
     }
     int n = 28;
-    for (double v : {o.pedidas, o.recibidas, o.pendientes})
+    for (double v : {o.pedidas, o.entregadas, o.listadas})
         Celda(n++, Numerica(v, m_r.cantidad));
     Celda(34, Numerica(o.importe, m_r.importe));
     n = 35;
-    for (double v : {o.bPedidos, o.bRecibidos, o.bPendientes})
+    for (double v : {o.bPedidos, o.bEntregados, o.bListados})
         Celda(n++, Numerica(v, m_r.bultos));
     return escribo(CompletoEspacios(QLatin1Char(' ') + texto, 57) +
-                   Cifra(m_r.cantidad, o.pedidas, 10) + Cifra(m_r.cantidad, o.recibidas, 10) +
-                   Cifra(m_r.cantidad, o.pendientes, 10) + QString(28, QLatin1Char(' ')) +
+                   Cifra(m_r.cantidad, o.pedidas, 10) + Cifra(m_r.cantidad, o.entregadas, 10) +
+                   Cifra(m_r.cantidad, o.listadas, 10) + QString(28, QLatin1Char(' ')) +
                    Cifra(m_r.importe, o.importe, 16));
 }
 
@@ -884,14 +857,14 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
                            CompletoEspacios(c.proveedor, 8);
     QString linea;
     if (m_p.talles) {
-        celdasTalles(20, i.talles, i.totalTalles);
+        celdasTalles(20, i.c.talles, i.c.totalTalles);
         linea = inicio + m_nombreProveedor.left(24) + QLatin1Char(' ') + FechaLinea(c.emision) +
                 QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
-                CurvasTalles::Linea(i.talles, m_r.cantidad, 4, false) +
-                Cifra(m_r.cantidad, i.totalTalles, 6);
+                CurvasTalles::Linea(i.c.talles, m_r.cantidad, 4, false) +
+                Cifra(m_r.cantidad, i.c.totalTalles, 6);
     } else {
         n = 20;
-        for (double v : {i.pedidas, i.recibidas, i.pendientes})
+        for (double v : {i.c.pedidas, i.c.entregadas, i.c.listadas})
             Celda(n++, Numerica(v, m_r.cantidad));
         linea = inicio + m_nombreProveedor + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
                 QLatin1Char(' ') + FechaLinea(c.emision) + QLatin1Char(' ') +
@@ -899,15 +872,15 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
                 CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
                 CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + Cifra(2, i.descuento, 6) +
                 QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.pedidas, 10) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.recibidas, 10) + QLatin1Char(' ') +
-                Cifra(m_r.cantidad, i.pendientes, 10);
+                Cifra(m_r.cantidad, i.c.pedidas, 10) + QLatin1Char(' ') +
+                Cifra(m_r.cantidad, i.c.entregadas, 10) + QLatin1Char(' ') +
+                Cifra(m_r.cantidad, i.c.listadas, 10);
     }
     return escribo(linea);
 }
 
 // The article's total (with its rule before it at level 1) or the general one.
-bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
+bool Corrida::totalArticulo(const QString &texto, const SumaListado &s, bool articulo)
 {
     if (articulo && nivel() > 2)
         return true;
@@ -920,13 +893,13 @@ bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
                        CurvasTalles::Linea(s.talles, m_r.cantidad, 4, false) +
                        Cifra(m_r.cantidad, s.totalTalles, 6));
     }
-    const double valores[] = {s.pedidas,  s.recibidas,  s.pendientes,
-                              s.bPedidos, s.bRecibidos, s.bPendientes};
+    const double valores[] = {s.pedidas,  s.entregadas,  s.listadas,
+                              s.bPedidos, s.bEntregados, s.bListados};
     for (int k = 0; k < 6; ++k)
         Celda(20 + k, Numerica(valores[k], k < 3 ? m_r.cantidad : m_r.bultos));
     return escribo(CompletoEspacios(texto, 97) + Cifra(m_r.cantidad, s.pedidas, 12) +
-                   QLatin1Char(' ') + Cifra(m_r.cantidad, s.recibidas, 10) + QLatin1Char(' ') +
-                   Cifra(m_r.cantidad, s.pendientes, 10));
+                   QLatin1Char(' ') + Cifra(m_r.cantidad, s.entregadas, 10) + QLatin1Char(' ') +
+                   Cifra(m_r.cantidad, s.listadas, 10));
 }
 
 } // namespace
@@ -942,10 +915,7 @@ const QStringList &Tipos()
 
 QString TextoTipo(const QString &tipo)
 {
-    for (const QString &t : Tipos())
-        if (t.section(QLatin1Char(';'), 0, 0) == tipo)
-            return t.section(QLatin1Char(';'), 1);
-    return {};
+    return LineasListado::TextoDeCodigo(Tipos(), tipo);
 }
 
 const QStringList &CantidadesTalles()

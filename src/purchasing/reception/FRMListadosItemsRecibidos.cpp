@@ -78,10 +78,7 @@ FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
                              QStringLiteral("P"));
     RutinasGenerales::CargoComboUsuarios(
         Campos().Control<ComboMultiColumna>(QStringLiteral("COMUsuario")), true, true, true, true);
-    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
-    for (const QString &o : ListadoItemsRecibidos::Ordenes())
-        tipo->AddItem(o);
-    tipo->setListIndex(0);
+    LlenoCombo(QStringLiteral("COMTipo"), ListadoItemsRecibidos::Ordenes());
     PreparoNivel(QStringLiteral("SPNNivel"), 9);
     LlenoOpciones(QStringLiteral("OPTMoneda"),
                   {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extranjera")});

@@ -593,10 +593,7 @@ const QStringList &Ordenes()
 
 QString TextoOrden(const QString &orden)
 {
-    for (const QString &o : Ordenes())
-        if (o.section(QLatin1Char(';'), 0, 0) == orden)
-            return o.section(QLatin1Char(';'), 1);
-    return {};
+    return LineasListado::TextoDeCodigo(Ordenes(), orden);
 }
 
 void Normalizo(Pedido &p)

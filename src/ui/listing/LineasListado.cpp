@@ -9,6 +9,30 @@ namespace LineasListado {
 
 using RutinasPemrin::CompletoEspacios;
 
+QString TextoDeCodigo(const QStringList &entradas, const QString &codigo)
+{
+    for (const QString &e : entradas)
+        if (e.section(QLatin1Char(';'), 0, 0) == codigo)
+            return e.section(QLatin1Char(';'), 1);
+    return {};
+}
+
+void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
+{
+    importe += otra.importe;
+    if (decimalesImporte >= 0)
+        importe = RutinasGenerales::RedondeoDecimales(importe, qint16(decimalesImporte));
+    pedidas += otra.pedidas;
+    entregadas += otra.entregadas;
+    listadas += otra.listadas;
+    bPedidos += otra.bPedidos;
+    bEntregados += otra.bEntregados;
+    bListados += otra.bListados;
+    for (std::size_t s = 0; s < talles.size(); ++s)
+        talles[s] += otra.talles[s];
+    totalTalles += otra.totalTalles;
+}
+
 QString Cifra(int decimales, double valor, int ancho)
 {
     return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);

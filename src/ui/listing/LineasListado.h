@@ -16,6 +16,25 @@ namespace LineasListado {
 inline constexpr int kTalles = 15;
 using Talles = std::array<double, kTalles>;
 
+// The text of the entry of `codigo` among entries "code;text" (as the option combos take them);
+// empty when none has it.
+QString TextoDeCodigo(const QStringList &entradas, const QString &codigo);
+
+// What an item, a document, an article, a group or a listing adds up: the amount, the units and
+// packages ordered, delivered against the order (invoiced, received) and listed, and the sizes
+// listed with their total.
+struct SumaListado
+{
+    double importe = 0;
+    double pedidas = 0, entregadas = 0, listadas = 0;
+    double bPedidos = 0, bEntregados = 0, bListados = 0;
+    Talles talles{};
+    double totalTalles = 0;
+
+    // Adds another's; the amount sum is rounded to `decimalesImporte` when it is not negative.
+    void Sumo(const SumaListado &otra, int decimalesImporte = -1);
+};
+
 // A number as the layouts print it: blanks for zero, formatted in 16 and cut to its column from
 // the right.
 QString Cifra(int decimales, double valor, int ancho);

@@ -85,25 +85,12 @@ FRMListadosPedidos::FRMListadosPedidos(QWidget *padre)
            .letras = QStringLiteral("012"),
            .alLado = true,
            .marco = kMarcoCantidad},
-          {.nombre = QStringLiteral("CHKListaTalles"),
-           .etiqueta = QStringLiteral("Listar &Talles"),
-           .tipo = Tipo::Casilla,
-           .alLado = true,
-           .marco = kMarcoCantidad},
+          CampoTalles(kMarcoCantidad, true),
           CampoNivel(),
-          {.nombre = QStringLiteral("OPTMoneda"),
-           .etiqueta = QStringLiteral("&Moneda Impresión"),
-           .tipo = Tipo::Opciones,
-           .letras = QStringLiteral("12"),
-           .alLado = true}}});
+          CampoMoneda(QStringLiteral("&Moneda Impresión"))}});
 
-    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
-    for (const QString &t : ListadoPedidos::Tipos())
-        tipo->AddItem(t);
-    tipo->setListIndex(0);
-    auto *cantidad = Campos().Control<ComboMultiColumna>(QStringLiteral("COMCantidad"));
-    for (const QString &c : m_modo.cantidades)
-        cantidad->AddItem(c);
+    auto *tipo = LlenoCombo(QStringLiteral("COMTipo"), ListadoPedidos::Tipos());
+    auto *cantidad = LlenoCombo(QStringLiteral("COMCantidad"), m_modo.cantidades);
     cantidad->setValor(QStringLiteral("E"));
     LlenoOpciones(
         QStringLiteral("OPTCondicion"),

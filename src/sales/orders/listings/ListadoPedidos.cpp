@@ -144,29 +144,19 @@ struct Item
     double importe = 0;
 };
 
-// What a document, article, group or the listing adds up.
-struct Suma
+// What the item adds to its document, article, group and listing.
+SumaListado suma(const Item &i)
 {
-    double importe = 0;
-    double pedidas = 0, facturadas = 0, listadas = 0;
-    double bPedidos = 0, bFacturados = 0, bListados = 0;
-    Talles talles{};
-    double totalTalles = 0;
-
-    void sumo(const Item &i)
-    {
-        importe += i.importe;
-        pedidas += i.pedida.unidades;
-        facturadas += i.facturada.unidades;
-        listadas += i.listada.unidades;
-        bPedidos += i.pedida.bultos;
-        bFacturados += i.facturada.bultos;
-        bListados += i.listada.bultos;
-        for (int s = 0; s < kTalles; ++s)
-            talles[std::size_t(s)] += i.listada.talles[std::size_t(s)];
-        totalTalles += i.totalTalles;
-    }
-};
+    return {.importe = i.importe,
+            .pedidas = i.pedida.unidades,
+            .entregadas = i.facturada.unidades,
+            .listadas = i.listada.unidades,
+            .bPedidos = i.pedida.bultos,
+            .bEntregados = i.facturada.bultos,
+            .bListados = i.listada.bultos,
+            .talles = i.listada.talles,
+            .totalTalles = i.totalTalles};
+}
 
 class Corrida
 {
@@ -228,7 +218,7 @@ private:
     // Lines of the article kind.
     bool lineaArticulo(const Articulo &a, const Stock &s);
     bool lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
-    bool totalArticulo(const QString &texto, const Suma &s, bool regla);
+    bool totalArticulo(const QString &texto, const SumaListado &s, bool regla);
     // The packing order's lines.
     bool lineaEmpaque(const Cabecera &c);
     bool itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a);
@@ -267,7 +257,7 @@ private:
     };
     std::optional<Grupo> m_grupo;
 
-    Suma m_documento, m_general;
+    SumaListado m_documento, m_general;
     double m_sumaCliente = 0, m_sumaGrupo = 0;
     bool m_listado = false;
     bool m_desdeCliente = false, m_desdeCondicion = false;
@@ -543,8 +533,8 @@ void Corrida::preparoItem(Item &i, const Cabecera &c, const Articulo &a, double 
     i.totalTalles *= signo;
     i.precio = precioNeto(i, c, a, recargo);
     i.importe = i.precio * (m_p.talles ? i.totalTalles : i.listada.unidades);
-    m_documento.sumo(i);
-    m_general.sumo(i);
+    m_documento.Sumo(suma(i));
+    m_general.Sumo(suma(i));
     m_sumaCliente += i.importe;
     m_sumaGrupo += i.importe;
     m_listado = m_desdeCliente = m_desdeCondicion = true;
@@ -1051,7 +1041,7 @@ bool Corrida::totalDocumento(const Cabecera &c)
         return false;
     const QString texto = QStringLiteral("TOTAL ") + m_modo.palabra + QLatin1Char(' ') + c.numero;
     Celda(1, Textual(texto));
-    const Suma &d = m_documento;
+    const SumaListado &d = m_documento;
     QString linea;
     if (m_p.talles) {
         celdasTalles(33, d.talles, d.totalTalles);
@@ -1061,14 +1051,14 @@ bool Corrida::totalDocumento(const Cabecera &c)
                 Cifra(m_dCantidad, d.totalTalles, 6) + Cifra(m_dImporte, d.importe, 12);
     } else {
         Celda(32, Numerica(d.pedidas, m_dCantidad));
-        Celda(33, Numerica(d.facturadas, m_dCantidad));
+        Celda(33, Numerica(d.entregadas, m_dCantidad));
         Celda(34, Numerica(d.listadas, m_dCantidad));
         Celda(38, Numerica(d.importe, m_dImporte));
         Celda(39, Numerica(d.bPedidos, m_dBultos));
-        Celda(40, Numerica(d.bFacturados, m_dBultos));
+        Celda(40, Numerica(d.bEntregados, m_dBultos));
         Celda(41, Numerica(d.bListados, m_dBultos));
         linea = CompletoEspacios(QLatin1Char(' ') + texto, 57) + Cifra(m_dCantidad, d.pedidas, 10) +
-                Cifra(m_dCantidad, d.facturadas, 10) + Cifra(m_dCantidad, d.listadas, 10) +
+                Cifra(m_dCantidad, d.entregadas, 10) + Cifra(m_dCantidad, d.listadas, 10) +
                 QString(28, QLatin1Char(' ')) + Cifra(m_dImporte, d.importe, 16);
     }
     return escribo(linea) && escribo(kRaya);
@@ -1201,7 +1191,7 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
 }
 
 // The article's total (with its rule before it at level 1) or the general one.
-bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
+bool Corrida::totalArticulo(const QString &texto, const SumaListado &s, bool articulo)
 {
     if (articulo && m_p.nivel > 2)
         return true;
@@ -1216,12 +1206,12 @@ bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
         linea = CompletoEspacios(texto, 65) + CurvasTalles::Linea(s.talles, m_dCantidad, 4, false) +
                 Cifra(m_dCantidad, s.totalTalles, 6);
     } else {
-        const double valores[] = {s.pedidas,  s.facturadas,  s.listadas,
-                                  s.bPedidos, s.bFacturados, s.bListados};
+        const double valores[] = {s.pedidas,  s.entregadas,  s.listadas,
+                                  s.bPedidos, s.bEntregados, s.bListados};
         for (int k = 0; k < 6; ++k)
             Celda(20 + k, Numerica(valores[k], k < 3 ? m_dCantidad : m_dBultos));
         linea = CompletoEspacios(texto, 97) + Cifra(m_dCantidad, s.pedidas, 12) + QLatin1Char(' ') +
-                Cifra(m_dCantidad, s.facturadas, 10) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, s.entregadas, 10) + QLatin1Char(' ') +
                 Cifra(m_dCantidad, s.listadas, 10);
     }
     return escribo(linea) && escribo(kRaya);
@@ -1321,10 +1311,7 @@ const QStringList &Tipos()
 
 QString TextoTipo(const QString &tipo)
 {
-    for (const QString &t : Tipos())
-        if (t.section(QLatin1Char(';'), 0, 0) == tipo)
-            return t.section(QLatin1Char(';'), 1);
-    return {};
+    return LineasListado::TextoDeCodigo(Tipos(), tipo);
 }
 
 void Normalizo(Pedido &p)
