@@ -6,14 +6,13 @@
 
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
-#include "LibroDeCalculo.h"
+#include "ListadoDePrueba.h"
 #include "ListadoOrdenesCompra.h"
 #include "ModificacionesTextos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
-#include "RutinasImpresionListado.h"
 #include "VentanasDePrueba.h"
 
 #include <QFile>
@@ -25,6 +24,7 @@
 
 namespace {
 
+using ListadoDePrueba::Cuento;
 using PedidoOC = ListadoOrdenesCompra::Pedido;
 
 class ListadosOrdenesCompra : public EstacionDePrueba
@@ -153,21 +153,12 @@ protected:
     // The listing in a text file; nothing when no file was kept.
     std::optional<QByteArray> enTexto(const PedidoOC &p, int lineas = 0, int hastaHoja = 0)
     {
-        const QString ruta = m_dir.filePath(QStringLiteral("ordenes.txt"));
-        QFile::remove(ruta);
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = ruta;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        if (lineas > 0)
-            r.Lineas = qint16(lineas);
-        r.HastaHoja = hastaHoja;
-        m_impreso = ListadoOrdenesCompra::Imprimo(r, p, [] { return false; });
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return f.readAll();
+        return ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("ordenes.txt")),
+            [&p](RegistroListado &r) {
+                return ListadoOrdenesCompra::Imprimo(r, p, [] { return false; });
+            },
+            m_impreso, lineas, hastaHoja);
     }
     QString texto(const PedidoOC &p, int lineas = 0)
     {
@@ -180,10 +171,6 @@ protected:
         p.tipo = QLatin1String(tipo);
         p.nivel = nivel;
         return p;
-    }
-    static int cuento(const QString &texto, const QString &patron)
-    {
-        return int(texto.count(QRegularExpression(patron, QRegularExpression::MultilineOption)));
     }
     // The line that starts with `inicio`; empty when there is none.
     static QString linea(const QString &texto, const QString &inicio)
@@ -242,14 +229,14 @@ TEST_P(ListadosOrdenesCompra, EachLevelPrintsItsLinesOfTheKind)
         SCOPED_TRACE(std::string(c.tipo) + " at level " + std::to_string(c.nivel));
         const QString t = texto(pedido(c.tipo, c.nivel));
         ASSERT_TRUE(m_impreso);
-        EXPECT_EQ(cuento(t, QStringLiteral("^000000[12] ")), c.ordenes);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ (00[12] A|000100)")), c.items);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL ORDEN DE COMPRA ")), c.totalesOrden);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL PROVEEDOR ")), c.totalesProveedor);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), c.totalesArticulo);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
-        EXPECT_EQ(cuento(t, QStringLiteral("^-{131}$")), c.reglas);
-        EXPECT_EQ(cuento(t, QStringLiteral("Hoja Nro:")), 1);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^000000[12] ")), c.ordenes);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ (00[12] A|000100)")), c.items);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ORDEN DE COMPRA ")), c.totalesOrden);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL PROVEEDOR ")), c.totalesProveedor);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), c.totalesArticulo);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^-{131}$")), c.reglas);
+        EXPECT_EQ(Cuento(t, QStringLiteral("Hoja Nro:")), 1);
     }
 }
 
@@ -314,10 +301,10 @@ TEST_P(ListadosOrdenesCompra, WithSizesTheAmountTakesTheSizesQuantityChosen)
         EXPECT_EQ(clavos.mid(119).trimmed(), QLocale(QLocale::Spanish).toString(c.importe, 'f', 2));
         // Three curves: three heading lines on the page, the captions on the last.
         const QString blancos(48, QLatin1Char(' '));
-        EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 1\\] S   M   L$")),
+        EXPECT_EQ(Cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 1\\] S   M   L$")),
                   1);
-        EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 2\\] XS  XL$")), 1);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ IT Articulo              % Dto Fec.Ent. Precio "
+        EXPECT_EQ(Cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 2\\] XS  XL$")), 1);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ IT Articulo              % Dto Fec.Ent. Precio "
                                            "\\[ 3\\] 38  40  42 .* Total     Importe$")),
                   1);
         // The order's total lines up its sizes with the items'.
@@ -340,7 +327,7 @@ TEST_P(ListadosOrdenesCompra, TotalsLineUpWithTheItemsAndALongArticleLeavesNoDes
     EXPECT_EQ(clavos.mid(57, 10), QStringLiteral("        10"));
     EXPECT_EQ(total.mid(57, 10), QStringLiteral("        15"));
     EXPECT_EQ(total.right(14), QStringLiteral("        684,00"));
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 002 ABCDEFGHIJKLMNOPQRS UN ")), 1) << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 002 ABCDEFGHIJKLMNOPQRS UN ")), 1) << t.toStdString();
 }
 
 TEST_P(ListadosOrdenesCompra, TheRangesShowTheirBoundsAndListOnlyWhatTheyHold)
@@ -364,12 +351,12 @@ TEST_P(ListadosOrdenesCompra, TheRangesShowTheirBoundsAndListOnlyWhatTheyHold)
     EXPECT_EQ(p.hastaNumero, QStringLiteral("zzzzzzzzzzzz"));
     p.tipo = QStringLiteral("2");
     QString t = texto(p);
-    EXPECT_EQ(cuento(t, QStringLiteral("^Desde-Hasta Proveedor   :  - 10zzzz$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^Desde-Hasta Orden Compra: 000000000000 - zzzzzzzzzzzz$")),
+    EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Proveedor   :  - 10zzzz$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Orden Compra: 000000000000 - zzzzzzzzzzzz$")),
               1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^109999 ")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^110000 ")), 0);
-    EXPECT_EQ(cuento(t, QStringLiteral("^000000[12] ")), 3);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^109999 ")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^110000 ")), 0);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^000000[12] ")), 3);
     // A typed bound with apostrophes is a bound like any other: below every code.
     p.hastaProveedor = QStringLiteral("0' OR '1'='1");
     EXPECT_FALSE(enTexto(p));
@@ -380,11 +367,11 @@ TEST_P(ListadosOrdenesCompra, TheRangesShowTheirBoundsAndListOnlyWhatTheyHold)
     p.desdeArticulo = QStringLiteral("A00002");
     p.hastaArticulo = QStringLiteral("A00002");
     t = texto(p);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^Desde-Hasta Articulo   : A00002 - A00002$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^Desde-Hasta Articulo   : A00002 - A00002$")), 1);
     // A cancelled order is left out.
     ejecuto(QStringLiteral("UPDATE OCCABEZA SET USRANULACION='ANA' WHERE NUMERO='000100000003'"));
-    EXPECT_EQ(cuento(texto(pedido("2")), QStringLiteral("^0000002 ")), 0);
+    EXPECT_EQ(Cuento(texto(pedido("2")), QStringLiteral("^0000002 ")), 0);
 }
 
 TEST_P(ListadosOrdenesCompra, AReceptionSheetDropsWhatHasNoPackagesToCome)
@@ -392,9 +379,9 @@ TEST_P(ListadosOrdenesCompra, AReceptionSheetDropsWhatHasNoPackagesToCome)
     // The second order's nuts come in units only now: that order prints nothing at all.
     ejecuto(QStringLiteral("UPDATE OCITEMS SET BULTPED=0 WHERE NUMERO='000100000002'"));
     const QString t = texto(pedido("6"));
-    EXPECT_EQ(cuento(t, QStringLiteral("^0000001 .*000100000002")), 0);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 002 A00002")), 0) << "the screws come in units only";
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00001 .*  \\.{11}$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^0000001 .*000100000002")), 0);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 002 A00002")), 0) << "the screws come in units only";
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00001 .*  \\.{11}$")), 1);
     // Nothing left to receive in packages: nothing listed.
     ejecuto(QStringLiteral("UPDATE OCITEMS SET BULTPED=BULTREC"));
     EXPECT_FALSE(enTexto(pedido("6")));
@@ -412,7 +399,7 @@ TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
         SCOPED_TRACE(tipo);
         const QString t = texto(pedido(tipo));
         const int esperadas = QLatin1String(tipo) == QLatin1String("2") ? 0 : 1;
-        EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00001.*\n   Rosca fina\n   Entregar en caja$")),
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00001.*\n   Rosca fina\n   Entregar en caja$")),
                   esperadas)
             << t.toStdString();
     }
@@ -421,22 +408,13 @@ TEST_P(ListadosOrdenesCompra, SuldPrintsTheItemsTextsInTheListingsByDate)
 
 TEST_P(ListadosOrdenesCompra, TheWorkbookTakesTitlesOnceNumbersAsNumbersAndDatesAsDates)
 {
-    VersionExcel = 5;
-    const QString ruta = m_dir.filePath(QStringLiteral("ordenes.xlsx"));
-    dialogos.respondoArchivo(ruta);
-    RegistroListado r;
-    r.Destino = QStringLiteral("E");
-    r.Fecha = QStringLiteral("17/12/2026");
-    RutinasImpresion::AbroListado(r);
-    ASSERT_FALSE(r.Cancelado);
     // Two pages' headings, the titles only with the first.
-    r.Lineas = 24;
-    ASSERT_TRUE(ListadoOrdenesCompra::Imprimo(r, pedido("2"), [] { return false; }));
-    VersionExcel = 0;
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("ordenes.xlsx")), dialogos,
+        [this](RegistroListado &r) {
+            return ListadoOrdenesCompra::Imprimo(r, pedido("2"), [] { return false; });
+        },
+        24);
     ASSERT_GE(celdas.size(), 8U);
     int titulos = 0;
     for (const auto &fila : celdas)

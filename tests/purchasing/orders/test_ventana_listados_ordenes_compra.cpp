@@ -9,7 +9,7 @@
 #include "EditTexto.h"
 #include "EstacionDePrueba.h"
 #include "FRMListadosOrdenesCompras.h"
-#include "FRMSalida.h"
+#include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "VentanasDePrueba.h"
 
@@ -74,21 +74,6 @@ protected:
         ADD_FAILURE() << "no frame " << titulo;
         return false;
     }
-    // The output options answered with a text file, or cancelled.
-    void salida(const std::optional<QString> &archivo)
-    {
-        alMostrarse<FRMSalida>([archivo](FRMSalida *s) {
-            if (!archivo) {
-                s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
-                return;
-            }
-            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
-            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
-            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
-        });
-    }
-
     std::optional<struct DatosGenerales> m_datos;
     bool m_talle = false;
 };
@@ -160,7 +145,7 @@ TEST_P(VentanaListadosOrdenesCompra, RefusalsLeaveTheWindowIdleWithNothingPrinte
     {
         FRMListadosOrdenesCompras v;
         v.show();
-        salida(std::nullopt);
+        ListadoDePrueba::RespondoSalida(std::nullopt);
         v.Acepto();
         EXPECT_FALSE(QFile::exists(archivo + QStringLiteral(".txt")));
         EXPECT_TRUE(control<QPushButton>(v, "CMDAceptar")->isEnabled());
@@ -185,7 +170,7 @@ TEST_P(VentanaListadosOrdenesCompra, CancellingWhileTheListingRunsAsksAndOnlyYes
         v.show();
         auto *aceptar = control<QPushButton>(v, "CMDAceptar");
         auto *cancelar = control<QPushButton>(v, "CMDCancelar");
-        salida(archivo);
+        ListadoDePrueba::RespondoSalida(archivo);
         // "&Cancelar" as soon as the listing has started.
         const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
         dialogos.respondo(c.respuesta);

@@ -6,13 +6,12 @@
 
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
-#include "LibroDeCalculo.h"
+#include "ListadoDePrueba.h"
 #include "ListadoItemsRecibidos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
 #include "RegistroListado.h"
 #include "RutasDePrueba.h"
-#include "RutinasImpresionListado.h"
 #include "VentanasDePrueba.h"
 
 #include <QFile>
@@ -24,6 +23,7 @@
 
 namespace {
 
+using ListadoDePrueba::Cuento;
 using PedidoIR = ListadoItemsRecibidos::Pedido;
 
 class ListadosItemsRecibidos : public EstacionDePrueba
@@ -116,18 +116,12 @@ protected:
     // The listing in a text file; nothing when no file was kept.
     std::optional<QByteArray> enTexto(const PedidoIR &p)
     {
-        const QString ruta = m_dir.filePath(QStringLiteral("recibidos.txt"));
-        QFile::remove(ruta);
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = ruta;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        m_impreso = ListadoItemsRecibidos::Imprimo(r, p, [] { return false; });
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return f.readAll();
+        return ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("recibidos.txt")),
+            [&p](RegistroListado &r) {
+                return ListadoItemsRecibidos::Imprimo(r, p, [] { return false; });
+            },
+            m_impreso);
     }
     QString texto(const PedidoIR &p)
     {
@@ -139,10 +133,6 @@ protected:
         p.orden = QLatin1String(orden);
         p.nivel = nivel;
         return p;
-    }
-    static int cuento(const QString &texto, const QString &patron)
-    {
-        return int(texto.count(QRegularExpression(patron, QRegularExpression::MultilineOption)));
     }
 
     std::optional<struct DatosGenerales> m_datos;
@@ -188,15 +178,15 @@ TEST_P(ListadosItemsRecibidos, EachOrderAndLevelPrintsItsLines)
         const QString t = texto(pedido(c.orden, c.nivel));
         ASSERT_TRUE(m_impreso);
         // A voucher line ends on its delivery note, an item line by article on its price.
-        EXPECT_EQ(cuento(t, QStringLiteral("^1[01]/03/2026 [CFD]P .*00000077$")), c.comprobantes);
-        EXPECT_EQ(cuento(t, QStringLiteral("^( A0000[12] |1[01]/03/2026 .*,\\d\\d$)")), c.items)
+        EXPECT_EQ(Cuento(t, QStringLiteral("^1[01]/03/2026 [CFD]P .*00000077$")), c.comprobantes);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^( A0000[12] |1[01]/03/2026 .*,\\d\\d$)")), c.items)
             << t.toStdString();
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL (Credito|Factura|Dif\\.) ")),
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL (Credito|Factura|Dif\\.) ")),
                   c.totalesComprobante);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL FECHA ")), c.totalesFecha);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL (0000|A0000|00[12] )")), c.totalesGrupo);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
-        EXPECT_EQ(cuento(t, QStringLiteral("^-{131}$")), c.reglas);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL FECHA ")), c.totalesFecha);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL (0000|A0000|00[12] )")), c.totalesGrupo);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^-{131}$")), c.reglas);
     }
     // Level 9 prints nothing at all.
     EXPECT_FALSE(enTexto(pedido("1", 9)));
@@ -207,21 +197,21 @@ TEST_P(ListadosItemsRecibidos, CodesSignsAndValuationSayWhatEachLineShows)
 {
     QString t = texto(pedido("2", 1));
     // The credit lists negatives, the price difference its amount alone.
-    EXPECT_EQ(cuento(t, QStringLiteral("^ A00001 Clavos +-1 +-2 +-20,00 +-10,00$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ A00002 Tornillos {80,}6,00 +2,00$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL 0000001 Metalurgica Andes +3 +14 +126,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ A00001 Clavos +-1 +-2 +-20,00 +-10,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ A00002 Tornillos {80,}6,00 +2,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL 0000001 Metalurgica Andes +3 +14 +126,00$")), 1);
     // Not valued: no amount and no price anywhere.
     PedidoIR p = pedido("2", 1);
     p.valorizado = false;
     t = texto(p);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ (A0000|TOTAL ).*,")), 0) << t.toStdString();
-    EXPECT_EQ(cuento(t, QStringLiteral("^ A00001 Clavos +2 +10$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ (A0000|TOTAL ).*,")), 0) << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ A00001 Clavos +2 +10$")), 1);
 }
 
 TEST_P(ListadosItemsRecibidos, TheSelectionKeepsOnlyWhatItNames)
 {
     const auto items = [this](const PedidoIR &p) {
-        return cuento(texto(p), QStringLiteral("^ A0000[123] "));
+        return Cuento(texto(p), QStringLiteral("^ A0000[123] "));
     };
     PedidoIR p = pedido("1");
     EXPECT_EQ(items(p), 4) << "the cancelled voucher and the unchosen code are left out";
@@ -247,8 +237,8 @@ TEST_P(ListadosItemsRecibidos, TheSelectionKeepsOnlyWhatItNames)
     p = pedido("1");
     p.moneda = 2;
     const QString t = texto(p);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ A0000[12] ")), 3);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ A00001 Clavos +2 +10 +25,00 +2,500$")), 1)
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ A0000[12] ")), 3);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ A00001 Clavos +2 +10 +25,00 +2,500$")), 1)
         << t.toStdString();
 }
 
@@ -270,34 +260,26 @@ TEST_P(ListadosItemsRecibidos, TheSummaryTakesTheHeadingOfTheCountry)
         PedidoIR p = pedido("1", 8);
         p.resumen = true;
         const QString t = texto(p);
-        EXPECT_EQ(cuento(t, QStringLiteral("^Tipo Codigo  Bultos  Cantidad    Importe Total     ") +
+        EXPECT_EQ(Cuento(t, QStringLiteral("^Tipo Codigo  Bultos  Cantidad    Importe Total     ") +
                                 QRegularExpression::escape(QLatin1String(c.cola)) +
                                 QStringLiteral("$")),
                   1)
             << t.toStdString();
-        EXPECT_EQ(cuento(t, QStringLiteral("^TOTAL DP +6,00 ")), 1)
+        EXPECT_EQ(Cuento(t, QStringLiteral("^TOTAL DP +6,00 ")), 1)
             << "a price difference counts no quantities";
     }
 }
 
 TEST_P(ListadosItemsRecibidos, TheWorkbookTakesTitlesOnceNumbersAsNumbersAndDatesAsDates)
 {
-    VersionExcel = 5;
-    const QString ruta = m_dir.filePath(QStringLiteral("recibidos.xlsx"));
-    dialogos.respondoArchivo(ruta);
-    RegistroListado r;
-    r.Destino = QStringLiteral("E");
-    r.Fecha = QStringLiteral("17/12/2026");
-    RutinasImpresion::AbroListado(r);
-    ASSERT_FALSE(r.Cancelado);
     PedidoIR p = pedido("1");
     p.resumen = true;
-    ASSERT_TRUE(ListadoItemsRecibidos::Imprimo(r, p, [] { return false; }));
-    VersionExcel = 0;
-    LibroDeCalculo libro;
-    ASSERT_TRUE(libro.abro(ruta)) << libro.error().toStdString();
-    LibroDeCalculo::Celdas celdas;
-    ASSERT_TRUE(libro.leoHoja(libro.hojas().value(0), celdas));
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("recibidos.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            return ListadoItemsRecibidos::Imprimo(r, p, [] { return false; });
+        },
+        0);
     ASSERT_GE(celdas.size(), 10U);
     int titulos = 0;
     for (const auto &fila : celdas)

@@ -9,8 +9,8 @@
 #include "EditFecha.h"
 #include "EstacionDePrueba.h"
 #include "FRMListadosItemsRecibidos.h"
-#include "FRMSalida.h"
 #include "ListaDeSeleccion.h"
+#include "ListadoDePrueba.h"
 #include "ParametrosConsulta.h"
 #include "VentanasDePrueba.h"
 
@@ -70,21 +70,6 @@ protected:
     {
         return v.findChild<T *>(QLatin1String(nombre));
     }
-    // The output options answered with a text file, or cancelled.
-    void salida(const std::optional<QString> &archivo)
-    {
-        alMostrarse<FRMSalida>([archivo](FRMSalida *s) {
-            if (!archivo) {
-                s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
-                return;
-            }
-            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
-            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
-            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
-        });
-    }
-
     std::optional<struct DatosGenerales> m_datos;
 };
 
@@ -132,7 +117,7 @@ TEST_P(VentanaListadosItemsRecibidos, RefusalsAndAnEmptyChoiceLeaveNothingPrinte
         auto *codigos = control<ListaDeSeleccion>(v, "LSTCodigos");
         for (int i = 0; i < codigos->ListCount(); ++i)
             codigos->setSelected(i, false);
-        salida(archivo);
+        ListadoDePrueba::RespondoSalida(archivo);
         v.Acepto();
         EXPECT_FALSE(QFile::exists(archivo + QStringLiteral(".txt")));
         EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
@@ -156,7 +141,7 @@ TEST_P(VentanaListadosItemsRecibidos, CancellingWhileTheListingRunsAsksAndOnlyYe
         v.show();
         auto *aceptar = control<QPushButton>(v, "CMDAceptar");
         auto *cancelar = control<QPushButton>(v, "CMDCancelar");
-        salida(archivo);
+        ListadoDePrueba::RespondoSalida(archivo);
         const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
         dialogos.respondo(c.respuesta);
         v.Acepto();

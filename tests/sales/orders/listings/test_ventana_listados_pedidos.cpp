@@ -10,7 +10,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMContrasenia.h"
 #include "FRMListadosPedidos.h"
-#include "FRMSalida.h"
+#include "ListadoDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -81,21 +81,6 @@ protected:
     {
         return v.findChild<T *>(QLatin1String(nombre));
     }
-    // The output options answered with a text file, or cancelled.
-    void salida(const std::optional<QString> &archivo)
-    {
-        alMostrarse<FRMSalida>([archivo](FRMSalida *s) {
-            if (!archivo) {
-                s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
-                return;
-            }
-            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
-            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
-            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
-        });
-    }
-
     std::optional<struct DatosGenerales> m_datos;
 };
 
@@ -203,7 +188,7 @@ TEST_P(VentanaListadosPedidos, RefusalsLeaveTheWindowIdleWithNothingPrinted)
         // The output options cancelled.
         auto v = ventana();
         v->show();
-        salida(std::nullopt);
+        ListadoDePrueba::RespondoSalida(std::nullopt);
         v->Acepto();
         EXPECT_FALSE(QFile::exists(archivo + QStringLiteral(".txt")));
         EXPECT_TRUE(control<QPushButton>(*v, "CMDAceptar")->isEnabled());
@@ -235,7 +220,7 @@ TEST_P(VentanaListadosPedidos, RefusalsLeaveTheWindowIdleWithNothingPrinted)
         control<QCheckBox>(*v, "CHKListaTalles")->setChecked(true);
         dialogos.olvido();
         dialogos.respondo(Dialogos::Respuesta::No);
-        salida(std::nullopt);
+        ListadoDePrueba::RespondoSalida(std::nullopt);
         v->Acepto();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto,
@@ -261,7 +246,7 @@ TEST_P(VentanaListadosPedidos, CancellingWhileTheListingRunsAsksAndOnlyYesStopsI
         v->show();
         auto *aceptar = control<QPushButton>(*v, "CMDAceptar");
         auto *cancelar = control<QPushButton>(*v, "CMDCancelar");
-        salida(archivo);
+        ListadoDePrueba::RespondoSalida(archivo);
         // "&Cancelar" as soon as the listing has started.
         const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
         dialogos.respondo(c.respuesta);
