@@ -18,7 +18,6 @@
 #include <QHash>
 #include <QVariantList>
 
-#include <cmath>
 #include <optional>
 
 namespace ListadoOrdenesCompra {
@@ -47,37 +46,17 @@ int largoNiveles(const QString &estructura)
 }
 
 // The values of an order the layouts print.
-struct Cabecera
+struct Cabecera : CabeceraPedido
 {
-    QString proveedor, numero, codigo, condicion, transporte, referencia, congela, lugar,
-        monedaIngreso, monedaEmision;
-    QDate emision, entrega;
-    double actualiza = 0;
-    double bonificacion = 0;
-    double cotizacion = 1;
+    QString proveedor, numero, condicion;
 
     static Cabecera De(const Recordset &rst, double cotizacionHoy)
     {
-        const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
         Cabecera c;
-        c.proveedor = t("PROVEEDOR").trimmed();
-        c.numero = t("NUMERO");
-        c.codigo = t("CODIGO");
-        c.condicion = t("CONDCOMPRA");
-        c.transporte = t("TRANSPORTE");
-        c.referencia = t("REFERENCIA");
-        c.congela = t("CONGELA");
-        c.lugar = t("ENTREGA");
-        c.monedaIngreso = t("MONEDAINGR");
-        c.monedaEmision = t("MONEDAEMIS");
-        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        c.entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
-        c.actualiza = n("ACTUALIZA");
-        c.bonificacion = BonificacionCombinada(n("BONIFICA1"), n("BONIFICA2"));
-        c.cotizacion = es(t("CONGELACOT"), "S") ? n("COTIZACION") : cotizacionHoy;
-        if (c.cotizacion == 0)
-            c.cotizacion = 1;
+        c.Leo(rst, cotizacionHoy);
+        c.proveedor = rst.Texto(QStringLiteral("PROVEEDOR")).trimmed();
+        c.numero = rst.Texto(QStringLiteral("NUMERO"));
+        c.condicion = rst.Texto(QStringLiteral("CONDCOMPRA"));
         return c;
     }
 };
@@ -962,11 +941,6 @@ double Redondeo::Precio(double valor) const
 double Redondeo::Cantidad(double valor) const
 {
     return RutinasGenerales::RedondeoDecimales(valor, qint16(cantidad));
-}
-
-double BonificacionCombinada(double bonifica1, double bonifica2)
-{
-    return std::floor((100 - (100 - bonifica1) * (100 - bonifica2) / 100) * 100 + 0.5) / 100;
 }
 
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)

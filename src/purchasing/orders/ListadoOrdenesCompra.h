@@ -52,9 +52,6 @@ struct Redondeo
     int importe, precio, cantidad, bultos;
 };
 
-// The order's discount from its two bonifications, to the hundredth.
-double BonificacionCombinada(double bonifica1, double bonifica2);
-
 // Prints the listing on the opened output, asking `cancelo` before each order and item, and
 // ends the output: kept when something was listed and the run reached its end; discarded
 // ("FIN") when nothing was listed, it was cancelled, the output failed or the last page asked

@@ -1,5 +1,7 @@
 #include "LineasListado.h"
 
+#include "Recordset.h"
+#include "RutinasDorselDescuentos.h"
 #include "RutinasDorselPrecios.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "RutinasImpresionImportes.h"
@@ -8,6 +10,26 @@
 namespace LineasListado {
 
 using RutinasPemrin::CompletoEspacios;
+
+void CabeceraPedido::Leo(const Recordset &rst, double cotizacionHoy)
+{
+    const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
+    const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+    codigo = t("CODIGO");
+    transporte = t("TRANSPORTE");
+    referencia = t("REFERENCIA");
+    congela = t("CONGELA");
+    lugar = t("ENTREGA");
+    monedaIngreso = t("MONEDAINGR");
+    monedaEmision = t("MONEDAEMIS");
+    emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
+    actualiza = n("ACTUALIZA");
+    bonificacion = RutinasDorsel::BonificacionCombinada(n("BONIFICA1"), n("BONIFICA2"));
+    cotizacion = t("CONGELACOT") == QLatin1String("S") ? n("COTIZACION") : cotizacionHoy;
+    if (cotizacion == 0)
+        cotizacion = 1;
+}
 
 QString TextoDeCodigo(const QStringList &entradas, const QString &codigo)
 {

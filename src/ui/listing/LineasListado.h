@@ -8,6 +8,8 @@
 
 #include <array>
 
+class Recordset;
+
 // The pieces the 131-column listings build their lines and cells from: numbers cut to their
 // column, dates as lines and cells show them, the names of coded-table rows read only when the
 // code changes, and the size curves a listing with sizes prints its quantities under.
@@ -15,6 +17,21 @@ namespace LineasListado {
 
 inline constexpr int kTalles = 15;
 using Talles = std::array<double, kTalles>;
+
+// What the order documents of both sides (customer orders, purchase orders) keep alike in their
+// headers and their listings print: the voucher code, the carrier, the reference, whether the
+// prices are frozen, the delivery place and date, the currencies, the update, the two discounts
+// as one and the rate the prices take: the one frozen in the order, else today's; 1 for none.
+struct CabeceraPedido
+{
+    QString codigo, transporte, referencia, congela, lugar, monedaIngreso, monedaEmision;
+    QDate emision, entrega;
+    double actualiza = 0;
+    double bonificacion = 0;
+    double cotizacion = 1;
+
+    void Leo(const Recordset &rst, double cotizacionHoy);
+};
 
 // The text of the entry of `codigo` among entries "code;text" (as the option combos take them);
 // empty when none has it.

@@ -242,8 +242,6 @@ TEST_P(ListadosOrdenesCompra, EachLevelPrintsItsLinesOfTheKind)
 
 TEST_P(ListadosOrdenesCompra, TheValuedPriceFollowsTheOrdersPricesRatesAndDiscounts)
 {
-    EXPECT_DOUBLE_EQ(ListadoOrdenesCompra::BonificacionCombinada(10, 5), 14.5);
-    EXPECT_DOUBLE_EQ(ListadoOrdenesCompra::BonificacionCombinada(0, 0), 0);
     // Base 100, no bonification, an item discount of 10 and an update of 5.
     ejecuto(QStringLiteral("UPDATE OCCABEZA SET BONIFICA1=0,BONIFICA2=0,ACTUALIZA=5 WHERE "
                            "NUMERO='000100000001'"));

@@ -59,45 +59,26 @@ struct Cantidad
 };
 
 // The values of a document the layouts print.
-struct Cabecera
+struct Cabecera : CabeceraPedido
 {
-    QString tipo, cliente, numero, codigo, condicion, vendedor, transporte, referencia, congela,
-        lugar, monedaIngreso, monedaEmision, estado, relacionado, factura, comentario, nota;
-    QDate emision, entrega;
-    double actualiza = 0;
-    double bonificacion = 0;
-    double cotizacion = 1;
+    QString tipo, cliente, numero, condicion, vendedor, estado, relacionado, factura, comentario,
+        nota;
 
     static Cabecera De(const Recordset &rst, double cotizacionHoy)
     {
         const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
         Cabecera c;
+        c.Leo(rst, cotizacionHoy);
         c.tipo = t("TIPO").trimmed();
         c.cliente = CompletoEspacios(t("CLIENTE").trimmed(), 7);
         c.numero = t("NROPED");
-        c.codigo = t("CODIGO");
         c.condicion = t("CONDVENTA");
         c.vendedor = t("VENDEDOR");
-        c.transporte = t("TRANSPORTE");
-        c.referencia = t("REFERENCIA");
-        c.congela = t("CONGELA");
-        c.lugar = t("ENTREGA");
-        c.monedaIngreso = t("MONEDAINGR");
-        c.monedaEmision = t("MONEDAEMIS");
         c.estado = t("ESTADO");
         c.relacionado = t("PEDREM");
         c.factura = t("FACTURA");
         c.comentario = t("COMENTARIO");
         c.nota = t("FILLER").left(80).trimmed();
-        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        c.entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
-        c.actualiza = n("ACTUALIZA");
-        c.bonificacion = RutinasGenerales::RedondeoDecimales(
-            100 - (100 - n("BONIFICA1")) * (100 - n("BONIFICA2")) / 100, 2);
-        c.cotizacion = es(t("CONGELACOT"), "S") ? n("COTIZACION") : cotizacionHoy;
-        if (c.cotizacion == 0)
-            c.cotizacion = 1;
         return c;
     }
     // DOZE: the second line of the comment.
