@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CancelacionDePrueba.h"
 #include "DatosGenerales.h"
 #include "DialogosDePrueba.h"
 #include "FRMSalida.h"
@@ -91,6 +92,40 @@ inline void RespondoSalida(const std::optional<QString> &archivo)
         s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
         s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
     });
+}
+
+// The window's listing into the text file `archivo`, "&Cancelar" pressed as soon as it has begun
+// and its question answered `respuesta`: the question is the listing's, asked once under the
+// window's caption with No preselected, and the window stays open and ready for another run.
+// The text kept comes back; nothing when none was.
+inline std::optional<QByteArray>
+CanceloAlEmpezar(QWidget &ventana, const std::function<void()> &acepto, DialogosDePrueba &dialogos,
+                 const QString &archivo, Dialogos::Respuesta respuesta)
+{
+    dialogos.olvido();
+    const QString ruta = archivo + QStringLiteral(".txt");
+    QFile::remove(ruta);
+    auto *aceptar = ventana.findChild<QPushButton *>(QStringLiteral("CMDAceptar"));
+    RespondoSalida(archivo);
+    {
+        const CancelacionAlEmpezar usuario(
+            *aceptar, *ventana.findChild<QPushButton *>(QStringLiteral("CMDCancelar")));
+        dialogos.respondo(respuesta);
+        acepto();
+    }
+    EXPECT_EQ(dialogos.mostrados().size(), 1);
+    if (!dialogos.mostrados().isEmpty()) {
+        const auto &pregunta = dialogos.mostrados()[0];
+        EXPECT_EQ(pregunta.texto, QStringLiteral("Está seguro que desea cancelar el listado ?"));
+        EXPECT_EQ(pregunta.titulo, ventana.windowTitle());
+        EXPECT_EQ(pregunta.porDefecto, Dialogos::Respuesta::No);
+    }
+    EXPECT_TRUE(aceptar->isEnabled());
+    EXPECT_TRUE(ventana.isVisible()) << "a cancel asked during the run leaves the window open";
+    QFile hecho(ruta);
+    if (!hecho.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return hecho.readAll();
 }
 
 } // namespace ListadoDePrueba

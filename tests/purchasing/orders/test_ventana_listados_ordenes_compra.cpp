@@ -2,7 +2,6 @@
 // of the reception sheets, the sizes only where the company keeps them, the refusals before the
 // output is asked for, and a cancel asked while the listing runs.
 
-#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -156,42 +155,18 @@ TEST_P(VentanaListadosOrdenesCompra, RefusalsLeaveTheWindowIdleWithNothingPrinte
 
 TEST_P(VentanaListadosOrdenesCompra, CancellingWhileTheListingRunsAsksAndOnlyYesStopsIt)
 {
-    const struct
-    {
-        Dialogos::Respuesta respuesta;
-        bool completo;
-    } casos[] = {{Dialogos::Respuesta::Si, false}, {Dialogos::Respuesta::No, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.completo ? "No" : "Si");
-        dialogos.olvido();
-        const QString archivo = m_dir.filePath(QStringLiteral("ordenes"));
-        QFile::remove(archivo + QStringLiteral(".txt"));
-        FRMListadosOrdenesCompras v;
-        v.show();
-        auto *aceptar = control<QPushButton>(v, "CMDAceptar");
-        auto *cancelar = control<QPushButton>(v, "CMDCancelar");
-        ListadoDePrueba::RespondoSalida(archivo);
-        // "&Cancelar" as soon as the listing has started.
-        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
-        dialogos.respondo(c.respuesta);
-        v.Acepto();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("Está seguro que desea cancelar el listado ?"));
-        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listados de Ordenes de Compras"));
-        EXPECT_EQ(dialogos.mostrados()[0].porDefecto, Dialogos::Respuesta::No);
-        EXPECT_TRUE(aceptar->isEnabled());
-        EXPECT_TRUE(v.isVisible()) << "the cancel asked during the run leaves the window open";
-        QFile hecho(archivo + QStringLiteral(".txt"));
-        if (c.completo) {
-            ASSERT_TRUE(hecho.open(QIODevice::ReadOnly));
-            const QByteArray t = hecho.readAll();
-            EXPECT_TRUE(t.contains("TOTAL GENERAL"));
-            EXPECT_TRUE(t.contains(" 040 A00001")) << "No goes on to the last item";
-        } else {
-            EXPECT_FALSE(hecho.exists()) << "a cancelled listing is dropped";
-        }
-    }
+    const QString archivo = m_dir.filePath(QStringLiteral("ordenes"));
+    FRMListadosOrdenesCompras v;
+    v.show();
+    const auto corro = [&](Dialogos::Respuesta respuesta) {
+        return ListadoDePrueba::CanceloAlEmpezar(
+            v, [&v] { v.Acepto(); }, dialogos, archivo, respuesta);
+    };
+    EXPECT_FALSE(corro(Dialogos::Respuesta::Si)) << "a cancelled listing is dropped";
+    const std::optional<QByteArray> completo = corro(Dialogos::Respuesta::No);
+    ASSERT_TRUE(completo);
+    EXPECT_TRUE(completo->contains("TOTAL GENERAL"));
+    EXPECT_TRUE(completo->contains(" 040 A00001")) << "No goes on to the last item";
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosOrdenesCompra);

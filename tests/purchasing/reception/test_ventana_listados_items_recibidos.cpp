@@ -3,7 +3,6 @@
 // only for a valued listing, the refusals before the output is asked for, a listing with no code
 // chosen, and a cancel asked while the listing runs.
 
-#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -127,38 +126,17 @@ TEST_P(VentanaListadosItemsRecibidos, RefusalsAndAnEmptyChoiceLeaveNothingPrinte
 
 TEST_P(VentanaListadosItemsRecibidos, CancellingWhileTheListingRunsAsksAndOnlyYesStopsIt)
 {
-    const struct
-    {
-        Dialogos::Respuesta respuesta;
-        bool completo;
-    } casos[] = {{Dialogos::Respuesta::Si, false}, {Dialogos::Respuesta::No, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.completo ? "No" : "Si");
-        dialogos.olvido();
-        const QString archivo = m_dir.filePath(QStringLiteral("recibidos"));
-        QFile::remove(archivo + QStringLiteral(".txt"));
-        FRMListadosItemsRecibidos v;
-        v.show();
-        auto *aceptar = control<QPushButton>(v, "CMDAceptar");
-        auto *cancelar = control<QPushButton>(v, "CMDCancelar");
-        ListadoDePrueba::RespondoSalida(archivo);
-        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
-        dialogos.respondo(c.respuesta);
-        v.Acepto();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("Está seguro que desea cancelar el listado ?"));
-        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listados de Items de Recepción"));
-        EXPECT_TRUE(aceptar->isEnabled());
-        EXPECT_TRUE(v.isVisible());
-        QFile hecho(archivo + QStringLiteral(".txt"));
-        if (c.completo) {
-            ASSERT_TRUE(hecho.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(hecho.readAll().contains("TOTAL GENERAL"));
-        } else {
-            EXPECT_FALSE(hecho.exists()) << "a cancelled listing is dropped";
-        }
-    }
+    const QString archivo = m_dir.filePath(QStringLiteral("recibidos"));
+    FRMListadosItemsRecibidos v;
+    v.show();
+    const auto corro = [&](Dialogos::Respuesta respuesta) {
+        return ListadoDePrueba::CanceloAlEmpezar(
+            v, [&v] { v.Acepto(); }, dialogos, archivo, respuesta);
+    };
+    EXPECT_FALSE(corro(Dialogos::Respuesta::Si)) << "a cancelled listing is dropped";
+    const std::optional<QByteArray> completo = corro(Dialogos::Respuesta::No);
+    ASSERT_TRUE(completo);
+    EXPECT_TRUE(completo->contains("TOTAL GENERAL"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosItemsRecibidos);
