@@ -87,15 +87,13 @@ struct Item
 
 const QString kSinPresentacion = QStringLiteral("* PRS.INEXISTENTE *  ");
 
-class Corrida
+class Corrida final : public CorridaPaginada
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
     // False when the run stopped before its end.
     bool corro(const std::function<bool()> &cancelo);
-    bool listado() const { return m_listado; }
-    PaginasListado &paginas() { return m_pag; }
 
 private:
     bool porArticulo() const { return es(m_p.tipo, "5"); }
@@ -129,7 +127,6 @@ private:
     bool totalArticulo(const QString &texto, const SumaListado &s, bool articulo);
 
     const Pedido &m_p;
-    PaginasListado m_pag;
     const QString m_instalacion;
     const Redondeo m_r;
     double m_cotizacionHoy = 1;
@@ -156,15 +153,14 @@ private:
 
     SumaListado m_grupoSuma, m_general;
     double m_sumaProveedor = 0;
-    bool m_listado = false;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : m_p(p), m_pag(r,
-                    QStringLiteral("Listado de Ordenes de Compras ") +
-                        (es(p.tipo, "6") ? "" : " ") + TextoTipo(p.tipo),
-                    [this](bool primera) { encabezado(primera); }),
-      m_instalacion(DatosGenerales.NMOD.trimmed()), m_r(p.moneda),
+    : CorridaPaginada(r,
+                      QStringLiteral("Listado de Ordenes de Compras ") +
+                          (es(p.tipo, "6") ? "" : " ") + TextoTipo(p.tipo),
+                      [this](bool primera) { encabezado(primera); }),
+      m_p(p), m_instalacion(DatosGenerales.NMOD.trimmed()), m_r(p.moneda),
       m_largoProveedor(largoNiveles(DatosGenerales.EstructuraProveedores)), m_curvas(p.talles)
 {
     QString funcion;
@@ -946,9 +942,7 @@ double Redondeo::Cantidad(double valor) const
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
     Corrida corrida(r, p);
-    const bool terminado = corrida.corro(cancelo);
-    return PaginasListado::Termino(r, terminado && corrida.listado() &&
-                                          corrida.paginas().impreso() && !r.Cancelado);
+    return PaginasListado::Termino(r, corrida.Bien(corrida.corro(cancelo)));
 }
 
 } // namespace ListadoOrdenesCompra

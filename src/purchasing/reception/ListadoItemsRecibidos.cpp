@@ -77,15 +77,13 @@ struct Tipo
     std::vector<Codigo> codigos;
 };
 
-class Corrida
+class Corrida final : public CorridaPaginada
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
     // False when the run stopped before its end.
     bool corro(const std::function<bool()> &cancelo);
-    bool listado() const { return m_listado; }
-    PaginasListado &paginas() { return m_pag; }
 
 private:
     bool porArticulo() const { return es(m_p.orden, "3"); }
@@ -109,7 +107,6 @@ private:
     bool imprimoResumen();
 
     const Pedido &m_p;
-    PaginasListado m_pag;
     const int m_dImporte, m_dPrecio, m_dCantidad;
     const QString m_pais;
     bool m_titulos = true;
@@ -124,13 +121,12 @@ private:
     std::optional<Fila> m_previa;
     Suma m_comprobante, m_fecha, m_grupo, m_general;
     std::vector<Tipo> m_resumen;
-    bool m_listado = false;
 };
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : m_p(p), m_pag(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
-                    [this](bool primera) { encabezado(primera); }),
-      m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+    : CorridaPaginada(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
+                      [this](bool primera) { encabezado(primera); }),
+      m_p(p), m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
       m_dCantidad(DatosGenerales.DecimalCantidades), m_pais(DatosGenerales.PAIS.trimmed())
 {
@@ -612,9 +608,7 @@ void Normalizo(Pedido &p)
 bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
 {
     Corrida corrida(r, p);
-    const bool terminado = corrida.corro(cancelo);
-    return PaginasListado::Termino(r, terminado && corrida.listado() &&
-                                          corrida.paginas().impreso() && !r.Cancelado);
+    return PaginasListado::Termino(r, corrida.Bien(corrida.corro(cancelo)));
 }
 
 } // namespace ListadoItemsRecibidos

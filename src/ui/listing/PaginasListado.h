@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RegistroListado.h"
+
 #include <QString>
 
 #include <functional>
-
-struct RegistroListado;
 
 // The pages of a text listing of 131 columns on an opened output: before a line, a full page is
 // closed and the next one begun with what every page carries (the company, the listing date and
@@ -43,4 +43,27 @@ private:
     bool m_primera = true;
     bool m_impreso = false;
     bool m_fin = false;
+};
+
+// A listing's run on its pages: whether it listed anything, and whether what it printed stands.
+class CorridaPaginada
+{
+public:
+    // What the run printed stands: it reached its end (`terminado`), listed something and the
+    // output did not fail.
+    bool Bien(bool terminado) const
+    {
+        return terminado && m_listado && m_pag.impreso() && !m_registro.Cancelado;
+    }
+
+protected:
+    CorridaPaginada(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado)
+        : m_registro(r), m_pag(r, std::move(titulo), std::move(encabezado))
+    {
+    }
+    ~CorridaPaginada() = default;
+
+    RegistroListado &m_registro;
+    PaginasListado m_pag;
+    bool m_listado = false;
 };

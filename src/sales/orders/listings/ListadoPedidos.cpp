@@ -139,15 +139,13 @@ SumaListado suma(const Item &i)
             .totalTalles = i.totalTalles};
 }
 
-class Corrida
+class Corrida final : public CorridaPaginada
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
     // False when the run stopped before its end.
     bool corro(const std::function<bool()> &cancelo);
-    bool listado() const { return m_listado; }
-    PaginasListado &paginas() { return m_pag; }
     const std::vector<AsignacionPedidos::Fila> &asignacion() const { return m_asignacion; }
 
 private:
@@ -206,7 +204,6 @@ private:
 
     const Pedido &m_p;
     const Modo &m_modo;
-    PaginasListado m_pag;
     const QString m_instalacion;
     int m_dImporte, m_dPrecio, m_dCantidad, m_dBultos;
     double m_cotizacionHoy = 1;
@@ -240,7 +237,6 @@ private:
 
     SumaListado m_documento, m_general;
     double m_sumaCliente = 0, m_sumaGrupo = 0;
-    bool m_listado = false;
     bool m_desdeCliente = false, m_desdeCondicion = false;
 
     std::vector<AsignacionPedidos::Fila> m_asignacion;
@@ -253,9 +249,8 @@ QString tituloListado(const Pedido &p)
 }
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : m_p(p), m_modo(ModoDe(p.modo)),
-      m_pag(r, tituloListado(p), [this](bool primera) { encabezado(primera); }),
-      m_instalacion(DatosGenerales.NMOD.trimmed()),
+    : CorridaPaginada(r, tituloListado(p), [this](bool primera) { encabezado(primera); }), m_p(p),
+      m_modo(ModoDe(p.modo)), m_instalacion(DatosGenerales.NMOD.trimmed()),
       m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
       m_dCantidad(DatosGenerales.DecimalCantidades), m_dBultos(DatosGenerales.DecimalBultos),
@@ -1325,7 +1320,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
 {
     Corrida corrida(r, p);
     const bool terminado = corrida.corro(cancelo);
-    const bool bien = terminado && corrida.listado() && corrida.paginas().impreso() && !r.Cancelado;
+    const bool bien = corrida.Bien(terminado);
     if (p.asignacion)
         AsignacionPedidos::Grabo(corrida.asignacion(), bien);
     return PaginasListado::Termino(r, bien);
