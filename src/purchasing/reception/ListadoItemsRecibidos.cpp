@@ -444,7 +444,7 @@ QString Corrida::cifras(const Suma &s) const
 bool Corrida::total(const QString &texto, Suma &s)
 {
     const Suma suma = std::exchange(s, Suma{});
-    Celda(1, Textual(texto.trimmed() + (texto == QLatin1String(" TOTAL FECHA ") ? " " : "")));
+    Celda(1, Textual(texto.trimmed()));
     Celda(23, Numerica(suma.bultos, m_dCantidad));
     Celda(24, Numerica(suma.unidades, m_dCantidad));
     if (m_p.valorizado)

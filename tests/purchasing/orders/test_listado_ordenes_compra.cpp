@@ -4,6 +4,7 @@
 // byte for byte with its expected file, the lines each level prints, the valuation, the ranges,
 // the reception sheets, the sizes, the workbook's cells and the page frame.
 
+#include "ArchivoNoGrabable.h"
 #include "DatosGenerales.h"
 #include "EstacionDePrueba.h"
 #include "ListadoDePrueba.h"
@@ -460,6 +461,85 @@ TEST_P(ListadosOrdenesCompra, ThePageFrameOpensPagesAtItsLengthAndStopsAtTheLast
     EXPECT_FALSE(enTexto(pedido("2"), 20, 1));
     EXPECT_FALSE(m_impreso);
     EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+    // An output that cannot be written ends the run, closed, with nothing kept.
+    const QString ruta = RutaNoGrabable(m_dir, QStringLiteral("ordenes.txt"));
+    ASSERT_FALSE(ruta.isEmpty());
+    const PedidoOC p = pedido("2");
+    EXPECT_FALSE(ListadoDePrueba::EnTexto(
+        ruta,
+        [&p](RegistroListado &r) {
+            return ListadoOrdenesCompra::Imprimo(r, p, [] { return false; });
+        },
+        m_impreso));
+    EXPECT_FALSE(m_impreso);
+    EXPECT_EQ(CodigoConsulta, QStringLiteral("FIN"));
+}
+
+TEST_P(ListadosOrdenesCompra, RoundingTakesTheDecimalsOfTheCurrencyListed)
+{
+    DatosGenerales.DecimalImporte = 3;
+    DatosGenerales.DecimalCantidades = 1;
+    const struct
+    {
+        int moneda;
+        double valor, importe, precio, cantidad;
+    } casos[] = {
+        // Halves away from zero on the decimal value written.
+        {1, 2.675, 2.675, 2.68, 2.7},
+        {1, -2.675, -2.675, -2.68, -2.7},
+        {1, 1.0005, 1.001, 1.0, 1.0},
+        // In the foreign currency, amounts in 2 and prices in the foreign prices' decimals.
+        {2, 2.6745, 2.67, 2.675, 2.7},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.valor);
+        const ListadoOrdenesCompra::Redondeo r(c.moneda);
+        EXPECT_DOUBLE_EQ(r.Importe(c.valor), c.importe);
+        EXPECT_DOUBLE_EQ(r.Precio(c.valor), c.precio);
+        EXPECT_DOUBLE_EQ(r.Cantidad(c.valor), c.cantidad);
+    }
+}
+
+TEST_P(ListadosOrdenesCompra, WhatIsMissingPrintsItsReplacementAndValuesNothing)
+{
+    // An order of a supplier that is gone, its item of an article, a presentation and a
+    // deposit without rows, under a code, a condition and a carrier without rows.
+    ejecuto(QStringLiteral("DELETE FROM TABLAS WHERE CLAVE IN ('SI121OC','SI08101','SI071001')"));
+    cabecera("0000009", "000100000009", "N", "L", "N", 0, QDate(2026, 3, 10), QDate(2026, 3, 20), 0,
+             0, 0);
+    item("0000009", "000100000009", "001", "X99999", 50, 0, 2, 0, 2, 0);
+    ejecuto(QStringLiteral("UPDATE OCITEMS SET PRESENTA='ZZ',DEPENTRADA='99' WHERE "
+                           "NUMERO='000100000009'"));
+    PedidoOC p = pedido("2");
+    p.desdeProveedor = QStringLiteral("0000009");
+    QString t = texto(p);
+    ASSERT_TRUE(m_impreso);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^0000009 \\*\\*\\*\\* PROVEEDOR INEXISTENTE \\*\\*\\* ")),
+              1)
+        << t.toStdString();
+    // Unfrozen, the missing article's last price is nothing: the item is worth nothing.
+    EXPECT_EQ(
+        Cuento(t, QStringLiteral("^ 001 X99999 \\*\\*\\*\\* ARTICUL ZZ {8}20032026 {23}2 {19}2 "
+                                 "{29}2$")),
+        1)
+        << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL *$")), 1);
+    t = texto(pedido("6"));
+    EXPECT_EQ(
+        Cuento(t, QStringLiteral("^ 001 X99999 \\*\\*\\*\\* ARTICULO INEXISTENTE \\*\\*\\*\\* +ZZ  "
+                                 "\\* PRS\\.INEXISTENTE \\*  99 ")),
+        1)
+        << t.toStdString();
+    const LibroDeCalculo::Celdas celdas = ListadoDePrueba::EnLibro(
+        m_dir.filePath(QStringLiteral("faltantes.xlsx")), dialogos,
+        [&p](RegistroListado &r) {
+            return ListadoOrdenesCompra::Imprimo(r, p, [] { return false; });
+        },
+        0);
+    ASSERT_GE(celdas.size(), 2U);
+    EXPECT_EQ(celdas[1].value(4).toString(), QStringLiteral("** INEXISTENTE"));
+    EXPECT_EQ(celdas[1].value(6).toString(), QStringLiteral("** INEXISTENTE"));
+    EXPECT_EQ(celdas[1].value(23).toString(), QStringLiteral("** INEXISTENTE"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(ListadosOrdenesCompra);

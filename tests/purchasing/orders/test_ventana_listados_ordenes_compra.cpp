@@ -9,6 +9,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMListadosOrdenesCompras.h"
 #include "ListadoDePrueba.h"
+#include "MDIMenuPrincipal.h"
 #include "ParametrosConsulta.h"
 #include "VentanasDePrueba.h"
 
@@ -167,6 +168,30 @@ TEST_P(VentanaListadosOrdenesCompra, CancellingWhileTheListingRunsAsksAndOnlyYes
     ASSERT_TRUE(completo);
     EXPECT_TRUE(completo->contains("TOTAL GENERAL"));
     EXPECT_TRUE(completo->contains(" 040 A00001")) << "No goes on to the last item";
+}
+
+TEST_P(VentanaListadosOrdenesCompra, EachPurchaseListingMenuEntryOpensItsWindow)
+{
+    MDIMenuPrincipal principal;
+    const struct
+    {
+        int arreglo, indice;
+        const char *titulo;
+    } casos[] = {{27, 2, "Listados de Ordenes de Compras"},
+                 {25, 5, "Listados de Items de Recepción"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.titulo);
+        QString titulo;
+        alMostrarse<VentanaListado>([&titulo](VentanaListado *v) {
+            titulo = v->windowTitle();
+            v->close();
+        });
+        QAction *item = principal.Item(c.arreglo, c.indice);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(MDIMenuPrincipal::Disponible(item));
+        item->trigger();
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+    }
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosOrdenesCompra);
