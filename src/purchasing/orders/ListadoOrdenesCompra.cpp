@@ -65,6 +65,7 @@ struct Articulo
 {
     QString codigo; // trimmed
     QString descripcion;
+    bool modificaDescripcion = false;
     double minimo = 0, maximo = 0;
     double ultimaLocal = 0, ultimaExtranjera = 0;
     int curva = 0;
@@ -106,8 +107,9 @@ private:
     std::optional<Cabecera> cabeceraDe(const QString &proveedor, const QString &numero);
 
     Item leoItem(const Recordset &rst) const;
-    Articulo leoArticulo(const QString &codigo, const QString &descripcionItem) const;
-    Stock leoStock(const QString &articulo, const QString &deposito) const;
+    // An article and its stock do not change during the run: each is read once.
+    Articulo leoArticulo(const QString &codigo, const QString &descripcionItem);
+    Stock leoStock(const QString &articulo, const QString &deposito);
     QString nombreProveedor(const QString &codigo);
     void valoro(Item &i, const Cabecera &c, const Articulo &a);
 
@@ -141,6 +143,8 @@ private:
     NombreTablas m_presentaciones{QStringLiteral("SI011")};
     QHash<QString, QString> m_proveedores;
     QHash<QString, std::optional<Cabecera>> m_cabeceras;
+    QHash<QString, Articulo> m_articulos;
+    QHash<QString, Stock> m_stocks;
     QString m_nombreProveedor;
     // The supplier of the last order with listed items, for its total.
     struct Grupo
@@ -224,40 +228,52 @@ Item Corrida::leoItem(const Recordset &rst) const
     return i;
 }
 
-Articulo Corrida::leoArticulo(const QString &codigo, const QString &descripcionItem) const
+Articulo Corrida::leoArticulo(const QString &codigo, const QString &descripcionItem)
 {
-    Articulo a;
-    a.codigo = codigo;
-    Recordset rst;
-    clsConexion &cn = Gestion();
-    RutinasBaseDatos::AbroRecordset(
-        rst,
-        QStringLiteral("SELECT NUMERO,DESCRIP,STKMINIMO,STKMAXIMO,PRULTCPAML,PRULTCPAME,"
-                       "MODIFDESCR,CODTALLE FROM ARTICULO WHERE NUMERO = ?"),
-        {codigo}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
-    QString codigoTalle;
-    if (rst.Eof()) {
-        a.descripcion = QStringLiteral("**** ARTICULO INEXISTENTE ****");
-    } else {
-        a.descripcion = es(rst.Texto(QStringLiteral("MODIFDESCR")), "S") && !porArticulo()
-                            ? descripcionItem
-                            : rst.Texto(QStringLiteral("DESCRIP"));
-        a.minimo = rst.Fields(QStringLiteral("STKMINIMO")).toDouble();
-        a.maximo = rst.Fields(QStringLiteral("STKMAXIMO")).toDouble();
-        a.ultimaLocal = rst.Fields(QStringLiteral("PRULTCPAML")).toDouble();
-        a.ultimaExtranjera = rst.Fields(QStringLiteral("PRULTCPAME")).toDouble();
-        codigoTalle = rst.Texto(QStringLiteral("CODTALLE"));
+    auto leido = m_articulos.constFind(codigo);
+    if (leido == m_articulos.cend()) {
+        Articulo a;
+        a.codigo = codigo;
+        Recordset rst;
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(
+            rst,
+            QStringLiteral("SELECT NUMERO,DESCRIP,STKMINIMO,STKMAXIMO,PRULTCPAML,PRULTCPAME,"
+                           "MODIFDESCR,CODTALLE FROM ARTICULO WHERE NUMERO = ?"),
+            {codigo}, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        QString codigoTalle;
+        if (rst.Eof()) {
+            a.descripcion = QStringLiteral("**** ARTICULO INEXISTENTE ****");
+        } else {
+            a.descripcion = rst.Texto(QStringLiteral("DESCRIP"));
+            a.modificaDescripcion = es(rst.Texto(QStringLiteral("MODIFDESCR")), "S");
+            a.minimo = rst.Fields(QStringLiteral("STKMINIMO")).toDouble();
+            a.maximo = rst.Fields(QStringLiteral("STKMAXIMO")).toDouble();
+            a.ultimaLocal = rst.Fields(QStringLiteral("PRULTCPAML")).toDouble();
+            a.ultimaExtranjera = rst.Fields(QStringLiteral("PRULTCPAME")).toDouble();
+            codigoTalle = rst.Texto(QStringLiteral("CODTALLE"));
+        }
+        if (m_p.talles)
+            a.curva = m_curvas.Posicion(codigoTalle);
+        leido = m_articulos.insert(codigo, a);
     }
-    if (m_p.talles)
-        a.curva = m_curvas.Posicion(codigoTalle);
+    Articulo a = *leido;
+    // An article whose description the orders may change lists each item's own.
+    if (a.modificaDescripcion && !porArticulo())
+        a.descripcion = descripcionItem;
     return a;
 }
 
-Stock Corrida::leoStock(const QString &articulo, const QString &deposito) const
+Stock Corrida::leoStock(const QString &articulo, const QString &deposito)
 {
-    return {RutinasDorsel::SumoStockArticulo(articulo, {}, {}, deposito).unidades,
-            RutinasDorsel::SumoPendientePedidos(articulo, deposito).unidades,
-            RutinasDorsel::SumoPendienteCompras(articulo, deposito).unidades};
+    const QString clave = articulo + QLatin1Char('|') + deposito;
+    if (const auto leido = m_stocks.constFind(clave); leido != m_stocks.cend())
+        return *leido;
+    const Stock s{RutinasDorsel::SumoStockArticulo(articulo, {}, {}, deposito).unidades,
+                  RutinasDorsel::SumoPendientePedidos(articulo, deposito).unidades,
+                  RutinasDorsel::SumoPendienteCompras(articulo, deposito).unidades};
+    m_stocks.insert(clave, s);
+    return s;
 }
 
 QString Corrida::nombreProveedor(const QString &codigo)
