@@ -6,13 +6,9 @@
 #include "BaseDePrueba.h"
 #include "Conexiones.h"
 #include "DatosGenerales.h"
-#include "DialogosDePrueba.h"
 #include "EmpresaDeBenchmark.h"
-#include "LibroDeCalculo.h"
+#include "ListadoDesnudo.h"
 #include "ListadoPedidos.h"
-#include "ParametrosConsulta.h"
-#include "RegistroListado.h"
-#include "RutinasImpresionListado.h"
 #include "TablasSeguridad.h"
 #include "Transaccion.h"
 #include "VentanasConfiguracion.h"
@@ -21,14 +17,8 @@
 #include "clsConexion.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
-
-#include <optional>
 
 namespace {
 
@@ -97,22 +87,9 @@ ListadoPedidos::Pedido porArticulo()
     return p;
 }
 
-// The listing on the output opened, timed; false when it kept nothing.
-bool listo(RegistroListado &r, double &segundos)
+bool imprimo(RegistroListado &r)
 {
-    QElapsedTimer reloj;
-    reloj.start();
-    RutinasImpresion::AbroListado(r);
-    const bool hecho = ListadoPedidos::Imprimo(r, porArticulo(), [] { return false; });
-    segundos = double(reloj.nsecsElapsed()) / 1e9;
-    return hecho;
-}
-
-void informo(benchmark::State &state, double listado, double desnudo)
-{
-    state.counters["listado_s"] = listado;
-    state.counters["desnudo_s"] = desnudo;
-    state.counters["razon"] = desnudo > 0 ? listado / desnudo : 0;
+    return ListadoPedidos::Imprimo(r, porArticulo(), [] { return false; });
 }
 
 void PorArticuloXlsx(benchmark::State &state)
@@ -122,47 +99,7 @@ void PorArticuloXlsx(benchmark::State &state)
         state.SkipWithError("no se pudo preparar la empresa");
         return;
     }
-    QTemporaryDir carpeta;
-    DialogosDePrueba dialogos;
-    VersionExcel = 1;
-    const QString ruta = carpeta.filePath(QStringLiteral("pedidos.xlsx"));
-    for (auto _ : state) {
-        dialogos.respondoArchivo(ruta);
-        RegistroListado r;
-        r.Destino = QStringLiteral("E");
-        double listado = 0;
-        if (!listo(r, listado)) {
-            state.SkipWithError("no se produjo el libro");
-            return;
-        }
-        // The same cells, read back, written bare.
-        LibroDeCalculo libro;
-        LibroDeCalculo::Celdas celdas;
-        if (!libro.abro(ruta) || !libro.leoHoja(libro.hojas().value(0), celdas)) {
-            state.SkipWithError("no se leyó el libro");
-            return;
-        }
-        const QByteArray destino = QFile::encodeName(carpeta.filePath(QStringLiteral("bare.xlsx")));
-        const QByteArray temporal = QFile::encodeName(carpeta.path());
-        QElapsedTimer reloj;
-        reloj.start();
-        lxw_workbook_options opciones{};
-        opciones.constant_memory = LXW_TRUE;
-        opciones.tmpdir = const_cast<char *>(temporal.constData());
-        lxw_workbook *salida = workbook_new_opt(destino.constData(), &opciones);
-        lxw_worksheet *hoja = workbook_add_worksheet(salida, nullptr);
-        for (std::size_t f = 0; f < celdas.size(); ++f)
-            for (qsizetype c = 0; c < celdas[f].size(); ++c) {
-                const QVariant &v = celdas[f][c];
-                if (v.typeId() == QMetaType::Double)
-                    worksheet_write_number(hoja, lxw_row_t(f), lxw_col_t(c), v.toDouble(), nullptr);
-                else if (!v.toString().isEmpty())
-                    worksheet_write_string(hoja, lxw_row_t(f), lxw_col_t(c),
-                                           v.toString().toUtf8().constData(), nullptr);
-            }
-        workbook_close(salida);
-        informo(state, listado, double(reloj.nsecsElapsed()) / 1e9);
-    }
+    ListadoDesnudo::EnLibro(state, imprimo);
 }
 
 void PorArticuloTexto(benchmark::State &state)
@@ -172,34 +109,7 @@ void PorArticuloTexto(benchmark::State &state)
         state.SkipWithError("no se pudo preparar la empresa");
         return;
     }
-    QTemporaryDir carpeta;
-    for (auto _ : state) {
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = carpeta.filePath(QStringLiteral("pedidos.txt"));
-        double listado = 0;
-        if (!listo(r, listado)) {
-            state.SkipWithError("no se produjo el texto");
-            return;
-        }
-        QFile leido(r.Ruta);
-        if (!leido.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("no se leyó el texto");
-            return;
-        }
-        const QList<QByteArray> lineas = leido.readAll().split('\n');
-        QElapsedTimer reloj;
-        reloj.start();
-        QFile escrito(carpeta.filePath(QStringLiteral("bare.txt")));
-        if (!escrito.open(QIODevice::WriteOnly))
-            return;
-        for (const QByteArray &l : lineas) {
-            escrito.write(l);
-            escrito.write("\n");
-        }
-        escrito.close();
-        informo(state, listado, double(reloj.nsecsElapsed()) / 1e9);
-    }
+    ListadoDesnudo::EnTexto(state, imprimo);
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "FRMEmisionCertificados.h"
 #include "FRMListadoOPTran.h"
 #include "FRMListadoRetenciones.h"
+#include "FRMListadosItemsRecibidos.h"
 #include "FRMListadosNovedades.h"
+#include "FRMListadosOrdenesCompras.h"
 #include "FRMListadosSubdiarios.h"
 #include "FRMNCNDSaldosImpPro.h"
 #include "FRMNumeraOP.h"
@@ -62,8 +64,12 @@ void Registro()
                        fabricaCompras<FRMEmisionCertificados>());
     Ventanas::Registro(QStringLiteral("FRMListadoRetenciones"),
                        fabricaCompras<FRMListadoRetenciones>());
+    Ventanas::Registro(QStringLiteral("FRMListadosItemsRecibidos"),
+                       fabricaCompras<FRMListadosItemsRecibidos>());
     Ventanas::Registro(QStringLiteral("FRMListadosNovedades"),
                        fabricaCompras<FRMListadosNovedades>());
+    Ventanas::Registro(QStringLiteral("FRMListadosOrdenesCompras"),
+                       fabricaCompras<FRMListadosOrdenesCompras>());
     Ventanas::Registro(QStringLiteral("FRMListadosSubdiarios"),
                        fabricaCompras<FRMListadosSubdiarios>());
     Ventanas::Registro(QStringLiteral("FRMNCNDSaldosImpPro"),

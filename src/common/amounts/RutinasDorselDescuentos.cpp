@@ -66,8 +66,7 @@ void DesglosoDescuentos(const QString &monedaImpresion, double factorValorizado,
     if (factorValorizado == 0 || t[kDescuentoTotal] == 0)
         return;
     const qint16 d = monedaImpresion == QLatin1String("L") ? decimales.DecimalImporte : qint16(2);
-    const double combinado =
-        RedondeoDecimales(100 - (100 - porcentaje1) * (100 - porcentaje2) / 100, 2);
+    const double combinado = BonificacionCombinada(porcentaje1, porcentaje2);
     if (descuentoUnico == QLatin1String("S") || combinado == 0) {
         t[kDescuento1] = t[kDescuentoTotal];
         return;
@@ -76,6 +75,11 @@ void DesglosoDescuentos(const QString &monedaImpresion, double factorValorizado,
     t[kDescuento2] = RedondeoDecimales(t[kDescuentoTotal] - t[kDescuento1], d);
     t[kPorcentaje1] = porcentaje1;
     t[kPorcentaje2] = porcentaje2;
+}
+
+double BonificacionCombinada(double bonificacion1, double bonificacion2)
+{
+    return RedondeoDecimales(100 - (100 - bonificacion1) * (100 - bonificacion2) / 100, 2);
 }
 
 QString FormateoBonificaciones(double porcentaje1, double porcentaje2)

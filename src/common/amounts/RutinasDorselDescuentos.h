@@ -29,6 +29,10 @@ void DesglosoDescuentos(const QString &monedaImpresion, double factorValorizado,
                         const QString &descuentoUnico,
                         const RutinasGenerales::DecimalesEmpresa &decimales);
 
+// The two header discounts one after the other, as one percentage rounded to 2 decimals (10 and
+// 5 give 14.5).
+double BonificacionCombinada(double bonificacion1, double bonificacion2);
+
 // The two percentages as a voucher prints them: "10+5", "12,50+3"; a zero percentage is left
 // out, and two zeros give the empty text.
 QString FormateoBonificaciones(double porcentaje1, double porcentaje2);

@@ -7,6 +7,7 @@
 #include "GrabacionRegistro.h"
 #include "Recordset.h"
 #include "RutinasBaseDatos.h"
+#include "RutinasDorselDescuentos.h"
 #include "RutinasDorselDuplicados.h"
 #include "RutinasGeneralesRedondeo.h"
 #include "TablasBusquedas.h"
@@ -103,12 +104,6 @@ std::optional<Modo> ModoDe(const QString &letra)
     return std::nullopt;
 }
 
-double BonificacionCombinada(double bonificacion1, double bonificacion2)
-{
-    return RutinasGenerales::RedondeoDecimales(
-        100 - (100 - bonificacion1) * (100 - bonificacion2) / 100, 2);
-}
-
 double RecargoFinanciero(double tasaMensual, int diasMaximos)
 {
     return tasaMensual * diasMaximos / 3000;
@@ -138,7 +133,7 @@ QString SucursalYNumero(const QString &sucursal, const QString &numero)
 Tasas PreparoDatos(const Cabecera &c, const ContextoCabecera &contexto)
 {
     Tasas t;
-    t.bonificacion = BonificacionCombinada(c.bonificacion1, c.bonificacion2);
+    t.bonificacion = RutinasDorsel::BonificacionCombinada(c.bonificacion1, c.bonificacion2);
     t.tasaBonificacion = t.bonificacion / 100;
     t.recargo = RecargoFinanciero(contexto.tasaMensual, contexto.diasCuotas);
     t.cotizacion = CotizacionDocumento(c.congelaCotizacion, c.cotizacion, c.emision);

@@ -32,8 +32,6 @@ std::optional<Modo> ModoDe(const QString &letra);
 // The branch a document carries until it is numbered.
 inline const QString kSucursalTransitoria = QStringLiteral("8888");
 
-// The two header discounts one after the other, rounded to 2 decimals.
-double BonificacionCombinada(double bonificacion1, double bonificacion2);
 // The financing surcharge: the company's monthly rate over the sale condition's longest term.
 double RecargoFinanciero(double tasaMensual, int diasMaximos);
 // The document's exchange rate: the frozen one, else the day's rate of the issue date; 0 is 1.

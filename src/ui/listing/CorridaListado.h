@@ -52,6 +52,7 @@ struct ClaseDeCodigo
 };
 inline const ClaseDeCodigo kProveedores{QStringLiteral("P"),
                                         QStringLiteral("FRMConsultaProveedores")};
+inline const ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
 
 // A right click on the field runs `consulta`: a text it returns goes into the field and the
 // focus moves on.

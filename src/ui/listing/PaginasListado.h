@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RegistroListado.h"
+
 #include <QString>
 
 #include <functional>
-
-struct RegistroListado;
 
 // The pages of a text listing of 131 columns on an opened output: before a line, a full page is
 // closed and the next one begun with what every page carries (the company, the listing date and
@@ -23,6 +23,13 @@ public:
     // Prints the line (cut to 131 characters); false when the output failed.
     bool linea(const QString &texto);
     bool impreso() const { return m_impreso; }
+    // The pages from the next one on carry `titulo`, the next one with the full heading: a
+    // listing that ends with a section of its own.
+    void retitulo(QString titulo)
+    {
+        m_titulo = std::move(titulo);
+        m_primera = true;
+    }
     // The listing ended at the last page asked for: what is printed stands.
     bool ultimaHoja() const;
 
@@ -36,4 +43,27 @@ private:
     bool m_primera = true;
     bool m_impreso = false;
     bool m_fin = false;
+};
+
+// A listing's run on its pages: whether it listed anything, and whether what it printed stands.
+class CorridaPaginada
+{
+public:
+    // What the run printed stands: it reached its end (`terminado`), listed something and the
+    // output did not fail.
+    bool Bien(bool terminado) const
+    {
+        return terminado && m_listado && m_pag.impreso() && !m_registro.Cancelado;
+    }
+
+protected:
+    CorridaPaginada(RegistroListado &r, QString titulo, std::function<void(bool)> encabezado)
+        : m_registro(r), m_pag(r, std::move(titulo), std::move(encabezado))
+    {
+    }
+    ~CorridaPaginada() = default;
+
+    RegistroListado &m_registro;
+    PaginasListado m_pag;
+    bool m_listado = false;
 };

@@ -81,6 +81,33 @@ Campos::Campo VentanaListado::CampoNivel()
             .tipo = Campos::Tipo::Giro};
 }
 
+Campos::Campo VentanaListado::CampoMoneda(const QString &etiqueta)
+{
+    return {.nombre = QStringLiteral("OPTMoneda"),
+            .etiqueta = etiqueta,
+            .tipo = Campos::Tipo::Opciones,
+            .letras = QStringLiteral("12"),
+            .alLado = true};
+}
+
+Campos::Campo VentanaListado::CampoTalles(const QString &marco, bool alLado)
+{
+    return {.nombre = QStringLiteral("CHKListaTalles"),
+            .etiqueta = QStringLiteral("Listar &Talles"),
+            .tipo = Campos::Tipo::Casilla,
+            .alLado = alLado,
+            .marco = marco};
+}
+
+ComboMultiColumna *VentanaListado::LlenoCombo(const QString &nombre, const QStringList &entradas)
+{
+    auto *combo = m_campos->Control<ComboMultiColumna>(nombre);
+    for (const QString &e : entradas)
+        combo->AddItem(e);
+    combo->setListIndex(0);
+    return combo;
+}
+
 void VentanaListado::LlenoOpciones(const QString &nombre, const QStringList &textos)
 {
     auto *o = m_campos->Control<ListaOpciones>(nombre);

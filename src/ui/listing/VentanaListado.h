@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class ComboMultiColumna;
 class EditFecha;
 class QPushButton;
 class QWidget;
@@ -47,8 +48,15 @@ protected:
     // The branch combo `COMSucursal` and the level of information `SPNNivel`.
     static Campos::Campo CampoSucursal();
     static Campos::Campo CampoNivel();
+    // The currency the listing is printed in, `OPTMoneda` ("1" local, "2" foreign), beside the
+    // field before it.
+    static Campos::Campo CampoMoneda(const QString &etiqueta);
+    // "Listar &Talles", `CHKListaTalles`, in the frame `marco`.
+    static Campos::Campo CampoTalles(const QString &marco, bool alLado);
     // An option list's entries, the first one chosen.
     void LlenoOpciones(const QString &nombre, const QStringList &textos);
+    // A combo's entries ("code;text"), the first one chosen.
+    ComboMultiColumna *LlenoCombo(const QString &nombre, const QStringList &entradas);
     // The level of information from 1 (the one set) to `maximo`.
     void PreparoNivel(const QString &nombre, int maximo);
     // The branch combo `COMSucursal`: the branches of the coded table and "Todas", the first

@@ -7,6 +7,7 @@
 #include "OtroPuesto.h"
 #include "PedidoDePrueba.h"
 #include "RutasDePrueba.h"
+#include "RutinasDorselDescuentos.h"
 
 #include <QProcess>
 #include <QTest>
@@ -162,8 +163,8 @@ TEST_P(DocumentosPedido, LosControlesAlDejarLaCabeceraSeSiguenEnOrden)
         ASSERT_EQ(dialogos.mostrados().size(), 1) << k.nombre;
         EXPECT_EQ(dialogos.mostrados()[0].texto, QString::fromUtf8(k.mensaje)) << k.nombre;
     }
-    EXPECT_DOUBLE_EQ(BonificacionCombinada(10, 5), 14.5);
-    EXPECT_DOUBLE_EQ(BonificacionCombinada(100, 37), 100);
+    EXPECT_DOUBLE_EQ(RutinasDorsel::BonificacionCombinada(10, 5), 14.5);
+    EXPECT_DOUBLE_EQ(RutinasDorsel::BonificacionCombinada(100, 37), 100);
     EXPECT_DOUBLE_EQ(CotizacionDocumento(false, 0, QDate(2026, 3, 10)), 1);
 }
 

@@ -30,7 +30,6 @@ const QString kMarcoCondicion = QStringLiteral("Condición &Venta");
 const QString kMarcoCantidad = QStringLiteral("Ca&ntidad");
 
 const CorridaListado::ClaseDeCodigo kClientes{QStringLiteral("C"), QStringLiteral("FRMConsulta")};
-const CorridaListado::ClaseDeCodigo kArticulos{QStringLiteral("A"), QStringLiteral("FRMConsulta")};
 const CorridaListado::ClaseDeCodigo kVendedores{QStringLiteral("V"), QStringLiteral("FRMConsulta")};
 
 // A range of two combos of a coded-table family: the lower one on its first code, the upper
@@ -86,25 +85,12 @@ FRMListadosPedidos::FRMListadosPedidos(QWidget *padre)
            .letras = QStringLiteral("012"),
            .alLado = true,
            .marco = kMarcoCantidad},
-          {.nombre = QStringLiteral("CHKListaTalles"),
-           .etiqueta = QStringLiteral("Listar &Talles"),
-           .tipo = Tipo::Casilla,
-           .alLado = true,
-           .marco = kMarcoCantidad},
+          CampoTalles(kMarcoCantidad, true),
           CampoNivel(),
-          {.nombre = QStringLiteral("OPTMoneda"),
-           .etiqueta = QStringLiteral("&Moneda Impresión"),
-           .tipo = Tipo::Opciones,
-           .letras = QStringLiteral("12"),
-           .alLado = true}}});
+          CampoMoneda(QStringLiteral("&Moneda Impresión"))}});
 
-    auto *tipo = Campos().Control<ComboMultiColumna>(QStringLiteral("COMTipo"));
-    for (const QString &t : ListadoPedidos::Tipos())
-        tipo->AddItem(t);
-    tipo->setListIndex(0);
-    auto *cantidad = Campos().Control<ComboMultiColumna>(QStringLiteral("COMCantidad"));
-    for (const QString &c : m_modo.cantidades)
-        cantidad->AddItem(c);
+    auto *tipo = LlenoCombo(QStringLiteral("COMTipo"), ListadoPedidos::Tipos());
+    auto *cantidad = LlenoCombo(QStringLiteral("COMCantidad"), m_modo.cantidades);
     cantidad->setValor(QStringLiteral("E"));
     LlenoOpciones(
         QStringLiteral("OPTCondicion"),
@@ -157,7 +143,7 @@ void FRMListadosPedidos::PreparoRangos()
     };
     CorridaListado::PreparoCodigos(*this, *campo(0), *campo(1), kClientes, true);
     PreparoRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"));
-    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), kArticulos, true);
+    CorridaListado::PreparoCodigos(*this, *campo(4), *campo(5), CorridaListado::kArticulos, true);
     // Sellers have no code levels: the look-up alone.
     PreparoRango(QStringLiteral("TXTCampo6"), QStringLiteral("TXTCampo7"));
     for (int n : {6, 7}) {

@@ -4,6 +4,7 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "FormatoFecha.h"
+#include "LineasListado.h"
 #include "NumerosYParametros.h"
 #include "PaginasListado.h"
 #include "Recordset.h"
@@ -14,7 +15,6 @@
 #include "RutinasDorselPrecios.h"
 #include "RutinasDorselStock.h"
 #include "RutinasGeneralesRedondeo.h"
-#include "RutinasImpresionImportes.h"
 #include "TablasBusquedas.h"
 #include "TablasFilas.h"
 #include "clsConexion.h"
@@ -30,54 +30,19 @@ namespace ListadoPedidos {
 namespace {
 
 using RutinasPemrin::CompletoEspacios;
+using namespace LineasListado;
 
 const QString kRaya(131, QLatin1Char('-'));
-constexpr int kTalles = 15;
-using Talles = std::array<double, kTalles>;
 
 bool es(const QString &valor, const char *texto)
 {
     return valor == QLatin1String(texto);
 }
 
-// A number as the layouts print it: blanks for zero, cut to its column from the right.
-QString cifra(int decimales, double valor, int ancho)
-{
-    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);
-}
-
-QString fechaLinea(const QDate &d)
-{
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString(8, QLatin1Char(' '));
-}
-
 // The text right-aligned in the width, its rightmost characters when longer.
 QString alineada(const QString &texto, int ancho)
 {
     return texto.size() >= ancho ? texto.right(ancho) : texto.rightJustified(ancho);
-}
-
-// A cell holding a number, "." before its decimals and a blank before a positive one.
-CeldaListado numerica(double valor, int decimales)
-{
-    const double v = RutinasGenerales::RedondeoDecimales(valor, qint16(decimales));
-    return QStringLiteral("#") + (v < 0 ? QString() : QStringLiteral(" ")) +
-           QString::number(v == 0 ? 0.0 : v, 'f', decimales);
-}
-
-CeldaListado textual(const QString &texto)
-{
-    return QLatin1Char('$') + texto;
-}
-
-void celda(int n, CeldaListado valor)
-{
-    CeldasListado[std::size_t(n)] = std::move(valor);
-}
-
-void vacioCeldas()
-{
-    std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
 }
 
 QString relleno(const QString &texto, int ancho, QChar c)
@@ -94,45 +59,26 @@ struct Cantidad
 };
 
 // The values of a document the layouts print.
-struct Cabecera
+struct Cabecera : CabeceraPedido
 {
-    QString tipo, cliente, numero, codigo, condicion, vendedor, transporte, referencia, congela,
-        lugar, monedaIngreso, monedaEmision, estado, relacionado, factura, comentario, nota;
-    QDate emision, entrega;
-    double actualiza = 0;
-    double bonificacion = 0;
-    double cotizacion = 1;
+    QString tipo, cliente, numero, condicion, vendedor, estado, relacionado, factura, comentario,
+        nota;
 
     static Cabecera De(const Recordset &rst, double cotizacionHoy)
     {
         const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
-        const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
         Cabecera c;
+        c.Leo(rst, cotizacionHoy);
         c.tipo = t("TIPO").trimmed();
         c.cliente = CompletoEspacios(t("CLIENTE").trimmed(), 7);
         c.numero = t("NROPED");
-        c.codigo = t("CODIGO");
         c.condicion = t("CONDVENTA");
         c.vendedor = t("VENDEDOR");
-        c.transporte = t("TRANSPORTE");
-        c.referencia = t("REFERENCIA");
-        c.congela = t("CONGELA");
-        c.lugar = t("ENTREGA");
-        c.monedaIngreso = t("MONEDAINGR");
-        c.monedaEmision = t("MONEDAEMIS");
         c.estado = t("ESTADO");
         c.relacionado = t("PEDREM");
         c.factura = t("FACTURA");
         c.comentario = t("COMENTARIO");
         c.nota = t("FILLER").left(80).trimmed();
-        c.emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
-        c.entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
-        c.actualiza = n("ACTUALIZA");
-        c.bonificacion = RutinasGenerales::RedondeoDecimales(
-            100 - (100 - n("BONIFICA1")) * (100 - n("BONIFICA2")) / 100, 2);
-        c.cotizacion = es(t("CONGELACOT"), "S") ? n("COTIZACION") : cotizacionHoy;
-        if (c.cotizacion == 0)
-            c.cotizacion = 1;
         return c;
     }
     // DOZE: the second line of the comment.
@@ -179,71 +125,27 @@ struct Item
     double importe = 0;
 };
 
-// What a document, article, group or the listing adds up.
-struct Suma
+// What the item adds to its document, article, group and listing.
+SumaListado suma(const Item &i)
 {
-    double importe = 0;
-    double pedidas = 0, facturadas = 0, listadas = 0;
-    double bPedidos = 0, bFacturados = 0, bListados = 0;
-    Talles talles{};
-    double totalTalles = 0;
-
-    void sumo(const Item &i)
-    {
-        importe += i.importe;
-        pedidas += i.pedida.unidades;
-        facturadas += i.facturada.unidades;
-        listadas += i.listada.unidades;
-        bPedidos += i.pedida.bultos;
-        bFacturados += i.facturada.bultos;
-        bListados += i.listada.bultos;
-        for (int s = 0; s < kTalles; ++s)
-            talles[std::size_t(s)] += i.listada.talles[std::size_t(s)];
-        totalTalles += i.totalTalles;
-    }
-};
-
-// A code of the coded table read only when it changes: its row's FUNCION, empty when missing.
-class Cacheado
-{
-public:
-    explicit Cacheado(QString prefijo) : m_prefijo(std::move(prefijo)) {}
-    const QString &funcion(const QString &codigo)
-    {
-        if (!m_leido || codigo != m_codigo) {
-            m_codigo = codigo;
-            m_funcion = RutinasPemrin::LeoFuncionTablas(m_prefijo + codigo);
-            m_leido = true;
-        }
-        return m_funcion;
-    }
-    QString nombre(const QString &codigo, int largo, const QString &faltante)
-    {
-        const QString &f = funcion(codigo);
-        return f.isEmpty() ? faltante : CompletoEspacios(f, largo);
-    }
-
-private:
-    QString m_prefijo;
-    QString m_codigo;
-    QString m_funcion;
-    bool m_leido = false;
-};
-
-QString inexistente(int largo)
-{
-    return CompletoEspacios(QStringLiteral("** INEXISTENTE"), largo);
+    return {.importe = i.importe,
+            .pedidas = i.pedida.unidades,
+            .entregadas = i.facturada.unidades,
+            .listadas = i.listada.unidades,
+            .bPedidos = i.pedida.bultos,
+            .bEntregados = i.facturada.bultos,
+            .bListados = i.listada.bultos,
+            .talles = i.listada.talles,
+            .totalTalles = i.totalTalles};
 }
 
-class Corrida
+class Corrida final : public CorridaPaginada
 {
 public:
     Corrida(RegistroListado &r, const Pedido &p);
 
     // False when the run stopped before its end.
     bool corro(const std::function<bool()> &cancelo);
-    bool listado() const { return m_listado; }
-    PaginasListado &paginas() { return m_pag; }
     const std::vector<AsignacionPedidos::Fila> &asignacion() const { return m_asignacion; }
 
 private:
@@ -275,9 +177,6 @@ private:
     // A total opens the first page, and any page when no detail lines are printed.
     bool abroTotal() { return (m_p.nivel == 1 && m_pag.impreso()) || m_pag.lugar(); }
     bool escribo(const QString &linea) { return m_pag.linea(linea); }
-    QString etiquetas(int curva) const;
-    QString talle(int curva, int s) const;
-    QString tallesLinea(const Talles &t, int ancho, bool separado) const;
     void titulosTalles(int primera, int curva);
     // The listed quantity of each size from the cell given, then the size total.
     void celdasTalles(int primera, const Talles &talles, double total) const;
@@ -298,28 +197,26 @@ private:
     // Lines of the article kind.
     bool lineaArticulo(const Articulo &a, const Stock &s);
     bool lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo &a, const Stock &s);
-    bool totalArticulo(const QString &texto, const Suma &s, bool regla);
+    bool totalArticulo(const QString &texto, const SumaListado &s, bool regla);
     // The packing order's lines.
     bool lineaEmpaque(const Cabecera &c);
     bool itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a);
 
     const Pedido &m_p;
     const Modo &m_modo;
-    PaginasListado m_pag;
     const QString m_instalacion;
     int m_dImporte, m_dPrecio, m_dCantidad, m_dBultos;
     double m_cotizacionHoy = 1;
     int m_largoArticulo = 0, m_largoCliente = 0;
     QString m_tituloCantidad;
-    int m_curvas = 0;
-    QStringList m_etiquetas;
+    CurvasTalles m_curvas;
     bool m_titulos = true;
 
-    Cacheado m_codigos{QStringLiteral("SI121")};
-    Cacheado m_transportes{QStringLiteral("SI071")};
-    Cacheado m_condiciones{QStringLiteral("SI081")};
-    Cacheado m_depositos{QStringLiteral("SI151")};
-    Cacheado m_presentaciones{QStringLiteral("SI011")};
+    NombreTablas m_codigos{QStringLiteral("SI121")};
+    NombreTablas m_transportes{QStringLiteral("SI071")};
+    NombreTablas m_condiciones{QStringLiteral("SI081")};
+    NombreTablas m_depositos{QStringLiteral("SI151")};
+    NombreTablas m_presentaciones{QStringLiteral("SI011")};
     std::optional<QString> m_lista;
     QString m_monedaLista, m_incluyeImpuestos;
     std::optional<QString> m_codigoImpuesto;
@@ -338,9 +235,8 @@ private:
     };
     std::optional<Grupo> m_grupo;
 
-    Suma m_documento, m_general;
+    SumaListado m_documento, m_general;
     double m_sumaCliente = 0, m_sumaGrupo = 0;
-    bool m_listado = false;
     bool m_desdeCliente = false, m_desdeCondicion = false;
 
     std::vector<AsignacionPedidos::Fila> m_asignacion;
@@ -353,12 +249,12 @@ QString tituloListado(const Pedido &p)
 }
 
 Corrida::Corrida(RegistroListado &r, const Pedido &p)
-    : m_p(p), m_modo(ModoDe(p.modo)),
-      m_pag(r, tituloListado(p), [this](bool primera) { encabezado(primera); }),
-      m_instalacion(DatosGenerales.NMOD.trimmed()),
+    : CorridaPaginada(r, tituloListado(p), [this](bool primera) { encabezado(primera); }), m_p(p),
+      m_modo(ModoDe(p.modo)), m_instalacion(DatosGenerales.NMOD.trimmed()),
       m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
       m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
-      m_dCantidad(DatosGenerales.DecimalCantidades), m_dBultos(DatosGenerales.DecimalBultos)
+      m_dCantidad(DatosGenerales.DecimalCantidades), m_dBultos(DatosGenerales.DecimalBultos),
+      m_curvas(p.talles)
 {
     QString funcion;
     double segunda = 0;
@@ -371,8 +267,6 @@ Corrida::Corrida(RegistroListado &r, const Pedido &p)
     RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraClientes);
     m_largoCliente = LongitudNiveles;
     m_tituloCantidad = alineada(p.textoCantidad, 9);
-    if (p.talles)
-        RutinasDorsel::CargoCurvasTalles(true, m_curvas, m_etiquetas);
     CeldasListado.assign(p.talles ? 66 : 46, CeldaListado());
 }
 
@@ -537,8 +431,7 @@ Articulo Corrida::leoArticulo(const QString &codigo, const QString &descripcionI
         a.codigoTalle = rst.Texto(QStringLiteral("CODTALLE"));
     }
     if (m_p.talles)
-        a.curva =
-            RutinasDorsel::BuscoCurvaTalles(true, m_etiquetas, CompletoEspacios(a.codigoTalle, 5));
+        a.curva = m_curvas.Posicion(a.codigoTalle);
     return a;
 }
 
@@ -609,15 +502,15 @@ QString Corrida::vendedor(const QString &codigo) const
 // The sign of the document's code, the net price, the amount and the sums.
 void Corrida::preparoItem(Item &i, const Cabecera &c, const Articulo &a, double recargo)
 {
-    const QString &f = m_codigos.funcion(c.codigo);
+    const QString &f = m_codigos.Funcion(c.codigo);
     const double signo = f.mid(59, 1) == QLatin1String("-") ? -1.0 : 1.0;
     for (Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
         firmo(*q, signo);
     i.totalTalles *= signo;
     i.precio = precioNeto(i, c, a, recargo);
     i.importe = i.precio * (m_p.talles ? i.totalTalles : i.listada.unidades);
-    m_documento.sumo(i);
-    m_general.sumo(i);
+    m_documento.Sumo(suma(i));
+    m_general.Sumo(suma(i));
     m_sumaCliente += i.importe;
     m_sumaGrupo += i.importe;
     m_listado = m_desdeCliente = m_desdeCondicion = true;
@@ -696,10 +589,10 @@ bool Corrida::recorroCabeceras(const std::function<bool()> &cancelo)
                             m_grupo->nombreCondicion))
                 return false;
         }
-        const QString nombreTransporte = m_transportes.nombre(c.transporte, 30, inexistente(30));
-        const QString funcionCondicion = m_condiciones.funcion(c.condicion);
+        const QString nombreTransporte = m_transportes.Nombre(c.transporte, 30, Inexistente(30));
+        const QString funcionCondicion = m_condiciones.Funcion(c.condicion);
         const QString nombreCondicion =
-            funcionCondicion.isEmpty() ? inexistente(30) : CompletoEspacios(funcionCondicion, 30);
+            funcionCondicion.isEmpty() ? Inexistente(30) : CompletoEspacios(funcionCondicion, 30);
         const double recargo =
             RutinasGenerales::ConviertoNumeroPunto(funcionCondicion.mid(39, 5)) / 100;
         leoCliente(c.cliente);
@@ -842,54 +735,31 @@ bool Corrida::corro(const std::function<bool()> &cancelo)
 
 // --- Page frame ------------------------------------------------------------------------------
 
-QString Corrida::etiquetas(int curva) const
-{
-    return CompletoEspacios(curva > 0 ? m_etiquetas.value(curva) : QString(), 60);
-}
-
-QString Corrida::talle(int curva, int s) const
-{
-    return etiquetas(curva).mid(4 * s, 4).trimmed();
-}
-
-QString numeroCurva(int curva)
-{
-    return curva > 0 ? QString::number(curva).rightJustified(2) : QStringLiteral("  ");
-}
-
-QString Corrida::tallesLinea(const Talles &t, int ancho, bool separado) const
-{
-    QString linea;
-    for (double v : t)
-        linea += (separado ? QStringLiteral(" ") : QString()) + cifra(m_dCantidad, v, ancho);
-    return linea;
-}
-
 // The size titles of a curve from the cell given: its number, then its labels.
 void Corrida::titulosTalles(int primera, int curva)
 {
-    celda(primera, QStringLiteral("[") + numeroCurva(curva) + QLatin1Char(']'));
+    Celda(primera, QStringLiteral("[") + CurvasTalles::Numero(curva) + QLatin1Char(']'));
     for (int s = 0; s < kTalles; ++s)
-        celda(primera + 1 + s, talle(curva, s));
+        Celda(primera + 1 + s, m_curvas.Talle(curva, s));
 }
 
 void Corrida::celdasTalles(int primera, const Talles &talles, double total) const
 {
     for (int s = 0; s < kTalles; ++s)
-        celda(primera + s, numerica(talles[std::size_t(s)], m_dCantidad));
-    celda(primera + kTalles, numerica(total, m_dCantidad));
+        Celda(primera + s, Numerica(talles[std::size_t(s)], m_dCantidad));
+    Celda(primera + kTalles, Numerica(total, m_dCantidad));
 }
 
 void Corrida::celdasCantidades(const Item &i, int unidades, int bultos, int despacho) const
 {
     int n = unidades;
     for (const Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
-        celda(n++, numerica(q->unidades, m_dCantidad));
+        Celda(n++, Numerica(q->unidades, m_dCantidad));
     n = bultos;
     for (const Cantidad *q : {&i.pedida, &i.facturada, &i.listada})
-        celda(n++, numerica(q->bultos, m_dBultos));
-    celda(despacho, textual(i.despacho));
-    celda(despacho + 1, textual(i.partida));
+        Celda(n++, Numerica(q->bultos, m_dBultos));
+    Celda(despacho, Textual(i.despacho));
+    Celda(despacho + 1, Textual(i.partida));
 }
 
 void Corrida::anotoAsignacion(const Cabecera &c, const Item &i)
@@ -922,11 +792,11 @@ void Corrida::encabezado(bool primera)
     }
     escribo(kRaya);
     const bool titulos = std::exchange(m_titulos, false);
-    vacioCeldas();
+    VacioCeldas();
     const QString cantidad = m_tituloCantidad.trimmed();
     const auto titulo = [titulos](int n, const QString &t) {
         if (titulos)
-            celda(n, t);
+            Celda(n, t);
     };
     const auto titulosDe = [&titulo](int primera, std::initializer_list<const char *> textos) {
         int n = primera;
@@ -936,12 +806,12 @@ void Corrida::encabezado(bool primera)
     // The size-curve heading lines: every curve but the last over the sizes, the last one on
     // the item heading; each further curve's titles in a row of its own on the first page.
     const auto curvas = [&](int celdaCurva, const QString &ultima, const QString &cola) {
-        for (int k = 1; k <= m_curvas; ++k) {
+        for (int k = 1; k <= m_curvas.Cantidad(); ++k) {
             if (titulos && k > 1)
                 titulosTalles(celdaCurva, k);
-            escribo((k < m_curvas ? QString(48, QLatin1Char(' ')) : ultima) + QLatin1Char('[') +
-                    numeroCurva(k) + QStringLiteral("] ") + etiquetas(k) +
-                    (k < m_curvas ? QString() : cola));
+            escribo((k < m_curvas.Cantidad() ? QString(48, QLatin1Char(' ')) : ultima) +
+                    QLatin1Char('[') + CurvasTalles::Numero(k) + QStringLiteral("] ") +
+                    m_curvas.Etiquetas(k) + (k < m_curvas.Cantidad() ? QString() : cola));
         }
     };
     if (porArticulo()) {
@@ -1038,8 +908,8 @@ void Corrida::encabezado(bool primera)
 
 void Corrida::celdasDocumento(const Cabecera &c)
 {
-    const QString nombreCodigo = m_codigos.nombre(c.codigo, 15, inexistente(15));
-    const QString nombreCondicion = m_condiciones.nombre(c.condicion, 30, inexistente(30));
+    const QString nombreCodigo = m_codigos.Nombre(c.codigo, 15, Inexistente(15));
+    const QString nombreCondicion = m_condiciones.Nombre(c.condicion, 30, Inexistente(30));
     const QString textos[] = {c.cliente,
                               m_cliente.nombre,
                               c.numero,
@@ -1053,13 +923,13 @@ void Corrida::celdasDocumento(const Cabecera &c)
                               FormatoFecha::Texto(c.entrega)};
     int n = 1;
     for (const QString &t : textos)
-        celda(n++, textual(t));
-    celda(12, numerica(c.actualiza, 2));
-    celda(13, numerica(c.bonificacion, 2));
+        Celda(n++, Textual(t));
+    Celda(12, Numerica(c.actualiza, 2));
+    Celda(13, Numerica(c.bonificacion, 2));
     n = 14;
     for (const QString &t : {c.monedaIngreso, c.monedaEmision, c.transporte, c.congela,
                              c.referencia, c.lugar, c.relacionado, c.factura})
-        celda(n++, textual(t));
+        Celda(n++, Textual(t));
 }
 
 bool Corrida::lineaDocumento(const Cabecera &c)
@@ -1070,8 +940,8 @@ bool Corrida::lineaDocumento(const Cabecera &c)
         CompletoEspacios(c.cliente, 8) + m_cliente.nombre + QLatin1Char(' ') +
         CompletoEspacios(c.numero, 12) + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
         QLatin1Char(' ') + CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
-        fechaLinea(c.emision) + QLatin1Char(' ') + fechaLinea(c.entrega) + QLatin1Char(' ') +
-        cifra(2, c.actualiza, 6) + QLatin1Char(' ') + cifra(2, c.bonificacion, 6) +
+        FechaLinea(c.emision) + QLatin1Char(' ') + FechaLinea(c.entrega) + QLatin1Char(' ') +
+        Cifra(2, c.actualiza, 6) + QLatin1Char(' ') + Cifra(2, c.bonificacion, 6) +
         QStringLiteral("  ") + CompletoEspacios(c.transporte, 3) + QLatin1Char(' ') +
         CompletoEspacios(c.congela, 1) + QLatin1Char(' ') + CompletoEspacios(c.monedaIngreso, 1) +
         QLatin1Char(' ') + CompletoEspacios(c.referencia, 8) + QLatin1Char(' ') + c.lugar.left(23);
@@ -1090,30 +960,30 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
     if (!abro())
         return false;
     celdasDocumento(c);
-    const QString deposito = m_depositos.nombre(i.deposito, 15, inexistente(15));
+    const QString deposito = m_depositos.Nombre(i.deposito, 15, Inexistente(15));
     const QString presentacion =
-        m_presentaciones.nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     int n = 22;
     for (const QString &t :
          {i.item, i.articulo, a.descripcion, i.presenta, presentacion, i.deposito, deposito})
-        celda(n++, textual(t));
-    celda(29, numerica(i.descuento, 2));
-    celda(30, textual(FormatoFecha::Texto(i.fecha)));
-    celda(31, numerica(i.precio, m_dPrecio));
+        Celda(n++, Textual(t));
+    Celda(29, Numerica(i.descuento, 2));
+    Celda(30, Textual(FormatoFecha::Texto(i.fecha)));
+    Celda(31, Numerica(i.precio, m_dPrecio));
     const QString comun =
         QLatin1Char(' ') + CompletoEspacios(i.item, 3) + QLatin1Char(' ') +
         CompletoEspacios(i.articulo.trimmed() + QLatin1Char(' ') + a.descripcion, 19) +
         QLatin1Char(' ');
     QString linea;
     if (m_p.talles) {
-        celda(32, QStringLiteral("[") + numeroCurva(a.curva) + QLatin1Char(']'));
+        Celda(32, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
         celdasTalles(33, i.listada.talles, i.totalTalles);
-        celda(49, numerica(i.importe, m_dImporte));
-        linea = comun + cifra(2, i.descuento, 6) + QLatin1Char(' ') + fechaLinea(i.fecha) +
-                QLatin1Char(' ') + cifra(m_dPrecio, i.precio, 6) + QStringLiteral(" [") +
-                numeroCurva(a.curva) + QStringLiteral("] ") +
-                tallesLinea(i.listada.talles, 3, true) + cifra(m_dCantidad, i.totalTalles, 6) +
-                cifra(m_dImporte, i.importe, 12);
+        Celda(49, Numerica(i.importe, m_dImporte));
+        linea = comun + Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
+                QLatin1Char(' ') + Cifra(m_dPrecio, i.precio, 6) + QStringLiteral(" [") +
+                CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
+                CurvasTalles::Linea(i.listada.talles, m_dCantidad, 3, true) +
+                Cifra(m_dCantidad, i.totalTalles, 6) + Cifra(m_dImporte, i.importe, 12);
         anotoAsignacion(c, i);
     } else {
         const double valores[] = {i.pedida.unidades, i.facturada.unidades, i.listada.unidades,
@@ -1121,16 +991,16 @@ bool Corrida::lineaItem(const Cabecera &c, const Item &i, const Articulo &a, con
         celdasCantidades(i, 32, 39, 42);
         n = 35;
         for (double v : {s.actual, s.comprometido, s.pendiente})
-            celda(n++, numerica(v, m_dCantidad));
-        celda(38, numerica(i.importe, m_dImporte));
+            Celda(n++, Numerica(v, m_dCantidad));
+        Celda(38, Numerica(i.importe, m_dImporte));
         if (m_instalacion == QLatin1String("DOZE"))
-            celda(44, textual(c.certificacion()));
+            Celda(44, Textual(c.certificacion()));
         linea = comun + CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') +
-                cifra(2, i.descuento, 6) + QLatin1Char(' ') + fechaLinea(i.fecha) +
-                QLatin1Char(' ') + cifra(m_dPrecio, i.precio, 13);
+                Cifra(2, i.descuento, 6) + QLatin1Char(' ') + FechaLinea(i.fecha) +
+                QLatin1Char(' ') + Cifra(m_dPrecio, i.precio, 13);
         for (double v : valores)
-            linea += cifra(m_dCantidad, v, 10);
-        linea += cifra(m_dImporte, i.importe, 14);
+            linea += Cifra(m_dCantidad, v, 10);
+        linea += Cifra(m_dImporte, i.importe, 14);
     }
     return escribo(linea);
 }
@@ -1146,25 +1016,26 @@ bool Corrida::totalDocumento(const Cabecera &c)
     if (!abroTotal())
         return false;
     const QString texto = QStringLiteral("TOTAL ") + m_modo.palabra + QLatin1Char(' ') + c.numero;
-    celda(1, textual(texto));
-    const Suma &d = m_documento;
+    Celda(1, Textual(texto));
+    const SumaListado &d = m_documento;
     QString linea;
     if (m_p.talles) {
         celdasTalles(33, d.talles, d.totalTalles);
-        celda(49, numerica(d.importe, m_dImporte));
-        linea = CompletoEspacios(QLatin1Char(' ') + texto, 53) + tallesLinea(d.talles, 4, false) +
-                cifra(m_dCantidad, d.totalTalles, 6) + cifra(m_dImporte, d.importe, 12);
+        Celda(49, Numerica(d.importe, m_dImporte));
+        linea = CompletoEspacios(QLatin1Char(' ') + texto, 53) +
+                CurvasTalles::Linea(d.talles, m_dCantidad, 4, false) +
+                Cifra(m_dCantidad, d.totalTalles, 6) + Cifra(m_dImporte, d.importe, 12);
     } else {
-        celda(32, numerica(d.pedidas, m_dCantidad));
-        celda(33, numerica(d.facturadas, m_dCantidad));
-        celda(34, numerica(d.listadas, m_dCantidad));
-        celda(38, numerica(d.importe, m_dImporte));
-        celda(39, numerica(d.bPedidos, m_dBultos));
-        celda(40, numerica(d.bFacturados, m_dBultos));
-        celda(41, numerica(d.bListados, m_dBultos));
-        linea = CompletoEspacios(QLatin1Char(' ') + texto, 57) + cifra(m_dCantidad, d.pedidas, 10) +
-                cifra(m_dCantidad, d.facturadas, 10) + cifra(m_dCantidad, d.listadas, 10) +
-                QString(28, QLatin1Char(' ')) + cifra(m_dImporte, d.importe, 16);
+        Celda(32, Numerica(d.pedidas, m_dCantidad));
+        Celda(33, Numerica(d.entregadas, m_dCantidad));
+        Celda(34, Numerica(d.listadas, m_dCantidad));
+        Celda(38, Numerica(d.importe, m_dImporte));
+        Celda(39, Numerica(d.bPedidos, m_dBultos));
+        Celda(40, Numerica(d.bEntregados, m_dBultos));
+        Celda(41, Numerica(d.bListados, m_dBultos));
+        linea = CompletoEspacios(QLatin1Char(' ') + texto, 57) + Cifra(m_dCantidad, d.pedidas, 10) +
+                Cifra(m_dCantidad, d.entregadas, 10) + Cifra(m_dCantidad, d.listadas, 10) +
+                QString(28, QLatin1Char(' ')) + Cifra(m_dImporte, d.importe, 16);
     }
     return escribo(linea) && escribo(kRaya);
 }
@@ -1181,20 +1052,20 @@ bool Corrida::totalCliente()
         RutinasGenerales::RedondeoDecimales(suma + v.saldo - v.limite, qint16(m_dImporte));
     // An excess of nothing is no excess: it says so instead of a blank amount.
     const QString excede = exceso <= 0 ? QStringLiteral(" No Excede Credito")
-                                       : QStringLiteral(" Excede=") + cifra(m_dImporte, exceso, 14);
-    const QString credito = QStringLiteral("Credito=") + cifra(m_dImporte, v.limite, 14) +
-                            QStringLiteral(" Saldo=") + cifra(m_dImporte, v.saldo, 14) + excede;
+                                       : QStringLiteral(" Excede=") + Cifra(m_dImporte, exceso, 14);
+    const QString credito = QStringLiteral("Credito=") + Cifra(m_dImporte, v.limite, 14) +
+                            QStringLiteral(" Saldo=") + Cifra(m_dImporte, v.saldo, 14) + excede;
     const QString cliente = CompletoEspacios(m_grupo->cliente.trimmed(), m_largoCliente);
     if (!abroTotal())
         return false;
-    celda(1, textual(QStringLiteral("TOTAL CLIENTE ") + cliente + QLatin1Char(' ') +
+    Celda(1, Textual(QStringLiteral("TOTAL CLIENTE ") + cliente + QLatin1Char(' ') +
                      v.nombre.trimmed()));
-    celda(2, textual(credito));
-    celda(m_p.talles ? 49 : 38, numerica(suma, m_dImporte));
+    Celda(2, Textual(credito));
+    Celda(m_p.talles ? 49 : 38, Numerica(suma, m_dImporte));
     return escribo(CompletoEspacios(QStringLiteral(" TOTAL CLIENTE ") + cliente + QLatin1Char(' ') +
                                         v.nombre.left(25) + QLatin1Char(' ') + credito,
                                     115) +
-                   cifra(m_dImporte, suma, 16)) &&
+                   Cifra(m_dImporte, suma, 16)) &&
            escribo(kRaya);
 }
 
@@ -1210,19 +1081,19 @@ bool Corrida::totalGrupo(const QString &texto)
         return true;
     if (!abroTotal())
         return false;
-    celda(1, textual(texto.trimmed()));
-    celda(m_p.talles ? 49 : 38, numerica(suma, m_dImporte));
-    return escribo(CompletoEspacios(texto, 115) + cifra(m_dImporte, suma, 16)) && escribo(kRaya);
+    Celda(1, Textual(texto.trimmed()));
+    Celda(m_p.talles ? 49 : 38, Numerica(suma, m_dImporte));
+    return escribo(CompletoEspacios(texto, 115) + Cifra(m_dImporte, suma, 16)) && escribo(kRaya);
 }
 
 bool Corrida::totalGeneral()
 {
     if (!abroTotal())
         return false;
-    celda(1, textual(QStringLiteral("TOTAL GENERAL")));
-    celda(m_p.talles ? 49 : 38, numerica(m_general.importe, m_dImporte));
+    Celda(1, Textual(QStringLiteral("TOTAL GENERAL")));
+    Celda(m_p.talles ? 49 : 38, Numerica(m_general.importe, m_dImporte));
     return escribo(CompletoEspacios(QStringLiteral(" TOTAL GENERAL"), 115) +
-                   cifra(m_dImporte, m_general.importe, 16)) &&
+                   Cifra(m_dImporte, m_general.importe, 16)) &&
            escribo(kRaya);
 }
 
@@ -1235,14 +1106,14 @@ bool Corrida::lineaArticulo(const Articulo &a, const Stock &s)
     QString linea;
     if (m_p.talles) {
         for (int t = 0; t < kTalles; ++t)
-            celda(20 + t, talle(a.curva, t));
-        linea =
-            CompletoEspacios(a.codigo + QLatin1Char(' ') + a.descripcion, 65) + etiquetas(a.curva);
+            Celda(20 + t, m_curvas.Talle(a.curva, t));
+        linea = CompletoEspacios(a.codigo + QLatin1Char(' ') + a.descripcion, 65) +
+                m_curvas.Etiquetas(a.curva);
     } else {
         linea = CompletoEspacios(a.codigo, 21) + CompletoEspacios(a.descripcion, 41) +
-                cifra(m_dCantidad, s.pendiente, 12) + QLatin1Char(' ') +
-                cifra(m_dCantidad, s.actual, 12) + cifra(m_dCantidad, s.comprometido, 12) +
-                cifra(m_dCantidad, a.minimo, 12) + cifra(m_dCantidad, a.maximo, 12);
+                Cifra(m_dCantidad, s.pendiente, 12) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, s.actual, 12) + Cifra(m_dCantidad, s.comprometido, 12) +
+                Cifra(m_dCantidad, a.minimo, 12) + Cifra(m_dCantidad, a.maximo, 12);
     }
     return escribo(linea) && escribo(QString());
 }
@@ -1253,49 +1124,50 @@ bool Corrida::lineaItemArticulo(const Cabecera &c, const Item &i, const Articulo
         return true;
     if (!abro())
         return false;
-    celda(1, textual(a.codigo));
-    celda(2, textual(a.descripcion));
+    Celda(1, Textual(a.codigo));
+    Celda(2, Textual(a.descripcion));
     int n = 3;
     for (double v : {s.pendiente, s.actual, s.comprometido, a.minimo, a.maximo})
-        celda(n++, numerica(v, m_dCantidad));
+        Celda(n++, Numerica(v, m_dCantidad));
     const QString presentacion =
-        m_presentaciones.nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     n = 8;
     for (const QString &t :
          {c.numero, c.cliente, m_cliente.nombre, FormatoFecha::Texto(c.emision),
           FormatoFecha::Texto(c.entrega), c.referencia, c.lugar, i.presenta, presentacion,
-          i.deposito, m_depositos.nombre(i.deposito, 15, inexistente(15)),
+          i.deposito, m_depositos.Nombre(i.deposito, 15, Inexistente(15)),
           FormatoFecha::Texto(i.fecha)})
-        celda(n++, textual(t));
+        Celda(n++, Textual(t));
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(c.numero, 12) + QLatin1Char(' ') +
                            CompletoEspacios(c.cliente, 8);
     QString linea;
     if (m_p.talles) {
         celdasTalles(20, i.listada.talles, i.totalTalles);
-        linea = inicio + m_cliente.nombre.left(24) + QLatin1Char(' ') + fechaLinea(c.emision) +
-                QLatin1Char(' ') + fechaLinea(i.fecha) + QLatin1Char(' ') +
-                tallesLinea(i.listada.talles, 4, false) + cifra(m_dCantidad, i.totalTalles, 6);
+        linea = inicio + m_cliente.nombre.left(24) + QLatin1Char(' ') + FechaLinea(c.emision) +
+                QLatin1Char(' ') + FechaLinea(i.fecha) + QLatin1Char(' ') +
+                CurvasTalles::Linea(i.listada.talles, m_dCantidad, 4, false) +
+                Cifra(m_dCantidad, i.totalTalles, 6);
         anotoAsignacion(c, i);
     } else {
         celdasCantidades(i, 20, 23, 26);
         if (skew())
-            celda(28, numerica(i.importe, m_dImporte));
+            Celda(28, Numerica(i.importe, m_dImporte));
         linea = inicio + m_cliente.nombre + QLatin1Char(' ') + CompletoEspacios(c.codigo, 2) +
-                QLatin1Char(' ') + fechaLinea(c.emision) + QLatin1Char(' ') +
-                fechaLinea(c.entrega) + QLatin1Char(' ') +
-                (skew() ? cifra(m_dImporte, i.importe, 8) : fechaLinea(i.fecha)) +
+                QLatin1Char(' ') + FechaLinea(c.emision) + QLatin1Char(' ') +
+                FechaLinea(c.entrega) + QLatin1Char(' ') +
+                (skew() ? Cifra(m_dImporte, i.importe, 8) : FechaLinea(i.fecha)) +
                 QLatin1Char(' ') + CompletoEspacios(c.condicion, 2) + QLatin1Char(' ') +
-                CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + cifra(2, i.descuento, 6) +
+                CompletoEspacios(i.presenta, 2) + QLatin1Char(' ') + Cifra(2, i.descuento, 6) +
                 QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                cifra(m_dCantidad, i.pedida.unidades, 10) + QLatin1Char(' ') +
-                cifra(m_dCantidad, i.facturada.unidades, 10) + QLatin1Char(' ') +
-                cifra(m_dCantidad, i.listada.unidades, 10);
+                Cifra(m_dCantidad, i.pedida.unidades, 10) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, i.facturada.unidades, 10) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, i.listada.unidades, 10);
     }
     return escribo(linea);
 }
 
 // The article's total (with its rule before it at level 1) or the general one.
-bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
+bool Corrida::totalArticulo(const QString &texto, const SumaListado &s, bool articulo)
 {
     if (articulo && m_p.nivel > 2)
         return true;
@@ -1303,20 +1175,20 @@ bool Corrida::totalArticulo(const QString &texto, const Suma &s, bool articulo)
         return false;
     if (!abroTotal())
         return false;
-    celda(1, textual(texto.trimmed()));
+    Celda(1, Textual(texto.trimmed()));
     QString linea;
     if (m_p.talles) {
         celdasTalles(20, s.talles, s.totalTalles);
-        linea = CompletoEspacios(texto, 65) + tallesLinea(s.talles, 4, false) +
-                cifra(m_dCantidad, s.totalTalles, 6);
+        linea = CompletoEspacios(texto, 65) + CurvasTalles::Linea(s.talles, m_dCantidad, 4, false) +
+                Cifra(m_dCantidad, s.totalTalles, 6);
     } else {
-        const double valores[] = {s.pedidas,  s.facturadas,  s.listadas,
-                                  s.bPedidos, s.bFacturados, s.bListados};
+        const double valores[] = {s.pedidas,  s.entregadas,  s.listadas,
+                                  s.bPedidos, s.bEntregados, s.bListados};
         for (int k = 0; k < 6; ++k)
-            celda(20 + k, numerica(valores[k], k < 3 ? m_dCantidad : m_dBultos));
-        linea = CompletoEspacios(texto, 97) + cifra(m_dCantidad, s.pedidas, 12) + QLatin1Char(' ') +
-                cifra(m_dCantidad, s.facturadas, 10) + QLatin1Char(' ') +
-                cifra(m_dCantidad, s.listadas, 10);
+            Celda(20 + k, Numerica(valores[k], k < 3 ? m_dCantidad : m_dBultos));
+        linea = CompletoEspacios(texto, 97) + Cifra(m_dCantidad, s.pedidas, 12) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, s.entregadas, 10) + QLatin1Char(' ') +
+                Cifra(m_dCantidad, s.listadas, 10);
     }
     return escribo(linea) && escribo(kRaya);
 }
@@ -1329,16 +1201,16 @@ bool Corrida::lineaEmpaque(const Cabecera &c)
         const QString linea =
             CompletoEspacios(c.cliente, 8) + m_cliente.nombre + QStringLiteral("    ") +
             CompletoEspacios(c.numero, 12) + QStringLiteral("  ") +
-            CompletoEspacios(c.condicion, 2) + QStringLiteral("  ") + fechaLinea(c.emision) +
-            QStringLiteral("  ") + fechaLinea(c.entrega) + QStringLiteral("  ") +
+            CompletoEspacios(c.condicion, 2) + QStringLiteral("  ") + FechaLinea(c.emision) +
+            QStringLiteral("  ") + FechaLinea(c.entrega) + QStringLiteral("  ") +
             CompletoEspacios(c.referencia, 8) + QStringLiteral("  ") + m_cliente.telefonos;
         return abro() && escribo(linea) && escribo(QString(24, QLatin1Char(' ')) + c.nota) &&
                escribo(QString());
     }
     const QString linea = CompletoEspacios(c.cliente, 8) + m_cliente.nombre + QStringLiteral("  ") +
                           CompletoEspacios(c.numero, 12) + QString(6, QLatin1Char(' ')) +
-                          fechaLinea(c.emision) + QString(6, QLatin1Char(' ')) +
-                          fechaLinea(c.entrega) + QString(6, QLatin1Char(' ')) +
+                          FechaLinea(c.emision) + QString(6, QLatin1Char(' ')) +
+                          FechaLinea(c.entrega) + QString(6, QLatin1Char(' ')) +
                           CompletoEspacios(c.referencia, 8) + QStringLiteral("   ") + c.lugar;
     return abro() && escribo(linea) && escribo(QString());
 }
@@ -1348,32 +1220,32 @@ bool Corrida::itemEmpaque(const Cabecera &c, const Item &i, const Articulo &a)
     if (!abro())
         return false;
     const QString presentacion =
-        m_presentaciones.nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
+        m_presentaciones.Nombre(i.presenta, 20, QStringLiteral("* PRS.INEXISTENTE *  "));
     int n = 1;
     for (const QString &t : {c.cliente, m_cliente.nombre, c.numero, FormatoFecha::Texto(c.emision),
                              FormatoFecha::Texto(c.entrega), c.transporte,
-                             m_transportes.nombre(c.transporte, 30, inexistente(30)), c.referencia,
+                             m_transportes.Nombre(c.transporte, 30, Inexistente(30)), c.referencia,
                              c.lugar, i.item, i.articulo, a.descripcion, i.presenta, presentacion,
-                             i.deposito, m_depositos.nombre(i.deposito, 15, inexistente(15))})
-        celda(n++, textual(t));
+                             i.deposito, m_depositos.Nombre(i.deposito, 15, Inexistente(15))})
+        Celda(n++, Textual(t));
     const QString articulo = i.articulo.trimmed() + QLatin1Char(' ') + a.descripcion;
     const QString inicio = QLatin1Char(' ') + CompletoEspacios(i.item, 3) + QLatin1Char(' ');
     QString linea;
     if (m_p.talles) {
-        celda(17, QStringLiteral("[") + numeroCurva(a.curva) + QLatin1Char(']'));
+        Celda(17, QStringLiteral("[") + CurvasTalles::Numero(a.curva) + QLatin1Char(']'));
         celdasTalles(18, i.listada.talles, i.totalTalles);
         linea = inicio + CompletoEspacios(articulo, 47) + QStringLiteral(" [") +
-                numeroCurva(a.curva) + QStringLiteral("] ") +
-                tallesLinea(i.listada.talles, 4, false) + cifra(m_dCantidad, i.totalTalles, 6) +
-                QStringLiteral(" ...........");
+                CurvasTalles::Numero(a.curva) + QStringLiteral("] ") +
+                CurvasTalles::Linea(i.listada.talles, m_dCantidad, 4, false) +
+                Cifra(m_dCantidad, i.totalTalles, 6) + QStringLiteral(" ...........");
     } else {
         celdasCantidades(i, 17, 21, 25);
         linea = inicio + CompletoEspacios(articulo, 52) + QLatin1Char(' ') +
                 CompletoEspacios(i.presenta, 2) + QStringLiteral("  ") + presentacion.left(20) +
                 QLatin1Char(' ') + CompletoEspacios(i.deposito, 2) + QLatin1Char(' ') +
-                cifra(m_dBultos, i.pedida.bultos, 10) + QLatin1Char(' ') +
-                cifra(m_dBultos, i.facturada.bultos, 10) + QLatin1Char(' ') +
-                cifra(m_dBultos, i.listada.bultos, 10) + QStringLiteral("  ...........");
+                Cifra(m_dBultos, i.pedida.bultos, 10) + QLatin1Char(' ') +
+                Cifra(m_dBultos, i.facturada.bultos, 10) + QLatin1Char(' ') +
+                Cifra(m_dBultos, i.listada.bultos, 10) + QStringLiteral("  ...........");
     }
     return escribo(linea);
 }
@@ -1415,10 +1287,7 @@ const QStringList &Tipos()
 
 QString TextoTipo(const QString &tipo)
 {
-    for (const QString &t : Tipos())
-        if (t.section(QLatin1Char(';'), 0, 0) == tipo)
-            return t.section(QLatin1Char(';'), 1);
-    return {};
+    return LineasListado::TextoDeCodigo(Tipos(), tipo);
 }
 
 void Normalizo(Pedido &p)
@@ -1451,7 +1320,7 @@ bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &c
 {
     Corrida corrida(r, p);
     const bool terminado = corrida.corro(cancelo);
-    const bool bien = terminado && corrida.listado() && corrida.paginas().impreso() && !r.Cancelado;
+    const bool bien = corrida.Bien(terminado);
     if (p.asignacion)
         AsignacionPedidos::Grabo(corrida.asignacion(), bien);
     return PaginasListado::Termino(r, bien);

@@ -10,6 +10,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMPantalla.h"
 #include "LibroDeCalculo.h"
+#include "ListadoDePrueba.h"
 #include "ListadoPedidos.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -29,6 +30,7 @@
 
 namespace {
 
+using ListadoDePrueba::Cuento;
 using ListadoPedidos::Pedido;
 
 const QDate kEntregaItem(2026, 3, 20);
@@ -165,21 +167,12 @@ protected:
     // The listing in a text file, as its lines; nothing when no file was kept.
     std::optional<QByteArray> enTexto(const Pedido &p, int lineas = 0, int hastaHoja = 0)
     {
-        const QString ruta = m_dir.filePath(QStringLiteral("pedidos.txt"));
-        QFile::remove(ruta);
-        RegistroListado r;
-        r.Destino = QStringLiteral("A");
-        r.Ruta = ruta;
-        r.Fecha = QStringLiteral("17/12/2026");
-        RutinasImpresion::AbroListado(r);
-        if (lineas > 0)
-            r.Lineas = qint16(lineas);
-        r.HastaHoja = hastaHoja;
-        m_impreso = ListadoPedidos::Imprimo(r, p, [] { return false; });
-        QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return f.readAll();
+        return ListadoDePrueba::EnTexto(
+            m_dir.filePath(QStringLiteral("pedidos.txt")),
+            [&p](RegistroListado &r) {
+                return ListadoPedidos::Imprimo(r, p, [] { return false; });
+            },
+            m_impreso, lineas, hastaHoja);
     }
     QString texto(const Pedido &p)
     {
@@ -191,10 +184,6 @@ protected:
         p.tipo = QLatin1String(tipo);
         p.nivel = nivel;
         return p;
-    }
-    static int cuento(const QString &texto, const QString &patron)
-    {
-        return int(texto.count(QRegularExpression(patron, QRegularExpression::MultilineOption)));
     }
 
     std::optional<struct DatosGenerales> m_datos;
@@ -246,16 +235,16 @@ TEST_P(ListadosPedidos, EachLevelPrintsItsLinesOfTheKind)
         SCOPED_TRACE(std::string(c.tipo) + " at level " + std::to_string(c.nivel));
         const QString t = texto(pedido(c.tipo, c.nivel)).remove(QLatin1Char('\r'));
         ASSERT_TRUE(m_impreso);
-        EXPECT_EQ(cuento(t, QStringLiteral("^000000[12] ")), c.documentos);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ (00[12] A|000100)")), c.items);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL PEDIDO ")), c.totalesPedido);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL CLIENTE ")), c.totalesCliente);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL (TRANSPORTE|CONDICION VENTA) ")),
+        EXPECT_EQ(Cuento(t, QStringLiteral("^000000[12] ")), c.documentos);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ (00[12] A|000100)")), c.items);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL PEDIDO ")), c.totalesPedido);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL CLIENTE ")), c.totalesCliente);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL (TRANSPORTE|CONDICION VENTA) ")),
                   c.totalesGrupo);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), c.totalesArticulo);
-        EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
-        EXPECT_EQ(cuento(t, QStringLiteral("^-{131}$")), c.reglas);
-        EXPECT_EQ(cuento(t, QStringLiteral("Hoja Nro:")), 1);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL ARTICULO ")), c.totalesArticulo);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL GENERAL ")), c.general);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^-{131}$")), c.reglas);
+        EXPECT_EQ(Cuento(t, QStringLiteral("Hoja Nro:")), 1);
     }
 }
 
@@ -275,15 +264,15 @@ TEST_P(ListadosPedidos, TheConditionKeepsItemsByTheirListedQuantity)
         Pedido p = pedido("2");
         p.condicion = QLatin1String(c.condicion);
         const QString t = texto(p).remove(QLatin1Char('\r'));
-        EXPECT_EQ(cuento(t, tornillos), c.tornillos) << t.toStdString();
-        EXPECT_EQ(cuento(t, clavos), c.clavos);
+        EXPECT_EQ(Cuento(t, tornillos), c.tornillos) << t.toStdString();
+        EXPECT_EQ(Cuento(t, clavos), c.clavos);
         // A fulfilled item has nothing pending either.
-        EXPECT_EQ(cuento(t, QStringLiteral("^ 002 A00001")), c.tornillos);
+        EXPECT_EQ(Cuento(t, QStringLiteral("^ 002 A00001")), c.tornillos);
     }
     Pedido p = pedido("2");
     p.cantidad = QStringLiteral("F");
     p.textoCantidad = QStringLiteral("Facturada");
-    EXPECT_EQ(cuento(texto(p).remove(QLatin1Char('\r')),
+    EXPECT_EQ(Cuento(texto(p).remove(QLatin1Char('\r')),
                      QStringLiteral("^ 002 A00002 Tornillos .* 5 +6 +6 +")),
               1)
         << "the invoiced quantity lists what was invoiced";
@@ -304,10 +293,10 @@ TEST_P(ListadosPedidos, ForeignCurrencyTakesEachDocumentsRateAndTodaysForCredit)
     p.moneda = 2;
     const QString t = texto(p).remove(QLatin1Char('\r'));
     EXPECT_TRUE(t.contains(QStringLiteral("Moneda              : Convertido a Moneda Extanjera")));
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00001 Clavos .* 22,500 +10 +3 +7 +157,50$")), 1)
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00001 Clavos .* 22,500 +10 +3 +7 +157,50$")), 1)
         << t.toStdString();
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00003 Tuercas .* 5,500 +-2 +-2 +-11,00$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL CLIENTE 0000001 .*Credito= +100,00 Saldo= ")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00003 Tuercas .* 5,500 +-2 +-2 +-11,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL CLIENTE 0000001 .*Credito= +100,00 Saldo= ")), 1);
 }
 
 TEST_P(ListadosPedidos, TheCustomerTotalTellsTheExcessOverTheCredit)
@@ -349,19 +338,19 @@ TEST_P(ListadosPedidos, SizesListUnderEveryLoadedCurve)
     const QString t = texto(p).remove(QLatin1Char('\r'));
     ASSERT_TRUE(m_impreso);
     const QString blancos(48, QLatin1Char(' '));
-    EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 1\\] S   M   L$")), 1)
+    EXPECT_EQ(Cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 1\\] S   M   L$")), 1)
         << t.toStdString();
-    EXPECT_EQ(cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 2\\] XS  XL$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ IT  Articulo             % Dto Fec.Ent. Precio \\[ 3\\] "
+    EXPECT_EQ(Cuento(t, QStringLiteral("^") + blancos + QStringLiteral("\\[ 2\\] XS  XL$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ IT  Articulo             % Dto Fec.Ent. Precio \\[ 3\\] "
                                        "38  40  42  .* Total     Importe$")),
               1);
     // Four and three pending of the nails' two sizes, seven in all, at 90.
     EXPECT_EQ(
-        cuento(t, QStringLiteral("^ 001 A00001 Clavos +20032026  90,00 \\[ 1\\]    4   3 {52} "
+        Cuento(t, QStringLiteral("^ 001 A00001 Clavos +20032026  90,00 \\[ 1\\]    4   3 {52} "
                                  "{5}7 +630,00$")),
         1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ 001 A00002 Tornillos .* \\[  \\]$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("^ TOTAL PEDIDO 000100000001 {30}4   3 {52} {5}7 +630,00$")),
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ 001 A00002 Tornillos .* \\[  \\]$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("^ TOTAL PEDIDO 000100000001 {30}4   3 {52} {5}7 +630,00$")),
               1);
 }
 
@@ -425,9 +414,9 @@ TEST_P(ListadosPedidos, ThePdfKeepsEveryColumnOfTheLine)
         impreso);
     ASSERT_TRUE(impreso);
     // The amount ends at column 131, the page number at 130.
-    EXPECT_EQ(cuento(t, QStringLiteral("Clavos .* 630,00$")), 1) << t.toStdString();
-    EXPECT_EQ(cuento(t, QStringLiteral("Hoja Nro: +1$")), 1);
-    EXPECT_EQ(cuento(t, QStringLiteral("TOTAL GENERAL +620,00$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("Clavos .* 630,00$")), 1) << t.toStdString();
+    EXPECT_EQ(Cuento(t, QStringLiteral("Hoja Nro: +1$")), 1);
+    EXPECT_EQ(Cuento(t, QStringLiteral("TOTAL GENERAL +620,00$")), 1);
 }
 
 TEST_P(ListadosPedidos,

@@ -2,7 +2,6 @@
 // fields each kind opens, a user bound to a seller, the refusals before the output is asked for,
 // the installations' questions, and a cancel asked while the listing runs.
 
-#include "CancelacionDePrueba.h"
 #include "ComboMultiColumna.h"
 #include "DatosGenerales.h"
 #include "EditFecha.h"
@@ -10,7 +9,7 @@
 #include "EstacionDePrueba.h"
 #include "FRMContrasenia.h"
 #include "FRMListadosPedidos.h"
-#include "FRMSalida.h"
+#include "ListadoDePrueba.h"
 #include "MDIMenuPrincipal.h"
 #include "NumerosYParametros.h"
 #include "ParametrosConsulta.h"
@@ -81,21 +80,6 @@ protected:
     {
         return v.findChild<T *>(QLatin1String(nombre));
     }
-    // The output options answered with a text file, or cancelled.
-    void salida(const std::optional<QString> &archivo)
-    {
-        alMostrarse<FRMSalida>([archivo](FRMSalida *s) {
-            if (!archivo) {
-                s->findChild<QPushButton *>(QStringLiteral("CMDCancelar"))->click();
-                return;
-            }
-            auto *combo = s->findChild<QComboBox *>(QStringLiteral("COMImpresoras"));
-            combo->setCurrentIndex(combo->findData(QStringLiteral("AA")));
-            s->findChild<QLineEdit *>(QStringLiteral("TXTArchivo"))->setText(*archivo);
-            s->findChild<QPushButton *>(QStringLiteral("CMDAceptar"))->click();
-        });
-    }
-
     std::optional<struct DatosGenerales> m_datos;
 };
 
@@ -203,7 +187,7 @@ TEST_P(VentanaListadosPedidos, RefusalsLeaveTheWindowIdleWithNothingPrinted)
         // The output options cancelled.
         auto v = ventana();
         v->show();
-        salida(std::nullopt);
+        ListadoDePrueba::RespondoSalida(std::nullopt);
         v->Acepto();
         EXPECT_FALSE(QFile::exists(archivo + QStringLiteral(".txt")));
         EXPECT_TRUE(control<QPushButton>(*v, "CMDAceptar")->isEnabled());
@@ -235,7 +219,7 @@ TEST_P(VentanaListadosPedidos, RefusalsLeaveTheWindowIdleWithNothingPrinted)
         control<QCheckBox>(*v, "CHKListaTalles")->setChecked(true);
         dialogos.olvido();
         dialogos.respondo(Dialogos::Respuesta::No);
-        salida(std::nullopt);
+        ListadoDePrueba::RespondoSalida(std::nullopt);
         v->Acepto();
         ASSERT_EQ(dialogos.mostrados().size(), 1);
         EXPECT_EQ(dialogos.mostrados()[0].texto,
@@ -247,38 +231,18 @@ TEST_P(VentanaListadosPedidos, RefusalsLeaveTheWindowIdleWithNothingPrinted)
 
 TEST_P(VentanaListadosPedidos, CancellingWhileTheListingRunsAsksAndOnlyYesStopsIt)
 {
-    const struct
-    {
-        Dialogos::Respuesta respuesta;
-        bool completo;
-    } casos[] = {{Dialogos::Respuesta::Si, false}, {Dialogos::Respuesta::No, true}};
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.completo ? "No" : "Si");
-        dialogos.olvido();
-        const QString archivo = m_dir.filePath(QStringLiteral("pedidos"));
-        QFile::remove(archivo + QStringLiteral(".txt"));
-        auto v = ventana();
-        v->show();
-        auto *aceptar = control<QPushButton>(*v, "CMDAceptar");
-        auto *cancelar = control<QPushButton>(*v, "CMDCancelar");
-        salida(archivo);
-        // "&Cancelar" as soon as the listing has started.
-        const CancelacionAlEmpezar usuario(*aceptar, *cancelar);
-        dialogos.respondo(c.respuesta);
-        v->Acepto();
-        ASSERT_EQ(dialogos.mostrados().size(), 1);
-        EXPECT_EQ(dialogos.mostrados()[0].texto,
-                  QStringLiteral("Está seguro que desea cancelar el listado ?"));
-        EXPECT_EQ(dialogos.mostrados()[0].titulo, QStringLiteral("Listado de Pedidos"));
-        EXPECT_TRUE(aceptar->isEnabled());
-        QFile hecho(archivo + QStringLiteral(".txt"));
-        if (c.completo) {
-            ASSERT_TRUE(hecho.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(hecho.readAll().contains("TOTAL GENERAL"));
-        } else {
-            EXPECT_FALSE(hecho.exists()) << "a cancelled listing is dropped";
-        }
-    }
+    const QString archivo = m_dir.filePath(QStringLiteral("pedidos"));
+    auto v = ventana();
+    v->show();
+    const auto corro = [&](Dialogos::Respuesta respuesta) {
+        return ListadoDePrueba::CanceloAlEmpezar(
+            *v, [&v] { v->Acepto(); }, dialogos, archivo, respuesta);
+    };
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Listado de Pedidos"));
+    EXPECT_FALSE(corro(Dialogos::Respuesta::Si)) << "a cancelled listing is dropped";
+    const std::optional<QByteArray> completo = corro(Dialogos::Respuesta::No);
+    ASSERT_TRUE(completo);
+    EXPECT_TRUE(completo->contains("TOTAL GENERAL"));
 }
 
 TMOX_MOTORES_DE_PRUEBA(VentanaListadosPedidos);

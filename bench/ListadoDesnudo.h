@@ -1,0 +1,136 @@
+#pragma once
+
+#include "DialogosDePrueba.h"
+#include "LibroDeCalculo.h"
+#include "ParametrosConsulta.h"
+#include "RegistroListado.h"
+#include "RutinasImpresionListado.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <optional>
+
+// What a listing's output costs beside the same output written bare in the same run: the
+// workbook's cells read back and written again by bare libxlsxwriter, the text's lines written
+// again by plain writes. Each gives the seconds of the bare write; nothing when the listing's
+// output could not be read.
+namespace ListadoDesnudo {
+
+inline std::optional<double> Libro(const QString &ruta, const QString &carpeta)
+{
+    LibroDeCalculo libro;
+    LibroDeCalculo::Celdas celdas;
+    if (!libro.abro(ruta) || !libro.leoHoja(libro.hojas().value(0), celdas))
+        return std::nullopt;
+    const QByteArray destino = QFile::encodeName(carpeta + QStringLiteral("/bare.xlsx"));
+    const QByteArray temporal = QFile::encodeName(carpeta);
+    QElapsedTimer reloj;
+    reloj.start();
+    lxw_workbook_options opciones{};
+    opciones.constant_memory = LXW_TRUE;
+    opciones.tmpdir = const_cast<char *>(temporal.constData());
+    lxw_workbook *salida = workbook_new_opt(destino.constData(), &opciones);
+    lxw_worksheet *hoja = workbook_add_worksheet(salida, nullptr);
+    for (std::size_t f = 0; f < celdas.size(); ++f)
+        for (qsizetype c = 0; c < celdas[f].size(); ++c) {
+            const QVariant &v = celdas[f][c];
+            if (v.typeId() == QMetaType::Double)
+                worksheet_write_number(hoja, lxw_row_t(f), lxw_col_t(c), v.toDouble(), nullptr);
+            else if (!v.toString().isEmpty())
+                worksheet_write_string(hoja, lxw_row_t(f), lxw_col_t(c),
+                                       v.toString().toUtf8().constData(), nullptr);
+        }
+    workbook_close(salida);
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+inline std::optional<double> Texto(const QString &ruta, const QString &carpeta)
+{
+    QFile leido(ruta);
+    if (!leido.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lineas = leido.readAll().split('\n');
+    QElapsedTimer reloj;
+    reloj.start();
+    QFile escrito(carpeta + QStringLiteral("/bare.txt"));
+    if (!escrito.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    for (const QByteArray &l : lineas) {
+        escrito.write(l);
+        escrito.write("\n");
+    }
+    escrito.close();
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+inline void Informo(benchmark::State &state, double listado, double desnudo)
+{
+    state.counters["listado_s"] = listado;
+    state.counters["desnudo_s"] = desnudo;
+    state.counters["razon"] = desnudo > 0 ? listado / desnudo : 0;
+}
+
+using Imprimo = std::function<bool(RegistroListado &)>;
+
+// The listing that `imprimo` prints on the output opened, timed from its opening; nothing when
+// it kept nothing.
+inline std::optional<double> Listo(RegistroListado &r, const Imprimo &imprimo)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    RutinasImpresion::AbroListado(r);
+    if (!imprimo(r))
+        return std::nullopt;
+    return double(reloj.nsecsElapsed()) / 1e9;
+}
+
+// The listing into a workbook, beside its cells written bare.
+inline void EnLibro(benchmark::State &state, const Imprimo &imprimo)
+{
+    QTemporaryDir carpeta;
+    DialogosDePrueba dialogos;
+    VersionExcel = 1;
+    const QString ruta = carpeta.filePath(QStringLiteral("listado.xlsx"));
+    for (auto _ : state) {
+        dialogos.respondoArchivo(ruta);
+        RegistroListado r;
+        r.Destino = QStringLiteral("E");
+        const std::optional<double> listado = Listo(r, imprimo);
+        const std::optional<double> desnudo = listado ? Libro(ruta, carpeta.path()) : std::nullopt;
+        if (!desnudo) {
+            state.SkipWithError("no se produjo o no se leyó el libro");
+            return;
+        }
+        Informo(state, *listado, *desnudo);
+    }
+}
+
+// The listing into a text file, beside its lines written bare.
+inline void EnTexto(benchmark::State &state, const Imprimo &imprimo)
+{
+    QTemporaryDir carpeta;
+    for (auto _ : state) {
+        RegistroListado r;
+        r.Destino = QStringLiteral("A");
+        r.Ruta = carpeta.filePath(QStringLiteral("listado.txt"));
+        const std::optional<double> listado = Listo(r, imprimo);
+        const std::optional<double> desnudo =
+            listado ? Texto(r.Ruta, carpeta.path()) : std::nullopt;
+        if (!desnudo) {
+            state.SkipWithError("no se produjo o no se leyó el texto");
+            return;
+        }
+        Informo(state, *listado, *desnudo);
+    }
+}
+
+} // namespace ListadoDesnudo

@@ -1,0 +1,134 @@
+#include "FRMListadosItemsRecibidos.h"
+
+#include "CodigosMovimiento.h"
+#include "ComboMultiColumna.h"
+#include "CorridaListado.h"
+#include "DatosGenerales.h"
+#include "EditTexto.h"
+#include "ListaDeSeleccion.h"
+#include "ListaOpciones.h"
+#include "RutinasDorselListas.h"
+#include "RutinasGeneralesControles.h"
+#include "RutinasGeneralesFormularios.h"
+#include "TablaDeCampos.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+const QString kMarcoTransporte = QStringLiteral("&Transporte");
+
+} // namespace
+
+FRMListadosItemsRecibidos::FRMListadosItemsRecibidos(QWidget *padre)
+    : VentanaListado(padre, QStringLiteral("FRMListadosItemsRecibidos"),
+                     QStringLiteral("Listados de Items de Recepción"))
+{
+    using Campos::Tipo;
+    ArmoCampos({CamposPeriodo(),
+                CamposRango(QStringLiteral("TXTCampo0"), QStringLiteral("TXTCampo1"),
+                            QStringLiteral("Proveedor"), 7),
+                CamposRango(QStringLiteral("TXTCampo2"), QStringLiteral("TXTCampo3"),
+                            QStringLiteral("Número de Artículo"), 20, false),
+                {{.nombre = QStringLiteral("COMDesdeTransporte"),
+                  .etiqueta = QStringLiteral("Desde"),
+                  .tipo = Tipo::Combo,
+                  .marco = kMarcoTransporte},
+                 {.nombre = QStringLiteral("COMHastaTransporte"),
+                  .etiqueta = QStringLiteral("Hasta"),
+                  .tipo = Tipo::Combo,
+                  .alLado = true,
+                  .marco = kMarcoTransporte},
+                 CampoSucursal(),
+                 CodigosMovimiento::Campo(QStringLiteral("Código &Recepción")),
+                 {.nombre = QStringLiteral("COMUsuario"),
+                  .etiqueta = QStringLiteral("&Usuario"),
+                  .tipo = Tipo::Combo},
+                 {.nombre = QStringLiteral("COMTipo"),
+                  .etiqueta = QStringLiteral("&Ordenado Por"),
+                  .tipo = Tipo::Combo,
+                  .alLado = true},
+                 CampoNivel(),
+                 {.nombre = QStringLiteral("CHKValorizado"),
+                  .etiqueta = QStringLiteral("&Valorizado"),
+                  .tipo = Tipo::Casilla},
+                 {.nombre = QStringLiteral("OPTMoneda"),
+                  .etiqueta = QStringLiteral("&Moneda Emisión"),
+                  .tipo = Tipo::Opciones,
+                  .letras = QStringLiteral("12"),
+                  .alLado = true},
+                 {.nombre = QStringLiteral("CHKResumen"),
+                  .etiqueta = QStringLiteral("&Resumen por Código"),
+                  .tipo = Tipo::Casilla,
+                  .alLado = true}}});
+
+    auto *desde = Campos().Control<ComboMultiColumna>(QStringLiteral("COMDesdeTransporte"));
+    auto *hasta = Campos().Control<ComboMultiColumna>(QStringLiteral("COMHastaTransporte"));
+    RutinasDorsel::CargoComboTablas(*desde, QStringLiteral("07"), 3, 30, QString());
+    RutinasDorsel::CopioCombo(*desde, *hasta);
+    desde->setListIndex(0);
+    hasta->setListIndex(hasta->ListCount() - 1);
+    CargoSucursales();
+    // Every branch to begin with.
+    auto *sucursal = Campos().Control<ComboMultiColumna>(QStringLiteral("COMSucursal"));
+    sucursal->setListIndex(sucursal->ListCount() - 1);
+    CodigosMovimiento::Cargo(*Campos().Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")),
+                             QStringLiteral("P"));
+    RutinasGenerales::CargoComboUsuarios(
+        Campos().Control<ComboMultiColumna>(QStringLiteral("COMUsuario")), true, true, true, true);
+    LlenoCombo(QStringLiteral("COMTipo"), ListadoItemsRecibidos::Ordenes());
+    PreparoNivel(QStringLiteral("SPNNivel"), 9);
+    LlenoOpciones(QStringLiteral("OPTMoneda"),
+                  {QStringLiteral("Moneda Local"), QStringLiteral("Moneda Extranjera")});
+    Campos().Control(QStringLiteral("OPTMoneda"))->setEnabled(false);
+    PreparoPeriodo(DatosGenerales.PeriodoStock);
+    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo0")),
+                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo1")),
+                                   CorridaListado::kProveedores, true);
+    CorridaListado::PreparoCodigos(*this, *Campos().Control<EditTexto>(QStringLiteral("TXTCampo2")),
+                                   *Campos().Control<EditTexto>(QStringLiteral("TXTCampo3")),
+                                   CorridaListado::kArticulos, true);
+    // Prepared once its lists are filled, so that it is placed at its full size.
+    RutinasGenerales::InicializoFormulario(this);
+    connect(m_aceptar, &QPushButton::clicked, this, &FRMListadosItemsRecibidos::Acepto);
+    connect(Campos().Control<QCheckBox>(QStringLiteral("CHKValorizado")), &QCheckBox::toggled,
+            Campos().Control(QStringLiteral("OPTMoneda")), &QWidget::setEnabled);
+}
+
+FRMListadosItemsRecibidos::~FRMListadosItemsRecibidos() = default;
+
+ListadoItemsRecibidos::Pedido FRMListadosItemsRecibidos::Pedido() const
+{
+    const Campos::Tabla &c = Campos();
+    const auto texto = [&c](const QString &nombre) { return c.Valor(nombre).toString().trimmed(); };
+    ListadoItemsRecibidos::Pedido p;
+    p.desde = c.Valor(QStringLiteral("TXTDesdeFecha")).toDate();
+    p.hasta = c.Valor(QStringLiteral("TXTHastaFecha")).toDate();
+    p.desdeProveedor = texto(QStringLiteral("TXTCampo0"));
+    p.hastaProveedor = texto(QStringLiteral("TXTCampo1"));
+    p.desdeArticulo = texto(QStringLiteral("TXTCampo2"));
+    p.hastaArticulo = texto(QStringLiteral("TXTCampo3"));
+    p.desdeTransporte = texto(QStringLiteral("COMDesdeTransporte"));
+    p.hastaTransporte = texto(QStringLiteral("COMHastaTransporte"));
+    p.sucursal = texto(QStringLiteral("COMSucursal"));
+    p.codigos =
+        CodigosMovimiento::Elegidos(*c.Control<ListaDeSeleccion>(QStringLiteral("LSTCodigos")));
+    p.usuario = c.Control<ComboMultiColumna>(QStringLiteral("COMUsuario"))->currentText().trimmed();
+    p.orden = texto(QStringLiteral("COMTipo"));
+    p.nivel = c.Control<QSpinBox>(QStringLiteral("SPNNivel"))->value();
+    p.valorizado = c.Control<QCheckBox>(QStringLiteral("CHKValorizado"))->isChecked();
+    p.moneda = p.valorizado && c.Letra(QStringLiteral("OPTMoneda")) == QLatin1String("2") ? 2 : 1;
+    p.resumen = c.Control<QCheckBox>(QStringLiteral("CHKResumen"))->isChecked();
+    return p;
+}
+
+void FRMListadosItemsRecibidos::Acepto()
+{
+    ListadoItemsRecibidos::Pedido p = Pedido();
+    ListadoItemsRecibidos::Normalizo(p);
+    Corro([&p](RegistroListado &r, const std::function<bool()> &cancelo) {
+        ListadoItemsRecibidos::Imprimo(r, p, cancelo);
+    });
+}

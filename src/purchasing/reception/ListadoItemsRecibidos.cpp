@@ -1,0 +1,614 @@
+#include "ListadoItemsRecibidos.h"
+
+#include "Conexiones.h"
+#include "DatosGenerales.h"
+#include "FormatoFecha.h"
+#include "LineasListado.h"
+#include "PaginasListado.h"
+#include "Recordset.h"
+#include "RegistroListado.h"
+#include "RutinasBaseDatos.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasSarvelTiposComprobante.h"
+#include "TablasBusquedas.h"
+#include "TablasFilas.h"
+#include "clsConexion.h"
+
+#include <QHash>
+#include <QVariantList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ListadoItemsRecibidos {
+
+namespace {
+
+using namespace LineasListado;
+using RutinasPemrin::CompletoEspacios;
+
+const QString kRaya(131, QLatin1Char('-'));
+constexpr int kSumas = 8;
+
+bool es(const QString &valor, const char *texto)
+{
+    return valor == QLatin1String(texto);
+}
+
+// One received item with its voucher's values, as listed.
+struct Fila
+{
+    QDate fecha;
+    QString codigo, numero, letra, proveedor, nombreProveedor, compProveedor, transporte,
+        nombreTransporte, condicion, nombreCondicion, pedido, usuario, remito, referencia, item,
+        articulo, descripcion, deposito, despacho, partida;
+    double actualiza = 0, bonifica = 0, cotizacion = 0, descuento = 0;
+    double bultos = 0, unidades = 0;
+    // Valued, in the listing's currency.
+    double precio = 0, total = 0;
+    std::array<double, kSumas> resumen{};
+    // Of its voucher code.
+    QString descripcionCodigo, tipo;
+    bool diferenciaPrecio = false;
+    double signo = 1;
+
+    QString comprobante() const
+    {
+        return FormatoFecha::Texto(fecha) + QLatin1Char('|') + codigo + QLatin1Char('|') + numero +
+               QLatin1Char('|') + letra;
+    }
+};
+
+struct Suma
+{
+    double bultos = 0, unidades = 0, importe = 0;
+};
+
+// The sums of one code in the summary, and those of its kind.
+struct Codigo
+{
+    QString codigo;
+    std::array<double, kSumas> sumas{};
+};
+struct Tipo
+{
+    QString tipo;
+    std::vector<Codigo> codigos;
+};
+
+class Corrida final : public CorridaPaginada
+{
+public:
+    Corrida(RegistroListado &r, const Pedido &p);
+
+    // False when the run stopped before its end.
+    bool corro(const std::function<bool()> &cancelo);
+
+private:
+    bool porArticulo() const { return es(m_p.orden, "3"); }
+    QString sentencia(QVariantList &valores) const;
+    std::optional<Fila> leoFila(const Recordset &rst);
+    QString claveFecha(const Fila &f) const;
+    QString claveGrupo(const Fila &f) const;
+    void resumo(const Fila &f);
+    void sumo(const Fila &f);
+
+    void encabezado(bool primera);
+    bool escribo(const QString &linea) { return m_pag.linea(linea); }
+    QString cifras(const Suma &s) const;
+    bool total(const QString &texto, Suma &s);
+
+    bool lineaComprobante(const Fila &f);
+    bool lineaItem(const Fila &f);
+    // The totals of the levels whose key changed, innermost first: 1 the voucher's, 2 also the
+    // date's, 3 also the group's.
+    bool cierro(int niveles);
+    bool imprimoResumen();
+
+    const Pedido &m_p;
+    const int m_dImporte, m_dPrecio, m_dCantidad;
+    const QString m_pais;
+    bool m_titulos = true;
+    bool m_enResumen = false;
+
+    NombreTablas m_codigos{QStringLiteral("SI121")};
+    NombreTablas m_transportes{QStringLiteral("SI071")};
+    NombreTablas m_condiciones{QStringLiteral("SI081")};
+    QHash<QString, QString> m_proveedores;
+    QHash<QString, QString> m_articulos;
+
+    std::optional<Fila> m_previa;
+    Suma m_comprobante, m_fecha, m_grupo, m_general;
+    std::vector<Tipo> m_resumen;
+};
+
+Corrida::Corrida(RegistroListado &r, const Pedido &p)
+    : CorridaPaginada(r, QStringLiteral("Listado de Items Recibidos por ") + TextoOrden(p.orden),
+                      [this](bool primera) { encabezado(primera); }),
+      m_p(p), m_dImporte(p.moneda == 2 ? 2 : DatosGenerales.DecimalImporte),
+      m_dPrecio(p.moneda == 2 ? DatosGenerales.DecimalPreciosME : DatosGenerales.DecimalPrecios),
+      m_dCantidad(DatosGenerales.DecimalCantidades), m_pais(DatosGenerales.PAIS.trimmed())
+{
+    CeldasListado.assign(29, CeldaListado());
+}
+
+// --- Statement and values ----------------------------------------------------------------------
+
+QString Corrida::sentencia(QVariantList &valores) const
+{
+    QString where = QStringLiteral(" WHERE ITCABEZA.FECEMISION >= ? AND ITCABEZA.FECEMISION <= ? "
+                                   "AND ITCABEZA.FECANULACION IS NULL");
+    valores << m_p.desde << m_p.hasta;
+    if (m_p.usuario != QLatin1String("Todos")) {
+        where += QStringLiteral(" AND ITCABEZA.USUARIO = ?");
+        valores << m_p.usuario;
+    }
+    where += QStringLiteral(" AND ") + RutinasBaseDatos::CondicionEnCodigos(
+                                           QStringLiteral("ITCABEZA.CODMOV"), m_p.codigos, valores);
+    const auto rango = [&](const char *columna, const QString &desde, const QString &hasta) {
+        where +=
+            RutinasBaseDatos::ArmoRangoWhere(QLatin1String(columna), desde, hasta, where, valores);
+    };
+    rango("ITCABEZA.CLIENTE", m_p.desdeProveedor, m_p.hastaProveedor);
+    where += QStringLiteral(" AND ITCABEZA.CLIENTE IS NOT NULL");
+    rango("ITCABEZA.TRANSPORTE", m_p.desdeTransporte, m_p.hastaTransporte);
+    rango("ITITEMS.ARTICULO", m_p.desdeArticulo, m_p.hastaArticulo);
+    // Each order ends on the item's key, so that the rows come in one order on every engine.
+    const QString voucher = QStringLiteral("ITITEMS.FECEMISION,ITITEMS.CODMOV,ITITEMS.NROCOMP,"
+                                           "ITITEMS.LETRA,ITITEMS.ITEM");
+    const QString orden = es(m_p.orden, "2")   ? QStringLiteral("ITCABEZA.CLIENTE,")
+                          : es(m_p.orden, "3") ? QStringLiteral("ITITEMS.ARTICULO,")
+                          : es(m_p.orden, "5") ? QStringLiteral("ITCABEZA.TRANSPORTE,")
+                                               : QString();
+    return QStringLiteral("SELECT ITCABEZA.CLIENTE AS PROVEEDOR,ITCABEZA.TRANSPORTE AS "
+                          "TRANSPORTECAB,ITCABEZA.NROCOMPROV,ITCABEZA.CONDVENTA,"
+                          "ITCABEZA.ACTUALIZA,ITCABEZA.BONIFICA,ITCABEZA.COTIZACION,"
+                          "ITCABEZA.NROPEDIDO,ITCABEZA.USUARIO AS USUA,ITCABEZA.MONEDAORIG,"
+                          "ITCABEZA.NROREMITO,ITCABEZA.NROREF,ITITEMS.* FROM ITCABEZA INNER JOIN "
+                          "ITITEMS ON ITCABEZA.FECEMISION = ITITEMS.FECEMISION AND "
+                          "ITCABEZA.CODMOV = ITITEMS.CODMOV AND ITCABEZA.NROCOMP = "
+                          "ITITEMS.NROCOMP AND ITCABEZA.LETRA = ITITEMS.LETRA") +
+           where + QStringLiteral(" ORDER BY ") + orden + voucher;
+}
+
+std::optional<Fila> Corrida::leoFila(const Recordset &rst)
+{
+    const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
+    const auto n = [&rst](const QString &c) { return rst.Fields(c).toDouble(); };
+    Fila f;
+    f.numero = t("NROCOMP");
+    // A branch chosen lists only its own vouchers.
+    if (!m_p.sucursal.isEmpty() && f.numero.left(4) != m_p.sucursal)
+        return std::nullopt;
+    f.cotizacion = n(QStringLiteral("COTIZACION"));
+    const bool extranjera = es(t("MONEDAORIG"), "E");
+    // A voucher without a rate cannot be taken to the other currency.
+    if (f.cotizacion == 0 && extranjera != (m_p.moneda == 2))
+        return std::nullopt;
+    f.fecha = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    f.codigo = t("CODMOV");
+    f.letra = t("LETRA");
+    f.proveedor = t("PROVEEDOR").trimmed();
+    f.compProveedor = RutinasDorsel::FormateoNumeroCorto(t("NROCOMPROV"), m_pais);
+    f.transporte = t("TRANSPORTECAB").trimmed();
+    f.condicion = t("CONDVENTA").trimmed();
+    f.actualiza = n(QStringLiteral("ACTUALIZA"));
+    f.bonifica = n(QStringLiteral("BONIFICA"));
+    f.pedido = RutinasDorsel::FormateoNumeroCorto(t("NROPEDIDO"), m_pais);
+    f.usuario = t("USUA").left(8);
+    f.remito = RutinasDorsel::FormateoNumeroCorto(t("NROREMITO"), m_pais);
+    f.referencia = t("NROREF");
+    f.item = t("ITEM");
+    f.articulo = t("ARTICULO").trimmed();
+    f.descripcion = t("DESCART").trimmed();
+    f.deposito = t("REGISTRO");
+    f.despacho = t("DESPACHO").trimmed();
+    f.partida = t("PARTIDA").trimmed();
+    f.descuento = n(QStringLiteral("DESCUENTO"));
+    f.bultos = n(QStringLiteral("BULTOS"));
+    f.unidades = n(QStringLiteral("UNIDADES"));
+    if (m_p.valorizado) {
+        const QString m = m_p.moneda == 2 ? QStringLiteral("ME") : QStringLiteral("ML");
+        const auto v = [&n, &m](const char *c) { return n(QLatin1String(c) + m); };
+        f.precio = v("PRECIO");
+        if (f.unidades != 0)
+            f.precio = RutinasGenerales::RedondeoDecimales(
+                (f.unidades * f.precio - v("BONIFIC") - v("DESCART")) / f.unidades,
+                qint16(m_dPrecio));
+        f.total = v("TOTAL");
+        f.resumen = {0,
+                     0,
+                     f.total,
+                     v("GRAVT1"),
+                     v("NOGRAVT1"),
+                     v("IVAT1"),
+                     m_pais == QLatin1String("Z") ? v("PERCIVA") : v("IVANOIT1"),
+                     v("IMPINT")};
+    }
+    const QString &codigo = m_codigos.Funcion(f.codigo);
+    f.descripcionCodigo = CompletoEspacios(codigo, 15);
+    f.tipo = codigo.isEmpty() ? QStringLiteral("XX") : CompletoEspacios(codigo.mid(15, 2), 2);
+    f.diferenciaPrecio = codigo.mid(38, 1) == QLatin1String("S");
+    f.signo = codigo.mid(59, 1) == QLatin1String("-") ? -1.0 : 1.0;
+    f.precio *= f.signo;
+    // A price difference moves no goods.
+    if (f.diferenciaPrecio)
+        f.bultos = f.unidades = 0;
+    f.resumen[0] = f.bultos;
+    f.resumen[1] = f.unidades;
+
+    if (const auto leido = m_proveedores.constFind(f.proveedor); leido != m_proveedores.cend()) {
+        f.nombreProveedor = *leido;
+    } else {
+        Recordset p;
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(
+            p, QStringLiteral("SELECT RAZONSOC FROM PROVEEDO WHERE NUMERO = ?"), {f.proveedor},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        f.nombreProveedor = CompletoEspacios(p.Eof() ? QStringLiteral("** Proveedor Inexistente **")
+                                                     : p.Texto(QStringLiteral("RAZONSOC")),
+                                             30);
+        m_proveedores.insert(f.proveedor, f.nombreProveedor);
+    }
+    f.nombreCondicion = m_condiciones.Nombre(f.condicion, 30, QString(30, QLatin1Char(' ')));
+    f.nombreTransporte = m_transportes.Nombre(f.transporte, 30, QString(30, QLatin1Char(' ')));
+    if (const auto leido = m_articulos.constFind(f.articulo); leido != m_articulos.cend()) {
+        if (f.descripcion.isEmpty())
+            f.descripcion = *leido;
+    } else {
+        Recordset a;
+        clsConexion &cn = Gestion();
+        RutinasBaseDatos::AbroRecordset(
+            a, QStringLiteral("SELECT DESCRIP FROM ARTICULO WHERE NUMERO = ?"), {f.articulo},
+            cn.TipoDeCursor, cn.UbicacionCursor, cn);
+        const QString descripcion = a.Eof() ? QStringLiteral("**** ARTICULO INEXISTENTE ****")
+                                            : a.Texto(QStringLiteral("DESCRIP")).trimmed();
+        m_articulos.insert(f.articulo, descripcion);
+        if (f.descripcion.isEmpty())
+            f.descripcion = descripcion;
+    }
+    return f;
+}
+
+QString Corrida::claveGrupo(const Fila &f) const
+{
+    return es(m_p.orden, "2")   ? f.proveedor
+           : es(m_p.orden, "3") ? f.articulo
+           : es(m_p.orden, "5") ? f.transporte
+                                : QString();
+}
+
+QString Corrida::claveFecha(const Fila &f) const
+{
+    return claveGrupo(f) + QLatin1Char('|') + FormatoFecha::Texto(f.fecha);
+}
+
+void Corrida::resumo(const Fila &f)
+{
+    auto tipo = std::find_if(m_resumen.begin(), m_resumen.end(),
+                             [&f](const Tipo &t) { return t.tipo == f.tipo; });
+    if (tipo == m_resumen.end())
+        tipo = m_resumen.insert(m_resumen.end(), Tipo{f.tipo, {}});
+    auto codigo = std::find_if(tipo->codigos.begin(), tipo->codigos.end(),
+                               [&f](const Codigo &c) { return c.codigo == f.codigo; });
+    if (codigo == tipo->codigos.end())
+        codigo = tipo->codigos.insert(tipo->codigos.end(), Codigo{f.codigo, {}});
+    for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
+        codigo->sumas[k] += f.resumen[k];
+}
+
+void Corrida::sumo(const Fila &f)
+{
+    for (Suma *s : {&m_comprobante, &m_fecha, &m_grupo, &m_general}) {
+        s->bultos += f.bultos * f.signo;
+        s->unidades += f.unidades * f.signo;
+        s->importe =
+            RutinasGenerales::RedondeoDecimales(s->importe + f.total * f.signo, qint16(m_dImporte));
+    }
+}
+
+bool Corrida::corro(const std::function<bool()> &cancelo)
+{
+    QVariantList valores;
+    const QString s = sentencia(valores);
+    clsConexion &cn = Gestion();
+    Recordset filas;
+    RutinasBaseDatos::AbroRecordset(filas, s, valores, cn.TipoDeCursor, cn.UbicacionCursor, cn);
+    for (; !filas.Eof(); filas.MoveNext()) {
+        if (cancelo())
+            return false;
+        const std::optional<Fila> leida = leoFila(filas);
+        if (!leida)
+            continue;
+        const Fila &f = *leida;
+        const bool otroComprobante = !m_previa || m_previa->comprobante() != f.comprobante();
+        if (m_previa) {
+            const int niveles = claveGrupo(*m_previa) != claveGrupo(f)   ? 3
+                                : claveFecha(*m_previa) != claveFecha(f) ? 2
+                                : otroComprobante                        ? 1
+                                                                         : 0;
+            if (!cierro(niveles))
+                return false;
+        }
+        m_listado = true;
+        if (m_p.resumen)
+            resumo(f);
+        sumo(f);
+        m_previa = f;
+        if (m_p.nivel >= 9)
+            continue;
+        if (!m_pag.lugar())
+            return false;
+        if (m_p.nivel == 1 &&
+            ((otroComprobante && !porArticulo() && !lineaComprobante(f)) || !lineaItem(f)))
+            return false;
+    }
+    if (!m_listado)
+        return true;
+    if (!cierro(3) || (m_p.nivel <= 8 && !total(QStringLiteral(" TOTAL GENERAL"), m_general)))
+        return false;
+    return !m_p.resumen || imprimoResumen();
+}
+
+// --- Lines ---------------------------------------------------------------------------------------
+
+void Corrida::encabezado(bool primera)
+{
+    if (primera) {
+        escribo(QStringLiteral("Periodo               : ") + FormatoFecha::Texto(m_p.desde) +
+                QStringLiteral(" - ") + FormatoFecha::Texto(m_p.hasta));
+        escribo(QStringLiteral("Desde-Hasta Proveedor : ") + m_p.desdeProveedor +
+                QStringLiteral(" - ") + m_p.hastaProveedor);
+        escribo(QStringLiteral("Desde-Hasta Articulo  : ") + m_p.desdeArticulo +
+                QStringLiteral(" - ") + m_p.hastaArticulo);
+        escribo(QStringLiteral("Desde-Hasta Transporte: ") + m_p.desdeTransporte +
+                QStringLiteral(" - ") + m_p.hastaTransporte);
+        if (!m_enResumen)
+            escribo(QStringLiteral("Usuario               : ") + m_p.usuario);
+    }
+    escribo(kRaya);
+    VacioCeldas();
+    if (m_enResumen) {
+        const QStringList titulos =
+            m_pais == QLatin1String("U")
+                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A.", "C.O.F.I.S."}
+            : QStringList{"P", "B", "M"}.contains(m_pais)
+                ? QStringList{"Neto Gravado", "Neto Exento", "I.V.A."}
+            : m_pais == QLatin1String("R")
+                ? QStringList{"Neto Gravado", "Exento/No Gravado", "I.G.V.", QString(), "I.S.C."}
+            : m_pais == QLatin1String("Z")
+                ? QStringList{"Base Calculo", "Isentas", "I.C.M.S.", "I.C.M.S. Substit"}
+                : QStringList{"Neto Gravado", "Exento/No Gravado", "I.V.A.",
+                              "Liberado/No Inscripto", "Impuestos Internos"};
+        if (primera) {
+            int n = 1;
+            for (const QString &t :
+                 QStringList{"Tipo", "Codigo", "Bultos", "Cantidad", "Importe Total"} + titulos)
+                Celda(n++, t);
+        }
+        const QString inicio =
+            QStringLiteral("Tipo Codigo  Bultos  Cantidad    Importe Total     ");
+        escribo(inicio +
+                (m_pais == QLatin1String("U")
+                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.       "
+                                      "C.O.F.I.S.")
+                 : QStringList{"P", "B", "M"}.contains(m_pais)
+                     ? QStringLiteral("Neto Gravado      Neto Exento           I.V.A.")
+                 : m_pais == QLatin1String("R")
+                     ? QStringLiteral("Neto Gravado Exento/N.Gravado           I.G.V.         "
+                                      "                   I.S.C.")
+                 : m_pais == QLatin1String("Z")
+                     ? QStringLiteral("Base Calculo          Isentas         I.C.M.S. I.C.M.S. "
+                                      "Substit.")
+                     : QStringLiteral("Neto Gravado Exento/N.Gravado           I.V.A.  "
+                                      "Liberado/No Ins.    Imp.Internos")));
+        escribo(kRaya);
+        return;
+    }
+    if (std::exchange(m_titulos, false)) {
+        int n = 1;
+        for (const char *t : {"Fecha Emision",   "Codigo Recepcion", "Descripcion",
+                              "Comprobante",     "Proveedor",        "Razon Social",
+                              "% Actualizacion", "% Bonificacion",   "Cond.Venta",
+                              "Descripcion",     "Transporte",       "Descripcion",
+                              "Cambio",          "Usuario",          "Remito",
+                              "Orden Compra",    "Nro.Referencia",   "Comprobante Proveedor",
+                              "Despacho",        "Partida",          "Articulo",
+                              "Descripcion",     "Bultos",           "Cantidad",
+                              "Importe",         "Precio Compra",    "% Descuento",
+                              "Deposito"})
+            Celda(n++, QString::fromUtf8(t));
+    }
+    const QString cola = QStringLiteral("Bultos     Cantidad       Importe  Precio Compra");
+    if (porArticulo()) {
+        escribo(QStringLiteral("Fecha Emi. CR Comprobante   Provdor Razon Social              "
+                               "                     ") +
+                cola);
+    } else {
+        escribo(QStringLiteral("Fecha Emi. CR Comprobante   Provdor Razon Social              "
+                               "               % Act. % Bonif CV       Cambio  Usuario  Remito"));
+        escribo(QStringLiteral(" Articulo  Descripcion                                         "
+                               "                    ") +
+                cola);
+    }
+    escribo(kRaya);
+}
+
+QString Corrida::cifras(const Suma &s) const
+{
+    return Cifra(m_dCantidad, s.bultos, 10) + Cifra(m_dCantidad, s.unidades, 13) +
+           (m_p.valorizado ? Cifra(m_dImporte, s.importe, 14) : QString(14, QLatin1Char(' ')));
+}
+
+bool Corrida::total(const QString &texto, Suma &s)
+{
+    const Suma suma = std::exchange(s, Suma{});
+    Celda(1, Textual(texto.trimmed()));
+    Celda(23, Numerica(suma.bultos, m_dCantidad));
+    Celda(24, Numerica(suma.unidades, m_dCantidad));
+    if (m_p.valorizado)
+        Celda(25, Numerica(suma.importe, m_dImporte));
+    return escribo(CompletoEspacios(texto, 79) + cifras(suma));
+}
+
+bool Corrida::cierro(int niveles)
+{
+    const Fila &f = *m_previa;
+    if (niveles >= 1 && !porArticulo()) {
+        if (m_p.nivel <= 2) {
+            if (m_p.nivel == 1 && !escribo(kRaya))
+                return false;
+            if (!total(QStringLiteral(" TOTAL ") + f.descripcionCodigo + QLatin1Char(' ') +
+                           RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais) + QLatin1Char(' ') +
+                           f.letra,
+                       m_comprobante))
+                return false;
+        }
+        m_comprobante = {};
+    }
+    if (niveles >= 2) {
+        if (m_p.nivel <= 3) {
+            if (porArticulo() && m_p.nivel == 1 && !escribo(kRaya))
+                return false;
+            if (!total(QStringLiteral(" TOTAL FECHA ") + FormatoFecha::Texto(f.fecha), m_fecha))
+                return false;
+        }
+        m_fecha = {};
+    }
+    if (niveles >= 3 && !es(m_p.orden, "1")) {
+        const QString texto =
+            es(m_p.orden, "2") ? f.proveedor + QLatin1Char(' ') + f.nombreProveedor.trimmed()
+            : porArticulo()    ? f.articulo + QLatin1Char(' ') + f.descripcion
+                               : f.transporte + QLatin1Char(' ') + f.nombreTransporte.trimmed();
+        if (m_p.nivel <= 4 && !total(QStringLiteral(" TOTAL ") + texto, m_grupo))
+            return false;
+        m_grupo = {};
+    }
+    return true;
+}
+
+bool Corrida::lineaComprobante(const Fila &f)
+{
+    return escribo(FormatoFecha::Texto(f.fecha) + QLatin1Char(' ') + CompletoEspacios(f.codigo, 2) +
+                   QLatin1Char(' ') + RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais) +
+                   QLatin1Char(' ') + CompletoEspacios(f.proveedor, 8) +
+                   CompletoEspacios(f.nombreProveedor.trimmed(), 39) + QStringLiteral("  ") +
+                   Cifra(2, f.actualiza, 6) + QStringLiteral("  ") + Cifra(2, f.bonifica, 6) +
+                   QLatin1Char(' ') + CompletoEspacios(f.condicion, 2) + QStringLiteral("   ") +
+                   Cifra(4, f.cotizacion, 10) + QStringLiteral("  ") +
+                   CompletoEspacios(f.usuario, 8) + QLatin1Char(' ') + f.remito);
+}
+
+bool Corrida::lineaItem(const Fila &f)
+{
+    const QString numero = RutinasDorsel::FormateoNumeroCorto(f.numero, m_pais);
+    Celda(1, Fechada(f.fecha));
+    int n = 2;
+    for (const QString &t : {f.codigo, f.descripcionCodigo.trimmed(), numero, f.proveedor,
+                             f.nombreProveedor.trimmed()})
+        Celda(n++, Textual(t));
+    Celda(7, Numerica(f.actualiza, 2));
+    Celda(8, Numerica(f.bonifica, 2));
+    n = 9;
+    for (const QString &t :
+         {f.condicion, f.nombreCondicion.trimmed(), f.transporte, f.nombreTransporte.trimmed()})
+        Celda(n++, Textual(t));
+    Celda(13, Numerica(f.cotizacion, 4));
+    n = 14;
+    for (const QString &t : {f.usuario.trimmed(), f.remito, f.pedido, f.referencia.trimmed(),
+                             f.compProveedor, f.despacho, f.partida, f.articulo, f.descripcion})
+        Celda(n++, Textual(t));
+    Celda(23, Numerica(f.bultos * f.signo, m_dCantidad));
+    Celda(24, Numerica(f.unidades * f.signo, m_dCantidad));
+    if (m_p.valorizado) {
+        Celda(25, Numerica(f.total * f.signo, m_dImporte));
+        Celda(26, Numerica(f.precio, m_dPrecio));
+    }
+    Celda(27, Numerica(f.descuento, 2));
+    Celda(28, Textual(f.deposito));
+    const QString inicio =
+        porArticulo()
+            ? QString(FormatoFecha::Texto(f.fecha) + QLatin1Char(' ') +
+                      CompletoEspacios(f.codigo, 2) + QLatin1Char(' ') + numero + QLatin1Char(' ') +
+                      CompletoEspacios(f.proveedor, 8) + f.nombreProveedor)
+            : QString(QLatin1Char(' ') + f.articulo + QLatin1Char(' ') + f.descripcion);
+    return escribo(CompletoEspacios(inicio, 79) +
+                   cifras({f.bultos * f.signo, f.unidades * f.signo, f.total * f.signo}) +
+                   (m_p.valorizado ? Cifra(m_dPrecio, f.precio, 14) : QString()));
+}
+
+bool Corrida::imprimoResumen()
+{
+    m_enResumen = true;
+    m_pag.retitulo(QStringLiteral("Totales Por Comprobantes"));
+    if (!m_pag.lugar(true))
+        return false;
+    const auto sumas = [this](const std::array<double, kSumas> &s) {
+        QString linea;
+        for (int k = 0; k < kSumas; ++k)
+            linea += QLatin1Char(' ') + (k < 2 ? Cifra(m_dCantidad, s[std::size_t(k)], 9)
+                                               : Cifra(m_dImporte, s[std::size_t(k)], 16));
+        return linea;
+    };
+    const auto celdas = [this](const QString &tipo, const QString &codigo,
+                               const std::array<double, kSumas> &s) {
+        Celda(1, Textual(tipo));
+        Celda(2, Textual(codigo));
+        for (int k = 0; k < kSumas; ++k)
+            Celda(3 + k, Numerica(s[std::size_t(k)], k < 2 ? m_dCantidad : m_dImporte));
+    };
+    for (const Tipo &t : m_resumen) {
+        std::array<double, kSumas> total{};
+        for (const Codigo &c : t.codigos) {
+            for (std::size_t k = 0; k < std::size_t(kSumas); ++k)
+                total[k] += c.sumas[k];
+            celdas(t.tipo, c.codigo, c.sumas);
+            if (!escribo(QLatin1Char(' ') + t.tipo + QStringLiteral("    ") +
+                         CompletoEspacios(c.codigo, 2) + sumas(c.sumas)))
+                return false;
+        }
+        celdas(t.tipo, QStringLiteral("==>"), total);
+        if (!(escribo(QString()) &&
+              escribo(QStringLiteral("TOTAL ") + t.tipo + QLatin1Char(' ') + sumas(total)) &&
+              escribo(QString())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const QStringList &Ordenes()
+{
+    static const QStringList ordenes{
+        QStringLiteral("1;Por Fecha"), QStringLiteral("2;Por Proveedor"),
+        QStringLiteral("3;Por Artículo"), QStringLiteral("5;Por Transporte")};
+    return ordenes;
+}
+
+QString TextoOrden(const QString &orden)
+{
+    return LineasListado::TextoDeCodigo(Ordenes(), orden);
+}
+
+void Normalizo(Pedido &p)
+{
+    const auto relleno = [](const QString &texto, int ancho) {
+        const QString t = texto.trimmed();
+        return t.size() >= ancho ? t : t + QString(ancho - t.size(), QLatin1Char('z'));
+    };
+    p.desdeProveedor = p.desdeProveedor.trimmed();
+    p.hastaProveedor = relleno(p.hastaProveedor, 7);
+    RutinasSarvel::LeoEstructuraNiveles(DatosGenerales.EstructuraArticulos);
+    p.desdeArticulo = p.desdeArticulo.trimmed();
+    p.hastaArticulo = relleno(p.hastaArticulo, LongitudNiveles);
+}
+
+bool Imprimo(RegistroListado &r, const Pedido &p, const std::function<bool()> &cancelo)
+{
+    Corrida corrida(r, p);
+    return PaginasListado::Termino(r, corrida.Bien(corrida.corro(cancelo)));
+}
+
+} // namespace ListadoItemsRecibidos

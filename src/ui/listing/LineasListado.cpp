@@ -1,0 +1,153 @@
+#include "LineasListado.h"
+
+#include "Recordset.h"
+#include "RutinasDorselDescuentos.h"
+#include "RutinasDorselPrecios.h"
+#include "RutinasGeneralesRedondeo.h"
+#include "RutinasImpresionImportes.h"
+#include "TablasFilas.h"
+
+namespace LineasListado {
+
+using RutinasPemrin::CompletoEspacios;
+
+void CabeceraPedido::Leo(const Recordset &rst, double cotizacionHoy)
+{
+    const auto t = [&rst](const char *c) { return rst.Texto(QLatin1String(c)); };
+    const auto n = [&rst](const char *c) { return rst.Fields(QLatin1String(c)).toDouble(); };
+    codigo = t("CODIGO");
+    transporte = t("TRANSPORTE");
+    referencia = t("REFERENCIA");
+    congela = t("CONGELA");
+    lugar = t("ENTREGA");
+    monedaIngreso = t("MONEDAINGR");
+    monedaEmision = t("MONEDAEMIS");
+    emision = rst.Fields(QStringLiteral("FECEMISION")).toDate();
+    entrega = rst.Fields(QStringLiteral("FECRECEP")).toDate();
+    actualiza = n("ACTUALIZA");
+    bonificacion = RutinasDorsel::BonificacionCombinada(n("BONIFICA1"), n("BONIFICA2"));
+    cotizacion = t("CONGELACOT") == QLatin1String("S") ? n("COTIZACION") : cotizacionHoy;
+    if (cotizacion == 0)
+        cotizacion = 1;
+}
+
+QString TextoDeCodigo(const QStringList &entradas, const QString &codigo)
+{
+    for (const QString &e : entradas)
+        if (e.section(QLatin1Char(';'), 0, 0) == codigo)
+            return e.section(QLatin1Char(';'), 1);
+    return {};
+}
+
+void SumaListado::Sumo(const SumaListado &otra, int decimalesImporte)
+{
+    importe += otra.importe;
+    if (decimalesImporte >= 0)
+        importe = RutinasGenerales::RedondeoDecimales(importe, qint16(decimalesImporte));
+    pedidas += otra.pedidas;
+    entregadas += otra.entregadas;
+    listadas += otra.listadas;
+    bPedidos += otra.bPedidos;
+    bEntregados += otra.bEntregados;
+    bListados += otra.bListados;
+    for (std::size_t s = 0; s < talles.size(); ++s)
+        talles[s] += otra.talles[s];
+    totalTalles += otra.totalTalles;
+}
+
+QString Cifra(int decimales, double valor, int ancho)
+{
+    return RutinasImpresion::FormateoImporte(qint16(decimales), valor, 16).right(ancho);
+}
+
+QString FechaLinea(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("ddMMyyyy"))
+                           : QString(8, QLatin1Char(' '));
+}
+
+CeldaListado Numerica(double valor, int decimales)
+{
+    const double v = RutinasGenerales::RedondeoDecimales(valor, qint16(decimales));
+    return QStringLiteral("#") + (v < 0 ? QString() : QStringLiteral(" ")) +
+           QString::number(v == 0 ? 0.0 : v, 'f', decimales);
+}
+
+CeldaListado Fechada(const QDate &fecha)
+{
+    return fecha.isValid() ? QLatin1Char('|') + fecha.toString(QStringLiteral("dd/MM/yyyy"))
+                           : QString();
+}
+
+CeldaListado Textual(const QString &texto)
+{
+    return QLatin1Char('$') + texto;
+}
+
+void Celda(int n, CeldaListado valor)
+{
+    if (n > 0 && std::size_t(n) < CeldasListado.size())
+        CeldasListado[std::size_t(n)] = std::move(valor);
+}
+
+void VacioCeldas()
+{
+    std::fill(CeldasListado.begin(), CeldasListado.end(), CeldaListado());
+}
+
+const QString &NombreTablas::Funcion(const QString &codigo)
+{
+    if (!m_leido || codigo != m_codigo) {
+        m_codigo = codigo;
+        m_funcion = RutinasPemrin::LeoFuncionTablas(m_prefijo + codigo);
+        m_leido = true;
+    }
+    return m_funcion;
+}
+
+QString NombreTablas::Nombre(const QString &codigo, int largo, const QString &faltante)
+{
+    const QString &f = Funcion(codigo);
+    return f.isEmpty() ? faltante : CompletoEspacios(f, largo);
+}
+
+QString Inexistente(int largo)
+{
+    return CompletoEspacios(QStringLiteral("** INEXISTENTE"), largo);
+}
+
+CurvasTalles::CurvasTalles(bool talles)
+{
+    if (talles)
+        RutinasDorsel::CargoCurvasTalles(true, m_cantidad, m_etiquetas);
+}
+
+int CurvasTalles::Posicion(const QString &codigoTalle) const
+{
+    return RutinasDorsel::BuscoCurvaTalles(true, m_etiquetas, CompletoEspacios(codigoTalle, 5));
+}
+
+QString CurvasTalles::Etiquetas(int curva) const
+{
+    return CompletoEspacios(curva > 0 ? m_etiquetas.value(curva) : QString(), 60);
+}
+
+QString CurvasTalles::Talle(int curva, int s) const
+{
+    return Etiquetas(curva).mid(4 * s, 4).trimmed();
+}
+
+QString CurvasTalles::Numero(int curva)
+{
+    return curva > 0 ? QString::number(curva).rightJustified(2) : QStringLiteral("  ");
+}
+
+QString CurvasTalles::Linea(const Talles &talles, int decimales, int ancho, bool separado)
+{
+    QString linea;
+    for (double v : talles)
+        linea += (separado ? QStringLiteral(" ") : QString()) + Cifra(decimales, v, ancho);
+    return linea;
+}
+
+} // namespace LineasListado
