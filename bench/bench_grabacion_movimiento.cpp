@@ -13,14 +13,13 @@
 #include "Esquema.h"
 #include "GrabacionMovimiento.h"
 #include "NumeroDelContador.h"
+#include "PendienteDelPiso.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -162,15 +161,9 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
     QSqlDatabase db = e->piso.ConexionActiva();
     const bool postgres = motor == MotorDePrueba::Postgres;
     QSqlQuery cabeza(db), item(db), stock(db), alta(db), suma(db), lectura(db), articulo(db),
-        serie(db), historia(db), pendiente(db), impreso(db), borrado(db);
-    pendiente.prepare(QStringLiteral(
-        "INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
-        "USUARIO,COMPUTADORA,FECHAALTA,DUENIO,ORIGEN) VALUES ('SI091VM0002X',1,?,'EN','X','N',"
-        "'',?,'BENCH','BENCH',?,'BENCH','ST') RETURNING ID"));
-    impreso.prepare(QStringLiteral("UPDATE FACPENDIENTES SET NUMERO = ?, ESTADO = 'I', CONTROL = "
-                                   "'', SESION = ? WHERE ID = ?"));
-    borrado.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE ID = ? RETURNING CLAVE, "
-                                   "CASILLA, NUMERO, ESTADO, SESION"));
+        serie(db), historia(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091VM0002X"), QStringLiteral("EN"),
+                               QStringLiteral("X"), QStringLiteral("ST"));
     const MovimientosStock::CodigoMovimiento codigo =
         MovimientosStock::LeoCodigoMovimiento(QStringLiteral("EN"));
     cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC,"
@@ -211,21 +204,15 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
             cabeza.addBindValue(numero);
             cabeza.addBindValue(fecha);
             cabeza.exec();
-            pendiente.addBindValue(numero);
-            pendiente.addBindValue(QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
-            pendiente.addBindValue(QDateTime::currentDateTime());
-            pendiente.exec();
-            const QVariant id = pendiente.next() ? pendiente.value(0) : QVariant();
-            pendiente.finish();
+            const QVariant id = pendiente.Escribo(
+                numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
             db.commit();
             if (!id.isValid()) {
-                state.SkipWithError(pendiente.lastError().text().toStdString().c_str());
+                state.SkipWithError(pendiente.UltimoError().toStdString().c_str());
                 break;
             }
-            impreso.addBindValue(numero);
-            impreso.addBindValue(QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
-            impreso.addBindValue(id);
-            impreso.exec();
+            pendiente.MarcoImpreso(
+                id, numero, QString::fromUtf8(GrabacionMovimiento::SesionEnTexto(mov, items)));
             db.transaction();
             for (int i = 0; i < kItemsPorMovimiento; ++i) {
                 const QString art = QStringLiteral("M%1").arg(i);
@@ -260,9 +247,7 @@ void Consultas(benchmark::State &state, MotorDePrueba motor)
                     historia.exec();
                 }
             }
-            borrado.addBindValue(id);
-            borrado.exec();
-            borrado.finish();
+            pendiente.Borro(id);
             db.commit();
         }
         g_porSegundo[{motor, true}] = kMovimientos * 1000.0 / double(reloj.elapsed());

@@ -25,6 +25,7 @@
 #include "DatosGenerales.h"
 #include "Esquema.h"
 #include "InformeDeMedianas.h"
+#include "PendienteDelPiso.h"
 #include "PosteoProveedor.h"
 #include "ProcesoPorCaso.h"
 #include "RutinasBaseDatos.h"
@@ -556,8 +557,10 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
     const bool postgres = motor == MotorDePrueba::Postgres;
-    QSqlQuery contador(db), sube(db), pendiente(db), impreso(db), comprobante(db), cabeza(db),
-        saldo(db), auditoria(db), borro(db), hayCabeza(db), hayComprobante(db), hayControl(db);
+    QSqlQuery contador(db), sube(db), comprobante(db), cabeza(db), saldo(db), auditoria(db),
+        hayCabeza(db), hayComprobante(db), hayControl(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091FC0009A"), QStringLiteral("FP"),
+                               QStringLiteral("A"), QStringLiteral("CC"));
     hayCabeza.prepare(QStringLiteral("SELECT 1 FROM CTACLI WHERE CLIENTE = '0000001' AND CABEZA "
                                      "= ? AND CODCABEZA = 'FP' AND APLICADO = '000000000000' AND "
                                      "CODAPLICAD = 'FP'"));
@@ -576,12 +579,6 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
     contador.prepare(QStringLiteral("SELECT FUNCION FROM TABLAS WHERE CLAVE = 'SI091FC0009A'") +
                      (postgres ? QStringLiteral(" FOR UPDATE") : QString()));
     sube.prepare(QStringLiteral("UPDATE TABLAS SET FUNCION = ? WHERE CLAVE = 'SI091FC0009A'"));
-    pendiente.prepare(QStringLiteral(
-        "INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
-        "USUARIO,COMPUTADORA,FECHAALTA,DUENIO,ORIGEN) VALUES ('SI091FC0009A',1,?,'FP','A','N',"
-        "'',?,'BENCH','BENCH',?,'BENCH','CC') RETURNING ID"));
-    impreso.prepare(QStringLiteral("UPDATE FACPENDIENTES SET NUMERO = ?, ESTADO = 'I', CONTROL = "
-                                   "'', SESION = ? WHERE ID = ?"));
     comprobante.prepare(QStringLiteral(
         "INSERT INTO CTACLICOMP (CLIENTE,NROINTERNO,CODIGO,LETRA,NROREAL,FECEMISION,FECVENC,"
         "VENDEDOR,SIGNO,SIGNOSALDO,GRAVT1ML,IVAT1ML,TOTALML,MONEDAORIG,MONEDAIMP,ESTADOFC) VALUES "
@@ -597,8 +594,6 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
         "'0000001' AND CABEZA = ? AND CODCABEZA = 'FP' AND APLICADO = '000000000000'"));
     auditoria.prepare(QStringLiteral("INSERT INTO AUDITA (USUARIO,FECHA,MENU,OPERACION,CLAVE,"
                                      "TABLA) VALUES ('BENCH',?,'CC','N',?,'CTACLI')"));
-    borro.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE ID = ? RETURNING CLAVE, "
-                                 "CASILLA, NUMERO, ESTADO, SESION"));
     QSqlQuery(db).exec(QStringLiteral("INSERT INTO TABLAS (CLAVE,FUNCION) VALUES "
                                       "('SI091FC0009A','00000000')"));
     for (auto _ : state) {
@@ -615,21 +610,13 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
             sube.exec();
             controlo(numero);
             const QString sesion(600, QLatin1Char('x'));
-            pendiente.addBindValue(numero);
-            pendiente.addBindValue(sesion);
-            pendiente.addBindValue(QDateTime::currentDateTime());
-            pendiente.exec();
-            const QVariant id = pendiente.next() ? pendiente.value(0) : QVariant();
-            pendiente.finish();
+            const QVariant id = pendiente.Escribo(numero, sesion);
             db.commit();
             if (!id.isValid()) {
-                state.SkipWithError(pendiente.lastError().text().toUtf8().constData());
+                state.SkipWithError(pendiente.UltimoError().toUtf8().constData());
                 break;
             }
-            impreso.addBindValue(numero);
-            impreso.addBindValue(sesion);
-            impreso.addBindValue(id);
-            impreso.exec();
+            pendiente.MarcoImpreso(id, numero, sesion);
             db.transaction();
             contador.exec();
             contador.next();
@@ -648,9 +635,7 @@ void PisoCtaCte(benchmark::State &state, MotorDePrueba motor)
             auditoria.addBindValue(QDateTime::currentDateTime());
             auditoria.addBindValue(QString(QStringLiteral("0000001") + numero));
             auditoria.exec();
-            borro.addBindValue(id);
-            borro.exec();
-            borro.finish();
+            pendiente.Borro(id);
             db.commit();
         }
         const double segundos = double(reloj.nsecsElapsed()) / 1e9;

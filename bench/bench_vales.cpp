@@ -9,15 +9,14 @@
 #include "Conexiones.h"
 #include "DatosGenerales.h"
 #include "Esquema.h"
+#include "PendienteDelPiso.h"
 #include "RutinasBaseDatos.h"
 #include "TablasComunes.h"
 #include "TablasRegistros.h"
 #include "ValesProduccion.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <benchmark/benchmark.h>
@@ -152,16 +151,9 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
         return;
     QSqlDatabase db = e->piso.ConexionActiva();
     const bool postgres = motor == MotorDePrueba::Postgres;
-    QSqlQuery cabeza(db), orden(db), item(db), stock(db), alta(db), lectura(db), usado(db),
-        pendiente(db), impreso(db), borrado(db);
-    pendiente.prepare(QStringLiteral(
-        "INSERT INTO FACPENDIENTES (CLAVE,CASILLA,NUMERO,CODIGO,LETRA,ESTADO,CONTROL,SESION,"
-        "USUARIO,COMPUTADORA,FECHAALTA,DUENIO,ORIGEN) VALUES (?,1,?,'VS','X','N','',?,'BENCH',"
-        "'BENCH',?,'BENCH','VP') RETURNING ID"));
-    impreso.prepare(QStringLiteral("UPDATE FACPENDIENTES SET NUMERO = ?, ESTADO = 'I', CONTROL = "
-                                   "'', SESION = ? WHERE ID = ?"));
-    borrado.prepare(QStringLiteral("DELETE FROM FACPENDIENTES WHERE ID = ? RETURNING CLAVE, "
-                                   "CASILLA, NUMERO, ESTADO, SESION"));
+    QSqlQuery cabeza(db), orden(db), item(db), stock(db), alta(db), lectura(db), usado(db);
+    PendienteDelPiso pendiente(db, QStringLiteral("SI091VP0002X"), QStringLiteral("VS"),
+                               QStringLiteral("X"), QStringLiteral("VP"));
     const ValesProduccion::CodigoVale codigo =
         *ValesProduccion::LeoCodigoVale(QStringLiteral("VS"));
     cabeza.prepare(QStringLiteral("INSERT INTO ITCABEZA (FECEMISION,CODMOV,NROCOMP,LETRA,FECVENC,"
@@ -195,23 +187,14 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
             for (const QVariant &valor : QVariantList{fecha, numero, fecha})
                 cabeza.addBindValue(valor);
             cabeza.exec();
-            for (const QVariant &valor :
-                 QVariantList{QStringLiteral("SI091VP0002X"), numero,
-                              QString::fromUtf8(ValesProduccion::SesionEnTexto(v)),
-                              QDateTime::currentDateTime()})
-                pendiente.addBindValue(valor);
-            pendiente.exec();
-            const QVariant id = pendiente.next() ? pendiente.value(0) : QVariant();
-            pendiente.finish();
+            const QVariant id =
+                pendiente.Escribo(numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
             db.commit();
             if (!id.isValid()) {
-                state.SkipWithError(pendiente.lastError().text().toStdString().c_str());
+                state.SkipWithError(pendiente.UltimoError().toStdString().c_str());
                 break;
             }
-            impreso.addBindValue(numero);
-            impreso.addBindValue(QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
-            impreso.addBindValue(id);
-            impreso.exec();
+            pendiente.MarcoImpreso(id, numero, QString::fromUtf8(ValesProduccion::SesionEnTexto(v)));
             db.transaction();
             orden.exec();
             for (int a = 0; a < kMateriales; ++a) {
@@ -233,9 +216,7 @@ void ConsultasVales(benchmark::State &state, MotorDePrueba motor)
                 usado.addBindValue(renglon);
                 usado.exec();
             }
-            borrado.addBindValue(id);
-            borrado.exec();
-            borrado.finish();
+            pendiente.Borro(id);
             db.commit();
         }
         g_valesPorSegundo[{motor, true}] = kVales * 1000.0 / double(reloj.elapsed());

@@ -382,6 +382,14 @@ protected:
                 {QLatin1String(renglon), importe, QLatin1String(incluye)}))
                 << ConexionGestion->ErrDescription().toStdString();
     }
+    // The run told it read and coded the one voucher, which holds the answer's code.
+    void esperoUnoCodificado()
+    {
+        EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.\n\nCantidad de Registros "
+                                            "Aprobados Leidos: 1\n\nCantidad de Registros "
+                                            "Aprobados Actualizados: 1")));
+        EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
+    }
     QString cai()
     {
         return ValorDe(*ConexionGestion,
@@ -427,10 +435,7 @@ TEST_P(ImpresionAutorizada, ElComprobanteSaleEnPdfConTransporteYPorMail)
         QFile::remove(m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf"));
         dialogos.olvido();
         corro();
-        EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.\n\nCantidad de Registros "
-                                            "Aprobados Leidos: 1\n\nCantidad de Registros "
-                                            "Aprobados Actualizados: 1")));
-        EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
+        esperoUnoCodificado();
         const QString pdf = m_pdf + QStringLiteral("CC0000001-000100000042-FE.pdf");
         ASSERT_TRUE(QFile::exists(pdf));
         const QString texto = TextoDePdf(pdf);
@@ -467,10 +472,7 @@ TEST_P(ImpresionAutorizada, SinCopiaEnPapelSoloVaElMailYSinNingunaSoloSeGrabaElC
         QFile::remove(pdf);
         dialogos.olvido();
         corro();
-        EXPECT_TRUE(mostrado(QStringLiteral("Proceso Terminado.\n\nCantidad de Registros "
-                                            "Aprobados Leidos: 1\n\nCantidad de Registros "
-                                            "Aprobados Actualizados: 1")));
-        EXPECT_EQ(cai(), QStringLiteral("74123456789012"));
+        esperoUnoCodificado();
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_EQ(m_servidor.recibidos().size(), c.mails);
     }
