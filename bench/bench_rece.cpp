@@ -57,7 +57,8 @@ bool creoComprobantes(clsConexion &cn)
     return t.commit();
 }
 
-QString g_soporte; // the file the program wrote last
+// The program's file, written once before the runs: the plain side's must be the same.
+QString g_soporte;
 
 void SoporteDelMes(benchmark::State &state)
 {
@@ -67,7 +68,6 @@ void SoporteDelMes(benchmark::State &state)
             state.SkipWithError("el soporte no se escribió entero");
             return;
         }
-        g_soporte = g_carpeta + r.archivo;
     }
     state.SetItemsProcessed(state.iterations() * kComprobantes);
 }
@@ -228,6 +228,13 @@ int main(int argc, char **argv)
     DatosGenerales.SucursalFE = QStringLiteral("0001");
     DatosGenerales.DecimalImporte = 2;
     DatosGenerales.CuitNumero = QStringLiteral("30712345671");
+    SoporteRECE::Resultado muestra;
+    if (!SoporteRECE::Genero(g_carpeta, 2024, 4, {}, muestra) ||
+        muestra.registros != kComprobantes) {
+        std::fprintf(stderr, "el soporte de muestra no se escribió entero\n");
+        return 1;
+    }
+    g_soporte = g_carpeta + muestra.archivo;
     InformeDeMedianas informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     rusage uso{};
